@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <dlfcn.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -118,19 +119,20 @@ TEST(Getopt, RestartMidWordResetsPosition)
     EXPECT_EQ(first.next("abc"), 'a');
     EXPECT_EQ(first.next("abc"), 'b');
     // Restart (optind = 0) on a different argv while inside "-abc".
-    args_t second{"prog", "-x"};
-    EXPECT_EQ(second.next("x"), 'x');
-    EXPECT_EQ(second.next("x"), -1);
-    EXPECT_EQ(zp::optind, 2);
+    args_t second{"prog", "-wxyz"};
+    EXPECT_EQ(second.next("wxyz"), 'w');
+    EXPECT_EQ(second.next("wxyz"), 'x');
 }
 
 TEST(Getopt, DoesNotReplaceTheCLibraryScanner)
 {
-    // The C library's own globals stay untouched by the scanner here.
-    const int before = ::optind;
-    args_t a{"prog", "-a", "-b"};
-    EXPECT_EQ(a.next("ab"), 'a');
-    EXPECT_EQ(a.next("ab"), 'b');
-    EXPECT_EQ(::optind, before);
-    EXPECT_NE(&::optind, &zp::optind);
+    // Loading the library must leave the process's getopt and its globals
+    // to the C library.
+    for (const char* name : {"getopt", "optind", "optarg", "opterr", "optopt"}) {
+        void* symbol = dlsym(RTLD_DEFAULT, name);
+        ASSERT_NE(symbol, nullptr) << name;
+        Dl_info info{};
+        ASSERT_NE(dladdr(symbol, &info), 0) << name;
+        EXPECT_EQ(std::strstr(info.dli_fname, "zqcommon"), nullptr) << name << " from " << info.dli_fname;
+    }
 }
