@@ -192,6 +192,24 @@ TEST(MisketWire, DefaultsAndResetKeepThePort)
     EXPECT_EQ(30.0, misket_mbrtk_incline_t().max_incline);
 }
 
+// Profile commands: 1 lists the profiles and 2 asks for the active one's
+// name; neither carries a name, while delete, save as and use do.
+TEST(MisketWire, ProfileCommandCodes)
+{
+    EXPECT_EQ(1, misket_profile_t::list);
+    EXPECT_EQ(2, misket_profile_t::active_name);
+    misket_profile_t m;
+    m.name = "field";
+    for (auto cmd : {misket_profile_t::list, misket_profile_t::active_name, misket_profile_t::save}) {
+        m.cmd = cmd;
+        EXPECT_EQ(1u, contents(m).size()) << int(cmd);
+    }
+    for (auto cmd : {misket_profile_t::delete_profile, misket_profile_t::save_as, misket_profile_t::use}) {
+        m.cmd = cmd;
+        EXPECT_EQ(1u + 4u + 5u, contents(m).size()) << int(cmd);
+    }
+}
+
 TEST(MisketWire, IdentifiersWithoutAMessageBuildNothing)
 {
     const std::vector<std::uint8_t> none;

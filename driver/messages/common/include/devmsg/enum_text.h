@@ -2,11 +2,10 @@
 #define DEVMSG_ENUM_TEXT_H
 
 // Text forms of a family's enumerations in the settings store. A family
-// specialises its own trait template Texts<E> for each enumeration as
-//     struct : devmsg::text_table_t<E, N> { ... }
-// giving the N texts of the values 0 .. N-1, the text written for any other
-// value and the value read from a text that matches none. Texts compare
-// exactly (case matters).
+// declares a trait template Texts<E> and, with DEVMSG_TEXTS, one
+// specialisation per enumeration giving the texts of the values 0, 1, 2 ...,
+// the text written for any other value and the value read from a text that
+// matches none. Texts compare exactly (case matters).
 
 #include <cstddef>
 #include <string>
