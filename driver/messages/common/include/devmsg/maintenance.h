@@ -1,0 +1,206 @@
+#ifndef DEVMSG_MAINTENANCE_H
+#define DEVMSG_MAINTENANCE_H
+
+// Receiver information, maintenance, firmware and profile messages.
+
+#include "firmware_component.h"
+#include "msg_base.h"
+
+#include <string>
+#include <vector>
+
+namespace devmsg {
+
+template <class F>
+struct product_info_msg : message_t<product_info_msg<F>, F, F::type_t::product_info> {
+    std::string model;
+    std::string serial;
+    DEVMSG_CONSTRUCTORS(product_info_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("model", m.model);
+        v.field("serial", m.serial);
+    }
+};
+
+template <class F>
+struct firmware_version_msg : message_t<firmware_version_msg<F>, F, F::type_t::firmware_version> {
+    std::string component;
+    std::string version;
+    DEVMSG_CONSTRUCTORS(firmware_version_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("component", m.component);
+        v.field("version", m.version);
+    }
+};
+
+template <class F>
+struct restart_msg : message_t<restart_msg<F>, F, F::type_t::restart> {
+    bool cold{};
+    bool default_alm{};
+    DEVMSG_CONSTRUCTORS(restart_msg)
+    void init() { cold = default_alm = false; }
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("cold", m.cold);
+        if (m.cold)
+            v.field("default_alm", m.default_alm);
+    }
+};
+
+template <class F>
+struct shutdown_msg : message_t<shutdown_msg<F>, F, F::type_t::shutdown> {
+    enum cmd_t : unsigned char { halt = 0, reboot = 1 };
+    cmd_t cmd{};
+    unsigned delay{};
+    DEVMSG_CONSTRUCTORS(shutdown_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.e8("cmd", m.cmd);
+        v.field("delay", m.delay);
+    }
+};
+
+template <class F>
+struct firmware_update_msg : message_t<firmware_update_msg<F>, F, F::type_t::firmware_update> {
+    struct rec_t {
+        unsigned file_index{};
+        vorn::quintar_firmware_component_t component{};
+        std::string filename;
+        template <class V, class M>
+        static void fields(V& v, M& m)
+        {
+            v.field("file_index", m.file_index);
+            v.e8("component", m.component);
+            v.field("filename", m.filename);
+        }
+    };
+    std::vector<rec_t> recs;
+    std::string filename;
+    DEVMSG_CONSTRUCTORS(firmware_update_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.template list<unsigned char>("recs", m.recs);
+        v.field("filename", m.filename);
+    }
+};
+
+// The driver puts its port's identifier in the third header word.
+template <class F>
+struct firmware_progress_msg : message_t<firmware_progress_msg<F>, F, F::type_t::firmware_progress> {
+    enum status_t : unsigned char { not_started = 0, in_progress = 1, done = 2, failed = 3 };
+    struct component_t {
+        vorn::quintar_firmware_component_t component{};
+        status_t status{};
+        template <class V, class M>
+        static void fields(V& v, M& m)
+        {
+            v.e8("component", m.component);
+            v.e8("status", m.status);
+        }
+    };
+    std::vector<component_t> components;
+    DEVMSG_CONSTRUCTORS(firmware_progress_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.template list<unsigned char>("components", m.components);
+    }
+};
+
+// cmd: 0 delete, 1 list the profiles, 2 report the active profile's name,
+// 3 save, 4 save as, 5 use; the name travels with 0, 4 and 5.
+template <class F>
+struct profile_msg : message_t<profile_msg<F>, F, F::type_t::profile> {
+    enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
+    cmd_t cmd{};
+    std::string name;
+    DEVMSG_CONSTRUCTORS(profile_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.e8("cmd", m.cmd);
+        if (m.cmd == delete_profile || m.cmd == save_as || m.cmd == use)
+            v.field("name", m.name);
+    }
+};
+
+template <class F>
+struct profile_list_msg : message_t<profile_list_msg<F>, F, F::type_t::profile_list> {
+    std::string name;
+    unsigned time{};
+    DEVMSG_CONSTRUCTORS(profile_list_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("name", m.name);
+        v.field("time", m.time);
+    }
+};
+
+template <class F>
+struct profile_dump_msg : message_t<profile_dump_msg<F>, F, F::type_t::profile_dump> {
+    std::string path;
+    bool ok{};
+    std::string message;
+    DEVMSG_CONSTRUCTORS(profile_dump_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("path", m.path);
+        v.field("ok", m.ok);
+        v.field("message", m.message);
+    }
+};
+
+template <class F>
+struct webui_upload_cmd_msg : message_t<webui_upload_cmd_msg<F>, F, F::type_t::webui_upload_cmd> {
+    enum cmd_t : unsigned char { start = 0, cancel = 1 };
+    cmd_t cmd{};
+    std::string path;
+    DEVMSG_CONSTRUCTORS(webui_upload_cmd_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.e8("cmd", m.cmd);
+        if (m.cmd == start)
+            v.field("path", m.path);
+    }
+};
+
+template <class F>
+struct webui_upload_state_msg : message_t<webui_upload_state_msg<F>, F, F::type_t::webui_upload_state> {
+    enum state_t : unsigned char { failed = 0, in_progress = 1, complete = 2 };
+    state_t state{};
+    std::string text;
+    DEVMSG_CONSTRUCTORS(webui_upload_state_msg)
+    void init() {}
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.e8("state", m.state);
+        v.field("text", m.text);
+    }
+};
+
+// `percent` is the finished fraction of the upload, 0 to 1.
+DEVMSG_REPORT_VALUE(webui_upload_percent, double, percent)
+
+} // namespace devmsg
+
+#endif

@@ -1,0 +1,260 @@
+#ifndef DEVMSG_SETTINGS_WALK_H
+#define DEVMSG_SETTINGS_WALK_H
+
+// The two walks over a message's settings description
+//
+//     template <class S, class M> static void settings(S& s, M& m);
+//
+// one writing the message's keys into a ZQConfig store, one reading them
+// back, so save and load follow one list of keys. Texts<E> gives the text
+// forms of the family's enumerations (see enum_text.h); enumerations without
+// a table (the core's serial types) use the store's own typed forms.
+//
+// Operations of the descriptions:
+//   key(name, x)             written always; required on load
+//   optional(name, x, def)   written always; on load `def` when missing
+//   ipv4(name, a)            an IPv4 address text; required and must parse
+//   port16(name, p)          an unsigned 16-bit number; a stored value above
+//                            65535 does not parse and leaves the field as it was
+//   key_flag(name, e)        an enumeration stored as bool: true for value 1
+//   key_number(name, e)      an enumeration stored as its unsigned value
+//   secret(name, s)          kept in the secrets side file, never in the store
+//   antennas(a)              the two antenna records under "antenna_" + n + "_"
+//   blocks(prefix, l, need)  list elements under prefix + i + "_"
+//   prns(name, l, max)       list elements under name + n, n = 1 ..
+//   loading()                true in the load walk
+// A condition is plain C++ on the fields walked so far. Load stops at the
+// first missing required key and reports false; fields read before keep their
+// new values.
+
+#include "secret_store.h"
+
+#include <ZQConfig.h>
+#include <vorn/net_types.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+namespace devmsg {
+
+// "antenna_" + n + "_" after the prefix.
+inline std::string antenna_prefix(unsigned n, const std::string& prefix)
+{
+    return prefix + "antenna_" + std::to_string(n) + "_";
+}
+
+template <class T, class = void>
+struct has_texts : std::false_type {};
+template <class T>
+struct has_texts<T, std::void_t<decltype(T::names)>> : std::true_type {};
+
+template <template <class> class Texts>
+class save_walk_t {
+public:
+    save_walk_t(ZQConfig& cfg, const std::string& prefix) : cfg_(cfg), prefix_(prefix), secrets_(cfg) {}
+
+    static constexpr bool loading() { return false; }
+
+    template <class T>
+    void key(const std::string& name, const T& v)
+    {
+        if constexpr (has_texts<Texts<T>>::value)
+            cfg_.set(prefix_ + name, Texts<T>::write(v));
+        else
+            cfg_.set(prefix_ + name, v);
+    }
+    template <class T, class D>
+    void optional(const std::string& name, const T& v, const D&)
+    {
+        key(name, v);
+    }
+    void ipv4(const std::string& name, std::uint32_t a) { cfg_.set(prefix_ + name, vorn::ipaddr_str_t(a, 0).str()); }
+    void port16(const std::string& name, unsigned short p) { cfg_.set(prefix_ + name, static_cast<unsigned>(p)); }
+    template <class E>
+    void key_flag(const std::string& name, E e)
+    {
+        cfg_.set(prefix_ + name, static_cast<unsigned>(e) == 1);
+    }
+    template <class E>
+    void key_number(const std::string& name, E e)
+    {
+        cfg_.set(prefix_ + name, static_cast<unsigned>(e));
+    }
+    // An entry of the plain store under this key (from an older save) is
+    // removed, so the secret is never left in the plain file.
+    void secret(const std::string& name, const std::string& s)
+    {
+        secrets_.set(prefix_ + name, s);
+        cfg_.remove(prefix_ + name);
+    }
+    template <class A>
+    void antennas(const A& a)
+    {
+        for (unsigned n = 0; n < a.size(); ++n)
+            nested(antenna_prefix(n, prefix_), a[n]);
+    }
+    template <class L>
+    void blocks(const std::string& block_prefix, const L& l, bool)
+    {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            nested(prefix_ + block_prefix + std::to_string(i) + "_", l[i]);
+    }
+    template <class L>
+    void prns(const std::string& name, const L& l, std::size_t max)
+    {
+        const std::size_t n = std::min(l.size(), max);
+        for (std::size_t i = 0; i < n; ++i)
+            cfg_.set(prefix_ + name + std::to_string(i + 1), static_cast<unsigned>(l[i]));
+    }
+
+private:
+    template <class R>
+    void nested(const std::string& prefix, const R& r)
+    {
+        const std::string outer = prefix_;
+        prefix_ = prefix;
+        R::settings(*this, r);
+        prefix_ = outer;
+    }
+
+    ZQConfig& cfg_;
+    std::string prefix_;
+    secret_store_t secrets_;
+};
+
+template <template <class> class Texts>
+class load_walk_t {
+public:
+    load_walk_t(const ZQConfig& cfg, const std::string& prefix) : cfg_(cfg), prefix_(prefix), secrets_(cfg) {}
+
+    static constexpr bool loading() { return true; }
+    bool ok() const { return ok_; }
+
+    template <class T>
+    void key(const std::string& name, T& v)
+    {
+        if (ok_ && !read(name, v))
+            ok_ = false;
+    }
+    template <class T, class D>
+    void optional(const std::string& name, T& v, const D& def)
+    {
+        if (ok_ && !read(name, v))
+            v = static_cast<T>(def);
+    }
+    void ipv4(const std::string& name, std::uint32_t& a)
+    {
+        std::string text;
+        if (ok_ && !(cfg_.get(prefix_ + name, text) && vorn::ip_addr_from_str(text, a)))
+            ok_ = false;
+    }
+    void port16(const std::string& name, unsigned short& p)
+    {
+        std::string text;
+        if (!ok_)
+            return;
+        if (!cfg_.get(prefix_ + name, text)) {
+            ok_ = false;
+            return;
+        }
+        unsigned long long n = 0;
+        if (ZQConfig::fromText(text, n) && n <= 0xFFFF)
+            p = static_cast<unsigned short>(n);
+    }
+    template <class E>
+    void key_flag(const std::string& name, E& e)
+    {
+        bool on = static_cast<unsigned>(e) == 1;
+        if (ok_ && !cfg_.get(prefix_ + name, on))
+            ok_ = false;
+        else if (ok_)
+            e = static_cast<E>(on ? 1 : 0);
+    }
+    template <class E>
+    void key_number(const std::string& name, E& e)
+    {
+        unsigned n = static_cast<unsigned>(e);
+        if (ok_ && !cfg_.get(prefix_ + name, n))
+            ok_ = false;
+        else if (ok_)
+            e = static_cast<E>(n);
+    }
+    // A missing secret fails the load like a missing key, so the message is
+    // never sent with the secret empty.
+    void secret(const std::string& name, std::string& s)
+    {
+        if (ok_ && !secrets_.get(prefix_ + name, s))
+            ok_ = false;
+    }
+    template <class A>
+    void antennas(A& a)
+    {
+        for (unsigned n = 0; n < a.size() && ok_; ++n)
+            nested(antenna_prefix(n, prefix_), a[n]);
+    }
+    // The list is replaced by the blocks 0, 1, 2 ... up to the first one with
+    // a missing key; with `need_one` an empty result fails the load.
+    template <class L>
+    void blocks(const std::string& block_prefix, L& l, bool need_one)
+    {
+        if (!ok_)
+            return;
+        l.clear();
+        for (std::size_t i = 0;; ++i) {
+            typename L::value_type el{};
+            nested(prefix_ + block_prefix + std::to_string(i) + "_", el);
+            if (!ok_)
+                break;
+            l.push_back(el);
+        }
+        ok_ = !(need_one && l.empty());
+    }
+    // The list is cleared, then each of name1 .. name<max> that is present is
+    // appended (low 8 bits); missing ones are skipped.
+    template <class L>
+    void prns(const std::string& name, L& l, std::size_t max)
+    {
+        if (!ok_)
+            return;
+        l.clear();
+        for (std::size_t i = 1; i <= max; ++i) {
+            unsigned n = 0;
+            if (cfg_.get(prefix_ + name + std::to_string(i), n))
+                l.push_back(static_cast<typename L::value_type>(n));
+        }
+    }
+
+private:
+    template <class T>
+    bool read(const std::string& name, T& v)
+    {
+        if constexpr (has_texts<Texts<T>>::value) {
+            std::string text;
+            if (!cfg_.get(prefix_ + name, text))
+                return false;
+            Texts<T>::read(text, v);
+            return true;
+        } else {
+            return cfg_.get(prefix_ + name, v);
+        }
+    }
+    template <class R>
+    void nested(const std::string& prefix, R& r)
+    {
+        const std::string outer = prefix_;
+        prefix_ = prefix;
+        R::settings(*this, r);
+        prefix_ = outer;
+    }
+
+    const ZQConfig& cfg_;
+    std::string prefix_;
+    secret_store_t secrets_;
+    bool ok_ = true;
+};
+
+} // namespace devmsg
+
+#endif

@@ -1,0 +1,200 @@
+#ifndef MISKET_MSG_TYPES_H
+#define MISKET_MSG_TYPES_H
+
+// Identifiers, ports and shared enumerations of the misket device message set,
+// and the family traits the message templates are instantiated with.
+
+#include <devmsg/msg_base.h>
+
+#include <string>
+
+namespace vorn {
+
+// Message identifiers; type_all (0) only in the query.
+enum class misket_type_t : unsigned char {
+    type_all = 0,
+    query = 1,
+    active_port = 2,
+    ant_align = 3,
+    ant_dual_mode = 4,
+    ant_height = 5,
+    ant_info = 6,
+    ant_list = 7,
+    ant_list_start = 8,
+    ant_remote = 9,
+    auto_schedule_dtm = 10,
+    bad_baud = 11,
+    base_name = 12,
+    base_position = 13,
+    bluetooth_address = 14,
+    bluetooth_command = 15,
+    bluetooth_pin = 16,
+    bluetooth_state = 17,
+    wql_almanac_info = 21,
+    correction_enable = 22,
+    correction_max_age = 23,
+    correction_net_priority = 24,
+    correction_sat_list = 25,
+    correction_sat_select = 26,
+    correction_sat_stats = 27,
+    correction_selection = 28,
+    datum = 29,
+    diff_mode = 30,
+    dynamics = 31,
+    elevation_mask = 32,
+    ethernet_config = 33,
+    ethernet_vcom = 34,
+    extended_nav_info = 35,
+    firmware_progress = 36,
+    firmware_update = 37,
+    firmware_version = 38,
+    geoidal_model = 39,
+    geofence = 40,
+    gga_mode = 41,
+    greeting = 42,
+    mbrtk_extrapolate = 46,
+    mbrtk_fix_baseline = 47,
+    mbrtk_incline = 48,
+    meas_use = 49,
+    monitor_rate = 50,
+    nmea_standard = 51,
+    ntrip_activity = 53,
+    ntrip_cmd = 54,
+    ntrip_config = 55,
+    ntrip_state = 56,
+    ntrip_stream = 57,
+    ntrip_table = 58,
+    output = 59,
+    output_off = 60,
+    pdop_limit = 61,
+    pps_config = 62,
+    product_info = 63,
+    profile = 64,
+    profile_list = 65,
+    profile_dump = 66,
+    rapid_recovery = 67,
+    restart = 68,
+    rtcm_version = 69,
+    rtg_use_mode = 70,
+    rtk_glonass = 71,
+    rtk_fix_mode = 72,
+    rtk_float_timeout = 73,
+    rtk_l1 = 74,
+    rtk_max_age = 75,
+    rtk_multipath = 76,
+    rtk_x = 77,
+    sbas_geofence = 78,
+    sbas_prns = 79,
+    self_survey_command = 80,
+    self_survey_status = 81,
+    serial_rs232_mode = 82,
+    serial_port_config = 83,
+    sf_alm_status = 84,
+    sf_alm_switch_mode = 85,
+    shutdown = 86,
+    solid_earth_tide = 88,
+    talker_id = 89,
+    txrx_info = 90,
+    usb_mode = 91,
+    use_new_sf_alm = 92,
+    user_defined_sat = 93,
+    vertical_mode = 94,
+    web_control = 95,
+    webui_upload_cmd = 96,
+    webui_upload_state = 97,
+    webui_upload_percent = 98,
+    wifi_client = 99,
+    wifi_client_ap = 100,
+    wifi_client_ap_start = 101,
+    wifi_client_status = 102,
+    wifi_control = 103,
+    wifi_passkey = 104,
+    wifi_version = 105,
+    wrapped_corr_output = 106,
+};
+
+// The highest identifier of the set; the driver ignores types above it.
+constexpr unsigned misket_last_type = 106;
+
+// The receiver's ports; no_port (19) stands for none.
+enum misket_port_t : unsigned char {
+    misket_com1 = 0,
+    misket_com2,
+    misket_com3,
+    misket_com4,
+    misket_usb1,
+    misket_usb2,
+    misket_bluetooth,
+    misket_eth1,
+    misket_eth2,
+    misket_eth3,
+    misket_eth4,
+    misket_eth5,
+    misket_eth6,
+    misket_eth7,
+    misket_eth8,
+    misket_userlog,
+    misket_datalog,
+    misket_ntripc,
+    misket_ntrips,
+    misket_no_port,
+};
+
+// A correction source.
+enum class misket_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
+
+// Wi-Fi security.
+enum class misket_security_type_t : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
+
+// The family's values for the message templates.
+struct misket_family_t {
+    using type_t = misket_type_t;
+    using port_t = misket_port_t;
+    using corr_t = misket_corr_t;
+    using security_type_t = misket_security_type_t;
+
+    static constexpr port_t no_port = misket_no_port;
+    // txrx_info carries one record per port value 0 .. port_count - 1.
+    static constexpr unsigned port_count = 19;
+
+    enum diff_mode_t : unsigned char {
+        rover_rtcm = 0,
+        rover_cmr,
+        rover_cmr_plus,
+        rover_zod,
+        rover_rtcm3,
+        base_rtcm1,
+        base_rtcm9,
+        base_rtcm1001,
+        base_rtcm1002,
+        base_rtcm1003,
+        base_rtcm1004,
+        base_msm3,
+        base_msm4,
+        base_cmr,
+        base_cmr_plus,
+        base_62,
+    };
+    // Modes above this one are base modes.
+    static constexpr unsigned last_rover_mode = rover_rtcm3;
+
+    enum vcom_mode_t : unsigned char { udp_any = 0, udp_restrict = 1, tcp_regular = 2, tcp_keep_alive = 3 };
+    enum geoidal_model_t : unsigned char { none = 0, ggm02 = 1, geoidal99 = 2, egm2008 = 3, default_model = 4 };
+    enum output_method_t : unsigned char { off = 0, change = 1, interval = 2 };
+    // An output block carries its interval for this method.
+    static constexpr unsigned output_interval_method = interval;
+
+    static constexpr bool ext_nav_has_rapid_recovery = true;
+    static inline const char* const default_base_name = "DAZIDIDAV1";
+
+    // The settings binding (set_cfg / load_cfg) of every settings-bearing
+    // message of the set.
+    template <class M>
+    static void save_settings(ZQConfig& cfg, const std::string& prefix, const M& m);
+    template <class M>
+    static bool load_settings(ZQConfig& cfg, const std::string& prefix, M& m);
+};
+
+} // namespace vorn
+
+#endif
