@@ -38,7 +38,8 @@ std::vector<seen_t> scan(const bytes& stream, std::size_t chunk, msgScanner_t& s
                 out.push_back({1, *msg_t::id_to_name(s.misketMessage()->msg_id()) + "/" + std::to_string(s.misketMessage()->size())});
                 break;
             case 2:
-                out.push_back({2, std::string(s.nmeaFormat()->data(), s.nmeaFormat()->size())});
+                EXPECT_TRUE(s.nmeaFormat()->isValid());
+                out.push_back({2, t});
                 break;
             case 3:
                 out.push_back({3, std::to_string(s.ntripRecordType()) + "/" + t});

@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
+#include <locale>
+#include <optional>
 #include <cstring>
 #include <string>
 
 #include "rxp/frame.h"
+#include "vorn-decode/text.h"
 
 namespace rxp {
 
@@ -27,54 +29,51 @@ public:
     virtual void msg_builder_client_bad_text(unsigned /*id*/, unsigned /*field*/) {}
 };
 
-// Text writer over a fixed range of the output buffer; counts what does not fit.
+// Text writer over the rest of the output buffer: the sentence library's
+// never-failing buffer stream, in fixed notation with six decimals.
 class text_out_t {
 public:
-    text_out_t() = default;
-    text_out_t(unsigned char* p, unsigned room) : m_p(p), m_room(room) {}
+    void open(unsigned char* p, unsigned room)
+    {
+        m_os.reset();
+        m_os.emplace(p, room);
+        m_os->imbue(std::locale::classic());
+        m_os->setf(std::ios::fixed, std::ios::floatfield);
+    }
+    void close() { m_os.reset(); }
+    bool is_open() const { return m_os.has_value(); }
 
     text_out_t& put(char c)
     {
-        if (m_len < m_room)
-            m_p[m_len++] = static_cast<unsigned char>(c);
-        else
-            ++m_overflow;
+        m_os->put(c);
         return *this;
     }
     text_out_t& put(const char* s, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i)
-            put(s[i]);
+        m_os->write(s, static_cast<std::streamsize>(n));
         return *this;
     }
     text_out_t& put(const std::string& s) { return put(s.data(), s.size()); }
     text_out_t& put_uint(unsigned long long v)
     {
-        char tmp[24];
-        const int n = std::snprintf(tmp, sizeof tmp, "%llu", v);
-        return put(tmp, static_cast<std::size_t>(n));
+        *m_os << v;
+        return *this;
     }
     text_out_t& put_int(long long v)
     {
-        char tmp[24];
-        const int n = std::snprintf(tmp, sizeof tmp, "%lld", v);
-        return put(tmp, static_cast<std::size_t>(n));
+        *m_os << v;
+        return *this;
     }
-    // Fixed notation with six decimals.
     text_out_t& put_real(double v)
     {
-        char tmp[352];
-        const int n = std::snprintf(tmp, sizeof tmp, "%.6f", v);
-        return put(tmp, n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), sizeof tmp - 1) : 0);
+        *m_os << v;
+        return *this;
     }
-    unsigned validLength() const { return m_len; }
-    unsigned overflowLength() const { return m_overflow; }
+    unsigned validLength() { return m_os->bufferStreambuf().validLength(); }
+    unsigned overflowLength() { return m_os->bufferStreambuf().overflowLength(); }
 
 private:
-    unsigned char* m_p = nullptr;
-    unsigned m_room = 0;
-    unsigned m_len = 0;
-    unsigned m_overflow = 0;
+    std::optional<vorn::bufferStream_t> m_os;
 };
 
 template <class F>
@@ -113,15 +112,17 @@ public:
         std::memcpy(m_buf + 1, name->data(), n);
         m_buf[n + 1] = ']';
         m_len = m_body_start;
-        m_text_open = false;
+        m_text.close();
         build_contents();
-        if (m_text_open) {
-            if (m_text.overflowLength() != 0) {
+        if (m_text.is_open()) {
+            const unsigned dropped = m_text.overflowLength();
+            const unsigned valid = m_text.validLength();
+            m_text.close();
+            if (dropped != 0) {
                 overflow();
                 return 0;
             }
-            m_len += m_text.validLength();
-            m_text_open = false;
+            m_len += valid;
         }
         if (m_cap - m_len < (m_checksum ? 7u : 2u)) {
             overflow();
@@ -148,8 +149,7 @@ protected:
     // frame when build_contents returns.
     text_out_t& stream()
     {
-        m_text = text_out_t(m_buf + m_len, m_cap - m_len);
-        m_text_open = true;
+        m_text.open(m_buf + m_len, m_cap - m_len);
         return m_text;
     }
 
@@ -221,7 +221,6 @@ private:
     unsigned m_len = 0;
     unsigned m_body_start = 0;
     text_out_t m_text;
-    bool m_text_open = false;
     bool m_failed = false;
 };
 

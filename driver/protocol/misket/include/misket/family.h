@@ -9,9 +9,8 @@
 
 #include "rxp/table.h"
 
-namespace vorn {
-class nmeaFormat_t;
-}
+#include "vorn-decode/nmea_format.h"
+#include "vorn-decode/ntrip.h"
 
 namespace misket {
 
@@ -68,19 +67,19 @@ struct msg_constants_t {
                                     wifi_security_wpa2 = "WPA2";
 };
 
-// One NMEA line as the scanner accepts it.
-class sentence_t;
-
 struct family_t {
     using msg_id_t = misket::msg_id_t;
     using constants = msg_constants_t;
-    using sentence_t = misket::sentence_t;
+    using sentence_t = vorn::nmeaFormat_t;
     static constexpr unsigned max_id = 124;
     static constexpr msg_id_t antlist_id = msg_id_ant_list;
     static const std::string& antlist_last_name();
     static const rxp::msg_def_t* defs();
     static std::size_t def_count();
-    static unsigned ntrip_record_type(const char* data, unsigned& len);
+    static unsigned ntrip_record_type(const char* data, unsigned& len)
+    {
+        return static_cast<unsigned>(vorn::decodeNtripRecordType(data, len));
+    }
 };
 
 } // namespace misket

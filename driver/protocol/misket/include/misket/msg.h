@@ -4,7 +4,6 @@
 // The engine's classes as the misket family uses them.
 
 #include "misket/family.h"
-#include "misket/sentence.h"
 #include "rxp/ascii.h"
 #include "rxp/bin.h"
 #include "rxp/frame.h"
