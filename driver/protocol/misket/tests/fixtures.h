@@ -54,6 +54,16 @@ inline bytes bin_frame(const std::string& name, const bytes& payload, std::uint1
     return f;
 }
 
+// A binary frame whose body is given whole (its first two bytes are the length).
+inline bytes raw_bin_frame(const std::string& name, const bytes& body)
+{
+    bytes f;
+    append(f, "[" + name + "]");
+    f.insert(f.end(), body.begin(), body.end());
+    append(f, "*" + hex4(crc_bitwise(body.data(), body.size())) + "\r\n");
+    return f;
+}
+
 // An ASCII frame, with a checksum over the body when asked.
 inline bytes ascii_frame(const std::string& name, const std::string& body, bool checksum = false)
 {
