@@ -117,8 +117,10 @@ protected:
         const bool ntrip_first = d->in_ntrip;
         if (ntrip_first && decodeNtrip(ctx))
             return set_type(scan_ntrip);
-        if (F::antlist_id != 0 && d->in_antlist && decodeAntennaList(ctx))
-            return set_type(scan_antenna);
+        if constexpr (F::antlist_id != 0) {
+            if (d->in_antlist && decodeAntennaList(ctx))
+                return set_type(scan_antenna);
+        }
         if (decodeFrame(ctx))
             return set_type(scan_frame);
         if (decodeNmea(ctx))
@@ -133,8 +135,10 @@ protected:
                                            d->max_bin, d->client);
         const bool ok = d->frame.valid();
         ctx.updateUsed(n, ok);
-        if (ok && F::antlist_id != 0 && d->frame.msg_id() == F::antlist_id)
-            d->in_antlist = true;
+        if constexpr (F::antlist_id != 0) {
+            if (ok && d->frame.msg_id() == F::antlist_id)
+                d->in_antlist = true;
+        }
         return ok;
     }
 
