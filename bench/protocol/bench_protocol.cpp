@@ -125,9 +125,8 @@ void BM_BinaryFramesOnly(benchmark::State& state)
 BENCHMARK(BM_BinaryFramesOnly);
 
 // A 2048-byte frame arriving one byte at a time: every call sees the window so far.
-void BM_ByteByByte2048(benchmark::State& state)
+void feed_byte_by_byte(benchmark::State& state, const bytes& frame)
 {
-    const bytes frame = fixtures::bin_frame("PVT1B", bytes(2048 - 7 - 7 - 9, 0x5A));
     misket::msgScanner_t s;
     s.setMaxBinaryLen(2048);
     for (auto _ : state) {
@@ -139,6 +138,11 @@ void BM_ByteByByte2048(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * frame.size()));
 }
+
+void BM_ByteByByte2048(benchmark::State& state)
+{
+    feed_byte_by_byte(state, fixtures::bin_frame("PVT1B", bytes(2048 - 7 - 7 - 9, 0x5A)));
+}
 BENCHMARK(BM_ByteByByte2048);
 
 void BM_AsciiFrame2048ByteByByte(benchmark::State& state)
@@ -146,16 +150,7 @@ void BM_AsciiFrame2048ByteByByte(benchmark::State& state)
     bytes frame = fixtures::text("[DATUM]");
     frame.resize(2046, 'x');
     fixtures::append(frame, "\r\n");
-    misket::msgScanner_t s;
-    s.setMaxBinaryLen(2048);
-    for (auto _ : state) {
-        for (unsigned n = 1; n <= frame.size(); ++n) {
-            s.setData(frame.data(), n);
-            s.findNextMessage();
-        }
-        benchmark::DoNotOptimize(s.messageType());
-    }
-    state.SetBytesProcessed(static_cast<long long>(state.iterations() * frame.size()));
+    feed_byte_by_byte(state, frame);
 }
 BENCHMARK(BM_AsciiFrame2048ByteByByte);
 
