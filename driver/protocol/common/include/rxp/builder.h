@@ -69,6 +69,8 @@ public:
         *m_os << v;
         return *this;
     }
+    // The stream itself, for bodies written with operator<<.
+    std::ostream& os() { return *m_os; }
     unsigned validLength() { return m_os->bufferStreambuf().validLength(); }
     unsigned overflowLength() { return m_os->bufferStreambuf().overflowLength(); }
 
