@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../../driver/sentences/tests/sentence_helper.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,16 +38,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
-
-std::string framed(const std::string& body)
-{
-    unsigned char sum = 0;
-    for (std::size_t i = 1; i < body.size(); ++i)
-        sum ^= static_cast<unsigned char>(body[i]);
-    char tail[6];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return body + tail;
-}
 
 // One 50 ms epoch; the time advances by 0.05 s for every epoch.
 std::vector<std::string> epoch(unsigned index)
@@ -79,7 +71,7 @@ std::vector<std::string> epoch(unsigned index)
         "$GNHDT,123.45,T",
     };
     for (std::string& line : lines)
-        line = framed(line);
+        line = vorn_test::withChecksum(line);
     return lines;
 }
 
