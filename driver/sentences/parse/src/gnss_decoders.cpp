@@ -107,7 +107,8 @@ void ggaDecoder_t::decode(const ggaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         return;
     emitPos(msg, parser, out);
     double hdop = 0.0;
-    emitValidFloat<data_h_dop_t>(parser, out, msg.decodeHdop(hdop), hdop, &data_h_dop_t::hdop);
+    const bool hdopOk = msg.decodeHdop(hdop);
+    emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
     emitIf<data_height_t>(parser, out, [&](data_height_t& r) {
         r.height_valid = msg.decodeGeoidalHeight(r.height);
         double separation = 0.0;
@@ -157,9 +158,11 @@ void rmcDecoder_t::decode(const rmcMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.timestampSet() || !statusAndMode(msg, parser, out, true, code) || code == 0)
         return;
     emitPos(msg, parser, out);
-    double value = 0.0;
-    emitValidFloat<data_cog_t>(parser, out, msg.decodeCourseOverGround(value), value, &data_cog_t::course);
-    emitValidFloat<data_sog_t>(parser, out, msg.decodeSpeedOverGround(value), value, &data_sog_t::speed);
+    double course = 0.0, speed = 0.0;
+    const bool courseOk = msg.decodeCourseOverGround(course);
+    const bool speedOk = msg.decodeSpeedOverGround(speed);
+    emitValidFloat<data_cog_t>(parser, out, courseOk, course, &data_cog_t::course);
+    emitValidFloat<data_sog_t>(parser, out, speedOk, speed, &data_sog_t::speed);
 }
 
 vtgDecoder_t::vtgDecoder_t() : nmeaMsgDecoder_t(nmeaTypeVTG) {}
@@ -177,9 +180,11 @@ void vtgDecoder_t::decode(const vtgMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         if (code == 0)
             return;
     }
-    double value = 0.0;
-    emitValidFloat<data_cog_t>(parser, out, msg.decodeTrueCourseOverGround(value), value, &data_cog_t::course);
-    emitValidFloat<data_sog_t>(parser, out, msg.decodeSpeedOverGround(value), value, &data_sog_t::speed);
+    double course = 0.0, speed = 0.0;
+    const bool courseOk = msg.decodeTrueCourseOverGround(course);
+    const bool speedOk = msg.decodeSpeedOverGround(speed);
+    emitValidFloat<data_cog_t>(parser, out, courseOk, course, &data_cog_t::course);
+    emitValidFloat<data_sog_t>(parser, out, speedOk, speed, &data_sog_t::speed);
 }
 
 // ---- GSA --------------------------------------------------------------------
@@ -201,8 +206,9 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     }
     if (mode <= 1)
         return;
-    double value = 0.0;
-    emitValidFloat<data_h_dop_t>(parser, out, msg.decodeHdop(value), value, &data_h_dop_t::hdop);
+    double hdop = 0.0;
+    const bool hdopOk = msg.decodeHdop(hdop);
+    emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
     emitIf<data_pv_dop_t>(parser, out, [&](data_pv_dop_t& r) {
         double dop = 0.0;
         r.vdop_valid = msg.decodeVdop(dop);

@@ -21,10 +21,9 @@ void headingRecord(nmeaMsgDecoder_t& decoder, double heading, nmeaParser_t& pars
     decoder.generateRot(heading, parser, out);
 }
 
-void depthRecord(bool ok, double depth, nmeaParser_t& parser, msg_list_t& out)
+void depthRecord(double depth, nmeaParser_t& parser, msg_list_t& out)
 {
-    if (ok)
-        emitIf<data_depth_t>(parser, out, [&](data_depth_t& r) { r.depth = depth; });
+    emitIf<data_depth_t>(parser, out, [&](data_depth_t& r) { r.depth = depth; });
 }
 
 void windRecords(bool directionOk, double direction, unsigned directionRef, bool speedOk, double speed,
@@ -66,11 +65,9 @@ void targetValue(const std::string& target, bool ok, double value, double R::*fi
 }
 
 template <typename R>
-void targetPair(const std::string& target, bool ok, double a, double b, double R::*fieldA, double R::*fieldB,
+void targetPair(const std::string& target, double a, double b, double R::*fieldA, double R::*fieldB,
     nmeaParser_t& parser, msg_list_t& out)
 {
-    if (!ok)
-        return;
     emitIf<R>(parser, out, [&](R& r) {
         r.target_id = target;
         r.*fieldA = a;
@@ -129,8 +126,8 @@ dbtDecoder_t::dbtDecoder_t() : nmeaMsgDecoder_t(nmeaTypeDBT) {}
 void dbtDecoder_t::decode(const dbtMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
 {
     double depth = 0.0;
-    if (parser.timestampSet())
-        depthRecord(msg.decodeDepth(depth), depth, parser, out);
+    if (parser.timestampSet() && msg.decodeDepth(depth))
+        depthRecord(depth, parser, out);
 }
 
 dptDecoder_t::dptDecoder_t() : nmeaMsgDecoder_t(nmeaTypeDPT) {}
@@ -138,8 +135,8 @@ dptDecoder_t::dptDecoder_t() : nmeaMsgDecoder_t(nmeaTypeDPT) {}
 void dptDecoder_t::decode(const dptMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
 {
     double depth = 0.0;
-    if (parser.timestampSet())
-        depthRecord(msg.decodeDepth(depth), depth, parser, out);
+    if (parser.timestampSet() && msg.decodeDepth(depth))
+        depthRecord(depth, parser, out);
 }
 
 mwdDecoder_t::mwdDecoder_t() : nmeaMsgDecoder_t(nmeaTypeMWD) {}
@@ -244,13 +241,14 @@ void psimLbpDecoder_t::decode(const psimLbpMsg_t& msg, nmeaParser_t& parser, msg
     });
     if (status != psimLbpMsg_t::statusValid)
         return;
-    double value = 0.0;
-    targetValue(target, msg.decodeRangeRms(value), value, &data_pos_target_accuracy_t::accuracy, parser, out);
-    targetValue(target, msg.decodeDepth(value), value, &data_pos_target_depth_t::depth, parser, out);
+    double accuracy = 0.0, depth = 0.0, north = 0.0, east = 0.0;
+    const bool accuracyOk = msg.decodeRangeRms(accuracy);
+    targetValue(target, accuracyOk, accuracy, &data_pos_target_accuracy_t::accuracy, parser, out);
+    const bool depthOk = msg.decodeDepth(depth);
+    targetValue(target, depthOk, depth, &data_pos_target_depth_t::depth, parser, out);
     const psimLbpMsg_t::coords_t coords(msg);
-    double north = 0.0, east = 0.0;
-    targetPair(target, coords.decodeNorthOffset(north) && coords.decodeEastOffset(east), north, east,
-        &data_pos_offset_cardinal_t::north, &data_pos_offset_cardinal_t::east, parser, out);
+    if (coords.decodeNorthOffset(north) && coords.decodeEastOffset(east))
+        targetPair(target, north, east, &data_pos_offset_cardinal_t::north, &data_pos_offset_cardinal_t::east, parser, out);
 }
 
 psimSsbDecoder_t::psimSsbDecoder_t() : nmeaMsgDecoder_t(nmeaTypePSIMSSB) {}
@@ -269,20 +267,23 @@ void psimSsbDecoder_t::decode(const psimSsbMsg_t& msg, nmeaParser_t& parser, msg
     });
     if (status != psimSsbMsg_t::statusValid)
         return;
-    double value = 0.0;
-    targetValue(target, msg.decodeExpectedAccuracy(value), value, &data_pos_target_accuracy_t::accuracy, parser, out);
+    double accuracy = 0.0;
+    const bool accuracyOk = msg.decodeExpectedAccuracy(accuracy);
+    targetValue(target, accuracyOk, accuracy, &data_pos_target_accuracy_t::accuracy, parser, out);
     if (parser.generatesType(DATA_TYPE_POS_TARGET_DEPTH)) {
-        const bool depthOk = msg.decodeDepth(value) || psimSsbMsg_t::addInfo_t(msg).decodeDepth(value);
-        targetValue(target, depthOk, value, &data_pos_target_depth_t::depth, parser, out);
+        double depth = 0.0;
+        const bool depthOk = msg.decodeDepth(depth) || psimSsbMsg_t::addInfo_t(msg).decodeDepth(depth);
+        targetValue(target, depthOk, depth, &data_pos_target_depth_t::depth, parser, out);
     }
+    // Each kind of view serves at most one of the three pairs.
     const psimSsbMsg_t::coords_t coords(msg);
     double a = 0.0, b = 0.0;
-    targetPair(target, coords.decodeRange(a) && coords.decodeBearing(b), a, b, &data_range_bearing_t::range,
-        &data_range_bearing_t::bearing, parser, out);
-    targetPair(target, coords.decodeStarboardOffset(a) && coords.decodeForwardOffset(b), a, b,
-        &data_pos_offset_vessel_t::starboard, &data_pos_offset_vessel_t::forward, parser, out);
-    targetPair(target, coords.decodeNorthOffset(a) && coords.decodeEastOffset(b), a, b,
-        &data_pos_offset_cardinal_t::north, &data_pos_offset_cardinal_t::east, parser, out);
+    if (coords.decodeRange(a) && coords.decodeBearing(b))
+        targetPair(target, a, b, &data_range_bearing_t::range, &data_range_bearing_t::bearing, parser, out);
+    if (coords.decodeStarboardOffset(a) && coords.decodeForwardOffset(b))
+        targetPair(target, a, b, &data_pos_offset_vessel_t::starboard, &data_pos_offset_vessel_t::forward, parser, out);
+    if (coords.decodeNorthOffset(a) && coords.decodeEastOffset(b))
+        targetPair(target, a, b, &data_pos_offset_cardinal_t::north, &data_pos_offset_cardinal_t::east, parser, out);
 }
 
 // ---- $PTPSR -----------------------------------------------------------------
