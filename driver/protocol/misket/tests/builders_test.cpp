@@ -1,5 +1,5 @@
-// Command builders against golden frames taken from the command grammar's
-// worked examples; buffer limits; refused texts.
+// Command builders against golden frames of known commands;
+// buffer limits; refused texts.
 
 #include <gtest/gtest.h>
 

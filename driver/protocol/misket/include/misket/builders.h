@@ -30,8 +30,8 @@ using words_t = const std::string* const;
     class build_##stem##_t : public field_builder_t<n> {                                    \
     public:                                                                                  \
         static const specs_t specs;                                                          \
-        explicit build_##stem##_t(msg_builder_client_t* client = nullptr, int gate = rxp::gate_any) \
-            : rxp::field_builder_t<family_t, n>(msg_id_##stem, client, specs, gate) {}
+        explicit build_##stem##_t(msg_builder_client_t* client = nullptr)                   \
+            : rxp::field_builder_t<family_t, n>(msg_id_##stem, client, specs) {}
 
 // A command whose only setting is one keyword; empty means the query.
 #define MISKET_WORD_BUILDER(stem, setter) \
