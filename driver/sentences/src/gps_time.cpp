@@ -40,13 +40,13 @@ long long eventStart(const gps2utc_t& params, double utcSeconds)
 {
     const long long refWeek = floorDiv(static_cast<long long>(std::floor(utcSeconds)), secondsPerWeek);
     const long long refMod = ((refWeek % 256) + 256) % 256;
-    long long week = refWeek - refMod + (params.eventWeek % 256);
+    long long week = refWeek - refMod + (params.future_ls_week % 256);
     const long long diff = week - refWeek;
     if (diff > 127)
         week -= 256;
     else if (diff < -128)
         week += 256;
-    return week * secondsPerWeek + static_cast<long long>(params.eventDay) * secondsPerDay;
+    return week * secondsPerWeek + static_cast<long long>(params.future_ls_day) * secondsPerDay;
 }
 
 } // namespace
@@ -89,7 +89,7 @@ gpsTime_t::gpsTime_t(double unixTime, const gps2utc_t& params)
 {
     const double whole = std::trunc(unixTime);
     const long long s = static_cast<long long>(whole) - gpsEpochUnix;
-    const unsigned count = s >= eventStart(params, static_cast<double>(s)) ? params.leapSecondsFuture : params.leapSeconds;
+    const unsigned count = s >= eventStart(params, static_cast<double>(s)) ? params.future_leap_seconds : params.leap_seconds;
     const long long g = s + count;
     const long long week = floorDiv(g, secondsPerWeek);
     m_week = static_cast<unsigned>(week);
@@ -119,10 +119,10 @@ double gpsTime_t::toUnix() const
 double gpsTime_t::toUnix(const gps2utc_t& params) const
 {
     const double g = static_cast<double>(m_week) * secondsPerWeek + m_weekSeconds;
-    const double afterEvent = g - params.leapSecondsFuture;
+    const double afterEvent = g - params.future_leap_seconds;
     if (afterEvent >= static_cast<double>(eventStart(params, afterEvent)))
         return afterEvent + gpsEpochUnix;
-    return g - params.leapSeconds + gpsEpochUnix;
+    return g - params.leap_seconds + gpsEpochUnix;
 }
 
 struct timeContext_t::privateData_t {

@@ -37,10 +37,10 @@ private:
 gps2utc_t params(unsigned current, unsigned future, unsigned week, unsigned day)
 {
     gps2utc_t p;
-    p.leapSeconds = current;
-    p.leapSecondsFuture = future;
-    p.eventWeek = week;
-    p.eventDay = day;
+    p.leap_seconds = current;
+    p.future_leap_seconds = future;
+    p.future_ls_week = week;
+    p.future_ls_day = day;
     return p;
 }
 } // namespace

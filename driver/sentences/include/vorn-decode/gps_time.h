@@ -5,7 +5,7 @@
 // times are UTC seconds (double, with fraction); GPS times are a full week
 // number and seconds of week. Independent of the machine's time zone.
 
-#include <vorn-wire/gps2utc.h>
+#include <vorn/time.h>  // gps2utc_t, the core's record of the broadcast parameters (type only)
 
 #include <cstdint>
 

@@ -1,0 +1,141 @@
+#ifndef RXP_TABLE_H
+#define RXP_TABLE_H
+
+// The message table of a receiver family: every message's name, identifier and
+// kind (binary or ASCII). A family lists its messages once, as an array of
+// msg_def_t; the table is built from that list on first use and is read-only
+// afterwards. Names are looked up without regard to case.
+
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rxp {
+
+struct msg_def_t {
+    unsigned id;
+    const char* name;
+    bool binary;
+};
+
+// One registered message.
+template <class F>
+class basic_msg_info_t {
+public:
+    using id_type = typename F::msg_id_t;
+    basic_msg_info_t(id_type id, const std::string* name, bool binary)
+        : m_id(id), m_name(name), m_binary(binary) {}
+    basic_msg_info_t(const basic_msg_info_t&) = delete;
+    basic_msg_info_t& operator=(const basic_msg_info_t&) = delete;
+
+    id_type id() const { return m_id; }
+    const std::string* name() const { return m_name; }
+    bool is_binary() const { return m_binary; }
+
+private:
+    id_type m_id;
+    const std::string* m_name;
+    bool m_binary;
+};
+
+// Longest frame name a receiver frame may carry.
+inline constexpr unsigned max_name_len = 20;
+
+inline char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+template <class F>
+class basic_msg_table_t {
+public:
+    using id_type = typename F::msg_id_t;
+    using info_t = basic_msg_info_t<F>;
+    static constexpr unsigned slots = F::max_id + 1;
+
+    static basic_msg_table_t* instance()
+    {
+        static basic_msg_table_t table;
+        return &table;
+    }
+
+    // Stores the entry in its identifier's slot and under its upper-cased name
+    // (an entry of the same name is replaced). Identifiers outside the table
+    // are ignored.
+    void register_msg(const info_t* info)
+    {
+        if (!info || !info->name())
+            return;
+        if (static_cast<unsigned>(info->id()) < slots)
+            m_by_id[info->id()] = info;
+        m_by_name[upper(*info->name())] = info;
+    }
+
+    const info_t* find(const std::string& name) const { return find(name.data(), name.size()); }
+
+    // Lookup without allocation: names longer than any registered name fail.
+    const info_t* find(const char* name, std::size_t len) const
+    {
+        if (len > max_name_len)
+            return nullptr;
+        char up[max_name_len];
+        for (std::size_t i = 0; i < len; ++i)
+            up[i] = ascii_upper(name[i]);
+        auto it = m_by_name.find(std::string_view(up, len));
+        return it == m_by_name.end() ? nullptr : it->second;
+    }
+
+    const std::string* get_name(unsigned id) const
+    {
+        if (id >= slots || !m_by_id[id])
+            return nullptr;
+        return m_by_id[id]->name();
+    }
+
+    const info_t* get_info(unsigned id) const { return id < slots ? m_by_id[id] : nullptr; }
+
+private:
+    basic_msg_table_t()
+    {
+        const std::size_t n = F::def_count();
+        const msg_def_t* defs = F::defs();
+        m_names.reserve(n);
+        m_infos.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m_names.emplace_back(defs[i].name);
+        for (std::size_t i = 0; i < n; ++i)
+            m_infos.emplace_back(new info_t(static_cast<id_type>(defs[i].id), &m_names[i], defs[i].binary));
+        for (auto* info : m_infos)
+            register_msg(info);
+    }
+    ~basic_msg_table_t()
+    {
+        for (auto* info : m_infos)
+            delete info;
+    }
+
+    static std::string upper(const std::string& s)
+    {
+        std::string r(s);
+        for (auto& c : r)
+            c = ascii_upper(c);
+        return r;
+    }
+
+    const info_t* m_by_id[slots] = {};
+    std::map<std::string, const info_t*, std::less<>> m_by_name;
+    std::vector<std::string> m_names;
+    std::vector<info_t*> m_infos;
+};
+
+// Gives a message class its static msg_name and msg_info from the family's
+// table; the class names its identifier once, the table supplies the rest.
+template <class F, typename F::msg_id_t Id>
+struct registered_t {
+    static inline const std::string msg_name = *basic_msg_table_t<F>::instance()->get_name(Id);
+    static inline const basic_msg_info_t<F>& msg_info = *basic_msg_table_t<F>::instance()->get_info(Id);
+};
+
+} // namespace rxp
+
+#endif

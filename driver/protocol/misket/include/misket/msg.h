@@ -1,0 +1,36 @@
+#ifndef MISKET_MSG_H
+#define MISKET_MSG_H
+
+// The engine's classes as the misket family uses them.
+
+#include "misket/family.h"
+#include "rxp/ascii.h"
+#include "rxp/bin.h"
+#include "rxp/frame.h"
+#include "rxp/scanner.h"
+#include "rxp/table.h"
+
+namespace misket {
+
+using msg_t = rxp::basic_msg_t<family_t>;
+using bin_msg_t = rxp::basic_bin_msg_t<family_t>;
+using ascii_msg_t = rxp::basic_ascii_msg_t<family_t>;
+using msg_client_t = rxp::basic_msg_client_t<family_t>;
+using msg_info_t = rxp::basic_msg_info_t<family_t>;
+using msg_table_t = rxp::basic_msg_table_t<family_t>;
+template <msg_id_t Id>
+using registered_t = rxp::registered_t<family_t, Id>;
+
+// The frame scanner of a misket port.
+class msgScanner_t : public rxp::basic_scanner_t<family_t> {
+public:
+    const msg_t* misketMessage() const { return frameMessage(); }
+};
+
+} // namespace misket
+
+extern template class rxp::basic_msg_t<misket::family_t>;
+extern template class rxp::basic_ascii_msg_t<misket::family_t>;
+extern template class rxp::basic_scanner_t<misket::family_t>;
+
+#endif
