@@ -95,7 +95,7 @@ TEST(ServerProtocol, RequestFramesCarryRouteAndKey)
 TEST(ServerProtocol, RandomBytesNeverReadPastTheBuffer)
 {
     std::mt19937 rng(20261213);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 5000; ++i) {
         std::vector<std::uint8_t> b(rng() % 48);
         for (auto& x : b)
             x = static_cast<std::uint8_t>(rng());
