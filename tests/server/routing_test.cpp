@@ -71,3 +71,21 @@ TEST_F(server_fixture_t, DriverPortCommandGoesOutBeforeTheSwitch)
     ASSERT_TRUE(client.request(pty_id, req_configure_serial, req));
     EXPECT_TRUE(client.wait_event(ev_error, wait_ms));
 }
+
+TEST_F(server_fixture_t, AlmanacsAreAnsweredPerConstellation)
+{
+    start_server();
+    ASSERT_TRUE(client.request(route_server, req_almanacs, almanacs_req_t{255}));
+    std::vector<std::uint8_t> constellations;
+    for (int i = 0; i < 5; ++i) {
+        auto f = client.wait_event(ev_almanacs, wait_ms);
+        ASSERT_TRUE(f);
+        ASSERT_FALSE(f->contents.empty());
+        constellations.push_back(f->contents[0]);
+    }
+    EXPECT_EQ(constellations, (std::vector<std::uint8_t>{0, 1, 2, 3, 4}));
+    ASSERT_TRUE(client.request(route_server, req_almanacs, almanacs_req_t{1}));
+    auto one = client.wait_event(ev_almanacs, wait_ms);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->contents[0], 1);
+}

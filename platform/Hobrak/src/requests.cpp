@@ -88,6 +88,8 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         return;
     }
     case req_almanacs:
+        send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
+        return;
     case req_time_device:
     case req_correction_file:
     case req_satellite_definitions:

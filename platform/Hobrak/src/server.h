@@ -61,6 +61,7 @@ public:
     bool serial_cfg_of(unsigned port_id, vorn::port_cfg_t& cfg) override;
     bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) override;
     std::string data_dir() const override { return opt_.data_dir; }
+    almanacs_t& almanacs() override { return almanacs_; }
     void alarms_changed(unsigned port_id) override;
 
 private:
@@ -112,6 +113,10 @@ private:
     void route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn::msg_t> m, bool from_fanout);
     void write_to_port(port_entry_t& p, const std::uint8_t* data, std::size_t n);
     void send_msg_to_clients(unsigned port_id, const vorn::msg_t& m);
+    // Appends the frame of a driver-side message; false when it cannot be
+    // encoded.
+    bool encode_msg_frame(unsigned port_id, const vorn::msg_t& m, std::vector<std::uint8_t>& frame);
+    void send_almanacs(client_session_t& s, std::uint8_t constellation);
 
     options_t opt_;
     GMainLoop* loop_ = nullptr;
@@ -124,6 +129,7 @@ private:
     plugin_loader_t plugins_;
     timer_t idle_timer_;
     unsigned rot_sample_size_ = 0;
+    almanacs_t almanacs_;
     guint reap_source_ = 0;
     bool stopping_ = false;
     guint sigterm_ = 0;
