@@ -140,3 +140,32 @@ TEST_F(server_fixture_t, RawUploadHoldsThePortAndReportsEachBlock)
         wait_ms);
     EXPECT_TRUE(released);
 }
+
+TEST_F(server_fixture_t, StoredSettingsReplayOnceTheReceiverAnswers)
+{
+    start_server();
+    load_echo(pty_id);
+    {
+        receiver_emulator_t emu;
+        ASSERT_EQ(emu.open_pty(pty_path), "");
+        ASSERT_TRUE(emu.write("a\nb\nc\n"));
+        ASSERT_TRUE(wait_line(client, pty_id, "c"));
+        // nothing stored yet: the replay (in the turn of the first line)
+        // found no count
+        for (auto& f : client.history())
+            EXPECT_FALSE(f.key.category == cat_device && f.contents == line_msg("loaded 0"));
+    }
+    client.close();
+    server.stop();   // unloading saves the store
+
+    ASSERT_TRUE(server.start());
+    wire_client_t again;
+    ASSERT_EQ(again.connect(server.socket_path(), wait_ms), "");
+    ASSERT_TRUE(again.handshake(wait_ms));
+    ASSERT_TRUE(again.request(pty_id, req_load_device, load_device_req_t{"echo", "again"}));
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.open_pty(pty_path), "");
+    // the first line connects the receiver, then the stored settings go back
+    ASSERT_TRUE(emu.write("d\n"));
+    EXPECT_TRUE(wait_line(again, pty_id, "loaded 3"));
+}

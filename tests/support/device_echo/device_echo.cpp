@@ -11,7 +11,8 @@
 //  - new serial settings of the PC port become the write "BAUD <rate>\r\n"
 //    (the receiver's own port command);
 //  - the first line marks the receiver connected; the line count is kept
-//    as a general setting and marks the settings for saving.
+//    in the settings store and marks the settings for saving; loading the
+//    settings sends the device message "loaded <count>".
 
 #include "vorn/commands.h"
 #include "vorn/data_misc.h"
@@ -124,11 +125,12 @@ public:
         dirty_ = false;
         return true;
     }
-    bool settings_load(ZQConfig& cfg, vorn::msg_list_t&) override
+    // The stored line count comes back as the device message "loaded <n>".
+    bool settings_load(ZQConfig& cfg, vorn::msg_list_t& out) override
     {
         unsigned n = 0;
         if (cfg.get("echo_lines", n))
-            loaded_lines_ = n;
+            out.push_back(new echo_line_msg_t("loaded " + std::to_string(n)));
         return true;
     }
     void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os, bool html) override
@@ -141,7 +143,6 @@ public:
 
 private:
     unsigned lines_ = 0;
-    unsigned loaded_lines_ = 0;
     bool dirty_ = false;
 };
 
