@@ -54,6 +54,9 @@ TEST_F(server_fixture_t, TcpConnectCarriesTheDeviceAndIsDestroyed)
     ASSERT_EQ(emu.accept_tcp(wait_ms), "");
     ASSERT_TRUE(wait_status(id, "Connected"));
     ASSERT_TRUE(emu.write("over tcp\r\n"));
+    auto act = client.wait_event(ev_activity, wait_ms, id, false);
+    ASSERT_TRUE(act);
+    EXPECT_TRUE(payload_from<activity_ev_t>(act->contents).received);
     EXPECT_TRUE(wait_line(client, id, "over tcp"));
     ASSERT_TRUE(client.send_frame(id, msg_key_t{cat_device, 2, reserved_default}, line_msg("back")));
     EXPECT_TRUE(emu.wait_received("back\r\n", wait_ms));

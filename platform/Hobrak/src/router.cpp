@@ -42,7 +42,20 @@ void server_t::write_to_port(port_entry_t& p, const std::uint8_t* data, std::siz
         log(log_debug, "port %u: not open; %zu bytes dropped", p.id, n);
         return;
     }
-    p.io->write(data, n);
+    if (p.io->write(data, n) == port_t::write_queued)
+        report_activity(p, false);
+}
+
+void server_t::report_activity(port_entry_t& p, bool received)
+{
+    if (p.kind != port_kind_net)
+        return;
+    double now = now_seconds();
+    double& last = received ? p.rx_reported : p.tx_reported;
+    if (now - last < 0.5)
+        return;
+    last = now;
+    broadcast_event(p.id, ev_activity, activity_ev_t{received, !received});
 }
 
 void server_t::send_msg_to_clients(unsigned port_id, const vorn::msg_t& m)

@@ -43,6 +43,8 @@ struct port_entry_t {
     unsigned lock_owner = 0;                // client id holding the lock
     bool reconfiguring = false;             // serial settings wait for the drain
     bool overflow_reported = false;
+    double rx_reported = 0;                 // last activity reports (net ports)
+    double tx_reported = 0;
     pty_port_t* as_pty() const;
     serial_port_t* as_serial() const;
 };
@@ -112,6 +114,9 @@ private:
     // routing (router.cpp)
     void route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn::msg_t> m, bool from_fanout);
     void write_to_port(port_entry_t& p, const std::uint8_t* data, std::size_t n);
+    // Tells the clients that a network port moved data, at most twice a
+    // second per direction.
+    void report_activity(port_entry_t& p, bool received);
     void send_msg_to_clients(unsigned port_id, const vorn::msg_t& m);
     // Appends the frame of a driver-side message; false when it cannot be
     // encoded.
