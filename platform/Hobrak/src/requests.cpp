@@ -284,11 +284,15 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         log(log_info, "port %u: %s", p->id, err.c_str());
     std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
-    if (!same || (p->host && p->net_cfg.enabled)) {
-        err = load_device(*p, type, r.device_name);
-        if (!err.empty())
-            send_error(s, route, create ? req_create_net_port : req_configure_net, err);
+    if (same) {
+        // the device stays; on a new link it starts its conversation afresh
+        if (p->host && port_open(*p))
+            p->host->init();
+        return;
     }
+    err = load_device(*p, type, r.device_name);
+    if (!err.empty())
+        send_error(s, route, create ? req_create_net_port : req_configure_net, err);
 }
 
 void server_t::do_lock(client_session_t& s, port_entry_t& p, std::uint8_t lock)
