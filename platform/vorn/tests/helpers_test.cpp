@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 using namespace vorn;
@@ -128,4 +129,29 @@ TEST(Helpers, TextHelpers)
     std::ostringstream os;
     os << dump_t("AB\x01", 3, 2, 16);
     EXPECT_EQ(os.str(), "  0000: 41 42 01 " + std::string(13 * 3, ' ') + " AB.\n");
+}
+
+#include "vorn/data_marine.h"
+
+TEST(Helpers, TssMotionRecord)
+{
+    msg_list_t out;
+    // h accel 0x10, v accel -1 (0xFFFF), heave -1.23 m, status 'F', roll 2.00 deg, pitch -0.50 deg
+    const std::string rec = ":10FFFF -0123F 0200 -0050\r\n";
+    ASSERT_TRUE(decodeTss(rec.data(), rec.size(), 42.0, out));
+    ASSERT_EQ(out.size(), 1u);
+    auto* m = dynamic_cast<data_motion_t*>(out.front());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->timestamp, 42.0);
+    EXPECT_NEAR(m->h_accel, 16 * 0.0383, 1e-12);
+    EXPECT_NEAR(m->v_accel, -0.000625, 1e-12);
+    EXPECT_NEAR(m->heave, -1.23, 1e-12);
+    EXPECT_NEAR(m->roll, 2.0 * M_PI / 180, 1e-12);
+    EXPECT_NEAR(m->pitch, -0.5 * M_PI / 180, 1e-12);
+    EXPECT_EQ(m->status, 'F');
+    for (const char* bad : {":10FFFF -0123F 0200 -005", ":1GFFFF -0123F 0200 -0050", ";10FFFF -0123F 0200 -0050",
+                            ":10FFFF +0123F 0200 -0050", ":10FFFF -0123F 0200 -0050\n\r"}) {
+        EXPECT_FALSE(decodeTss(bad, std::strlen(bad), 1.0, out)) << bad;
+    }
+    EXPECT_EQ(out.size(), 1u);
 }
