@@ -2,6 +2,8 @@
 
 #include "vorn/str_consts.h"
 
+#include "hex_digit.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -31,16 +33,6 @@ struct srec_t {
     }
 };
 
-int hex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // Parses one record; the line has no line end. False for anything malformed.
 bool parse_srec(const std::string& line, srec_t& rec)
@@ -50,7 +42,7 @@ bool parse_srec(const std::string& line, srec_t& rec)
     rec.type = line[1] - '0';
     std::vector<std::uint8_t> raw;
     for (std::size_t i = 2; i < line.size(); i += 2) {
-        int hi = hex(line[i]), lo = hex(line[i + 1]);
+        int hi = vorn::detail::hex_digit(line[i]), lo = vorn::detail::hex_digit(line[i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         raw.push_back(static_cast<std::uint8_t>(hi * 16 + lo));

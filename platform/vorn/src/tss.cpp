@@ -1,27 +1,18 @@
 #include "vorn/data_marine.h"
 
+#include "hex_digit.h"
+
 #include <memory>
 
 namespace vorn {
 
 namespace {
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 bool hex_field(const char* p, int n, unsigned& v)
 {
     v = 0;
     for (int i = 0; i < n; ++i) {
-        int d = hex_digit(p[i]);
+        int d = detail::hex_digit(p[i]);
         if (d < 0)
             return false;
         v = v * 16 + static_cast<unsigned>(d);
