@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <unistd.h>
+#include <cstdio>
 
 using namespace vorn;
 
@@ -154,4 +156,36 @@ TEST(Helpers, TssMotionRecord)
         EXPECT_FALSE(decodeTss(bad, std::strlen(bad), 1.0, out)) << bad;
     }
     EXPECT_EQ(out.size(), 1u);
+}
+
+#include "vorn/corr_sat_set.h"
+
+#include <fstream>
+
+TEST(Helpers, CorrectionSatelliteDefinitions)
+{
+    const std::string path = "/tmp/vorn_satdefs_" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path) << "# definitions\nconfig_id=2026-1\r\nwql=5,-98,1,0,98W, west\nsbas=133,-129.5,Inmarsat 4F3\n";
+    corrSatSet_t& set = corrSatSet_t::instance();
+    std::string error;
+    ASSERT_TRUE(set.load(path, &error)) << error;
+    EXPECT_EQ(set.configId(), "2026-1");
+    ASSERT_NE(set.findSbasSatById(133), nullptr);
+    EXPECT_EQ(set.findSbasSatById(133)->name, "Inmarsat 4F3");
+    EXPECT_EQ(set.findSbasSatById(133)->longitude, -129.5);
+    ASSERT_NE(set.findWqlSatById(5), nullptr);
+    EXPECT_TRUE(set.findWqlSatById(5)->net1);
+    EXPECT_EQ(set.findWqlSatById(5)->name, "98W, west");
+    EXPECT_EQ(set.findSbasSatById(5), nullptr);
+
+    for (const char* bad : {"wql=5,-98,2,0,x\n", "sbas=133,1e9,x\n", "sbas=x,1,y\n", "other=1\n", "sbas\n"}) {
+        std::ofstream(path) << bad;
+        EXPECT_FALSE(set.load(path, &error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos);
+        EXPECT_NE(set.findSbasSatById(133), nullptr);  // kept what it held
+    }
+    EXPECT_FALSE(set.load(path + ".missing", &error));
+    std::remove(path.c_str());
+    set.clear();
+    EXPECT_EQ(set.sbasCount(), 0u);
 }
