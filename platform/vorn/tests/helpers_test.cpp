@@ -189,3 +189,18 @@ TEST(Helpers, CorrectionSatelliteDefinitions)
     set.clear();
     EXPECT_EQ(set.sbasCount(), 0u);
 }
+
+#include <clocale>
+
+TEST(Helpers, NumbersIgnoreTheProcessLocale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    std::locale::global(std::locale(std::locale::classic(), std::setlocale(LC_NUMERIC, nullptr), std::locale::numeric));
+    EXPECT_EQ(format_fixed(1.5, 2), "1.50");
+    EXPECT_EQ(format_fixed(-0.25, 1), "-0.2");
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
