@@ -4,6 +4,8 @@
 
 #include "server_fixture.h"
 
+#include <sys/stat.h>
+
 using namespace hobrak_test;
 using namespace vorn_wire;
 
@@ -88,4 +90,29 @@ TEST_F(server_fixture_t, AlmanacsAreAnsweredPerConstellation)
     auto one = client.wait_event(ev_almanacs, wait_ms);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->contents[0], 1);
+}
+
+TEST_F(server_fixture_t, LogChannelAndAlarmsReachTheirPlaces)
+{
+    start_server();
+    load_echo(pty_id);
+    std::string logs = server.data_dir() + "/logs";
+    ASSERT_EQ(mkdir(logs.c_str(), 0700), 0);
+    ASSERT_TRUE(client.request(pty_id, req_log_config, log_config_t{true, false, logs, "run1"}));
+    auto ev = client.wait_event(ev_log_config, wait_ms, pty_id, false);
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(payload_from<log_config_t>(ev->contents).base_name, "run1");
+
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.open_pty(pty_path), "");
+    ASSERT_TRUE(emu.write("logged\nALARM\n"));
+    auto al = client.wait_event(ev_alarms, wait_ms, pty_id, false);
+    ASSERT_TRUE(al);
+    auto alarms = payload_from<alarms_ev_t>(al->contents);
+    ASSERT_FALSE(alarms.general.empty());
+    EXPECT_TRUE(alarms.general[0]);
+    // stop logging: the file is closed with what came
+    ASSERT_TRUE(client.request(pty_id, req_log_config, log_config_t{false, false, logs, "run1"}));
+    ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));
+    EXPECT_EQ(file_text(logs + "/run1.echo"), "logged\nALARM\n");
 }
