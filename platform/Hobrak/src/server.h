@@ -136,6 +136,7 @@ private:
     timer_t idle_timer_;
     timer_t input_timer_;   // reports new device input once a second
     unsigned rot_sample_size_ = 0;
+    std::int32_t time_device_ = -1;   // port of the device that supplies time
     almanacs_t almanacs_;
     guint reap_source_ = 0;
     bool stopping_ = false;

@@ -78,6 +78,9 @@
 //                        input kind of the device (0, 1, ...), whether new
 //                        input of that kind arrived since the last report
 //                        (sent at most once a second, only when one is set)
+//   req_time_device      time_device_t: i32 port id of the device that supplies
+//   ev_time_device       time (-1 none); the event reports the choice (also
+//                        before ev_initialized)
 //   ev_time_sync         time_sync_ev_t: double offset seconds (device time
 //                        minus system time), double system time stamp
 //   ev_error             error_ev_t: u32 request type (0 none), string text
@@ -252,6 +255,10 @@ struct rot_sample_size_t {
 
 struct data_received_ev_t {
     std::vector<bool> kinds;
+};
+
+struct time_device_t {
+    std::int32_t port_id = -1;
 };
 
 struct time_sync_ev_t {
@@ -539,6 +546,9 @@ inline void decode(reader_t& r, rot_sample_size_t& v) { v.size = r.get_u32(); }
 
 inline void encode(writer_t& w, const data_received_ev_t& v) { encode_flags(w, v.kinds); }
 inline void decode(reader_t& r, data_received_ev_t& v) { decode_flags(r, v.kinds); }
+
+inline void encode(writer_t& w, const time_device_t& v) { w.put_i32(v.port_id); }
+inline void decode(reader_t& r, time_device_t& v) { v.port_id = r.get_i32(); }
 
 inline void encode(writer_t& w, const time_sync_ev_t& v)
 {
