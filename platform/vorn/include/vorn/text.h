@@ -26,6 +26,10 @@ std::string mkstr(const T& v)
 
 std::ostream& operator<<(std::ostream& os, const ipaddr_str_t& a);
 
+// A number with a fixed count of decimals (0..12), always with a '.'
+// whatever the process locale; "" for infinity, "NaN" for not-a-number.
+std::string format_fixed(double v, int decimals);
+
 // The file name of a path without its directories ("a/b/c.txt" -> "c.txt").
 std::string base_name(const std::string& path);
 
