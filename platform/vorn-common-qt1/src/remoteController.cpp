@@ -84,6 +84,8 @@ void remoteController_t::startServer()
         program = QCoreApplication::applicationDirPath() + "/Hobrak";
     process_ = new QProcess(this);
     process_->setProgram(program);
+    // A server started here goes away by itself once its last client left.
+    process_->setArguments(QStringList{"--exit-when-idle"} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
