@@ -3,6 +3,7 @@
 // server's pseudo-terminal; the echo driver turns lines into device
 // messages and device messages into lines.
 
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/proxyPlugin.h"
 #include "vorn-common-qt/remoteController.h"
@@ -108,6 +109,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
         QVERIFY(newPort.count() >= 1);
 
+        // The server has no almanacs yet: the stores report empty lists.
+        QSignalSpy almanacsCleared(c.almMgrGps(), &almMgrGps_t::cleared);
+        c.requestAllAlmanacs(0);
+        QTRY_COMPARE_WITH_TIMEOUT(almanacsCleared.count(), 1, 10000);
+        QCOMPARE(c.almMgrGps()->num(), 0u);
+
         remotePort_t* pty = nullptr;
         for (remotePort_t* p : c.allPorts())
             if (p->info().pseudoTerminal)
@@ -127,6 +134,9 @@ private slots:
         hobrak_test::receiver_emulator_t emu;
         const std::string err = emu.open_pty(pty->info().path);
         QVERIFY2(err.empty(), err.c_str());
+        // The server notices the receiver on its pseudo-terminal.
+        QTRY_COMPARE_WITH_TIMEOUT(pty->statusText(), std::string("Peer connected"), 10000);
+        QVERIFY(pty->isOpen());
 
         // Application -> driver -> receiver.
         echoLineMsg_t out;
