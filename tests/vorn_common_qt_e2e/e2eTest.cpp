@@ -48,6 +48,9 @@ class echoProxy_t : public remoteDevice_t {
 public:
     using remoteDevice_t::remoteDevice_t;
     QStringList lines;
+    // Expects a number after the line, which the driver does not send: the
+    // message then reads short.
+    bool expectCounter = false;
 
 protected:
     void handleDeviceMessage(msgDecoder_t* d) override
@@ -56,6 +59,10 @@ protected:
             return;
         echoLineMsg_t m;
         *d >> m;
+        if (expectCounter) {
+            unsigned counter = 0;
+            *d >> counter;
+        }
         lines << QString::fromStdString(m.line);
     }
 };
@@ -150,6 +157,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(proxy->lines.size(), 2, 10000);
         QCOMPARE(proxy->lines, QStringList({"pong 1", "pong 2"}));
         QVERIFY(data.count() >= 2);
+
+        // A device message this end cannot read is logged and dropped; the
+        // next one is handled.
+        proxy->expectCounter = true;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("malformed device message 2 from port \\d+ dropped"));
+        const int before = data.count();
+        QVERIFY(emu.write("unreadable\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(data.count() > before, 10000);
+        QCOMPARE(proxy->lines.size(), 2);
+        proxy->expectCounter = false;
+        QVERIFY(emu.write("readable again\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(proxy->lines.size(), 3, 10000);
+        QCOMPARE(proxy->lines.last(), QString("readable again"));
 
         // Raw upload: lock 1, two blocks, one result each.
         emu.clear_received();
