@@ -247,6 +247,16 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
     case ev_snapshot_finished:
         reportSnapshot(frame.contents);
         break;
+    case ev_time_device: {
+        int id = payload_from<time_device_t>(frame.contents).port_id;
+        if (id < 0)
+            id = -1;
+        if (id != timeDevicePortId_) {
+            timeDevicePortId_ = id;
+            emit timeDeviceUpdated();
+        }
+        break;
+    }
     case ev_rot_sample_size:
         rotSampleSize_ = payload_from<rot_sample_size_t>(frame.contents).size;
         emit rotSampleSizeUpdated(rotSampleSize_);
@@ -317,6 +327,10 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
             const auto ev = payload_from<log_config_t>(frame.contents);
             p->device()->deliverLogConfig(ev.enabled, ev.diagnostic, ev.directory, ev.base_name);
         }
+        break;
+    case ev_data_received:
+        if (p->device())
+            p->device()->deliverDataReceived(payload_from<data_received_ev_t>(frame.contents).kinds);
         break;
     case ev_alarms:
         if (p->device()) {
@@ -447,9 +461,8 @@ void remoteController_t::setTimeDevicePortId(int portId)
     if (portId == timeDevicePortId_)
         return;
     timeDevicePortId_ = portId;
-    std::vector<std::uint8_t> payload;
-    writer_t(payload).put_i32(portId);
-    sendFrame(route_server, {cat_command, req_time_device, reserved_default}, payload);
+    sendFrame(route_server, {cat_command, req_time_device, reserved_default},
+              payload_bytes(time_device_t{portId}));
     emit timeDeviceUpdated();
 }
 

@@ -143,11 +143,7 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
     } catch (const std::exception& e) {
         qWarning("malformed data record %u from port %u dropped: %s", key.type,
                  port_ ? port_->id() : 0u, e.what());
-        return;
     }
-    QBitArray bits(dataReceivedBits);
-    bits.setBit(dataReceivedRecords);
-    emit deviceDataReceivedUpdated(bits);
 }
 
 void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
