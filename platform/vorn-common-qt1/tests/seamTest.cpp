@@ -150,6 +150,12 @@ private slots:
         QVERIFY(proxy->isInput());
         QVERIFY(p->pluginLoadError().isEmpty());
 
+        // A new name keeps the proxy; the name change is signalled.
+        QSignalSpy renamed(proxy, &remoteDevice_t::customNameChanged);
+        QCOMPARE(seam.loadDevice(3, "testfam", "base"), proxy);
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(updated.count(), 1);
+
         // A type without a proxy plug-in gets the plain base.
         remoteDevice_t* sim = seam.loadDevice(3, "sim");
         QVERIFY(sim && !dynamic_cast<testProxy_t*>(sim));
