@@ -197,6 +197,17 @@ private slots:
         pty->setLockState(portUnlocked);
         QTRY_COMPARE_WITH_TIMEOUT(lock.count(), 2, 10000);
 
+        // Satellite definitions go to the server, which reports a bad file.
+        QSignalSpy serverErrors(&c, &remoteController_t::serverError);
+        const QString bad = dir.path() + "/bad-satdefs.txt";
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("sbas=not-a-number,1,X\n");
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device server error .*bad-satdefs.txt"));
+        c.readSatdefs(bad);
+        QTRY_COMPARE_WITH_TIMEOUT(serverErrors.count(), 1, 10000);
+
         // The server dies: one connectionError, and the process is gone.
         QCOMPARE(::kill(pid_t(c.processId()), SIGKILL), 0);
         QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 10000);
