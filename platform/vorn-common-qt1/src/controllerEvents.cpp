@@ -151,6 +151,7 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
     case ev_fwu_state:
     case ev_fwu_percent:
     case ev_elevation_mask:
+    case ev_raw_ascii:
         // Driver feedback for the device's proxy.
         if (p->device())
             p->device()->deliverFeedback(frame.key, frame.contents);

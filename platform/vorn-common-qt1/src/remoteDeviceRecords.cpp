@@ -171,6 +171,13 @@ void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std:
             emit firmwareUpdateProgressUpdated(fwuPercent_);
             break;
         }
+        case vorn_wire::ev_raw_ascii: {
+            unsigned rawType = 0;
+            std::string text;
+            d >> rawType >> text;
+            emit rawAsciiReceived(rawType, text);
+            break;
+        }
         case vorn_wire::ev_elevation_mask: {
             float degrees = 0;
             d >> degrees;

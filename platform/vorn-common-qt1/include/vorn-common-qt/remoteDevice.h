@@ -139,6 +139,8 @@ signals:
     // device, set when new input of that kind arrived.
     void deviceDataReceivedUpdated(const QBitArray& bits);
     void alarmsUpdated();
+    // Device bytes of one kind as text, for raw views.
+    void rawAsciiReceived(unsigned rawType, const std::string& text);
     void positionUpdated();
     void heightUpdated();
     void headingUpdated();
