@@ -8,6 +8,9 @@
 #include "vorn_common_qt_gui/settingsKey.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
+#include <vorn-common-qt/remoteDevice.h>
+#include <vorn-common-qt/remotePort.h>
+
 #include <QLabel>
 #include <QMenu>
 
@@ -56,6 +59,7 @@ tarselDeviceGui_t::~tarselDeviceGui_t()
 void tarselDeviceGui_t::setDevice(vorn_common_qt::remoteDevice_t *device)
 {
     m_device = device;
+    m_deviceGuard = device;
     if (device)
         clearQualityDisplayWidgets();
     for (const QPointer<qualityDisplayWidget_t> &w : m_qualityWidgets) {
@@ -89,7 +93,7 @@ qcGraphsView_t *tarselDeviceGui_t::createQcGraphsView() { return nullptr; }
 
 vorn_common_qt::remoteDevice_t *tarselDeviceGui_t::device() const
 {
-    return m_device;
+    return m_deviceGuard ? m_device : nullptr;
 }
 
 QMenu *tarselDeviceGui_t::menu() const
@@ -130,7 +134,7 @@ void tarselDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t *widget)
 {
     if (!widget)
         return;
-    widget->setDevice(m_device);
+    widget->setDevice(device());
     m_qualityWidgets.append(widget);
 }
 
@@ -171,7 +175,8 @@ std::string tarselDeviceGui_t::outputKey(const std::string &key, int index)
 
 int tarselDeviceGui_t::portId() const
 {
-    return -1;
+    vorn_common_qt::remoteDevice_t *dev = device();
+    return dev && dev->port() ? int(dev->port()->id()) : -1;
 }
 
 void tarselDeviceGui_t::initUi() {}

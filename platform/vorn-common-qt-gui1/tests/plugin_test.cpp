@@ -4,6 +4,14 @@
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
 #include <vorn_common_qt_gui/tarselPage.h>
 
+#include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/remoteDevice.h>
+#include <vorn-common-qt/strings.h>
+#include <vorn-common-qt/testSeam.h>
+#include <vorn_common_qt_gui/qualityDisplayWidget.h>
+#include <vorn_common_qt_gui/tarselDialog.h>
+#include <zqconfig/config.h>
+
 #include <QMenu>
 #include <QPluginLoader>
 #include <QPointer>
@@ -29,7 +37,8 @@ void pluginTest::interfaceIdentifier()
 void pluginTest::pluginFoundAndCreated()
 {
     QPluginLoader loader;
-    loader.setFileName(QStringLiteral(TEST_PLUGIN_PATH));
+    // Found the way the device window finds it: by "tarsel-gui-" + word.
+    loader.setFileName(vorn_common_qt::pluginPathname("tarsel-gui-qtguitest"));
     QObject *instance = loader.instance();
     QVERIFY2(instance, qPrintable(loader.errorString()));
     QCOMPARE(loader.metaData().value("IID").toString(),
@@ -49,6 +58,34 @@ void pluginTest::pluginFoundAndCreated()
     QVERIFY(!gui->createQcPanel());
     QVERIFY(!gui->graphSet());
     QCOMPARE(gui->outputKey("rate", 4), std::string("port_4_rate"));
+    QCOMPARE(gui->portId(), -1);
+
+    // With a device the GUI builds its pages; building again replaces them.
+    vorn_common_qt::remoteController_t controller;
+    vorn_common_qt::testSeam_t seam(&controller);
+    seam.connectAndInitialize();
+    seam.addPort(6, "ttyS6", vorn_common_qt::portKindSerial, "sim");
+    vorn_common_qt::remoteDevice_t *device = controller.device(6);
+    QVERIFY(device);
+    for (int round = 0; round < 2; ++round) {
+        gui->setDevice(device);
+        QCOMPARE(gui->device(), device);
+        QCOMPARE(gui->portId(), 6);
+        QCOMPARE(gui->menu()->actions().size(), 2);
+        QCOMPARE(gui->menu()->actions().first()->text(), QString("First Page..."));
+        QCOMPARE(gui->pageGroup()->pages().size(), 2);
+        QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
+        QCOMPARE(gui->qualityDisplayWidgets().first()->device(), device);
+    }
+    // A dialog among the pages keeps its settings under the device's port.
+    auto *dlg = new tarselDialog_t;
+    dlg->setObjectName("dlgExtra");
+    gui->pageGroup()->addPage(new tarselPage_t("Extra...", dlg));
+    zqconfig::config_t config;
+    gui->saveSettings(config);
+    QVERIFY(config.contains("port_6_dlgextra_geometry"));
+
+    delete gui.data();
 }
 
 QTEST_MAIN(pluginTest)

@@ -86,6 +86,7 @@ private:
     void clearQualityDisplayWidgets();
 
     vorn_common_qt::remoteDevice_t *m_device = nullptr;
+    QPointer<QObject> m_deviceGuard;
     QMenu *m_menu;
     tarselPageGroup_t *m_pageGroup;
     deviceWidget_t *m_deviceWidget;
