@@ -197,4 +197,10 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
 
 void baseGraphWidget_t::drawContents(QPainter &) {}
 
+void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
+{
+    p.setPen(plotStyle::text());
+    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, note);
+}
+
 } // namespace vorn_common_qt_gui

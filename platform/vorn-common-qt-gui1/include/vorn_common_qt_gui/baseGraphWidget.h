@@ -65,6 +65,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     virtual void drawContents(QPainter &painter);
+    // A short note in the bottom-right corner (the range stands bottom-left).
+    void drawNote(QPainter &painter, const QString &note) const;
 
 private:
     double m_range = 1.0;
