@@ -18,6 +18,12 @@ bool recent(const vorn_common_qt::dataItem_t<T> &item, double now, double &out)
     return true;
 }
 
+template <typename T, const vorn_common_qt::dataItem_t<T> &(remoteDevice_t::*Item)() const>
+bool readItem(const remoteDevice_t &device, double now, double &out)
+{
+    return recent((device.*Item)(), now, out);
+}
+
 bool none(const remoteDevice_t &, double, double &)
 {
     return false;
@@ -41,19 +47,13 @@ double dataItemGraph_t::maximum() const { return m_max; }
 
 diffTypeGraph_t::diffTypeGraph_t(QObject *parent)
     : dataItemGraph_t("diff_type", tr("Differential Type"), QString(),
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.correctionType(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<int, &remoteDevice_t::correctionType>, 0, 0, parent)
 {
 }
 
 numSatsGraph_t::numSatsGraph_t(QObject *parent)
     : dataItemGraph_t("num_sats", tr("Satellites Used"), QString(),
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.satsUsed(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<unsigned, &remoteDevice_t::satsUsed>, 0, 0, parent)
 {
 }
 
@@ -64,28 +64,19 @@ diffAgeGraph_t::diffAgeGraph_t(QObject *parent)
 
 hdopGraph_t::hdopGraph_t(QObject *parent)
     : dataItemGraph_t("hdop", tr("HDOP"), QString(),
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.hdop(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<double, &remoteDevice_t::hdop>, 0, 0, parent)
 {
 }
 
 vdopGraph_t::vdopGraph_t(QObject *parent)
     : dataItemGraph_t("vdop", tr("VDOP"), QString(),
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.vdop(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<double, &remoteDevice_t::vdop>, 0, 0, parent)
 {
 }
 
 pdopGraph_t::pdopGraph_t(QObject *parent)
     : dataItemGraph_t("pdop", tr("PDOP"), QString(),
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.pdop(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<double, &remoteDevice_t::pdop>, 0, 0, parent)
 {
 }
 
@@ -96,10 +87,7 @@ fixTypeGraph_t::fixTypeGraph_t(QObject *parent)
 
 corrSatSnrGraph_t::corrSatSnrGraph_t(QObject *parent)
     : dataItemGraph_t("corr_sat_snr", tr("Correction Satellite SNR"), "dB-Hz",
-                      [](const remoteDevice_t &d, double now, double &out) {
-                          return recent(d.corrSatSnr(), now, out);
-                      },
-                      0, 0, parent)
+                      &readItem<float, &remoteDevice_t::corrSatSnr>, 0, 0, parent)
 {
 }
 
