@@ -1,4 +1,5 @@
 #include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
 #include "wireConvert.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int retryIntervalMs = 100;
 }
 
-remoteController_t::remoteController_t(QObject* parent) : QObject(parent)
+remoteController_t::remoteController_t(QObject* parent)
+    : QObject(parent), almGps_(new almMgrGps_t(this)), almGlonass_(new almMgrGlonass_t(this))
 {
     qRegisterMetaType<snapshotResult_t>();
     qRegisterMetaType<serialPortCfg_t>();
@@ -82,6 +84,8 @@ void remoteController_t::startServer()
         program = QCoreApplication::applicationDirPath() + "/Hobrak";
     process_ = new QProcess(this);
     process_->setProgram(program);
+    // A server started here goes away by itself once its last client left.
+    process_->setArguments(QStringList{"--exit-when-idle"} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
@@ -196,7 +200,12 @@ void remoteController_t::setSendHook(std::function<void(const frame_t&)> hook)
 void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
-        if (frame.route == route_server)
+        if (frame.key.category == cat_event && frame.key.type == ev_error) {
+            const auto ev = payload_from<error_ev_t>(frame.contents);
+            qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
+                     ev.text.c_str());
+            emit serverError(QString::fromStdString(ev.text));
+        } else if (frame.route == route_server)
             handleServerEvent(frame);
         else
             handlePortFrame(frame);
@@ -231,12 +240,6 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
         rotSampleSize_ = payload_from<rot_sample_size_t>(frame.contents).size;
         emit rotSampleSizeUpdated(rotSampleSize_);
         break;
-    case ev_error: {
-        const auto ev = payload_from<error_ev_t>(frame.contents);
-        qWarning("device server error (request %u): %s", ev.request, ev.text.c_str());
-        emit serverError(QString::fromStdString(ev.text));
-        break;
-    }
     default:
         break;
     }
@@ -300,9 +303,14 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
         break;
     case ev_log_config:
         if (p->device()) {
-            const auto ev = payload_from<log_config_ev_t>(frame.contents);
-            if (ev.channel <= logChannelCsv)
-                p->device()->deliverLogConfig(logChannelType_t(ev.channel), ev.active, ev.file_path);
+            const auto ev = payload_from<log_config_t>(frame.contents);
+            p->device()->deliverLogConfig(ev.enabled, ev.diagnostic, ev.directory, ev.base_name);
+        }
+        break;
+    case ev_alarms:
+        if (p->device()) {
+            const auto ev = payload_from<alarms_ev_t>(frame.contents);
+            p->device()->deliverAlarms(ev.general, ev.device);
         }
         break;
     case ev_snapshot_finished:
@@ -413,6 +421,40 @@ void remoteController_t::setRotSampleSize(unsigned size)
 void remoteController_t::queryRotSampleSize()
 {
     setRotSampleSize(0);
+}
+
+void remoteController_t::requestAllAlmanacs(int system)
+{
+    std::vector<std::uint8_t> payload;
+    writer_t(payload).put_u32(std::uint32_t(std::max(system, 0)));
+    sendFrame(route_server, {cat_command, req_almanacs, reserved_default}, payload);
+}
+
+void remoteController_t::setTimeDevicePortId(int portId)
+{
+    if (portId < 0 || portId == 255)
+        portId = -1;
+    if (portId == timeDevicePortId_)
+        return;
+    timeDevicePortId_ = portId;
+    std::vector<std::uint8_t> payload;
+    writer_t(payload).put_i32(portId);
+    sendFrame(route_server, {cat_command, req_time_device, reserved_default}, payload);
+    emit timeDeviceUpdated();
+}
+
+void remoteController_t::readWqlIpConfig(const QString& path)
+{
+    wqlIpPath_ = path;
+    sendFrame(route_server, {cat_command, req_correction_file, reserved_default},
+              payload_bytes(settings_file_req_t{path.toStdString()}));
+    emit wqlIpConfigUpdated();
+}
+
+void remoteController_t::readSatdefs(const QString& path)
+{
+    sendFrame(route_server, {cat_command, req_satellite_definitions, reserved_default},
+              payload_bytes(settings_file_req_t{path.toStdString()}));
 }
 
 void remoteController_t::setCoordConverter(coordConverter_t* converter)

@@ -27,6 +27,8 @@ class QTimer;
 
 namespace vorn_common_qt {
 
+class almMgrGlonass_t;
+class almMgrGps_t;
 class remoteDevice_t;
 class remotePort_t;
 class remoteSerialPort_t;
@@ -64,6 +66,8 @@ public:
     // Where the server program is looked for (default: "Hobrak" beside the
     // program), and how long connect() keeps trying after starting it.
     void setServerProgram(const QString& path) { serverProgram_ = path; }
+    // Extra command-line arguments of a server this controller starts.
+    void setServerArguments(const QStringList& args) { serverArgs_ = args; }
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
 
     // Port look-ups; null for an unknown id or another kind of port.
@@ -86,6 +90,22 @@ public:
     void setRotSampleSize(unsigned size);
     void queryRotSampleSize();
 
+    // Almanac stores, and the request for the server's almanacs (system 0:
+    // all constellations).
+    almMgrGps_t* almMgrGps() const { return almGps_; }
+    almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
+    void requestAllAlmanacs(int system);
+
+    // The device whose time the server follows; -1 for none.
+    int timeDevicePortId() const { return timeDevicePortId_; }
+    void setTimeDevicePortId(int portId);
+
+    // Correction-service configuration and satellite definitions: the file
+    // is handed to the server, which reads it.
+    void readWqlIpConfig(const QString& path);
+    const QString& wqlIpPath() const { return wqlIpPath_; }
+    void readSatdefs(const QString& path);
+
     coordConverter_t* coordConverter() const { return converter_; }
     // Installs a converter (not owned); null restores the identity.
     void setCoordConverter(coordConverter_t* converter);
@@ -106,6 +126,8 @@ signals:
     void portDeleted(unsigned id);
     void snapshotFinished(const vorn_common_qt::snapshotResult_t& result);
     void rotSampleSizeUpdated(unsigned size);
+    void timeDeviceUpdated();
+    void wqlIpConfigUpdated();
     void serverError(const QString& text);
 
 private:
@@ -128,11 +150,16 @@ private:
     vorn_wire::frame_reader_t reader_;
     std::function<void(const vorn_wire::frame_t&)> hook_;
     QString serverProgram_;
+    QStringList serverArgs_;
     int connectTimeoutMs_ = 15000;
     bool helloDone_ = false;
     bool lost_ = false;
     unsigned pid_ = 0;
     unsigned rotSampleSize_ = 0;
+    int timeDevicePortId_ = -1;
+    QString wqlIpPath_;
+    almMgrGps_t* almGps_;
+    almMgrGlonass_t* almGlonass_;
     QMap<unsigned, remotePort_t*> ports_;
     coordConverter_t identity_;
     coordConverter_t* converter_ = &identity_;
