@@ -21,6 +21,7 @@ namespace vorn_common_qt_gui {
 graph_t::graph_t(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plotStyle::followDisplaySettings(this);
 }
 
 graph_t::~graph_t() = default;

@@ -30,6 +30,7 @@ QString cardinal(int degrees)
 headingDisplay_t::headingDisplay_t(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plotStyle::followDisplaySettings(this);
 }
 
 headingDisplay_t::~headingDisplay_t() = default;

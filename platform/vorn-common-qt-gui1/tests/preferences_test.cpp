@@ -1,6 +1,10 @@
 // Alert sounds and the style manager.
 #include <vorn_common_qt_gui/alertSoundSettings.h>
+#include <vorn_common_qt_gui/guiSettings.h>
+#include <vorn_common_qt_gui/scatterPlotWidget.h>
 #include <vorn_common_qt_gui/styleManager.h>
+
+#include <QSignalSpy>
 
 #include <QLabel>
 #include <QAudioDevice>
@@ -43,6 +47,8 @@ private slots:
     void alertSoundValue();
     void alertSoundSilentWhenItCannotPlay();
     void styleSheetsByTags();
+    void displayPreferences();
+    void plotsFollowTheDistanceUnit();
 };
 
 void preferencesTest::alertSoundValue()
@@ -107,6 +113,58 @@ void preferencesTest::styleSheetsByTags()
     }
     sm->setGlobalTags({"day"}); // the destroyed label is gone from the list
     QCOMPARE(widgetQuality_t::warnString, QString("warn"));
+}
+
+void preferencesTest::displayPreferences()
+{
+    guiSettings_t *gs = guiSettings_t::get();
+    QCOMPARE(guiSettings_t::get(), gs);
+    QSignalSpy unit(gs, &guiSettings_t::distanceUnitChanged);
+    QSignalSpy offset(gs, &guiSettings_t::utcOffsetChanged);
+    QSignalSpy sound(gs, &guiSettings_t::generalAlertSoundSettingsChanged);
+    gs->setDistanceUnit(vorn_common_qt::distanceUsSurveyFeet);
+    gs->setDistanceUnit(vorn_common_qt::distanceUsSurveyFeet); // same value: signal all the same
+    QCOMPARE(unit.count(), 2);
+    QCOMPARE(unit.last().first().value<vorn_common_qt::distanceUnit_t>(),
+             vorn_common_qt::distanceUsSurveyFeet);
+    gs->setUtcOffset(-5 * 3600 - 30 * 60);
+    QCOMPARE(gs->utcOffset(), -19800);
+    QCOMPARE(offset.count(), 1);
+    gs->setGeneralAlertSoundSettings(alertSoundSettings_t(true, "/s/general_alarm.wav", 5));
+    QCOMPARE(sound.count(), 1);
+    QCOMPARE(gs->generalAlertSoundSettings().interval(), 5);
+    gs->setDisplayMode(displayModeNight);
+    QCOMPARE(gs->displayModeTag(), guiSettings_t::nightModeTag);
+    gs->setDisplayMode(displayMode_t(7)); // not a mode: stays night
+    QCOMPARE(gs->displayMode(), displayModeNight);
+    gs->setGridColor(QColor());           // invalid: kept
+    QVERIFY(gs->gridColor().isValid());
+
+    gs->useDefaults();
+    QCOMPARE(gs->distanceUnit(), vorn_common_qt::distanceMeters);
+    QCOMPARE(gs->utcOffset(), 0);
+    QCOMPARE(gs->displayMode(), displayModeDay);
+    QCOMPARE(gs->displayModeTag(), QString("day"));
+    QVERIFY(gs->generalAlertSoundSettings().enabled());
+    QVERIFY(!gs->qualityAlertSoundSettings().enabled());
+    QCOMPARE(unit.count(), 3);
+    QCOMPARE(sound.count(), 2);
+}
+
+void preferencesTest::plotsFollowTheDistanceUnit()
+{
+    guiSettings_t *gs = guiSettings_t::get();
+    scatterPlotWidget_t plot;
+    plot.setRange(10.0);
+    QCOMPARE(plot.distanceLabel(2.5), vorn_common_qt::distanceString(2.5, vorn_common_qt::distanceMeters, 1));
+    QCOMPARE(plot.ringMetres(), (QList<double>{2.5, 5.0, 7.5}));
+    gs->setDistanceUnit(vorn_common_qt::distanceUsSurveyFeet);
+    // 10 m is about 32.8 US survey feet: rings at round numbers of feet.
+    const QList<double> rings = plot.ringMetres();
+    QCOMPARE(rings.size(), 3);
+    QVERIFY(qAbs(vorn_common_qt::convertDistance(rings.first(), vorn_common_qt::distanceUsSurveyFeet)
+                 - 10.0) < 1e-9);
+    gs->useDefaults();
 }
 
 QTEST_MAIN(preferencesTest)
