@@ -2,6 +2,7 @@
 // test seam.
 #include <vorn_common_qt_gui/deviceSelectWidget.h>
 #include <vorn_common_qt_gui/messageLights.h>
+#include <vorn_common_qt_gui/usbDriveSelectDialog.h>
 
 #include <vorn-common-qt/deviceInfo.h>
 #include <vorn-common-qt/remoteController.h>
@@ -9,6 +10,8 @@
 #include <vorn-common-qt/testSeam.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +42,7 @@ class devicesTest : public QObject
 private slots:
     void chooserFollowsServerAndFilters();
     void lightsShowArrivingKinds();
+    void driveChooser();
 };
 
 void devicesTest::chooserFollowsServerAndFilters()
@@ -107,6 +111,31 @@ void devicesTest::lightsShowArrivingKinds()
     QVERIFY(gga->property("lit").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(!lights->isLit(0), 2000); // goes out after the hold time
     QVERIFY(!gga->property("lit").toBool());
+}
+
+void devicesTest::driveChooser()
+{
+    QTemporaryDir media;
+    usbDriveManager_t *manager = usbDriveManager_t::create(this);
+    manager->setMediaRoots({media.path()}, false);
+    usbDriveSelectDialog_t dialog(manager);
+    QVERIFY(dialog.drives().isEmpty());
+    QSignalSpy selected(&dialog, &usbDriveSelectDialog_t::driveSelected);
+    dialog.accept(); // nothing to choose: stays open, nothing selected
+    QCOMPARE(selected.count(), 0);
+
+    QVERIFY(QDir(media.path()).mkdir("KEY"));
+    QVERIFY(QDir(media.path()).mkdir("LOGS"));
+    manager->refresh(); // the dialog follows the manager
+    QCOMPARE(dialog.drives().size(), 2);
+    dialog.show();
+    dialog.selectRow(1);
+    QCOMPARE(selected.count(), 1);
+    const auto drive = selected.first().first().value<usbDrive_t>();
+    QCOMPARE(drive.label(), QString("LOGS"));
+    QCOMPARE(drive.mountPoint(), media.filePath("LOGS"));
+    QVERIFY(!dialog.isVisible());
+    delete manager;
 }
 
 QTEST_MAIN(devicesTest)
