@@ -36,6 +36,7 @@ namespace vorn {
     X(data_qc_mde_t, "qc_mde")                                                                     \
     X(data_qc_gbs_t, "qc_gbs")                                                                     \
     X(data_ext_nav_mode_t, "ext_nav_mode")                                                         \
+    X(data_motion_t, "motion")                                                                     \
     X(data_rot_t, "rot")                                                                           \
     X(data_heading_t, "heading")                                                                   \
     X(data_range_bearing_t, "range_bearing")                                                       \
@@ -96,6 +97,37 @@ std::unique_ptr<data_msg_t> decode_data_msg(msg_decoder_t& dec)
         dec.fail(std::to_string(dec.remaining()) + " bytes left after the record");
     rec->msg_key.reserved = dec.reserved();
     return rec;
+}
+
+} // namespace vorn
+
+namespace vorn {
+
+void rawMsgSet_t::set(rawMsgType_t t, bool on)
+{
+    if (all_) {
+        if (on)
+            except_.erase(t);
+        else
+            except_.insert(t);
+    } else {
+        if (on)
+            kinds_.insert(t);
+        else
+            kinds_.erase(t);
+    }
+}
+
+void rawMsgSet_t::set_all(bool on)
+{
+    all_ = on;
+    kinds_.clear();
+    except_.clear();
+}
+
+bool rawMsgSet_t::operator==(const rawMsgSet_t& o) const
+{
+    return all_ == o.all_ && kinds_ == o.kinds_ && except_ == o.except_;
 }
 
 } // namespace vorn
