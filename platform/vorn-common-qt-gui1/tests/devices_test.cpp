@@ -1,5 +1,6 @@
 // Device chooser and message lights, on devices of the client library's
 // test seam.
+#include <vorn_common_qt_gui/alarmsWidget.h>
 #include <vorn_common_qt_gui/deviceSelectWidget.h>
 #include <vorn_common_qt_gui/messageLights.h>
 #include <vorn_common_qt_gui/usbDriveSelectDialog.h>
@@ -8,6 +9,7 @@
 #include <vorn-common-qt/remoteController.h>
 #include <vorn-common-qt/remoteDevice.h>
 #include <vorn-common-qt/testSeam.h>
+#include <vorn-wire/server_protocol.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +45,7 @@ private slots:
     void chooserFollowsServerAndFilters();
     void lightsShowArrivingKinds();
     void driveChooser();
+    void alarmsOfAllDevices();
 };
 
 void devicesTest::chooserFollowsServerAndFilters()
@@ -136,6 +139,46 @@ void devicesTest::driveChooser()
     QCOMPARE(drive.mountPoint(), media.filePath("LOGS"));
     QVERIFY(!dialog.isVisible());
     delete manager;
+}
+
+void devicesTest::alarmsOfAllDevices()
+{
+    remoteController_t controller;
+    testSeam_t seam(&controller);
+    seam.connectAndInitialize();
+    seam.addPort(1, "ttyS1", portKindSerial, "sim");
+    alarmsWidget_t alarms(&controller);
+    QSignalSpy state(&alarms, &alarmsWidget_t::alarmStateChanged);
+    QVERIFY(!alarms.alarmState());
+    auto raise = [&seam](unsigned port, std::vector<bool> general, std::vector<bool> device) {
+        vorn_wire::alarms_ev_t ev;
+        ev.general = general;
+        ev.device = device;
+        seam.injectEvent(port, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+    };
+    raise(1, {true, false}, {true});
+    QCOMPARE(alarms.alarmCount(), 2);
+    QVERIFY(alarms.alarmState());
+    QCOMPARE(state.count(), 1);
+    QVERIFY(state.last().first().toBool());
+    QCOMPARE(alarms.alarmTexts(),
+             (QStringList{"Simulator: " + alarmsWidget_t::generalAlarmText(0),
+                          "Simulator: " + deviceInfoSim_t::instance().alarmText(0)}));
+    // A port added later is followed too.
+    seam.addPort(2, "ttyS2", portKindSerial, "sim");
+    raise(2, {false, true}, {});
+    QCOMPARE(alarms.alarmCount(), 3);
+    // Every report comes with the state, which goes off with the last alarm.
+    raise(1, {false, false}, {false});
+    QVERIFY(alarms.alarmState());
+    raise(2, {false, false}, {});
+    QVERIFY(!alarms.alarmState());
+    QVERIFY(!state.last().first().toBool());
+    // A port that goes away takes its alarms with it.
+    raise(2, {true}, {});
+    QVERIFY(alarms.alarmState());
+    seam.deletePort(2);
+    QVERIFY(!alarms.alarmState());
 }
 
 QTEST_MAIN(devicesTest)
