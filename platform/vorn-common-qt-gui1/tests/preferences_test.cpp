@@ -1,6 +1,8 @@
 // Alert sounds and the style manager.
 #include <vorn_common_qt_gui/alertSoundSettings.h>
 #include <vorn_common_qt_gui/guiSettings.h>
+#include <vorn_common_qt_gui/qualityWidgets.h>
+#include <vorn-common-qt/qualitySettings.h>
 #include <vorn_common_qt_gui/scatterPlotWidget.h>
 #include <vorn_common_qt_gui/styleManager.h>
 
@@ -49,6 +51,9 @@ private slots:
     void styleSheetsByTags();
     void displayPreferences();
     void plotsFollowTheDistanceUnit();
+    void qualityGrades_data();
+    void qualityGrades();
+    void qualityLightsAndPanels();
 };
 
 void preferencesTest::alertSoundValue()
@@ -165,6 +170,68 @@ void preferencesTest::plotsFollowTheDistanceUnit()
     QVERIFY(qAbs(vorn_common_qt::convertDistance(rings.first(), vorn_common_qt::distanceUsSurveyFeet)
                  - 10.0) < 1e-9);
     gs->useDefaults();
+}
+
+void preferencesTest::qualityGrades_data()
+{
+    // Default thresholds: PDOP good below 3, bad above 6; satellites good
+    // above 6, bad below 4.
+    QTest::addColumn<bool>("dop");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("grade");
+    QTest::newRow("pdop 1.2") << true << 1.2 << int(qualityGood);
+    QTest::newRow("pdop 3") << true << 3.0 << int(qualityWarning);
+    QTest::newRow("pdop 6") << true << 6.0 << int(qualityWarning);
+    QTest::newRow("pdop 6.1") << true << 6.1 << int(qualityBad);
+    QTest::newRow("sats 12") << false << 12.0 << int(qualityGood);
+    QTest::newRow("sats 5") << false << 5.0 << int(qualityWarning);
+    QTest::newRow("sats 3") << false << 3.0 << int(qualityBad);
+}
+
+void preferencesTest::qualityGrades()
+{
+    QFETCH(bool, dop);
+    QFETCH(double, value);
+    QFETCH(int, grade);
+    const vorn_common_qt::qualitySettings_t q;
+    QCOMPARE(dop ? qualityGrades_t::dop(value, q.pdopLess, q.pdopGreater)
+                 : qualityGrades_t::atLeast(value, q.satUsedGreater, q.satUsedLess),
+             grade);
+    QCOMPARE(qualityGrades_t::dop(value, 0.0f, 0.0f), int(qualityNone)); // no thresholds
+}
+
+void preferencesTest::qualityLightsAndPanels()
+{
+    QCOMPARE(qualityColor(qualityGood), QColor(0x2e, 0x9e, 0x4f));
+    QVERIFY(qualityColor(qualityBad) != qualityColor(qualityGood));
+    QCOMPARE(qualityColor(42), qualityColor(qualityNone));
+
+    // A light carries its level as a style tag.
+    styleManager_t::get()->setGlobalTags({guiSettings_t::dayModeTag});
+    styleManager_t::get()->setSheet({guiSettings_t::dayModeTag, widgetQuality_t::goodString},
+                                    "qualityLight { color: green; }");
+    qualityLight_t light("SBAS");
+    const QString untagged = styleManager_t::get()->sheetFor({});
+    QCOMPARE(light.quality(), int(qualityNone));
+    QCOMPARE(light.styleSheet(), untagged);
+    light.setQuality(3);
+    QCOMPARE(light.styleSheet(), QString("qualityLight { color: green; }"));
+    light.setQuality(0);
+    QCOMPARE(light.styleSheet(), untagged);
+    light.setQuality(9); // not a level: none
+    QCOMPARE(light.quality(), int(qualityNone));
+
+    qualityPanel_t panel;
+    QCOMPARE(panel.lights().size(), 5);
+    panel.refresh(1000.0); // no device: every light off and "--"
+    for (qualityLight_t *l : panel.lights()) {
+        QCOMPARE(l->quality(), int(qualityNone));
+        QVERIFY(l->valueText().isEmpty());
+    }
+    qcQualityPanel_t qc;
+    qc.update(1000.0, nullptr);
+    qc.clear();
+    QCOMPARE(qc.panel()->lights().first()->quality(), int(qualityNone));
 }
 
 QTEST_MAIN(preferencesTest)
