@@ -1,7 +1,9 @@
 // Alert sounds and the style manager.
 #include <vorn_common_qt_gui/alertSoundSettings.h>
 #include <vorn_common_qt_gui/guiSettings.h>
+#include <vorn_common_qt_gui/qualityConfigWidgets.h>
 #include <vorn_common_qt_gui/qualityWidgets.h>
+#include <vorn-common-qt/deviceInfo.h>
 #include <vorn-common-qt/qualitySettings.h>
 #include <vorn_common_qt_gui/scatterPlotWidget.h>
 #include <vorn_common_qt_gui/styleManager.h>
@@ -54,6 +56,7 @@ private slots:
     void qualityGrades_data();
     void qualityGrades();
     void qualityLightsAndPanels();
+    void qualityEditorsRoundTrip();
 };
 
 void preferencesTest::alertSoundValue()
@@ -232,6 +235,49 @@ void preferencesTest::qualityLightsAndPanels()
     qc.update(1000.0, nullptr);
     qc.clear();
     QCOMPARE(qc.panel()->lights().first()->quality(), int(qualityNone));
+}
+
+void preferencesTest::qualityEditorsRoundTrip()
+{
+    multiQualityConfigWidget_t editor;
+    auto *general = new generalQualityConfigWidget_t;
+    editor.addConfigWidget(general, "GNSS");
+    editor.addConfigWidget(new attitudeQualityConfigWidget_t, "Attitude");
+    editor.addConfigWidget(nullptr, "none");
+    QCOMPARE(editor.configWidgets().size(), 2);
+    QCOMPARE(editor.configWidgets().first().first, QString("GNSS"));
+    general->setCorrectionModes(&vorn_common_qt::deviceInfoSim_t::instance());
+    QVERIFY(!general->correctionModes().isEmpty());
+
+    vorn_common_qt::qualitySettings_t in;
+    in.pdopLess = 2.5f;
+    in.hdopGreater = 7.0f;
+    in.satUsedGreater = 9;
+    in.ageGreater = 45;
+    in.typeCorrYellow = 1;
+    in.typeCorrRed = 0;
+    editor.setQualitySettings(&in);
+    vorn_common_qt::qualitySettings_t out;
+    out.pdopLess = 99.0f;
+    editor.getQualitySettings(&out);
+    QCOMPARE(out.pdopLess, 2.5f);
+    QCOMPARE(out.hdopGreater, 7.0f);
+    QCOMPARE(out.satUsedGreater, 9u);
+    QCOMPARE(out.ageGreater, 45u);
+    QCOMPARE(out.snrLess, in.snrLess);
+    QCOMPARE(out.typeCorrYellow, 1u);
+    editor.setQualitySettings(nullptr); // nothing to show: no change
+    editor.getQualitySettings(nullptr);
+
+    qcSettingsWidget_t qc;
+    vorn_common_qt::qcSettings_t limits;
+    limits.horizontalLimit = 0.25;
+    limits.verticalLimit = 0.5;
+    qc.setQcSettings(&limits);
+    vorn_common_qt::qcSettings_t back;
+    qc.getQcSettings(&back);
+    QCOMPARE(back.horizontalLimit, 0.25);
+    QCOMPARE(back.verticalLimit, 0.5);
 }
 
 QTEST_MAIN(preferencesTest)
