@@ -3,6 +3,8 @@
 #include <vorn_common_qt_gui/alarmsWidget.h>
 #include <vorn_common_qt_gui/deviceSelectWidget.h>
 #include <vorn_common_qt_gui/messageLights.h>
+#include <vorn_common_qt_gui/rawMsgView.h>
+#include <zqconfig/config.h>
 #include <vorn_common_qt_gui/usbDriveSelectDialog.h>
 
 #include <vorn-common-qt/deviceInfo.h>
@@ -33,6 +35,7 @@ public:
 
 signals:
     void messageKindReceived(int kind);
+    void rawMessageReceived(const QByteArray &message);
 };
 
 } // namespace
@@ -46,6 +49,7 @@ private slots:
     void lightsShowArrivingKinds();
     void driveChooser();
     void alarmsOfAllDevices();
+    void rawMessageView();
 };
 
 void devicesTest::chooserFollowsServerAndFilters()
@@ -179,6 +183,55 @@ void devicesTest::alarmsOfAllDevices()
     QVERIFY(alarms.alarmState());
     seam.deletePort(2);
     QVERIFY(!alarms.alarmState());
+}
+
+void devicesTest::rawMessageView()
+{
+    kindProxy_t proxy;
+    rawMsgViewWidget_t view;
+    view.setDevice(&proxy);
+    rawMsgViewConfig_t config;
+    config.showTimestamps = false;
+    view.setConfig(config);
+    emit proxy.rawMessageReceived("$GPGGA,1*00\r\n");
+    emit proxy.rawMessageReceived(QByteArray("\x01\xff" "A", 3)); // control bytes made visible
+    QCOMPARE(view.lines(), (QStringList{"$GPGGA,1*00", "<01><ff>A"}));
+    config.format = rawMsgViewConfig_t::formatHex;
+    view.setConfig(config);
+    emit proxy.rawMessageReceived("AB");
+    QCOMPARE(view.lines().last(), QString("41 42"));
+    config.paused = true;
+    view.setConfig(config);
+    emit proxy.rawMessageReceived("ignored");
+    QCOMPARE(view.lines().size(), 3);
+    // The view keeps at most the configured lines (the record is bounded).
+    config = rawMsgViewConfig_t();
+    config.maxLines = 3; // below the least: 10
+    view.setConfig(config);
+    QCOMPARE(view.config().maxLines, 10);
+    for (int i = 0; i < 25; ++i)
+        emit proxy.rawMessageReceived("x");
+    QCOMPARE(view.lines().size(), 10);
+
+    // Settings under the host's prefix, read back over other values.
+    zqconfig::config_t store;
+    rawMsgViewConfig_t saved;
+    saved.maxLines = 2000;
+    saved.format = rawMsgViewConfig_t::formatHex;
+    saved.setConfig(&store, "port_3_monitor_");
+    for (const std::string &key : store.keys())
+        QVERIFY(QString::fromStdString(key).startsWith("port_3_monitor_"));
+    rawMsgViewConfig_t loaded;
+    loaded.showTimestamps = false;
+    loaded.loadConfig(&store, "port_3_monitor_");
+    QCOMPARE(loaded, saved);
+    store.set("port_3_monitor_raw_max_lines", 5); // unusable: the value stays
+    loaded.loadConfig(&store, "port_3_monitor_");
+    QCOMPARE(loaded.maxLines, 2000);
+
+    rawMsgViewConfigDialog_t dialog;
+    dialog.configWidget()->setConfig(saved);
+    QCOMPARE(dialog.configWidget()->getConfig(), saved);
 }
 
 QTEST_MAIN(devicesTest)
