@@ -16,6 +16,7 @@
 #include "vorn/msg.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     double time_offset() const { return time_offset_; }
     void set_time_offset(double o) { time_offset_ = o; }
     std::size_t pending_bytes() const { return pending_.size(); }
+    // Per input kind of the device, whether input came since the last call;
+    // false when none did.
+    bool take_new_inputs(std::vector<bool>& kinds);
 
     // vorn::dev_controller_t
     void handle_dev_msgs(unsigned port_id, vorn::msg_list_t& list) override;
@@ -115,6 +119,7 @@ private:
     std::string settings_file_;
     std::unique_ptr<vorn::device_t> device_;
     std::vector<std::uint8_t> pending_;
+    std::map<unsigned, double> reported_inputs_;
     bool settings_replayed_ = false;
     bool in_call_ = false;
     double time_offset_ = 0;

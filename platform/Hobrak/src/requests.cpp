@@ -67,6 +67,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     }
     case req_report_init_ui:
         report_ports(s);
+        send_event(s, route_server, ev_time_device, time_device_t{time_device_});
         s.set_initialized();
         send_event(s, route_server, ev_initialized, initialized_ev_t{static_cast<std::uint32_t>(getpid())});
         return;
@@ -90,7 +91,12 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_almanacs:
         send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
         return;
-    case req_time_device:
+    case req_time_device: {
+        auto r = payload_from<time_device_t>(f.contents);
+        time_device_ = r.port_id < 0 ? -1 : r.port_id;
+        broadcast_event(route_server, ev_time_device, time_device_t{time_device_});
+        return;
+    }
     case req_correction_file:
     case req_satellite_definitions:
     case req_webmon_config:

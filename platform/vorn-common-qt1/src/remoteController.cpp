@@ -2,6 +2,7 @@
 #include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
+#include "almanacMessages.h"
 #include "wireConvert.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -39,9 +40,17 @@ remoteController_t::~remoteController_t()
         socket_->abort();
     qDeleteAll(ports_);
     ports_.clear();
-    // A server we started exits by itself once its last client has gone.
-    if (process_)
+    // A server started here would leave by itself once idle; ask it now
+    // (SIGTERM lets it save its devices' settings) rather than kill it.
+    if (process_) {
         process_->disconnect(this);
+        if (process_->state() != QProcess::NotRunning) {
+            process_->terminate();
+            if (!process_->waitForFinished(5000))
+                process_->kill();
+            process_->waitForFinished(1000);
+        }
+    }
 }
 
 void remoteController_t::connect()
@@ -200,7 +209,9 @@ void remoteController_t::setSendHook(std::function<void(const frame_t&)> hook)
 void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
-        if (frame.key.category == cat_event && frame.key.type == ev_error) {
+        if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
+            applyAlmanacMessage(frame.contents, almGps_, almGlonass_);
+        } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
             const auto ev = payload_from<error_ev_t>(frame.contents);
             qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
                      ev.text.c_str());
@@ -423,11 +434,10 @@ void remoteController_t::queryRotSampleSize()
     setRotSampleSize(0);
 }
 
-void remoteController_t::requestAllAlmanacs(int system)
+void remoteController_t::requestAllAlmanacs(int)
 {
-    std::vector<std::uint8_t> payload;
-    writer_t(payload).put_u32(std::uint32_t(std::max(system, 0)));
-    sendFrame(route_server, {cat_command, req_almanacs, reserved_default}, payload);
+    sendFrame(route_server, {cat_command, req_almanacs, reserved_default},
+              payload_bytes(almanacs_req_t{255}));
 }
 
 void remoteController_t::setTimeDevicePortId(int portId)

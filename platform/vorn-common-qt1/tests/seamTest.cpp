@@ -270,6 +270,52 @@ private slots:
         QCOMPARE(result.at(1).at(0).value<uploadStatus_t>(), uploadWriteError);
     }
 
+    void logConfigurationsAndAlarms()
+    {
+        remoteController_t c;
+        testSeam_t seam(&c);
+        seam.addPort(1, "pty0", portKindSerial, "sim");
+        remoteDevice_t* d = c.device(1);
+        QVERIFY(!d->logCfg(logChannelRaw));
+        QSignalSpy logs(d, &remoteDevice_t::logCfgUpdated);
+
+        logCfg_t raw;
+        raw.active = true;
+        raw.path = "/logs";
+        raw.baseName = "rover";
+        d->setLogCfg(logChannelRaw, raw);
+        const auto req = vorn_wire::payload_from<vorn_wire::log_config_t>(seam.sent().last().contents);
+        QCOMPARE(seam.sent().last().key.type, std::uint32_t(vorn_wire::req_log_config));
+        QVERIFY(req.enabled);
+        QCOMPARE(req.directory, std::string("/logs"));
+        QCOMPARE(logs.count(), 0);  // the server's echo reports it
+        seam.injectEvent(1, vorn_wire::ev_log_config, vorn_wire::payload_bytes(req));
+        QCOMPARE(logs.count(), 1);
+        QVERIFY(d->logCfg(logChannelRaw)->active);
+        QCOMPARE(d->logCfg(logChannelRaw)->baseName, std::string("rover"));
+
+        // CSV output has no echo: it counts as set once sent.
+        logCfg_t csv;
+        csv.active = true;
+        csv.path = "/logs/out.csv";
+        d->setLogCfg(logChannelCsv, csv);
+        QCOMPARE(seam.sent().last().key.type, std::uint32_t(vorn_wire::req_csv_output_config));
+        QCOMPARE(logs.count(), 2);
+        QCOMPARE(d->logCfg(logChannelCsv)->path, std::string("/logs/out.csv"));
+        d->queryLogCfg();
+        QCOMPARE(logs.count(), 4);
+
+        QSignalSpy alarms(d, &remoteDevice_t::alarmsUpdated);
+        vorn_wire::alarms_ev_t ev;
+        ev.general = {true};
+        ev.device = {false, true};
+        seam.injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+        QCOMPARE(alarms.count(), 1);
+        QCOMPARE(d->alarms(), QVector<bool>({false, true}));
+        QCOMPARE(d->generalAlarms(), QVector<bool>({true}));
+        QCOMPARE(d->deviceInfo().alarmText(0), QString("Simulator mode"));
+    }
+
     void serialConfigAndStatus()
     {
         remoteController_t c;
