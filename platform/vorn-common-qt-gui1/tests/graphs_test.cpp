@@ -1,6 +1,13 @@
 // Graph sources, graph set and settings, the strip chart and its settings
 // dialog.
 #include <vorn_common_qt_gui/deviceGraphSet.h>
+#include <vorn_common_qt_gui/forecastGraph.h>
+#include <vorn_common_qt_gui/qualityWidgets.h>
+#include <vorn-common-qt/qualitySettings.h>
+#include <vorn-common-qt/satForecaster.h>
+
+#include <QDir>
+#include <QGroupBox>
 #include <vorn_common_qt_gui/graph.h>
 #include <vorn_common_qt_gui/graphSources.h>
 
@@ -49,6 +56,7 @@ private slots:
     void stripChartSamples();
     void settingsDialogChoice();
     void sourcesOfTheLibrary();
+    void forecastCharts();
 };
 
 void graphsTest::setAndSettings()
@@ -165,6 +173,68 @@ void graphsTest::sourcesOfTheLibrary()
         QVERIFY(!s->value(nullptr, 1000.0, v));
     }
     QCOMPARE(v, 7.0);
+}
+
+void graphsTest::forecastCharts()
+{
+    QWidget dialog;
+    auto *box = new QGroupBox("Graph 1", &dialog);
+    forecastGraph_t chart(box, &dialog);
+    QCOMPARE(chart.parentWidget(), box); // placed into its group box
+    QVERIFY(box->layout());
+    chart.resize(600, 140);
+    QVERIFY(chart.dataWidth() > 500);
+    const double start = 1765584000.0; // 2025-12-13 00:00 UTC
+    chart.timeBounds(start, start + 6 * 3600);
+    chart.timeBounds(start, start); // empty span refused
+    QCOMPARE(chart.endTime(), start + 6 * 3600);
+    chart.setGraphDuration(6 * 3600);
+    chart.setForecasterType(forecasterPdop);
+
+    pdopForecasterGraph_t pdop;
+    numSatsForecasterGraph_t sats;
+    pdop.setGraph(&chart);
+    vorn_common_qt::satForecastOutput_t out;
+    out.numSats = 8;
+    out.dopValid = true;
+    out.pdop = 1.8;
+    vorn_common_qt::qualitySettings_t q; // PDOP good below 3, bad above 6
+    pdop.addPointNow(start, out, &q);
+    out.pdop = 7.5;
+    pdop.addPointNow(start + 600, out, nullptr);
+    out.dopValid = false; // fewer than four satellites: no DOP point
+    pdop.addPointNow(start + 1200, out, &q);
+    QCOMPARE(chart.points().size(), 2);
+    QCOMPARE(chart.points()[0].colour, qualityColor(qualityGood));
+    QCOMPARE(chart.points()[1].colour, qualityColor(qualityBad));
+    sats.addPointNow(start, out, &q); // no graph: nothing
+    sats.setGraph(&chart);
+    sats.addPointNow(start + 1800, out, &q);
+    QCOMPARE(chart.points().last().value, 8.0);
+    QCOMPARE(chart.points().last().colour, qualityColor(qualityGood));
+
+    // A chart without host, filled for a look at it.
+    forecastGraph_t shot(nullptr, nullptr);
+    shot.resize(640, 150);
+    shot.timeBounds(start, start + 6 * 3600);
+    shot.setGraphDuration(6 * 3600);
+    shot.setForecasterType(forecasterPdop);
+    pdop.setGraph(&shot);
+    out.dopValid = true;
+    for (int i = 0; i < 120; ++i) {
+        out.pdop = 2.0 + 2.5 * std::sin(i / 12.0) + (i > 80 && i < 90 ? 3.0 : 0.0);
+        pdop.addPointNow(start + i * 180.0, out, &q);
+    }
+    pdop.setGraph(&chart);
+    QImage image(shot.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    shot.render(&image);
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    image.save(dir + "/forecast_graph.png");
+    pdop.clear();
+    QVERIFY(chart.points().isEmpty());
+    QCOMPARE(forecasterTypeString(forecasterNumSats), QString("Number of Satellites"));
 }
 
 QTEST_MAIN(graphsTest)
