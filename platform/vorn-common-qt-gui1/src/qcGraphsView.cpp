@@ -1,5 +1,9 @@
 #include "vorn_common_qt_gui/qcGraphsView.h"
 
+#include "vorn_common_qt_gui/graph.h"
+#include "vorn_common_qt_gui/graphSources.h"
+
+#include <QComboBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -87,5 +91,46 @@ double qcGraphsView_t::currentTimestamp() const
 {
     return m_timestamp;
 }
+
+qcSourceGraph_t::qcSourceGraph_t(qualityGraph_t *source, double duration, QWidget *parent)
+    : qcGraph_t(source ? source->title() : QString(), parent), m_chart(new graph_t(this))
+{
+    if (source && !source->parent())
+        source->setParent(this);
+    m_chart->setSource(source);
+    m_chart->setSpan(duration);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_chart);
+}
+
+qcSourceGraph_t::~qcSourceGraph_t() = default;
+
+void qcSourceGraph_t::update(vorn_common_qt::remoteDevice_t *device, double now)
+{
+    m_chart->update(now, device);
+}
+
+graph_t *qcSourceGraph_t::chart() const
+{
+    return m_chart;
+}
+
+stdQcGraphsView_t::stdQcGraphsView_t(double duration, QWidget *parent)
+    : qcGraphsView_t(duration, parent)
+{
+    auto *chooser = new QComboBox(this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, chooser);
+    for (qualityGraph_t *source : QList<qualityGraph_t *>{new numSatsGraph_t, new hdopGraph_t,
+                                                          new pdopGraph_t, new diffTypeGraph_t}) {
+        auto *graph = new qcSourceGraph_t(source, this->duration());
+        addGraph(graph);
+        chooser->addItem(graph->title());
+    }
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &qcGraphsView_t::setCurrentIndex);
+}
+
+stdQcGraphsView_t::~stdQcGraphsView_t() = default;
 
 } // namespace vorn_common_qt_gui

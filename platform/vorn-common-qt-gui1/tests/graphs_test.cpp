@@ -2,6 +2,7 @@
 // dialog.
 #include <vorn_common_qt_gui/deviceGraphSet.h>
 #include <vorn_common_qt_gui/forecastGraph.h>
+#include <vorn_common_qt_gui/qcGraphsView.h>
 #include <vorn_common_qt_gui/qualityWidgets.h>
 #include <vorn-common-qt/qualitySettings.h>
 #include <vorn-common-qt/satForecaster.h>
@@ -57,6 +58,7 @@ private slots:
     void settingsDialogChoice();
     void sourcesOfTheLibrary();
     void forecastCharts();
+    void qualityControlGraphs();
 };
 
 void graphsTest::setAndSettings()
@@ -235,6 +237,32 @@ void graphsTest::forecastCharts()
     pdop.clear();
     QVERIFY(chart.points().isEmpty());
     QCOMPARE(forecasterTypeString(forecasterNumSats), QString("Number of Satellites"));
+}
+
+void graphsTest::qualityControlGraphs()
+{
+    stdQcGraphsView_t view(qcGraphsView_t::defaultDuration, nullptr);
+    QCOMPARE(view.duration(), qcGraphsView_t::defaultDuration);
+    QCOMPARE(view.graphCount(), 4);
+    QCOMPARE(view.graphAt(1)->title(), hdopGraph_t().title());
+    QVERIFY(!view.graphAt(4));
+    view.setCurrentIndex(2);
+    QCOMPARE(view.currentIndex(), 2);
+    view.setCurrentIndex(9); // out of range: unchanged
+    QCOMPARE(view.currentGraph(), view.graphAt(2));
+    view.setCurrentTimestamp(1234.5);
+    QCOMPARE(view.currentTimestamp(), 1234.5);
+    QVERIFY(!view.currentGraph()->infoPage());
+
+    // A source graph charts what its source gives.
+    auto *source = new scriptedGraph_t("x");
+    qcSourceGraph_t graph(source, 60.0);
+    QCOMPARE(graph.title(), QString("X"));
+    source->next = 3.0;
+    graph.update(nullptr, 100.0);
+    graph.update(nullptr, 101.0);
+    QCOMPARE(graph.chart()->samples().size(), 2);
+    QCOMPARE(graph.chart()->span(), 60.0);
 }
 
 QTEST_MAIN(graphsTest)

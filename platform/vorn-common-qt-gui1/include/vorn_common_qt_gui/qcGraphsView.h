@@ -64,4 +64,35 @@ private:
     QList<qcGraph_t *> m_graphs;
 };
 
+class graph_t;
+class qualityGraph_t;
+
+// A quality-control graph that charts one graph source over the view's span.
+class qcSourceGraph_t : public qcGraph_t
+{
+    Q_OBJECT
+
+public:
+    // Takes over the source.
+    qcSourceGraph_t(qualityGraph_t *source, double duration, QWidget *parent = nullptr);
+    ~qcSourceGraph_t() override;
+
+    void update(vorn_common_qt::remoteDevice_t *device, double now) override;
+    graph_t *chart() const;
+
+private:
+    graph_t *m_chart;
+};
+
+// The standard quality-control graphs: satellites used, HDOP, PDOP and the
+// differential type, with a chooser of the graph shown.
+class stdQcGraphsView_t : public qcGraphsView_t
+{
+    Q_OBJECT
+
+public:
+    explicit stdQcGraphsView_t(double duration = defaultDuration, QWidget *parent = nullptr);
+    ~stdQcGraphsView_t() override;
+};
+
 } // namespace vorn_common_qt_gui
