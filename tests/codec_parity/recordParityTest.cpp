@@ -195,6 +195,11 @@ private slots:
         QCOMPARE(state.count(), 1);
         QCOMPARE(d->firmwareUpdateState(), firmwareUpdateDone);
         QCOMPARE(state.at(0).at(1).value<std::string>(), std::string("done"));
+        QSignalSpy raw(d, &remoteDevice_t::rawAsciiReceived);
+        deliver(c, 3, vorn::fb_raw_ascii_t(2, "$GPGGA,..."));
+        QCOMPARE(raw.count(), 1);
+        QCOMPARE(raw.at(0).at(0).toUInt(), 2u);
+        QCOMPARE(raw.at(0).at(1).value<std::string>(), std::string("$GPGGA,..."));
         deliver(c, 3, vorn::fb_elevation_mask_t(7.5f));
         QCOMPARE(d->elevationMask(), 7.5f);
     }

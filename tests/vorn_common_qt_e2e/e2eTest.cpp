@@ -51,6 +51,7 @@ public:
     // Expects a number after the line, which the driver does not send: the
     // message then reads short.
     bool expectCounter = false;
+    int dropped = 0;
 
 protected:
     void handleDeviceMessage(msgDecoder_t* d) override
@@ -60,6 +61,7 @@ protected:
         echoLineMsg_t m;
         *d >> m;
         if (expectCounter) {
+            ++dropped;  // counted before the short read throws
             unsigned counter = 0;
             *d >> counter;
         }
@@ -156,16 +158,17 @@ private slots:
         QVERIFY(emu.write("pong 1\npong 2\n"));
         QTRY_COMPARE_WITH_TIMEOUT(proxy->lines.size(), 2, 10000);
         QCOMPARE(proxy->lines, QStringList({"pong 1", "pong 2"}));
-        QVERIFY(data.count() >= 2);
+        // The server reports the new input (at most once a second).
+        QTRY_VERIFY_WITH_TIMEOUT(data.count() >= 1, 5000);
+        QVERIFY(data.last().at(0).value<QBitArray>().count(true) >= 1);
 
         // A device message this end cannot read is logged and dropped; the
         // next one is handled.
         proxy->expectCounter = true;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("malformed device message 2 from port \\d+ dropped"));
-        const int before = data.count();
         QVERIFY(emu.write("unreadable\n"));
-        QTRY_VERIFY_WITH_TIMEOUT(data.count() > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(proxy->dropped == 1, 10000);
         QCOMPARE(proxy->lines.size(), 2);
         proxy->expectCounter = false;
         QVERIFY(emu.write("readable again\n"));
@@ -193,6 +196,17 @@ private slots:
         QCOMPARE(results.count(), 2);
         pty->setLockState(portUnlocked);
         QTRY_COMPARE_WITH_TIMEOUT(lock.count(), 2, 10000);
+
+        // Satellite definitions go to the server, which reports a bad file.
+        QSignalSpy serverErrors(&c, &remoteController_t::serverError);
+        const QString bad = dir.path() + "/bad-satdefs.txt";
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("sbas=not-a-number,1,X\n");
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device server error .*bad-satdefs.txt"));
+        c.readSatdefs(bad);
+        QTRY_COMPARE_WITH_TIMEOUT(serverErrors.count(), 1, 10000);
 
         // The server dies: one connectionError, and the process is gone.
         QCOMPARE(::kill(pid_t(c.processId()), SIGKILL), 0);
