@@ -3,7 +3,6 @@
 #include <vorn-common-qt/remoteDevice.h>
 
 #include <QLabel>
-#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -15,14 +14,9 @@ messageLights_t::messageLights_t(vorn_common_qt::remoteDevice_t *device, QObject
 {
     m_timer->setInterval(250);
     connect(m_timer, &QTimer::timeout, this, &messageLights_t::refresh);
-    if (!device)
-        return;
-    const QMetaObject *meta = device->metaObject();
-    const int signal = meta->indexOfSignal("messageKindReceived(int)");
-    if (signal >= 0) {
-        const int slot = metaObject()->indexOfSlot("messageKindReceived(int)");
-        QMetaObject::connect(device, signal, this, slot);
-    }
+    if (device)
+        connect(device, &vorn_common_qt::remoteDevice_t::deviceDataReceivedUpdated, this,
+                &messageLights_t::inputKindsReceived);
 }
 
 messageLights_t::~messageLights_t() = default;
@@ -47,6 +41,14 @@ void messageLights_t::setHoldTime(int ms)
 {
     m_holdMs = ms > 0 ? ms : DefaultHoldMs;
     m_timer->setInterval(qBound(10, m_holdMs / 4, 250));
+}
+
+void messageLights_t::inputKindsReceived(const QBitArray &kinds)
+{
+    for (int kind = 0; kind < kinds.size(); ++kind) {
+        if (kinds.testBit(kind))
+            messageKindReceived(kind);
+    }
 }
 
 void messageLights_t::messageKindReceived(int kind)

@@ -91,12 +91,9 @@ void rawMsgViewWidget_t::setDevice(vorn_common_qt::remoteDevice_t *device)
     if (m_device)
         disconnect(m_device, nullptr, this, nullptr);
     m_device = device;
-    if (!device)
-        return;
-    const int signal = device->metaObject()->indexOfSignal("rawMessageReceived(QByteArray)");
-    if (signal >= 0)
-        QMetaObject::connect(device, signal, this,
-                             metaObject()->indexOfSlot("rawMessageReceived(QByteArray)"));
+    if (device)
+        connect(device, &vorn_common_qt::remoteDevice_t::rawAsciiReceived, this,
+                &rawMsgViewWidget_t::rawAsciiReceived);
 }
 
 rawMsgViewConfig_t rawMsgViewWidget_t::config() const
@@ -129,6 +126,11 @@ void rawMsgViewWidget_t::rawMessageReceived(const QByteArray &message)
     if (m_config.showTimestamps)
         line.prepend(QDateTime::currentDateTimeUtc().toString(QStringLiteral("HH:mm:ss.zzz ")));
     m_text->appendPlainText(line);
+}
+
+void rawMsgViewWidget_t::rawAsciiReceived(unsigned, const std::string &text)
+{
+    rawMessageReceived(QByteArray::fromStdString(text));
 }
 
 void rawMsgViewWidget_t::clear()

@@ -25,17 +25,21 @@ using namespace vorn_common_qt;
 
 namespace {
 
-// A proxy that reports the kinds of the messages it receives.
+// A proxy without port, whose signals the tests emit as the server would
+// make it.
 class kindProxy_t : public remoteDevice_t
 {
-    Q_OBJECT
-
 public:
     kindProxy_t() : remoteDevice_t(deviceInfoSim_t::instance(), nullptr, nullptr) {}
 
-signals:
-    void messageKindReceived(int kind);
-    void rawMessageReceived(const QByteArray &message);
+    void inputKinds(std::initializer_list<int> kinds)
+    {
+        QBitArray bits(12);
+        for (int k : kinds)
+            bits.setBit(k);
+        emit deviceDataReceivedUpdated(bits);
+    }
+    void raw(const QByteArray &text) { emit rawAsciiReceived(0, text.toStdString()); }
 };
 
 } // namespace
@@ -111,8 +115,7 @@ void devicesTest::lightsShowArrivingKinds()
     lights->addLight(11, other);
     QVERIFY(!lights->isLit(0));
     QVERIFY(!gga->pixmap().isNull()); // the "--" becomes an unlit light
-    emit proxy.messageKindReceived(0);
-    emit proxy.messageKindReceived(5); // no light of that kind: ignored
+    proxy.inputKinds({0, 5}); // kind 5 has no light: ignored
     QVERIFY(lights->isLit(0));
     QVERIFY(!lights->isLit(11));
     QVERIFY(gga->property("lit").toBool());
@@ -193,16 +196,16 @@ void devicesTest::rawMessageView()
     rawMsgViewConfig_t config;
     config.showTimestamps = false;
     view.setConfig(config);
-    emit proxy.rawMessageReceived("$GPGGA,1*00\r\n");
-    emit proxy.rawMessageReceived(QByteArray("\x01\xff" "A", 3)); // control bytes made visible
+    proxy.raw("$GPGGA,1*00\r\n");
+    proxy.raw(QByteArray("\x01\xff" "A", 3)); // control bytes made visible
     QCOMPARE(view.lines(), (QStringList{"$GPGGA,1*00", "<01><ff>A"}));
     config.format = rawMsgViewConfig_t::formatHex;
     view.setConfig(config);
-    emit proxy.rawMessageReceived("AB");
+    proxy.raw("AB");
     QCOMPARE(view.lines().last(), QString("41 42"));
     config.paused = true;
     view.setConfig(config);
-    emit proxy.rawMessageReceived("ignored");
+    proxy.raw("ignored");
     QCOMPARE(view.lines().size(), 3);
     // The view keeps at most the configured lines (the record is bounded).
     config = rawMsgViewConfig_t();
@@ -210,7 +213,7 @@ void devicesTest::rawMessageView()
     view.setConfig(config);
     QCOMPARE(view.config().maxLines, 10);
     for (int i = 0; i < 25; ++i)
-        emit proxy.rawMessageReceived("x");
+        proxy.raw("x");
     QCOMPARE(view.lines().size(), 10);
 
     // Settings under the host's prefix, read back over other values.

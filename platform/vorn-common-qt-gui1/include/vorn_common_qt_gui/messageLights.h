@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
@@ -14,11 +15,10 @@ class remoteDevice_t;
 
 namespace vorn_common_qt_gui {
 
-// Lights that tell which kinds of messages arrive from a device. A proxy
-// that knows the kinds of the messages its receiver sends emits
-// messageKindReceived(int kind); the set connects to that signal when the
-// proxy has it. A light is on (green) while its kind arrived within the
-// hold time, off (grey) otherwise.
+// Lights that tell which kinds of messages arrive from a device: the set
+// follows the device's deviceDataReceivedUpdated (one bit per input kind).
+// A light is on (green) while its kind arrived within the hold time, off
+// (grey) otherwise.
 class messageLights_t : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
     void setHoldTime(int ms);
 
 public slots:
+    void inputKindsReceived(const QBitArray &kinds);
     void messageKindReceived(int kind);
 
 private:

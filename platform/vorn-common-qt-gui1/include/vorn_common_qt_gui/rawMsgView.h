@@ -1,9 +1,7 @@
 #pragma once
 
-// A scrolling view of the raw messages of a device, its settings record,
-// the settings editor and the settings dialog. A proxy that has raw
-// messages to show emits rawMessageReceived(QByteArray); the view connects
-// to that signal when the proxy has it.
+// A scrolling view of the raw text of a device (its rawAsciiReceived), its
+// settings record, the settings editor and the settings dialog.
 
 #include <QByteArray>
 #include <QDialog>
@@ -59,6 +57,7 @@ public:
 
 public slots:
     void rawMessageReceived(const QByteArray &message);
+    void rawAsciiReceived(unsigned rawType, const std::string &text);
     void clear();
 
 private:
