@@ -1,0 +1,269 @@
+// Graph sources, graph set and settings, the strip chart and its settings
+// dialog.
+#include <vorn_common_qt_gui/deviceGraphSet.h>
+#include <vorn_common_qt_gui/forecastGraph.h>
+#include <vorn_common_qt_gui/qcGraphsView.h>
+#include <vorn_common_qt_gui/qualityWidgets.h>
+#include <vorn-common-qt/qualitySettings.h>
+#include <vorn-common-qt/satForecaster.h>
+
+#include <QDir>
+#include <QGroupBox>
+#include <vorn_common_qt_gui/graph.h>
+#include <vorn_common_qt_gui/graphSources.h>
+
+#include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/testSeam.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include <cmath>
+
+using namespace vorn_common_qt_gui;
+
+namespace {
+
+// A source whose value the test sets; NaN means "no value".
+class scriptedGraph_t : public qualityGraph_t
+{
+public:
+    scriptedGraph_t(const QString &id, double lo = 0, double hi = 0)
+        : qualityGraph_t(id, id.toUpper(), "m"), m_lo(lo), m_hi(hi) {}
+    bool value(vorn_common_qt::remoteDevice_t *, double, double &out) const override
+    {
+        if (std::isnan(next))
+            return false;
+        out = next;
+        return true;
+    }
+    double minimum() const override { return m_lo; }
+    double maximum() const override { return m_hi; }
+    double next = 0.0;
+
+private:
+    double m_lo, m_hi;
+};
+
+} // namespace
+
+class graphsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setAndSettings();
+    void stripChartSamples();
+    void settingsDialogChoice();
+    void sourcesOfTheLibrary();
+    void forecastCharts();
+    void qualityControlGraphs();
+};
+
+void graphsTest::setAndSettings()
+{
+    deviceGraphSet_t set;
+    for (const char *id : {"a", "b", "c", "d", "e"})
+        set.addSource(new scriptedGraph_t(id));
+    QPointer<scriptedGraph_t> twin(new scriptedGraph_t("c"));
+    set.addSource(twin); // same id: refused and dropped
+    QVERIFY(!twin);
+    set.addSource(nullptr);
+    QCOMPARE(set.sources().size(), 5);
+    QCOMPARE(set.sourceForId("d")->id(), QString("d"));
+    QVERIFY(!set.sourceForId("z"));
+    QCOMPARE(deviceGraphSet_t::DEFAULT_MAX_USED_GRAPHS, 4);
+    QCOMPARE(set.defaultIds(), (QStringList{"a", "b", "c", "d"}));
+
+    deviceGraphSettings_t defaults(&set);
+    QCOMPARE(defaults.count(), 4);
+    QCOMPARE(defaults.graphId(2).graphId(), QString("c"));
+    QCOMPARE(defaults.graphId(9).graphId(), QString());
+    deviceGraphSettings_t copy;
+    copy = defaults;
+    copy.addGraphId(graphId_t("e"));
+    QCOMPARE(copy.count(), 5);
+    copy.clear();
+    QCOMPARE(copy.count(), 0);
+    QCOMPARE(deviceGraphSettings_t(nullptr).count(), 0);
+}
+
+void graphsTest::stripChartSamples()
+{
+    auto *source = new scriptedGraph_t("hdop");
+    graph_t graph;
+    graph.resize(400, 120);
+    graph.setSpan(10.0);
+    graph.update(100.0, nullptr); // no source yet: nothing
+    graph.setSource(source);
+    for (int i = 0; i < 15; ++i) {
+        source->next = i;
+        graph.update(100.0 + i, nullptr);
+    }
+    // Only the last 10 seconds stay.
+    QCOMPARE(graph.samples().size(), 11);
+    QCOMPARE(graph.samples().first().value, 4.0);
+    source->next = std::nan("");
+    graph.update(115.0, nullptr); // no value: no sample, old ones age
+    QCOMPARE(graph.samples().size(), 10);
+    // Data range 5..14 rounded outwards to the axis steps.
+    const auto range = graph.valueRange();
+    QVERIFY(range.first <= 5.0 && range.first > 0.0);
+    QVERIFY(range.second >= 14.0 && range.second < 20.0);
+    QImage image(graph.size(), QImage::Format_ARGB32);
+    graph.render(&image);
+    // The clock going back starts afresh.
+    source->next = 1.0;
+    graph.update(50.0, nullptr);
+    QCOMPARE(graph.samples().size(), 1);
+    // A source with its own range keeps that axis.
+    scriptedGraph_t fixed("snr", 0, 60);
+    graph.setSource(&fixed);
+    QVERIFY(graph.samples().isEmpty());
+    QCOMPARE(graph.valueRange(), qMakePair(0.0, 60.0));
+    delete source;
+    graph.setSource(nullptr);
+    QVERIFY(!graph.source());
+}
+
+void graphsTest::settingsDialogChoice()
+{
+    deviceGraphSet_t set;
+    for (const char *id : {"a", "b", "c", "d", "e", "f"})
+        set.addSource(new scriptedGraph_t(id));
+    deviceGraphSettingsDialog_t dialog;
+    dialog.setDeviceGraphSet(&set);
+    QCOMPARE(dialog.settings().ids(), (QStringList{"a", "b", "c", "d"}));
+    deviceGraphSettings_t chosen;
+    chosen.addGraphId(graphId_t("f"));
+    chosen.addGraphId(graphId_t("b"));
+    chosen.addGraphId(graphId_t("gone"));
+    dialog.setSettings(chosen);
+    QCOMPARE(dialog.settings().ids(), (QStringList{"f", "b"}));
+    auto *list = dialog.findChild<QListWidget *>();
+    QCOMPARE(list->count(), 6);
+    list->item(5)->setCheckState(Qt::Checked); // the last one: "e"
+    QCOMPARE(dialog.settings().ids(), (QStringList{"f", "b", "e"}));
+}
+
+void graphsTest::sourcesOfTheLibrary()
+{
+    deviceGraphSet_t set;
+    set.addSource(new diffTypeGraph_t);
+    set.addSource(new numSatsGraph_t);
+    set.addSource(new diffAgeGraph_t);
+    set.addSource(new hdopGraph_t);
+    set.addSource(new vdopGraph_t);
+    set.addSource(new pdopGraph_t);
+    set.addSource(new fixTypeGraph_t);
+    set.addSource(new corrSatSnrGraph_t);
+    set.addSource(new rollGraph_t);
+    set.addSource(new pitchGraph_t);
+    set.addSource(new heaveGraph_t);
+    QCOMPARE(set.sources().size(), 11); // ids all differ
+    QCOMPARE(set.sources().last()->id(), QString("heave"));
+
+    vorn_common_qt::remoteController_t controller;
+    vorn_common_qt::testSeam_t seam(&controller);
+    seam.connectAndInitialize();
+    seam.addPort(1, "ttyS1", vorn_common_qt::portKindSerial, "sim");
+    double v = 7.0;
+    // A device that has reported nothing gives no value; no device neither.
+    for (qualityGraph_t *s : set.sources()) {
+        QVERIFY(!s->value(controller.device(1), 1000.0, v));
+        QVERIFY(!s->value(nullptr, 1000.0, v));
+    }
+    QCOMPARE(v, 7.0);
+}
+
+void graphsTest::forecastCharts()
+{
+    QWidget dialog;
+    auto *box = new QGroupBox("Graph 1", &dialog);
+    forecastGraph_t chart(box, &dialog);
+    QCOMPARE(chart.parentWidget(), box); // placed into its group box
+    QVERIFY(box->layout());
+    chart.resize(600, 140);
+    QVERIFY(chart.dataWidth() > 500);
+    const double start = 1765584000.0; // 2025-12-13 00:00 UTC
+    chart.timeBounds(start, start + 6 * 3600);
+    chart.timeBounds(start, start); // empty span refused
+    QCOMPARE(chart.endTime(), start + 6 * 3600);
+    chart.setGraphDuration(6 * 3600);
+    chart.setForecasterType(forecasterPdop);
+
+    pdopForecasterGraph_t pdop;
+    numSatsForecasterGraph_t sats;
+    pdop.setGraph(&chart);
+    vorn_common_qt::satForecastOutput_t out;
+    out.numSats = 8;
+    out.dopValid = true;
+    out.pdop = 1.8;
+    vorn_common_qt::qualitySettings_t q; // PDOP good below 3, bad above 6
+    pdop.addPointNow(start, out, &q);
+    out.pdop = 7.5;
+    pdop.addPointNow(start + 600, out, nullptr);
+    out.dopValid = false; // fewer than four satellites: no DOP point
+    pdop.addPointNow(start + 1200, out, &q);
+    QCOMPARE(chart.points().size(), 2);
+    QCOMPARE(chart.points()[0].colour, qualityColor(qualityGood));
+    QCOMPARE(chart.points()[1].colour, qualityColor(qualityBad));
+    sats.addPointNow(start, out, &q); // no graph: nothing
+    sats.setGraph(&chart);
+    sats.addPointNow(start + 1800, out, &q);
+    QCOMPARE(chart.points().last().value, 8.0);
+    QCOMPARE(chart.points().last().colour, qualityColor(qualityGood));
+
+    // A chart without host, filled for a look at it.
+    forecastGraph_t shot(nullptr, nullptr);
+    shot.resize(640, 150);
+    shot.timeBounds(start, start + 6 * 3600);
+    shot.setGraphDuration(6 * 3600);
+    shot.setForecasterType(forecasterPdop);
+    pdop.setGraph(&shot);
+    out.dopValid = true;
+    for (int i = 0; i < 120; ++i) {
+        out.pdop = 2.0 + 2.5 * std::sin(i / 12.0) + (i > 80 && i < 90 ? 3.0 : 0.0);
+        pdop.addPointNow(start + i * 180.0, out, &q);
+    }
+    pdop.setGraph(&chart);
+    QImage image(shot.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    shot.render(&image);
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    image.save(dir + "/forecast_graph.png");
+    pdop.clear();
+    QVERIFY(chart.points().isEmpty());
+    QCOMPARE(forecasterTypeString(forecasterNumSats), QString("Number of Satellites"));
+}
+
+void graphsTest::qualityControlGraphs()
+{
+    stdQcGraphsView_t view(qcGraphsView_t::defaultDuration, nullptr);
+    QCOMPARE(view.duration(), qcGraphsView_t::defaultDuration);
+    QCOMPARE(view.graphCount(), 4);
+    QCOMPARE(view.graphAt(1)->title(), hdopGraph_t().title());
+    QVERIFY(!view.graphAt(4));
+    view.setCurrentIndex(2);
+    QCOMPARE(view.currentIndex(), 2);
+    view.setCurrentIndex(9); // out of range: unchanged
+    QCOMPARE(view.currentGraph(), view.graphAt(2));
+    view.setCurrentTimestamp(1234.5);
+    QCOMPARE(view.currentTimestamp(), 1234.5);
+    QVERIFY(!view.currentGraph()->infoPage());
+
+    // A source graph charts what its source gives.
+    auto *source = new scriptedGraph_t("x");
+    qcSourceGraph_t graph(source, 60.0);
+    QCOMPARE(graph.title(), QString("X"));
+    source->next = 3.0;
+    graph.update(nullptr, 100.0);
+    graph.update(nullptr, 101.0);
+    QCOMPARE(graph.chart()->samples().size(), 2);
+    QCOMPARE(graph.chart()->span(), 60.0);
+}
+
+QTEST_MAIN(graphsTest)
+#include "graphs_test.moc"
