@@ -70,6 +70,7 @@ enum event_t : std::uint32_t {
     ev_error = 19,
     ev_elevation_mask = 20,
     ev_time_sync = 21,
+    ev_rot_sample_size = 22,
 };
 
 } // namespace vorn_wire

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace vorn_common_qt_gui {
+
+// Where a polar plot writes the distances of its rings.
+enum graphLabelType_t {
+    graphLabelNone = 0,
+    graphLabelHorizontal = 1, // along the east axis
+    graphLabelVertical = 2,   // along the north axis
+};
+
+// "None", "Horizontal", "Vertical".
+QString graphLabelTypeString(graphLabelType_t type);
+// The type of one of those texts; any other text gives graphLabelNone.
+graphLabelType_t graphLabelTypeFromString(const QString &text);
+
+// Base of the polar position plots (scatter plot, error ellipse, position
+// comparison): a circle of a given range in metres, north up, rings at
+// round distances with their labels, the cardinal directions, and a drawing
+// colour. Subclasses draw their contents in drawContents.
+class baseGraphWidget_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit baseGraphWidget_t(QWidget *parent = nullptr);
+    ~baseGraphWidget_t() override;
+
+    // Radius of the plot, metres; values that are not positive are refused.
+    void setRange(double metres);
+    double range() const;
+    void setGraphLabelType(int type);
+    graphLabelType_t graphLabelType() const;
+    void setDrawColor(const QColor &colour);
+    QColor drawColor() const;
+    // True until the first point has been drawn since construction (or since
+    // setFirst(true)); clearing or purging points leaves it as it is.
+    bool first() const;
+    void setFirst(bool first);
+
+    // The ring distances inside a range: multiples of the round step (1, 2,
+    // 2.5 or 5 times a power of ten) nearest to a quarter of the range, so
+    // the rings always read as round figures whatever the range.
+    static QList<double> ringValues(double range);
+    // A distance as the rings label it.
+    virtual QString distanceLabel(double metres) const;
+
+    QPointF plotCentre() const;
+    double plotRadius() const;
+    // Widget point of a distance (as a fraction of the range) and a bearing
+    // (radians, clockwise from north).
+    QPointF polarPoint(double fraction, double bearing) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    virtual void drawContents(QPainter &painter);
+
+private:
+    double m_range = 1.0;
+    graphLabelType_t m_labelType = graphLabelNone;
+    QColor m_drawColor = QColor(0x00, 0x55, 0xcc);
+    bool m_first = true;
+};
+
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,43 @@
+#pragma once
+
+// Shared look of the library's plots: colours, pens and text helpers, so the
+// sky plot, the scatter plot and the other polar plots read alike.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QPointF;
+class QRectF;
+
+namespace vorn_common_qt_gui {
+namespace plotStyle {
+
+QColor background();      // plot face
+QColor frame();           // outer circle, axes
+QColor grid();            // rings and spokes
+QColor text();            // labels
+QColor maskFill();        // excluded area (elevation mask)
+QColor maskLine();
+
+// Font of labels, sized to the plot (pixel size between 9 and 13).
+QFont labelFont(double plotRadius, bool bold = false);
+
+// Draws text centred on a point, on a translucent halo so it stays readable
+// over grid lines and points.
+void drawCentredText(QPainter &p, const QPointF &at, const QString &text, bool halo = true);
+
+// A rounded legend box at the given top-left corner; entries are a colour
+// and a text. Returns the box drawn.
+struct legendEntry_t
+{
+    QColor colour;
+    QString text;
+    bool filled = true;
+};
+QRectF drawLegend(QPainter &p, const QPointF &topLeft, const QString &title,
+                  const QList<legendEntry_t> &entries, const QFont &font);
+
+} // namespace plotStyle
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+namespace vorn_common_qt {
+class remoteDevice_t;
+}
+
+class QStackedWidget;
+
+namespace vorn_common_qt_gui {
+
+class dialogPage_t;
+
+// One quality-control graph of a device.
+class qcGraph_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit qcGraph_t(const QString &title, QWidget *parent = nullptr);
+    ~qcGraph_t() override;
+
+    QString title() const;
+    // Takes the device's values up to now (seconds) into the graph.
+    virtual void update(vorn_common_qt::remoteDevice_t *device, double now);
+    // The graph's information page, or null when it has none.
+    virtual dialogPage_t *infoPage();
+    // Prepares the information page before it is shown.
+    virtual void updateInfoPage();
+
+private:
+    QString m_title;
+};
+
+// The quality-control graphs of a device, one shown at a time.
+class qcGraphsView_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Span of the graphs, in seconds.
+    static const double defaultDuration;
+
+    explicit qcGraphsView_t(double duration = defaultDuration, QWidget *parent = nullptr);
+    ~qcGraphsView_t() override;
+
+    double duration() const;
+    // Takes over the graph.
+    void addGraph(qcGraph_t *graph);
+    int graphCount() const;
+    qcGraph_t *graphAt(int index) const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    qcGraph_t *currentGraph() const;
+    void setCurrentTimestamp(double seconds);
+    double currentTimestamp() const;
+
+private:
+    double m_duration;
+    double m_timestamp = 0.0;
+    QStackedWidget *m_stack;
+    QList<qcGraph_t *> m_graphs;
+};
+
+} // namespace vorn_common_qt_gui

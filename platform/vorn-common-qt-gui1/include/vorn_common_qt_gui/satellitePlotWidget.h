@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+namespace vorn_common_qt_gui {
+
+// Polar sky plot: the zenith in the centre, the horizon on the outer circle,
+// north up and azimuth clockwise. One mark per satellite name, coloured by
+// constellation, filled while the satellite is in use. Angles in radians.
+class satellitePlotWidget_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Constellation numbers: 0 GPS, 1 GLONASS, 2 Galileo, 3 BeiDou, 4 SBAS,
+    // 5 the correction service's satellites.
+    static QColor constellationColor(int constellation);
+
+    explicit satellitePlotWidget_t(QWidget *parent = nullptr);
+    ~satellitePlotWidget_t() override;
+
+    // Draws, or moves, the mark of that name.
+    void drawSatellite(double azimuth, double elevation, const QString &name, bool active,
+                       int constellation);
+    void removeSatellite(const QString &name);
+    void clearSatellites();
+    // Elevation mask in radians; the band below it is shaded.
+    void setElevMask(float mask);
+    float elevMask() const;
+    // Name of the correction service shown in the legend (constellation 5).
+    void setCorrectionsServiceName(const QString &name);
+    QString correctionsServiceName() const;
+    // The receiver's capability word. The legend lists GPS and every other
+    // constellation drawn; a Hemisphere receiver (0x40000) has no entry for
+    // the correction service.
+    void customizeLegend(int capabilities);
+
+    QStringList satelliteNames() const;
+    bool hasSatellite(const QString &name) const;
+    // Where the mark of an azimuth and elevation stands in the widget.
+    QPointF project(double azimuth, double elevation) const;
+    QPointF plotCentre() const;
+    double plotRadius() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct mark_t
+    {
+        double azimuth;
+        double elevation;
+        bool active;
+        int constellation;
+    };
+    QString constellationName(int constellation) const;
+    double legendWidth() const;
+
+    QMap<QString, mark_t> m_marks;
+    float m_elevMask = 0.0f;
+    QString m_serviceName;
+    int m_capabilities = 0;
+};
+
+} // namespace vorn_common_qt_gui

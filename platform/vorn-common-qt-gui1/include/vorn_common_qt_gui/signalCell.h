@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vorn_common_qt_gui {
+
+// A table cell with the two signal levels of a satellite (dB-Hz) as bars.
+// Markers: -1.0 an SBAS correction satellite (no levels), -2.0 as the second
+// level means the receiver reports one signal only, 0.0 for both a
+// correction-service satellite (no levels).
+class signalCell_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Level of a full bar, dB-Hz.
+    static constexpr double FullScale = 55.0;
+    static QColor levelColor(double level);
+
+    explicit signalCell_t(QWidget *parent = nullptr);
+    ~signalCell_t() override;
+
+    void updateSignals(double signal1, double signal2);
+    double signal1() const;
+    double signal2() const;
+    // What the cell shows instead of bars ("SBAS", "L-band"), or empty.
+    QString markerText() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_signal1 = 0.0;
+    double m_signal2 = 0.0;
+};
+
+} // namespace vorn_common_qt_gui

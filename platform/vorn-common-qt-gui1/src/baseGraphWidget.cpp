@@ -1,0 +1,200 @@
+#include "vorn_common_qt_gui/baseGraphWidget.h"
+
+#include "vorn_common_qt_gui/plotStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorn_common_qt_gui {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double OuterMargin = 24.0;
+
+const char *const LabelTexts[] = {"None", "Horizontal", "Vertical"};
+
+} // namespace
+
+QString graphLabelTypeString(graphLabelType_t type)
+{
+    const int i = int(type);
+    return QString::fromLatin1(LabelTexts[(i >= 0 && i <= 2) ? i : 0]);
+}
+
+graphLabelType_t graphLabelTypeFromString(const QString &text)
+{
+    for (int i = 0; i <= 2; ++i) {
+        if (text == QLatin1String(LabelTexts[i]))
+            return graphLabelType_t(i);
+    }
+    return graphLabelNone;
+}
+
+baseGraphWidget_t::baseGraphWidget_t(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+baseGraphWidget_t::~baseGraphWidget_t() = default;
+
+void baseGraphWidget_t::setRange(double metres)
+{
+    if (!(metres > 0.0) || !std::isfinite(metres))
+        return;
+    m_range = metres;
+    update();
+}
+
+double baseGraphWidget_t::range() const
+{
+    return m_range;
+}
+
+void baseGraphWidget_t::setGraphLabelType(int type)
+{
+    m_labelType = (type >= 0 && type <= 2) ? graphLabelType_t(type) : graphLabelNone;
+    update();
+}
+
+graphLabelType_t baseGraphWidget_t::graphLabelType() const
+{
+    return m_labelType;
+}
+
+void baseGraphWidget_t::setDrawColor(const QColor &colour)
+{
+    if (!colour.isValid())
+        return;
+    m_drawColor = colour;
+    update();
+}
+
+QColor baseGraphWidget_t::drawColor() const
+{
+    return m_drawColor;
+}
+
+bool baseGraphWidget_t::first() const
+{
+    return m_first;
+}
+
+void baseGraphWidget_t::setFirst(bool first)
+{
+    m_first = first;
+}
+
+QList<double> baseGraphWidget_t::ringValues(double range)
+{
+    QList<double> rings;
+    if (!(range > 0.0) || !std::isfinite(range))
+        return rings;
+    const double rough = range / 4.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::fabs(std::log(m * decade / rough)) < std::fabs(std::log(step / rough)))
+            step = m * decade;
+    }
+    for (int k = 1; k * step < range * 0.999; ++k)
+        rings.append(k * step);
+    return rings;
+}
+
+QString baseGraphWidget_t::distanceLabel(double metres) const
+{
+    if (std::fabs(metres) >= 1000.0)
+        return QStringLiteral("%1 km").arg(metres / 1000.0, 0, 'g', 4);
+    return QStringLiteral("%1 m").arg(metres, 0, 'g', 4);
+}
+
+QPointF baseGraphWidget_t::plotCentre() const
+{
+    return QPointF(width() / 2.0, height() / 2.0);
+}
+
+double baseGraphWidget_t::plotRadius() const
+{
+    return std::max(10.0, std::min(width(), height()) / 2.0 - OuterMargin);
+}
+
+QPointF baseGraphWidget_t::polarPoint(double fraction, double bearing) const
+{
+    const QPointF c = plotCentre();
+    const double r = plotRadius() * fraction;
+    return QPointF(c.x() + r * std::sin(bearing), c.y() - r * std::cos(bearing));
+}
+
+QSize baseGraphWidget_t::sizeHint() const
+{
+    return QSize(360, 360);
+}
+
+QSize baseGraphWidget_t::minimumSizeHint() const
+{
+    return QSize(150, 150);
+}
+
+void baseGraphWidget_t::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().window());
+    const QPointF c = plotCentre();
+    const double R = plotRadius();
+    const QFont font = plotStyle::labelFont(R);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(plotStyle::background());
+    p.drawEllipse(c, R, R);
+
+    const QList<double> rings = ringValues(m_range);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(plotStyle::grid(), 0.9));
+    for (double v : rings)
+        p.drawEllipse(c, R * v / m_range, R * v / m_range);
+    p.setPen(QPen(plotStyle::grid(), 0.9, Qt::DashLine));
+    p.drawLine(QPointF(c.x() - R, c.y()), QPointF(c.x() + R, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - R), QPointF(c.x(), c.y() + R));
+    p.setPen(QPen(plotStyle::frame(), 1.6));
+    p.drawEllipse(c, R, R);
+
+    p.setPen(plotStyle::text());
+    p.setFont(plotStyle::labelFont(R, true));
+    const char *const cardinal[] = {"N", "E", "S", "W"};
+    for (int i = 0; i < 4; ++i)
+        plotStyle::drawCentredText(p, polarPoint((R + OuterMargin * 0.5) / R, i * Pi / 2.0),
+                                   QString::fromLatin1(cardinal[i]), false);
+
+    p.setFont(font);
+    if (m_labelType != graphLabelNone) {
+        // Each ring's distance just beside the axis, inside the ring, clear
+        // of the axis line and of the cardinal letters.
+        const bool horizontal = m_labelType == graphLabelHorizontal;
+        const QFontMetricsF fm(font);
+        QList<double> labelled = rings;
+        labelled.append(m_range);
+        for (double v : labelled) {
+            const QString text = distanceLabel(v);
+            const double half = fm.horizontalAdvance(text) / 2.0 + 3.0;
+            const double r = R * v / m_range;
+            const QPointF at = horizontal ? QPointF(c.x() + r - half, c.y() + fm.height() * 0.75)
+                                          : QPointF(c.x() + half + 2.0, c.y() - r + fm.height() * 0.75);
+            plotStyle::drawCentredText(p, at, text);
+        }
+    }
+    // The range is always written in a corner, so the scale reads even
+    // without ring labels.
+    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Range %1").arg(distanceLabel(m_range)));
+
+    drawContents(p);
+}
+
+void baseGraphWidget_t::drawContents(QPainter &) {}
+
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,39 @@
+#include "vorn_common_qt_gui/deviceGraphSet.h"
+
+#include "vorn_common_qt_gui/qualityGraph.h"
+
+namespace vorn_common_qt_gui {
+
+deviceGraphSet_t::deviceGraphSet_t(QObject *parent) : QObject(parent) {}
+
+deviceGraphSet_t::~deviceGraphSet_t() = default;
+
+void deviceGraphSet_t::addSource(qualityGraph_t *source)
+{
+    if (!source)
+        return;
+    if (sourceForId(source->id()) || m_sources.contains(source)) {
+        qWarning("graph set: source %s is already present", qPrintable(source->id()));
+        if (!source->parent())
+            delete source;
+        return;
+    }
+    source->setParent(this);
+    m_sources.append(source);
+}
+
+qualityGraph_t *deviceGraphSet_t::sourceForId(const QString &id) const
+{
+    for (qualityGraph_t *s : m_sources) {
+        if (s->id() == id)
+            return s;
+    }
+    return nullptr;
+}
+
+QList<qualityGraph_t *> deviceGraphSet_t::sources() const
+{
+    return m_sources;
+}
+
+} // namespace vorn_common_qt_gui

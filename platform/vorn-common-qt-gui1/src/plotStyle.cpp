@@ -1,0 +1,86 @@
+#include "vorn_common_qt_gui/plotStyle.h"
+
+#include <QFontMetricsF>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace vorn_common_qt_gui {
+namespace plotStyle {
+
+QColor background() { return QColor(0xfc, 0xfc, 0xfa); }
+QColor frame() { return QColor(0x44, 0x4a, 0x52); }
+QColor grid() { return QColor(0xb8, 0xbe, 0xc6); }
+QColor text() { return QColor(0x2b, 0x30, 0x36); }
+QColor maskFill() { return QColor(0xd6, 0x45, 0x45, 0x2c); }
+QColor maskLine() { return QColor(0xc0, 0x39, 0x2b); }
+
+QFont labelFont(double plotRadius, bool bold)
+{
+    QFont font;
+    font.setPixelSize(int(std::clamp(plotRadius / 16.0, 9.0, 13.0)));
+    font.setBold(bold);
+    return font;
+}
+
+void drawCentredText(QPainter &p, const QPointF &at, const QString &label, bool halo)
+{
+    const QFontMetricsF fm(p.font());
+    QRectF box(0, 0, fm.horizontalAdvance(label) + 4, fm.height());
+    box.moveCenter(at);
+    if (halo) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        QColor face = background();
+        face.setAlpha(220);
+        p.setBrush(face);
+        p.drawRoundedRect(box, 3, 3);
+        p.restore();
+    }
+    p.drawText(box, Qt::AlignCenter, label);
+}
+
+QRectF drawLegend(QPainter &p, const QPointF &topLeft, const QString &title,
+                  const QList<legendEntry_t> &entries, const QFont &font)
+{
+    p.save();
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const double line = fm.height() + 3;
+    const double swatch = fm.height() * 0.7;
+    double width = fm.horizontalAdvance(title);
+    for (const legendEntry_t &e : entries)
+        width = std::max(width, swatch + 6 + fm.horizontalAdvance(e.text));
+    const QRectF box(topLeft, QSizeF(width + 14, line * (entries.size() + (title.isEmpty() ? 0 : 1)) + 8));
+    p.setPen(QPen(grid(), 1));
+    QColor face = background();
+    face.setAlpha(235);
+    p.setBrush(face);
+    p.drawRoundedRect(box, 4, 4);
+    double y = box.top() + 4;
+    p.setPen(text());
+    if (!title.isEmpty()) {
+        QFont bold = font;
+        bold.setBold(true);
+        p.setFont(bold);
+        p.drawText(QRectF(box.left() + 7, y, width, line), Qt::AlignVCenter | Qt::AlignLeft, title);
+        p.setFont(font);
+        y += line;
+    }
+    for (const legendEntry_t &e : entries) {
+        const QRectF sw(box.left() + 7, y + (line - swatch) / 2, swatch, swatch);
+        p.setPen(QPen(e.colour, 1.5));
+        p.setBrush(e.filled ? QBrush(e.colour) : QBrush(Qt::white));
+        p.drawEllipse(sw);
+        p.setPen(text());
+        p.drawText(QRectF(sw.right() + 6, y, width, line), Qt::AlignVCenter | Qt::AlignLeft, e.text);
+        y += line;
+    }
+    p.restore();
+    return box;
+}
+
+} // namespace plotStyle
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,292 @@
+#include "vorn_common_qt_gui/satellitePlotWidget.h"
+
+#include "vorn_common_qt_gui/plotStyle.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace vorn_common_qt_gui {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double HalfPi = Pi / 2.0;
+constexpr int CorrectionService = 5;
+constexpr int HemisphereCapability = 0x40000;
+constexpr double OuterMargin = 26.0; // room for the azimuth labels
+
+} // namespace
+
+QColor satellitePlotWidget_t::constellationColor(int constellation)
+{
+    switch (constellation) {
+    case 0: return QColor(0x00, 0x72, 0xb2);  // GPS
+    case 1: return QColor(0xd5, 0x5e, 0x00);  // GLONASS
+    case 2: return QColor(0x00, 0x9e, 0x73);  // Galileo
+    case 3: return QColor(0xa8, 0x3c, 0x8c);  // BeiDou
+    case 4: return QColor(0xc7, 0x8a, 0x00);  // SBAS
+    case 5: return QColor(0x2f, 0x97, 0xc9);  // correction service
+    default: return QColor(0x6b, 0x6b, 0x6b);
+    }
+}
+
+satellitePlotWidget_t::satellitePlotWidget_t(QWidget *parent)
+    : QWidget(parent), m_serviceName(QStringLiteral("WQL"))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+satellitePlotWidget_t::~satellitePlotWidget_t() = default;
+
+void satellitePlotWidget_t::drawSatellite(double azimuth, double elevation, const QString &name,
+                                          bool active, int constellation)
+{
+    if (!std::isfinite(azimuth) || !std::isfinite(elevation))
+        return;
+    m_marks.insert(name, mark_t{azimuth, elevation, active, constellation});
+    update();
+}
+
+void satellitePlotWidget_t::removeSatellite(const QString &name)
+{
+    if (m_marks.remove(name))
+        update();
+}
+
+void satellitePlotWidget_t::clearSatellites()
+{
+    m_marks.clear();
+    update();
+}
+
+void satellitePlotWidget_t::setElevMask(float mask)
+{
+    m_elevMask = std::isfinite(mask) ? std::clamp(mask, 0.0f, float(HalfPi)) : 0.0f;
+    update();
+}
+
+float satellitePlotWidget_t::elevMask() const
+{
+    return m_elevMask;
+}
+
+void satellitePlotWidget_t::setCorrectionsServiceName(const QString &name)
+{
+    m_serviceName = name;
+    update();
+}
+
+QString satellitePlotWidget_t::correctionsServiceName() const
+{
+    return m_serviceName;
+}
+
+void satellitePlotWidget_t::customizeLegend(int capabilities)
+{
+    m_capabilities = capabilities;
+    update();
+}
+
+QStringList satellitePlotWidget_t::satelliteNames() const
+{
+    return m_marks.keys();
+}
+
+bool satellitePlotWidget_t::hasSatellite(const QString &name) const
+{
+    return m_marks.contains(name);
+}
+
+double satellitePlotWidget_t::legendWidth() const
+{
+    // The legend stands beside the plot when the widget is wide enough.
+    return width() - height() >= 110 ? 110.0 : 0.0;
+}
+
+QPointF satellitePlotWidget_t::plotCentre() const
+{
+    const double w = width() - legendWidth();
+    return QPointF(w / 2.0, height() / 2.0);
+}
+
+double satellitePlotWidget_t::plotRadius() const
+{
+    const double w = width() - legendWidth();
+    return std::max(10.0, std::min(w, double(height())) / 2.0 - OuterMargin);
+}
+
+QPointF satellitePlotWidget_t::project(double azimuth, double elevation) const
+{
+    const double el = std::clamp(elevation, 0.0, HalfPi);
+    const double r = plotRadius() * (HalfPi - el) / HalfPi;
+    const QPointF c = plotCentre();
+    return QPointF(c.x() + r * std::sin(azimuth), c.y() - r * std::cos(azimuth));
+}
+
+QString satellitePlotWidget_t::constellationName(int constellation) const
+{
+    switch (constellation) {
+    case 0: return QStringLiteral("GPS");
+    case 1: return QStringLiteral("GLONASS");
+    case 2: return QStringLiteral("Galileo");
+    case 3: return QStringLiteral("BeiDou");
+    case 4: return QStringLiteral("SBAS");
+    case 5: return m_serviceName;
+    default: return QStringLiteral("Other");
+    }
+}
+
+QSize satellitePlotWidget_t::sizeHint() const
+{
+    return QSize(420, 340);
+}
+
+QSize satellitePlotWidget_t::minimumSizeHint() const
+{
+    return QSize(160, 160);
+}
+
+void satellitePlotWidget_t::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().window());
+
+    const QPointF c = plotCentre();
+    const double R = plotRadius();
+    const QFont font = plotStyle::labelFont(R);
+    const QFont bold = plotStyle::labelFont(R, true);
+
+    // Face, and the band below the elevation mask.
+    p.setPen(Qt::NoPen);
+    p.setBrush(plotStyle::background());
+    p.drawEllipse(c, R, R);
+    if (m_elevMask > 0.0f) {
+        const double rm = R * (HalfPi - m_elevMask) / HalfPi;
+        QPainterPath band;
+        band.addEllipse(c, R, R);
+        band.addEllipse(c, rm, rm);
+        p.setBrush(plotStyle::maskFill());
+        p.drawPath(band);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(plotStyle::maskLine(), 1.2, Qt::DashLine));
+        p.drawEllipse(c, rm, rm);
+    }
+
+    // Elevation rings every 15 degrees (solid at 30 and 60), spokes every 30.
+    p.setBrush(Qt::NoBrush);
+    for (int el = 15; el < 90; el += 15) {
+        const double r = R * (90 - el) / 90.0;
+        p.setPen(QPen(plotStyle::grid(), el % 30 == 0 ? 1.0 : 0.7,
+                      el % 30 == 0 ? Qt::SolidLine : Qt::DotLine));
+        p.drawEllipse(c, r, r);
+    }
+    for (int az = 0; az < 360; az += 30) {
+        const double a = az * Pi / 180.0;
+        p.setPen(QPen(plotStyle::grid(), az % 90 == 0 ? 1.0 : 0.7,
+                      az % 90 == 0 ? Qt::SolidLine : Qt::DotLine));
+        p.drawLine(c, QPointF(c.x() + R * std::sin(a), c.y() - R * std::cos(a)));
+    }
+    p.setPen(QPen(plotStyle::frame(), 1.6));
+    p.drawEllipse(c, R, R);
+
+    // Azimuth labels outside the horizon: cardinal letters bold.
+    p.setPen(plotStyle::text());
+    for (int az = 0; az < 360; az += 30) {
+        const double a = az * Pi / 180.0;
+        const double rl = R + OuterMargin * 0.55;
+        const QPointF at(c.x() + rl * std::sin(a), c.y() - rl * std::cos(a));
+        QString label;
+        switch (az) {
+        case 0: label = QStringLiteral("N"); break;
+        case 90: label = QStringLiteral("E"); break;
+        case 180: label = QStringLiteral("S"); break;
+        case 270: label = QStringLiteral("W"); break;
+        default: label = QStringLiteral("%1°").arg(az);
+        }
+        p.setFont(az % 90 == 0 ? bold : font);
+        plotStyle::drawCentredText(p, at, label, false);
+    }
+    // Elevation labels along the north-east diagonal.
+    p.setFont(font);
+    p.setPen(plotStyle::text().lighter(130));
+    const double diag = Pi / 4.0;
+    for (int el = 0; el < 90; el += 30) {
+        const double r = R * (90 - el) / 90.0;
+        plotStyle::drawCentredText(
+            p, QPointF(c.x() + r * std::sin(diag), c.y() - r * std::cos(diag)),
+            QStringLiteral("%1°").arg(el));
+    }
+    if (m_elevMask > 0.0f) {
+        p.setPen(plotStyle::maskLine());
+        const double rm = R * (HalfPi - m_elevMask) / HalfPi;
+        plotStyle::drawCentredText(
+            p, QPointF(c.x() - rm * std::sin(diag), c.y() + rm * std::cos(diag)),
+            QStringLiteral("mask %1°").arg(double(m_elevMask) * 180.0 / Pi, 0, 'f', 0));
+    }
+
+    // Satellites: in-use marks filled, the others hollow; lowest drawn first
+    // so the high ones stay on top.
+    const double mr = std::clamp(R / 17.0, 8.0, 14.0);
+    QFont satFont = font;
+    satFont.setPixelSize(int(std::clamp(mr * 0.95, 8.0, 12.0)));
+    satFont.setBold(true);
+    p.setFont(satFont);
+    const QFontMetricsF fm(satFont);
+    QList<QString> order = m_marks.keys();
+    std::sort(order.begin(), order.end(), [this](const QString &a, const QString &b) {
+        return m_marks[a].elevation < m_marks[b].elevation;
+    });
+    std::set<int> seen;
+    for (const QString &name : order) {
+        const mark_t &m = m_marks[name];
+        seen.insert(m.constellation);
+        const QColor colour = constellationColor(m.constellation);
+        const QPointF at = project(m.azimuth, m.elevation);
+        p.setPen(QPen(m.active ? colour.darker(130) : colour, 2.0));
+        p.setBrush(m.active ? QBrush(colour) : QBrush(Qt::white));
+        p.drawEllipse(at, mr, mr);
+        p.setPen(m.active ? QColor(Qt::white) : colour.darker(140));
+        if (fm.horizontalAdvance(name) <= 2 * mr - 2) {
+            p.drawText(QRectF(at.x() - mr, at.y() - mr, 2 * mr, 2 * mr), Qt::AlignCenter, name);
+        } else {
+            p.setPen(colour.darker(140));
+            plotStyle::drawCentredText(
+                p, QPointF(at.x() + mr + 3 + fm.horizontalAdvance(name) / 2.0, at.y()), name);
+        }
+    }
+
+    // Legend: the constellations this receiver reports, then the two mark
+    // styles.
+    QList<plotStyle::legendEntry_t> entries;
+    for (int k = 0; k <= CorrectionService; ++k) {
+        if (k == CorrectionService && (m_capabilities & HemisphereCapability))
+            continue;
+        if (k == 0 || seen.count(k))
+            entries.append({constellationColor(k), constellationName(k), true});
+    }
+    entries.append({plotStyle::frame(), QStringLiteral("In use"), true});
+    entries.append({plotStyle::frame(), QStringLiteral("Tracked"), false});
+    const QPointF corner = legendWidth() > 0 ? QPointF(width() - legendWidth() + 4, 8)
+                                             : QPointF(6, 6);
+    plotStyle::drawLegend(p, corner, QString(), entries, font);
+
+    QFont countFont = font;
+    p.setFont(countFont);
+    p.setPen(plotStyle::text());
+    int used = 0;
+    for (const mark_t &m : m_marks)
+        used += m.active ? 1 : 0;
+    const QString counts = QStringLiteral("%1 shown, %2 in use").arg(m_marks.size()).arg(used);
+    const QRectF countBox(6.0, height() - QFontMetricsF(countFont).height() - 4,
+                          width() - 12.0, QFontMetricsF(countFont).height());
+    p.drawText(countBox, Qt::AlignLeft | Qt::AlignVCenter, counts);
+}
+
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,108 @@
+#include "vorn_common_qt_gui/signalCell.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vorn_common_qt_gui {
+
+namespace {
+
+constexpr double SbasMarker = -1.0;
+constexpr double SingleSignalMarker = -2.0;
+
+} // namespace
+
+QColor signalCell_t::levelColor(double level)
+{
+    if (level >= 40.0)
+        return QColor(0x2e, 0x9e, 0x4f);
+    if (level >= 30.0)
+        return QColor(0xe0, 0xa1, 0x1b);
+    return QColor(0xd0, 0x43, 0x3a);
+}
+
+signalCell_t::signalCell_t(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+signalCell_t::~signalCell_t() = default;
+
+void signalCell_t::updateSignals(double signal1, double signal2)
+{
+    if (signal1 == m_signal1 && signal2 == m_signal2)
+        return;
+    m_signal1 = signal1;
+    m_signal2 = signal2;
+    setToolTip(markerText().isEmpty()
+                   ? (signal2 == SingleSignalMarker
+                          ? QStringLiteral("%1 dB-Hz").arg(signal1, 0, 'f', 1)
+                          : QStringLiteral("L1 %1 dB-Hz, L2 %2 dB-Hz")
+                                .arg(signal1, 0, 'f', 1).arg(signal2, 0, 'f', 1))
+                   : markerText());
+    update();
+}
+
+double signalCell_t::signal1() const
+{
+    return m_signal1;
+}
+
+double signalCell_t::signal2() const
+{
+    return m_signal2;
+}
+
+QString signalCell_t::markerText() const
+{
+    if (m_signal1 == SbasMarker)
+        return QStringLiteral("SBAS");
+    if (m_signal1 == 0.0 && (m_signal2 == 0.0 || m_signal2 == SingleSignalMarker))
+        return QStringLiteral("L-band");
+    return QString();
+}
+
+QSize signalCell_t::sizeHint() const
+{
+    return QSize(110, 18);
+}
+
+void signalCell_t::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, std::min(11, int(area.height() * 0.75))));
+    p.setFont(font);
+    const QString marker = markerText();
+    if (!marker.isEmpty()) {
+        p.setPen(palette().color(QPalette::PlaceholderText));
+        p.drawText(area, Qt::AlignCenter, marker);
+        return;
+    }
+    const bool single = m_signal2 == SingleSignalMarker;
+    const int bars = single ? 1 : 2;
+    const double gap = single ? 0.0 : 1.0;
+    const double h = (area.height() - gap) / bars;
+    const double levels[2] = {m_signal1, m_signal2};
+    for (int i = 0; i < bars; ++i) {
+        const QRectF track(area.left(), area.top() + i * (h + gap), area.width(), h);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().color(QPalette::Midlight));
+        p.drawRoundedRect(track, 2, 2);
+        const double level = std::max(0.0, levels[i]);
+        QRectF bar = track;
+        bar.setWidth(track.width() * std::min(level, FullScale) / FullScale);
+        p.setBrush(levelColor(level));
+        p.drawRoundedRect(bar, 2, 2);
+        if (track.height() >= 8) {
+            p.setPen(palette().color(QPalette::Text));
+            p.drawText(track.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(level, 'f', 0));
+        }
+    }
+}
+
+} // namespace vorn_common_qt_gui

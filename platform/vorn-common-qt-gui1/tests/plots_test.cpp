@@ -1,0 +1,269 @@
+// Sky plot, scatter plot and signal cell; the screenshot case writes PNGs of
+// both plots with sample data into the build directory.
+#include <vorn_common_qt_gui/satellitePlotWidget.h>
+#include <vorn_common_qt_gui/scatterPlotWidget.h>
+#include <vorn_common_qt_gui/signalCell.h>
+
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+using namespace vorn_common_qt_gui;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Deg = Pi / 180.0;
+
+QImage render(QWidget &w)
+{
+    QImage image(w.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w.render(&image);
+    return image;
+}
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.5;
+}
+
+QString artefactDir()
+{
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) +
+                        QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace
+
+class plotsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void skyPlotProjection_data();
+    void skyPlotProjection();
+    void skyPlotMarkPerName();
+    void skyPlotDrawsSatelliteWhereItStands();
+    void ringsFollowTheRange_data();
+    void ringsFollowTheRange();
+    void labelTypeTexts();
+    void scatterKeepsOrderAndPurgesOldest();
+    void scatterDrawsPointAtBearing();
+    void signalCellMarkers();
+    void screenshots();
+};
+
+void plotsTest::skyPlotProjection_data()
+{
+    QTest::addColumn<double>("azimuth");
+    QTest::addColumn<double>("elevation");
+    QTest::addColumn<double>("dx"); // in plot radii, east positive
+    QTest::addColumn<double>("dy"); // in plot radii, south positive
+    QTest::newRow("zenith") << 0.0 << 90.0 << 0.0 << 0.0;
+    QTest::newRow("north horizon") << 0.0 << 0.0 << 0.0 << -1.0;
+    QTest::newRow("east horizon") << 90.0 << 0.0 << 1.0 << 0.0;
+    QTest::newRow("south 45") << 180.0 << 45.0 << 0.0 << 0.5;
+    QTest::newRow("west 60") << 270.0 << 60.0 << -1.0 / 3.0 << 0.0;
+    QTest::newRow("north-east 30") << 45.0 << 30.0 << (2.0 / 3.0) * std::sqrt(0.5)
+                                   << -(2.0 / 3.0) * std::sqrt(0.5);
+    QTest::newRow("below horizon clamps") << 90.0 << -5.0 << 1.0 << 0.0;
+}
+
+void plotsTest::skyPlotProjection()
+{
+    QFETCH(double, azimuth);
+    QFETCH(double, elevation);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    satellitePlotWidget_t plot;
+    plot.resize(500, 400);
+    const QPointF c = plot.plotCentre();
+    const double r = plot.plotRadius();
+    QVERIFY(r > 100);
+    const QPointF at = plot.project(azimuth * Deg, elevation * Deg);
+    QVERIFY2(near(at, QPointF(c.x() + dx * r, c.y() + dy * r)),
+             qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
+}
+
+void plotsTest::skyPlotMarkPerName()
+{
+    satellitePlotWidget_t plot;
+    plot.drawSatellite(10 * Deg, 20 * Deg, "12", true, 0);
+    plot.drawSatellite(40 * Deg, 50 * Deg, "G5", false, 1);
+    plot.drawSatellite(80 * Deg, 70 * Deg, "12", false, 0); // moves the mark
+    QCOMPARE(plot.satelliteNames(), (QStringList{"12", "G5"}));
+    plot.removeSatellite("12");
+    QCOMPARE(plot.satelliteNames(), QStringList{"G5"});
+    plot.removeSatellite("unknown");
+    QCOMPARE(plot.satelliteNames().size(), 1);
+    plot.drawSatellite(std::nan(""), 0.0, "bad", true, 0);
+    QVERIFY(!plot.hasSatellite("bad"));
+    plot.setElevMask(float(10 * Deg));
+    QCOMPARE(plot.elevMask(), float(10 * Deg));
+    plot.setCorrectionsServiceName("WQL");
+    QCOMPARE(plot.correctionsServiceName(), QString("WQL"));
+}
+
+void plotsTest::skyPlotDrawsSatelliteWhereItStands()
+{
+    satellitePlotWidget_t plot;
+    plot.resize(500, 400);
+    // A satellite in use is a filled mark of its constellation's colour; the
+    // pixel just left of its centre (clear of the name) carries that colour.
+    plot.drawSatellite(120 * Deg, 35 * Deg, "E7", true, 2);
+    QImage image = render(plot);
+    const QPointF at = plot.project(120 * Deg, 35 * Deg);
+    const QColor expected = satellitePlotWidget_t::constellationColor(2);
+    const QColor seen = image.pixelColor(int(at.x()) - 8, int(at.y()));
+    QCOMPARE(seen.rgb(), expected.rgb());
+    // Moved away: that place shows no mark any more.
+    plot.drawSatellite(300 * Deg, 70 * Deg, "E7", true, 2);
+    image = render(plot);
+    QVERIFY(image.pixelColor(int(at.x()) - 8, int(at.y())).rgb() != expected.rgb());
+    const QPointF moved = plot.project(300 * Deg, 70 * Deg);
+    QCOMPARE(image.pixelColor(int(moved.x()) - 8, int(moved.y())).rgb(), expected.rgb());
+}
+
+void plotsTest::ringsFollowTheRange_data()
+{
+    QTest::addColumn<double>("range");
+    QTest::addColumn<QList<double>>("rings");
+    QTest::newRow("1 m") << 1.0 << QList<double>{0.25, 0.5, 0.75};
+    QTest::newRow("3.7 m") << 3.7 << QList<double>{1.0, 2.0, 3.0};
+    QTest::newRow("10 m") << 10.0 << QList<double>{2.5, 5.0, 7.5};
+    QTest::newRow("20 m") << 20.0 << QList<double>{5.0, 10.0, 15.0};
+    QTest::newRow("0.05 m") << 0.05 << QList<double>{0.01, 0.02, 0.03, 0.04};
+    QTest::newRow("7 km") << 7000.0 << QList<double>{2000.0, 4000.0, 6000.0};
+    QTest::newRow("no range") << 0.0 << QList<double>{};
+}
+
+void plotsTest::ringsFollowTheRange()
+{
+    QFETCH(double, range);
+    QFETCH(QList<double>, rings);
+    const QList<double> got = baseGraphWidget_t::ringValues(range);
+    QCOMPARE(got.size(), rings.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY(std::fabs(got[i] - rings[i]) < 1e-9 * std::max(1.0, range));
+}
+
+void plotsTest::labelTypeTexts()
+{
+    for (int t = 0; t <= 2; ++t)
+        QCOMPARE(int(graphLabelTypeFromString(graphLabelTypeString(graphLabelType_t(t)))), t);
+    QCOMPARE(graphLabelTypeString(graphLabelVertical), QString("Vertical"));
+    QCOMPARE(graphLabelTypeFromString("sideways"), graphLabelNone);
+    scatterPlotWidget_t plot;
+    plot.setGraphLabelType(2);
+    QCOMPARE(plot.graphLabelType(), graphLabelVertical);
+    plot.setGraphLabelType(9);
+    QCOMPARE(plot.graphLabelType(), graphLabelNone);
+    plot.setRange(5.0);
+    plot.setRange(0.0);
+    plot.setRange(-2.0);
+    QCOMPARE(plot.range(), 5.0);
+}
+
+void plotsTest::scatterKeepsOrderAndPurgesOldest()
+{
+    scatterPlotWidget_t plot;
+    QVERIFY(plot.first());
+    for (int i = 0; i < 5; ++i)
+        plot.addPosition(0.1 * i, i);
+    QVERIFY(!plot.first());
+    plot.purgePoints(2);
+    QCOMPARE(plot.pointCount(), 3);
+    QCOMPARE(plot.points().first().bearing, 2.0);
+    QCOMPARE(plot.points().last().bearing, 4.0);
+    plot.purgePoints(10);
+    QCOMPARE(plot.pointCount(), 0);
+    plot.addPosition(std::nan(""), 1.0);
+    QCOMPARE(plot.pointCount(), 0);
+    plot.addPosition(0.2, 1.0);
+    plot.clearPoints();
+    QCOMPARE(plot.pointCount(), 0);
+    QVERIFY(!plot.first()); // clearing keeps the first-point latch
+    plot.setFirst(true);
+    QVERIFY(plot.first());
+}
+
+void plotsTest::scatterDrawsPointAtBearing()
+{
+    scatterPlotWidget_t plot;
+    plot.resize(400, 400);
+    plot.setDrawColor(QColor(200, 0, 0));
+    plot.addPosition(0.5, Pi / 2.0); // half the range, due east
+    plot.addPosition(0.5, Pi);       // newest: half the range, due south
+    const QImage image = render(plot);
+    const QPointF east = plot.polarPoint(0.5, Pi / 2.0);
+    const QPointF c = plot.plotCentre();
+    QVERIFY(near(east, QPointF(c.x() + plot.plotRadius() / 2.0, c.y())));
+    const QColor oldest = image.pixelColor(east.toPoint());
+    QVERIFY(oldest.red() > oldest.green() + 40); // faded red
+    const QPointF south = plot.polarPoint(0.5, Pi);
+    QCOMPARE(image.pixelColor(south.toPoint()).rgb(), QColor(200, 0, 0).rgb());
+}
+
+void plotsTest::signalCellMarkers()
+{
+    signalCell_t cell;
+    cell.updateSignals(45.0, 38.5);
+    QVERIFY(cell.markerText().isEmpty());
+    QCOMPARE(cell.signal2(), 38.5);
+    cell.updateSignals(-1.0, -1.0);
+    QCOMPARE(cell.markerText(), QString("SBAS"));
+    cell.updateSignals(0.0, 0.0);
+    QCOMPARE(cell.markerText(), QString("L-band"));
+    cell.updateSignals(41.0, -2.0);
+    QVERIFY(cell.markerText().isEmpty());
+    QCOMPARE(signalCell_t::levelColor(45.0), QColor(0x2e, 0x9e, 0x4f));
+}
+
+void plotsTest::screenshots()
+{
+    satellitePlotWidget_t sky;
+    sky.resize(640, 480);
+    sky.setElevMask(float(10 * Deg));
+    sky.setCorrectionsServiceName("WQL");
+    struct { const char *name; double az, el; bool used; int cons; } sats[] = {
+        {"2", 41, 62, true, 0},    {"5", 118, 33, true, 0},  {"12", 205, 71, true, 0},
+        {"15", 290, 24, true, 0},  {"18", 332, 48, true, 0}, {"25", 78, 12, false, 0},
+        {"29", 164, 8, false, 0},  {"G3", 20, 38, true, 1},  {"G9", 250, 55, true, 1},
+        {"G19", 140, 18, false, 1}, {"E4", 95, 66, true, 2}, {"E11", 312, 15, true, 2},
+        {"E30", 185, 40, true, 2}, {"B23", 58, 28, true, 3}, {"B37", 228, 80, false, 3},
+        {"131", 216, 36, false, 4}, {"135", 244, 30, true, 4}, {"AORE", 102, 25, true, 5},
+    };
+    for (const auto &s : sats)
+        sky.drawSatellite(s.az * Deg, s.el * Deg, s.name, s.used, s.cons);
+    const QString skyPath = artefactDir() + "/sky_plot.png";
+    QVERIFY(render(sky).save(skyPath));
+
+    scatterPlotWidget_t scatter;
+    scatter.resize(480, 480);
+    scatter.setRange(2.0);
+    scatter.setGraphLabelType(graphLabelHorizontal);
+    scatter.setDrawColor(QColor(0x00, 0x55, 0xcc));
+    QRandomGenerator rng(42);
+    double e = 0.0, n = 0.0;
+    for (int i = 0; i < 300; ++i) {
+        // A wandering position around the centre.
+        e = 0.9 * e + 0.25 * (rng.generateDouble() - 0.5) + 0.02;
+        n = 0.9 * n + 0.25 * (rng.generateDouble() - 0.5) - 0.01;
+        scatter.addPosition(std::hypot(e, n) / scatter.range(), std::atan2(e, n));
+    }
+    scatter.addPosition(1.3, 300 * Deg); // beyond the range: arrow on the rim
+    scatter.addPosition(std::hypot(e, n) / scatter.range(), std::atan2(e, n));
+    const QString scatterPath = artefactDir() + "/scatter_plot.png";
+    QVERIFY(render(scatter).save(scatterPath));
+    QVERIFY(QImage(skyPath).size() == QSize(640, 480));
+    QVERIFY(QImage(scatterPath).size() == QSize(480, 480));
+}
+
+QTEST_MAIN(plotsTest)
+#include "plots_test.moc"

@@ -1,0 +1,92 @@
+// A device-GUI plug-in is found by its file name and its GUI is created
+// through the interface identifier.
+#include <vorn_common_qt_gui/deviceWidget.h>
+#include <vorn_common_qt_gui/tarselDeviceGui.h>
+#include <vorn_common_qt_gui/tarselPage.h>
+
+#include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/remoteDevice.h>
+#include <vorn-common-qt/strings.h>
+#include <vorn-common-qt/testSeam.h>
+#include <vorn_common_qt_gui/qualityDisplayWidget.h>
+#include <vorn_common_qt_gui/tarselDialog.h>
+#include <zqconfig/config.h>
+
+#include <QMenu>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QTest>
+
+using namespace vorn_common_qt_gui;
+
+class pluginTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void interfaceIdentifier();
+    void pluginFoundAndCreated();
+};
+
+void pluginTest::interfaceIdentifier()
+{
+    const QString iid = QString::fromLatin1(qobject_interface_iid<tarselDeviceGuiFactory_t *>());
+    QVERIFY(iid.endsWith(".vorn.tarselDeviceGuiFactory/1.0"));
+}
+
+void pluginTest::pluginFoundAndCreated()
+{
+    QPluginLoader loader;
+    // Found the way the device window finds it: by "tarsel-gui-" + word.
+    loader.setFileName(vorn_common_qt::pluginPathname("tarsel-gui-qtguitest"));
+    QObject *instance = loader.instance();
+    QVERIFY2(instance, qPrintable(loader.errorString()));
+    QCOMPARE(loader.metaData().value("IID").toString(),
+             QString::fromLatin1(tarselDeviceGuiFactory_iid));
+    auto *factory = qobject_cast<tarselDeviceGuiFactory_t *>(instance);
+    QVERIFY(factory);
+
+    QObject window;
+    QPointer<tarselDeviceGui_t> gui(factory->createDeviceGui(&window));
+    QVERIFY(gui);
+    QCOMPARE(gui->parent(), &window);
+    QVERIFY(gui->device() == nullptr);
+    QVERIFY(gui->menu()->isEmpty()); // pages come with the device
+    QVERIFY(gui->pageGroup()->pages().isEmpty());
+    QVERIFY(gui->deviceWidget());
+    QVERIFY(gui->deviceWidget()->displayWidget());
+    QVERIFY(!gui->createQcPanel());
+    QVERIFY(!gui->graphSet());
+    QCOMPARE(gui->outputKey("rate", 4), std::string("port_4_rate"));
+    QCOMPARE(gui->portId(), -1);
+
+    // With a device the GUI builds its pages; building again replaces them.
+    vorn_common_qt::remoteController_t controller;
+    vorn_common_qt::testSeam_t seam(&controller);
+    seam.connectAndInitialize();
+    seam.addPort(6, "ttyS6", vorn_common_qt::portKindSerial, "sim");
+    vorn_common_qt::remoteDevice_t *device = controller.device(6);
+    QVERIFY(device);
+    for (int round = 0; round < 2; ++round) {
+        gui->setDevice(device);
+        QCOMPARE(gui->device(), device);
+        QCOMPARE(gui->portId(), 6);
+        QCOMPARE(gui->menu()->actions().size(), 2);
+        QCOMPARE(gui->menu()->actions().first()->text(), QString("First Page..."));
+        QCOMPARE(gui->pageGroup()->pages().size(), 2);
+        QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
+        QCOMPARE(gui->qualityDisplayWidgets().first()->device(), device);
+    }
+    // A dialog among the pages keeps its settings under the device's port.
+    auto *dlg = new tarselDialog_t;
+    dlg->setObjectName("dlgExtra");
+    gui->pageGroup()->addPage(new tarselPage_t("Extra...", dlg));
+    zqconfig::config_t config;
+    gui->saveSettings(config);
+    QVERIFY(config.contains("port_6_dlgextra_geometry"));
+
+    delete gui.data();
+}
+
+QTEST_MAIN(pluginTest)
+#include "plugin_test.moc"
