@@ -65,6 +65,11 @@
 //                        folder, string base name
 //   ev_log_config        log_config_ev_t: u8 channel, bool active, string
 //                        file path (empty when not logging)
+//   req_log_config       log_config_t: bool enabled, bool diagnostic (raw
+//   ev_log_config        streams too), string folder, string base name
+//   req_csv_output_config csv_output_config_t: bool enabled, string path
+//   ev_alarms            alarms_ev_t: u32 count, that many bools (general
+//                        alarms), u32 count, that many bools (device alarms)
 //   req_auto_comms       flag_req_t: bool enable
 //   req_rot_sample_size  rot_sample_size_t: u32 size (0 = query only)
 //   ev_rot_sample_size   rot_sample_size_t: u32 size
@@ -222,6 +227,23 @@ struct log_config_ev_t {
     std::uint8_t channel = 0;
     bool active = false;
     std::string file_path;
+};
+
+struct log_config_t {
+    bool enabled = false;
+    bool diagnostic = false;
+    std::string directory;
+    std::string base_name;
+};
+
+struct csv_output_config_t {
+    bool enabled = false;
+    std::string path;
+};
+
+struct alarms_ev_t {
+    std::vector<bool> general;
+    std::vector<bool> device;
 };
 
 struct flag_req_t {
@@ -481,6 +503,57 @@ inline void decode(reader_t& r, log_config_ev_t& v)
     v.channel = r.get_u8();
     v.active = r.get_bool();
     v.file_path = r.get_string();
+}
+
+inline void encode(writer_t& w, const log_config_t& v)
+{
+    w.put_bool(v.enabled);
+    w.put_bool(v.diagnostic);
+    w.put_string(v.directory);
+    w.put_string(v.base_name);
+}
+inline void decode(reader_t& r, log_config_t& v)
+{
+    v.enabled = r.get_bool();
+    v.diagnostic = r.get_bool();
+    v.directory = r.get_string(4096);
+    v.base_name = r.get_string(1024);
+}
+
+inline void encode(writer_t& w, const csv_output_config_t& v)
+{
+    w.put_bool(v.enabled);
+    w.put_string(v.path);
+}
+inline void decode(reader_t& r, csv_output_config_t& v)
+{
+    v.enabled = r.get_bool();
+    v.path = r.get_string(4096);
+}
+
+inline void encode_flags(writer_t& w, const std::vector<bool>& flags)
+{
+    w.put_u32(static_cast<std::uint32_t>(flags.size()));
+    for (bool b : flags)
+        w.put_bool(b);
+}
+inline void decode_flags(reader_t& r, std::vector<bool>& flags)
+{
+    std::uint32_t n = r.get_count(1);
+    flags.assign(n, false);
+    for (std::uint32_t i = 0; i < n; ++i)
+        flags[i] = r.get_bool();
+}
+
+inline void encode(writer_t& w, const alarms_ev_t& v)
+{
+    encode_flags(w, v.general);
+    encode_flags(w, v.device);
+}
+inline void decode(reader_t& r, alarms_ev_t& v)
+{
+    decode_flags(r, v.general);
+    decode_flags(r, v.device);
 }
 
 inline void encode(writer_t& w, const flag_req_t& v) { w.put_bool(v.enable); }

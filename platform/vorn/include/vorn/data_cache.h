@@ -1,0 +1,45 @@
+#ifndef VORN_DATA_CACHE_H
+#define VORN_DATA_CACHE_H
+
+// The latest data record of each kind (and of each satellite system for the
+// per-system kinds), for snapshots.
+
+#include "vorn/data_records.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace vorn {
+
+class data_cache_t {
+public:
+    data_cache_t() = default;
+    data_cache_t(const data_cache_t& o);
+    data_cache_t& operator=(const data_cache_t& o);
+    ~data_cache_t();
+
+    // Keeps a copy of every data record of the list (the list keeps its own);
+    // a record replaces the older one of its kind.
+    void add(const msg_list_t& list);
+    void add(const data_msg_t& rec);
+    void reset();
+    bool empty() const { return cache_.empty(); }
+    std::size_t size() const { return cache_.size(); }
+
+    // The latest record of a kind (for sat_track / sat_use / pr_stats /
+    // sat_health: of the given system), or null.
+    const data_msg_t* find(data_type_t type, std::uint32_t system = 0) const;
+    template <typename R>
+    const R* get(std::uint32_t system = 0) const
+    {
+        return static_cast<const R*>(find(R::TYPE, system));
+    }
+
+private:
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::unique_ptr<data_msg_t>> cache_;
+};
+
+} // namespace vorn
+
+#endif

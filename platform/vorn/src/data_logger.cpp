@@ -1,0 +1,165 @@
+#include "vorn/device.h"
+
+#include "ZQConfig.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace vorn {
+
+data_logger_t::data_logger_t(dev_controller_t* parent) : device_t(parent)
+{
+    csv_.set_sink([this](const std::string& line) { write_csv_line(line); });
+}
+
+data_logger_t::~data_logger_t()
+{
+    stop_csv_log();
+    close_channels();
+    if (csv_file_)
+        std::fclose(csv_file_);
+}
+
+void data_logger_t::add_log_channel(unsigned kind, const std::string& ext, unsigned option)
+{
+    channel_t& c = channels_[kind];
+    c.ext = ext;
+    c.option = option;
+}
+
+bool data_logger_t::channel_open(unsigned kind) const
+{
+    auto it = channels_.find(kind);
+    return it != channels_.end() && it->second.file;
+}
+
+std::string data_logger_t::channel_path(unsigned kind) const
+{
+    auto it = channels_.find(kind);
+    return it == channels_.end() ? std::string() : it->second.path;
+}
+
+void data_logger_t::log_data(unsigned kind, const void* data, std::size_t n, msg_list_t&)
+{
+    auto it = channels_.find(kind);
+    if (it == channels_.end() || !it->second.file || n == 0)
+        return;
+    channel_t& c = it->second;
+    if (std::fwrite(data, 1, n, c.file) != n || std::fflush(c.file) != 0) {
+        std::cerr << "log channel " << c.path << ": write failed: " << std::strerror(errno)
+                  << "; logging stopped\n";
+        std::fclose(c.file);
+        c.file = nullptr;
+    }
+}
+
+void data_logger_t::close_channels()
+{
+    for (auto& kv : channels_) {
+        if (kv.second.file) {
+            std::fclose(kv.second.file);
+            kv.second.file = nullptr;
+        }
+    }
+}
+
+void data_logger_t::open_channels(msg_list_t& out)
+{
+    bool opened = false;
+    for (auto& kv : channels_) {
+        channel_t& c = kv.second;
+        bool raw = (c.option & 1) != 0;
+        if (raw && !log_cfg_.diagnostic)
+            continue;
+        c.path = log_cfg_.directory + "/" + log_cfg_.base_name + c.ext;
+        c.file = std::fopen(c.path.c_str(), "ab");
+        if (!c.file) {
+            std::cerr << "log channel " << c.path << ": cannot open: " << std::strerror(errno) << "\n";
+            continue;
+        }
+        if (c.ext == ".csv" && std::ftell(c.file) == 0)
+            std::fprintf(c.file, "%s\n", csv_builder_t::header().c_str());
+        opened = true;
+    }
+    if (opened)
+        on_new_log_files(log_cfg_.diagnostic, out);
+}
+
+void data_logger_t::handle_logging_cfg(const log_cfg_t& cfg, msg_list_t& out)
+{
+    bool was_diag = log_cfg_.enabled && log_cfg_.diagnostic;
+    close_channels();
+    log_cfg_ = cfg;
+    if (cfg.enabled && !cfg.directory.empty())
+        open_channels(out);
+    if (was_diag && !(cfg.enabled && cfg.diagnostic))
+        on_diag_mode_off(out);
+}
+
+void data_logger_t::handle_csv_output_cfg(const csv_output_cfg_t& cfg, msg_list_t&)
+{
+    if (csv_file_) {
+        std::fclose(csv_file_);
+        csv_file_ = nullptr;
+    }
+    csv_cfg_ = cfg;
+    if (cfg.enabled && !cfg.path.empty()) {
+        csv_file_ = std::fopen(cfg.path.c_str(), "a");
+        if (!csv_file_)
+            std::cerr << "CSV output " << cfg.path << ": cannot open: " << std::strerror(errno) << "\n";
+        else if (std::ftell(csv_file_) == 0)
+            std::fprintf(csv_file_, "%s\n", csv_builder_t::header().c_str());
+    }
+}
+
+void data_logger_t::start_csv_log() { csv_active_ = true; }
+
+void data_logger_t::stop_csv_log()
+{
+    if (csv_active_)
+        csv_.flush();
+    csv_active_ = false;
+}
+
+void data_logger_t::write_csv_line(const std::string& line)
+{
+    if (!csv_active_)
+        return;
+    std::string text = line + "\n";
+    msg_list_t unused;
+    for (auto& kv : channels_)
+        if (kv.second.ext == ".csv")
+            log_data(kv.first, text.data(), text.size(), unused);
+    if (csv_file_ && (std::fputs(text.c_str(), csv_file_) < 0 || std::fflush(csv_file_) != 0)) {
+        std::cerr << "CSV output " << csv_cfg_.path << ": write failed; output stopped\n";
+        std::fclose(csv_file_);
+        csv_file_ = nullptr;
+    }
+}
+
+void data_logger_t::settings_reset()
+{
+    csv_.clear();
+}
+
+bool data_logger_t::settings_save_general(ZQConfig& cfg, const std::string& prefix)
+{
+    cfg.set(prefix + "csv_output_enabled", csv_cfg_.enabled);
+    cfg.set(prefix + "csv_output_path", csv_cfg_.path);
+    return true;
+}
+
+bool data_logger_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
+{
+    csv_output_cfg_t c = csv_cfg_;
+    bool found = cfg.get(prefix + "csv_output_enabled", c.enabled);
+    found = cfg.get(prefix + "csv_output_path", c.path) || found;
+    if (found) {
+        msg_list_t unused;
+        handle_csv_output_cfg(c, unused);
+    }
+    return found;
+}
+
+} // namespace vorn

@@ -1,0 +1,27 @@
+#include "vorn/data_msg.h"
+
+#include "vorn/msg_codec.h"
+
+namespace vorn {
+
+data_msg_t::data_msg_t(data_type_t type) : msg_t(CATEGORY_DATA, type) {}
+
+data_msg_t::~data_msg_t() = default;
+
+void data_msg_t::encodeContents(msg_encoder_t& enc) const
+{
+    enc << timestamp << time_valid << gps_week << gps_tow;
+    encodeData(enc);
+}
+
+void data_msg_t::decodeContents(msg_decoder_t& dec)
+{
+    dec >> timestamp >> time_valid >> gps_week >> gps_tow;
+    decodeData(dec);
+}
+
+void data_msg_t::encodeData(msg_encoder_t&) const {}
+
+void data_msg_t::decodeData(msg_decoder_t&) {}
+
+} // namespace vorn

@@ -1,0 +1,7 @@
+#include "vorn/device_factory.h"
+
+namespace vorn {
+
+deviceFactory_t::~deviceFactory_t() = default;
+
+} // namespace vorn
