@@ -1,4 +1,5 @@
 #include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
 #include "wireConvert.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int retryIntervalMs = 100;
 }
 
-remoteController_t::remoteController_t(QObject* parent) : QObject(parent)
+remoteController_t::remoteController_t(QObject* parent)
+    : QObject(parent), almGps_(new almMgrGps_t(this)), almGlonass_(new almMgrGlonass_t(this))
 {
     qRegisterMetaType<snapshotResult_t>();
     qRegisterMetaType<serialPortCfg_t>();
@@ -413,6 +415,40 @@ void remoteController_t::setRotSampleSize(unsigned size)
 void remoteController_t::queryRotSampleSize()
 {
     setRotSampleSize(0);
+}
+
+void remoteController_t::requestAllAlmanacs(int system)
+{
+    std::vector<std::uint8_t> payload;
+    writer_t(payload).put_u32(std::uint32_t(std::max(system, 0)));
+    sendFrame(route_server, {cat_command, req_almanacs, reserved_default}, payload);
+}
+
+void remoteController_t::setTimeDevicePortId(int portId)
+{
+    if (portId < 0 || portId == 255)
+        portId = -1;
+    if (portId == timeDevicePortId_)
+        return;
+    timeDevicePortId_ = portId;
+    std::vector<std::uint8_t> payload;
+    writer_t(payload).put_i32(portId);
+    sendFrame(route_server, {cat_command, req_time_device, reserved_default}, payload);
+    emit timeDeviceUpdated();
+}
+
+void remoteController_t::readWqlIpConfig(const QString& path)
+{
+    wqlIpPath_ = path;
+    sendFrame(route_server, {cat_command, req_correction_file, reserved_default},
+              payload_bytes(settings_file_req_t{path.toStdString()}));
+    emit wqlIpConfigUpdated();
+}
+
+void remoteController_t::readSatdefs(const QString& path)
+{
+    sendFrame(route_server, {cat_command, req_satellite_definitions, reserved_default},
+              payload_bytes(settings_file_req_t{path.toStdString()}));
 }
 
 void remoteController_t::setCoordConverter(coordConverter_t* converter)

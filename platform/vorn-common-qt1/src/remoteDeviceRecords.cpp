@@ -26,8 +26,6 @@ enum recordType_t : std::uint32_t {
     recHeading = 35,
 };
 
-constexpr double pi = 3.14159265358979323846;
-
 } // namespace
 
 void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
@@ -159,7 +157,7 @@ void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std:
         case vorn_wire::ev_elevation_mask: {
             float degrees = 0;
             d >> degrees;
-            elevationMask_ = float(degrees * pi / 180.0);
+            elevationMask_ = degrees;
             break;
         }
         default:

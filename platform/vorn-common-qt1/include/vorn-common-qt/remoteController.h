@@ -27,6 +27,8 @@ class QTimer;
 
 namespace vorn_common_qt {
 
+class almMgrGlonass_t;
+class almMgrGps_t;
 class remoteDevice_t;
 class remotePort_t;
 class remoteSerialPort_t;
@@ -86,6 +88,22 @@ public:
     void setRotSampleSize(unsigned size);
     void queryRotSampleSize();
 
+    // Almanac stores, and the request for the server's almanacs (system 0:
+    // all constellations).
+    almMgrGps_t* almMgrGps() const { return almGps_; }
+    almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
+    void requestAllAlmanacs(int system);
+
+    // The device whose time the server follows; -1 for none.
+    int timeDevicePortId() const { return timeDevicePortId_; }
+    void setTimeDevicePortId(int portId);
+
+    // Correction-service configuration and satellite definitions: the file
+    // is handed to the server, which reads it.
+    void readWqlIpConfig(const QString& path);
+    const QString& wqlIpPath() const { return wqlIpPath_; }
+    void readSatdefs(const QString& path);
+
     coordConverter_t* coordConverter() const { return converter_; }
     // Installs a converter (not owned); null restores the identity.
     void setCoordConverter(coordConverter_t* converter);
@@ -106,6 +124,8 @@ signals:
     void portDeleted(unsigned id);
     void snapshotFinished(const vorn_common_qt::snapshotResult_t& result);
     void rotSampleSizeUpdated(unsigned size);
+    void timeDeviceUpdated();
+    void wqlIpConfigUpdated();
     void serverError(const QString& text);
 
 private:
@@ -133,6 +153,10 @@ private:
     bool lost_ = false;
     unsigned pid_ = 0;
     unsigned rotSampleSize_ = 0;
+    int timeDevicePortId_ = -1;
+    QString wqlIpPath_;
+    almMgrGps_t* almGps_;
+    almMgrGlonass_t* almGlonass_;
     QMap<unsigned, remotePort_t*> ports_;
     coordConverter_t identity_;
     coordConverter_t* converter_ = &identity_;

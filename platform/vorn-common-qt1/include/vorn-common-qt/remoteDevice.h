@@ -114,6 +114,7 @@ public:
     const dataItem_t<int>& corrSatId() const { return corrSatId_; }
     const dataItem_t<float>& corrSatSnr() const { return corrSatSnr_; }
     const dataItem_t<int>& corrNetNumber() const { return corrNetNumber_; }
+    // The receiver's elevation mask in degrees.
     float elevationMask() const { return elevationMask_; }
     bool vornReceiver() const;
     bool isInput() const;
