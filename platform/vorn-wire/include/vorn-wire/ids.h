@@ -70,12 +70,8 @@ enum event_t : std::uint32_t {
     ev_error = 19,
     ev_elevation_mask = 20,
     ev_time_sync = 21,
-<<<<<<< HEAD
-    ev_rot_sample_size = 22,
-=======
     ev_raw_ascii = 22,
     ev_rot_sample_size = 23,
->>>>>>> server
 };
 
 } // namespace vorn_wire
