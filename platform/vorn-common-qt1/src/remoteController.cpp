@@ -84,6 +84,8 @@ void remoteController_t::startServer()
         program = QCoreApplication::applicationDirPath() + "/Hobrak";
     process_ = new QProcess(this);
     process_->setProgram(program);
+    // A server started here goes away by itself once its last client left.
+    process_->setArguments(QStringList{"--exit-when-idle"} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
@@ -198,7 +200,12 @@ void remoteController_t::setSendHook(std::function<void(const frame_t&)> hook)
 void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
-        if (frame.route == route_server)
+        if (frame.key.category == cat_event && frame.key.type == ev_error) {
+            const auto ev = payload_from<error_ev_t>(frame.contents);
+            qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
+                     ev.text.c_str());
+            emit serverError(QString::fromStdString(ev.text));
+        } else if (frame.route == route_server)
             handleServerEvent(frame);
         else
             handlePortFrame(frame);
@@ -233,12 +240,6 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
         rotSampleSize_ = payload_from<rot_sample_size_t>(frame.contents).size;
         emit rotSampleSizeUpdated(rotSampleSize_);
         break;
-    case ev_error: {
-        const auto ev = payload_from<error_ev_t>(frame.contents);
-        qWarning("device server error (request %u): %s", ev.request, ev.text.c_str());
-        emit serverError(QString::fromStdString(ev.text));
-        break;
-    }
     default:
         break;
     }
@@ -302,9 +303,14 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
         break;
     case ev_log_config:
         if (p->device()) {
-            const auto ev = payload_from<log_config_ev_t>(frame.contents);
-            if (ev.channel <= logChannelCsv)
-                p->device()->deliverLogConfig(logChannelType_t(ev.channel), ev.active, ev.file_path);
+            const auto ev = payload_from<log_config_t>(frame.contents);
+            p->device()->deliverLogConfig(ev.enabled, ev.diagnostic, ev.directory, ev.base_name);
+        }
+        break;
+    case ev_alarms:
+        if (p->device()) {
+            const auto ev = payload_from<alarms_ev_t>(frame.contents);
+            p->device()->deliverAlarms(ev.general, ev.device);
         }
         break;
     case ev_snapshot_finished:

@@ -82,36 +82,56 @@ void remoteDevice_t::setLogCfg(logChannelType_t channel, const logCfg_t& cfg)
 {
     if (!port_ || channel < logChannelRaw || channel > logChannelCsv)
         return;
-    log_config_req_t req;
-    req.channel = std::uint8_t(channel);
-    req.active = cfg.active;
-    req.folder = cfg.path;
-    req.base_name = cfg.baseName;
-    port_->controller()->sendFrame(port_->id(), {cat_command, req_log_config, reserved_default},
+    logCfg_t& kept = logCfgs_[channel];
+    kept.fileMode = cfg.fileMode;
+    kept.ageSeconds = cfg.ageSeconds;
+    if (channel == logChannelRaw) {
+        // The server echoes the raw logging state to every client.
+        log_config_t req;
+        req.enabled = cfg.active;
+        req.diagnostic = cfg.diagnostic;
+        req.directory = cfg.path;
+        req.base_name = cfg.baseName;
+        port_->controller()->sendFrame(port_->id(), {cat_command, req_log_config, reserved_default},
+                                       payload_bytes(req));
+        return;
+    }
+    csv_output_config_t req;
+    req.enabled = cfg.active;
+    req.path = cfg.path;
+    port_->controller()->sendFrame(port_->id(), {cat_command, req_csv_output_config, reserved_default},
                                    payload_bytes(req));
-    // The path and name are the application's; the server reports the rest.
-    logCfgs_[channel].path = cfg.path;
-    logCfgs_[channel].baseName = cfg.baseName;
-    logCfgs_[channel].fileMode = cfg.fileMode;
-    logCfgs_[channel].diagnostic = cfg.diagnostic;
-    logCfgs_[channel].ageSeconds = cfg.ageSeconds;
+    kept = cfg;
+    logCfgValid_[channel] = true;
+    emit logCfgUpdated(channel, &kept);
 }
 
 void remoteDevice_t::queryLogCfg()
 {
-    // The server reports the log state with every device change; the cached
-    // state is reported again so a new listener catches up.
+    // The server reports the log state as it changes; the cached state is
+    // reported again so a new listener catches up.
     for (int c = logChannelRaw; c <= logChannelCsv; ++c)
         if (logCfgValid_[c])
             emit logCfgUpdated(logChannelType_t(c), &logCfgs_[c]);
 }
 
-void remoteDevice_t::deliverLogConfig(logChannelType_t channel, bool active, const std::string& filePath)
+void remoteDevice_t::deliverLogConfig(bool active, bool diagnostic, const std::string& path,
+                                      const std::string& baseName)
 {
-    logCfgs_[channel].active = active;
-    logCfgs_[channel].filePath = filePath;
-    logCfgValid_[channel] = true;
-    emit logCfgUpdated(channel, &logCfgs_[channel]);
+    logCfg_t& kept = logCfgs_[logChannelRaw];
+    kept.active = active;
+    kept.diagnostic = diagnostic;
+    kept.path = path;
+    kept.baseName = baseName;
+    logCfgValid_[logChannelRaw] = true;
+    emit logCfgUpdated(logChannelRaw, &kept);
+}
+
+void remoteDevice_t::deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device)
+{
+    generalAlarms_ = QVector<bool>(general.begin(), general.end());
+    alarms_ = QVector<bool>(device.begin(), device.end());
+    emit alarmsUpdated();
 }
 
 void remoteDevice_t::saveSettings(const QString& path)

@@ -56,9 +56,8 @@ enum logChannelType_t { logChannelRaw = 0, logChannelCsv = 1 };
 struct logCfg_t {
     bool active = false;
     int fileMode = 0;
-    std::string path;       // folder of the log files
+    std::string path;       // folder of the log files (CSV: the file)
     std::string baseName;   // file name stem
-    std::string filePath;   // file being written (reported by the server)
     bool diagnostic = false;
     unsigned ageSeconds = 0;
 };

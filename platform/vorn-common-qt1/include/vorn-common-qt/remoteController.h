@@ -66,6 +66,8 @@ public:
     // Where the server program is looked for (default: "Hobrak" beside the
     // program), and how long connect() keeps trying after starting it.
     void setServerProgram(const QString& path) { serverProgram_ = path; }
+    // Extra command-line arguments of a server this controller starts.
+    void setServerArguments(const QStringList& args) { serverArgs_ = args; }
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
 
     // Port look-ups; null for an unknown id or another kind of port.
@@ -148,6 +150,7 @@ private:
     vorn_wire::frame_reader_t reader_;
     std::function<void(const vorn_wire::frame_t&)> hook_;
     QString serverProgram_;
+    QStringList serverArgs_;
     int connectTimeoutMs_ = 15000;
     bool helloDone_ = false;
     bool lost_ = false;

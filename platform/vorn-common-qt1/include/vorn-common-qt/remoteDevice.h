@@ -95,6 +95,11 @@ public:
     virtual qcSettingsBase_t* createQcSettings();
     qcSettingsBase_t* qcSettings();
 
+    // Alarm flags as the driver raises them: the device type's alarms (the
+    // texts of deviceInfo().alarms()) and the general ones.
+    const QVector<bool>& alarms() const { return alarms_; }
+    const QVector<bool>& generalAlarms() const { return generalAlarms_; }
+
     firmwareUpdateState_t firmwareUpdateState() const { return fwuState_; }
     double firmwareUpdateProgress() const { return fwuPercent_; }
 
@@ -133,6 +138,7 @@ signals:
     void firmwareUpdateStateUpdated(vorn_common_qt::firmwareUpdateState_t state, const std::string& text);
     void firmwareUpdateProgressUpdated(double percent);
     void deviceDataReceivedUpdated(const QBitArray& bits);
+    void alarmsUpdated();
     void positionUpdated();
     void heightUpdated();
     void headingUpdated();
@@ -152,7 +158,8 @@ private:
     // Entry points of the port; never throw.
     void deliverDeviceMessage(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
-    void deliverLogConfig(logChannelType_t channel, bool active, const std::string& filePath);
+    void deliverLogConfig(bool active, bool diagnostic, const std::string& path, const std::string& baseName);
+    void deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device);
     void deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void setDisplayPosition(const position_t& input, double time);
 
@@ -162,6 +169,8 @@ private:
     std::string serialNumber_;
     logCfg_t logCfgs_[2];
     bool logCfgValid_[2] = {false, false};
+    QVector<bool> alarms_;
+    QVector<bool> generalAlarms_;
     std::unique_ptr<qcSettingsBase_t> qcSettings_;
     firmwareUpdateState_t fwuState_ = firmwareUpdateIdle;
     double fwuPercent_ = 0;

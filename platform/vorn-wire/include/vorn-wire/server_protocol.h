@@ -61,10 +61,6 @@
 //                        (route server: every device; route port: that one)
 //   ev_snapshot_finished snapshot_finished_ev_t: bool ok, string path,
 //                        string error
-//   req_log_config       log_config_req_t: u8 channel, bool active, string
-//                        folder, string base name
-//   ev_log_config        log_config_ev_t: u8 channel, bool active, string
-//                        file path (empty when not logging)
 //   req_log_config       log_config_t: bool enabled, bool diagnostic (raw
 //   ev_log_config        streams too), string folder, string base name
 //   req_csv_output_config csv_output_config_t: bool enabled, string path
@@ -214,19 +210,6 @@ struct snapshot_finished_ev_t {
     bool ok = false;
     std::string path;
     std::string error;
-};
-
-struct log_config_req_t {
-    std::uint8_t channel = 0;
-    bool active = false;
-    std::string folder;
-    std::string base_name;
-};
-
-struct log_config_ev_t {
-    std::uint8_t channel = 0;
-    bool active = false;
-    std::string file_path;
 };
 
 struct log_config_t {
@@ -475,34 +458,6 @@ inline void decode(reader_t& r, snapshot_finished_ev_t& v)
     v.ok = r.get_bool();
     v.path = r.get_string();
     v.error = r.get_string();
-}
-
-inline void encode(writer_t& w, const log_config_req_t& v)
-{
-    w.put_u8(v.channel);
-    w.put_bool(v.active);
-    w.put_string(v.folder);
-    w.put_string(v.base_name);
-}
-inline void decode(reader_t& r, log_config_req_t& v)
-{
-    v.channel = r.get_u8();
-    v.active = r.get_bool();
-    v.folder = r.get_string(4096);
-    v.base_name = r.get_string(1024);
-}
-
-inline void encode(writer_t& w, const log_config_ev_t& v)
-{
-    w.put_u8(v.channel);
-    w.put_bool(v.active);
-    w.put_string(v.file_path);
-}
-inline void decode(reader_t& r, log_config_ev_t& v)
-{
-    v.channel = r.get_u8();
-    v.active = r.get_bool();
-    v.file_path = r.get_string();
 }
 
 inline void encode(writer_t& w, const log_config_t& v)
