@@ -99,3 +99,34 @@ std::unique_ptr<data_msg_t> decode_data_msg(msg_decoder_t& dec)
 }
 
 } // namespace vorn
+
+namespace vorn {
+
+void rawMsgSet_t::set(rawMsgType_t t, bool on)
+{
+    if (all_) {
+        if (on)
+            except_.erase(t);
+        else
+            except_.insert(t);
+    } else {
+        if (on)
+            kinds_.insert(t);
+        else
+            kinds_.erase(t);
+    }
+}
+
+void rawMsgSet_t::set_all(bool on)
+{
+    all_ = on;
+    kinds_.clear();
+    except_.clear();
+}
+
+bool rawMsgSet_t::operator==(const rawMsgSet_t& o) const
+{
+    return all_ == o.all_ && kinds_ == o.kinds_ && except_ == o.except_;
+}
+
+} // namespace vorn

@@ -37,15 +37,18 @@ void fb_elevation_mask_t::encodeContents(msg_encoder_t& enc) const { enc << port
 void fb_elevation_mask_t::decodeContents(msg_decoder_t& dec) { dec >> port_id >> mask; }
 
 fb_raw_ascii_t::fb_raw_ascii_t() : msg_t(CATEGORY_EVENT, TYPE) {}
-fb_raw_ascii_t::fb_raw_ascii_t(const std::string& t) : msg_t(CATEGORY_EVENT, TYPE), text(t) {}
+fb_raw_ascii_t::fb_raw_ascii_t(std::uint32_t type, const std::string& t)
+    : msg_t(CATEGORY_EVENT, TYPE), raw_type(type), text(t)
+{
+}
 void fb_raw_ascii_t::encodeContents(msg_encoder_t& enc) const
 {
-    enc << port_id;
+    enc << port_id << raw_type;
     enc.encodeString(text, max_feedback_text);
 }
 void fb_raw_ascii_t::decodeContents(msg_decoder_t& dec)
 {
-    dec >> port_id;
+    dec >> port_id >> raw_type;
     dec.decodeString(text, max_feedback_text);
 }
 

@@ -6,6 +6,10 @@
 //    write command of that text followed by "\r\n";
 //  - the line "THROW" makes decode throw, a device message of type 3 makes
 //    handle_ui_msg throw (fault tests);
+//  - the line "TIME <seconds>" becomes a time-sync command;
+//  - a record from another device becomes the write "SEEN <bytes>\r\n";
+//  - new serial settings of the PC port become the write "BAUD <rate>\r\n"
+//    (the receiver's own port command);
 //  - the first line marks the receiver connected; the line count is kept
 //    as a general setting and marks the settings for saving.
 
@@ -18,6 +22,7 @@
 
 #include "ZQConfig.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -67,6 +72,8 @@ public:
                 line.pop_back();
             if (line == "THROW")
                 throw std::runtime_error("echo driver asked to throw");
+            if (line.rfind("TIME ", 0) == 0)
+                out.push_back(new vorn::cmd_time_sync_t(std::strtod(line.c_str() + 5, nullptr)));
             auto* rec = new vorn::data_device_raw_t(1, line.data(), line.size());
             rec->set_time(tstamp);
             out.push_back(new echo_line_msg_t(line));
@@ -87,6 +94,21 @@ public:
         echo_line_msg_t m;
         dec >> m;
         std::string text = m.line + "\r\n";
+        out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
+    }
+
+    void handle_data_msg(const vorn::data_msg_t* rec, vorn::msg_list_t& out) override
+    {
+        auto* raw = dynamic_cast<const vorn::data_device_raw_t*>(rec);
+        if (!raw)
+            return;
+        std::string text = "SEEN " + std::string(raw->bytes.begin(), raw->bytes.end()) + "\r\n";
+        out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
+    }
+
+    void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, vorn::msg_list_t& out) override
+    {
+        std::string text = "BAUD " + std::to_string(cmd.cfg.baud) + "\r\n";
         out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
     }
 

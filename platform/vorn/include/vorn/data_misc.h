@@ -23,8 +23,22 @@ public:
 
 // Kinds of raw device data (the families number their frames).
 using rawMsgType_t = std::uint32_t;
-// The raw kinds the application asked to receive.
-using rawMsgSet_t = std::set<rawMsgType_t>;
+
+// The raw kinds the application asked to receive. Constructed with true it
+// holds every kind, with false none.
+class rawMsgSet_t {
+public:
+    explicit rawMsgSet_t(bool all = false) : all_(all) {}
+    bool has(rawMsgType_t t) const { return all_ ? !except_.count(t) : kinds_.count(t) != 0; }
+    void set(rawMsgType_t t, bool on);
+    void set_all(bool on);
+    bool operator==(const rawMsgSet_t& o) const;
+
+private:
+    bool all_;
+    std::set<rawMsgType_t> kinds_;   // kinds in the set (when not all_)
+    std::set<rawMsgType_t> except_;  // kinds left out (when all_)
+};
 
 // Raw bytes of a device frame, copied at construction.
 class data_device_raw_t : public data_record_t<data_device_raw_t, DATA_TYPE_DEVICE_RAW> {

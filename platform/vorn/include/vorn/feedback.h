@@ -54,16 +54,17 @@ public:
     float mask = 0.0f;
 };
 
-// A raw ASCII line received from the device, for the application's raw view.
+// Raw device bytes of one kind as text, for the application's raw view.
 class fb_raw_ascii_t : public msg_t {
 public:
     static constexpr std::uint32_t TYPE = 22;
     fb_raw_ascii_t();
-    explicit fb_raw_ascii_t(const std::string& text);
+    fb_raw_ascii_t(std::uint32_t raw_type, const std::string& text);
     void encodeContents(msg_encoder_t& enc) const override;
     void decodeContents(msg_decoder_t& dec) override;
 
     std::uint32_t port_id = 0;
+    std::uint32_t raw_type = 0;
     std::string text;
 };
 

@@ -3,6 +3,8 @@
 
 // Serial line settings as the core and the message sets carry them.
 
+#include "vorn/str_consts.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -15,14 +17,6 @@ class msg_decoder_t;
 enum char_size_t : std::uint8_t { CHAR_SIZE_7 = 0, CHAR_SIZE_8 = 1 };
 enum parity_t : std::uint8_t { PARITY_NONE = 0, PARITY_ODD = 1, PARITY_EVEN = 2 };
 enum stop_bits_t : std::uint8_t { STOP_BITS_1 = 0, STOP_BITS_2 = 1 };
-
-// Shared texts.
-extern const char* const Unknown_str;  // "Unknown"
-extern const char* const None_str;     // "None"
-extern const char* const No_str;       // "No"
-extern const char* const Yes_str;      // "Yes"
-extern const char* const On_str;       // "On"
-extern const char* const Off_str;      // "Off"
 
 // Display and stored texts: "7" / "8"; "None" / "Odd" / "Even"; "1" / "2".
 // Values outside the enumeration give Unknown_str.

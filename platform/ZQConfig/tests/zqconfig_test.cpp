@@ -1,0 +1,246 @@
+// The driver-side settings store: typed values, order, escaping, corrupt
+// files and crash-safe saving.
+
+#include "ZQConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <algorithm>
+#include <dirent.h>
+#include <iterator>
+
+namespace {
+
+struct temp_dir_t {
+    temp_dir_t()
+    {
+        char tmpl[] = "/tmp/zqconfig_test_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~temp_dir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    std::vector<std::string> list() const
+    {
+        std::vector<std::string> names;
+        DIR* d = opendir(path.c_str());
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        closedir(d);
+        return names;
+    }
+    std::string path;
+};
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// A type with its own text form and reader, like the families' enumerations.
+enum class conn_mode_t : int { off = 0, client = 1, server = 2 };
+std::ostream& operator<<(std::ostream& os, conn_mode_t m)
+{
+    return os << (m == conn_mode_t::client ? "client" : m == conn_mode_t::server ? "server" : "off");
+}
+const std::string& operator>>(const std::string& s, conn_mode_t& m)
+{
+    m = s == "client" ? conn_mode_t::client : s == "server" ? conn_mode_t::server : conn_mode_t::off;
+    return s;
+}
+
+} // namespace
+
+TEST(ZQConfig, TypedValuesRoundTripThroughAFile)
+{
+    temp_dir_t dir;
+    ZQConfig cfg(dir.file("port_1.cfg"));
+    cfg.set("flag", true);
+    cfg.set("count", -42);
+    cfg.set("baud", 115200u);
+    cfg.set("ratio", 0.1);
+    cfg.set("mask", 7.5f);
+    cfg.set("name", std::string("Base \"north\""));
+    cfg.set("mode", conn_mode_t::server);
+    cfg.set("literal", "text");
+    ASSERT_TRUE(cfg.save());
+
+    ZQConfig back(dir.file("port_1.cfg"));
+    ASSERT_TRUE(back.load());
+    bool flag = false;
+    int count = 0;
+    unsigned baud = 0;
+    double ratio = 0;
+    float mask = 0;
+    std::string name, literal;
+    conn_mode_t mode = conn_mode_t::off;
+    EXPECT_TRUE(back.get("flag", flag));
+    EXPECT_TRUE(back.get("count", count));
+    EXPECT_TRUE(back.get("baud", baud));
+    EXPECT_TRUE(back.get("ratio", ratio));
+    EXPECT_TRUE(back.get("mask", mask));
+    EXPECT_TRUE(back.get("name", name));
+    EXPECT_TRUE(back.get("mode", mode));
+    EXPECT_TRUE(back.get("literal", literal));
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(count, -42);
+    EXPECT_EQ(baud, 115200u);
+    EXPECT_EQ(ratio, 0.1);  // exact: 17 significant digits
+    EXPECT_EQ(mask, 7.5f);
+    EXPECT_EQ(name, "Base \"north\"");
+    EXPECT_EQ(mode, conn_mode_t::server);
+    EXPECT_EQ(literal, "text");
+    EXPECT_EQ(back.entries(), cfg.entries());
+}
+
+TEST(ZQConfig, MissingAndUnparsableKeys)
+{
+    ZQConfig cfg;
+    unsigned v = 9;
+    EXPECT_FALSE(cfg.get("absent", v));
+    EXPECT_EQ(v, 9u);
+    cfg.setText("n", "12x");
+    EXPECT_TRUE(cfg.get("n", v));  // present counts as read
+    EXPECT_EQ(v, 9u);              // a number that does not parse leaves the value
+    // only the low bits go into a narrow field
+    cfg.setText("ntrip_port", "70000");
+    std::uint16_t port = 0;
+    EXPECT_TRUE(cfg.get("ntrip_port", port));
+    EXPECT_EQ(port, 4464);
+    cfg.setText("neg", "-1");
+    v = 3;
+    cfg.get("neg", v);
+    EXPECT_EQ(v, 3u);  // not an unsigned number
+}
+
+TEST(ZQConfig, ReplacingKeepsOrderNewKeysAppend)
+{
+    ZQConfig cfg;
+    cfg.set("b", 1);
+    cfg.set("a", 2);
+    cfg.set("b", 3);
+    cfg.set("c", 4);
+    ASSERT_EQ(cfg.size(), 3u);
+    EXPECT_EQ(cfg.entries()[0].key, "b");
+    EXPECT_EQ(cfg.entries()[0].value, "3");
+    EXPECT_EQ(cfg.entries()[2].key, "c");
+    EXPECT_EQ(cfg.serialize(), "b=3\na=2\nc=4\n");
+}
+
+TEST(ZQConfig, ValuesCannotInjectKeys)
+{
+    struct case_t {
+        std::string key, value;
+    } cases[] = {
+        {"name", "evil\nadmin=1"},
+        {"eq", "a=b=c"},
+        {"cr", "line\r\nx=y"},
+        {"utf8", "Zürich \xe2\x82\xac"},
+        {"backslash", "C:\\temp\\n"},
+        {"ctl", std::string("a\0b\x01\x7f", 5)},
+        {"k=ey", "v"},
+        {"#comment", "v"},
+        {" padded ", " spaces "},
+        {"empty", ""},
+    };
+    ZQConfig cfg;
+    for (const auto& c : cases)
+        cfg.setText(c.key, c.value);
+    const std::string text = cfg.serialize();
+    std::vector<ConfigEntry> parsed;
+    std::string error;
+    ASSERT_TRUE(ZQConfig::parse(text, parsed, &error)) << error;
+    EXPECT_EQ(parsed, cfg.entries());
+    // one line per entry: nothing in a value broke a line
+    EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), std::size(cases));
+    EXPECT_EQ(text.find("\nadmin="), std::string::npos);
+}
+
+TEST(ZQConfig, CorruptFileIsReportedAndChangesNothing)
+{
+    temp_dir_t dir;
+    const std::string path = dir.file("bad.cfg");
+    struct {
+        std::string text;
+        std::string why;
+    } cases[] = {
+        {"a=1\nno separator here\n", "line 2"},
+        {"a=1\nb=bad \\q escape\n", "line 2"},
+        {"a=\\x4\n", "line 1"},
+        {"=value\n", "line 1"},
+        {"a=trailing backslash\\\n", "line 1"},
+    };
+    for (const auto& c : cases) {
+        write_file(path, c.text);
+        ZQConfig cfg(path);
+        cfg.set("kept", 1);
+        std::string error;
+        EXPECT_FALSE(cfg.load(&error)) << c.text;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_TRUE(cfg.has("kept"));  // the store is as it was
+        EXPECT_EQ(read_file(path), c.text);  // and so is the file
+    }
+    // comments, blank lines and CR LF endings are fine
+    write_file(path, "# settings\n\n a = b \r\n");
+    ZQConfig ok(path);
+    ASSERT_TRUE(ok.load());
+    ASSERT_NE(ok.findText(" a "), nullptr);
+    EXPECT_EQ(*ok.findText(" a "), " b ");
+    // a missing file is an empty store
+    ZQConfig none(dir.file("absent.cfg"));
+    EXPECT_TRUE(none.load());
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(ZQConfig, FailedSaveLeavesTheOldFile)
+{
+    temp_dir_t dir;
+    const std::string path = dir.file("settings.cfg");
+    ZQConfig cfg(path);
+    cfg.set("version", 1);
+    ASSERT_TRUE(cfg.save());
+    const std::string old = read_file(path);
+
+    // a file size limit makes the write fail half-way (as a full disk would)
+    cfg.set("big", std::string(64 * 1024, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    bool ok = cfg.save(&error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(read_file(path), old);
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"settings.cfg"});  // no temporary left
+
+    // a folder that does not exist
+    ZQConfig nowhere(dir.file("missing/settings.cfg"));
+    EXPECT_FALSE(nowhere.save(&error));
+    EXPECT_NE(error.find("missing/settings.cfg"), std::string::npos);
+
+    // and a good save replaces the file whole
+    cfg.remove("big");
+    cfg.set("version", 2);
+    ASSERT_TRUE(cfg.save());
+    EXPECT_EQ(read_file(path), "version=2\n");
+}

@@ -1,0 +1,23 @@
+#ifndef VORN_FILES_H
+#define VORN_FILES_H
+
+#include <string>
+
+namespace vorn {
+
+// Flushes a closed file to disk on a worker thread (fsync), so the main
+// loop does not wait for the disk. Failures are reported on standard error.
+void sync_file_async(const std::string& path);
+
+// Blocks until every sync started by sync_file_async has finished.
+void sync_file_wait();
+
+namespace portability {
+// Standard input in binary mode; on this platform there is no difference,
+// so it does nothing and returns 0.
+int set_stdin_binary();
+} // namespace portability
+
+} // namespace vorn
+
+#endif
