@@ -25,7 +25,7 @@ namespace vorn {
 
 class msg_encoder_t {
 public:
-    msg_encoder_t() : w_(buf_) {}
+    msg_encoder_t() : w_(buf_) { buf_.reserve(64); }
     msg_encoder_t(const msg_encoder_t&) = delete;
     msg_encoder_t& operator=(const msg_encoder_t&) = delete;
 
