@@ -94,7 +94,8 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
         case recSatTrack: {
             unsigned system = 0;
             d >> system;
-            const unsigned n = d.reader().get_count(23);
+            // id u8, azimuth and elevation f32, two (bool, f32) signals: 19 bytes.
+            const unsigned n = d.reader().get_count(19);
             for (unsigned i = 0; i < n; ++i) {
                 unsigned char id = 0;
                 float az = 0, el = 0, snr = 0, snr2 = 0;
