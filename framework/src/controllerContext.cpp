@@ -60,6 +60,8 @@ controllerContext_t::controllerContext_t(QObject *) : QObject(nullptr), d(new pr
 
 controllerContext_t::~controllerContext_t()
 {
+    // Stopping the server we started is no loss to report.
+    disconnect(d->controller, nullptr, this, nullptr);
     delete d->forecaster;
     delete d->qualitySettings;
     delete d->controller;

@@ -186,7 +186,9 @@ dlgScatterPlot_t::dlgScatterPlot_t(context_t *context, QWidget *parent)
     d->splitter->setCollapsible(0, true);
     d->splitter->setCollapsible(1, false);
     d->splitter->setSizes({175, 340});
+    d->splitter->setStretchFactor(0, 0);
     d->splitter->setStretchFactor(1, 1);
+    d->plot->setMinimumSize(280, 280);
     graphLayout->addWidget(d->splitter);
     layout->addWidget(graphGroup, 1);
     layout->addWidget(buttonsGroup);
