@@ -266,6 +266,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
         QCOMPARE(results.count(), 2);
         QByteArray received;
+        auto drain = [&] {
+            char buf[4096];
+            for (ssize_t n; (n = ::read(slave, buf, sizeof buf)) > 0;)
+                received.append(buf, int(n));
+        };
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 char buf[4096];
@@ -275,6 +280,30 @@ private slots:
             }(),
             waitMs);
         QCOMPARE(received, QByteArray(1500, 'x'));
+
+        // Cancel after the first answer: the block then in flight is the
+        // last one, whatever answer it gets.
+        const QString big = dir.path() + "/big.txt";
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(64 * 1024, 'y'));
+        }
+        received.clear();
+        results.clear();
+        upload->setFilePath(big);
+        QMetaObject::Connection cancelOnce;
+        cancelOnce = connect(pty, &remotePort_t::uploadResult, upload, [&] {
+            upload->cancelUpload();
+            disconnect(cancelOnce);
+        });
+        upload->uploadFile();
+        QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
+        QTest::qWait(300);
+        drain();
+        QCOMPARE(results.count(), 2);
+        QCOMPARE(received.size(), 2 * dlgUploadFile_t::blockSize);
+        QCOMPARE(pty->lockState(), portUnlocked);
         ::close(slave);
 
         // An empty file locks nothing and says so.

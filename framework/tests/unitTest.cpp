@@ -6,6 +6,7 @@
 #include "tarsel/deviceStatus.h"
 #include "tarsel/dialogBases.h"
 #include "tarsel/frameworkHelpers.h"
+#include "tarsel/dlgUploadFile.h"
 #include "tarsel/mainDialogs.h"
 
 #include "vorn-common-qt/strings.h"
@@ -140,6 +141,31 @@ private slots:
         help->loadSettings(config);
         QCOMPARE(help->currentPage(), shown);
         helpManager_t::deleteInstance();
+    }
+
+    // A serial that is not a number names no start-up file (it must not
+    // fall back to "sn0" and reach every such receiver).
+    void startupFileNeedsNumericSerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("number") << "12345" << "startup..sn12345.init";
+        QTest::newRow("leading zeros") << "007" << "startup..sn7.init";
+        QTest::newRow("letters") << "ABC123" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("negative") << "-5" << "";
+    }
+    void startupFileNeedsNumericSerial()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, suffix);
+        context_t context(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        dlgUploadFile_t upload(&context, nullptr);
+        const QString path = upload.startupFilePath(serial.toStdString());
+        if (suffix.isEmpty())
+            QVERIFY(path.isEmpty());
+        else
+            QCOMPARE(path, context.supportDir() + suffix);
     }
 
     void menuManagerFindsEntries()
