@@ -7,7 +7,7 @@
 #include "tarsel/splitter.h"
 
 #include "vorn-common-qt/almanac.h"
-#include "vorn-common-qt/geoText.h"
+#include "vorn-common-qt/units.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/strings.h"
@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -36,6 +37,23 @@ const QStringList columnTexts = {QStringLiteral("ID"), QStringLiteral("Azim"), Q
                                  QStringLiteral("L1/L2 Signal"), QStringLiteral("Type"), QStringLiteral("Health")};
 constexpr int sbasIdOffset = 87;
 constexpr double maxAge = 3.0;
+
+// Satellite names in natural order: numbers before prefixed names, "G2"
+// before "G10".
+bool satNameCompare(const QString &a, const QString &b)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\D*)(\\d+)$"));
+    const auto ma = form.match(a);
+    const auto mb = form.match(b);
+    if (ma.hasMatch() && mb.hasMatch()) {
+        if (ma.captured(1) != mb.captured(1))
+            return ma.captured(1) < mb.captured(1);
+        return ma.captured(2).toULongLong() < mb.captured(2).toULongLong();
+    }
+    if (ma.hasMatch() != mb.hasMatch())
+        return ma.hasMatch();
+    return a < b;
+}
 
 template <typename T>
 bool fresh(const dataItem_t<T> &item, double now)
@@ -119,7 +137,7 @@ public:
         setText(azimuthColumn, angleString(info.azimuth, 0));
         setText(elevationColumn, angleString(info.elevation, 0));
         m_cell->updateSignals(info.signal1, info.signal2);
-        setText(typeColumn, constellationString(info.constellation, m_receiver));
+        setText(typeColumn, toString(info.constellation, m_receiver));
         if (info.health == unhealthy) {
             setText(healthColumn, QStringLiteral("Unhealthy"));
             setBackground(healthColumn, QColor(0xe5, 0x3e, 0x3e));
@@ -298,7 +316,7 @@ void dlgSatelliteSkyPlot_t::updateCorrectionsServiceStatus()
         d->activeWqlSatLabel->hide();
         return;
     }
-    const QString name = constellationString(5, d->receiverFlag);
+    const QString name = toString(5, d->receiverFlag);
     d->activeWqlSatNameLabel->setText(QStringLiteral("Active %1 Sat:").arg(name));
     d->plot->setCorrectionsServiceName(name);
 }

@@ -4,7 +4,7 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/splitter.h"
 
-#include "vorn-common-qt/geoText.h"
+#include "vorn-common-qt/units.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/strings.h"
@@ -339,14 +339,18 @@ void dlgScatterPlot_t::updateCenterPosition()
         return;
     }
     d->displayCenter = display;
-    d->latitudeLabel->setText(display.latValid ? latitudeString(display.lat) : NoDataString);
-    d->longitudeLabel->setText(display.lonValid ? longitudeString(display.lon) : NoDataString);
+    latLonStringOptions_t options;
+    options.format = latLonDegrees;
+    options.hemisphere = 1;
+    options.precision = -1;
+    d->latitudeLabel->setText(display.latValid ? latitudeString(display.lat, options) : NoDataString);
+    d->longitudeLabel->setText(display.lonValid ? longitudeString(display.lon, options) : NoDataString);
 }
 
 void dlgScatterPlot_t::updateRange()
 {
     d->rangeLabel->setText((d->settings.autoScale ? QStringLiteral("(Auto) ") : QString())
-                           + distanceString(d->settings.range, 2));
+                           + distanceString(d->settings.range, distanceMeters, 2));
 }
 
 void dlgScatterPlot_t::setConfigSettings(const scatterPlotConfigSettings_t &settings)

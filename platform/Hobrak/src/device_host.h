@@ -9,17 +9,29 @@
 #include "loop.h"
 
 #include "ZQConfig.h"
+#include "vorn/almanac.h"
 #include "vorn/dev_controller.h"
 #include "vorn/device_factory.h"
 #include "vorn/device.h"
 #include "vorn/msg.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace hobrak {
+
+// The server's almanac managers, one per constellation, shared by every
+// device.
+struct almanacs_t {
+    vorn::alm_mgr_gps_t gps;
+    vorn::alm_mgr_glonass_t glonass;
+    vorn::alm_mgr_galileo_t galileo;
+    vorn::alm_mgr_beidou_t beidou;
+    vorn::alm_mgr_sbas_t sbas;
+};
 
 // What a device host needs of the server.
 class host_owner_t {
@@ -30,6 +42,7 @@ public:
     virtual bool serial_cfg_of(unsigned port_id, vorn::port_cfg_t& cfg) = 0;
     virtual bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) = 0;
     virtual std::string data_dir() const = 0;
+    virtual almanacs_t& almanacs() = 0;
     // The device's alarms changed.
     virtual void alarms_changed(unsigned port_id) = 0;
 };
@@ -75,6 +88,9 @@ public:
     double time_offset() const { return time_offset_; }
     void set_time_offset(double o) { time_offset_ = o; }
     std::size_t pending_bytes() const { return pending_.size(); }
+    // Per input kind of the device, whether input came since the last call;
+    // false when none did.
+    bool take_new_inputs(std::vector<bool>& kinds);
 
     // vorn::dev_controller_t
     void handle_dev_msgs(unsigned port_id, vorn::msg_list_t& list) override;
@@ -82,6 +98,11 @@ public:
     bool get_port_cfg(unsigned port_id, vorn::port_cfg_t& cfg) override;
     unsigned port_id() const override { return port_id_; }
     std::string data_path() const override;
+    vorn::alm_mgr_beidou_t* alm_mgr_beidou() override { return &owner_.almanacs().beidou; }
+    vorn::alm_mgr_galileo_t* alm_mgr_galileo() override { return &owner_.almanacs().galileo; }
+    vorn::alm_mgr_gps_t* alm_mgr_gps() override { return &owner_.almanacs().gps; }
+    vorn::alm_mgr_glonass_t* alm_mgr_glonass() override { return &owner_.almanacs().glonass; }
+    vorn::alm_mgr_sbas_t* alm_mgr_sbas() override { return &owner_.almanacs().sbas; }
 
 private:
     // Runs a device operation with a fresh out-list and routes the list,
@@ -98,6 +119,7 @@ private:
     std::string settings_file_;
     std::unique_ptr<vorn::device_t> device_;
     std::vector<std::uint8_t> pending_;
+    std::map<unsigned, double> reported_inputs_;
     bool settings_replayed_ = false;
     bool in_call_ = false;
     double time_offset_ = 0;

@@ -67,6 +67,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     }
     case req_report_init_ui:
         report_ports(s);
+        send_event(s, route_server, ev_time_device, time_device_t{time_device_});
         s.set_initialized();
         send_event(s, route_server, ev_initialized, initialized_ev_t{static_cast<std::uint32_t>(getpid())});
         return;
@@ -88,7 +89,14 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         return;
     }
     case req_almanacs:
-    case req_time_device:
+        send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
+        return;
+    case req_time_device: {
+        auto r = payload_from<time_device_t>(f.contents);
+        time_device_ = r.port_id < 0 ? -1 : r.port_id;
+        broadcast_event(route_server, ev_time_device, time_device_t{time_device_});
+        return;
+    }
     case req_correction_file:
     case req_satellite_definitions:
     case req_webmon_config:
@@ -282,11 +290,15 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         log(log_info, "port %u: %s", p->id, err.c_str());
     std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
-    if (!same || (p->host && p->net_cfg.enabled)) {
-        err = load_device(*p, type, r.device_name);
-        if (!err.empty())
-            send_error(s, route, create ? req_create_net_port : req_configure_net, err);
+    if (same) {
+        // the device stays; on a new link it starts its conversation afresh
+        if (p->host && port_open(*p))
+            p->host->init();
+        return;
     }
+    err = load_device(*p, type, r.device_name);
+    if (!err.empty())
+        send_error(s, route, create ? req_create_net_port : req_configure_net, err);
 }
 
 void server_t::do_lock(client_session_t& s, port_entry_t& p, std::uint8_t lock)

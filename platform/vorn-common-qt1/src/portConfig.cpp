@@ -5,34 +5,6 @@
 
 namespace vorn_common_qt {
 
-namespace {
-template <typename E>
-msgEncoder_t& putEnum(msgEncoder_t& e, E v)
-{
-    e.encodeEnum(v);
-    return e;
-}
-template <typename E>
-msgDecoder_t& getEnum(msgDecoder_t& d, E& v)
-{
-    d.decodeEnum(v);
-    return d;
-}
-} // namespace
-
-#define VORN_ENUM_CODEC(T)                                                                          \
-    msgEncoder_t& operator<<(msgEncoder_t& e, T v) { return putEnum(e, v); }                        \
-    msgDecoder_t& operator>>(msgDecoder_t& d, T& v) { return getEnum(d, v); }
-VORN_ENUM_CODEC(charSize_t)
-VORN_ENUM_CODEC(parity_t)
-VORN_ENUM_CODEC(stopBits_t)
-VORN_ENUM_CODEC(flowControl_t)
-VORN_ENUM_CODEC(ggaQuality_t)
-VORN_ENUM_CODEC(ntripCarrier_t)
-VORN_ENUM_CODEC(ntripSolution_t)
-VORN_ENUM_CODEC(ntripAuth_t)
-#undef VORN_ENUM_CODEC
-
 bool serialPortCfg_t::operator==(const serialPortCfg_t& o) const
 {
     return speed == o.speed && charSize == o.charSize && parity == o.parity

@@ -2,6 +2,7 @@
 #include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
+#include "almanacMessages.h"
 #include "wireConvert.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -39,9 +40,17 @@ remoteController_t::~remoteController_t()
         socket_->abort();
     qDeleteAll(ports_);
     ports_.clear();
-    // A server we started exits by itself once its last client has gone.
-    if (process_)
+    // A server started here would leave by itself once idle; ask it now
+    // (SIGTERM lets it save its devices' settings) rather than kill it.
+    if (process_) {
         process_->disconnect(this);
+        if (process_->state() != QProcess::NotRunning) {
+            process_->terminate();
+            if (!process_->waitForFinished(5000))
+                process_->kill();
+            process_->waitForFinished(1000);
+        }
+    }
 }
 
 void remoteController_t::connect()
@@ -200,7 +209,9 @@ void remoteController_t::setSendHook(std::function<void(const frame_t&)> hook)
 void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
-        if (frame.key.category == cat_event && frame.key.type == ev_error) {
+        if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
+            applyAlmanacMessage(frame.contents, almGps_, almGlonass_);
+        } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
             const auto ev = payload_from<error_ev_t>(frame.contents);
             qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
                      ev.text.c_str());
@@ -236,6 +247,16 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
     case ev_snapshot_finished:
         reportSnapshot(frame.contents);
         break;
+    case ev_time_device: {
+        int id = payload_from<time_device_t>(frame.contents).port_id;
+        if (id < 0)
+            id = -1;
+        if (id != timeDevicePortId_) {
+            timeDevicePortId_ = id;
+            emit timeDeviceUpdated();
+        }
+        break;
+    }
     case ev_rot_sample_size:
         rotSampleSize_ = payload_from<rot_sample_size_t>(frame.contents).size;
         emit rotSampleSizeUpdated(rotSampleSize_);
@@ -306,6 +327,10 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
             const auto ev = payload_from<log_config_t>(frame.contents);
             p->device()->deliverLogConfig(ev.enabled, ev.diagnostic, ev.directory, ev.base_name);
         }
+        break;
+    case ev_data_received:
+        if (p->device())
+            p->device()->deliverDataReceived(payload_from<data_received_ev_t>(frame.contents).kinds);
         break;
     case ev_alarms:
         if (p->device()) {
@@ -423,11 +448,10 @@ void remoteController_t::queryRotSampleSize()
     setRotSampleSize(0);
 }
 
-void remoteController_t::requestAllAlmanacs(int system)
+void remoteController_t::requestAllAlmanacs(int)
 {
-    std::vector<std::uint8_t> payload;
-    writer_t(payload).put_u32(std::uint32_t(std::max(system, 0)));
-    sendFrame(route_server, {cat_command, req_almanacs, reserved_default}, payload);
+    sendFrame(route_server, {cat_command, req_almanacs, reserved_default},
+              payload_bytes(almanacs_req_t{255}));
 }
 
 void remoteController_t::setTimeDevicePortId(int portId)
@@ -437,9 +461,8 @@ void remoteController_t::setTimeDevicePortId(int portId)
     if (portId == timeDevicePortId_)
         return;
     timeDevicePortId_ = portId;
-    std::vector<std::uint8_t> payload;
-    writer_t(payload).put_i32(portId);
-    sendFrame(route_server, {cat_command, req_time_device, reserved_default}, payload);
+    sendFrame(route_server, {cat_command, req_time_device, reserved_default},
+              payload_bytes(time_device_t{portId}));
     emit timeDeviceUpdated();
 }
 

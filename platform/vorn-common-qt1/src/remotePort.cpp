@@ -86,9 +86,10 @@ void remotePort_t::uploadData(const QByteArray& block)
     sendRequest(req_upload_block, payload_bytes(req));
 }
 
-void remotePort_t::handleStatus(bool open, const std::string&)
+void remotePort_t::handleStatus(bool open, const std::string& text)
 {
     open_ = open;
+    statusText_ = text;
 }
 
 void remotePort_t::handleLock(portLock_t lock)

@@ -136,6 +136,21 @@ private:
     vorn_wire::reader_t reader_;
 };
 
+// Every enumeration travels as one byte. A family may declare its own
+// operator for its enumeration; that non-template overload wins.
+template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
+msgEncoder_t& operator<<(msgEncoder_t& e, E v)
+{
+    e.encodeEnum(v);
+    return e;
+}
+template <typename E, typename = std::enable_if_t<std::is_enum_v<E>>>
+msgDecoder_t& operator>>(msgDecoder_t& d, E& v)
+{
+    d.decodeEnum(v);
+    return d;
+}
+
 // Base of every application-side device message.
 class msg_t {
 public:

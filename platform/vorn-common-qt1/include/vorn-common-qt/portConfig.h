@@ -81,25 +81,10 @@ struct ethernetConfig_t {
     bool operator==(const ethernetConfig_t& o) const;
 };
 
-msgEncoder_t& operator<<(msgEncoder_t& e, charSize_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, parity_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, stopBits_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, flowControl_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, ggaQuality_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, ntripCarrier_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, ntripSolution_t v);
-msgEncoder_t& operator<<(msgEncoder_t& e, ntripAuth_t v);
+// The enumerations above travel as one byte (the codec's generic operator).
 msgEncoder_t& operator<<(msgEncoder_t& e, const serialPortCfg_t& v);
 msgEncoder_t& operator<<(msgEncoder_t& e, const netPortCfg_t& v);
 msgEncoder_t& operator<<(msgEncoder_t& e, const ethernetConfig_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, charSize_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, parity_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, stopBits_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, flowControl_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, ggaQuality_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, ntripCarrier_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, ntripSolution_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, ntripAuth_t& v);
 msgDecoder_t& operator>>(msgDecoder_t& d, serialPortCfg_t& v);
 msgDecoder_t& operator>>(msgDecoder_t& d, netPortCfg_t& v);
 msgDecoder_t& operator>>(msgDecoder_t& d, ethernetConfig_t& v);

@@ -66,9 +66,21 @@
 //   req_csv_output_config csv_output_config_t: bool enabled, string path
 //   ev_alarms            alarms_ev_t: u32 count, that many bools (general
 //                        alarms), u32 count, that many bools (device alarms)
+//   req_almanacs         almanacs_req_t: u8 constellation (0 GPS, 1 GLONASS,
+//                        2 Galileo, 3 BeiDou, 4 SBAS, 255 all); answered with
+//                        one almanac message (category 2, type ev_almanacs)
+//                        per constellation: u8 constellation, u32 count, the
+//                        entries (route_server)
 //   req_auto_comms       flag_req_t: bool enable
 //   req_rot_sample_size  rot_sample_size_t: u32 size (0 = query only)
 //   ev_rot_sample_size   rot_sample_size_t: u32 size
+//   ev_data_received     data_received_ev_t: u32 count, that many bools: per
+//                        input kind of the device (0, 1, ...), whether new
+//                        input of that kind arrived since the last report
+//                        (sent at most once a second, only when one is set)
+//   req_time_device      time_device_t: i32 port id of the device that supplies
+//   ev_time_device       time (-1 none); the event reports the choice (also
+//                        before ev_initialized)
 //   ev_time_sync         time_sync_ev_t: double offset seconds (device time
 //                        minus system time), double system time stamp
 //   ev_error             error_ev_t: u32 request type (0 none), string text
@@ -229,12 +241,24 @@ struct alarms_ev_t {
     std::vector<bool> device;
 };
 
+struct almanacs_req_t {
+    std::uint8_t constellation = 255;
+};
+
 struct flag_req_t {
     bool enable = false;
 };
 
 struct rot_sample_size_t {
     std::uint32_t size = 0;
+};
+
+struct data_received_ev_t {
+    std::vector<bool> kinds;
+};
+
+struct time_device_t {
+    std::int32_t port_id = -1;
 };
 
 struct time_sync_ev_t {
@@ -511,11 +535,20 @@ inline void decode(reader_t& r, alarms_ev_t& v)
     decode_flags(r, v.device);
 }
 
+inline void encode(writer_t& w, const almanacs_req_t& v) { w.put_u8(v.constellation); }
+inline void decode(reader_t& r, almanacs_req_t& v) { v.constellation = r.get_u8(); }
+
 inline void encode(writer_t& w, const flag_req_t& v) { w.put_bool(v.enable); }
 inline void decode(reader_t& r, flag_req_t& v) { v.enable = r.get_bool(); }
 
 inline void encode(writer_t& w, const rot_sample_size_t& v) { w.put_u32(v.size); }
 inline void decode(reader_t& r, rot_sample_size_t& v) { v.size = r.get_u32(); }
+
+inline void encode(writer_t& w, const data_received_ev_t& v) { encode_flags(w, v.kinds); }
+inline void decode(reader_t& r, data_received_ev_t& v) { decode_flags(r, v.kinds); }
+
+inline void encode(writer_t& w, const time_device_t& v) { w.put_i32(v.port_id); }
+inline void decode(reader_t& r, time_device_t& v) { v.port_id = r.get_i32(); }
 
 inline void encode(writer_t& w, const time_sync_ev_t& v)
 {
