@@ -1,5 +1,6 @@
 #include "vorn_common_qt_gui/baseGraphWidget.h"
 
+#include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/plotStyle.h"
 
 #include <QFontMetricsF>
@@ -37,6 +38,9 @@ graphLabelType_t graphLabelTypeFromString(const QString &text)
 baseGraphWidget_t::baseGraphWidget_t(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plotStyle::followDisplaySettings(this);
+    connect(guiSettings_t::get(), &guiSettings_t::distanceUnitChanged, this,
+            qOverload<>(&QWidget::update));
 }
 
 baseGraphWidget_t::~baseGraphWidget_t() = default;
@@ -107,9 +111,24 @@ QList<double> baseGraphWidget_t::ringValues(double range)
 
 QString baseGraphWidget_t::distanceLabel(double metres) const
 {
-    if (std::fabs(metres) >= 1000.0)
-        return QStringLiteral("%1 km").arg(metres / 1000.0, 0, 'g', 4);
-    return QStringLiteral("%1 m").arg(metres, 0, 'g', 4);
+    // In the display unit, with as few decimals as the value needs (up to 3).
+    const vorn_common_qt::distanceUnit_t unit = guiSettings_t::get()->distanceUnit();
+    const double inUnit = vorn_common_qt::convertDistance(metres, unit, true);
+    int decimals = 0;
+    while (decimals < 3 && std::fabs(inUnit * std::pow(10.0, decimals) -
+                                     std::round(inUnit * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    return vorn_common_qt::distanceString(metres, unit, decimals);
+}
+
+QList<double> baseGraphWidget_t::ringMetres() const
+{
+    // Round figures in the display unit, kept in metres.
+    const vorn_common_qt::distanceUnit_t unit = guiSettings_t::get()->distanceUnit();
+    QList<double> rings = ringValues(vorn_common_qt::convertDistance(m_range, unit, true));
+    for (double &v : rings)
+        v = vorn_common_qt::convertDistance(v, unit, false);
+    return rings;
 }
 
 QPointF baseGraphWidget_t::plotCentre() const
@@ -152,7 +171,7 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
     p.setBrush(plotStyle::background());
     p.drawEllipse(c, R, R);
 
-    const QList<double> rings = ringValues(m_range);
+    const QList<double> rings = ringMetres();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(plotStyle::grid(), 0.9));
     for (double v : rings)
@@ -196,5 +215,11 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
 }
 
 void baseGraphWidget_t::drawContents(QPainter &) {}
+
+void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
+{
+    p.setPen(plotStyle::text());
+    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, note);
+}
 
 } // namespace vorn_common_qt_gui

@@ -1,19 +1,36 @@
 #include "vorn_common_qt_gui/plotStyle.h"
 
+#include "vorn_common_qt_gui/guiSettings.h"
+
 #include <QFontMetricsF>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace vorn_common_qt_gui {
 namespace plotStyle {
 
-QColor background() { return QColor(0xfc, 0xfc, 0xfa); }
-QColor frame() { return QColor(0x44, 0x4a, 0x52); }
-QColor grid() { return QColor(0xb8, 0xbe, 0xc6); }
-QColor text() { return QColor(0x2b, 0x30, 0x36); }
+QColor background() { return guiSettings_t::get()->backgroundColor(); }
+QColor grid() { return guiSettings_t::get()->gridColor(); }
+QColor text() { return guiSettings_t::get()->textColor(); }
+
+QColor frame()
+{
+    QColor c = text();
+    c.setAlphaF(0.8);
+    return c;
+}
+
+void followDisplaySettings(QWidget *widget)
+{
+    guiSettings_t *gs = guiSettings_t::get();
+    for (auto signal : {&guiSettings_t::backgroundColorChanged, &guiSettings_t::gridColorChanged,
+                        &guiSettings_t::textColorChanged})
+        QObject::connect(gs, signal, widget, qOverload<>(&QWidget::update));
+}
 QColor maskFill() { return QColor(0xd6, 0x45, 0x45, 0x2c); }
 QColor maskLine() { return QColor(0xc0, 0x39, 0x2b); }
 

@@ -15,6 +15,6 @@ void qcConfigWidgetBase_t::getQcSettings(vorn_common_qt::qcSettingsBase_t *) {}
 qualityConfigWidget_t::qualityConfigWidget_t(QWidget *parent) : QWidget(parent) {}
 qualityConfigWidget_t::~qualityConfigWidget_t() = default;
 void qualityConfigWidget_t::setQualitySettings(const vorn_common_qt::qualitySettings_t *) {}
-void qualityConfigWidget_t::getQualitySettings(vorn_common_qt::qualitySettings_t *) {}
+void qualityConfigWidget_t::getQualitySettings(vorn_common_qt::qualitySettings_t *) const {}
 
 } // namespace vorn_common_qt_gui

@@ -40,6 +40,7 @@ satellitePlotWidget_t::satellitePlotWidget_t(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plotStyle::followDisplaySettings(this);
 }
 
 satellitePlotWidget_t::~satellitePlotWidget_t() = default;

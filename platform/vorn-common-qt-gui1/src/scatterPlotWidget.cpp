@@ -93,9 +93,7 @@ void scatterPlotWidget_t::drawContents(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, dot * 1.9 + 1.5, dot * 1.9 + 1.5);
     }
-    p.setPen(plotStyle::text());
-    p.drawText(QRectF(6, 4, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("%1 points").arg(n));
+    drawNote(p, QStringLiteral("%1 points").arg(n));
 }
 
 } // namespace vorn_common_qt_gui

@@ -48,7 +48,7 @@ tarselDeviceGui_t::tarselDeviceGui_t(QObject *parent)
 tarselDeviceGui_t::~tarselDeviceGui_t()
 {
     m_pageGroup->closeAll();
-    clearQualityDisplayWidgets();
+    m_qualityWidgets.clear();
     deleteIfParentless(m_graphSet);
     deleteIfParentless(m_qcGraphsView);
     deleteIfParentless(m_qcConfigWidget);
@@ -61,11 +61,8 @@ void tarselDeviceGui_t::setDevice(vorn_common_qt::remoteDevice_t *device)
     m_device = device;
     m_deviceGuard = device;
     if (device)
-        clearQualityDisplayWidgets();
-    for (const QPointer<qualityDisplayWidget_t> &w : m_qualityWidgets) {
-        if (w)
-            w->setDevice(device);
-    }
+        m_qualityWidgets.clear();
+    m_qualityWidgets.setDevice(device);
     if (device)
         initUi();
 }
@@ -122,29 +119,12 @@ void tarselDeviceGui_t::setDeviceWidget(deviceWidget_t *widget)
 
 QList<qualityDisplayWidget_t *> tarselDeviceGui_t::qualityDisplayWidgets() const
 {
-    QList<qualityDisplayWidget_t *> out;
-    for (const QPointer<qualityDisplayWidget_t> &w : m_qualityWidgets) {
-        if (w)
-            out.append(w.data());
-    }
-    return out;
+    return m_qualityWidgets.widgets();
 }
 
 void tarselDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t *widget)
 {
-    if (!widget)
-        return;
-    widget->setDevice(device());
-    m_qualityWidgets.append(widget);
-}
-
-void tarselDeviceGui_t::clearQualityDisplayWidgets()
-{
-    for (const QPointer<qualityDisplayWidget_t> &w : m_qualityWidgets) {
-        if (w && !w->parent())
-            delete w.data();
-    }
-    m_qualityWidgets.clear();
+    m_qualityWidgets.add(widget, device());
 }
 
 deviceGraphSet_t *tarselDeviceGui_t::graphSet()

@@ -1,5 +1,11 @@
 // Address and port edits.
+#include <vorn_common_qt_gui/coordinateEdits.h>
+#include <vorn_common_qt_gui/guiSettings.h>
 #include <vorn_common_qt_gui/ipEdits.h>
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <cmath>
 
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +23,11 @@ private slots:
     void addressEdit();
     void addressRoundTrip();
     void editGoneReadsNothing();
+    void angleTexts_data();
+    void angleTexts();
+    void angleFormats();
+    void latitudeAndLongitudeEdits();
+    void distanceEdit();
 };
 
 void editsTest::portEdit_data()
@@ -108,6 +119,119 @@ void editsTest::editGoneReadsNothing()
     std::uint16_t value = 1;
     QVERIFY(!port.getPort(value));
     port.setPort(8); // no edit: nothing happens
+}
+
+void editsTest::angleTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("decimal degrees") << "51.5" << 90.0 << true << 51.5;
+    QTest::newRow("deg min") << "51 30" << 90.0 << true << 51.5;
+    QTest::newRow("deg min sec with marks") << "51° 30' 36\"" << 90.0 << true << 51.51;
+    QTest::newRow("deg min with fraction") << "12 07.5" << 90.0 << true << 12.125;
+    QTest::newRow("fraction before last") << "12.5 30" << 90.0 << false << 0.0;
+    QTest::newRow("60 minutes") << "12 60" << 90.0 << false << 0.0;
+    QTest::newRow("beyond latitude") << "90 0 1" << 90.0 << false << 0.0;
+    QTest::newRow("pole") << "90" << 90.0 << true << 90.0;
+    QTest::newRow("longitude 180") << "180" << 180.0 << true << 180.0;
+    QTest::newRow("negative") << "-5" << 90.0 << false << 0.0;
+    QTest::newRow("four fields") << "1 2 3 4" << 90.0 << false << 0.0;
+    QTest::newRow("empty") << "" << 90.0 << false << 0.0;
+    QTest::newRow("word") << "north" << 90.0 << false << 0.0;
+}
+
+void editsTest::angleTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, max);
+    QFETCH(bool, ok);
+    QFETCH(double, degrees);
+    double value = -1.0;
+    QCOMPARE(angleEdit_t::parseAngle(text, max, value), ok);
+    if (ok)
+        QVERIFY(std::fabs(value - degrees) < 1e-12);
+    else
+        QCOMPARE(value, -1.0);
+}
+
+void editsTest::angleFormats()
+{
+    using namespace vorn_common_qt;
+    QCOMPARE(angleEdit_t::formatAngle(51.51, latLonDegreesMinutesSeconds), QString("51° 30' 36.00000\""));
+    QCOMPARE(angleEdit_t::formatAngle(12.125, latLonDegreesMinutes), QString("12° 7.5000000'"));
+    QCOMPARE(angleEdit_t::formatAngle(-3.25, latLonDegrees), QString("3.250000000°"));
+    // Just below a whole degree rounds up, never to 60 minutes.
+    QCOMPARE(angleEdit_t::formatAngle(9.99999999999, latLonDegreesMinutes), QString("10° 0.0000000'"));
+    QCOMPARE(angleEdit_t::formatAngle(9.9999999999, latLonDegreesMinutesSeconds),
+             QString("10° 0' 0.00000\""));
+}
+
+void editsTest::latitudeAndLongitudeEdits()
+{
+    const double rad = 3.14159265358979323846 / 180.0;
+    latitudeEdit_t lat;
+    auto *text = lat.findChild<QLineEdit *>();
+    auto *dir = lat.findChild<QComboBox *>();
+    QCOMPARE(dir->itemText(0), QString("N"));
+    lat.setLatitude(-33.5 * rad);
+    QCOMPARE(dir->currentIndex(), 1);
+    QVERIFY(std::fabs(lat.radians() + 33.5 * rad) < 1e-12);
+    // The text round-trips through the shown format.
+    guiSettings_t::get()->setLatLonFormat(vorn_common_qt::latLonDegreesMinutesSeconds);
+    QCOMPARE(text->text(), QString("33° 30' 0.00000\""));
+    // Typing reads at once; the direction gives the sign.
+    text->clear();
+    QTest::keyClicks(text, "45 15");
+    QVERIFY(lat.isValid());
+    QVERIFY(std::fabs(lat.radians() + 45.25 * rad) < 1e-12);
+    QSignalSpy dirChanged(&lat, &angleEdit_t::dirComboIndexChanged);
+    dir->setCurrentIndex(0);
+    QCOMPARE(dirChanged.count(), 1);
+    QVERIFY(std::fabs(lat.radians() - 45.25 * rad) < 1e-12);
+    // A latitude beyond 90 degrees is refused; the last good value stays.
+    QTest::keyClicks(text, "0"); // "45 150"
+    QVERIFY(!lat.isValid());
+    QVERIFY(std::fabs(lat.radians() - 45.25 * rad) < 1e-12);
+    lat.setLatitude(100 * rad); // refused as well
+    QVERIFY(std::fabs(lat.radians() - 45.25 * rad) < 1e-12);
+
+    longitudeEdit_t lon;
+    lon.setLongitude(-170 * rad);
+    QVERIFY(std::fabs(lon.radians() + 170 * rad) < 1e-12);
+    QCOMPARE(lon.findChild<QComboBox *>()->currentText(), QString("W"));
+    lon.setKeypadPrompt("Base Longitude");
+    QCOMPARE(lon.findChild<QLineEdit *>()->property("keypadPrompt").toString(), QString("Base Longitude"));
+    guiSettings_t::get()->useDefaults();
+}
+
+void editsTest::distanceEdit()
+{
+    using namespace vorn_common_qt;
+    distanceEdit_t height;
+    QCOMPARE(height.unit(), distanceMeters);
+    height.setPrecision(3);
+    height.setDistance(100.0, distanceUsSurveyFeet);
+    QVERIFY(std::fabs(height.meters() - 100.0 * 1200.0 / 3937.0) < 1e-9);
+    auto *text = height.findChild<QLineEdit *>();
+    QCOMPARE(text->text(), QString("30.480"));
+    QSignalSpy unitChanged(&height, &distanceEdit_t::unitChanged);
+    height.setUnit(distanceUsSurveyFeet);
+    QCOMPARE(unitChanged.count(), 1);
+    QCOMPARE(text->text(), QString("100.000")); // same distance, other unit
+    QVERIFY(std::fabs(height.meters() - 100.0 * 1200.0 / 3937.0) < 1e-9);
+
+    text->setText("-2.5");
+    emit text->textEdited(text->text());
+    QVERIFY(!height.isValid()); // no negative heights unless allowed
+    height.allowNegative(true);
+    QVERIFY(height.isValid());
+    QVERIFY(std::fabs(height.meters() + 2.5 * 1200.0 / 3937.0) < 1e-9);
+    text->setText("abc");
+    emit text->textEdited(text->text());
+    QVERIFY(!height.isValid());
+    QVERIFY(std::fabs(height.meters() + 2.5 * 1200.0 / 3937.0) < 1e-9);
 }
 
 QTEST_MAIN(editsTest)

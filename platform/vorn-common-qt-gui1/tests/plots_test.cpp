@@ -1,5 +1,7 @@
 // Sky plot, scatter plot and signal cell; the screenshot case writes PNGs of
 // both plots with sample data into the build directory.
+#include <vorn_common_qt_gui/headingWidgets.h>
+#include <vorn_common_qt_gui/positionPlots.h>
 #include <vorn_common_qt_gui/satellitePlotWidget.h>
 #include <vorn_common_qt_gui/scatterPlotWidget.h>
 #include <vorn_common_qt_gui/signalCell.h>
@@ -56,6 +58,10 @@ private slots:
     void scatterKeepsOrderAndPurgesOldest();
     void scatterDrawsPointAtBearing();
     void signalCellMarkers();
+    void errorEllipses();
+    void positionComparisonMarks();
+    void headingDisplays_data();
+    void headingDisplays();
     void screenshots();
 };
 
@@ -225,6 +231,73 @@ void plotsTest::signalCellMarkers()
     QCOMPARE(signalCell_t::levelColor(45.0), QColor(0x2e, 0x9e, 0x4f));
 }
 
+void plotsTest::errorEllipses()
+{
+    errorEllipseWidget_t plot;
+    plot.resize(300, 300);
+    plot.addEllipse(30.0, 2.0, 1.0, 5.0, Qt::red);
+    QCOMPARE(plot.range(), 5.0);
+    QCOMPARE(plot.ellipses().size(), 1);
+    // The major axis points 30 degrees east of north: a point on it, inside
+    // the ellipse, carries the ellipse's tint.
+    const QImage image = render(plot);
+    const QPointF inside = plot.polarPoint(1.5 / 5.0, 30 * Deg);
+    const QColor tint = image.pixelColor(inside.toPoint());
+    QVERIFY(tint.red() > tint.green() + 20);
+    // Across the major axis, beyond the minor one, no tint.
+    const QColor outside = image.pixelColor(plot.polarPoint(1.6 / 5.0, 120 * Deg).toPoint());
+    QVERIFY(qAbs(outside.red() - outside.green()) < 10);
+    plot.clear();
+    QVERIFY(plot.ellipses().isEmpty());
+}
+
+void plotsTest::positionComparisonMarks()
+{
+    positionComparisonWidget_t plot;
+    plot.addPosition("rover", 0.5, 0.0, Qt::blue);
+    plot.addPosition("base", 0.2, Pi, Qt::green);
+    plot.addPosition("rover", 0.7, Pi / 2, Qt::blue); // moves
+    QCOMPARE(plot.positions().size(), 2);
+    QCOMPARE(plot.positions().first().fraction, 0.7);
+    plot.removePosition("rover");
+    QCOMPARE(plot.positions().size(), 1);
+    QCOMPARE(plot.positions().first().name, QString("base"));
+    plot.removePosition("nobody");
+    QCOMPARE(plot.positions().size(), 1);
+}
+
+void plotsTest::headingDisplays_data()
+{
+    QTest::addColumn<double>("radians");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("east") << Pi / 2 << "90.0°";
+    QTest::newRow("negative wraps") << -10 * Deg << "350.0°";
+    QTest::newRow("full turn is north") << 2 * Pi << "0.0°";
+    QTest::newRow("just below a turn") << 359.99 * Deg << "0.0°";
+}
+
+void plotsTest::headingDisplays()
+{
+    QFETCH(double, radians);
+    QFETCH(QString, text);
+    compassRoseStatusWidget_t rose;
+    headingStatusWidget_t tape;
+    QCOMPARE(rose.headingText(), QString("--"));
+    rose.setHeading(radians);
+    tape.setHeading(radians);
+    QCOMPARE(rose.headingText(), text);
+    QCOMPARE(tape.headingText(), text);
+    tape.resize(480, 140);
+    // The heading stands in the middle of the tape, 30 degrees more a
+    // quarter of the tape to the right.
+    QCOMPARE(tape.tapePosition(tape.headingDegrees()), 240.0);
+    QCOMPARE(tape.tapePosition(tape.headingDegrees() + 30.0), 360.0);
+    rose.handleNewDeviceColor(Qt::magenta);
+    QCOMPARE(rose.deviceColor(), QColor(Qt::magenta));
+    rose.clear();
+    QVERIFY(!rose.hasHeading());
+}
+
 void plotsTest::screenshots()
 {
     satellitePlotWidget_t sky;
@@ -261,6 +334,14 @@ void plotsTest::screenshots()
     scatter.addPosition(std::hypot(e, n) / scatter.range(), std::atan2(e, n));
     const QString scatterPath = artefactDir() + "/scatter_plot.png";
     QVERIFY(render(scatter).save(scatterPath));
+    errorEllipseWidget_t ellipse;
+    ellipse.resize(400, 400);
+    ellipse.addEllipse(35.0, 0.8, 0.35, 1.0, QColor(0xcc, 0x33, 0x00));
+    QVERIFY(render(ellipse).save(artefactDir() + "/error_ellipse.png"));
+    compassRoseStatusWidget_t rose;
+    rose.resize(400, 400);
+    rose.setHeading(57.3 * Deg);
+    QVERIFY(render(rose).save(artefactDir() + "/compass_rose.png"));
     QVERIFY(QImage(skyPath).size() == QSize(640, 480));
     QVERIFY(QImage(scatterPath).size() == QSize(480, 480));
 }

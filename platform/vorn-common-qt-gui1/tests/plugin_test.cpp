@@ -8,6 +8,8 @@
 #include <vorn-common-qt/remoteDevice.h>
 #include <vorn-common-qt/strings.h>
 #include <vorn-common-qt/testSeam.h>
+#include <vorn_common_qt_gui/deviceGraphSet.h>
+#include <vorn_common_qt_gui/pelkoDeviceGui.h>
 #include <vorn_common_qt_gui/qualityDisplayWidget.h>
 #include <vorn_common_qt_gui/tarselDialog.h>
 #include <zqconfig/config.h>
@@ -26,6 +28,7 @@ class pluginTest : public QObject
 private slots:
     void interfaceIdentifier();
     void pluginFoundAndCreated();
+    void secondHostBases();
 };
 
 void pluginTest::interfaceIdentifier()
@@ -86,6 +89,41 @@ void pluginTest::pluginFoundAndCreated()
     QVERIFY(config.contains("port_6_dlgextra_geometry"));
 
     delete gui.data();
+}
+
+void pluginTest::secondHostBases()
+{
+    vorn_common_qt::remoteController_t controller;
+    vorn_common_qt::testSeam_t seam(&controller);
+    seam.connectAndInitialize();
+    seam.addPort(2, "ttyS2", vorn_common_qt::portKindSerial, "sim");
+    QPointer<deviceGraphSet_t> set(new deviceGraphSet_t);
+    QPointer<qualityDisplayWidget_t> panel(new qualityDisplayWidget_t);
+    QPointer<QWidget> pageWidget(new QWidget);
+    {
+        pelkoDeviceGui_t gui(controller.device(2), set, nullptr);
+        QCOMPARE(gui.device(), controller.device(2));
+        QCOMPARE(gui.graphSet(), set.data());
+        QVERIFY(!gui.pageGroup());
+        gui.addQualityDisplayWidget(panel);
+        gui.addQualityDisplayWidget(nullptr);
+        QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
+        QCOMPARE(panel->device(), controller.device(2));
+        zqconfig::config_t config;
+        gui.saveUiSettings(&config, "pelko_");
+        QCOMPARE(config.size(), std::size_t(0));
+
+        pelkoPageGroup_t group;
+        group.addPage(new pelkoPage_t("Solution Control", pageWidget, "hemisphere/solution.html"));
+        group.addPage(nullptr);
+        QCOMPARE(group.pages().size(), 1);
+        QCOMPARE(group.page("Solution Control")->helpPage(), QString("hemisphere/solution.html"));
+        QCOMPARE(group.pages().first()->widget(), pageWidget.data());
+    }
+    // Graph set, parentless quality widget and page widget went with them.
+    QVERIFY(!set);
+    QVERIFY(!panel);
+    QVERIFY(!pageWidget);
 }
 
 QTEST_MAIN(pluginTest)

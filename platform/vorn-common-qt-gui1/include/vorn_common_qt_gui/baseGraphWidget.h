@@ -50,8 +50,10 @@ public:
     // 2.5 or 5 times a power of ten) nearest to a quarter of the range, so
     // the rings always read as round figures whatever the range.
     static QList<double> ringValues(double range);
-    // A distance as the rings label it.
+    // A distance as the rings label it, in the display unit.
     virtual QString distanceLabel(double metres) const;
+    // The ring distances in metres: round figures in the display unit.
+    QList<double> ringMetres() const;
 
     QPointF plotCentre() const;
     double plotRadius() const;
@@ -65,6 +67,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     virtual void drawContents(QPainter &painter);
+    // A short note in the bottom-right corner (the range stands bottom-left).
+    void drawNote(QPainter &painter, const QString &note) const;
 
 private:
     double m_range = 1.0;

@@ -10,16 +10,21 @@
 class QPainter;
 class QPointF;
 class QRectF;
+class QWidget;
 
 namespace vorn_common_qt_gui {
 namespace plotStyle {
 
+// Face, grid and text follow the graph colours of the display preferences.
 QColor background();      // plot face
 QColor frame();           // outer circle, axes
 QColor grid();            // rings and spokes
 QColor text();            // labels
 QColor maskFill();        // excluded area (elevation mask)
 QColor maskLine();
+
+// Repaints the widget whenever the display preferences' graph colours change.
+void followDisplaySettings(QWidget *widget);
 
 // Font of labels, sized to the plot (pixel size between 9 and 13).
 QFont labelFont(double plotRadius, bool bold = false);

@@ -49,7 +49,7 @@ public:
     ~qualityConfigWidget_t() override;
 
     virtual void setQualitySettings(const vorn_common_qt::qualitySettings_t *settings);
-    virtual void getQualitySettings(vorn_common_qt::qualitySettings_t *settings);
+    virtual void getQualitySettings(vorn_common_qt::qualitySettings_t *settings) const;
 };
 
 } // namespace vorn_common_qt_gui

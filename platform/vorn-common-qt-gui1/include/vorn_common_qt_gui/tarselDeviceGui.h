@@ -7,6 +7,8 @@
 #include <QtPlugin>
 #include <string>
 
+#include "vorn_common_qt_gui/qualityDisplayWidget.h"
+
 class QMenu;
 
 namespace zqconfig {
@@ -19,7 +21,6 @@ class remoteDevice_t;
 namespace vorn_common_qt_gui {
 
 class deviceWidget_t;
-class qualityDisplayWidget_t;
 class tarselPageGroup_t;
 class qcPanelBase_t;
 class qcConfigWidgetBase_t;
@@ -83,14 +84,12 @@ protected:
     void setDeviceWidget(deviceWidget_t *widget);
 
 private:
-    void clearQualityDisplayWidgets();
-
     vorn_common_qt::remoteDevice_t *m_device = nullptr;
     QPointer<QObject> m_deviceGuard;
     QMenu *m_menu;
     tarselPageGroup_t *m_pageGroup;
     deviceWidget_t *m_deviceWidget;
-    QList<QPointer<qualityDisplayWidget_t>> m_qualityWidgets;
+    qualityWidgetList_t m_qualityWidgets;
     QPointer<QObject> m_graphSet;
     QPointer<QObject> m_qcGraphsView;
     QPointer<QObject> m_qcConfigWidget;

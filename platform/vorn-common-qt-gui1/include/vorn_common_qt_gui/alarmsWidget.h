@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QTreeWidget;
+
+namespace vorn_common_qt {
+class remoteController_t;
+class remoteDevice_t;
+}
+
+namespace vorn_common_qt_gui {
+
+// The alarms that are on, on every device of the device server: one row per
+// alarm with the device, the alarm text and the time it came on. The
+// overall state (any alarm on) is reported with every change of a device's
+// alarms.
+class alarmsWidget_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit alarmsWidget_t(vorn_common_qt::remoteController_t *controller, QWidget *parent = nullptr);
+    ~alarmsWidget_t() override;
+
+    bool alarmState() const;
+    int alarmCount() const;
+    // "Device: alarm text" of every alarm on, in list order.
+    QStringList alarmTexts() const;
+    // Texts of the general alarms that every device shares.
+    static QString generalAlarmText(int index);
+
+signals:
+    void alarmStateChanged(bool on);
+
+private:
+    void watchPort(unsigned id);
+    void watchDevice(vorn_common_qt::remoteDevice_t *device);
+    void rebuild();
+
+    QPointer<vorn_common_qt::remoteController_t> m_controller;
+    QTreeWidget *m_tree;
+    // Since when each alarm ("port/kind/index") is on.
+    QHash<QString, QDateTime> m_since;
+};
+
+} // namespace vorn_common_qt_gui

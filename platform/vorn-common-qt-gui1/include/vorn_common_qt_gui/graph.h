@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QVector>
+#include <QDialog>
+#include <QWidget>
+
+class QDialogButtonBox;
+class QListWidget;
+
+namespace vorn_common_qt {
+class remoteDevice_t;
+}
+
+namespace vorn_common_qt_gui {
+
+class deviceGraphSet_t;
+class deviceGraphSettings_t;
+class qualityGraph_t;
+
+// A strip chart of one graph source over the last `span` seconds, newest on
+// the right. The value axis follows the source's range, or the data's when
+// the source gives none.
+class graph_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double DefaultSpan = 1800.0;
+
+    explicit graph_t(QWidget *parent = nullptr);
+    ~graph_t() override;
+
+    void setSource(qualityGraph_t *source);
+    qualityGraph_t *source() const;
+    void setSpan(double seconds);
+    double span() const;
+    void setLineColor(const QColor &colour);
+
+    // Samples the source at time t (seconds on the data clock).
+    void update(double t, vorn_common_qt::remoteDevice_t *device);
+    void clear();
+
+    struct sample_t
+    {
+        double time;
+        double value;
+    };
+    QVector<sample_t> samples() const;
+    // The value axis drawn now: lower and upper bound.
+    QPair<double, double> valueRange() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<qualityGraph_t> m_source;
+    QVector<sample_t> m_samples;
+    double m_span = DefaultSpan;
+    double m_now = 0.0;
+    QColor m_line = QColor(0x00, 0x55, 0xcc);
+};
+
+// Lets the user choose the graphs of a graphs window from a graph set: the
+// sources in set order with a tick each.
+class deviceGraphSettingsDialog_t : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit deviceGraphSettingsDialog_t(QWidget *parent = nullptr);
+    ~deviceGraphSettingsDialog_t() override;
+
+    void setDeviceGraphSet(deviceGraphSet_t *set);
+    void setSettings(const deviceGraphSettings_t &settings);
+    // The ticked sources, in list order.
+    deviceGraphSettings_t settings() const;
+
+private:
+    QPointer<deviceGraphSet_t> m_set;
+    QListWidget *m_list;
+};
+
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,72 @@
+#pragma once
+
+// Polar plots of quality control: error ellipses and the comparison of
+// several devices' positions around a centre.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include "vorn_common_qt_gui/baseGraphWidget.h"
+
+namespace vorn_common_qt_gui {
+
+class errorEllipseWidget_t : public baseGraphWidget_t
+{
+    Q_OBJECT
+
+public:
+    struct ellipse_t
+    {
+        double orientation; // degrees, clockwise from north, of the major axis
+        double semiMajor;   // metres
+        double semiMinor;   // metres
+        QColor colour;
+    };
+
+    explicit errorEllipseWidget_t(QWidget *parent = nullptr);
+    ~errorEllipseWidget_t() override;
+
+    void clear();
+    // Adds an ellipse; range (metres) becomes the plot's range.
+    void addEllipse(double orientation, double semiMajor, double semiMinor, double range,
+                    const QColor &colour);
+    QList<ellipse_t> ellipses() const;
+
+protected:
+    void drawContents(QPainter &painter) override;
+
+private:
+    QList<ellipse_t> m_ellipses;
+};
+
+class positionComparisonWidget_t : public baseGraphWidget_t
+{
+    Q_OBJECT
+
+public:
+    struct mark_t
+    {
+        QString name;
+        double fraction; // distance / range
+        double bearing;  // radians, clockwise from north
+        QColor colour;
+    };
+
+    explicit positionComparisonWidget_t(QWidget *parent = nullptr);
+    ~positionComparisonWidget_t() override;
+
+    // Places, or moves, the mark of that name.
+    void addPosition(const QString &name, double fraction, double bearing, const QColor &colour);
+    void removePosition(const QString &name);
+    void clear();
+    QList<mark_t> positions() const;
+
+protected:
+    void drawContents(QPainter &painter) override;
+
+private:
+    QList<mark_t> m_marks;
+};
+
+} // namespace vorn_common_qt_gui

@@ -1,0 +1,127 @@
+#include "vorn_common_qt_gui/alarmsWidget.h"
+
+#include <vorn-common-qt/deviceInfo.h>
+#include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/remoteDevice.h>
+#include <vorn-common-qt/remotePort.h>
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vorn_common_qt_gui {
+
+alarmsWidget_t::alarmsWidget_t(vorn_common_qt::remoteController_t *controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller), m_tree(new QTreeWidget(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tree);
+    m_tree->setHeaderLabels({tr("Device"), tr("Alarm"), tr("Since")});
+    m_tree->setRootIsDecorated(false);
+    m_tree->setAlternatingRowColors(true);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(true);
+    if (!controller)
+        return;
+    connect(controller, &vorn_common_qt::remoteController_t::newPort, this, [this](unsigned id) {
+        watchPort(id);
+        rebuild();
+    });
+    connect(controller, &vorn_common_qt::remoteController_t::portDeleted, this,
+            &alarmsWidget_t::rebuild);
+    for (vorn_common_qt::remotePort_t *port : controller->allPorts())
+        watchPort(port->id());
+    rebuild();
+}
+
+alarmsWidget_t::~alarmsWidget_t() = default;
+
+QString alarmsWidget_t::generalAlarmText(int index)
+{
+    switch (index) {
+    case 0: return tr("No communication");
+    case 1: return tr("No navigation solution");
+    default: return tr("General alarm %1").arg(index);
+    }
+}
+
+void alarmsWidget_t::watchPort(unsigned id)
+{
+    vorn_common_qt::remotePort_t *port = m_controller ? m_controller->port(id) : nullptr;
+    if (!port)
+        return;
+    connect(port, &vorn_common_qt::remotePort_t::deviceUpdated, this,
+            [this](vorn_common_qt::remoteDevice_t *device) {
+                watchDevice(device);
+                rebuild();
+            },
+            Qt::UniqueConnection);
+    watchDevice(port->device());
+}
+
+void alarmsWidget_t::watchDevice(vorn_common_qt::remoteDevice_t *device)
+{
+    if (device)
+        connect(device, &vorn_common_qt::remoteDevice_t::alarmsUpdated, this,
+                &alarmsWidget_t::rebuild, Qt::UniqueConnection);
+}
+
+void alarmsWidget_t::rebuild()
+{
+    m_tree->clear();
+    QHash<QString, QDateTime> since;
+    if (m_controller) {
+        QList<vorn_common_qt::remotePort_t *> ports = m_controller->allPorts();
+        std::sort(ports.begin(), ports.end(), [](auto *a, auto *b) { return a->id() < b->id(); });
+        for (vorn_common_qt::remotePort_t *port : ports) {
+            vorn_common_qt::remoteDevice_t *device = port->device();
+            if (!device)
+                continue;
+            auto add = [&](const QString &key, const QString &text) {
+                const QDateTime on = m_since.value(key, QDateTime::currentDateTime());
+                since.insert(key, on);
+                auto *row = new QTreeWidgetItem(m_tree, {device->description(), text,
+                                                         on.toString(QStringLiteral("HH:mm:ss"))});
+                row->setData(0, Qt::UserRole, key);
+            };
+            const QVector<bool> &general = device->generalAlarms();
+            for (int i = 0; i < general.size(); ++i) {
+                if (general[i])
+                    add(QStringLiteral("%1/g/%2").arg(port->id()).arg(i), generalAlarmText(i));
+            }
+            const QVector<bool> &alarms = device->alarms();
+            for (int i = 0; i < alarms.size(); ++i) {
+                if (alarms[i])
+                    add(QStringLiteral("%1/d/%2").arg(port->id()).arg(i),
+                        device->deviceInfo().alarmText(i));
+            }
+        }
+    }
+    m_since = since;
+    emit alarmStateChanged(alarmState());
+}
+
+bool alarmsWidget_t::alarmState() const
+{
+    return m_tree->topLevelItemCount() > 0;
+}
+
+int alarmsWidget_t::alarmCount() const
+{
+    return m_tree->topLevelItemCount();
+}
+
+QStringList alarmsWidget_t::alarmTexts() const
+{
+    QStringList out;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = m_tree->topLevelItem(i);
+        out.append(row->text(0) + QStringLiteral(": ") + row->text(1));
+    }
+    return out;
+}
+
+} // namespace vorn_common_qt_gui
