@@ -138,3 +138,19 @@ TEST_F(server_fixture_t, TimeDeviceChoiceIsKeptAndReported)
     ASSERT_NE(it, late.history().end());
     EXPECT_EQ(payload_from<time_device_t>(it->contents).port_id, static_cast<std::int32_t>(pty_id));
 }
+
+TEST_F(server_fixture_t, SatelliteDefinitionsAreReadOrRefused)
+{
+    start_server();
+    std::string good = server.data_dir() + "/sats.txt";
+    std::string bad = server.data_dir() + "/bad.txt";
+    { std::ofstream(good) << "config_id=test 1\nsbas=133,-98.0,WAAS\nwql=1,25.0,1,0,Sat A\n"; }
+    { std::ofstream(bad) << "config_id=x\nnonsense\n"; }
+    ASSERT_TRUE(client.request(route_server, req_satellite_definitions, settings_file_req_t{good}));
+    ASSERT_TRUE(server_alive(client));
+    EXPECT_NE(server.stderr_text().find("(test 1) loaded"), std::string::npos);
+    for (auto& f : client.history())
+        EXPECT_FALSE(is_event(f, ev_error));
+    ASSERT_TRUE(client.request(route_server, req_satellite_definitions, settings_file_req_t{bad}));
+    EXPECT_TRUE(client.wait_event(ev_error, wait_ms));
+}

@@ -43,6 +43,7 @@ public:
     virtual bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) = 0;
     virtual std::string data_dir() const = 0;
     virtual almanacs_t& almanacs() = 0;
+    virtual unsigned rot_sample_size() const = 0;
     // The device's alarms changed.
     virtual void alarms_changed(unsigned port_id) = 0;
 };
@@ -103,6 +104,7 @@ public:
     vorn::alm_mgr_gps_t* alm_mgr_gps() override { return &owner_.almanacs().gps; }
     vorn::alm_mgr_glonass_t* alm_mgr_glonass() override { return &owner_.almanacs().glonass; }
     vorn::alm_mgr_sbas_t* alm_mgr_sbas() override { return &owner_.almanacs().sbas; }
+    unsigned rot_sample_size() const override { return owner_.rot_sample_size(); }
 
 private:
     // Runs a device operation with a fresh out-list and routes the list,

@@ -64,6 +64,7 @@ public:
     bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) override;
     std::string data_dir() const override { return opt_.data_dir; }
     almanacs_t& almanacs() override { return almanacs_; }
+    unsigned rot_sample_size() const override { return rot_sample_size_; }
     void alarms_changed(unsigned port_id) override;
 
 private:

@@ -57,6 +57,8 @@
 //                        error, 2 port not open, 3 not locked for upload)
 //   req_save_device_settings, req_load_device_settings
 //                        settings_file_req_t: string path
+//   req_satellite_definitions settings_file_req_t: the correction-satellite
+//                        definitions file (satdefs.h); ev_error when it is bad
 //   req_snapshot         snapshot_req_t: string path, string title, bool html
 //                        (route server: every device; route port: that one)
 //   ev_snapshot_finished snapshot_finished_ev_t: bool ok, string path,
