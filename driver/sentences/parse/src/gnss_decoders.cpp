@@ -1,0 +1,474 @@
+#include "nmea_parse/gnss_decoders.h"
+
+#include "nmea_parse/nmea_parser.h"
+#include "record_helper.h"
+
+#include <vorn/commands.h>
+#include <vorn/data_marine.h>
+#include <vorn/data_nav.h>
+#include <vorn/data_qc.h>
+#include <vorn/text.h>
+
+#include <cmath>
+
+namespace vorn {
+
+using nmea_detail::emit;
+using nmea_detail::emitIf;
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+// GGA quality to the differential type and class.
+unsigned diffTypeOfQuality(unsigned quality)
+{
+    static const unsigned types[] = {0, 5, 6, 7, 9, 8, 2, 3, 4};
+    return quality < 9 ? types[quality] : 1;
+}
+
+unsigned diffClassOfType(unsigned type)
+{
+    switch (type) {
+    case 0:
+    case 5: return 0;
+    case 6: return 1;
+    case 8:
+    case 9: return 3;
+    default: return 4;
+    }
+}
+
+// Mode indicator of GLL, RMC and VTG to the fix code of the GGA scale.
+// statusValid is false when the status letter is 'V'; VTG has no status.
+unsigned fixCodeOfMode(char mode, bool statusValid, bool precise)
+{
+    switch (mode) {
+    case 'A': return statusValid ? 1 : 0;
+    case 'D': return statusValid ? 2 : 0;
+    case 'P': return precise && statusValid ? 3 : 0;
+    case 'E': return 6;
+    case 'M': return 7;
+    case 'S': return 8;
+    default: return 0;
+    }
+}
+
+template <typename M>
+void emitPos(const M& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    emitIf<data_pos_t>(parser, out, [&](data_pos_t& r) {
+        r.lat_valid = msg.decodeLatitude(r.lat);
+        r.lon_valid = msg.decodeLongitude(r.lon);
+    });
+}
+
+template <typename R>
+void emitValidFloat(nmeaParser_t& parser, msg_list_t& out, bool ok, double value, float R::*field)
+{
+    emitIf<R>(parser, out, [&](R& r) {
+        r.valid = ok;
+        if (ok)
+            r.*field = static_cast<float>(value);
+    });
+}
+
+// Fix mode record and code of GLL and RMC; false when the sentence makes nothing.
+template <typename M>
+bool statusAndMode(const M& msg, nmeaParser_t& parser, msg_list_t& out, bool precise, unsigned& code)
+{
+    char status = 0;
+    char mode = 0;
+    if (!msg.decodeValidity(status) || (status != 'A' && status != 'V') || !msg.decodeFixMode(mode))
+        return false;
+    code = fixCodeOfMode(mode, status == 'A', precise);
+    emitIf<data_fix_mode_t>(parser, out, [&](data_fix_mode_t& r) { r.mode = code; });
+    return true;
+}
+
+} // namespace
+
+// ---- GGA --------------------------------------------------------------------
+
+ggaDecoder_t::ggaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGGA) {}
+
+void ggaDecoder_t::decode(const ggaMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    unsigned quality = 0;
+    if (!parser.timestampSet() || !msg.decodeQuality(quality))
+        return;
+    emitIf<data_fix_mode_t>(parser, out, [&](data_fix_mode_t& r) { r.mode = quality; });
+    emitIf<data_diff_detail_t>(parser, out, [&](data_diff_detail_t& r) {
+        const unsigned type = diffTypeOfQuality(quality);
+        r.diff_type = static_cast<std::uint16_t>(type);
+        r.diff_type_name = diffTypeGGAToString(type);
+        r.diff_class = diffClassOfType(type);
+    });
+    if (quality == 0)
+        return;
+    emitPos(msg, parser, out);
+    double hdop = 0.0;
+    const bool hdopOk = msg.decodeHdop(hdop);
+    emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
+    emitIf<data_height_t>(parser, out, [&](data_height_t& r) {
+        r.height_valid = msg.decodeGeoidalHeight(r.height);
+        double separation = 0.0;
+        r.ellipsoidal_valid = false;
+        if (msg.decodeGeoidalSeparation(separation)) {
+            r.ellipsoidal_height = r.height + separation;
+            r.ellipsoidal_valid = r.height_valid;
+        }
+    });
+    unsigned station = 0;
+    const bool stationOk = msg.decodeRefStationId(station);
+    emitIf<data_diff_t>(parser, out, [&](data_diff_t& r) {
+        double age = 0.0;
+        r.age_valid = quality > 1 && msg.decodeDiffAge(age);
+        if (r.age_valid)
+            r.age = static_cast<float>(age);
+        r.station_id = static_cast<std::uint16_t>(stationOk ? station : 0);
+    });
+    unsigned count = 0;
+    if (msg.decodeSatCount(count))
+        emitIf<data_sat_count_t>(parser, out, [&](data_sat_count_t& r) { r.count = static_cast<std::uint8_t>(count); });
+    if (m_extNavMode && stationOk) {
+        emitIf<data_ext_nav_mode_t>(parser, out, [&](data_ext_nav_mode_t& r) {
+            r.nav_mode = station / 100;
+            r.nav_sub_mode = station % 100;
+        });
+    }
+}
+
+// ---- GLL, RMC, VTG ----------------------------------------------------------
+
+gllDecoder_t::gllDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGLL) {}
+
+void gllDecoder_t::decode(const gllMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    unsigned code = 0;
+    if (!parser.timestampSet() || !statusAndMode(msg, parser, out, false, code) || code == 0)
+        return;
+    emitPos(msg, parser, out);
+}
+
+rmcDecoder_t::rmcDecoder_t() : nmeaMsgDecoder_t(nmeaTypeRMC) {}
+
+void rmcDecoder_t::decode(const rmcMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    unsigned code = 0;
+    if (!parser.timestampSet() || !statusAndMode(msg, parser, out, true, code) || code == 0)
+        return;
+    emitPos(msg, parser, out);
+    double course = 0.0, speed = 0.0;
+    const bool courseOk = msg.decodeCourseOverGround(course);
+    const bool speedOk = msg.decodeSpeedOverGround(speed);
+    emitValidFloat<data_cog_t>(parser, out, courseOk, course, &data_cog_t::course);
+    emitValidFloat<data_sog_t>(parser, out, speedOk, speed, &data_sog_t::speed);
+}
+
+vtgDecoder_t::vtgDecoder_t() : nmeaMsgDecoder_t(nmeaTypeVTG) {}
+
+void vtgDecoder_t::decode(const vtgMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    if (!parser.timestampSet())
+        return;
+    if (msg.hasFixMode()) {
+        char mode = 0;
+        if (!msg.decodeFixMode(mode))
+            return;
+        const unsigned code = fixCodeOfMode(mode, true, true);
+        emitIf<data_fix_mode_t>(parser, out, [&](data_fix_mode_t& r) { r.mode = code; });
+        if (code == 0)
+            return;
+    }
+    double course = 0.0, speed = 0.0;
+    const bool courseOk = msg.decodeTrueCourseOverGround(course);
+    const bool speedOk = msg.decodeSpeedOverGround(speed);
+    emitValidFloat<data_cog_t>(parser, out, courseOk, course, &data_cog_t::course);
+    emitValidFloat<data_sog_t>(parser, out, speedOk, speed, &data_sog_t::speed);
+}
+
+// ---- GSA --------------------------------------------------------------------
+
+gsaDecoder_t::gsaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGSA) {}
+
+void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    unsigned mode = 0;
+    if (!parser.timestampSet() || !msg.decodeFixMode(mode))
+        return;
+    char manual = 0;
+    if (msg.decodeManualMode(manual)) {
+        emitIf<data_fix_type_t>(parser, out, [&](data_fix_type_t& r) {
+            r.automatic = manual == 'A';
+            r.fix_3d = mode == 3;
+            r.fix_valid = mode > 1;
+        });
+    }
+    if (mode <= 1)
+        return;
+    double hdop = 0.0;
+    const bool hdopOk = msg.decodeHdop(hdop);
+    emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
+    emitIf<data_pv_dop_t>(parser, out, [&](data_pv_dop_t& r) {
+        double dop = 0.0;
+        r.vdop_valid = msg.decodeVdop(dop);
+        if (r.vdop_valid)
+            r.vdop = static_cast<float>(dop);
+        r.pdop_valid = msg.decodePdop(dop);
+        if (r.pdop_valid)
+            r.pdop = static_cast<float>(dop);
+    });
+    if (!parser.generatesType(DATA_TYPE_SAT_USE))
+        return;
+    std::vector<unsigned> ids;
+    if (!msg.decodeSatIds(ids))
+        return;
+    std::unique_ptr<data_sat_use_t> record(new data_sat_use_t);
+    record->timestamp = parser.timestamp();
+    record->multi_system = msg.addressField()->startsWith("$GN");
+    record->system = 4;
+    bool mixed = false;
+    unsigned sys = 0;
+    const bool hasSystemId = msg.decodeSignalId(sys);
+    for (unsigned id : ids) {
+        unsigned system = 4;
+        if (hasSystemId) {
+            // NMEA 0183 4.10 system IDs: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou.
+            // Other values (5 is QZSS) name no system of ours.
+            switch (sys) {
+            case 1: system = 0; break;
+            case 2: system = 1; break;
+            case 3: system = 2; id += 173; break;
+            case 4: system = 3; id += 138; break;
+            default: break;
+            }
+            if (system != 4)
+                record->multi_system = false;
+        } else if (id >= 1 && id <= 64) {
+            system = 0;
+        } else if (id >= 65 && id <= 96) {
+            system = 1;
+        }
+        if (record->sats.empty())
+            record->system = system;
+        else if (system != record->system)
+            mixed = true;
+        data_sat_use_t::sat_info_t info;
+        info.id = static_cast<std::uint8_t>(id);
+        record->sats.push_back(info);
+    }
+    if (mixed || record->system == 4)
+        return;
+    out.push_back(record.get());
+    record.release();
+}
+
+// ---- GSV --------------------------------------------------------------------
+
+gsvDecoder_t::gsvDecoder_t()
+    : nmeaMsgDecoder_t(nmeaTypeGSV)
+    , m_tracks {data_sat_track_t(0), data_sat_track_t(1), data_sat_track_t(2), data_sat_track_t(3)}
+{
+}
+
+void gsvDecoder_t::resetState()
+{
+    m_expectedCount = 0;
+    m_nextNumber = 0;
+    m_totalSats = 0;
+    for (data_sat_track_t& track : m_tracks)
+        track.sats.clear();
+}
+
+void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    if (!parser.generatesType(DATA_TYPE_SAT_TRACK) || !parser.timestampSet())
+        return;
+    unsigned count = 0, number = 0, total = 0, blocks = 0;
+    if (!msg.decodeMessageCount(count) || !msg.decodeMessageNumber(number) || !msg.decodeTotalSatCount(total)
+        || !msg.decodeSatCount(blocks)) {
+        resetState();
+        return;
+    }
+    if (m_expectedCount == 0) {
+        m_expectedCount = count;
+        m_totalSats = total;
+        m_nextNumber = 1;
+    } else if (count != m_expectedCount || total != m_totalSats) {
+        resetState();
+        return;
+    }
+    if (number != m_nextNumber) {
+        resetState();
+        return;
+    }
+    const bool galileoTalker = msg.addressField()->startsWith("$GA");
+    const bool beidouTalker = msg.addressField()->startsWith("$GB");
+    for (unsigned i = 0; i < blocks; ++i) {
+        unsigned prn = 0;
+        double elevation = 0.0, azimuth = 0.0;
+        if (!msg.decodeSatPrn(i, prn) || !msg.decodeSatElevation(i, elevation) || !msg.decodeSatAzimuth(i, azimuth))
+            continue;
+        if (elevation < 0.0 || elevation > pi / 2 || azimuth < 0.0 || azimuth > 2 * pi)
+            continue;
+        unsigned system = 4;
+        if (prn >= 1 && prn <= 64)
+            system = 0;
+        else if (prn >= 65 && prn <= 96)
+            system = 1;
+        else if (prn >= 139 && prn <= 173)
+            system = 3;
+        else if (prn >= 174 && prn <= 209)
+            system = 2;
+        if (galileoTalker) {
+            system = 2;
+            prn += 173;
+        } else if (beidouTalker) {
+            system = 3;
+            prn += 138;
+        }
+        if (system == 4)
+            continue;
+        data_sat_track_t::sat_info_t info;
+        info.id = static_cast<std::uint8_t>(prn);
+        info.azimuth = static_cast<float>(azimuth);
+        info.elevation = static_cast<float>(elevation);
+        double snr = 0.0;
+        info.snr_valid = msg.decodeSatSnr(i, snr);
+        info.snr = info.snr_valid ? static_cast<float>(snr) : 0.0f;
+        info.snr2_valid = false;
+        info.snr2 = 0.0f;
+        m_tracks[system].sats.push_back(info);
+    }
+    if (number != m_expectedCount) {
+        ++m_nextNumber;
+        return;
+    }
+    std::size_t sum = 0;
+    for (const data_sat_track_t& track : m_tracks)
+        sum += track.sats.size();
+    if (sum == m_totalSats) {
+        for (data_sat_track_t& track : m_tracks) {
+            if (track.sats.empty())
+                continue;
+            track.timestamp = parser.timestamp();
+            std::unique_ptr<data_sat_track_t> record(new data_sat_track_t(track.system));
+            record->timestamp = track.timestamp;
+            record->sats = track.sats;
+            out.push_back(record.get());
+            record.release();
+        }
+    }
+    resetState();
+}
+
+// ---- GST, GBS ---------------------------------------------------------------
+
+gstDecoder_t::gstDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGST) {}
+
+void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    if (!parser.timestampSet())
+        return;
+    double latError = 0.0, lonError = 0.0;
+    const bool latOk = msg.decodeLatitudeError(latError);
+    const bool lonOk = msg.decodeLongitudeError(lonError);
+    emitIf<data_fom_t>(parser, out, [&](data_fom_t& r) {
+        r.valid = latOk && lonOk;
+        if (r.valid)
+            r.fom = static_cast<float>(std::hypot(latError, lonError));
+    });
+    emitIf<data_pr_stats_t>(parser, out, [&](data_pr_stats_t& r) {
+        r.multi_system = msg.addressField()->startsWith("$GN");
+        r.system = msg.addressField()->startsWith("$GL") ? 1 : 0;
+        auto read = [&](bool (gstMsg_t::*reader)(double&) const, bool& valid, float& value) {
+            double v = 0.0;
+            valid = (msg.*reader)(v);
+            if (valid)
+                value = static_cast<float>(v);
+        };
+        read(&gstMsg_t::decodeRangeRms, r.range_rms_valid, r.range_rms);
+        read(&gstMsg_t::decodeSemiMajor, r.semi_major_valid, r.semi_major);
+        read(&gstMsg_t::decodeSemiMinor, r.semi_minor_valid, r.semi_minor);
+        read(&gstMsg_t::decodeOrientation, r.orientation_valid, r.orientation);
+        read(&gstMsg_t::decodeLatitudeError, r.lat_error_valid, r.lat_error);
+        read(&gstMsg_t::decodeLongitudeError, r.lon_error_valid, r.lon_error);
+        read(&gstMsg_t::decodeAltitudeError, r.alt_error_valid, r.alt_error);
+    });
+}
+
+gbsDecoder_t::gbsDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGBS) {}
+
+void gbsDecoder_t::decode(const gbsMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    if (!parser.timestampSet() || !parser.generatesType(DATA_TYPE_QC_GBS))
+        return;
+    double lat, lon, alt, probability, bias, stdDev;
+    unsigned sat = 0;
+    if (!msg.decodeLatitudeError(lat) || !msg.decodeLongitudeError(lon) || !msg.decodeAltitudeError(alt)
+        || !msg.decodeFailedSatId(sat) || !msg.decodeFailedSatProbability(probability)
+        || !msg.decodeFailedSatBias(bias) || !msg.decodeBiasStdDev(stdDev))
+        return;
+    emit<data_qc_gbs_t>(parser, out, [&](data_qc_gbs_t& r) {
+        r.failed_sat = static_cast<std::uint8_t>(sat);
+        r.lat_error = static_cast<float>(lat);
+        r.lon_error = static_cast<float>(lon);
+        r.alt_error = static_cast<float>(alt);
+        r.failed_probability = static_cast<float>(probability);
+        r.failed_bias = static_cast<float>(bias);
+        r.bias_std_dev = static_cast<float>(stdDev);
+    });
+}
+
+// ---- DTM, ZDA ---------------------------------------------------------------
+
+dtmDecoder_t::dtmDecoder_t() : nmeaMsgDecoder_t(nmeaTypeDTM) {}
+
+void dtmDecoder_t::decode(const dtmMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
+{
+    if (!parser.timestampSet() || !parser.generatesType(DATA_TYPE_DATUM))
+        return;
+    std::unique_ptr<data_datum_t> r(new data_datum_t);
+    r->timestamp = parser.timestamp();
+    r->valid_mask = 0;
+    std::string code;
+    if (msg.decodeLocalDatum(code)) {
+        r->local_datum = datumTypeFromNmeaCode(code);
+        if (r->local_datum != DATUM_UNKNOWN)
+            r->valid_mask |= 1;
+    }
+    if (msg.decodeLocalDatumSubdivision(r->local_subdivision) && !r->local_subdivision.empty())
+        r->valid_mask |= 2;
+    if (msg.decodeLatitudeOffset(r->lat_offset))
+        r->valid_mask |= 4;
+    if (msg.decodeLongitudeOffset(r->lon_offset))
+        r->valid_mask |= 8;
+    if (msg.decodeAltitudeOffset(r->alt_offset))
+        r->valid_mask |= 16;
+    if (msg.decodeReferenceDatum(code)) {
+        r->reference_datum = datumTypeFromNmeaCode(code);
+        if (r->reference_datum != DATUM_UNKNOWN)
+            r->valid_mask |= 32;
+    }
+    if (r->valid_mask == 0)
+        return;
+    out.push_back(r.get());
+    r.release();
+}
+
+zdaDecoder_t::zdaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeZDA) {}
+
+void zdaDecoder_t::decode(const zdaMsg_t& msg, nmeaParser_t&, msg_list_t& out)
+{
+    if (!m_timeSync)
+        return;
+    dateTime_t dt;
+    if (!msg.decodeDate(dt.date) || !msg.decodeTimeOfDay(dt.timeOfDay))
+        return;
+    std::unique_ptr<cmd_time_sync_t> command(new cmd_time_sync_t(dt.toTimestamp()));
+    out.push_back(command.get());
+    command.release();
+}
+
+} // namespace vorn

@@ -1,0 +1,202 @@
+#include "vorn-decode/nmea_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace vorn;
+
+namespace {
+nmeaFormat_t frame(const std::string& text)
+{
+    return nmeaFormat_t(text.data(), static_cast<unsigned>(text.size()));
+}
+
+nmeaField_t fieldOf(const char* text)
+{
+    return nmeaField_t(std::string(text));
+}
+} // namespace
+
+TEST(NmeaFraming, ChecksumAndFraming)
+{
+    struct row_t {
+        const char* text;
+        bool valid;
+        int error;
+    };
+    const row_t rows[] = {
+        {"$GPGGA,1,2*55\r\n", true, 0},
+        {"$GPGGA,1,2*56\r\n", false, nmeaFormat_t::formatBadChecksum},
+        {"$GPHDT,8.0,T*3D\r\n", true, 0},
+        {"$GPHDT,8.0,T*3d\r\n", true, 0},
+        {"$GPHDT,8.0,T*G1\r\n", false, nmeaFormat_t::formatBadFraming},
+        {"$GPHDT,8.0,T*3D", false, nmeaFormat_t::formatBadFraming},
+        {"$GPHDT,8.0,T*3D\n", false, nmeaFormat_t::formatBadFraming},
+        {"$", false, nmeaFormat_t::formatBadFraming},
+        {"", false, nmeaFormat_t::formatNoStart},
+        {"#GPHDT,8.0,T\r\n", false, nmeaFormat_t::formatNoStart},
+        {"$\r\n", true, 0},
+        {"$*00\r\n", true, 0},
+    };
+    for (const row_t& row : rows) {
+        const nmeaFormat_t f = frame(row.text);
+        EXPECT_EQ(f.isValid(), row.valid) << row.text;
+        if (!row.valid) {
+            EXPECT_EQ(f.formatError(), row.error) << row.text;
+            EXPECT_EQ(f.fieldCount(), 0u);
+            EXPECT_EQ(f.type(), nmeaTypeUnknown);
+        }
+    }
+}
+
+TEST(NmeaFraming, SplitsFields)
+{
+    nmeaFormat_t f = frame("$GPGGA,1,2*55\r\n");
+    ASSERT_EQ(f.fieldCount(), 3u);
+    EXPECT_EQ(f.type(), nmeaTypeGGA);
+    EXPECT_EQ(f.field(0)->toString(), "$GPGGA");
+    EXPECT_EQ(f.field(2)->toString(), "2");
+    EXPECT_EQ(f.field(3), nullptr);
+
+    // A one-digit checksum is not a checksum: it stays in the last field.
+    f.init("$GPGGA,1,2*5\r\n", 14);
+    ASSERT_TRUE(f.isValid());
+    EXPECT_EQ(f.field(2)->toString(), "2*5");
+
+    const std::string trailing = "$GPGSV,1,1,01,05,10,200,\r\n";
+    f.init(trailing.data(), static_cast<unsigned>(trailing.size()));
+    ASSERT_EQ(f.fieldCount(), 8u);
+    EXPECT_TRUE(f.field(7)->isEmpty());
+
+    f.init("$\r\n", 3);
+    ASSERT_EQ(f.fieldCount(), 1u);
+    EXPECT_EQ(f.field(0)->toString(), "$");
+
+    // A failing init removes the fields of the sentence before, and a copy is deep.
+    const nmeaFormat_t copy = f;
+    f.init("$X", 2);
+    EXPECT_EQ(f.fieldCount(), 0u);
+    EXPECT_EQ(copy.fieldCount(), 1u);
+}
+
+TEST(NmeaFraming, TypeByAddress)
+{
+    struct row_t {
+        const char* text;
+        nmeaMsgType_t type;
+    };
+    const row_t rows[] = {
+        {"$PNCTGGA,\r\n", nmeaTypePNCTGGA}, {"$XPNCTGGA,\r\n", nmeaTypeGGA}, {"$GPXYZ,\r\n", nmeaTypeUnknown},
+        {"!AIVDM,\r\n", nmeaTypeVDM},       {"$AIVDM,\r\n", nmeaTypeUnknown}, {"!GPGGA,\r\n", nmeaTypeUnknown},
+        {"$GGA,\r\n", nmeaTypeGGA},         {"$GNGGA,\r\n", nmeaTypeGGA},     {"$gpgga,\r\n", nmeaTypeUnknown},
+        {"$GPALM,\r\n", nmeaTypeALM},       {"$GBGSV,\r\n", nmeaTypeGSV},     {"$PTPSR,\r\n", nmeaTypePTPSR},
+        {"$PSIMSSB,\r\n", nmeaTypePSIMSSB}, {"$PSIMLBP,\r\n", nmeaTypePSIMLBP}, {"$PNCTMDE,\r\n", nmeaTypePNCTMDE},
+        {"$PNCTGST,\r\n", nmeaTypePNCTGST}, {"$HETHS,\r\n", nmeaTypeTHS},     {"$WIMWD,\r\n", nmeaTypeMWD},
+    };
+    for (const row_t& row : rows)
+        EXPECT_EQ(frame(row.text).type(), row.type) << row.text;
+}
+
+TEST(NmeaField, AnglesAndHemispheres)
+{
+    double v = 0;
+    EXPECT_TRUE(fieldOf("4916.45").decodeLatitude(v));
+    EXPECT_NEAR(v, 0.859996, 1e-6);
+    EXPECT_FALSE(fieldOf("49").decodeLatitude(v));
+    EXPECT_FALSE(fieldOf("49-1.0").decodeLatitude(v));
+    EXPECT_FALSE(fieldOf("").decodeLatitude(v));
+    EXPECT_TRUE(fieldOf("12311.12").decodeLongitude(v));
+    EXPECT_NEAR(v, 2.149990, 1e-6);
+    EXPECT_FALSE(fieldOf("123").decodeLongitude(v));
+    EXPECT_TRUE(fieldOf("90").decodeAsRadians(v));
+    EXPECT_DOUBLE_EQ(v, M_PI / 2);
+
+    struct row_t {
+        const char* text;
+        bool ns;
+        double nsSign;
+        bool ew;
+        double ewSign;
+    };
+    const row_t rows[] = {
+        {"N", true, 1.0, false, 0}, {"S", true, -1.0, false, 0}, {"E", false, 0, true, 1.0},
+        {"W", false, 0, true, -1.0}, {"n", false, 0, false, 0},  {"NS", false, 0, false, 0},
+        {"", false, 0, false, 0},
+    };
+    for (const row_t& row : rows) {
+        double sign = 0;
+        EXPECT_EQ(fieldOf(row.text).decodeNS(sign), row.ns) << row.text;
+        if (row.ns) {
+            EXPECT_EQ(sign, row.nsSign);
+        }
+        EXPECT_EQ(fieldOf(row.text).decodeEW(sign), row.ew) << row.text;
+        if (row.ew) {
+            EXPECT_EQ(sign, row.ewSign);
+        }
+    }
+}
+
+TEST(NmeaField, TimeDateAndAddress)
+{
+    timeOfDay_t t;
+    ASSERT_TRUE(fieldOf("225444.5").decodeHHMMSS(t));
+    EXPECT_EQ(t.hour, 22u);
+    EXPECT_EQ(t.minute, 54u);
+    EXPECT_DOUBLE_EQ(t.second, 44.5);
+    EXPECT_FALSE(fieldOf("2254").decodeHHMMSS(t));
+    EXPECT_FALSE(fieldOf("22544x").decodeHHMMSS(t));
+
+    date_t d;
+    ASSERT_TRUE(fieldOf("230394").decodeDDMMYY(d, 70));
+    EXPECT_EQ(d.year, currentCentury() - 100 + 94);
+    EXPECT_EQ(d.month, 3u);
+    EXPECT_EQ(d.day, 23u);
+    EXPECT_FALSE(fieldOf("23039").decodeDDMMYY(d, 70));
+    EXPECT_FALSE(fieldOf("2303944").decodeDDMMYY(d, 70));
+
+    struct row_t {
+        const char* text;
+        bool ok;
+        unsigned value;
+    };
+    const row_t rows[] = {
+        {"192.168.1.10", true, 0xC0A8010A}, {"256.1.1.1", false, 0}, {"1.2.3", false, 0},
+        {"1,2,3,4", false, 0}, {"10.0.0.1 more", true, 0x0A000001}, {"", false, 0}, {" 10. 0.0.1", true, 0x0A000001},
+    };
+    for (const row_t& row : rows) {
+        unsigned out = 0;
+        EXPECT_EQ(fieldOf(row.text).decodeIpv4Address(out), row.ok) << row.text;
+        if (row.ok) {
+            EXPECT_EQ(out, row.value) << row.text;
+        }
+    }
+}
+
+TEST(NmeaField, ScalarsAndComparisons)
+{
+    char c = 0;
+    EXPECT_FALSE(fieldOf("AB").decode(c));
+    EXPECT_FALSE(fieldOf("").decode(c));
+    EXPECT_TRUE(fieldOf("A").decode(c));
+    EXPECT_EQ(c, 'A');
+    unsigned u = 0;
+    EXPECT_FALSE(fieldOf("12 ").decode(u, 10));
+    EXPECT_FALSE(fieldOf("12").decode(u, 7));
+    EXPECT_TRUE(fieldOf("3D").decode(u, 16));
+    EXPECT_EQ(u, 0x3Du);
+    std::string s = "x";
+    EXPECT_TRUE(fieldOf("").decode(s));
+    EXPECT_EQ(s, "");
+    double v = 0;
+    EXPECT_FALSE(fieldOf("").decode(v));
+
+    const nmeaField_t f = fieldOf("$GPGGA");
+    EXPECT_TRUE(f.startsWith("$GP"));
+    EXPECT_TRUE(f.endsWith("GGA"));
+    EXPECT_FALSE(f.startsWith("$GPGGAX"));
+    EXPECT_FALSE(f.endsWith("X$GPGGA"));
+    EXPECT_TRUE(f == "$GPGGA");
+    EXPECT_TRUE(f != "$GPGG");
+}

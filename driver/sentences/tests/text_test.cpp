@@ -1,0 +1,107 @@
+#include "vorn-decode/text.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace vorn;
+
+TEST(NumberRule, UnsignedTable)
+{
+    struct row_t {
+        const char* text;
+        int base;
+        bool ok;
+        unsigned value;
+    };
+    const row_t rows[] = {
+        {"42", 10, true, 42},   {"1F", 16, true, 31},   {"1f", 16, true, 31},    {"0x1F", 16, true, 31},
+        {"017", 8, true, 15},   {" 42", 10, true, 42},  {"42 ", 10, false, 0},   {"", 10, false, 0},
+        {"  ", 10, false, 0},   {"4294967296", 10, false, 0}, {"4294967295", 10, true, 4294967295u},
+        {"12", 2, false, 0},    {"12", 7, false, 0},    {"+5", 10, true, 5},     {"1,000", 10, false, 0},
+        {"0x", 16, false, 0},   {"8", 8, false, 0},     {"-1", 10, false, 0},
+    };
+    for (const row_t& row : rows) {
+        unsigned out = 12345;
+        EXPECT_EQ(decode(row.text, out, row.base), row.ok) << row.text;
+        if (row.ok) {
+            EXPECT_EQ(out, row.value) << row.text;
+        }
+    }
+}
+
+TEST(NumberRule, SignedAndNarrowTypes)
+{
+    int i = 0;
+    EXPECT_TRUE(decode("+7", i, 10));
+    EXPECT_EQ(i, 7);
+    EXPECT_TRUE(decode("-7", i, 10));
+    EXPECT_EQ(i, -7);
+    short s = 0;
+    EXPECT_FALSE(decode("40000", s, 10));
+    EXPECT_TRUE(decode("-32768", s, 10));
+    EXPECT_EQ(s, -32768);
+    unsigned short us = 0;
+    EXPECT_FALSE(decode("65536", us, 10));
+    long long ll = 0;
+    EXPECT_TRUE(decode("-9223372036854775808", ll, 10));
+    EXPECT_FALSE(decode("9223372036854775808", ll, 10));
+    unsigned long long ull = 0;
+    EXPECT_TRUE(decode("ffffffffffffffff", ull, 16));
+    EXPECT_EQ(ull, ~0ull);
+}
+
+TEST(NumberRule, FloatingPointTable)
+{
+    struct row_t {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const row_t rows[] = {
+        {"1.5e3", true, 1500}, {".5", true, 0.5}, {"-2.25", true, -2.25}, {"+3", true, 3}, {"1.", true, 1},
+        {" 7", true, 7},       {"1,5", false, 0}, {"nan", false, 0},      {"inf", false, 0}, {"", false, 0},
+        {"1e", false, 0},      {"0x10", false, 0}, {"--1", false, 0},     {"1.5 ", false, 0}, {".", false, 0},
+    };
+    for (const row_t& row : rows) {
+        double out = 0;
+        EXPECT_EQ(decode(row.text, out), row.ok) << row.text;
+        if (row.ok) {
+            EXPECT_DOUBLE_EQ(out, row.value) << row.text;
+        }
+    }
+    float f = 0;
+    EXPECT_TRUE(decode("50.10", f));
+    EXPECT_FLOAT_EQ(f, 50.1f);
+    EXPECT_FALSE(decode("1e300", f));
+}
+
+TEST(TextHelpers, ToUpperCopies)
+{
+    const std::string text = "gpgga,1.5*";
+    EXPECT_EQ(toUpper(text), "GPGGA,1.5*");
+    EXPECT_EQ(text, "gpgga,1.5*");
+}
+
+TEST(BufferStream, CountsWhatDoesNotFitAndStaysGood)
+{
+    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    bufferStream_t stream(buffer, 4);
+    stream << "ABCDEF";
+    EXPECT_TRUE(stream.good());
+    EXPECT_EQ(std::string(buffer, 4), "ABCD");
+    EXPECT_EQ(buffer[4], 'x');
+    EXPECT_EQ(stream.bufferStreambuf().validLength(), 4u);
+    EXPECT_EQ(stream.bufferStreambuf().overflowLength(), 2u);
+    stream << 123;
+    EXPECT_TRUE(stream.good());
+    EXPECT_EQ(stream.bufferStreambuf().overflowLength(), 5u);
+}
+
+TEST(IpAddress, PrintsDottedMostSignificantFirst)
+{
+    std::ostringstream os;
+    os << ipAddress_t(0xC0A8010A);
+    EXPECT_EQ(os.str(), "192.168.1.10");
+    EXPECT_EQ(portability::set_stdin_binary(), 0);
+}
