@@ -548,7 +548,7 @@ dlgSatelliteSkyPlot_t::healthStatus_t dlgSatelliteSkyPlot_t::getHealthForSat(uns
     }
     if (constellation == 1) {
         const auto *alm = controller->almMgrGlonass()->almanac(id - 64);
-        return !alm ? healthUnknown : alm->health != 0 ? healthy : unhealthy;
+        return !alm ? healthUnknown : alm->healthy ? healthy : unhealthy;
     }
     return healthUnknown;
 }
