@@ -189,6 +189,7 @@ dlgScatterPlot_t::dlgScatterPlot_t(context_t *context, QWidget *parent)
     d->splitter->setStretchFactor(0, 0);
     d->splitter->setStretchFactor(1, 1);
     d->plot->setMinimumSize(280, 280);
+    dataGroup->setMaximumWidth(300);
     graphLayout->addWidget(d->splitter);
     layout->addWidget(graphGroup, 1);
     layout->addWidget(buttonsGroup);
