@@ -1,0 +1,75 @@
+#include "firstRun.h"
+
+#include "tarsel/baseMainWindow.h"
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/device.h"
+#include "tarsel/deviceStore.h"
+
+#include "vorn-common-qt/deviceInfo.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn_common_qt_gui/tarselDialog.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+firstRun_t::firstRun_t(tarsel::context_t *context, tarsel::baseMainWindow_t *window, bool settingsFileExisted)
+    : QObject(window), m_context(context), m_window(window)
+{
+    if (!settingsFileExisted)
+        connect(context->controllerContext(), &tarsel::controllerContext_t::controllerReady, this,
+                &firstRun_t::addSimulator, Qt::QueuedConnection);
+}
+
+bool firstRun_t::seedServerSettings(const QString &dataDir, unsigned portId)
+{
+    const QString dir = dataDir + QStringLiteral("/hobrak/settings");
+    const QString file = dir + QStringLiteral("/port%1_sim.cfg").arg(portId);
+    if (QFile::exists(file))
+        return true;
+    if (!QDir().mkpath(dir))
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write("mode=vessel\n");
+    return out.commit();
+}
+
+void firstRun_t::addSimulator()
+{
+    auto *controller = m_context->controllerContext()->controller();
+    if (!tarsel::deviceStore_t::instance()->devices().empty())
+        return;
+    vorn_common_qt::remoteSerialPort_t *pty = nullptr;
+    for (unsigned id : m_context->controllerContext()->portIds()) {
+        auto *p = controller->serialPort(int(id));
+        if (p && p->info().pseudoTerminal) {
+            pty = p;
+            break;
+        }
+    }
+    const auto *info = vorn_common_qt::allDeviceInfo_t::instance().findByType(vorn_common_qt::deviceNameSim);
+    if (!pty || !info) {
+        qWarning("first start: no pseudo-terminal port or no simulator type; no device added");
+        return;
+    }
+    QString dataDir = qEnvironmentVariable("VORN_DATA_PATH");
+    if (dataDir.isEmpty())
+        dataDir = m_context->appDataDir();
+    if (!seedServerSettings(dataDir, pty->id()))
+        qWarning("first start: the simulator settings could not be written");
+    tarsel::device_t *device = m_window->doAddNewDevice(info->desc(), QStringLiteral("Simulator"), QColor(0x1f, 0x77, 0xb4));
+    device->setPortId(pty->id());
+    device->openSerial(info->defaultSerialCfg(), pty->id(), false);
+    device->resize(560, 420);
+    device->move(m_window->x(), m_window->y() + m_window->frameGeometry().height() + 20);
+    device->showDevice();
+    for (auto *page : device->pageGroup()->pages())
+        if (page->title() == QLatin1String("Satellite Sky Plot...") || page->title() == QLatin1String("Scatter Plot..."))
+            page->show();
+    m_window->saveSettings();
+}

@@ -1,0 +1,34 @@
+// The program tarsel: one instance per user session, the application context
+// and the main window.
+
+#include "firstRun.h"
+
+#include "tarsel/baseMainWindow.h"
+#include "tarsel/context.h"
+
+#include "vorn_common_qt_gui/QtSingleApplication.h"
+
+#include <QFile>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    bool clearConfig = false;
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]) == QLatin1String("-clearConfig"))
+            clearConfig = true;
+
+    vorn_common_qt_gui::QtSingleApplication app(tarsel::context_t::defaultAppName, argc, argv, 1);
+    if (app.sendMessage(QStringLiteral("Wake up!"), 5000))
+        qFatal("Another instance of the application is already running");
+    app.initialize(true);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tarsel.png")));
+
+    auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", clearConfig, "");
+    const bool settingsExisted = QFile::exists(context->currentSettingsFile());
+    auto *window = new tarsel::baseMainWindow_t(context, nullptr);
+    new firstRun_t(context, window, settingsExisted);
+    window->initialize();
+    app.setActivationWindow(window);
+    return app.exec();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The recent positions of one receiver around a centre, on a polar plot,
+// with its settings dialog.
+
+#include "tarsel/dialogBases.h"
+
+#include "vorn-common-qt/dataItem.h"
+
+#include <QTimer>
+#include <QVector>
+
+class QLabel;
+class QComboBox;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+
+namespace vorn_common_qt_gui {
+class scatterPlotWidget_t;
+}
+
+namespace tarsel {
+
+class splitter_t;
+
+enum scatterPlotCenterType_t { centerFixedManual = 0, centerFixedHere = 1, centerTrackCurrent = 2 };
+QString scatterPlotCenterTypeString(scatterPlotCenterType_t type);
+// -1 for a text that names no type.
+int scatterPlotCenterTypeFromString(const QString &text);
+
+struct scatterPlotConfigSettings_t
+{
+    double range = 1.0;
+    bool autoScale = true;
+    int labels = 0;
+    scatterPlotCenterType_t centerType = centerFixedHere;
+    vorn_common_qt::position_t center;
+};
+
+class dlgScatterPlotConfig_t : public deviceDialog_t
+{
+    Q_OBJECT
+public:
+    dlgScatterPlotConfig_t(context_t *context, QWidget *parent);
+    void setConfigSettings(const scatterPlotConfigSettings_t &settings);
+    scatterPlotConfigSettings_t newConfigSettings() const;
+public slots:
+    void accept() override;
+private:
+    scatterPlotConfigSettings_t m_settings;
+    QDoubleSpinBox *m_range;
+    QCheckBox *m_autoScale;
+    QComboBox *m_labels;
+    QComboBox *m_centerType;
+    QDoubleSpinBox *m_lat;
+    QDoubleSpinBox *m_lon;
+};
+
+class dlgScatterPlot_t : public deviceDialog_t
+{
+    Q_OBJECT
+public:
+    static const int maxPositions = 300;
+    static const int redrawDelay = 200;
+    static const QString rangeQuestion;
+
+    dlgScatterPlot_t(context_t *context, QWidget *parent);
+    ~dlgScatterPlot_t() override;
+
+    void saveSettings(zqconfig::config_t &config, int index) override;
+    void loadSettings(zqconfig::config_t &config, int index) override;
+    void useDefaults() override;
+
+    const scatterPlotConfigSettings_t &configSettings() const;
+    const QVector<vorn_common_qt::position_t> &positions() const;
+    vorn_common_qt_gui::scatterPlotWidget_t *plot() const;
+    QString rangeText() const;
+    QString centerText() const;
+    // The answer to the range question, for tests (0: ask the operator).
+    void setRangeAnswer(int button);
+
+public slots:
+    void updateUi() override;
+    void updateDeviceColor() override;
+    void handleClockTimeout() override;
+    void updateCenterPosition();
+    void updateRange();
+    void showConfigSettings();
+    void getNewConfigSettings();
+    void setConfigSettings(const tarsel::scatterPlotConfigSettings_t &settings);
+    void calculatePoint(const vorn_common_qt::position_t &position);
+    void redrawPositions();
+    void handleNewDatum();
+    void handleSplitterMoved();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void autoScale(double distance, const vorn_common_qt::position_t &position);
+    void recreatePointsList();
+    void addPoint(const vorn_common_qt::position_t &position);
+    struct private_t;
+    private_t *d;
+};
+
+} // namespace tarsel

@@ -1,0 +1,51 @@
+#pragma once
+// Settings keys of the application settings file and the small helpers the
+// framework's windows share: key prefixes, port-name order, text colours and
+// safe file replacement.
+
+#include <QColor>
+#include <QIcon>
+#include <QStyle>
+#include <QString>
+
+#include <string>
+
+class QAction;
+class QDialog;
+
+namespace tarsel {
+
+extern const std::string keyNumPorts;         // "num_port_opened"
+extern const std::string keyPortDeviceType;   // "device_type"
+extern const std::string keyPortType;         // "type"
+extern const std::string keyOldSerialDevice;  // "serial_device"
+extern const std::string keyDeviceColor;      // "device_color"
+extern const std::string keyDeviceName;       // "device_name"
+extern const std::string portTypeSerial;      // "serial"
+extern const std::string portTypeNet;         // "net"
+extern const std::string cfgIdKey;            // "cfg_id"
+extern const std::string cfgIdValue;          // "2015-04-21"
+
+// "port_<n>_".
+std::string portCfgPrefix(unsigned port);
+// Natural order of port names: COM2 before COM10, names of another form
+// after, empty names first.
+bool portNameComparison(const QString &a, const QString &b);
+// White or black, whichever reads better on the background.
+QColor textColorForBackground(const QColor &background);
+// The action shows the dialog; the dialog's dlgClosed(bool) enables the action.
+bool connectActionToDialog(QAction *action, QDialog *dialog);
+
+// Replaces target with a copy of source: the copy is written beside the
+// target and renamed over it, so the target is either the old or the new file.
+// A source that is the target itself is left alone (true). False, with the
+// target unchanged, on any failure; error says why.
+bool replaceFileWithCopy(const QString &source, const QString &target, QString *error = nullptr);
+
+// The icon of a resource, else the style's standard icon.
+QIcon frameworkIcon(const QString &resource, QStyle::StandardPixmap fallback);
+
+// True when path, after resolving "." and "..", lies inside directory.
+bool pathIsInside(const QString &path, const QString &directory);
+
+} // namespace tarsel

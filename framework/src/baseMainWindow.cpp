@@ -1,0 +1,750 @@
+#include "tarsel/baseMainWindow.h"
+
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/device.h"
+#include "tarsel/deviceStore.h"
+#include "tarsel/dialogBases.h"
+#include "tarsel/frameworkHelpers.h"
+#include "tarsel/mainDialogs.h"
+
+#include "vorn-common-qt/deviceInfo.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace tarsel {
+
+using namespace vorn_common_qt;
+
+struct baseMainWindow_t::private_t
+{
+    dlgAddNewDevice_t *addDeviceDialog = nullptr;
+    dlgAlarms_t *alarmsDialog = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *alarmsAct = nullptr;
+    QAction *helpAct = nullptr;
+    QAction *newDeviceAct = nullptr;
+    QAction *quitAct = nullptr;
+    QAction *resetSettingsAct = nullptr;
+    QAction *snapshotAct = nullptr;
+    QAction *whatsNewAct = nullptr;
+    context_t *context = nullptr;
+    controllerContext_t *controllerContext = nullptr;
+    remoteController_t *controller = nullptr;
+    QAction *raiseAct = nullptr;
+    QAction *hideAct = nullptr;
+    QAction *showAct = nullptr;
+    QAction *removeAct = nullptr;
+    QAction *propertiesAct = nullptr;
+    deviceTreeWidget_t *tree = nullptr;
+    QToolBar *fileToolBar = nullptr;
+    dlgBusy_t *busy = nullptr;
+    bool snapshotInProgress = false;
+    menuManager_t *menuManager = nullptr;
+    vorn_common_qt_gui::tarselPageGroup_t *pageGroup = nullptr;
+    bool configOpInProgress = true;
+    coordConverter_t *converter = nullptr;
+};
+
+baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
+    : tarselMainWindow_t(parent), d(new private_t)
+{
+    if (!context) {
+        qCritical("context cannot be null");
+        QCoreApplication::exit(1);
+        d->busy = new dlgBusy_t(nullptr);
+        return;
+    }
+    d->context = context;
+    d->controllerContext = context->controllerContext();
+    d->controller = d->controllerContext->controller();
+    d->busy = new dlgBusy_t(nullptr);
+
+    setObjectName(QStringLiteral("baseMainWindow"));
+    resize(722, 185);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto *grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    d->tree = new deviceTreeWidget_t(central);
+    d->tree->setObjectName(QStringLiteral("devicesTreeWidget"));
+    d->tree->setFocusPolicy(Qt::StrongFocus);
+    d->tree->setAlternatingRowColors(true);
+    d->tree->setIndentation(0);
+    d->tree->setRootIsDecorated(false);
+    d->tree->setUniformRowHeights(true);
+    d->tree->setSortingEnabled(true);
+    d->tree->setAllColumnsShowFocus(true);
+    d->tree->header()->setCascadingSectionResizes(false);
+    d->tree->setHeaderLabels({QStringLiteral("Device Name"), QStringLiteral("Device Type"), QStringLiteral("Device Status"),
+                              QStringLiteral("Logging Status"), QStringLiteral("Port Name"),
+                              QStringLiteral("Port Settings"), QStringLiteral("Color")});
+    grid->addWidget(d->tree, 0, 0);
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("statusbar"));
+    d->fileToolBar = new QToolBar(QStringLiteral("Menu ToolBar"), this);
+    d->fileToolBar->setObjectName(QStringLiteral("fileToolBar"));
+    d->fileToolBar->setMovable(false);
+    d->fileToolBar->setFloatable(false);
+    d->fileToolBar->setAllowedAreas(Qt::TopToolBarArea);
+    d->fileToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, d->fileToolBar);
+    auto makeFormAction = [&](const QString &text, const QString &icon, QStyle::StandardPixmap fallback,
+                              const QString &keys, const QString &tip) {
+        auto *a = new QAction(frameworkIcon(icon, fallback), text, this);
+        a->setShortcut(QKeySequence(keys));
+        a->setStatusTip(tip);
+        d->fileToolBar->addAction(a);
+        return a;
+    };
+    d->raiseAct = makeFormAction(QStringLiteral("Raise Device"), QStringLiteral(":/raise.png"), QStyle::SP_ArrowUp,
+                                 QStringLiteral("Ctrl+A"), QStringLiteral("Raise the selected device"));
+    d->hideAct = makeFormAction(QStringLiteral("Hide Device"), QStringLiteral(":/hide.png"), QStyle::SP_TitleBarMinButton,
+                                QStringLiteral("Ctrl+H"), QStringLiteral("Hide the selected device"));
+    d->showAct = makeFormAction(QStringLiteral("Show Device"), QStringLiteral(":/show.png"), QStyle::SP_TitleBarNormalButton,
+                                QStringLiteral("Ctrl+W"), QStringLiteral("Show the selected device"));
+    d->propertiesAct = makeFormAction(QStringLiteral("Device Properties..."), QStringLiteral(":/properties.png"),
+                                      QStyle::SP_FileDialogDetailedView, QStringLiteral("Ctrl+P"),
+                                      QStringLiteral("Show the selected device's properties"));
+    d->removeAct = makeFormAction(QStringLiteral("Remove Device"), QStringLiteral(":/remove.png"), QStyle::SP_TrashIcon,
+                                  QStringLiteral("Ctrl+R"), QStringLiteral("Remove the selected device"));
+    setWindowTitle(QStringLiteral("Main Window"));
+
+    helpManager_t::instance()->setContext(context);
+    d->busy->showWithText(QString());
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setWindowFlags(Qt::Window);
+    d->configOpInProgress = true;
+    connect(d->controllerContext, &controllerContext_t::controllerReady, this, &baseMainWindow_t::controllerInitialized);
+    d->controller->connect();
+}
+
+baseMainWindow_t::~baseMainWindow_t()
+{
+    helpManager_t::deleteInstance();
+    delete d->context;
+    delete d->busy;
+    delete d;
+}
+
+context_t *baseMainWindow_t::context() const { return d->context; }
+menuManager_t *baseMainWindow_t::menuManager() const { return d->menuManager; }
+vorn_common_qt_gui::tarselPageGroup_t *baseMainWindow_t::pageGroup() const { return d->pageGroup; }
+dlgAddNewDevice_t *baseMainWindow_t::dlgAddNewDevice() const { return d->addDeviceDialog; }
+bool baseMainWindow_t::configOpInProgress() const { return d->configOpInProgress; }
+void baseMainWindow_t::setConfigOpInProgress(bool on) { d->configOpInProgress = on; }
+deviceTreeWidget_t *baseMainWindow_t::devicesTreeWidget() const { return d->tree; }
+dlgAlarms_t *baseMainWindow_t::dlgAlarms() const { return d->alarmsDialog; }
+dlgBusy_t *baseMainWindow_t::busyDialog() const { return d->busy; }
+QToolBar *baseMainWindow_t::fileToolBar() const { return d->fileToolBar; }
+
+QAction *baseMainWindow_t::findAction(const QString &text) const
+{
+    for (QAction *a : findChildren<QAction *>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+std::string baseMainWindow_t::outputKey(const std::string &key) { return "mw_" + key; }
+
+void baseMainWindow_t::initialize()
+{
+    setWindowTitle(d->context->appName());
+    makeDialogs();
+    makeActions();
+    buildMenus();
+    buildToolBar();
+    makeConnections();
+    d->fileToolBar->removeAction(d->alarmsAct);
+    d->alarmsDialog->hide();
+    checkToolbarButtons();
+    show();
+}
+
+void baseMainWindow_t::makeDialogs()
+{
+    using vorn_common_qt_gui::tarselPage_t;
+    d->pageGroup = new vorn_common_qt_gui::tarselPageGroup_t(this);
+    d->addDeviceDialog = new dlgAddNewDevice_t(d->context, this);
+    d->newDeviceAct = d->pageGroup->addPage(new tarselPage_t(QStringLiteral("Add New Device"), d->addDeviceDialog));
+    d->alarmsDialog = new dlgAlarms_t(d->context, this);
+    d->alarmsAct = d->pageGroup->addPage(new tarselPage_t(QStringLiteral("Alarms..."), d->alarmsDialog));
+    d->aboutAct = d->pageGroup->addPage(
+        new tarselPage_t(QStringLiteral("About %1...").arg(d->context->appName()), new dlgAbout_t(d->context, this)));
+}
+
+void baseMainWindow_t::makeActions()
+{
+    auto style = [](QAction *a, const QIcon &icon, const QString &keys, const QString &tip) {
+        if (!icon.isNull())
+            a->setIcon(icon);
+        if (!keys.isEmpty())
+            a->setShortcut(QKeySequence(keys));
+        a->setStatusTip(tip);
+    };
+    style(d->aboutAct, frameworkIcon(QStringLiteral(":/info.png"), QStyle::SP_MessageBoxInformation), QString(),
+          QStringLiteral("Show the application's About box"));
+    style(d->alarmsAct, frameworkIcon(QStringLiteral(":/alarm.png"), QStyle::SP_MessageBoxWarning), QString(),
+          QStringLiteral("Show Alarms"));
+    d->helpAct = new QAction(QStringLiteral("Help..."), this);
+    style(d->helpAct, frameworkIcon(QStringLiteral(":/help.png"), QStyle::SP_DialogHelpButton), QStringLiteral("F1"),
+          QStringLiteral("Show the help information"));
+    d->resetSettingsAct = new QAction(QStringLiteral("Reset Settings"), this);
+    style(d->resetSettingsAct, QIcon(), QString(), QStringLiteral("Reset non-device settings"));
+    d->newDeviceAct->setText(QStringLiteral("&New..."));
+    style(d->newDeviceAct, frameworkIcon(QStringLiteral(":/new.png"), QStyle::SP_FileDialogNewFolder),
+          QStringLiteral("Ctrl+N"), QStringLiteral("Add a new device to the system"));
+    d->quitAct = new QAction(QStringLiteral("&Quit"), this);
+    style(d->quitAct, frameworkIcon(QStringLiteral(":/quit.png"), QStyle::SP_DialogCloseButton), QStringLiteral("Ctrl+Q"),
+          QStringLiteral("Quit the application"));
+    d->snapshotAct = new QAction(QStringLiteral("Save Snapshot"), this);
+    style(d->snapshotAct, frameworkIcon(QStringLiteral(":/snapshot.png"), QStyle::SP_DialogSaveButton), QString(),
+          QStringLiteral("Save a Snapshot of the current state of %1").arg(d->context->appName()));
+    d->whatsNewAct = new QAction(QStringLiteral("What's New..."), this);
+    style(d->whatsNewAct, frameworkIcon(QStringLiteral(":/whatsNew.png"), QStyle::SP_FileDialogInfoView), QString(),
+          QStringLiteral("What's New"));
+}
+
+void baseMainWindow_t::buildMenus()
+{
+    d->menuManager = new menuManager_t(this);
+    setMenuBar(d->menuManager->menuBar());
+    QMenu *file = d->menuManager->addMenu(QStringLiteral("File"));
+    file->clear();
+    file->addAction(d->newDeviceAct);
+    file->addSeparator();
+    file->addAction(d->snapshotAct);
+    file->addSeparator();
+    file->addAction(d->quitAct);
+    QMenu *settings = d->menuManager->addMenu(QStringLiteral("Settings"));
+    settings->clear();
+    settings->addAction(d->resetSettingsAct);
+    QMenu *view = d->menuManager->addMenu(QStringLiteral("View"));
+    view->clear();
+    view->addAction(d->fileToolBar->toggleViewAction());
+    view->addSeparator();
+    view->addAction(d->alarmsAct);
+    QMenu *help = d->menuManager->addMenu(QStringLiteral("Help"));
+    help->clear();
+    help->addAction(d->whatsNewAct);
+    help->addAction(d->helpAct);
+    help->addSeparator();
+    help->addAction(d->aboutAct);
+}
+
+void baseMainWindow_t::buildToolBar()
+{
+    QToolBar *bar = d->fileToolBar;
+    bar->insertAction(d->raiseAct, d->newDeviceAct);
+    bar->insertSeparator(d->raiseAct);
+    bar->addAction(d->snapshotAct);
+    bar->addSeparator();
+    bar->addAction(d->helpAct);
+    auto *spacer = new QWidget(this);
+    spacer->setEnabled(false);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bar->insertWidget(d->snapshotAct, spacer);
+}
+
+void baseMainWindow_t::makeConnections()
+{
+    using vorn_common_qt_gui::tarselPageGroup_t;
+    connect(d->hideAct, &QAction::triggered, this, &baseMainWindow_t::hideDevice);
+    connect(d->propertiesAct, &QAction::triggered, this, &baseMainWindow_t::properties);
+    connect(d->quitAct, &QAction::triggered, this, &QWidget::close);
+    connect(d->raiseAct, &QAction::triggered, this, &baseMainWindow_t::raiseDevice);
+    connect(d->removeAct, &QAction::triggered, this, &baseMainWindow_t::removeDevice);
+    connect(d->showAct, &QAction::triggered, this, &baseMainWindow_t::showDevice);
+    connect(d->snapshotAct, &QAction::triggered, this, &baseMainWindow_t::saveSnapshot);
+    connect(d->helpAct, &QAction::triggered, helpManager_t::instance(), &helpManager_t::showContents);
+    connect(d->whatsNewAct, &QAction::triggered, this, &baseMainWindow_t::whatsNew);
+    connect(d->resetSettingsAct, &QAction::triggered, this, &baseMainWindow_t::resetSettings);
+    connect(d->addDeviceDialog, &dlgAddNewDevice_t::addNewDevice, this,
+            [this](const QString &type, const QString &name, const QColor &colour) { doAddNewDevice(type, name, colour); });
+    connect(d->alarmsDialog, &dlgAlarms_t::alarmStateChanged, this, &baseMainWindow_t::setAlarmButton);
+    connect(this, &baseMainWindow_t::configurationModified, this, qOverload<>(&baseMainWindow_t::saveSettings));
+    connect(d->controllerContext, &controllerContext_t::configurationModified, this,
+            qOverload<>(&baseMainWindow_t::saveSettings));
+    connect(this, &baseMainWindow_t::closeAllSubWindows, d->controllerContext, &controllerContext_t::closeAllSubWindows);
+    connect(d->context, &context_t::clockTimeout, d->pageGroup, &tarselPageGroup_t::clockTimeout);
+    connect(this, &baseMainWindow_t::closeAllSubWindows, d->pageGroup, &tarselPageGroup_t::closeAll);
+    connect(this, &baseMainWindow_t::hideAllSubWindows, d->pageGroup, &tarselPageGroup_t::hideAllSubWindows);
+    connect(d->pageGroup, &tarselPageGroup_t::configurationModified, this, qOverload<>(&baseMainWindow_t::saveSettings));
+    connect(d->tree, &QTreeWidget::itemSelectionChanged, this, &baseMainWindow_t::checkToolbarButtons);
+    connect(d->tree, &deviceTreeWidget_t::showContextMenu, this, &baseMainWindow_t::showDeviceMenu);
+    connect(d->tree, &deviceTreeWidget_t::showDevice, this, &baseMainWindow_t::showRaiseDevice);
+    connect(d->controller, &remoteController_t::snapshotFinished, this, &baseMainWindow_t::handleSnapshotFinished);
+    connect(this, &baseMainWindow_t::showBusyDialog, d->busy, &dlgBusy_t::showWithText);
+    connect(deviceStore_t::instance(), &deviceStore_t::saveSnapshot, this, &baseMainWindow_t::saveSnapshot);
+}
+
+void baseMainWindow_t::checkToolbarButtons()
+{
+    device_t *device = d->tree->selectedDevice();
+    d->removeAct->setEnabled(device);
+    d->propertiesAct->setEnabled(device);
+    d->raiseAct->setEnabled(device && device->isVisible());
+    d->hideAct->setEnabled(device && device->isVisible());
+    d->showAct->setEnabled(device && !device->isVisible());
+}
+
+void baseMainWindow_t::raiseDevice()
+{
+    if (device_t *dev = d->tree->selectedDevice()) {
+        dev->raiseDevice();
+        checkToolbarButtons();
+    }
+}
+
+void baseMainWindow_t::showDevice()
+{
+    if (device_t *dev = d->tree->selectedDevice()) {
+        dev->showDevice();
+        checkToolbarButtons();
+    }
+}
+
+void baseMainWindow_t::hideDevice()
+{
+    if (device_t *dev = d->tree->selectedDevice()) {
+        dev->hideDevice();
+        checkToolbarButtons();
+    }
+}
+
+void baseMainWindow_t::properties()
+{
+    if (device_t *dev = d->tree->selectedDevice()) {
+        dev->showProperties();
+        checkToolbarButtons();
+    }
+}
+
+void baseMainWindow_t::showRaiseDevice()
+{
+    if (device_t *dev = d->tree->selectedDevice()) {
+        dev->showDevice();
+        dev->raiseDevice();
+        checkToolbarButtons();
+    }
+}
+
+void baseMainWindow_t::showDeviceMenu(device_t *device, QContextMenuEvent *event)
+{
+    if (!device || !event)
+        return;
+    QMenu menu(this);
+    if (device->isVisible()) {
+        menu.addAction(d->raiseAct);
+        menu.addAction(d->hideAct);
+    } else {
+        menu.addAction(d->showAct);
+    }
+    menu.addAction(d->removeAct);
+    menu.addAction(d->propertiesAct);
+    menu.exec(event->globalPos());
+    d->tree->setCurrentItem(nullptr);
+}
+
+void baseMainWindow_t::setAlarmButton(bool on)
+{
+    if (on) {
+        d->alarmsDialog->show();
+        d->fileToolBar->insertAction(d->helpAct, d->alarmsAct);
+    } else {
+        d->fileToolBar->removeAction(d->alarmsAct);
+        d->alarmsDialog->hide();
+    }
+}
+
+void baseMainWindow_t::whatsNew() { helpManager_t::instance()->showHelp(QStringLiteral("New.htm")); }
+
+device_t *baseMainWindow_t::doAddNewDevice(const QString &type, const QString &name, const QColor &colour)
+{
+    auto *device = new device_t(d->context, type, this);
+    device->initialize();
+    initializeDevice(device, name, colour);
+    return device;
+}
+
+void baseMainWindow_t::initializeDevice(device_t *device, const QString &name, const QColor &colour)
+{
+    if (!device)
+        return;
+    device->setDeviceName(name);
+    device->setDeviceColor(colour);
+    deviceStore_t::instance()->addDevice(device);
+}
+
+void baseMainWindow_t::controllerInitialized()
+{
+    makeCoordConverter();
+    checkForExistingConfigFile();
+    d->configOpInProgress = false;
+    loadSettings();
+}
+
+void baseMainWindow_t::makeCoordConverter()
+{
+    d->converter = new coordConverter_t;
+    d->controller->setCoordConverter(d->converter);
+    connect(this, &QObject::destroyed, [c = d->converter]() { delete c; });
+}
+
+void baseMainWindow_t::removeDevice()
+{
+    device_t *dev = d->tree->selectedDevice();
+    if (!dev)
+        return;
+    if (!dev->canCloseAll()) {
+        QMessageBox::warning(this, QStringLiteral("Unable to Remove"),
+                             QStringLiteral("%1 is unable to remove the device while an update/upload is in progress.")
+                                 .arg(d->context->appName()),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (QMessageBox::warning(this, QStringLiteral("Confirm Removal"),
+                             QStringLiteral("Are you sure you want remove this device?"),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return;
+    disconnect(this, nullptr, dev, nullptr);
+    deviceStore_t::instance()->removeDevice(dev);
+    d->tree->repaint();
+    checkToolbarButtons();
+    saveSettings();
+}
+
+void baseMainWindow_t::saveSnapshot()
+{
+    if (d->snapshotInProgress) {
+        QMessageBox::warning(this, QStringLiteral("Save Snapshot In Progress"),
+                             QStringLiteral("A Save Snapshot is currently in progress.  Please wait until it finishes "
+                                            "before trying again."),
+                             QMessageBox::Ok);
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Snapshot"), QDir::currentPath(),
+                                                      QStringLiteral("Snapshot Files (*.html);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    snapshotSettings_t settings;
+    settings.title = d->context->appName().toStdString() + " " + d->context->version().toStdString();
+    settings.html = false;
+    d->controller->saveSnapshot(QFileInfo(path).absoluteFilePath(), settings);
+    d->snapshotInProgress = true;
+}
+
+void baseMainWindow_t::handleSnapshotFinished(const snapshotResult_t &result)
+{
+    const QString file = QFileInfo(result.path).fileName();
+    auto *box = new QMessageBox(nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->setStandardButtons(QMessageBox::Ok);
+    if (result.ok) {
+        box->setIcon(QMessageBox::Information);
+        box->setWindowTitle(QStringLiteral("Save Snapshot Successful"));
+        box->setText(QStringLiteral("The snapshot was successfully save to \n%1").arg(file));
+    } else {
+        box->setIcon(QMessageBox::Warning);
+        box->setWindowTitle(QStringLiteral("Save Snapshot Unsuccessful"));
+        box->setText(QStringLiteral("The snapshot was not able to be saved to \n%1\nError:%2").arg(file, result.error));
+    }
+    box->setModal(true);
+    box->show();
+    QTimer::singleShot(3000, box, &QMessageBox::accept);
+    d->snapshotInProgress = false;
+}
+
+void baseMainWindow_t::resetSettings()
+{
+    if (d->configOpInProgress)
+        return;
+    if (QMessageBox::warning(this, QStringLiteral("Reset Settings"), QStringLiteral("Do you really want to reset all settings?"),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
+        return;
+    emit showBusyDialog(QStringLiteral("Resetting Settings..."));
+    d->configOpInProgress = true;
+    doResetSettings();
+    d->configOpInProgress = false;
+    closeBusyDialog();
+}
+
+void baseMainWindow_t::doResetSettings()
+{
+    d->pageGroup->useDefaults();
+    const auto devices = deviceStore_t::instance()->devices();
+    for (device_t *dev : devices)
+        dev->useDefaults();
+}
+
+void baseMainWindow_t::closeBusyDialog() { d->busy->close(); }
+
+void baseMainWindow_t::resetConfigOpInProgress()
+{
+    d->configOpInProgress = false;
+    closeBusyDialog();
+}
+
+void baseMainWindow_t::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    tarselMainWindow_t::keyPressEvent(event);
+}
+
+bool baseMainWindow_t::canCloseAll() { return deviceStore_t::instance()->canCloseAllDevices(); }
+
+void baseMainWindow_t::closeEvent(QCloseEvent *event)
+{
+    if (QMessageBox::warning(this, QStringLiteral("Closing"),
+                             QStringLiteral("Are you sure you want to close %1?").arg(d->context->appName()),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
+        event->ignore();
+        return;
+    }
+    if (!canCloseAll()) {
+        QMessageBox::warning(this, QStringLiteral("Unable to Close"),
+                             QStringLiteral("%1 is unable to close at this time.  Please ensure there are no devices "
+                                            "uploading files or updating firmware.")
+                                 .arg(d->context->appName()),
+                             QMessageBox::Ok);
+        event->ignore();
+        return;
+    }
+    closeAll();
+    emit closeAllSubWindows();
+    event->accept();
+}
+
+void baseMainWindow_t::closeAll()
+{
+    d->context->stopClock();
+    saveSettings();
+    d->configOpInProgress = true;
+    emit hideAllSubWindows();
+    deviceStore_t::instance()->closeAllDevices();
+    tarselMainWindow_t::closeAll();
+}
+
+// ---- the settings file ----
+
+void baseMainWindow_t::saveSettings()
+{
+    if (d->configOpInProgress)
+        return;
+    d->configOpInProgress = true;
+    zqconfig::config_t config;
+    config.setValue(cfgIdKey, cfgIdValue);
+    saveSettings(config);
+    // config_t::write replaces the file atomically (temporary file, then rename).
+    if (!config.write(d->context->currentSettingsFile().toStdString()))
+        QMessageBox::warning(this, QStringLiteral("Error Saving Settings"),
+                             QStringLiteral("Failed to write to settings file.  Please check the permissions and try again."),
+                             QMessageBox::Ok);
+    d->configOpInProgress = false;
+    closeBusyDialog();
+}
+
+void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
+{
+    tarselMainWindow_t::saveSettings(config);
+    d->tree->saveSettings(config, outputKey("table_"));
+    for (auto *page : d->pageGroup->pages())
+        if (auto *dlg = page->dialog())
+            dlg->saveSettings(config, -1);
+    helpManager_t::instance()->saveSettings(config);
+    const auto devices = deviceStore_t::instance()->devices();
+    for (device_t *dev : devices)
+        dev->saveSettings(config);
+    config.set(keyNumPorts, unsigned(devices.size()));
+}
+
+void baseMainWindow_t::loadSettings()
+{
+    if (d->configOpInProgress)
+        return;
+    emit showBusyDialog(QStringLiteral("Loading Settings..."));
+    d->context->stopClock();
+    if (!QFile::exists(d->context->currentSettingsFile())) {
+        d->configOpInProgress = false;
+        closeBusyDialog();
+        d->context->startClock();
+        return;
+    }
+    d->configOpInProgress = true;
+    emit hideAllSubWindows();
+    zqconfig::config_t config;
+    loadSettings(config);
+    d->context->startClock();
+    d->configOpInProgress = false;
+    closeBusyDialog();
+}
+
+void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
+{
+    config.read(d->context->currentSettingsFile().toStdString());
+    emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
+    tarselMainWindow_t::loadSettings(config);
+    d->tree->loadSettings(config, outputKey("table_"));
+    loadDeviceSettings(config);
+    emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
+    for (auto *page : d->pageGroup->pages())
+        if (auto *dlg = page->dialog())
+            dlg->loadSettings(config, -1);
+    helpManager_t::instance()->loadSettings(config);
+    processUi(1);
+}
+
+void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
+{
+    emit showBusyDialog(QStringLiteral("Loading Input Devices..."));
+    const int created = loadSerialDevices(config, loadInputDevices);
+    loadEthernetDevices(config, loadInputDevices, created);
+}
+
+namespace {
+// The four keys of one stored device window; false when one is missing or
+// the entry is of another kind.
+bool readDeviceEntry(zqconfig::config_t &config, unsigned port, bool serial, int loadType, QString &type,
+                     QString &name, QColor &colour)
+{
+    const std::string p = portCfgPrefix(port);
+    std::string t, portType, c, n;
+    if (!config.getValue(p + keyPortDeviceType, t))
+        return false;
+    if (config.getValue(p + keyPortType, portType)) {
+        if (portType != (serial ? portTypeSerial : portTypeNet))
+            return false;
+    } else if (!serial || !config.contains(p + keyOldSerialDevice)) {
+        return false;
+    }
+    type = QString::fromStdString(t);
+    if (!isDeviceOfType(allDeviceInfo_t::instance().findByDesc(type), deviceLoadType_t(loadType)))
+        return false;
+    if (!config.getValue(p + keyDeviceColor, c) || !config.getValue(p + keyDeviceName, n))
+        return false;
+    colour = QColor(QString::fromStdString(c));
+    name = QString::fromStdString(n);
+    return true;
+}
+} // namespace
+
+int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType)
+{
+    unsigned total = 0;
+    if (!config.get(keyNumPorts, total))
+        return 0;
+    int count = 0;
+    for (unsigned id : d->controllerContext->portIds()) {
+        if (unsigned(count) >= total)
+            break;
+        QString type, name;
+        QColor colour;
+        if (!readDeviceEntry(config, id, true, loadType, type, name, colour))
+            continue;
+        ++count;
+        device_t *dev = doAddNewDevice(type, name, colour);
+        dev->setPortId(id);
+        dev->loadSettings(config);
+    }
+    return count;
+}
+
+void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadType, int created)
+{
+    unsigned total = 0;
+    if (!config.get(keyNumPorts, total) || unsigned(created) >= total)
+        return;
+    const unsigned end = unsigned(d->controllerContext->portIds().size()) + std::max(total, 10u);
+    for (unsigned p = d->controllerContext->numSerialPorts(); p < end && unsigned(created) < total; ++p) {
+        QString type, name;
+        QColor colour;
+        if (!readDeviceEntry(config, p, false, loadType, type, name, colour))
+            continue;
+        ++created;
+        device_t *dev = doAddNewDevice(type, name, colour);
+        dev->setPortId(p);
+        dev->loadSettings(config);
+    }
+}
+
+void baseMainWindow_t::checkForExistingConfigFile()
+{
+    QSettings store(QStringLiteral("Vorn Systems"), d->context->appName());
+    if (store.contains(QStringLiteral("open_config_on_startup")) && store.contains(QStringLiteral("config_filename"))) {
+        const QString file = store.value(QStringLiteral("config_filename")).toString();
+        if (!file.isEmpty()) {
+            store.remove(QStringLiteral("open_config_on_startup"));
+            store.remove(QStringLiteral("config_filename"));
+            handleExistingConfigFile(file);
+        }
+        return;
+    }
+    const QString old = d->context->resourceDir() + QStringLiteral("ConnSetting.ini");
+    if (QFile::exists(old))
+        handleExistingConfigFile(old);
+}
+
+void baseMainWindow_t::handleExistingConfigFile(const QString &path)
+{
+    const QString app = d->context->appName();
+    if (QMessageBox::warning(this, QStringLiteral("Existing Settings File"),
+                             QStringLiteral("An existing, older settings file has been found.  Would you like %1 to use "
+                                            "this file?")
+                                 .arg(app),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
+        if (QMessageBox::warning(this, QStringLiteral("Remove Existing File"),
+                                 QStringLiteral("Would you like %1 to remove this file so it does not attempt to open it "
+                                                "again?")
+                                     .arg(app),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
+            && !QFile::remove(path))
+            QMessageBox::warning(this, QStringLiteral("Error Removing Existing File"),
+                                 QStringLiteral("Failed to remove the existing settings file.  Please remove this  file "
+                                                "manually.  It is stored at\n%1")
+                                     .arg(path),
+                                 QMessageBox::Ok);
+        return;
+    }
+    // The current file is replaced in one step: it is never missing.
+    if (!replaceFileWithCopy(path, d->context->currentSettingsFile())) {
+        QMessageBox::warning(this, QStringLiteral("Error Copying File"),
+                             QStringLiteral("Failed to copy the new settings file from \n%1\nPlease try again.").arg(path),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (QFileInfo(path).canonicalFilePath() != QFileInfo(d->context->currentSettingsFile()).canonicalFilePath()
+        && !QFile::remove(path))
+        QMessageBox::warning(this, QStringLiteral("Error Removing File"),
+                             QStringLiteral("Failed to remove the older settings file.  Please remove this file to "
+                                            "prevent %1 from attempting to reuse it.  It is stored at\n%2")
+                                 .arg(app, path),
+                             QMessageBox::Ok);
+}
+
+} // namespace tarsel

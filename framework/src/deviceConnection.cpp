@@ -1,0 +1,596 @@
+// The device window's status, indicators, ports and settings.
+#include "tarsel/device.h"
+
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/dialogBases.h"
+#include "tarsel/dlgLogData.h"
+#include "tarsel/dlgOpenPort.h"
+#include "tarsel/dlgUploadFile.h"
+#include "tarsel/frameworkHelpers.h"
+
+#include "vorn-common-qt/deviceInfo.h"
+#include "vorn-common-qt/qualitySettings.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/deviceWidget.h"
+#include "vorn_common_qt_gui/qualityDisplayWidget.h"
+#include "vorn_common_qt_gui/tarselDeviceGui.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+// The private record is shared with device.cpp.
+#include "devicePrivate.h"
+
+namespace tarsel {
+
+using namespace vorn_common_qt;
+
+// ---- status ----
+
+deviceStatusType_t device_t::deviceStatus() const { return d->status; }
+deviceStatusType_t device_t::oldDeviceStatus() const { return d->oldStatus; }
+bool device_t::loggingActive() const { return d->loggingActive; }
+
+void device_t::setDeviceStatus(const deviceStatusType_t &status)
+{
+    if (status == d->status)
+        return;
+    d->oldStatus = d->status;
+    d->status = status;
+    emit newDeviceStatus(status);
+}
+
+namespace {
+bool isBlended(const std::string &word) { return word == deviceNameBlended; }
+} // namespace
+
+void device_t::handleSerialOpenStatusUpdated(bool open)
+{
+    if (!open) {
+        if (d->opened) {
+            disconnectPort();
+            showConnectionError(QStringLiteral("Cannot open the desired port.  Please try again."));
+        }
+        setDeviceStatus(deviceDisconnected);
+        return;
+    }
+    if (isInputDevice() && !isBlended(d->typeWord))
+        setDeviceStatus(deviceConnecting);
+    else if (d->status < deviceConnected)
+        setDeviceStatus(deviceConnected);
+}
+
+void device_t::handleNetPortConfigUpdated(const netPortCfg_t &cfg)
+{
+    if (isInputDevice() && !isBlended(d->typeWord))
+        setDeviceStatus(cfg.enabled ? deviceConnecting : deviceDisconnected);
+    else if (d->status < deviceConnected)
+        setDeviceStatus(deviceConnected);
+    emit newNetPortConfig(cfg);
+}
+
+void device_t::handleNetPortStatusUpdated(const netPortStatus_t &status)
+{
+    QString text = QString::fromStdString(status.text);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    int timeout = 0;
+    if (text == QLatin1String("Connected") || text == QLatin1String("Ready") || text.startsWith(QLatin1String("Listening on"))) {
+        setDeviceStatus(isInputDevice() && !isBlended(d->typeWord) ? deviceConnecting : deviceConnected);
+        timeout = 5000;
+    } else if (text == QLatin1String("Resolving hostname") || text == QLatin1String("Connecting")) {
+        setDeviceStatus(deviceConnecting);
+    } else {
+        static const QMap<QString, QString> replaced = {
+            {QStringLiteral("Invalid config"), QStringLiteral("Invalid connection settings")},
+            {QStringLiteral("No remote info given"), QStringLiteral("Connection settings missing remote information")},
+            {QStringLiteral("Failed to connect"), QStringLiteral("Connection to remote host failed")},
+            {QStringLiteral("Failed to acquire local port"), QStringLiteral("Local port busy")},
+            {QStringLiteral("No local port given"), QStringLiteral("Connection settings missing local port")},
+            {QStringLiteral("Send error: A request to send or receive data was disallowed because the socket is not "
+                            "connected and (when sending on a datagram socket using a sendto call) no address was "
+                            "supplied."),
+             QStringLiteral("Error sending data")},
+        };
+        if (replaced.contains(text))
+            text = replaced.value(text);
+        else
+            qDebug("Unhandled fb_net_port_status_t status message: %s", qPrintable(text));
+    }
+    statusBar()->showMessage(text, timeout);
+}
+
+void device_t::handleNetPortActivityUpdated(bool received, bool)
+{
+    if (!isInputDevice() && received)
+        setDeviceStatus(deviceConnected);
+}
+
+void device_t::handleDeviceDataReceived(const QBitArray &bits)
+{
+    if (!isInputDevice() || bits.count(true) == 0)
+        return;
+    d->dataTimer->start();
+    if (d->status < deviceConnected)
+        setDeviceStatus(deviceConnected);
+}
+
+void device_t::handleDataTimeout()
+{
+    if (isInputDevice() && d->status == deviceConnected && (!d->port || d->port->lockState() == portUnlocked))
+        setDeviceStatus(deviceConnecting);
+}
+
+void device_t::enableMenu(const deviceStatusType_t &status)
+{
+    if (status == deviceDisconnected)
+        d->portLabel->setText(QStringLiteral("Port: %1").arg(NoDataString));
+    d->openPortAct->setEnabled(status == deviceDisconnected);
+    d->disconnectAct->setEnabled(status > deviceDisconnected);
+    const bool nowUp = status > deviceConnecting;
+    const bool wasUp = d->oldStatus > deviceConnecting;
+    if (nowUp != wasUp)
+        enableMenu(nowUp);
+}
+
+void device_t::enableMenu(bool enable)
+{
+    for (QAction *a : {d->logDataAct, d->propertiesAct, d->saveDeviceSettingsAct, d->loadDeviceSettingsAct,
+                       d->scatterPlotAct, d->skyPlotAct})
+        if (a)
+            a->setEnabled(enable);
+    if (d->deviceMenu)
+        d->deviceMenu->setEnabled(enable);
+}
+
+void device_t::enableAllMenus() { enableMenu(true); }
+
+void device_t::updateConnectStatus(const deviceStatusType_t &status)
+{
+    if (d->statusLabel)
+        d->statusLabel->setText(QStringLiteral("Status: %1").arg(deviceStatusTypeString(status)));
+}
+
+void device_t::handleFirmwareUpdateStateUpdated(firmwareUpdateState_t state, const std::string &)
+{
+    if (d->status == deviceConnected && d->firmwareLabel)
+        d->firmwareLabel->setVisible(state == firmwareUpdateRunning);
+}
+
+void device_t::handleLogCfgUpdated(logChannelType_t, const logCfg_t *)
+{
+    auto *dev = remoteDevice();
+    if (!d->port || !dev)
+        return;
+    const logCfg_t *raw = dev->logCfg(logChannelRaw);
+    const logCfg_t *csv = dev->logCfg(logChannelCsv);
+    setLoggingActive((raw && raw->active) || (csv && csv->active));
+}
+
+void device_t::setLoggingActive(bool active)
+{
+    if (active == d->loggingActive)
+        return;
+    d->loggingActive = active;
+    d->loggingLabel->setVisible(active);
+    if (!active)
+        closeLogging();
+    emit newLoggingStatus(active);
+}
+
+void device_t::closeLogging()
+{
+    auto *dev = remoteDevice();
+    if (!d->port || !dev)
+        return;
+    for (logChannelType_t c : {logChannelRaw, logChannelCsv}) {
+        if (const logCfg_t *cfg = dev->logCfg(c)) {
+            logCfg_t copy = *cfg;
+            copy.active = false;
+            dev->setLogCfg(c, copy);
+        }
+    }
+}
+
+void device_t::ageData()
+{
+    if (!d->deviceGui)
+        return;
+    for (auto *w : d->deviceGui->qualityDisplayWidgets())
+        if (w)
+            w->handleClockTimeout();
+}
+
+position_t device_t::deviceDisplayPosition() const
+{
+    auto *dev = remoteDevice();
+    if (dev && dev->displayPosition().valid && isSatDataRecent(dev->displayPosition().time, dataTimestamp()))
+        return dev->displayPosition().value;
+    return position_t();
+}
+
+qualitySettings_t *device_t::qualitySettings() const
+{
+    if (!remoteDevice())
+        return nullptr;
+    return d->controllerContext->allQualitySettings()->settings(d->portId);
+}
+
+void device_t::showConnectionError(const QString &message)
+{
+    if (!d->connectionErrorBox) {
+        d->connectionErrorBox = new QMessageBox(this);
+        d->connectionErrorBox->setStandardButtons(QMessageBox::Ok);
+        d->connectionErrorBox->setIcon(QMessageBox::Warning);
+    }
+    d->connectionErrorBox->setWindowTitle(QStringLiteral("%1: Connection Error").arg(d->name));
+    d->connectionErrorBox->setText(message);
+    d->connectionErrorBox->show();
+}
+
+// ---- ports ----
+
+remotePort_t *device_t::port() const { return d->port; }
+remoteDevice_t *device_t::remoteDevice() const { return d->port ? d->port->device() : nullptr; }
+unsigned device_t::portId() const { return d->portId; }
+void device_t::setPortId(unsigned id) { d->portId = id; }
+
+bool device_t::openSerial(const serialPortCfg_t &cfg, unsigned portId, bool autoDetect)
+{
+    if (d->opened)
+        return false;
+    auto *port = qobject_cast<remoteSerialPort_t *>(d->controller->port(portId));
+    if (!port)
+        return false;
+    d->portId = portId;
+    port->loadDevice(d->typeWord, d->name.toStdString());
+    port->configure(cfg, autoDetect);
+    d->opened = true;
+    return true;
+}
+
+bool device_t::openNet(const netPortCfg_t &cfg, unsigned portId)
+{
+    if (d->opened)
+        return false;
+    if (portId == noPort)
+        portId = d->controllerContext->newPortId();
+    if (auto *net = d->controller->netPort(int(portId))) {
+        net->configure(d->typeWord, d->name.toStdString(), std::string(), cfg);
+    } else {
+        d->portId = portId;
+        d->controller->createNetPort(d->typeWord, d->name.toStdString(), std::string(), cfg, portId);
+    }
+    d->opened = true;
+    return true;
+}
+
+void device_t::setPort(remotePort_t *port)
+{
+    if (d->port) {
+        disconnect(d->port, nullptr, this, nullptr);
+        if (d->port->device())
+            disconnect(d->port->device(), nullptr, this, nullptr);
+        d->port = nullptr;
+    }
+    if (!port) {
+        d->portLabel->setText(NoDataString);
+        return;
+    }
+    d->port = port;
+    d->portLabel->setText(QStringLiteral("Port: %1").arg(QString::fromStdString(port->info().name)));
+    if (port->id() != d->portId)
+        qWarning("Port IDs do not match");
+    d->portId = port->id();
+    remoteDevice_t *device = port->device();
+    if (!device)
+        return;
+    emit newRemoteDevice(device);
+    if (device->type() == deviceTypeNone || device->type() == deviceNameNone) {
+        setDeviceStatus(deviceDisconnected);
+        d->dialogsLoaded = false;
+        emit hideAllSubWindows();
+        return;
+    }
+    if (d->deviceGui) {
+        d->deviceGui->setDevice(device);
+        if (auto *dw = d->deviceGui->deviceWidget()) {
+            if (QWidget *display = dw->displayWidget()) {
+                if (d->stackedWidget->indexOf(display) < 0)
+                    d->stackedWidget->addWidget(display);
+                d->stackedWidget->setCurrentWidget(display);
+            }
+            if (dw->wantsClockTicks())
+                connect(d->context, &context_t::clockTimeout, dw, &vorn_common_qt_gui::deviceWidget_t::handleClockTimeout,
+                        Qt::UniqueConnection);
+        }
+        setDeviceMenu(d->deviceGui->menu());
+        makeDockWidget();
+    }
+    d->type = device->deviceInfo().desc();
+    emit newSubWindowName(QStringLiteral("%1 - %2").arg(d->type, d->name));
+    emit newDeviceColor(d->colour);
+    makePortConnections(device);
+    device->queryLogCfg();
+    if (auto *q = qualitySettings())
+        q->reset();
+    if (!d->dialogsLoaded) {
+        loadDialogs(d->context->currentSettingsFile());
+        d->dialogsLoaded = true;
+    }
+    emit configurationModified();
+}
+
+void device_t::makePortConnections(remoteDevice_t *device)
+{
+    if (!device)
+        return;
+    connect(device, &remoteDevice_t::logCfgUpdated, this, &device_t::handleLogCfgUpdated);
+    if (dlgLogData())
+        connect(device, &remoteDevice_t::logCfgUpdated, dlgLogData(), &dlgLogData_t::updateUi);
+    connect(device, &remoteDevice_t::firmwareUpdateStateUpdated, this, &device_t::handleFirmwareUpdateStateUpdated);
+    connect(device, &remoteDevice_t::deviceDataReceivedUpdated, this, &device_t::handleDeviceDataReceived);
+    if (d->uploadDialog)
+        connect(device, &remoteDevice_t::serialNumberUpdated, d->uploadDialog, &dlgUploadFile_t::uploadStartupFile);
+    if (!d->port)
+        return;
+    if (d->uploadDialog) {
+        connect(d->port, &remotePort_t::lockStateUpdated, d->uploadDialog, &dlgUploadFile_t::handleLockState);
+        connect(d->port, &remotePort_t::uploadResult, d->uploadDialog, &dlgUploadFile_t::handleUploadResult);
+    }
+    if (auto *net = qobject_cast<remoteNetPort_t *>(d->port)) {
+        connect(net, &remoteNetPort_t::configUpdated, this, &device_t::handleNetPortConfigUpdated);
+        connect(net, &remoteNetPort_t::configUpdated, d->openPortDialog, &dlgOpenPort_t::setNetPortCfg);
+        connect(net, &remoteNetPort_t::statusUpdated, this, &device_t::handleNetPortStatusUpdated);
+        connect(net, &remotePort_t::activityUpdated, this, &device_t::handleNetPortActivityUpdated);
+    } else if (auto *serial = qobject_cast<remoteSerialPort_t *>(d->port)) {
+        connect(serial, &remoteSerialPort_t::configUpdated, this, &device_t::newSerialPortConfig);
+        connect(serial, &remoteSerialPort_t::configUpdated, d->openPortDialog, &dlgOpenPort_t::setSerialPortCfg);
+        connect(serial, &remoteSerialPort_t::openStatusUpdated, this, &device_t::handleSerialOpenStatusUpdated);
+        // A port already open when the device arrives counts as opened now.
+        if (serial->isOpen())
+            handleSerialOpenStatusUpdated(true);
+    }
+}
+
+void device_t::disconnectPort()
+{
+    if (d->port && d->port->lockState() != portUnlocked) {
+        QMessageBox::warning(this, QStringLiteral("Unable to Close"),
+                             QStringLiteral("%1 is unable to close the port while an update/upload is in progress.")
+                                 .arg(d->context->appName()),
+                             QMessageBox::Ok);
+        return;
+    }
+    d->opened = false;
+    if (!d->port || !d->port->device()) {
+        setDeviceStatus(deviceDisconnected);
+        return;
+    }
+    emit hideAllSubWindows();
+    disconnect(d->port, nullptr, this, nullptr);
+    disconnect(d->port->device(), nullptr, this, nullptr);
+    setLoggingActive(false);
+    setDeviceStatus(deviceDisconnected);
+    if (auto *serial = d->controller->serialPort(int(d->portId)))
+        serial->loadDevice(deviceNameNone, std::string());
+    if (auto *net = d->controller->netPort(int(d->portId))) {
+        netPortCfg_t cfg = net->config();
+        cfg.enabled = false;
+        net->configure(d->typeWord, std::string(), std::string(), cfg);
+        net->destroy();
+    }
+    setDeviceMenu(nullptr);
+    qDeleteAll(d->docks);
+    d->docks.clear();
+    d->portId = noPort;
+    d->port = nullptr;
+    initUi();
+}
+
+bool device_t::canCloseAll() { return !d->port || d->port->lockState() == portUnlocked; }
+
+void device_t::closeAll()
+{
+    const unsigned id = d->portId;
+    disconnectPort();
+    if (auto *net = d->controller->netPort(int(id)))
+        net->destroy();
+    tarselMainWindow_t::closeAll();
+}
+
+// ---- settings ----
+
+std::string device_t::outputKey(const std::string &key) { return portCfgPrefix(d->portId) + key; }
+
+void device_t::saveSettings(zqconfig::config_t &config)
+{
+    const QPoint p = pos();
+    config.set(outputKey("open"), isVisible());
+    config.set(outputKey("left"), p.x() < 0 ? 10 : p.x());
+    config.set(outputKey("top"), p.y() < 0 ? 10 : p.y());
+    config.set(outputKey("width"), width());
+    config.set(outputKey("height"), height());
+    config.set(outputKey("maximized"), isMaximized());
+    config.setValue(outputKey("state"), saveState().toBase64().toStdString());
+    config.setValue(outputKey(keyPortDeviceType), d->type.toStdString());
+    config.setValue(outputKey(keyDeviceColor), d->colour.name().toStdString());
+    config.setValue(outputKey(keyDeviceName), d->name.toStdString());
+    const std::string prefix = portCfgPrefix(d->portId);
+    if (auto *serial = qobject_cast<remoteSerialPort_t *>(d->port)) {
+        config.setValue(outputKey(keyPortType), portTypeSerial);
+        if (const auto *cfg = serial->serialPortConfig())
+            cfg->setConfig(config, prefix);
+    } else if (auto *net = qobject_cast<remoteNetPort_t *>(d->port)) {
+        config.setValue(outputKey(keyPortType), portTypeNet);
+        config.setValue(outputKey("desc"), net->desc());
+        net->config().setConfig(config, prefix);
+    }
+    if (auto *q = qualitySettings())
+        q->save(config, prefix);
+    for (auto *page : d->pageGroup->pages())
+        if (auto *dlg = page->dialog())
+            dlg->saveSettings(config, int(d->portId));
+    if (d->deviceGui)
+        d->deviceGui->saveSettings(config);
+}
+
+void device_t::loadSettings(zqconfig::config_t &config)
+{
+    bool open = false;
+    if (!config.get(outputKey("open"), open))
+        return;
+    std::string left, top, w, h, state, type;
+    bool maximized = false;
+    config.getValue(outputKey("left"), left);
+    config.getValue(outputKey("top"), top);
+    config.getValue(outputKey("width"), w);
+    config.getValue(outputKey("height"), h);
+    config.get(outputKey("maximized"), maximized);
+    config.getValue(outputKey("state"), state);
+    if (!config.getValue(outputKey(keyPortType), type)) {
+        if (!config.contains(outputKey(keyOldSerialDevice)))
+            return;
+        type = portTypeSerial;
+    }
+    if (type == portTypeSerial)
+        loadSerialPort(config);
+    else if (type == portTypeNet)
+        loadNetPort(config, portCfgPrefix(d->portId));
+    processUi(0);
+    int x = QString::fromStdString(left).toInt();
+    int y = QString::fromStdString(top).toInt();
+    if (x < 0 || y < 0)
+        x = y = 10;
+    move(x, y);
+    const int wi = QString::fromStdString(w).toInt();
+    const int hi = QString::fromStdString(h).toInt();
+    if (wi > 0 && hi > 0)
+        resize(wi, hi);
+    restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+    if (!open)
+        hide();
+    else if (maximized)
+        showMaximized();
+    else
+        show();
+}
+
+void device_t::loadSerialPort(zqconfig::config_t &config)
+{
+    if (!d->controller->serialPort(int(d->portId)))
+        return;
+    serialPortCfg_t cfg;
+    if (cfg.loadConfig(config, portCfgPrefix(d->portId)) && !openSerial(cfg, d->portId, false))
+        qDebug("Failed to open serial config: %s", qPrintable(serialPortConfigString(cfg)));
+}
+
+void device_t::loadNetPort(zqconfig::config_t &config, const std::string &prefix)
+{
+    netPortCfg_t cfg;
+    if (cfg.loadConfig(config, prefix) && !openNet(cfg, d->portId))
+        qDebug("Failed to open net config: %s", qPrintable(netPortConfigString(cfg)));
+}
+
+void device_t::loadDialogs(const QString &settingsFile)
+{
+    if (!QFile::exists(settingsFile))
+        return;
+    zqconfig::config_t config;
+    config.read(settingsFile.toStdString());
+    if (auto *q = qualitySettings())
+        q->load(config, portCfgPrefix(d->portId));
+    for (auto *page : d->pageGroup->pages())
+        if (auto *dlg = page->dialog())
+            dlg->loadSettings(config, int(d->portId));
+    if (d->deviceGui)
+        d->deviceGui->loadSettings(config);
+}
+
+// ---- receiver settings files ----
+
+namespace {
+QString askSettingsFile(QWidget *parent, bool save)
+{
+    const QString filter = QStringLiteral("Vorn Settings Files (*.%1);;All Files (*)").arg(SettingsFileSuffix);
+    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save Device Settings"), QDir::currentPath(), filter)
+                : QFileDialog::getOpenFileName(parent, QStringLiteral("Load Device Settings"), QDir::currentPath(), filter);
+}
+} // namespace
+
+void device_t::saveDeviceSettings()
+{
+    auto *dev = remoteDevice();
+    if (!dev)
+        return;
+    const QString path = askSettingsFile(this, true);
+    if (path.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    dev->saveSettings(QFileInfo(path).absoluteFilePath());
+}
+
+void device_t::loadDeviceSettings()
+{
+    auto *dev = remoteDevice();
+    if (!dev)
+        return;
+    const QString path = askSettingsFile(this, false);
+    if (path.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    dev->loadSettings(QFileInfo(path).absoluteFilePath());
+}
+
+void device_t::dragEnterEvent(QDragEnterEvent *event)
+{
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && QFileInfo(urls.first().toLocalFile()).suffix().compare(QLatin1String("vst"), Qt::CaseInsensitive) == 0)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void device_t::dropEvent(QDropEvent *event)
+{
+    const auto urls = event->mimeData()->urls();
+    auto *dev = remoteDevice();
+    if (urls.size() != 1 || !dev) {
+        event->ignore();
+        return;
+    }
+    if (QMessageBox::warning(this, QStringLiteral("Confirm Import"), QStringLiteral("Are you sure you want import this file?"),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::No) {
+        event->ignore();
+        return;
+    }
+    const QFileInfo file(urls.first().toLocalFile());
+    if (file.suffix().compare(QLatin1String("vst"), Qt::CaseInsensitive) != 0) {
+        event->ignore();
+        return;
+    }
+    QDir::setCurrent(file.absolutePath());
+    dev->loadSettings(file.absoluteFilePath());
+    event->acceptProposedAction();
+}
+
+} // namespace tarsel

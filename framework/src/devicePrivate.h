@@ -1,0 +1,77 @@
+#pragma once
+// The private record of the device window, shared by its source files.
+
+#include "tarsel/device.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+class QLabel;
+class QShortcut;
+class QStackedWidget;
+
+namespace vorn_common_qt {
+class remoteController_t;
+}
+
+namespace tarsel {
+
+class controllerContext_t;
+class dlgDeviceProperties_t;
+class dlgOpenPort_t;
+class dlgScatterPlot_t;
+class dlgUploadFile_t;
+
+struct device_t::private_t
+{
+    context_t *context = nullptr;
+    controllerContext_t *controllerContext = nullptr;
+    vorn_common_qt::remoteController_t *controller = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QToolBar *toolBar = nullptr;
+    vorn_common_qt::remotePort_t *port = nullptr;
+    std::vector<QDockWidget *> docks;
+    int capabilities = 0;
+    QString name;
+    QString type;
+    QColor colour;
+    deviceStatusType_t status = deviceDisconnected;
+    deviceStatusType_t oldStatus = deviceDisconnected;
+    const vorn_common_qt::deviceInfo_t *info = nullptr;
+    std::string typeWord;
+    vorn_common_qt_gui::tarselDeviceGui_t *deviceGui = nullptr;
+    unsigned portId = device_t::noPort;
+    bool dialogsLoaded = false;
+    vorn_common_qt_gui::tarselPageGroup_t *pageGroup = nullptr;
+    menuManager_t *menuManager = nullptr;
+    dlgDeviceProperties_t *propertiesDialog = nullptr;
+    dlgLogData_t *logDataDialog = nullptr;
+    dlgOpenPort_t *openPortDialog = nullptr;
+    dlgScatterPlot_t *scatterPlotDialog = nullptr;
+    dlgUploadFile_t *uploadDialog = nullptr;
+    QLabel *portLabel = nullptr;
+    QLabel *statusLabel = nullptr;
+    QLabel *loggingLabel = nullptr;
+    QLabel *firmwareLabel = nullptr;
+    QMenu *deviceMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *openPortAct = nullptr;
+    QAction *disconnectAct = nullptr;
+    QAction *logDataAct = nullptr;
+    QAction *uploadFileAct = nullptr;
+    QAction *saveDeviceSettingsAct = nullptr;
+    QAction *loadDeviceSettingsAct = nullptr;
+    QAction *closeAct = nullptr;
+    QAction *propertiesAct = nullptr;
+    QAction *scatterPlotAct = nullptr;
+    QAction *skyPlotAct = nullptr;
+    QAction *deviceHelpAct = nullptr;
+    QAction *saveSnapshotAct = nullptr;
+    QShortcut *enableAllShortcut = nullptr;
+    QTimer *dataTimer = new QTimer(nullptr);
+    bool loggingActive = false;
+    bool opened = false;
+    QMessageBox *connectionErrorBox = nullptr;
+};
+
+} // namespace tarsel

@@ -1,0 +1,436 @@
+#include "tarsel/dlgScatterPlot.h"
+
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/splitter.h"
+
+#include "vorn-common-qt/units.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/scatterPlotWidget.h"
+#include "zqconfig/config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarsel {
+
+using namespace vorn_common_qt;
+
+namespace {
+const QStringList centerTexts = {QStringLiteral("Fixed (Manual)"), QStringLiteral("Fixed (HERE)"),
+                                 QStringLiteral("Track Current")};
+constexpr double pi = 3.14159265358979323846;
+constexpr double maxAge = 3.0;
+} // namespace
+
+const QString dlgScatterPlot_t::rangeQuestion = QStringLiteral(
+    "The range to the center position is too large, would you like to set the center position to the current "
+    "position?");
+
+QString scatterPlotCenterTypeString(scatterPlotCenterType_t type)
+{
+    const int t = int(type);
+    return t >= 0 && t < centerTexts.size() ? centerTexts[t] : UnknownString;
+}
+
+int scatterPlotCenterTypeFromString(const QString &text) { return int(centerTexts.indexOf(text)); }
+
+// ---- settings dialog ----
+
+dlgScatterPlotConfig_t::dlgScatterPlotConfig_t(context_t *context, QWidget *parent) : deviceDialog_t(context, parent)
+{
+    setObjectName(QStringLiteral("dlgScatterPlotConfig"));
+    setWindowTitle(QStringLiteral("Scatter Plot Settings"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_range = new QDoubleSpinBox(this);
+    m_range->setRange(0.01, 1e6);
+    m_range->setDecimals(2);
+    m_range->setSuffix(QStringLiteral(" m"));
+    m_autoScale = new QCheckBox(QStringLiteral("Auto Scale"), this);
+    m_labels = new QComboBox(this);
+    m_labels->addItems({QStringLiteral("None"), QStringLiteral("Horizontal"), QStringLiteral("Vertical")});
+    m_centerType = new QComboBox(this);
+    m_centerType->addItems(centerTexts);
+    m_lat = new QDoubleSpinBox(this);
+    m_lat->setRange(-90, 90);
+    m_lat->setDecimals(8);
+    m_lon = new QDoubleSpinBox(this);
+    m_lon->setRange(-180, 180);
+    m_lon->setDecimals(8);
+    form->addRow(QStringLiteral("Range:"), m_range);
+    form->addRow(QString(), m_autoScale);
+    form->addRow(QStringLiteral("Labels:"), m_labels);
+    form->addRow(QStringLiteral("Center:"), m_centerType);
+    form->addRow(QStringLiteral("Latitude (deg):"), m_lat);
+    form->addRow(QStringLiteral("Longitude (deg):"), m_lon);
+    layout->addLayout(form);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(box);
+    connect(box, &QDialogButtonBox::accepted, this, &dlgScatterPlotConfig_t::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_centerType, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        m_lat->setEnabled(i == centerFixedManual);
+        m_lon->setEnabled(i == centerFixedManual);
+    });
+}
+
+void dlgScatterPlotConfig_t::setConfigSettings(const scatterPlotConfigSettings_t &s)
+{
+    m_settings = s;
+    m_range->setValue(s.range);
+    m_autoScale->setChecked(s.autoScale);
+    m_labels->setCurrentIndex(s.labels);
+    m_centerType->setCurrentIndex(int(s.centerType));
+    m_lat->setValue(s.center.latValid ? s.center.lat * 180 / pi : 0);
+    m_lon->setValue(s.center.lonValid ? s.center.lon * 180 / pi : 0);
+}
+
+scatterPlotConfigSettings_t dlgScatterPlotConfig_t::newConfigSettings() const { return m_settings; }
+
+void dlgScatterPlotConfig_t::accept()
+{
+    m_settings.range = m_range->value();
+    m_settings.autoScale = m_autoScale->isChecked();
+    m_settings.labels = m_labels->currentIndex();
+    m_settings.centerType = scatterPlotCenterType_t(m_centerType->currentIndex());
+    if (m_settings.centerType == centerFixedManual) {
+        m_settings.center.lat = m_lat->value() * pi / 180;
+        m_settings.center.lon = m_lon->value() * pi / 180;
+        m_settings.center.latValid = m_settings.center.lonValid = true;
+    }
+    deviceDialog_t::accept();
+}
+
+// ---- the plot ----
+
+struct dlgScatterPlot_t::private_t
+{
+    dlgScatterPlotConfig_t *configDialog = nullptr;
+    scatterPlotConfigSettings_t settings;
+    bool rangeQuestionArmed = true;
+    bool rangeQuestionOpen = false;
+    QVector<position_t> positions;
+    position_t displayCenter;
+    splitter_t *splitter = nullptr;
+    coordConverter_t *converter = nullptr;
+    QTimer redrawTimer;
+    bool redrawing = false;
+    int rangeAnswer = 0;
+    QLabel *latitudeLabel = nullptr;
+    QLabel *longitudeLabel = nullptr;
+    QLabel *centerLabel = nullptr;
+    QLabel *rangeLabel = nullptr;
+    vorn_common_qt_gui::scatterPlotWidget_t *plot = nullptr;
+};
+
+dlgScatterPlot_t::dlgScatterPlot_t(context_t *context, QWidget *parent)
+    : deviceDialog_t(context, parent), d(new private_t)
+{
+    setObjectName(QStringLiteral("dlgScatterPlot"));
+    setWindowTitle(QStringLiteral("Scatter Plot"));
+    setIsWindow(true);
+    resize(561, 475);
+    auto *layout = new QVBoxLayout(this);
+    auto *graphGroup = new QGroupBox(this);
+    auto *graphLayout = new QVBoxLayout(graphGroup);
+    auto *dataGroup = new QGroupBox(graphGroup);
+    auto *widgetGroup = new QGroupBox(graphGroup);
+    auto *grid = new QGridLayout(dataGroup);
+    int row = 0;
+    auto addRow = [&](const QString &caption) {
+        auto *c = new QLabel(caption, dataGroup);
+        QFont f = c->font();
+        f.setPointSize(8);
+        c->setFont(f);
+        auto *v = new QLabel(QStringLiteral("--"), dataGroup);
+        f.setBold(true);
+        v->setFont(f);
+        grid->addWidget(c, row, 0);
+        grid->addWidget(v, row, 1);
+        ++row;
+        return v;
+    };
+    d->latitudeLabel = addRow(QStringLiteral("Latitude:"));
+    d->longitudeLabel = addRow(QStringLiteral("Longitude:"));
+    d->centerLabel = addRow(QStringLiteral("Center:"));
+    d->rangeLabel = addRow(QStringLiteral("Range:"));
+    grid->setRowStretch(row, 1);
+    auto *widgetLayout = new QVBoxLayout(widgetGroup);
+    d->plot = new vorn_common_qt_gui::scatterPlotWidget_t(widgetGroup);
+    d->plot->setObjectName(QStringLiteral("scatterPlotWidget"));
+    widgetLayout->addWidget(d->plot);
+    auto *buttonsGroup = new QGroupBox(this);
+    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
+    auto *buttonBox = new QDialogButtonBox(buttonsGroup);
+    buttonsLayout->addWidget(buttonBox);
+
+    d->splitter = new splitter_t(Qt::Horizontal, this);
+    d->splitter->addWidget(dataGroup);
+    d->splitter->addWidget(widgetGroup);
+    d->splitter->setCollapsible(0, true);
+    d->splitter->setCollapsible(1, false);
+    d->splitter->setSizes({175, 340});
+    d->splitter->setStretchFactor(0, 0);
+    d->splitter->setStretchFactor(1, 1);
+    d->plot->setMinimumSize(280, 280);
+    dataGroup->setMaximumWidth(300);
+    graphLayout->addWidget(d->splitter);
+    layout->addWidget(graphGroup, 1);
+    layout->addWidget(buttonsGroup);
+
+    d->redrawTimer.setInterval(redrawDelay);
+    d->redrawTimer.setSingleShot(true);
+    connect(d->splitter, &QSplitter::splitterMoved, this, &dlgScatterPlot_t::handleSplitterMoved);
+    connect(&d->redrawTimer, &QTimer::timeout, this, &dlgScatterPlot_t::redrawPositions);
+    d->configDialog = new dlgScatterPlotConfig_t(context, this);
+    auto *settings = buttonBox->addButton(QStringLiteral("Settings"), QDialogButtonBox::ActionRole);
+    connect(settings, &QPushButton::clicked, this, &dlgScatterPlot_t::showConfigSettings);
+    connect(d->configDialog, &QDialog::accepted, this, &dlgScatterPlot_t::getNewConfigSettings);
+    d->converter = context->controllerContext()->controller()->coordConverter();
+    setConfigSettings(scatterPlotConfigSettings_t());
+}
+
+dlgScatterPlot_t::~dlgScatterPlot_t() { delete d; }
+
+const scatterPlotConfigSettings_t &dlgScatterPlot_t::configSettings() const { return d->settings; }
+const QVector<position_t> &dlgScatterPlot_t::positions() const { return d->positions; }
+vorn_common_qt_gui::scatterPlotWidget_t *dlgScatterPlot_t::plot() const { return d->plot; }
+QString dlgScatterPlot_t::rangeText() const { return d->rangeLabel->text(); }
+QString dlgScatterPlot_t::centerText() const { return d->centerLabel->text(); }
+void dlgScatterPlot_t::setRangeAnswer(int button) { d->rangeAnswer = button; }
+
+void dlgScatterPlot_t::updateUi() { handleClockTimeout(); }
+
+void dlgScatterPlot_t::updateDeviceColor() { d->plot->setDrawColor(deviceColor()); }
+
+void dlgScatterPlot_t::handleClockTimeout()
+{
+    auto *dev = remoteDevice();
+    if (!dev)
+        return;
+    const auto &item = dev->displayPosition();
+    if (!item.valid || !isDataRecent(item.time, dataTimestamp(), maxAge) || !item.value.latValid || !item.value.lonValid)
+        return;
+    // The converter may have been replaced since construction.
+    d->converter = context()->controllerContext()->controller()->coordConverter();
+    if (d->settings.centerType == centerTrackCurrent || (d->settings.centerType == centerFixedHere && d->plot->first())) {
+        d->settings.center = dev->inputPosition().value;
+        updateCenterPosition();
+        redrawPositions();
+    }
+    addPoint(item.value);
+}
+
+void dlgScatterPlot_t::addPoint(const position_t &position)
+{
+    calculatePoint(position);
+    d->positions.append(position);
+    const int excess = d->positions.size() - maxPositions;
+    if (excess > 0) {
+        d->positions.remove(0, excess);
+        d->plot->purgePoints(excess);
+    }
+}
+
+void dlgScatterPlot_t::calculatePoint(const position_t &position)
+{
+    double distance = calcRange(d->displayCenter, position);
+    const double bearing = calcBearing(d->displayCenter, position);
+    if (std::isnan(distance))
+        distance = 0;
+    if (d->settings.autoScale && std::fabs(distance) > d->settings.range)
+        autoScale(distance, position);
+    d->plot->addPosition(distance / d->settings.range, bearing);
+}
+
+void dlgScatterPlot_t::autoScale(double distance, const position_t &position)
+{
+    for (const double *v = GRAPH_AUTO_RANGE_VALUES; *v != 0; ++v) {
+        if (distance < *v) {
+            if (d->settings.range != *v) {
+                scatterPlotConfigSettings_t s = d->settings;
+                s.range = *v;
+                // setConfigSettings redraws every stored point at the new range;
+                // the caller then adds only the new point.
+                setConfigSettings(s);
+            }
+            return;
+        }
+    }
+    if (d->rangeQuestionOpen || !d->rangeQuestionArmed || !isVisible())
+        return;
+    d->rangeQuestionArmed = false;
+    d->rangeQuestionOpen = true;
+    const int answer = d->rangeAnswer ? d->rangeAnswer
+                                      : QMessageBox::warning(this, QStringLiteral("Range is too large"), rangeQuestion,
+                                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        // The position is in the display datum; the centre is kept in the
+        // input datum.
+        position_t input;
+        if (d->converter && d->converter->inputPosition(position, input))
+            d->settings.center = input;
+        else
+            d->settings.center = position;
+        updateCenterPosition();
+    }
+    d->rangeQuestionOpen = false;
+}
+
+void dlgScatterPlot_t::redrawPositions()
+{
+    // Points added while a redraw runs (an automatic range change) are drawn
+    // by that redraw; a nested one would draw them twice.
+    if (d->redrawing)
+        return;
+    d->redrawing = true;
+    const QVector<position_t> stored = d->positions;
+    double range;
+    do {
+        // A range raised part-way through starts the pass again, so every
+        // point is drawn once and at the final range.
+        range = d->settings.range;
+        d->plot->clearPoints();
+        for (const position_t &p : stored)
+            calculatePoint(p);
+    } while (range != d->settings.range);
+    d->redrawing = false;
+}
+
+void dlgScatterPlot_t::recreatePointsList()
+{
+    d->positions.clear();
+    if (auto *dev = remoteDevice())
+        d->positions = dev->displayPositionHistory();
+    if (d->positions.size() > maxPositions)
+        d->positions.remove(0, d->positions.size() - maxPositions);
+}
+
+void dlgScatterPlot_t::handleNewDatum()
+{
+    updateCenterPosition();
+    recreatePointsList();
+    redrawPositions();
+}
+
+void dlgScatterPlot_t::updateCenterPosition()
+{
+    position_t display;
+    if (!d->converter || !d->converter->displayPosition(d->settings.center, display)) {
+        vorn_common_qt_gui::errorText_t error;
+        error << QStringLiteral("Failed to update center position");
+        if (isVisible())
+            error.report(this);
+        return;
+    }
+    d->displayCenter = display;
+    latLonStringOptions_t options;
+    options.format = latLonDegrees;
+    options.hemisphere = 1;
+    options.precision = -1;
+    d->latitudeLabel->setText(display.latValid ? latitudeString(display.lat, options) : NoDataString);
+    d->longitudeLabel->setText(display.lonValid ? longitudeString(display.lon, options) : NoDataString);
+}
+
+void dlgScatterPlot_t::updateRange()
+{
+    d->rangeLabel->setText((d->settings.autoScale ? QStringLiteral("(Auto) ") : QString())
+                           + distanceString(d->settings.range, distanceMeters, 2));
+}
+
+void dlgScatterPlot_t::setConfigSettings(const scatterPlotConfigSettings_t &settings)
+{
+    d->settings = settings;
+    d->centerLabel->setText(settings.centerType == centerTrackCurrent ? QStringLiteral("Track") : QStringLiteral("Fixed"));
+    updateRange();
+    updateCenterPosition();
+    d->plot->setRange(d->settings.range);
+    d->plot->setGraphLabelType(d->settings.labels);
+    redrawPositions();
+    emit configurationModified();
+}
+
+void dlgScatterPlot_t::showConfigSettings()
+{
+    d->configDialog->setConfigSettings(d->settings);
+    d->configDialog->show();
+}
+
+void dlgScatterPlot_t::getNewConfigSettings() { setConfigSettings(d->configDialog->newConfigSettings()); }
+
+void dlgScatterPlot_t::handleSplitterMoved()
+{
+    d->plot->clearPoints();
+    d->redrawTimer.start();
+}
+
+void dlgScatterPlot_t::resizeEvent(QResizeEvent *event)
+{
+    handleSplitterMoved();
+    deviceDialog_t::resizeEvent(event);
+}
+
+void dlgScatterPlot_t::useDefaults() { setConfigSettings(scatterPlotConfigSettings_t()); }
+
+void dlgScatterPlot_t::saveSettings(zqconfig::config_t &config, int index)
+{
+    deviceDialog_t::saveSettings(config, index);
+    const auto &s = d->settings;
+    config.set(outputKey("range"), s.range, 2);
+    config.set(outputKey("auto_scale"), s.autoScale);
+    config.setValue(outputKey("labels"),
+                    vorn_common_qt_gui::graphLabelTypeString(vorn_common_qt_gui::graphLabelType_t(s.labels)).toStdString());
+    config.setValue(outputKey("center_type"), scatterPlotCenterTypeString(s.centerType).toStdString());
+    config.set(outputKey("center_lat"), s.center.lat, 12);
+    config.set(outputKey("center_lon"), s.center.lon, 12);
+    d->splitter->saveSettings(config, outputKey(""));
+}
+
+void dlgScatterPlot_t::loadSettings(zqconfig::config_t &config, int index)
+{
+    d->splitter->loadSettings(config, outputKey(""));
+    scatterPlotConfigSettings_t s;
+    double range = 0;
+    std::string labels, centerType;
+    if (!config.get(outputKey("range"), range))
+        return;
+    if (range > 0)
+        s.range = range;
+    if (!config.get(outputKey("auto_scale"), s.autoScale) || !config.getValue(outputKey("labels"), labels)
+        || !config.getValue(outputKey("center_type"), centerType))
+        return;
+    s.labels = int(vorn_common_qt_gui::graphLabelTypeFromString(QString::fromStdString(labels)));
+    const int type = scatterPlotCenterTypeFromString(QString::fromStdString(centerType));
+    if (type < 0)
+        return;
+    s.centerType = scatterPlotCenterType_t(type);
+    double lat = 0, lon = 0;
+    if (!config.get(outputKey("center_lat"), lat) && !config.get(outputKey("latitude"), lat))
+        return;
+    if (!config.get(outputKey("center_lon"), lon) && !config.get(outputKey("longitude"), lon))
+        return;
+    s.center.lat = lat;
+    s.center.lon = lon;
+    s.center.latValid = lat >= -pi / 2 && lat <= pi / 2;
+    s.center.lonValid = lon >= -pi && lon <= pi;
+    setConfigSettings(s);
+    deviceDialog_t::loadSettings(config, index);
+}
+
+} // namespace tarsel

@@ -1,0 +1,113 @@
+#include "tarsel/frameworkHelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace tarsel {
+
+const std::string keyNumPorts = "num_port_opened";
+const std::string keyPortDeviceType = "device_type";
+const std::string keyPortType = "type";
+const std::string keyOldSerialDevice = "serial_device";
+const std::string keyDeviceColor = "device_color";
+const std::string keyDeviceName = "device_name";
+const std::string portTypeSerial = "serial";
+const std::string portTypeNet = "net";
+const std::string cfgIdKey = "cfg_id";
+const std::string cfgIdValue = "2015-04-21";
+
+std::string portCfgPrefix(unsigned port)
+{
+    return "port_" + std::to_string(port) + "_";
+}
+
+bool portNameComparison(const QString &a, const QString &b)
+{
+    if (a.isEmpty())
+        return !b.isEmpty();
+    if (b.isEmpty())
+        return false;
+    static const QRegularExpression form(QStringLiteral("^(\\D+)(\\d+)$"));
+    const auto ma = form.match(a);
+    if (!ma.hasMatch())
+        return false;
+    const auto mb = form.match(b);
+    if (!mb.hasMatch())
+        return true;
+    if (ma.captured(1) == mb.captured(1))
+        return ma.captured(2).toULongLong() < mb.captured(2).toULongLong();
+    return ma.captured(1) < mb.captured(1);
+}
+
+QColor textColorForBackground(const QColor &background)
+{
+    const double l = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
+    return (1.0 - l / 255.0) >= 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+bool connectActionToDialog(QAction *action, QDialog *dialog)
+{
+    if (!action || !dialog)
+        return false;
+    const bool a = bool(QObject::connect(action, SIGNAL(triggered()), dialog, SLOT(show())));
+    const bool b = bool(QObject::connect(dialog, SIGNAL(dlgClosed(bool)), action, SLOT(setEnabled(bool))));
+    return a && b;
+}
+
+bool replaceFileWithCopy(const QString &source, const QString &target, QString *error)
+{
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo si(source);
+    const QFileInfo ti(target);
+    if (si.exists() && ti.exists() && si.canonicalFilePath() == ti.canonicalFilePath())
+        return true;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    char buf[65536];
+    for (;;) {
+        const qint64 n = in.read(buf, sizeof buf);
+        if (n < 0) {
+            out.cancelWriting();
+            return fail(in.errorString());
+        }
+        if (n == 0)
+            break;
+        if (out.write(buf, n) != n) {
+            out.cancelWriting();
+            return fail(out.errorString());
+        }
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+QIcon frameworkIcon(const QString &resource, QStyle::StandardPixmap fallback)
+{
+    if (QFile::exists(resource))
+        return QIcon(resource);
+    return QApplication::style()->standardIcon(fallback);
+}
+
+bool pathIsInside(const QString &path, const QString &directory)
+{
+    const QString dir = QDir::cleanPath(QDir(directory).absolutePath());
+    const QString p = QDir::cleanPath(QDir(directory).absoluteFilePath(path));
+    return p.startsWith(dir + QLatin1Char('/'));
+}
+
+} // namespace tarsel

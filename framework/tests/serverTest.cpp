@@ -1,0 +1,430 @@
+// The framework against the real device server and the simulated receiver:
+// start-up order, device windows and their status, the tree, dialogs, the
+// plots, the settings file, and the loss of the server. Timer periods are
+// shortened so nothing waits seconds for a timer.
+
+#include "tarsel/baseMainWindow.h"
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/device.h"
+#include "tarsel/deviceStore.h"
+#include "tarsel/dlgLogData.h"
+#include "tarsel/dlgOpenPort.h"
+#include "tarsel/dlgSatelliteSkyPlot.h"
+#include "tarsel/dlgScatterPlot.h"
+#include "tarsel/dlgUploadFile.h"
+#include "tarsel/mainDialogs.h"
+
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn_common_qt_gui/satellitePlotWidget.h"
+#include "vorn_common_qt_gui/scatterPlotWidget.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace tarsel;
+using namespace vorn_common_qt;
+
+namespace {
+const int settleMs = 200;
+const int waitMs = 20000;
+
+template <typename T>
+T *pageDialog(device_t *device)
+{
+    for (auto *page : device->pageGroup()->pages())
+        if (auto *d = qobject_cast<T *>(page->widget()))
+            return d;
+    return nullptr;
+}
+
+// A window with a context of its own and short timers.
+struct app_t
+{
+    context_t *context;
+    baseMainWindow_t *window;
+    app_t()
+    {
+        context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->controllerContext()->setPortSettleInterval(settleMs);
+        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        window->dlgAlarms()->setRepeatInterval(100);
+    }
+    ~app_t()
+    {
+        // A test that failed half-way may leave a port locked; closing asks
+        // nothing then.
+        for (device_t *d : deviceStore_t::instance()->devices())
+            if (d->port() && d->port()->lockState() != portUnlocked) {
+                QSignalSpy unlocked(d->port(), &remotePort_t::lockStateUpdated);
+                d->port()->setLockState(portUnlocked);
+                unlocked.wait(5000);
+            }
+        window->closeAll();
+        delete window;  // deletes the context
+    }
+    controllerContext_t *cc() const { return context->controllerContext(); }
+    remoteSerialPort_t *pty() const
+    {
+        for (unsigned id : cc()->portIds())
+            if (auto *p = cc()->controller()->serialPort(int(id)); p && p->info().pseudoTerminal)
+                return p;
+        return nullptr;
+    }
+};
+
+bool waitReady(controllerContext_t *cc)
+{
+    QSignalSpy ready(cc, &controllerContext_t::controllerReady);
+    return ready.wait(waitMs);
+}
+
+void writeServerSimSettings(const QString &dataDir, unsigned port)
+{
+    QDir().mkpath(dataDir + "/hobrak/settings");
+    QFile f(dataDir + QString("/hobrak/settings/port%1_sim.cfg").arg(port));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("mode=vessel\n");
+}
+} // namespace
+
+class serverTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
+        qunsetenv("VORN_DATA_PATH");
+    }
+
+    // connected, report-init-UI, initialized, the port-settle wait, then
+    // controllerReady once; a port after that does not repeat it.
+    void startUpOrder()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/order.sock").toUtf8());
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        cc->controller()->setServerArguments({"--no-serial"});
+        QStringList order;
+        connect(cc->controller(), &remoteController_t::connected, this, [&] { order << "connected"; });
+        connect(cc->controller(), &remoteController_t::initialized, this, [&] { order << "initialized"; });
+        connect(cc->controller(), &remoteController_t::newPort, this, [&] { order << "port"; });
+        QElapsedTimer clock;
+        qint64 initializedAt = -1;
+        connect(cc->controller(), &remoteController_t::initialized, this, [&] { initializedAt = clock.elapsed(); });
+        connect(cc, &controllerContext_t::controllerReady, this, [&] { order << "ready"; });
+        QSignalSpy ready(cc, &controllerContext_t::controllerReady);
+        clock.start();
+        cc->controller()->connect();
+        QVERIFY(ready.wait(waitMs));
+        QVERIFY(cc->isInitialized());
+        QCOMPARE(order.first(), QString("connected"));
+        QCOMPARE(order.last(), QString("ready"));
+        QVERIFY(order.indexOf("initialized") < order.indexOf("ready"));
+        QVERIFY(clock.elapsed() >= initializedAt);
+        QVERIFY(!cc->portIds().isEmpty());
+        QVERIFY(cc->portNames().contains("PTY1"));
+        QTest::qWait(3 * settleMs);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(cc->newPortId(), unsigned(cc->numSerialPorts() + (cc->portIds().contains(cc->numSerialPorts()) ? 1 : 0)));
+    }
+
+    // A simulator added on the pseudo-terminal moves Connecting -> Connected,
+    // falls back to Connecting when data stops, but not while the port is
+    // locked; the tree, the plots, the logging and the upload follow it.
+    void simulatorDevice()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/device.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        app_t app;
+        QVERIFY(waitReady(app.cc()));
+        auto *pty = app.pty();
+        QVERIFY(pty);
+        writeServerSimSettings(qEnvironmentVariable("VORN_DATA_PATH"), pty->id());
+
+        // The add-device dialog creates the window.
+        auto *add = app.window->findChild<dlgAddNewDevice_t *>();
+        QVERIFY(add);
+        add->show();
+        add->typeCombo()->setCurrentText("Simulator");
+        add->nameEdit()->setText("Sim A");
+        add->accept();
+        QCOMPARE(deviceStore_t::instance()->numDevices(), 1u);
+        device_t *device = deviceStore_t::instance()->deviceForName("Sim A");
+        QVERIFY(device);
+        device->setDataTimeoutInterval(1600);
+        QCOMPARE(app.window->devicesTreeWidget()->topLevelItemCount(), 1);
+
+        // The open-port dialog lists the pseudo-terminal and opens it.
+        auto *open = pageDialog<dlgOpenPort_t>(device);
+        QVERIFY(open);
+        open->show();
+        const int index = open->portCombo()->findText("PTY1");
+        QVERIFY(index >= 0);
+        open->portCombo()->setCurrentIndex(index);
+        QList<int> statuses;
+        connect(device, &device_t::newDeviceStatus, this, [&](const deviceStatusType_t &s) { statuses << int(s); });
+        open->accept();
+        QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
+        QVERIFY(statuses.contains(int(deviceConnecting)));
+        QVERIFY(statuses.indexOf(int(deviceConnecting)) < statuses.indexOf(int(deviceConnected)));
+        QCOMPARE(device->port(), static_cast<remotePort_t *>(pty));
+        QCOMPARE(app.window->devicesTreeWidget()->topLevelItem(0)->text(deviceTreeWidget_t::statusColumn),
+                 QString("Connected"));
+        QCOMPARE(app.window->devicesTreeWidget()->topLevelItem(0)->text(deviceTreeWidget_t::portColumn), QString("PTY1"));
+
+        // Sky plot and scatter plot fed by the simulator.
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(device);
+        auto *scatter = pageDialog<dlgScatterPlot_t>(device);
+        QVERIFY(sky && scatter);
+        sky->show();
+        scatter->show();
+        QTRY_VERIFY_WITH_TIMEOUT(sky->plot()->satelliteNames().size() >= 4, waitMs);
+        QVERIFY(sky->satTree()->topLevelItemCount() >= 4);
+        QVERIFY(sky->visibleText().toInt() >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(scatter->positions().size() >= 3, waitMs);
+        QCOMPARE(scatter->plot()->pointCount(), scatter->positions().size());
+        QVERIFY(scatter->rangeText().startsWith("(Auto) "));
+
+        // The no-data timer drops to Connecting; a locked port keeps Connected.
+        QSignalSpy locked(pty, &remotePort_t::lockStateUpdated);
+        pty->setLockState(portLockUpload);
+        QVERIFY(locked.wait(waitMs));
+        device->remoteDevice()->blockSignals(true);
+        QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
+        QTest::qWait(2400);
+        QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
+        pty->setLockState(portUnlocked);
+        QVERIFY(locked.wait(waitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnecting), 4000);
+        device->remoteDevice()->blockSignals(false);
+        QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
+
+        // Logging round trip through the server.
+        auto *log = pageDialog<dlgLogData_t>(device);
+        QVERIFY(log);
+        const QString logDir = dir.path() + "/logs";
+        QDir().mkpath(logDir);
+        log->directoryEdit()->setText(logDir);
+        QVERIFY(log->startLogging());
+        QTRY_VERIFY_WITH_TIMEOUT(device->loggingActive(), waitMs);
+        QVERIFY(!log->startButton()->isEnabled());
+        QCOMPARE(app.window->devicesTreeWidget()->topLevelItem(0)->text(deviceTreeWidget_t::loggingColumn),
+                 QString("Active"));
+        log->stopLogging();
+        QTRY_VERIFY_WITH_TIMEOUT(!device->loggingActive(), waitMs);
+        QVERIFY(log->startButton()->isEnabled());
+
+        // A two-block upload: 1500 bytes go as 1024 + 476.
+        auto *upload = pageDialog<dlgUploadFile_t>(device);
+        QVERIFY(upload);
+        const QString file = dir.path() + "/two-blocks.txt";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1500, 'x'));
+        }
+        // The receiver end of the pseudo-terminal takes the bytes.
+        const int slave = ::open(pty->info().path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(slave >= 0);
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(slave, TCSANOW, &raw);
+        QTest::qWait(300);
+        QSignalSpy results(pty, &remotePort_t::uploadResult);
+        upload->show();
+        upload->setFilePath(file);
+        QCOMPARE(int(upload->state()), int(dlgUploadFile_t::stateReady));
+        upload->uploadFile();
+        QTRY_COMPARE_WITH_TIMEOUT(upload->statusText(), QString("Upload complete"), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
+        QCOMPARE(results.count(), 2);
+        QByteArray received;
+        auto drain = [&] {
+            char buf[4096];
+            for (ssize_t n; (n = ::read(slave, buf, sizeof buf)) > 0;)
+                received.append(buf, int(n));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                char buf[4096];
+                for (ssize_t n; (n = ::read(slave, buf, sizeof buf)) > 0;)
+                    received.append(buf, int(n));
+                return received.size() >= 1500;
+            }(),
+            waitMs);
+        QCOMPARE(received, QByteArray(1500, 'x'));
+
+        // Cancel after the first answer: the block then in flight is the
+        // last one, whatever answer it gets.
+        const QString big = dir.path() + "/big.txt";
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(64 * 1024, 'y'));
+        }
+        received.clear();
+        results.clear();
+        upload->setFilePath(big);
+        QMetaObject::Connection cancelOnce;
+        cancelOnce = connect(pty, &remotePort_t::uploadResult, upload, [&] {
+            upload->cancelUpload();
+            disconnect(cancelOnce);
+        });
+        upload->uploadFile();
+        QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
+        QTest::qWait(300);
+        drain();
+        QCOMPARE(results.count(), 2);
+        QCOMPARE(received.size(), 2 * dlgUploadFile_t::blockSize);
+        QCOMPARE(pty->lockState(), portUnlocked);
+        ::close(slave);
+
+        // An empty file locks nothing and says so.
+        const QString empty = dir.path() + "/empty.txt";
+        QFile(empty).open(QIODevice::WriteOnly);
+        upload->setFilePath(empty);
+        upload->uploadFile();
+        QCOMPARE(int(upload->state()), int(dlgUploadFile_t::stateReady));
+        QVERIFY(upload->statusText().contains("empty"));
+        QCOMPARE(pty->lockState(), portUnlocked);
+
+        // The simulator raises its alarm: the window, the button and the
+        // repeating sound.
+        QSignalSpy sounds(app.window->dlgAlarms(), &dlgAlarms_t::alarmSoundPlayed);
+        QTRY_VERIFY_WITH_TIMEOUT(app.window->dlgAlarms()->alarmState(), waitMs);
+        QVERIFY(app.window->fileToolBar()->actions().contains(app.window->findAction("Alarms...")));
+        QTRY_VERIFY_WITH_TIMEOUT(sounds.count() >= 3, 3000);
+
+        // Closing the device window only hides it; the store keeps it.
+        QPointer<device_t> guard(device);
+        device->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard);
+        QVERIFY(!device->isVisible());
+        QVERIFY(deviceStore_t::instance()->deviceExists(device));
+
+        // The saved file brings the window back on the same port.
+        device->showDevice();
+        sky->show();
+        scatter->show();
+        app.window->saveSettings();
+        zqconfig::config_t config;
+        QVERIFY(config.read((dir.path() + "/user/ConnSetting.ini").toStdString()));
+        std::string value;
+        QVERIFY(config.getValue("cfg_id", value));
+        QCOMPARE(value, std::string("2015-04-21"));
+        QVERIFY(config.getValue("num_port_opened", value));
+        QCOMPARE(value, std::string("1"));
+        const std::string prefix = "port_" + std::to_string(pty->id()) + "_";
+        QVERIFY(config.getValue(prefix + "device_name", value));
+        QCOMPARE(value, std::string("Sim A"));
+        QVERIFY(config.getValue(prefix + "type", value));
+        QCOMPARE(value, std::string("serial"));
+    }
+
+    void settingsRestored()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/restore.sock").toUtf8());
+        QVERIFY(QFile::exists(dir.path() + "/user/ConnSetting.ini"));
+        QCOMPARE(deviceStore_t::instance()->numDevices(), 0u);
+        app_t app;
+        QVERIFY(waitReady(app.cc()));
+        QCOMPARE(deviceStore_t::instance()->numDevices(), 1u);
+        device_t *device = deviceStore_t::instance()->deviceForName("Sim A");
+        QVERIFY(device);
+        QCOMPARE(device->portId(), app.pty()->id());
+        QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
+        QVERIFY(device->isVisible());
+        // The plot windows that were open are open again.
+        QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgSatelliteSkyPlot_t>(device)->isVisible(), waitMs);
+        QVERIFY(pageDialog<dlgScatterPlot_t>(device)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgScatterPlot_t>(device)->positions().size() >= 2, waitMs);
+        saveScreenshot(app, device);
+    }
+
+    // Losing the server shows the box and ends the event loop with code 1.
+    void serverLost()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/lost.sock").toUtf8());
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        cc->setExitDelay(300);
+        cc->controller()->setServerArguments({"--no-serial"});
+        cc->controller()->connect();
+        QVERIFY(waitReady(cc));
+        QVERIFY(cc->controller()->processId() != 0);
+        QEventLoop loop;
+        QTimer::singleShot(0, this, [&] { ::kill(pid_t(cc->controller()->processId()), SIGKILL); });
+        QTimer::singleShot(waitMs, &loop, [&] { loop.exit(99); });
+        const int code = loop.exec();
+        QCOMPARE(code, 1);
+        QMessageBox *box = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "lostServerBox")
+                box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith("The Hobrak has unexpectedly quit.  Shutting down.\n\n"));
+        QCOMPARE(box->windowTitle(), QString("Hobrak Error"));
+        box->hide();
+    }
+
+private:
+    // The main window, the device window and its two plots, side by side,
+    // in one picture in the build folder.
+    void saveScreenshot(app_t &app, device_t *device)
+    {
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(device);
+        auto *scatter = pageDialog<dlgScatterPlot_t>(device);
+        app.window->resize(900, 220);
+        device->resize(420, 220);
+        sky->resize(1000, 520);
+        scatter->resize(640, 520);
+        QTest::qWait(1500);
+        const QPixmap parts[] = {app.window->grab(), device->grab(), sky->grab(), scatter->grab()};
+        const int w = std::max(parts[0].width() + parts[1].width(), parts[2].width() + parts[3].width()) + 30;
+        const int h = std::max(parts[0].height(), parts[1].height()) + std::max(parts[2].height(), parts[3].height()) + 30;
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(0x3c, 0x3f, 0x41));
+        QPainter p(&image);
+        p.drawPixmap(10, 10, parts[0]);
+        p.drawPixmap(20 + parts[0].width(), 10, parts[1]);
+        const int y = 20 + std::max(parts[0].height(), parts[1].height());
+        p.drawPixmap(10, y, parts[2]);
+        p.drawPixmap(20 + parts[2].width(), y, parts[3]);
+        p.end();
+        const QString out = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+        QDir().mkpath(out);
+        QVERIFY(image.save(out + "/tarsel-simulator.png"));
+    }
+};
+
+QTEST_MAIN(serverTest)
+#include "serverTest.moc"

@@ -1,0 +1,194 @@
+// Framework pieces that need no device server: keys and orders, status
+// texts, file replacement, help paths, the context's directories, the menu
+// manager and the start-up file name.
+
+#include "tarsel/context.h"
+#include "tarsel/deviceStatus.h"
+#include "tarsel/dialogBases.h"
+#include "tarsel/frameworkHelpers.h"
+#include "tarsel/dlgUploadFile.h"
+#include "tarsel/mainDialogs.h"
+
+#include "vorn-common-qt/strings.h"
+#include "zqconfig/config.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tarsel;
+
+class unitTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qunsetenv("VORN_DATA_PATH");
+        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
+    }
+
+    void keysAndPortOrder()
+    {
+        QCOMPARE(portCfgPrefix(0), std::string("port_0_"));
+        QCOMPARE(portCfgPrefix(13), std::string("port_13_"));
+        QStringList names = {"COM10", "COM2", "GPS", "COM1", "", "PTY1"};
+        std::sort(names.begin(), names.end(), portNameComparison);
+        QCOMPARE(names, QStringList({"", "COM1", "COM2", "COM10", "PTY1", "GPS"}));
+        QVERIFY(!portNameComparison("", ""));
+    }
+
+    void textColour_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("white") << QColor(255, 255, 255) << QColor(Qt::black);
+        QTest::newRow("blue") << QColor(0, 0, 255) << QColor(Qt::white);
+        QTest::newRow("grey") << QColor(128, 128, 128) << QColor(Qt::black);
+    }
+    void textColour()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QCOMPARE(textColorForBackground(background), text);
+    }
+
+    void statusTexts()
+    {
+        QCOMPARE(deviceStatusTypeString(deviceConnecting), QString("Connecting"));
+        QCOMPARE(deviceStatusTypeString(deviceStatusType_t(3)), vorn_common_qt::UnknownString);
+        QCOMPARE(int(deviceStatusTypeFromString("Connected")), 2);
+        QCOMPARE(int(deviceStatusTypeFromString("connected")), 3);
+    }
+
+    // A settings file is replaced through a temporary file and a rename: a
+    // failed copy leaves the old file whole, and a file copied onto itself
+    // is kept.
+    void replaceFile()
+    {
+        const QString target = dir.path() + "/target.ini";
+        const QString source = dir.path() + "/source.ini";
+        writeFile(target, "old=1\n");
+        writeFile(source, "new=2\n");
+        QVERIFY(replaceFileWithCopy(source, target));
+        QCOMPARE(readFile(target), QByteArray("new=2\n"));
+        QVERIFY(replaceFileWithCopy(target, target));
+        QCOMPARE(readFile(target), QByteArray("new=2\n"));
+        QString error;
+        QVERIFY(!replaceFileWithCopy(dir.path() + "/missing.ini", target, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(target), QByteArray("new=2\n"));
+        QVERIFY(!replaceFileWithCopy(source, dir.path() + "/no/such/dir/x.ini"));
+        QCOMPARE(QDir(dir.path()).entryList({"target.ini*"}, QDir::Files).size(), 1);
+    }
+
+    void contextDirectories()
+    {
+        context_t context(vorn_common_qt::appTypeBrenvale, "resource/Tarsel", "10.4.0", true, "");
+        QCOMPARE(context.appName(), QString("Brenvale"));
+        QCOMPARE(context.appDataDir(), vorn_common_qt::normalizePath(dir.path() + "/app"));
+        QVERIFY(context.appDataDir().endsWith('/'));
+        QCOMPARE(qEnvironmentVariable("VORN_DATA_PATH") + "/", context.appDataDir());
+        QCOMPARE(context.currentSettingsFile(), context.userDataDir() + "ConnSetting.ini");
+        QCOMPARE(context.soundFilePath("general_alarm.wav"), context.resourceDir() + "sounds/general_alarm.wav");
+        QVERIFY(context.clockRunning());
+        context_t other(vorn_common_qt::appTypeFelvane, "resource/Tarsel", "1", false, "");
+        QCOMPARE(other.appName(), QString("Felvane"));
+    }
+
+    // The help page can come from an imported settings file: a path out of
+    // the help directory shows the contents page.
+    void helpPageStaysInHelpDirectory_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("device page") << "Misket/Misket.htm" << "Misket/Misket.htm";
+        QTest::newRow("new") << "New.htm" << "New.htm";
+        QTest::newRow("parent") << "../../etc/passwd" << "Overview.htm";
+        QTest::newRow("absolute") << "/etc/passwd" << "Overview.htm";
+        QTest::newRow("inner parent") << "Misket/../../x.htm" << "Overview.htm";
+        QTest::newRow("empty") << "" << "Overview.htm";
+    }
+    void helpPageStaysInHelpDirectory()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, shown);
+        context_t context(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *help = helpManager_t::instance();
+        help->setContext(&context);
+        QCOMPARE(help->resolvePage(page), help->helpDir() + shown);
+        zqconfig::config_t config;
+        config.setValue("activePage", page.toStdString());
+        help->loadSettings(config);
+        QCOMPARE(help->currentPage(), shown);
+        helpManager_t::deleteInstance();
+    }
+
+    // A serial that is not a number names no start-up file (it must not
+    // fall back to "sn0" and reach every such receiver).
+    void startupFileNeedsNumericSerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("number") << "12345" << "startup..sn12345.init";
+        QTest::newRow("leading zeros") << "007" << "startup..sn7.init";
+        QTest::newRow("letters") << "ABC123" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("negative") << "-5" << "";
+    }
+    void startupFileNeedsNumericSerial()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, suffix);
+        context_t context(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        dlgUploadFile_t upload(&context, nullptr);
+        const QString path = upload.startupFilePath(serial.toStdString());
+        if (suffix.isEmpty())
+            QVERIFY(path.isEmpty());
+        else
+            QCOMPARE(path, context.supportDir() + suffix);
+    }
+
+    void menuManagerFindsEntries()
+    {
+        QWidget window;
+        menuManager_t menus(&window);
+        QMenu *settings = menus.addMenu("Settings");
+        settings->addAction("Device Properties...");
+        QMenu *file = menus.addMenu("File");
+        file->addAction("&Close");
+        QVERIFY(menus.actionForTitle("Settings", "Device Properties"));
+        QVERIFY(!menus.actionForTitle("File", "Close"));
+        QMenu *view = menus.addMenu("View");
+        auto *first = new QAction("first", &window);
+        view->addAction("existing");
+        menus.insertMenuAction("View", "no such entry", first);
+        QCOMPARE(view->actions().first(), first);
+        menus.removeMenu(view);
+        auto *extra = new QMenu("Extra", &window);
+        menus.addMenu("View", extra);
+        QVERIFY(!menus.menuForTitle("Extra"));
+    }
+};
+
+QTEST_MAIN(unitTest)
+#include "unitTest.moc"
