@@ -1,0 +1,172 @@
+#ifndef VORN_COMMON_QT_REMOTECONTROLLER_H
+#define VORN_COMMON_QT_REMOTECONTROLLER_H
+
+// The connection to the device server Hobrak. connect() reaches the server
+// on its local socket, or starts it and retries for a bounded time. The
+// server's ports are mirrored as remotePort_t objects; their devices as
+// proxies.
+
+#include "vorn-common-qt/dataItem.h"
+#include "vorn-common-qt/portConfig.h"
+
+#include "vorn-wire/frame.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLocalSocket;
+class QTimer;
+
+namespace vorn_common_qt {
+
+class almMgrGlonass_t;
+class almMgrGps_t;
+class remoteDevice_t;
+class remotePort_t;
+class remoteSerialPort_t;
+class remoteNetPort_t;
+
+struct snapshotSettings_t {
+    std::string title;
+    bool html = true;
+};
+
+struct snapshotResult_t {
+    QString path;
+    bool ok = false;
+    QString error;
+};
+
+class remoteController_t : public QObject {
+    Q_OBJECT
+public:
+    explicit remoteController_t(QObject* parent = nullptr);
+    ~remoteController_t() override;
+
+    // Reaches the server, starting it when none answers. The outcome comes
+    // as connected or connectionError.
+    void connect();
+    bool isConnected() const;
+    // The server process: Running while connected, NotRunning once it is
+    // gone (or before it was reached).
+    QProcess::ProcessState state() const;
+    unsigned processId() const { return pid_; }
+    // Tells the server this user interface is up; it answers with its ports
+    // and initialized.
+    void reportInitUi();
+
+    // Where the server program is looked for (default: "Hobrak" beside the
+    // program), and how long connect() keeps trying after starting it.
+    void setServerProgram(const QString& path) { serverProgram_ = path; }
+    // Extra command-line arguments of a server this controller starts.
+    void setServerArguments(const QStringList& args) { serverArgs_ = args; }
+    void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
+
+    // Port look-ups; null for an unknown id or another kind of port.
+    remotePort_t* port(unsigned id) const;
+    remoteSerialPort_t* serialPort(int id) const;
+    remoteNetPort_t* netPort(int id) const;
+    QList<remotePort_t*> allPorts() const;
+    remotePort_t* findPortByName(const std::string& name) const;
+    // The device on a port; null when there is no such port.
+    remoteDevice_t* device(int portId) const;
+
+    // Asks the server for a new network port with that id.
+    void createNetPort(const std::string& type, const std::string& name, const std::string& desc,
+                       const netPortCfg_t& cfg, unsigned id);
+
+    // Writes a snapshot of every device; one snapshotFinished answers.
+    void saveSnapshot(const QString& path, const snapshotSettings_t& settings);
+
+    unsigned rotSampleSize() const { return rotSampleSize_; }
+    void setRotSampleSize(unsigned size);
+    void queryRotSampleSize();
+
+    // Almanac stores, and the request for the server's almanacs (system 0:
+    // all constellations).
+    almMgrGps_t* almMgrGps() const { return almGps_; }
+    almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
+    void requestAllAlmanacs(int system);
+
+    // The device whose time the server follows; -1 for none.
+    int timeDevicePortId() const { return timeDevicePortId_; }
+    void setTimeDevicePortId(int portId);
+
+    // Correction-service configuration and satellite definitions: the file
+    // is handed to the server, which reads it.
+    void readWqlIpConfig(const QString& path);
+    const QString& wqlIpPath() const { return wqlIpPath_; }
+    void readSatdefs(const QString& path);
+
+    coordConverter_t* coordConverter() const { return converter_; }
+    // Installs a converter (not owned); null restores the identity.
+    void setCoordConverter(coordConverter_t* converter);
+
+    // Sends a frame to the server (or, in test mode, to the capture hook).
+    void sendFrame(std::uint32_t route, const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    // Handles one frame as if the server had sent it.
+    void handleFrame(const vorn_wire::frame_t& frame);
+    // Test mode: frames go to the hook instead of a socket, and the
+    // controller counts as connected.
+    void setSendHook(std::function<void(const vorn_wire::frame_t&)> hook);
+
+signals:
+    void connected();
+    void connectionError(const QString& text);
+    void initialized();
+    void newPort(unsigned id);
+    void portDeleted(unsigned id);
+    void snapshotFinished(const vorn_common_qt::snapshotResult_t& result);
+    void rotSampleSizeUpdated(unsigned size);
+    void timeDeviceUpdated();
+    void wqlIpConfigUpdated();
+    void serverError(const QString& text);
+
+private:
+    void tryConnect();
+    void startServer();
+    void onSocketConnected();
+    void onReadyRead();
+    void onSocketLost();
+    void lose(const QString& text);
+    void handleServerEvent(const vorn_wire::frame_t& frame);
+    void handlePortFrame(const vorn_wire::frame_t& frame);
+    void reportSnapshot(const std::vector<std::uint8_t>& contents);
+    void addPort(unsigned id, const vorn_wire::frame_t& frame);
+    void removePort(unsigned id);
+
+    QLocalSocket* socket_ = nullptr;
+    QProcess* process_ = nullptr;
+    QTimer* retryTimer_ = nullptr;
+    qint64 connectDeadline_ = 0;
+    vorn_wire::frame_reader_t reader_;
+    std::function<void(const vorn_wire::frame_t&)> hook_;
+    QString serverProgram_;
+    QStringList serverArgs_;
+    int connectTimeoutMs_ = 15000;
+    bool helloDone_ = false;
+    bool lost_ = false;
+    unsigned pid_ = 0;
+    unsigned rotSampleSize_ = 0;
+    int timeDevicePortId_ = -1;
+    QString wqlIpPath_;
+    almMgrGps_t* almGps_;
+    almMgrGlonass_t* almGlonass_;
+    QMap<unsigned, remotePort_t*> ports_;
+    coordConverter_t identity_;
+    coordConverter_t* converter_ = &identity_;
+};
+
+} // namespace vorn_common_qt
+
+Q_DECLARE_METATYPE(vorn_common_qt::snapshotResult_t)
+
+#endif

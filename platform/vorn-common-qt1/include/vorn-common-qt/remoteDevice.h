@@ -1,0 +1,201 @@
+#ifndef VORN_COMMON_QT_REMOTEDEVICE_H
+#define VORN_COMMON_QT_REMOTEDEVICE_H
+
+// The application's view of the device on one port of the device server,
+// and the base of every family proxy. It sends device messages, hands every
+// device message of its port to handleDeviceMessage, and keeps the data
+// items that the server's data records carry.
+
+#include "vorn-common-qt/dataItem.h"
+#include "vorn-common-qt/deviceInfo.h"
+#include "vorn-common-qt/msg.h"
+
+#include <QBitArray>
+#include <QMap>
+#include <QObject>
+#include <QVector>
+
+#include <memory>
+#include <string>
+
+namespace vorn_common_qt {
+
+class remotePort_t;
+class qualitySettings_t;
+class qcSettingsBase_t;
+
+class remoteNavSat_t {
+public:
+    struct freq_t {
+        float snr = 0;
+    };
+    unsigned id() const { return id_; }
+    unsigned nativeId() const { return nativeId_; }
+    int constellation() const { return constellation_; }
+    dataItem_t<float> azimuth;
+    dataItem_t<float> elevation;
+    dataItem_t<bool> inUse;
+    dataItem_t<bool> isHealthy;
+    // The item of signal n, null when the satellite has none.
+    const dataItem_t<freq_t>* freq(int n) const;
+    void setFreq(int n, float snr, double time);
+
+    unsigned id_ = 0;
+    unsigned nativeId_ = 0;
+    int constellation_ = 0;
+
+private:
+    QMap<int, dataItem_t<freq_t>> freqs_;
+};
+
+class remoteCorrSat_t {
+public:
+    const std::string& name() const { return name_; }
+    dataItem_t<unsigned> id;
+    dataItem_t<float> azimuth;
+    dataItem_t<float> elevation;
+    std::string name_;
+};
+
+class remoteDevice_t : public QObject {
+    Q_OBJECT
+public:
+    static const int defaultMaxDescLength = 32;
+    // Bits of deviceDataReceivedUpdated.
+    enum dataReceivedBit_t { dataReceivedRecords = 0, dataReceivedMessages = 1, dataReceivedBits = 2 };
+
+    remoteDevice_t(const deviceInfo_t& info, remotePort_t* port, QObject* parent);
+    ~remoteDevice_t() override;
+
+    const deviceInfo_t& deviceInfo() const { return *info_; }
+    const std::string& type() const { return info_->type(); }
+    remotePort_t* port() const { return port_; }
+    const std::string& name() const { return name_; }
+    void setName(const std::string& name);
+    // Name, else the type's display name, cut to maxLength characters.
+    QString description(int maxLength = defaultMaxDescLength) const;
+
+    // Encodes the message and sends it to the driver at once.
+    void sendMessage(const msg_t* msg);
+    void sendMessage(const msg_t& msg) { sendMessage(&msg); }
+
+    const std::string& serialNumber() const { return serialNumber_; }
+    void setSerialNumber(const std::string& serial);
+
+    // Logging: channel 0 raw, 1 CSV.
+    const logCfg_t* logCfg(logChannelType_t channel) const;
+    void setLogCfg(logChannelType_t channel, const logCfg_t& cfg);
+    void queryLogCfg();
+
+    // Device settings files on the server's side.
+    void saveSettings(const QString& path);
+    void loadSettings(const QString& path);
+
+    virtual qualitySettings_t* createQualitySettings();
+    virtual qcSettingsBase_t* createQcSettings();
+    qcSettingsBase_t* qcSettings();
+
+    // Alarm flags as the driver raises them: the device type's alarms (the
+    // texts of deviceInfo().alarms()) and the general ones.
+    const QVector<bool>& alarms() const { return alarms_; }
+    const QVector<bool>& generalAlarms() const { return generalAlarms_; }
+
+    firmwareUpdateState_t firmwareUpdateState() const { return fwuState_; }
+    double firmwareUpdateProgress() const { return fwuPercent_; }
+
+    // Data items, updated from the server's data records.
+    const dataItem_t<position_t>& inputPosition() const { return inputPosition_; }
+    const dataItem_t<position_t>& displayPosition() const { return displayPosition_; }
+    const QVector<position_t>& displayPositionHistory() const { return history_; }
+    static const int maxPositionHistory = 300;
+    const dataItem_t<double>& ellipsoidalHeight() const { return ellipsoidalHeight_; }
+    const dataItem_t<double>& heading() const { return heading_; }
+    const dataItem_t<double>& hdop() const { return hdop_; }
+    const dataItem_t<double>& pdop() const { return pdop_; }
+    const dataItem_t<double>& vdop() const { return vdop_; }
+    const dataItem_t<unsigned>& satsUsed() const { return satsUsed_; }
+    const dataItem_t<unsigned short>& diffRefID() const { return diffRefID_; }
+    const dataItem_t<int>& correctionType() const { return correctionType_; }
+    const dataItem_t<int>& corrSatId() const { return corrSatId_; }
+    const dataItem_t<float>& corrSatSnr() const { return corrSatSnr_; }
+    const dataItem_t<int>& corrNetNumber() const { return corrNetNumber_; }
+    // The receiver's elevation mask in degrees.
+    float elevationMask() const { return elevationMask_; }
+    bool vornReceiver() const;
+    bool isInput() const;
+    bool hasPPP() const { return false; }
+    const QMap<unsigned, const remoteNavSat_t*>& allNavSats() const { return navSatView_; }
+    const QMap<std::string, const remoteCorrSat_t*>& allCorrSats() const { return corrSatView_; }
+
+    void updateCorrSatId(int id, double time);
+    void updateCorrSatSnr(float snr, double time);
+    void updateCorrNetNumber(int net, double time);
+
+signals:
+    void customNameChanged(const std::string& name);
+    void serialNumberUpdated(const std::string& serial);
+    void logCfgUpdated(vorn_common_qt::logChannelType_t channel, const vorn_common_qt::logCfg_t* cfg);
+    void firmwareUpdateStateUpdated(vorn_common_qt::firmwareUpdateState_t state, const std::string& text);
+    void firmwareUpdateProgressUpdated(double percent);
+    void deviceDataReceivedUpdated(const QBitArray& bits);
+    void alarmsUpdated();
+    void positionUpdated();
+    void heightUpdated();
+    void headingUpdated();
+    void dopUpdated();
+    void satellitesUpdated();
+    void corrStatusUpdated();
+
+protected:
+    // Called once per device message of this port, the decoder positioned on
+    // the contents. The base ignores them. An exception thrown here is
+    // caught by the caller, logged, and the message dropped.
+    virtual void handleDeviceMessage(msgDecoder_t* decoder);
+
+private:
+    friend class remotePort_t;
+    friend class remoteController_t;
+    // Entry points of the port; never throw.
+    void deliverDeviceMessage(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    void deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    void deliverLogConfig(bool active, bool diagnostic, const std::string& path, const std::string& baseName);
+    void deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device);
+    void deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    void setDisplayPosition(const position_t& input, double time);
+
+    const deviceInfo_t* info_;
+    remotePort_t* port_;
+    std::string name_;
+    std::string serialNumber_;
+    logCfg_t logCfgs_[2];
+    bool logCfgValid_[2] = {false, false};
+    QVector<bool> alarms_;
+    QVector<bool> generalAlarms_;
+    std::unique_ptr<qcSettingsBase_t> qcSettings_;
+    firmwareUpdateState_t fwuState_ = firmwareUpdateIdle;
+    double fwuPercent_ = 0;
+
+    dataItem_t<position_t> inputPosition_;
+    dataItem_t<position_t> displayPosition_;
+    QVector<position_t> history_;
+    dataItem_t<double> ellipsoidalHeight_;
+    dataItem_t<double> heading_;
+    dataItem_t<double> hdop_;
+    dataItem_t<double> pdop_;
+    dataItem_t<double> vdop_;
+    dataItem_t<unsigned> satsUsed_;
+    dataItem_t<unsigned short> diffRefID_;
+    dataItem_t<int> correctionType_;
+    dataItem_t<int> corrSatId_;
+    dataItem_t<float> corrSatSnr_;
+    dataItem_t<int> corrNetNumber_;
+    float elevationMask_ = 0;
+    QMap<unsigned, remoteNavSat_t> navSats_;
+    QMap<unsigned, const remoteNavSat_t*> navSatView_;
+    QMap<std::string, remoteCorrSat_t> corrSats_;
+    QMap<std::string, const remoteCorrSat_t*> corrSatView_;
+};
+
+} // namespace vorn_common_qt
+
+#endif

@@ -1,0 +1,229 @@
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/qualitySettings.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/strings.h"
+
+#include "vorn-wire/server_protocol.h"
+
+#include <exception>
+
+namespace vorn_common_qt {
+
+using namespace vorn_wire;
+
+const dataItem_t<remoteNavSat_t::freq_t>* remoteNavSat_t::freq(int n) const
+{
+    auto it = freqs_.constFind(n);
+    return it == freqs_.constEnd() ? nullptr : &it.value();
+}
+
+void remoteNavSat_t::setFreq(int n, float snr, double time)
+{
+    freqs_[n].set({snr}, time);
+}
+
+remoteDevice_t::remoteDevice_t(const deviceInfo_t& info, remotePort_t* port, QObject* parent)
+    : QObject(parent), info_(&info), port_(port)
+{
+    qRegisterMetaType<logChannelType_t>();
+    qRegisterMetaType<firmwareUpdateState_t>();
+    qRegisterMetaType<std::string>();
+}
+
+remoteDevice_t::~remoteDevice_t() = default;
+
+void remoteDevice_t::setName(const std::string& name)
+{
+    if (name == name_)
+        return;
+    name_ = name;
+    emit customNameChanged(name_);
+}
+
+QString remoteDevice_t::description(int maxLength) const
+{
+    QString d = name_.empty() ? info_->desc() : QString::fromStdString(name_);
+    if (maxLength > 0 && d.size() > maxLength)
+        d = d.left(maxLength);
+    return d;
+}
+
+void remoteDevice_t::sendMessage(const msg_t* msg)
+{
+    if (!msg || !port_)
+        return;
+    std::vector<std::uint8_t> contents;
+    try {
+        contents = msg->encoded();
+    } catch (const std::exception& e) {
+        qWarning("device message (%u,%u) not sent: %s", msg->category(), msg->type(), e.what());
+        return;
+    }
+    port_->controller()->sendFrame(port_->id(), msg->key(), contents);
+}
+
+void remoteDevice_t::setSerialNumber(const std::string& serial)
+{
+    if (serial == serialNumber_)
+        return;
+    serialNumber_ = serial;
+    emit serialNumberUpdated(serialNumber_);
+}
+
+const logCfg_t* remoteDevice_t::logCfg(logChannelType_t channel) const
+{
+    if (channel < logChannelRaw || channel > logChannelCsv || !logCfgValid_[channel])
+        return nullptr;
+    return &logCfgs_[channel];
+}
+
+void remoteDevice_t::setLogCfg(logChannelType_t channel, const logCfg_t& cfg)
+{
+    if (!port_ || channel < logChannelRaw || channel > logChannelCsv)
+        return;
+    logCfg_t& kept = logCfgs_[channel];
+    kept.fileMode = cfg.fileMode;
+    kept.ageSeconds = cfg.ageSeconds;
+    if (channel == logChannelRaw) {
+        // The server echoes the raw logging state to every client.
+        log_config_t req;
+        req.enabled = cfg.active;
+        req.diagnostic = cfg.diagnostic;
+        req.directory = cfg.path;
+        req.base_name = cfg.baseName;
+        port_->controller()->sendFrame(port_->id(), {cat_command, req_log_config, reserved_default},
+                                       payload_bytes(req));
+        return;
+    }
+    csv_output_config_t req;
+    req.enabled = cfg.active;
+    req.path = cfg.path;
+    port_->controller()->sendFrame(port_->id(), {cat_command, req_csv_output_config, reserved_default},
+                                   payload_bytes(req));
+    kept = cfg;
+    logCfgValid_[channel] = true;
+    emit logCfgUpdated(channel, &kept);
+}
+
+void remoteDevice_t::queryLogCfg()
+{
+    // The server reports the log state as it changes; the cached state is
+    // reported again so a new listener catches up.
+    for (int c = logChannelRaw; c <= logChannelCsv; ++c)
+        if (logCfgValid_[c])
+            emit logCfgUpdated(logChannelType_t(c), &logCfgs_[c]);
+}
+
+void remoteDevice_t::deliverLogConfig(bool active, bool diagnostic, const std::string& path,
+                                      const std::string& baseName)
+{
+    logCfg_t& kept = logCfgs_[logChannelRaw];
+    kept.active = active;
+    kept.diagnostic = diagnostic;
+    kept.path = path;
+    kept.baseName = baseName;
+    logCfgValid_[logChannelRaw] = true;
+    emit logCfgUpdated(logChannelRaw, &kept);
+}
+
+void remoteDevice_t::deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device)
+{
+    generalAlarms_ = QVector<bool>(general.begin(), general.end());
+    alarms_ = QVector<bool>(device.begin(), device.end());
+    emit alarmsUpdated();
+}
+
+void remoteDevice_t::saveSettings(const QString& path)
+{
+    if (port_)
+        port_->controller()->sendFrame(port_->id(), {cat_command, req_save_device_settings, reserved_default},
+                                       payload_bytes(settings_file_req_t{path.toStdString()}));
+}
+
+void remoteDevice_t::loadSettings(const QString& path)
+{
+    if (port_)
+        port_->controller()->sendFrame(port_->id(), {cat_command, req_load_device_settings, reserved_default},
+                                       payload_bytes(settings_file_req_t{path.toStdString()}));
+}
+
+qualitySettings_t* remoteDevice_t::createQualitySettings()
+{
+    return new qualitySettings_t;
+}
+
+qcSettingsBase_t* remoteDevice_t::createQcSettings()
+{
+    return new qcSettings_t;
+}
+
+qcSettingsBase_t* remoteDevice_t::qcSettings()
+{
+    if (!qcSettings_)
+        qcSettings_.reset(createQcSettings());
+    return qcSettings_.get();
+}
+
+bool remoteDevice_t::vornReceiver() const
+{
+    const std::string& t = info_->type();
+    return t == deviceNameMisket || t == deviceNameDalrek || t == deviceNamePannix || t == deviceNameTorvel;
+}
+
+bool remoteDevice_t::isInput() const
+{
+    return info_->hasCapability(0x2000);
+}
+
+void remoteDevice_t::handleDeviceMessage(msgDecoder_t*) {}
+
+void remoteDevice_t::deliverDeviceMessage(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
+{
+    msgDecoder_t decoder(key, contents.data(), contents.size());
+    try {
+        handleDeviceMessage(&decoder);
+    } catch (const std::exception& e) {
+        qWarning("malformed device message %u from port %u dropped: %s", key.type,
+                 port_ ? port_->id() : 0u, e.what());
+    } catch (...) {
+        qWarning("device message %u from port %u dropped: unknown error", key.type,
+                 port_ ? port_->id() : 0u);
+    }
+    QBitArray bits(dataReceivedBits);
+    bits.setBit(dataReceivedMessages);
+    emit deviceDataReceivedUpdated(bits);
+}
+
+void remoteDevice_t::updateCorrSatId(int id, double time)
+{
+    corrSatId_.set(id, time);
+    emit corrStatusUpdated();
+}
+
+void remoteDevice_t::updateCorrSatSnr(float snr, double time)
+{
+    corrSatSnr_.set(snr, time);
+    emit corrStatusUpdated();
+}
+
+void remoteDevice_t::updateCorrNetNumber(int net, double time)
+{
+    corrNetNumber_.set(net, time);
+    emit corrStatusUpdated();
+}
+
+void remoteDevice_t::setDisplayPosition(const position_t& input, double time)
+{
+    inputPosition_.set(input, time);
+    position_t display;
+    coordConverter_t* conv = port_ ? port_->controller()->coordConverter() : nullptr;
+    if (!conv || !conv->displayPosition(input, display))
+        display = input;
+    displayPosition_.set(display, time);
+    history_.append(display);
+    if (history_.size() > maxPositionHistory)
+        history_.remove(0, history_.size() - maxPositionHistory);
+}
+
+} // namespace vorn_common_qt

@@ -1,0 +1,172 @@
+// Data records and driver feedback that update the base proxy's items.
+// Record contents: a header (f64 time stamp, bool time valid, u32 GPS week,
+// f64 time of week), then the record's fields.
+
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/strings.h"
+
+#include "vorn-wire/ids.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vorn_common_qt {
+
+namespace {
+
+// data_type_t values of the records the base keeps.
+enum recordType_t : std::uint32_t {
+    recDiff = 2,
+    recHDop = 8,
+    recHeight = 9,
+    recPos = 10,
+    recPvDop = 12,
+    recSatTrack = 13,
+    recHeading = 35,
+};
+
+} // namespace
+
+void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
+{
+    msgDecoder_t d(key, contents.data(), contents.size());
+    try {
+        double stamp = 0, tow = 0;
+        bool timeValid = false;
+        unsigned week = 0;
+        d >> stamp >> timeValid >> week >> tow;
+        const double t = stamp > 0 ? stamp : dataTimestamp();
+        switch (key.type) {
+        case recPos: {
+            position_t p;
+            d >> p.latValid >> p.lonValid >> p.lat >> p.lon;
+            setDisplayPosition(p, t);
+            emit positionUpdated();
+            break;
+        }
+        case recHeight: {
+            bool hValid = false, ellValid = false;
+            double h = 0, ell = 0;
+            d >> hValid >> ellValid >> h >> ell;
+            if (ellValid) {
+                ellipsoidalHeight_.set(ell, t);
+                emit heightUpdated();
+            }
+            break;
+        }
+        case recHeading: {
+            float h = 0;
+            d >> h;
+            heading_.set(h, t);
+            emit headingUpdated();
+            break;
+        }
+        case recHDop: {
+            bool valid = false;
+            float v = 0;
+            d >> valid >> v;
+            if (valid)
+                hdop_.set(v, t);
+            emit dopUpdated();
+            break;
+        }
+        case recPvDop: {
+            bool pValid = false, vValid = false;
+            float p = 0, v = 0;
+            d >> pValid >> vValid >> p >> v;
+            if (pValid)
+                pdop_.set(p, t);
+            if (vValid)
+                vdop_.set(v, t);
+            emit dopUpdated();
+            break;
+        }
+        case recDiff: {
+            bool ageValid = false;
+            float age = 0;
+            unsigned short station = 0;
+            d >> ageValid >> age >> station;
+            diffRefID_.set(station, t);
+            emit corrStatusUpdated();
+            break;
+        }
+        case recSatTrack: {
+            unsigned system = 0;
+            d >> system;
+            const unsigned n = d.reader().get_count(23);
+            for (unsigned i = 0; i < n; ++i) {
+                unsigned char id = 0;
+                float az = 0, el = 0, snr = 0, snr2 = 0;
+                bool snrValid = false, snr2Valid = false;
+                d >> id >> az >> el >> snrValid >> snr >> snr2Valid >> snr2;
+                const unsigned key = system * 1000u + id;
+                remoteNavSat_t& s = navSats_[key];
+                s.id_ = key;
+                s.nativeId_ = id;
+                s.constellation_ = int(system);
+                s.azimuth.set(az, t);
+                s.elevation.set(el, t);
+                if (snrValid)
+                    s.setFreq(0, snr, t);
+                if (snr2Valid)
+                    s.setFreq(1, snr2, t);
+                navSatView_[key] = &s;
+            }
+            emit satellitesUpdated();
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        qWarning("malformed data record %u from port %u dropped: %s", key.type,
+                 port_ ? port_->id() : 0u, e.what());
+        return;
+    }
+    QBitArray bits(dataReceivedBits);
+    bits.setBit(dataReceivedRecords);
+    emit deviceDataReceivedUpdated(bits);
+}
+
+void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
+{
+    msgDecoder_t d(key, contents.data(), contents.size());
+    try {
+        unsigned portId = 0;
+        d >> portId;
+        switch (key.type) {
+        case vorn_wire::ev_fwu_state: {
+            unsigned char state = 0;
+            std::string text;
+            d >> state >> text;
+            // The drivers number failed 0, in progress 1, complete 2.
+            fwuState_ = state == 1 ? firmwareUpdateRunning
+                      : state == 2 ? firmwareUpdateDone
+                                   : firmwareUpdateFailed;
+            emit firmwareUpdateStateUpdated(fwuState_, text);
+            break;
+        }
+        case vorn_wire::ev_fwu_percent: {
+            double fraction = 0;
+            d >> fraction;
+            fwuPercent_ = std::clamp(fraction, 0.0, 1.0) * 100.0;
+            emit firmwareUpdateProgressUpdated(fwuPercent_);
+            break;
+        }
+        case vorn_wire::ev_elevation_mask: {
+            float degrees = 0;
+            d >> degrees;
+            elevationMask_ = degrees;
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        qWarning("malformed feedback %u from port %u dropped: %s", key.type,
+                 port_ ? port_->id() : 0u, e.what());
+    }
+}
+
+} // namespace vorn_common_qt
