@@ -98,6 +98,7 @@ void receiver_emulator_t::close()
     if (listen_fd_ >= 0)
         ::close(listen_fd_);
     fd_ = listen_fd_ = -1;
+    eof_ = false;
 }
 
 bool receiver_emulator_t::write(const std::string& bytes)
@@ -131,6 +132,8 @@ bool receiver_emulator_t::pump(int timeout_ms)
     char buf[8192];
     for (;;) {
         ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (n == 0)
+            eof_ = true;
         if (n <= 0)
             break;
         received_.append(buf, static_cast<std::size_t>(n));
@@ -150,6 +153,14 @@ bool receiver_emulator_t::wait_received(const std::string& needle, int timeout_m
             return false;
         pump(ms_left(deadline));
     }
+}
+
+bool receiver_emulator_t::wait_peer_closed(int timeout_ms)
+{
+    auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    while (!eof_ && ms_left(deadline) > 0)
+        pump(ms_left(deadline));
+    return eof_;
 }
 
 void receiver_emulator_t::add_reply(const std::string& match, const std::string& reply)

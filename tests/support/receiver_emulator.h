@@ -43,6 +43,8 @@ public:
     bool pump(int timeout_ms);
     // Pumps until `needle` is among the received bytes (after `from`).
     bool wait_received(const std::string& needle, int timeout_ms, std::size_t from = 0);
+    // Pumps until the other side closes the connection (end of stream).
+    bool wait_peer_closed(int timeout_ms);
     const std::string& received() const { return received_; }
     void clear_received() { received_.clear(); scan_from_ = 0; }
 
@@ -61,6 +63,7 @@ private:
     void answer_rules();
     int fd_ = -1;
     int listen_fd_ = -1;
+    bool eof_ = false;
     unsigned bound_port_ = 0;
     std::string received_;
     std::size_t scan_from_ = 0;

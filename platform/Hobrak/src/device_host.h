@@ -9,6 +9,7 @@
 #include "loop.h"
 
 #include "ZQConfig.h"
+#include "vorn/almanac.h"
 #include "vorn/dev_controller.h"
 #include "vorn/device_factory.h"
 #include "vorn/device.h"
@@ -21,6 +22,16 @@
 
 namespace hobrak {
 
+// The server's almanac managers, one per constellation, shared by every
+// device.
+struct almanacs_t {
+    vorn::alm_mgr_gps_t gps;
+    vorn::alm_mgr_glonass_t glonass;
+    vorn::alm_mgr_galileo_t galileo;
+    vorn::alm_mgr_beidou_t beidou;
+    vorn::alm_mgr_sbas_t sbas;
+};
+
 // What a device host needs of the server.
 class host_owner_t {
 public:
@@ -30,6 +41,7 @@ public:
     virtual bool serial_cfg_of(unsigned port_id, vorn::port_cfg_t& cfg) = 0;
     virtual bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) = 0;
     virtual std::string data_dir() const = 0;
+    virtual almanacs_t& almanacs() = 0;
     // The device's alarms changed.
     virtual void alarms_changed(unsigned port_id) = 0;
 };
@@ -82,6 +94,11 @@ public:
     bool get_port_cfg(unsigned port_id, vorn::port_cfg_t& cfg) override;
     unsigned port_id() const override { return port_id_; }
     std::string data_path() const override;
+    vorn::alm_mgr_beidou_t* alm_mgr_beidou() override { return &owner_.almanacs().beidou; }
+    vorn::alm_mgr_galileo_t* alm_mgr_galileo() override { return &owner_.almanacs().galileo; }
+    vorn::alm_mgr_gps_t* alm_mgr_gps() override { return &owner_.almanacs().gps; }
+    vorn::alm_mgr_glonass_t* alm_mgr_glonass() override { return &owner_.almanacs().glonass; }
+    vorn::alm_mgr_sbas_t* alm_mgr_sbas() override { return &owner_.almanacs().sbas; }
 
 private:
     // Runs a device operation with a fresh out-list and routes the list,

@@ -40,11 +40,17 @@ std::string pty_port_t::create()
         return "ptsname failed";
     }
     slave_path_ = name;
-    // Raw line: the bytes of a receiver pass unchanged in both directions.
-    struct termios tio;
-    if (tcgetattr(master_, &tio) == 0) {
-        cfmakeraw(&tio);
-        tcsetattr(master_, TCSANOW, &tio);
+    // Open the slave once: it makes the line raw (the bytes of a receiver
+    // pass unchanged), and after its close the master reports a hang-up
+    // until a real peer opens the slave, which is how a peer is noticed.
+    int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave >= 0) {
+        struct termios tio;
+        if (tcgetattr(slave, &tio) == 0) {
+            cfmakeraw(&tio);
+            tcsetattr(slave, TCSANOW, &tio);
+        }
+        ::close(slave);
     }
     report_status(true, "Waiting for peer");
     wait_for_peer();

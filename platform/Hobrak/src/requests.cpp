@@ -88,6 +88,8 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         return;
     }
     case req_almanacs:
+        send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
+        return;
     case req_time_device:
     case req_correction_file:
     case req_satellite_definitions:
@@ -282,11 +284,15 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         log(log_info, "port %u: %s", p->id, err.c_str());
     std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
-    if (!same || (p->host && p->net_cfg.enabled)) {
-        err = load_device(*p, type, r.device_name);
-        if (!err.empty())
-            send_error(s, route, create ? req_create_net_port : req_configure_net, err);
+    if (same) {
+        // the device stays; on a new link it starts its conversation afresh
+        if (p->host && port_open(*p))
+            p->host->init();
+        return;
     }
+    err = load_device(*p, type, r.device_name);
+    if (!err.empty())
+        send_error(s, route, create ? req_create_net_port : req_configure_net, err);
 }
 
 void server_t::do_lock(client_session_t& s, port_entry_t& p, std::uint8_t lock)

@@ -42,13 +42,55 @@ void server_t::write_to_port(port_entry_t& p, const std::uint8_t* data, std::siz
         log(log_debug, "port %u: not open; %zu bytes dropped", p.id, n);
         return;
     }
-    p.io->write(data, n);
+    if (p.io->write(data, n) != port_t::write_queued)
+        return;
+    if (p.overflow_reported && p.io->queued() < p.io->queue_limit() / 2)
+        p.overflow_reported = false;   // the next overflow is news again
+    report_activity(p, false);
+}
+
+void server_t::report_activity(port_entry_t& p, bool received)
+{
+    if (p.kind != port_kind_net)
+        return;
+    double now = now_seconds();
+    double& last = received ? p.rx_reported : p.tx_reported;
+    if (now - last < 0.5)
+        return;
+    last = now;
+    broadcast_event(p.id, ev_activity, activity_ev_t{received, !received});
 }
 
 void server_t::send_msg_to_clients(unsigned port_id, const vorn::msg_t& m)
 {
     std::vector<std::uint8_t> frame;
-    bool ok = guarded("encodeContents", port_id, [&] {
+    if (encode_msg_frame(port_id, m, frame))
+        broadcast(frame);
+}
+
+void server_t::send_almanacs(client_session_t& s, std::uint8_t constellation)
+{
+    vorn::msg_list_t list;
+    auto want = [&](vorn::alm_constellation_t c) { return constellation == 255 || constellation == c; };
+    if (want(vorn::ALM_GPS))
+        almanacs_.gps.update(list, true);
+    if (want(vorn::ALM_GLONASS))
+        almanacs_.glonass.update(list, true);
+    if (want(vorn::ALM_GALILEO))
+        almanacs_.galileo.update(list, true);
+    if (want(vorn::ALM_BEIDOU))
+        almanacs_.beidou.update(list, true);
+    if (want(vorn::ALM_SBAS))
+        almanacs_.sbas.update(list, true);
+    std::vector<std::uint8_t> frames;
+    for (vorn::msg_t* m : list)
+        encode_msg_frame(route_server, *m, frames);
+    s.send(frames);
+}
+
+bool server_t::encode_msg_frame(unsigned port_id, const vorn::msg_t& m, std::vector<std::uint8_t>& frame)
+{
+    return guarded("encodeContents", port_id, [&] {
         vorn::msg_encoder_t enc;
         enc.encodeMsg(m);   // key and contents
         if (enc.count() + 4 > max_frame_body)
@@ -58,8 +100,6 @@ void server_t::send_msg_to_clients(unsigned port_id, const vorn::msg_t& m)
         w.put_u32(port_id);
         w.put_bytes(enc.data(), enc.count());
     });
-    if (ok)
-        broadcast(frame);
 }
 
 void server_t::route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn::msg_t> m, bool from_fanout)

@@ -43,6 +43,8 @@ struct port_entry_t {
     unsigned lock_owner = 0;                // client id holding the lock
     bool reconfiguring = false;             // serial settings wait for the drain
     bool overflow_reported = false;
+    double rx_reported = 0;                 // last activity reports (net ports)
+    double tx_reported = 0;
     pty_port_t* as_pty() const;
     serial_port_t* as_serial() const;
 };
@@ -61,6 +63,7 @@ public:
     bool serial_cfg_of(unsigned port_id, vorn::port_cfg_t& cfg) override;
     bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) override;
     std::string data_dir() const override { return opt_.data_dir; }
+    almanacs_t& almanacs() override { return almanacs_; }
     void alarms_changed(unsigned port_id) override;
 
 private:
@@ -111,7 +114,14 @@ private:
     // routing (router.cpp)
     void route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn::msg_t> m, bool from_fanout);
     void write_to_port(port_entry_t& p, const std::uint8_t* data, std::size_t n);
+    // Tells the clients that a network port moved data, at most twice a
+    // second per direction.
+    void report_activity(port_entry_t& p, bool received);
     void send_msg_to_clients(unsigned port_id, const vorn::msg_t& m);
+    // Appends the frame of a driver-side message; false when it cannot be
+    // encoded.
+    bool encode_msg_frame(unsigned port_id, const vorn::msg_t& m, std::vector<std::uint8_t>& frame);
+    void send_almanacs(client_session_t& s, std::uint8_t constellation);
 
     options_t opt_;
     GMainLoop* loop_ = nullptr;
@@ -124,6 +134,7 @@ private:
     plugin_loader_t plugins_;
     timer_t idle_timer_;
     unsigned rot_sample_size_ = 0;
+    almanacs_t almanacs_;
     guint reap_source_ = 0;
     bool stopping_ = false;
     guint sigterm_ = 0;

@@ -106,6 +106,24 @@ TEST(ZQConfig, TypedValuesRoundTripThroughAFile)
     EXPECT_EQ(mode, conn_mode_t::server);
     EXPECT_EQ(literal, "text");
     EXPECT_EQ(back.entries(), cfg.entries());
+    EXPECT_EQ(*back.findText("ratio"), "0.1");  // the shortest exact form
+}
+
+TEST(ZQConfig, RealNumbersReadBackExactly)
+{
+    ZQConfig cfg;
+    for (double v : {0.1, 1.0 / 3.0, -2.5e-300, 1e300, 123456789.123456789, 0.0}) {
+        cfg.set("d", v);
+        double back = 1;
+        ASSERT_TRUE(cfg.get("d", back));
+        EXPECT_EQ(back, v) << *cfg.findText("d");
+    }
+    for (float v : {0.1f, 1.0f / 3.0f, 3.4e38f, 1e-38f}) {
+        cfg.set("f", v);
+        float back = 1;
+        ASSERT_TRUE(cfg.get("f", back));
+        EXPECT_EQ(back, v) << *cfg.findText("f");
+    }
 }
 
 TEST(ZQConfig, MissingAndUnparsableKeys)

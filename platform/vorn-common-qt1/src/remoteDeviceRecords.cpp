@@ -23,6 +23,7 @@ enum recordType_t : std::uint32_t {
     recPos = 10,
     recPvDop = 12,
     recSatTrack = 13,
+    recSatUse = 15,
     recHeading = 35,
 };
 
@@ -94,7 +95,7 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
         case recSatTrack: {
             unsigned system = 0;
             d >> system;
-            const unsigned n = d.reader().get_count(23);
+            const unsigned n = d.reader().get_count(19);  // bytes of one satellite
             for (unsigned i = 0; i < n; ++i) {
                 unsigned char id = 0;
                 float az = 0, el = 0, snr = 0, snr2 = 0;
@@ -104,7 +105,8 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
                 remoteNavSat_t& s = navSats_[key];
                 s.id_ = key;
                 s.nativeId_ = id;
-                s.constellation_ = int(system);
+                // GPS records carry the SBAS satellites too (PRN 120 up).
+                s.constellation_ = system == 0 && id >= 120 ? 4 : int(system);
                 s.azimuth.set(az, t);
                 s.elevation.set(el, t);
                 if (snrValid)
@@ -113,6 +115,25 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
                     s.setFreq(1, snr2, t);
                 navSatView_[key] = &s;
             }
+            emit satellitesUpdated();
+            break;
+        }
+        case recSatUse: {
+            bool multiSystem = false;
+            unsigned system = 0;
+            d >> multiSystem >> system;
+            const unsigned n = d.reader().get_count(1);
+            QList<unsigned> used;
+            for (unsigned i = 0; i < n; ++i) {
+                unsigned char id = 0;
+                d >> id;
+                used.append(id);
+            }
+            // The list names every satellite in use of its system (of all
+            // systems when it is a multi-system list).
+            for (remoteNavSat_t& s : navSats_)
+                if (multiSystem || s.id_ / 1000u == system)
+                    s.inUse.set(used.contains(s.nativeId_), t);
             emit satellitesUpdated();
             break;
         }

@@ -1,6 +1,7 @@
 // The worker-thread file scanner and the removable-drive manager, on temp
 // folders.
 
+#include "vorn-common-qt/corrSatSet.h"
 #include "vorn-common-qt/fileScanner.h"
 #include "vorn-common-qt/usbDrive.h"
 
@@ -87,6 +88,35 @@ private slots:
         s.cancelScan();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(s.seen.load(), 1);
+    }
+
+    void satelliteDefinitionsLoadWhole()
+    {
+        QTemporaryDir d;
+        auto write = [&](const QString& name, const QByteArray& text) {
+            QFile f(d.filePath(name));
+            f.open(QIODevice::WriteOnly);
+            f.write(text);
+            return d.filePath(name).toStdString();
+        };
+        corrSatSet_t& set = corrSatSet_t::instance();
+        QSignalSpy updated(&set, &corrSatSet_t::corrSatsUpdated);
+        const auto good = write("good.txt", "# test set\nconfig_id=SET-7\n"
+                                            "wql=601,-98.0,1,0,Americas, west\n"
+                                            "sbas=131,-117.0,WAAS 131\n");
+        QVERIFY(set.load(good));
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(set.configId(), std::string("SET-7"));
+        QCOMPARE(set.wqlSats().size(), std::size_t(1));
+        QCOMPARE(set.wqlSats()[0].name, std::string("Americas, west"));
+        QVERIFY(set.findSbasSatById(131));
+        QVERIFY(!set.findSbasSatById(132));
+        // A bad line anywhere keeps the set as it was.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("line 2: bad sbas entry"));
+        QVERIFY(!set.load(write("bad.txt", "config_id=X\nsbas=abc,1,N\n")));
+        QVERIFY(!set.load(d.filePath("missing.txt").toStdString()));
+        QCOMPARE(set.configId(), std::string("SET-7"));
+        QCOMPARE(updated.count(), 1);
     }
 
     void drivesFollowTheMediaFolder()

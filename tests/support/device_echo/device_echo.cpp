@@ -6,8 +6,15 @@
 //    write command of that text followed by "\r\n";
 //  - the line "THROW" makes decode throw, a device message of type 3 makes
 //    handle_ui_msg throw (fault tests);
+//  - the line "TIME <seconds>" becomes a time-sync command, the line
+//    "ALARM" raises general alarm 0;
+//  - the bytes of whole lines go to log channel 0 (".echo");
+//  - a record from another device becomes the write "SEEN <bytes>\r\n";
+//  - new serial settings of the PC port become the write "BAUD <rate>\r\n"
+//    (the receiver's own port command);
 //  - the first line marks the receiver connected; the line count is kept
-//    as a general setting and marks the settings for saving.
+//    in the settings store and marks the settings for saving; loading the
+//    settings sends the device message "loaded <count>".
 
 #include "vorn/commands.h"
 #include "vorn/data_misc.h"
@@ -18,6 +25,7 @@
 
 #include "ZQConfig.h"
 
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -48,9 +56,13 @@ const echo_info_t& echo_info()
     return info;
 }
 
-class echo_device_t : public vorn::device_t {
+class echo_device_t : public vorn::data_logger_t {
 public:
-    explicit echo_device_t(vorn::dev_controller_t* c) : vorn::device_t(c) { input_device = true; }
+    explicit echo_device_t(vorn::dev_controller_t* c) : vorn::data_logger_t(c)
+    {
+        input_device = true;
+        add_log_channel(0, ".echo", 0);
+    }
 
     const vorn::deviceInfo_t& deviceInfo() const override { return echo_info(); }
     void init(vorn::msg_list_t&) override {}
@@ -67,6 +79,10 @@ public:
                 line.pop_back();
             if (line == "THROW")
                 throw std::runtime_error("echo driver asked to throw");
+            if (line == "ALARM")
+                general_alarm_flag(0, true);
+            if (line.rfind("TIME ", 0) == 0)
+                out.push_back(new vorn::cmd_time_sync_t(std::strtod(line.c_str() + 5, nullptr)));
             auto* rec = new vorn::data_device_raw_t(1, line.data(), line.size());
             rec->set_time(tstamp);
             out.push_back(new echo_line_msg_t(line));
@@ -75,6 +91,8 @@ public:
             dirty_ = true;
             connected = true;
         }
+        if (used > 0)
+            log_data(0, data, used, out);
         return used;
     }
 
@@ -90,6 +108,21 @@ public:
         out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
     }
 
+    void handle_data_msg(const vorn::data_msg_t* rec, vorn::msg_list_t& out) override
+    {
+        auto* raw = dynamic_cast<const vorn::data_device_raw_t*>(rec);
+        if (!raw)
+            return;
+        std::string text = "SEEN " + std::string(raw->bytes.begin(), raw->bytes.end()) + "\r\n";
+        out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
+    }
+
+    void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, vorn::msg_list_t& out) override
+    {
+        std::string text = "BAUD " + std::to_string(cmd.cfg.baud) + "\r\n";
+        out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
+    }
+
     bool require_save() override { return dirty_; }
     bool settings_save(ZQConfig& cfg) override
     {
@@ -102,11 +135,12 @@ public:
         dirty_ = false;
         return true;
     }
-    bool settings_load(ZQConfig& cfg, vorn::msg_list_t&) override
+    // The stored line count comes back as the device message "loaded <n>".
+    bool settings_load(ZQConfig& cfg, vorn::msg_list_t& out) override
     {
         unsigned n = 0;
         if (cfg.get("echo_lines", n))
-            loaded_lines_ = n;
+            out.push_back(new echo_line_msg_t("loaded " + std::to_string(n)));
         return true;
     }
     void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os, bool html) override
@@ -119,7 +153,6 @@ public:
 
 private:
     unsigned lines_ = 0;
-    unsigned loaded_lines_ = 0;
     bool dirty_ = false;
 };
 

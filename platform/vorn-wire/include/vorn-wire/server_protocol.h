@@ -66,6 +66,11 @@
 //   req_csv_output_config csv_output_config_t: bool enabled, string path
 //   ev_alarms            alarms_ev_t: u32 count, that many bools (general
 //                        alarms), u32 count, that many bools (device alarms)
+//   req_almanacs         almanacs_req_t: u8 constellation (0 GPS, 1 GLONASS,
+//                        2 Galileo, 3 BeiDou, 4 SBAS, 255 all); answered with
+//                        one almanac message (category 2, type ev_almanacs)
+//                        per constellation: u8 constellation, u32 count, the
+//                        entries (route_server)
 //   req_auto_comms       flag_req_t: bool enable
 //   req_rot_sample_size  rot_sample_size_t: u32 size (0 = query only)
 //   ev_rot_sample_size   rot_sample_size_t: u32 size
@@ -227,6 +232,10 @@ struct csv_output_config_t {
 struct alarms_ev_t {
     std::vector<bool> general;
     std::vector<bool> device;
+};
+
+struct almanacs_req_t {
+    std::uint8_t constellation = 255;
 };
 
 struct flag_req_t {
@@ -510,6 +519,9 @@ inline void decode(reader_t& r, alarms_ev_t& v)
     decode_flags(r, v.general);
     decode_flags(r, v.device);
 }
+
+inline void encode(writer_t& w, const almanacs_req_t& v) { w.put_u8(v.constellation); }
+inline void decode(reader_t& r, almanacs_req_t& v) { v.constellation = r.get_u8(); }
 
 inline void encode(writer_t& w, const flag_req_t& v) { w.put_bool(v.enable); }
 inline void decode(reader_t& r, flag_req_t& v) { v.enable = r.get_bool(); }
