@@ -53,6 +53,8 @@ atsAsciiMsg_t::atsAsciiMsg_t()
 atsAsciiMsg_t::atsAsciiMsg_t(const char* data, unsigned length)
     : d(new privateData_t)
 {
+    if (data == nullptr || length == 0)
+        return;
     const char* end = data + length;
     const char* star = static_cast<const char*>(std::memchr(data, '*', length));
     if (star) {

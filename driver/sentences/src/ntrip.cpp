@@ -30,7 +30,7 @@ constexpr unsigned maxWaitLength = 512;
 
 ntripRecordType_t decodeNtripRecordType(const char* data, unsigned& length)
 {
-    const char* lf = static_cast<const char*>(std::memchr(data, '\n', length));
+    const char* lf = data && length ? static_cast<const char*>(std::memchr(data, '\n', length)) : nullptr;
     if (!lf) {
         if (length <= maxWaitLength)
             length = 0;

@@ -56,7 +56,7 @@ tss1Msg_t::tss1Msg_t(const char* data, unsigned length)
 void tss1Msg_t::init(const char* data, unsigned length)
 {
     m_values.valid = 0;
-    if (length <= 24 || data[0] != ':')
+    if (data == nullptr || length <= 24 || data[0] != ':')
         return;
     if (readSigned(data + 14, rollPitchScale, m_values.roll))
         m_values.valid |= validRoll;

@@ -197,18 +197,16 @@ TEST(RandomInput, FixedRecords)
     for (int round = 0; round < 20000; ++round) {
         for (const std::string* seed : {&tss, &ats, &str}) {
             const std::string text = mutate(*seed, rng);
-            const std::unique_ptr<char[]> exact(new char[text.size() + 1]);
+            const std::unique_ptr<char[]> exact(new char[text.empty() ? 1 : text.size()]);
             std::copy(text.begin(), text.end(), exact.get());
             const unsigned length = static_cast<unsigned>(text.size());
             double d;
             unsigned u;
             std::string s;
             if (seed == &tss) {
-                if (length > 0) {
-                    const tss1Msg_t m(exact.get(), length);
-                    tss1Msg_t::status_t st;
-                    m.getRoll(d); m.getPitch(d); m.getHeave(d); m.getStatus(st);
-                }
+                const tss1Msg_t m(exact.get(), length);
+                tss1Msg_t::status_t st;
+                m.getRoll(d); m.getPitch(d); m.getHeave(d); m.getStatus(st);
             } else if (seed == &ats) {
                 const atsAsciiMsg_t m(exact.get(), length);
                 date_t dt;

@@ -7,6 +7,7 @@
 #include <vorn/data_marine.h>
 #include <vorn/data_nav.h>
 #include <vorn/data_qc.h>
+#include <vorn/text.h>
 
 #include <cmath>
 
@@ -100,7 +101,7 @@ void ggaDecoder_t::decode(const ggaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     emitIf<data_diff_detail_t>(parser, out, [&](data_diff_detail_t& r) {
         const unsigned type = diffTypeOfQuality(quality);
         r.diff_type = static_cast<std::uint16_t>(type);
-        r.diff_type_name = nmea_detail::diffTypeName(type);
+        r.diff_type_name = diffTypeGGAToString(type);
         r.diff_class = diffClassOfType(type);
     });
     if (quality == 0)
@@ -428,14 +429,13 @@ void dtmDecoder_t::decode(const dtmMsg_t& msg, nmeaParser_t& parser, msg_list_t&
 {
     if (!parser.timestampSet() || !parser.generatesType(DATA_TYPE_DATUM))
         return;
-    constexpr unsigned unknownDatum = 5;
     std::unique_ptr<data_datum_t> r(new data_datum_t);
     r->timestamp = parser.timestamp();
     r->valid_mask = 0;
     std::string code;
     if (msg.decodeLocalDatum(code)) {
-        r->local_datum = nmea_detail::datumType(code);
-        if (r->local_datum != unknownDatum)
+        r->local_datum = datumTypeFromNmeaCode(code);
+        if (r->local_datum != DATUM_UNKNOWN)
             r->valid_mask |= 1;
     }
     if (msg.decodeLocalDatumSubdivision(r->local_subdivision) && !r->local_subdivision.empty())
@@ -447,8 +447,8 @@ void dtmDecoder_t::decode(const dtmMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (msg.decodeAltitudeOffset(r->alt_offset))
         r->valid_mask |= 16;
     if (msg.decodeReferenceDatum(code)) {
-        r->reference_datum = nmea_detail::datumType(code);
-        if (r->reference_datum != unknownDatum)
+        r->reference_datum = datumTypeFromNmeaCode(code);
+        if (r->reference_datum != DATUM_UNKNOWN)
             r->valid_mask |= 32;
     }
     if (r->valid_mask == 0)

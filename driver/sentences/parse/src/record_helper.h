@@ -31,11 +31,6 @@ void emitIf(const nmeaParser_t& parser, msg_list_t& out, F&& fill)
         emit<T>(parser, out, fill);
 }
 
-// Texts of the differential types of the GGA quality scale, and the datum
-// type of an NMEA datum code (5 for a code that is not known).
-const char* diffTypeName(unsigned diffType);
-unsigned datumType(const std::string& code);
-
 } // namespace nmea_detail
 } // namespace vorn
 
