@@ -71,6 +71,7 @@ enum event_t : std::uint32_t {
     ev_elevation_mask = 20,
     ev_time_sync = 21,
     ev_raw_ascii = 22,
+    ev_rot_sample_size = 23,
 };
 
 } // namespace vorn_wire

@@ -1,0 +1,96 @@
+#include "file_util.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hobrak {
+
+std::string write_file_atomic(const std::string& path, const std::string& contents)
+{
+    std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return tmp + ": " + std::strerror(errno);
+    const char* p = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            std::string err = tmp + ": " + std::strerror(errno);
+            ::close(fd);
+            unlink(tmp.c_str());
+            return err;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (fsync(fd) != 0 || ::close(fd) != 0) {
+        std::string err = tmp + ": " + std::strerror(errno);
+        unlink(tmp.c_str());
+        return err;
+    }
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string err = path + ": " + std::strerror(errno);
+        unlink(tmp.c_str());
+        return err;
+    }
+    return {};
+}
+
+bool read_file(const std::string& path, std::string& out)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+std::string make_dirs(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? std::string() : path + ": not a folder";
+    auto slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        std::string err = make_dirs(path.substr(0, slash));
+        if (!err.empty())
+            return err;
+    }
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return path + ": " + std::strerror(errno);
+    return {};
+}
+
+std::string safe_file_word(const std::string& word)
+{
+    std::string out;
+    for (char c : word) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        out += ok ? c : '_';
+    }
+    return out.empty() ? std::string("_") : out;
+}
+
+} // namespace hobrak

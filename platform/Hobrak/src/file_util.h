@@ -1,0 +1,20 @@
+#ifndef HOBRAK_FILE_UTIL_H
+#define HOBRAK_FILE_UTIL_H
+
+#include <string>
+
+namespace hobrak {
+
+// Writes a whole file atomically: temp file beside it, fsync, rename.
+// Returns an empty string or the reason.
+std::string write_file_atomic(const std::string& path, const std::string& contents);
+// Reads a whole file; false when it cannot be read.
+bool read_file(const std::string& path, std::string& out);
+// Creates a folder and its parents (mode 0700 for new ones).
+std::string make_dirs(const std::string& path);
+// A file-name-safe form of a word (letters, digits, '-', '_' kept).
+std::string safe_file_word(const std::string& word);
+
+} // namespace hobrak
+
+#endif

@@ -1,0 +1,181 @@
+#include "server.h"
+
+#include "file_util.h"
+#include "log.h"
+#include "net_port.h"
+#include "pty_port.h"
+#include "serial_port.h"
+
+#include <glib-unix.h>
+#include <csignal>
+#include <unistd.h>
+
+namespace hobrak {
+
+pty_port_t* port_entry_t::as_pty() const { return pty ? static_cast<pty_port_t*>(io.get()) : nullptr; }
+
+serial_port_t* port_entry_t::as_serial() const
+{
+    return !pty && kind == vorn_wire::port_kind_serial ? static_cast<serial_port_t*>(io.get()) : nullptr;
+}
+
+server_t::server_t(options_t opt) : opt_(std::move(opt)) {}
+
+server_t::~server_t()
+{
+    if (loop_)
+        g_main_loop_unref(loop_);
+}
+
+void server_t::send_error(client_session_t& s, std::uint32_t route, std::uint32_t request, const std::string& text)
+{
+    log(log_warning, "client %u: %s", s.id(), text.c_str());
+    send_event(s, route, vorn_wire::ev_error, vorn_wire::error_ev_t{request, text});
+}
+
+void server_t::broadcast(const std::vector<std::uint8_t>& frame)
+{
+    for (auto& [id, s] : sessions_)
+        if (s->open() && s->initialized())
+            s->send(frame);
+}
+
+int server_t::run()
+{
+    loop_ = g_main_loop_new(nullptr, FALSE);
+    std::string err = start();
+    if (!err.empty()) {
+        log(log_error, "%s", err.c_str());
+        stop();
+        return 1;
+    }
+    g_main_loop_run(loop_);
+    stop();
+    return exit_code_;
+}
+
+void server_t::quit()
+{
+    if (loop_)
+        g_main_loop_quit(loop_);
+}
+
+std::string server_t::start()
+{
+    std::string err = make_dirs(opt_.data_dir + "/hobrak/settings");
+    if (!err.empty())
+        return "data folder: " + err;
+    port_ids_ = std::make_unique<port_ids_t>(opt_.data_dir + "/hobrak/port_ids");
+    plugins_.load_dir(opt_.plugin_dir);
+    err = add_pty_ports();
+    if (!err.empty())
+        return err;
+    add_serial_ports();
+    err = listener_.listen(opt_.socket_path, [this](int fd, uid_t) { on_accept(fd); });
+    if (!err.empty())
+        return "socket: " + err;
+    log(log_info, "listening on %s (data folder %s)", opt_.socket_path.c_str(), opt_.data_dir.c_str());
+    std::printf("socket %s\n", opt_.socket_path.c_str());
+    std::fflush(stdout);
+    auto on_signal = [](gpointer self) -> gboolean {
+        static_cast<server_t*>(self)->quit();
+        return G_SOURCE_CONTINUE;
+    };
+    sigterm_ = g_unix_signal_add(SIGTERM, on_signal, this);
+    sigint_ = g_unix_signal_add(SIGINT, on_signal, this);
+    update_idle();
+    return {};
+}
+
+void server_t::stop()
+{
+    idle_timer_.stop();
+    if (sigterm_)
+        g_source_remove(sigterm_);
+    if (sigint_)
+        g_source_remove(sigint_);
+    sigterm_ = sigint_ = 0;
+    listener_.close();
+    if (reap_source_)
+        g_source_remove(reap_source_);
+    reap_source_ = 0;
+    stopping_ = true;
+    for (auto& [id, s] : sessions_)
+        s->close("server stops");
+    sessions_.clear();
+    for (auto& [id, p] : ports_)
+        unload_device(p);
+    ports_.clear();
+    // run what the teardown queued (their handlers see stopping_ and only
+    // free themselves)
+    while (g_main_context_pending(nullptr))
+        g_main_context_iteration(nullptr, FALSE);
+    plugins_.unload_all();
+}
+
+void server_t::on_accept(int fd)
+{
+    unsigned id = next_session_id_++;
+    auto s = std::make_unique<client_session_t>(
+        id, fd, [this](client_session_t& c, vorn_wire::frame_t& f) { on_frame(c, f); },
+        [this](client_session_t& c, const std::string& why) { on_client_closed(c, why); });
+    sessions_[id] = std::move(s);
+    log(log_info, "client %u connected", id);
+    update_idle();
+}
+
+void server_t::on_client_closed(client_session_t& s, const std::string& why)
+{
+    unsigned id = s.id();
+    if (stopping_)
+        return;
+    log(log_info, "client %u left: %s", id, why.c_str());
+    // Locks die with the client that took them.
+    for (auto& [pid, p] : ports_) {
+        if (p.lock != vorn_wire::lock_none && p.lock_owner == id) {
+            p.lock = vorn_wire::lock_none;
+            p.lock_owner = 0;
+            broadcast_event(pid, vorn_wire::ev_lock_state, vorn_wire::lock_t{vorn_wire::lock_none});
+        }
+    }
+    // The session object may be in the middle of its own callback, and the
+    // session map may be iterated: erase closed sessions from the main loop.
+    if (reap_source_ == 0)
+        reap_source_ = g_idle_add(
+            [](gpointer data) -> gboolean {
+                auto* self = static_cast<server_t*>(data);
+                self->reap_source_ = 0;
+                self->reap_sessions();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+}
+
+void server_t::reap_sessions()
+{
+    for (auto it = sessions_.begin(); it != sessions_.end();)
+        it = it->second->open() ? std::next(it) : sessions_.erase(it);
+    update_idle();
+}
+
+void server_t::update_idle()
+{
+    if (!opt_.exit_when_idle)
+        return;
+    bool any = false;
+    for (auto& [id, s] : sessions_)
+        any = any || s->open();
+    if (any) {
+        idle_timer_.stop();
+        return;
+    }
+    if (idle_timer_.active())
+        return;
+    idle_timer_.start(opt_.idle_ms, [this]() {
+        log(log_info, "no client for %u ms; exiting", opt_.idle_ms);
+        quit();
+        return false;
+    });
+}
+
+} // namespace hobrak

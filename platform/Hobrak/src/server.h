@@ -1,0 +1,162 @@
+#ifndef HOBRAK_SERVER_H
+#define HOBRAK_SERVER_H
+
+// The device server: ports, the devices on them, the plug-ins, the local
+// socket and its clients, all driven from one GLib main loop.
+
+#include "client_session.h"
+#include "device_host.h"
+#include "options.h"
+#include "plugin_loader.h"
+#include "port.h"
+#include "port_ids.h"
+#include "unix_listener.h"
+
+#include "vorn-wire/server_protocol.h"
+
+#include <glib.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace hobrak {
+
+class pty_port_t;
+class serial_port_t;
+class net_port_t;
+
+// One port of the server: identity, transport, device and lock.
+struct port_entry_t {
+    unsigned id = 0;
+    std::uint8_t kind = vorn_wire::port_kind_serial;
+    bool pty = false;
+    std::string name;
+    std::string path;                       // pty slave or serial device
+    std::unique_ptr<port_t> io;             // null while a serial port is closed
+    vorn_wire::serial_cfg_t serial_cfg;
+    vorn_wire::net_cfg_t net_cfg;
+    std::string desc;                       // network port description
+    std::unique_ptr<device_host_t> host;    // null without a device
+    std::uint8_t lock = vorn_wire::lock_none;
+    unsigned lock_owner = 0;                // client id holding the lock
+    bool reconfiguring = false;             // serial settings wait for the drain
+    bool overflow_reported = false;
+    double rx_reported = 0;                 // last activity reports (net ports)
+    double tx_reported = 0;
+    pty_port_t* as_pty() const;
+    serial_port_t* as_serial() const;
+};
+
+class server_t : public host_owner_t {
+public:
+    explicit server_t(options_t opt);
+    ~server_t() override;
+
+    // Sets everything up and runs the main loop; the exit code.
+    int run();
+    void quit();
+
+    // host_owner_t
+    void route(unsigned port_id, vorn::msg_list_t& list, bool from_data_fanout) override;
+    bool serial_cfg_of(unsigned port_id, vorn::port_cfg_t& cfg) override;
+    bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) override;
+    std::string data_dir() const override { return opt_.data_dir; }
+    almanacs_t& almanacs() override { return almanacs_; }
+    void alarms_changed(unsigned port_id) override;
+
+private:
+    // set-up (server.cpp)
+    std::string start();
+    void stop();
+    void on_accept(int fd);
+    void on_client_closed(client_session_t& s, const std::string& why);
+    void update_idle();
+    void reap_sessions();
+    void broadcast(const std::vector<std::uint8_t>& frame);
+    template <typename T>
+    void broadcast_event(std::uint32_t route, vorn_wire::event_t type, const T& payload);
+    template <typename T>
+    void send_event(client_session_t& s, std::uint32_t route, vorn_wire::event_t type, const T& payload);
+    void send_error(client_session_t& s, std::uint32_t route, std::uint32_t request, const std::string& text);
+
+    // requests (requests.cpp)
+    void on_frame(client_session_t& s, vorn_wire::frame_t& f);
+    void handle_request(client_session_t& s, vorn_wire::frame_t& f);
+    void report_ports(client_session_t& s);
+    void report_port(client_session_t* s, port_entry_t& p);
+    void do_load_device(client_session_t& s, port_entry_t& p, const vorn_wire::load_device_req_t& r);
+    void do_configure_serial(client_session_t& s, port_entry_t& p, const vorn_wire::configure_serial_req_t& r);
+    void do_configure_net(client_session_t& s, std::uint32_t route, const vorn_wire::configure_net_req_t& r, bool create);
+    void do_lock(client_session_t& s, port_entry_t& p, std::uint8_t lock);
+    void do_upload(client_session_t& s, port_entry_t& p, const std::string& data);
+    void do_snapshot(client_session_t& s, std::uint32_t route, const vorn_wire::snapshot_req_t& r);
+
+    // ports (ports.cpp)
+    std::string add_pty_ports();
+    void add_serial_ports();
+    port_entry_t& add_port(unsigned id, std::uint8_t kind, const std::string& name, const std::string& path);
+    void attach_io(port_entry_t& p, std::unique_ptr<port_t> io);
+    void on_port_status(unsigned id, bool open, const std::string& text);
+    void on_port_data(unsigned id, const std::uint8_t* data, std::size_t n, double t);
+    std::string load_device(port_entry_t& p, const std::string& type, const std::string& name);
+    void unload_device(port_entry_t& p);
+    std::string open_serial(port_entry_t& p);
+    void close_serial(port_entry_t& p);
+    void apply_serial_cfg(port_entry_t& p, const vorn_wire::serial_cfg_t& cfg);
+    std::string start_net(port_entry_t& p);
+    void delete_port(unsigned id);
+    bool port_open(const port_entry_t& p) const;
+    std::string settings_file(unsigned id, const std::string& type) const;
+    port_entry_t* find_port(std::uint32_t id);
+
+    // routing (router.cpp)
+    void route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn::msg_t> m, bool from_fanout);
+    void write_to_port(port_entry_t& p, const std::uint8_t* data, std::size_t n);
+    // Tells the clients that a network port moved data, at most twice a
+    // second per direction.
+    void report_activity(port_entry_t& p, bool received);
+    void send_msg_to_clients(unsigned port_id, const vorn::msg_t& m);
+    // Appends the frame of a driver-side message; false when it cannot be
+    // encoded.
+    bool encode_msg_frame(unsigned port_id, const vorn::msg_t& m, std::vector<std::uint8_t>& frame);
+    void send_almanacs(client_session_t& s, std::uint8_t constellation);
+
+    options_t opt_;
+    GMainLoop* loop_ = nullptr;
+    int exit_code_ = 0;
+    unix_listener_t listener_;
+    std::map<unsigned, std::unique_ptr<client_session_t>> sessions_;
+    unsigned next_session_id_ = 1;
+    std::map<unsigned, port_entry_t> ports_;
+    std::unique_ptr<port_ids_t> port_ids_;
+    plugin_loader_t plugins_;
+    timer_t idle_timer_;
+    unsigned rot_sample_size_ = 0;
+    almanacs_t almanacs_;
+    guint reap_source_ = 0;
+    bool stopping_ = false;
+    guint sigterm_ = 0;
+    guint sigint_ = 0;
+};
+
+template <typename T>
+inline void server_t::broadcast_event(std::uint32_t route, vorn_wire::event_t type, const T& payload)
+{
+    std::vector<std::uint8_t> frame;
+    vorn_wire::encode_event(frame, route, type, payload);
+    broadcast(frame);
+}
+
+template <typename T>
+inline void server_t::send_event(client_session_t& s, std::uint32_t route, vorn_wire::event_t type, const T& payload)
+{
+    std::vector<std::uint8_t> frame;
+    vorn_wire::encode_event(frame, route, type, payload);
+    s.send(frame);
+}
+
+} // namespace hobrak
+
+#endif

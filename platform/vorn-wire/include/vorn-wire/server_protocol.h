@@ -1,0 +1,613 @@
+#ifndef VORN_WIRE_SERVER_PROTOCOL_H
+#define VORN_WIRE_SERVER_PROTOCOL_H
+
+// Contents of the device server's own requests (category 1, types from 100)
+// and events (category 2). Each payload is written field by field in the
+// order given, with the primitives of codec.h; a reader ignores bytes after
+// the fields it knows. The route word of the frame names the port a request
+// or event is about; route_server for the server as a whole.
+//
+// Conversation:
+//   client -> req_hello                      server -> ev_hello
+//   client -> req_report_init_ui             server -> per port: ev_port_added,
+//        ev_serial_config or ev_net_config, ev_port_status, ev_device_changed,
+//        ev_lock_state; then ev_initialized
+//   later ports come with ev_port_added, removed ones with ev_port_deleted.
+//   Device messages (category 4) and data records (category 3) travel with
+//   the port id as route, in both directions for device messages.
+//   Feedback messages of the drivers (fw update state, percent, ...) reach
+//   the clients with the key the driver gave them.
+//   A request the server cannot serve is answered with ev_error.
+//
+// Payloads (request / event type: fields):
+//   req_hello            hello_req_t:  u32 version, string client name
+//   ev_hello             hello_ev_t:   u32 version, u32 pid, string server
+//                                      version, string data path
+//   req_report_init_ui   (empty)
+//   ev_initialized       initialized_ev_t: u32 pid
+//   ev_port_added        port_added_ev_t: u8 kind (0 serial, 1 net), bool
+//                        pseudo-terminal, string name, string device path
+//                        (pty slave or tty; empty for net), string device
+//                        type word, string device name
+//   ev_port_deleted      (empty)
+//   req_load_device      load_device_req_t: string type word ("none" or empty
+//                        unloads), string device name
+//   ev_device_changed    device_changed_ev_t: string type word, string device
+//                        name, string error (empty when loaded)
+//   req_configure_serial configure_serial_req_t: serial_cfg_t, bool auto-detect
+//   ev_serial_config     serial_cfg_t: u32 speed, u8 char size (0 seven bits,
+//                        1 eight), u8 parity (0 none, 1 odd, 2 even), u8 stop
+//                        bits (0 one, 1 two), u8 flow (0 none, 1 RTS/CTS),
+//                        bool use RTS
+//   req_configure_net    configure_net_req_t: string type word, string device
+//   req_create_net_port  name, string description, net_cfg_t
+//                        (create: route = the new port's id)
+//   ev_net_config        net_config_ev_t: string description, net_cfg_t
+//                        net_cfg_t: bool enabled, bool local port given, bool
+//                        remote port given, bool remote host given, u8
+//                        protocol (0 UDP, 1 TCP Listen, 2 TCP Connect), u16
+//                        local port, u16 remote port, string remote host
+//   req_destroy_net_port (empty)
+//   ev_port_status       port_status_ev_t: bool open, string status text
+//   ev_activity          activity_ev_t: bool received, bool sent
+//   req_lock             lock_t: u8 lock (0 release, 1 raw upload, 2 firmware)
+//   ev_lock_state        lock_t: the port's lock after the request
+//   req_upload_block     upload_block_req_t: string bytes (at most 64 KiB)
+//   ev_upload_result     upload_result_ev_t: u8 status (0 written, 1 write
+//                        error, 2 port not open, 3 not locked for upload)
+//   req_save_device_settings, req_load_device_settings
+//                        settings_file_req_t: string path
+//   req_snapshot         snapshot_req_t: string path, string title, bool html
+//                        (route server: every device; route port: that one)
+//   ev_snapshot_finished snapshot_finished_ev_t: bool ok, string path,
+//                        string error
+//   req_log_config       log_config_t: bool enabled, bool diagnostic (raw
+//   ev_log_config        streams too), string folder, string base name
+//   req_csv_output_config csv_output_config_t: bool enabled, string path
+//   ev_alarms            alarms_ev_t: u32 count, that many bools (general
+//                        alarms), u32 count, that many bools (device alarms)
+//   req_almanacs         almanacs_req_t: u8 constellation (0 GPS, 1 GLONASS,
+//                        2 Galileo, 3 BeiDou, 4 SBAS, 255 all); answered with
+//                        one almanac message (category 2, type ev_almanacs)
+//                        per constellation: u8 constellation, u32 count, the
+//                        entries (route_server)
+//   req_auto_comms       flag_req_t: bool enable
+//   req_rot_sample_size  rot_sample_size_t: u32 size (0 = query only)
+//   ev_rot_sample_size   rot_sample_size_t: u32 size
+//   ev_time_sync         time_sync_ev_t: double offset seconds (device time
+//                        minus system time), double system time stamp
+//   ev_error             error_ev_t: u32 request type (0 none), string text
+
+#include "vorn-wire/codec.h"
+#include "vorn-wire/frame.h"
+#include "vorn-wire/ids.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vorn_wire {
+
+constexpr std::uint32_t server_protocol_version = 1;
+constexpr std::size_t max_upload_block = 64u * 1024u;
+
+enum port_kind_t : std::uint8_t { port_kind_serial = 0, port_kind_net = 1 };
+enum net_protocol_t : std::uint8_t { net_udp = 0, net_tcp_listen = 1, net_tcp_connect = 2 };
+enum port_lock_t : std::uint8_t { lock_none = 0, lock_raw_upload = 1, lock_firmware = 2 };
+enum upload_status_t : std::uint8_t {
+    upload_written = 0,
+    upload_write_error = 1,
+    upload_port_not_open = 2,
+    upload_not_locked = 3,
+};
+
+struct hello_req_t {
+    std::uint32_t version = server_protocol_version;
+    std::string client_name;
+};
+
+struct hello_ev_t {
+    std::uint32_t version = server_protocol_version;
+    std::uint32_t pid = 0;
+    std::string server_version;
+    std::string data_path;
+};
+
+struct initialized_ev_t {
+    std::uint32_t pid = 0;
+};
+
+struct port_added_ev_t {
+    std::uint8_t kind = port_kind_serial;
+    bool pseudo_terminal = false;
+    std::string name;
+    std::string path;
+    std::string device_type;
+    std::string device_name;
+};
+
+struct load_device_req_t {
+    std::string device_type;
+    std::string device_name;
+};
+
+struct device_changed_ev_t {
+    std::string device_type;
+    std::string device_name;
+    std::string error;
+};
+
+struct serial_cfg_t {
+    std::uint32_t speed = 115200;
+    std::uint8_t char_size = 1;
+    std::uint8_t parity = 0;
+    std::uint8_t stop_bits = 0;
+    std::uint8_t flow = 0;
+    bool use_rts = false;
+    bool operator==(const serial_cfg_t& o) const
+    {
+        return speed == o.speed && char_size == o.char_size && parity == o.parity
+            && stop_bits == o.stop_bits && flow == o.flow && use_rts == o.use_rts;
+    }
+};
+
+struct configure_serial_req_t {
+    serial_cfg_t cfg;
+    bool auto_detect = false;
+};
+
+struct net_cfg_t {
+    bool enabled = false;
+    bool local_port_given = false;
+    bool remote_port_given = false;
+    bool remote_host_given = false;
+    std::uint8_t protocol = net_tcp_connect;
+    std::uint16_t local_port = 0;
+    std::uint16_t remote_port = 0;
+    std::string remote_host;
+};
+
+struct configure_net_req_t {
+    std::string device_type;
+    std::string device_name;
+    std::string desc;
+    net_cfg_t cfg;
+};
+
+struct net_config_ev_t {
+    std::string desc;
+    net_cfg_t cfg;
+};
+
+struct port_status_ev_t {
+    bool open = false;
+    std::string text;
+};
+
+struct activity_ev_t {
+    bool received = false;
+    bool sent = false;
+};
+
+struct lock_t {
+    std::uint8_t lock = lock_none;
+};
+
+struct upload_block_req_t {
+    std::string data;
+};
+
+struct upload_result_ev_t {
+    std::uint8_t status = upload_written;
+};
+
+struct settings_file_req_t {
+    std::string path;
+};
+
+struct snapshot_req_t {
+    std::string path;
+    std::string title;
+    bool html = true;
+};
+
+struct snapshot_finished_ev_t {
+    bool ok = false;
+    std::string path;
+    std::string error;
+};
+
+struct log_config_t {
+    bool enabled = false;
+    bool diagnostic = false;
+    std::string directory;
+    std::string base_name;
+};
+
+struct csv_output_config_t {
+    bool enabled = false;
+    std::string path;
+};
+
+struct alarms_ev_t {
+    std::vector<bool> general;
+    std::vector<bool> device;
+};
+
+struct almanacs_req_t {
+    std::uint8_t constellation = 255;
+};
+
+struct flag_req_t {
+    bool enable = false;
+};
+
+struct rot_sample_size_t {
+    std::uint32_t size = 0;
+};
+
+struct time_sync_ev_t {
+    double offset = 0;
+    double system_time = 0;
+};
+
+struct error_ev_t {
+    std::uint32_t request = 0;
+    std::string text;
+};
+
+// ---- field codecs -------------------------------------------------------
+
+inline void encode(writer_t& w, const hello_req_t& v)
+{
+    w.put_u32(v.version);
+    w.put_string(v.client_name);
+}
+inline void decode(reader_t& r, hello_req_t& v)
+{
+    v.version = r.get_u32();
+    v.client_name = r.get_string();
+}
+
+inline void encode(writer_t& w, const hello_ev_t& v)
+{
+    w.put_u32(v.version);
+    w.put_u32(v.pid);
+    w.put_string(v.server_version);
+    w.put_string(v.data_path);
+}
+inline void decode(reader_t& r, hello_ev_t& v)
+{
+    v.version = r.get_u32();
+    v.pid = r.get_u32();
+    v.server_version = r.get_string();
+    v.data_path = r.get_string();
+}
+
+inline void encode(writer_t& w, const initialized_ev_t& v) { w.put_u32(v.pid); }
+inline void decode(reader_t& r, initialized_ev_t& v) { v.pid = r.get_u32(); }
+
+inline void encode(writer_t& w, const port_added_ev_t& v)
+{
+    w.put_u8(v.kind);
+    w.put_bool(v.pseudo_terminal);
+    w.put_string(v.name);
+    w.put_string(v.path);
+    w.put_string(v.device_type);
+    w.put_string(v.device_name);
+}
+inline void decode(reader_t& r, port_added_ev_t& v)
+{
+    v.kind = r.get_u8();
+    v.pseudo_terminal = r.get_bool();
+    v.name = r.get_string();
+    v.path = r.get_string();
+    v.device_type = r.get_string();
+    v.device_name = r.get_string();
+}
+
+inline void encode(writer_t& w, const load_device_req_t& v)
+{
+    w.put_string(v.device_type);
+    w.put_string(v.device_name);
+}
+inline void decode(reader_t& r, load_device_req_t& v)
+{
+    v.device_type = r.get_string();
+    v.device_name = r.get_string();
+}
+
+inline void encode(writer_t& w, const device_changed_ev_t& v)
+{
+    w.put_string(v.device_type);
+    w.put_string(v.device_name);
+    w.put_string(v.error);
+}
+inline void decode(reader_t& r, device_changed_ev_t& v)
+{
+    v.device_type = r.get_string();
+    v.device_name = r.get_string();
+    v.error = r.get_string();
+}
+
+inline void encode(writer_t& w, const serial_cfg_t& v)
+{
+    w.put_u32(v.speed);
+    w.put_u8(v.char_size);
+    w.put_u8(v.parity);
+    w.put_u8(v.stop_bits);
+    w.put_u8(v.flow);
+    w.put_bool(v.use_rts);
+}
+inline void decode(reader_t& r, serial_cfg_t& v)
+{
+    v.speed = r.get_u32();
+    v.char_size = r.get_u8();
+    v.parity = r.get_u8();
+    v.stop_bits = r.get_u8();
+    v.flow = r.get_u8();
+    v.use_rts = r.get_bool();
+}
+
+inline void encode(writer_t& w, const configure_serial_req_t& v)
+{
+    encode(w, v.cfg);
+    w.put_bool(v.auto_detect);
+}
+inline void decode(reader_t& r, configure_serial_req_t& v)
+{
+    decode(r, v.cfg);
+    v.auto_detect = r.get_bool();
+}
+
+inline void encode(writer_t& w, const net_cfg_t& v)
+{
+    w.put_bool(v.enabled);
+    w.put_bool(v.local_port_given);
+    w.put_bool(v.remote_port_given);
+    w.put_bool(v.remote_host_given);
+    w.put_u8(v.protocol);
+    w.put_u16(v.local_port);
+    w.put_u16(v.remote_port);
+    w.put_string(v.remote_host);
+}
+inline void decode(reader_t& r, net_cfg_t& v)
+{
+    v.enabled = r.get_bool();
+    v.local_port_given = r.get_bool();
+    v.remote_port_given = r.get_bool();
+    v.remote_host_given = r.get_bool();
+    v.protocol = r.get_u8();
+    v.local_port = r.get_u16();
+    v.remote_port = r.get_u16();
+    v.remote_host = r.get_string(1024);
+}
+
+inline void encode(writer_t& w, const configure_net_req_t& v)
+{
+    w.put_string(v.device_type);
+    w.put_string(v.device_name);
+    w.put_string(v.desc);
+    encode(w, v.cfg);
+}
+inline void decode(reader_t& r, configure_net_req_t& v)
+{
+    v.device_type = r.get_string();
+    v.device_name = r.get_string();
+    v.desc = r.get_string();
+    decode(r, v.cfg);
+}
+
+inline void encode(writer_t& w, const net_config_ev_t& v)
+{
+    w.put_string(v.desc);
+    encode(w, v.cfg);
+}
+inline void decode(reader_t& r, net_config_ev_t& v)
+{
+    v.desc = r.get_string();
+    decode(r, v.cfg);
+}
+
+inline void encode(writer_t& w, const port_status_ev_t& v)
+{
+    w.put_bool(v.open);
+    w.put_string(v.text);
+}
+inline void decode(reader_t& r, port_status_ev_t& v)
+{
+    v.open = r.get_bool();
+    v.text = r.get_string();
+}
+
+inline void encode(writer_t& w, const activity_ev_t& v)
+{
+    w.put_bool(v.received);
+    w.put_bool(v.sent);
+}
+inline void decode(reader_t& r, activity_ev_t& v)
+{
+    v.received = r.get_bool();
+    v.sent = r.get_bool();
+}
+
+inline void encode(writer_t& w, const lock_t& v) { w.put_u8(v.lock); }
+inline void decode(reader_t& r, lock_t& v) { v.lock = r.get_u8(); }
+
+inline void encode(writer_t& w, const upload_block_req_t& v) { w.put_string(v.data); }
+inline void decode(reader_t& r, upload_block_req_t& v) { v.data = r.get_string(max_upload_block); }
+
+inline void encode(writer_t& w, const upload_result_ev_t& v) { w.put_u8(v.status); }
+inline void decode(reader_t& r, upload_result_ev_t& v) { v.status = r.get_u8(); }
+
+inline void encode(writer_t& w, const settings_file_req_t& v) { w.put_string(v.path); }
+inline void decode(reader_t& r, settings_file_req_t& v) { v.path = r.get_string(4096); }
+
+inline void encode(writer_t& w, const snapshot_req_t& v)
+{
+    w.put_string(v.path);
+    w.put_string(v.title);
+    w.put_bool(v.html);
+}
+inline void decode(reader_t& r, snapshot_req_t& v)
+{
+    v.path = r.get_string(4096);
+    v.title = r.get_string();
+    v.html = r.get_bool();
+}
+
+inline void encode(writer_t& w, const snapshot_finished_ev_t& v)
+{
+    w.put_bool(v.ok);
+    w.put_string(v.path);
+    w.put_string(v.error);
+}
+inline void decode(reader_t& r, snapshot_finished_ev_t& v)
+{
+    v.ok = r.get_bool();
+    v.path = r.get_string();
+    v.error = r.get_string();
+}
+
+inline void encode(writer_t& w, const log_config_t& v)
+{
+    w.put_bool(v.enabled);
+    w.put_bool(v.diagnostic);
+    w.put_string(v.directory);
+    w.put_string(v.base_name);
+}
+inline void decode(reader_t& r, log_config_t& v)
+{
+    v.enabled = r.get_bool();
+    v.diagnostic = r.get_bool();
+    v.directory = r.get_string(4096);
+    v.base_name = r.get_string(1024);
+}
+
+inline void encode(writer_t& w, const csv_output_config_t& v)
+{
+    w.put_bool(v.enabled);
+    w.put_string(v.path);
+}
+inline void decode(reader_t& r, csv_output_config_t& v)
+{
+    v.enabled = r.get_bool();
+    v.path = r.get_string(4096);
+}
+
+inline void encode_flags(writer_t& w, const std::vector<bool>& flags)
+{
+    w.put_u32(static_cast<std::uint32_t>(flags.size()));
+    for (bool b : flags)
+        w.put_bool(b);
+}
+inline void decode_flags(reader_t& r, std::vector<bool>& flags)
+{
+    std::uint32_t n = r.get_count(1);
+    flags.assign(n, false);
+    for (std::uint32_t i = 0; i < n; ++i)
+        flags[i] = r.get_bool();
+}
+
+inline void encode(writer_t& w, const alarms_ev_t& v)
+{
+    encode_flags(w, v.general);
+    encode_flags(w, v.device);
+}
+inline void decode(reader_t& r, alarms_ev_t& v)
+{
+    decode_flags(r, v.general);
+    decode_flags(r, v.device);
+}
+
+inline void encode(writer_t& w, const almanacs_req_t& v) { w.put_u8(v.constellation); }
+inline void decode(reader_t& r, almanacs_req_t& v) { v.constellation = r.get_u8(); }
+
+inline void encode(writer_t& w, const flag_req_t& v) { w.put_bool(v.enable); }
+inline void decode(reader_t& r, flag_req_t& v) { v.enable = r.get_bool(); }
+
+inline void encode(writer_t& w, const rot_sample_size_t& v) { w.put_u32(v.size); }
+inline void decode(reader_t& r, rot_sample_size_t& v) { v.size = r.get_u32(); }
+
+inline void encode(writer_t& w, const time_sync_ev_t& v)
+{
+    w.put_double(v.offset);
+    w.put_double(v.system_time);
+}
+inline void decode(reader_t& r, time_sync_ev_t& v)
+{
+    v.offset = r.get_double();
+    v.system_time = r.get_double();
+}
+
+inline void encode(writer_t& w, const error_ev_t& v)
+{
+    w.put_u32(v.request);
+    w.put_string(v.text);
+}
+inline void decode(reader_t& r, error_ev_t& v)
+{
+    v.request = r.get_u32();
+    v.text = r.get_string();
+}
+
+// ---- whole payloads and frames ---------------------------------------------
+
+template <typename T>
+std::vector<std::uint8_t> payload_bytes(const T& v)
+{
+    std::vector<std::uint8_t> out;
+    writer_t w(out);
+    encode(w, v);
+    return out;
+}
+
+// Decodes a payload from a frame's contents; throws wire_error when short.
+template <typename T>
+T payload_from(const std::vector<std::uint8_t>& contents)
+{
+    T v{};
+    reader_t r(contents.data(), contents.size());
+    decode(r, v);
+    return v;
+}
+
+// Appends a request frame (category 1) with an encoded payload.
+template <typename T>
+void encode_request(std::vector<std::uint8_t>& out, std::uint32_t route, command_t type, const T& v)
+{
+    auto bytes = payload_bytes(v);
+    encode_frame(out, route, msg_key_t{cat_command, type, reserved_default}, bytes.data(), bytes.size());
+}
+
+inline void encode_empty_request(std::vector<std::uint8_t>& out, std::uint32_t route, command_t type)
+{
+    encode_frame(out, route, msg_key_t{cat_command, type, reserved_default}, nullptr, 0);
+}
+
+// Appends an event frame (category 2) with an encoded payload.
+template <typename T>
+void encode_event(std::vector<std::uint8_t>& out, std::uint32_t route, event_t type, const T& v)
+{
+    auto bytes = payload_bytes(v);
+    encode_frame(out, route, msg_key_t{cat_event, type, reserved_default}, bytes.data(), bytes.size());
+}
+
+inline void encode_empty_event(std::vector<std::uint8_t>& out, std::uint32_t route, event_t type)
+{
+    encode_frame(out, route, msg_key_t{cat_event, type, reserved_default}, nullptr, 0);
+}
+
+inline bool is_request(const frame_t& f, command_t type)
+{
+    return f.key.category == cat_command && f.key.type == type;
+}
+
+inline bool is_event(const frame_t& f, event_t type)
+{
+    return f.key.category == cat_event && f.key.type == type;
+}
+
+} // namespace vorn_wire
+
+#endif

@@ -1,0 +1,91 @@
+// What the server does with a driver's out-list besides device messages:
+// records to the other devices, time sync, the driver's port command
+// before the PC side switches its serial settings.
+
+#include "server_fixture.h"
+
+using namespace hobrak_test;
+using namespace vorn_wire;
+
+TEST_F(server_fixture_t, RecordsReachTheOtherDevicesOnce)
+{
+    start_server({"--pty", "2"});
+    std::string second_path;
+    std::uint32_t second_id = 0;
+    for (auto& f : client.history())
+        if (is_event(f, ev_port_added) && f.route != pty_id) {
+            second_path = payload_from<port_added_ev_t>(f.contents).path;
+            second_id = f.route;
+        }
+    ASSERT_FALSE(second_path.empty());
+    load_echo(pty_id, "first");
+    load_echo(second_id, "second");
+    receiver_emulator_t one, two;
+    ASSERT_EQ(two.open_pty(second_path), "");
+    ASSERT_TRUE(wait_status(second_id, "Peer connected"));
+    ASSERT_EQ(one.open_pty(pty_path), "");
+    ASSERT_TRUE(one.write("fix 1\n"));
+    EXPECT_TRUE(two.wait_received("SEEN fix 1\r\n", wait_ms));
+    // the source device does not get its own record back
+    EXPECT_TRUE(server_alive(client));
+    one.pump(100);
+    EXPECT_EQ(one.received().find("SEEN"), std::string::npos);
+}
+
+TEST_F(server_fixture_t, TimeSyncIsReportedAsAnOffset)
+{
+    start_server();
+    load_echo(pty_id);
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.open_pty(pty_path), "");
+    double device_time = static_cast<double>(std::time(nullptr)) + 100.0;
+    ASSERT_TRUE(emu.write("TIME " + std::to_string(device_time) + "\n"));
+    auto ev = client.wait_event(ev_time_sync, wait_ms);
+    ASSERT_TRUE(ev);
+    auto ts = payload_from<time_sync_ev_t>(ev->contents);
+    EXPECT_NEAR(ts.offset, 100.0, 5.0);
+    // the PC clock is left alone
+    EXPECT_NEAR(static_cast<double>(std::time(nullptr)), ts.system_time, 5.0);
+}
+
+TEST_F(server_fixture_t, DriverPortCommandGoesOutBeforeTheSwitch)
+{
+    start_server();
+    load_echo(pty_id);
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.open_pty(pty_path), "");
+    ASSERT_TRUE(wait_status(pty_id, "Peer connected"));
+    configure_serial_req_t req;
+    req.cfg.speed = 9600;
+    ASSERT_TRUE(client.request(pty_id, req_configure_serial, req));
+    auto cfg = client.wait_for(
+        [&](const frame_t& f) { return is_event(f, ev_serial_config) && payload_from<serial_cfg_t>(f.contents).speed == 9600; },
+        wait_ms);
+    ASSERT_TRUE(cfg);
+    // by the time the new settings are reported, the port command was sent
+    emu.pump(0);
+    EXPECT_NE(emu.received().find("BAUD 9600\r\n"), std::string::npos);
+
+    // settings the server cannot apply are refused
+    req.cfg.speed = 12345;
+    ASSERT_TRUE(client.request(pty_id, req_configure_serial, req));
+    EXPECT_TRUE(client.wait_event(ev_error, wait_ms));
+}
+
+TEST_F(server_fixture_t, AlmanacsAreAnsweredPerConstellation)
+{
+    start_server();
+    ASSERT_TRUE(client.request(route_server, req_almanacs, almanacs_req_t{255}));
+    std::vector<std::uint8_t> constellations;
+    for (int i = 0; i < 5; ++i) {
+        auto f = client.wait_event(ev_almanacs, wait_ms);
+        ASSERT_TRUE(f);
+        ASSERT_FALSE(f->contents.empty());
+        constellations.push_back(f->contents[0]);
+    }
+    EXPECT_EQ(constellations, (std::vector<std::uint8_t>{0, 1, 2, 3, 4}));
+    ASSERT_TRUE(client.request(route_server, req_almanacs, almanacs_req_t{1}));
+    auto one = client.wait_event(ev_almanacs, wait_ms);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->contents[0], 1);
+}

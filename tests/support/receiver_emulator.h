@@ -1,0 +1,75 @@
+#ifndef HOBRAK_TEST_RECEIVER_EMULATOR_H
+#define HOBRAK_TEST_RECEIVER_EMULATOR_H
+
+// Plays a receiver on the far end of a port: opens the slave of the
+// server's pseudo-terminal, or a loopback TCP connection, writes scripted
+// byte streams, records every byte it receives and answers scripted
+// commands (when a byte pattern arrives, a reply is written).
+
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+class receiver_emulator_t {
+public:
+    struct reply_rule_t {
+        std::string match;   // bytes that trigger the reply
+        std::string reply;   // bytes written back
+    };
+    // One step of a script (see parse_script).
+    struct step_t {
+        enum kind_t { send, expect, reply, sleep, close } kind;
+        std::string text;
+        std::string extra;   // reply: the answer
+        int ms = 0;          // expect: time-out; sleep: duration
+    };
+
+    ~receiver_emulator_t();
+
+    std::string open_pty(const std::string& slave_path);
+    std::string connect_tcp(const std::string& host, unsigned port, int timeout_ms = 5000);
+    // Listens on a loopback port (0 = any) and accepts one connection within
+    // timeout_ms; bound_port() tells the port before the accept.
+    std::string listen_tcp(unsigned port);
+    std::string accept_tcp(int timeout_ms);
+    unsigned bound_port() const { return bound_port_; }
+    void close();
+    bool is_open() const { return fd_ >= 0; }
+
+    bool write(const std::string& bytes);
+    // Reads what arrives within timeout_ms (returns at the first data);
+    // answers reply rules. False when nothing came.
+    bool pump(int timeout_ms);
+    // Pumps until `needle` is among the received bytes (after `from`).
+    bool wait_received(const std::string& needle, int timeout_ms, std::size_t from = 0);
+    // Pumps until the other side closes the connection (end of stream).
+    bool wait_peer_closed(int timeout_ms);
+    const std::string& received() const { return received_; }
+    void clear_received() { received_.clear(); scan_from_ = 0; }
+
+    void add_reply(const std::string& match, const std::string& reply);
+
+    // Script lines: "send TEXT", "expect TEXT [MS]", "reply MATCH => TEXT",
+    // "sleep MS", "close"; TEXT takes \r \n \t \\ and \xHH escapes; '#'
+    // starts a comment line.
+    static std::vector<step_t> parse_script(const std::string& text, std::string& error);
+    static std::string unescape(const std::string& text);
+    // Runs the steps in order; false (with the failing step in error) when
+    // an expectation is not met in time.
+    bool run(const std::vector<step_t>& steps, std::string& error);
+
+private:
+    void answer_rules();
+    int fd_ = -1;
+    int listen_fd_ = -1;
+    bool eof_ = false;
+    unsigned bound_port_ = 0;
+    std::string received_;
+    std::size_t scan_from_ = 0;
+    std::vector<reply_rule_t> rules_;
+};
+
+} // namespace hobrak_test
+
+#endif

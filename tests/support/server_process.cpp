@@ -1,0 +1,146 @@
+#include "server_process.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <ftw.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace hobrak_test {
+
+temp_dir_t::temp_dir_t()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/hobrak-test-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()))
+        path_ = buf.data();
+}
+
+temp_dir_t::~temp_dir_t()
+{
+    if (path_.empty())
+        return;
+    nftw(
+        path_.c_str(),
+        [](const char* p, const struct stat*, int, struct FTW*) { return ::remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+std::string build_dir()
+{
+    const char* b = std::getenv("SUITE_BUILD_DIR");
+    return b ? b : ".";
+}
+
+server_process_t::server_process_t()
+{
+    socket_path_ = data_.path() + "/run/hobrak.sock";
+    stderr_path_ = data_.path() + "/server.log";
+}
+
+server_process_t::~server_process_t() { stop(); }
+
+bool server_process_t::start(const std::vector<std::string>& extra_args, const std::map<std::string, std::string>& env)
+{
+    std::string exe = build_dir() + "/bin/Hobrak";
+    std::vector<std::string> args = {exe, "--plugin-dir", build_dir() + "/lib", "--no-serial"};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    pid_ = fork();
+    if (pid_ < 0)
+        return false;
+    if (pid_ == 0) {
+        int fd = ::open(stderr_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, 2);
+            dup2(fd, 1);
+        }
+        setenv("VORN_DATA_PATH", data_.path().c_str(), 1);
+        setenv("HOBRAK_SOCKET", socket_path_.c_str(), 1);
+        for (auto& [k, v] : env)
+            setenv(k.c_str(), v.c_str(), 1);
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    return true;
+}
+
+bool server_process_t::running()
+{
+    if (pid_ <= 0)
+        return false;
+    int st = 0;
+    pid_t r = waitpid(pid_, &st, WNOHANG);
+    if (r == pid_) {
+        status_ = st;
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+bool server_process_t::wait_exit(int timeout_ms)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+void server_process_t::stop()
+{
+    if (!running())
+        return;
+    kill(pid_, SIGTERM);
+    if (!wait_exit(3000)) {
+        kill(pid_, SIGKILL);
+        wait_exit(3000);
+    }
+}
+
+std::string server_process_t::stderr_text() const
+{
+    std::ifstream in(stderr_path_);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+double server_process_t::cpu_seconds() const
+{
+    if (pid_ <= 0)
+        return 0;
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close_paren = text.rfind(')');
+    if (close_paren == std::string::npos)
+        return 0;
+    std::istringstream fields(text.substr(close_paren + 2));
+    std::string f;
+    double utime = 0, stime = 0;
+    // fields after the name start at field 3 (state); utime is 14, stime 15
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14)
+            utime = std::atof(f.c_str());
+        if (i == 15)
+            stime = std::atof(f.c_str());
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace hobrak_test

@@ -1,0 +1,64 @@
+#ifndef HOBRAK_TEST_SERVER_PROCESS_H
+#define HOBRAK_TEST_SERVER_PROCESS_H
+
+// Starts the device server for a test: its own temporary data folder and
+// socket path, the plug-in folder of the build, stderr kept in a file.
+
+#include <map>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace hobrak_test {
+
+// A fresh folder under $TMPDIR (or /tmp), removed with its contents by the
+// destructor.
+class temp_dir_t {
+public:
+    temp_dir_t();
+    ~temp_dir_t();
+    temp_dir_t(const temp_dir_t&) = delete;
+    temp_dir_t& operator=(const temp_dir_t&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The build folder of the tests (SUITE_BUILD_DIR, set by ctest).
+std::string build_dir();
+
+class server_process_t {
+public:
+    server_process_t();
+    ~server_process_t();
+
+    const std::string& data_dir() const { return data_.path(); }
+    const std::string& socket_path() const { return socket_path_; }
+    const std::string& stderr_path() const { return stderr_path_; }
+    pid_t pid() const { return pid_; }
+
+    // Starts build/bin/Hobrak with --plugin-dir build/lib, the given extra
+    // arguments and environment; false when it cannot be spawned.
+    bool start(const std::vector<std::string>& extra_args = {}, const std::map<std::string, std::string>& env = {});
+    // True when the process has ended within timeout_ms (exit status kept).
+    bool wait_exit(int timeout_ms);
+    bool running();
+    int exit_status() const { return status_; }
+    // SIGTERM, then SIGKILL after a grace time.
+    void stop();
+    std::string stderr_text() const;
+    // CPU time (user + system) the process has used, in seconds.
+    double cpu_seconds() const;
+
+private:
+    temp_dir_t data_;
+    std::string socket_path_;
+    std::string stderr_path_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+} // namespace hobrak_test
+
+#endif
