@@ -36,6 +36,7 @@ namespace vorn {
     X(data_qc_mde_t, "qc_mde")                                                                     \
     X(data_qc_gbs_t, "qc_gbs")                                                                     \
     X(data_ext_nav_mode_t, "ext_nav_mode")                                                         \
+    X(data_motion_t, "motion")                                                                     \
     X(data_rot_t, "rot")                                                                           \
     X(data_heading_t, "heading")                                                                   \
     X(data_range_bearing_t, "range_bearing")                                                       \

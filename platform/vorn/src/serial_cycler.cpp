@@ -2,6 +2,7 @@
 
 #include "vorn/commands.h"
 #include "vorn/device.h"
+#include "vorn/time.h"
 
 #include <algorithm>
 
@@ -14,8 +15,16 @@ void serialConfigCycler_t::trySettings(msg_list_t& out)
     port_cfg_t cur;
     if (!enabled_ || !device_ || !device_->get_port_cfg(cur))
         return;
-    if (attempts_++ == 0)
+    const double now = gettstamp_sys();
+    if (attempts_ == 0) {
+        ++attempts_;
+        last_change_ = now;
         return;  // first try: the settings the port has now
+    }
+    if (now - last_change_ < timeout_)
+        return;  // the current setting has not had its time yet
+    ++attempts_;
+    last_change_ = now;
     const deviceInfo_t& info = device_->deviceInfo();
     const std::vector<std::uint32_t>& rates = info.baud_rates;
     if (rates.empty())

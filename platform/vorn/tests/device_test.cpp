@@ -277,6 +277,13 @@ TEST(SerialCycler, CyclesTheTypesRatesOnSerialPortsOnly)
     EXPECT_TRUE(out.empty());
 
     cycler.setEnabled(true);
+    cycler.succeed(out);
+    cycler.setTimeout(3600.0);  // a setting gets an hour before the next one
+    cycler.trySettings(out);
+    cycler.trySettings(out);
+    EXPECT_TRUE(out.empty());
+    cycler.setTimeout(0.0);
+
     ctl.serial = false;  // a network port: nothing to cycle
     cycler.trySettings(out);
     cycler.trySettings(out);

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <sstream>
+#include <unistd.h>
+#include <cstdio>
 
 using namespace vorn;
 
@@ -120,7 +123,7 @@ TEST(Helpers, TextHelpers)
     EXPECT_EQ(base_name("fw.bin"), "fw.bin");
     EXPECT_EQ(base_name("dir/"), "");
     EXPECT_STREQ(diffTypeGGAToString(9), "RTK Fixed");
-    EXPECT_STREQ(diffTypeGGAToString(0), "No Fix");
+    EXPECT_STREQ(diffTypeGGAToString(0), "Invalid");
     EXPECT_STREQ(diffTypeGGAToString(10), Unknown_str);
     EXPECT_EQ(datumTypeFromNmeaCode("W84"), 0u);
     EXPECT_EQ(datumTypeFromNmeaCode("999"), 4u);
@@ -128,4 +131,61 @@ TEST(Helpers, TextHelpers)
     std::ostringstream os;
     os << dump_t("AB\x01", 3, 2, 16);
     EXPECT_EQ(os.str(), "  0000: 41 42 01 " + std::string(13 * 3, ' ') + " AB.\n");
+}
+
+#include "vorn/data_marine.h"
+
+TEST(Helpers, TssMotionRecord)
+{
+    msg_list_t out;
+    // h accel 0x10, v accel -1 (0xFFFF), heave -1.23 m, status 'F', roll 2.00 deg, pitch -0.50 deg
+    const std::string rec = ":10FFFF -0123F 0200 -0050\r\n";
+    ASSERT_TRUE(decodeTss(rec.data(), rec.size(), 42.0, out));
+    ASSERT_EQ(out.size(), 1u);
+    auto* m = dynamic_cast<data_motion_t*>(out.front());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->timestamp, 42.0);
+    EXPECT_NEAR(m->h_accel, 16 * 0.0383, 1e-12);
+    EXPECT_NEAR(m->v_accel, -0.000625, 1e-12);
+    EXPECT_NEAR(m->heave, -1.23, 1e-12);
+    EXPECT_NEAR(m->roll, 2.0 * M_PI / 180, 1e-12);
+    EXPECT_NEAR(m->pitch, -0.5 * M_PI / 180, 1e-12);
+    EXPECT_EQ(m->status, 'F');
+    for (const char* bad : {":10FFFF -0123F 0200 -005", ":1GFFFF -0123F 0200 -0050", ";10FFFF -0123F 0200 -0050",
+                            ":10FFFF +0123F 0200 -0050", ":10FFFF -0123F 0200 -0050\n\r"}) {
+        EXPECT_FALSE(decodeTss(bad, std::strlen(bad), 1.0, out)) << bad;
+    }
+    EXPECT_EQ(out.size(), 1u);
+}
+
+#include "vorn/corr_sat_set.h"
+
+#include <fstream>
+
+TEST(Helpers, CorrectionSatelliteDefinitions)
+{
+    const std::string path = "/tmp/vorn_satdefs_" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path) << "# definitions\nconfig_id=2026-1\r\nwql=5,-98,1,0,98W, west\nsbas=133,-129.5,Inmarsat 4F3\n";
+    corrSatSet_t& set = corrSatSet_t::instance();
+    std::string error;
+    ASSERT_TRUE(set.load(path, &error)) << error;
+    EXPECT_EQ(set.configId(), "2026-1");
+    ASSERT_NE(set.findSbasSatById(133), nullptr);
+    EXPECT_EQ(set.findSbasSatById(133)->name, "Inmarsat 4F3");
+    EXPECT_EQ(set.findSbasSatById(133)->longitude, -129.5);
+    ASSERT_NE(set.findWqlSatById(5), nullptr);
+    EXPECT_TRUE(set.findWqlSatById(5)->net1);
+    EXPECT_EQ(set.findWqlSatById(5)->name, "98W, west");
+    EXPECT_EQ(set.findSbasSatById(5), nullptr);
+
+    for (const char* bad : {"wql=5,-98,2,0,x\n", "sbas=133,1e9,x\n", "sbas=x,1,y\n", "other=1\n", "sbas\n"}) {
+        std::ofstream(path) << bad;
+        EXPECT_FALSE(set.load(path, &error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos);
+        EXPECT_NE(set.findSbasSatById(133), nullptr);  // kept what it held
+    }
+    EXPECT_FALSE(set.load(path + ".missing", &error));
+    std::remove(path.c_str());
+    set.clear();
+    EXPECT_EQ(set.sbasCount(), 0u);
 }

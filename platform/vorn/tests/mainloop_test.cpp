@@ -64,10 +64,16 @@ TEST(GlibTimer, SingleShotAndRestart)
     run_until([] { return false; }, 30);
     EXPECT_EQ(c.n, 1);
 
+    timer.setSingleShot(true);
+    timer.start(2);
+    ASSERT_TRUE(run_until([&] { return c.n == 2; }));
+    EXPECT_FALSE(timer.isActive());
+    timer.setSingleShot(false);
+
     timer.start(10000);
     timer.start(2);  // a restart replaces the long period
     EXPECT_EQ(timer.interval(), 2u);
-    ASSERT_TRUE(run_until([&] { return c.n >= 2; }));
+    ASSERT_TRUE(run_until([&] { return c.n >= 4; }));
 }
 
 TEST(GlibTimer, SlotMayStopOrDestroyItsTimer)

@@ -23,7 +23,7 @@ using all_records_t = ::testing::Types<
     data_vhd_info_t, data_qc_t, data_qc_mde_t, data_qc_gbs_t, data_ext_nav_mode_t, data_rot_t,
     data_heading_t, data_range_bearing_t, data_wind_speed_t, data_wind_direction_t, data_depth_t,
     data_datum_t, data_pos_offset_vessel_t, data_pos_offset_cardinal_t, data_pos_target_accuracy_t,
-    data_pos_target_depth_t, data_pos_target_status_t>;
+    data_pos_target_depth_t, data_pos_target_status_t, data_motion_t>;
 TYPED_TEST_SUITE(RecordTest, all_records_t);
 
 std::vector<std::uint8_t> encode(const msg_t& m)
@@ -87,7 +87,7 @@ TEST(Records, FactoryCoversEveryTypeOnceWithItsName)
         EXPECT_EQ(r->category(), 3u);
         EXPECT_TRUE(names.insert(data_type_name(t)).second);
     }
-    EXPECT_EQ(made, 41u);
+    EXPECT_EQ(made, 42u);
 }
 
 TEST(Records, TypeNumbersOfTheSentenceDecoders)

@@ -6,6 +6,7 @@
 
 #include "vorn/data_msg.h"
 
+#include <cstddef>
 #include <string>
 
 namespace vorn {
@@ -101,6 +102,28 @@ public:
     double bearing = 0.0;  // radians
     template <class S, class V> static void fields(S& s, V& v) { v(s.target_id, s.range, s.bearing); }
 };
+
+// Heave and attitude of a motion sensor (one TSS1 record).
+class data_motion_t : public data_record_t<data_motion_t, DATA_TYPE_MOTION> {
+public:
+    ~data_motion_t() override;
+    double h_accel = 0.0;  // horizontal acceleration, m/s^2
+    double v_accel = 0.0;  // vertical acceleration, m/s^2
+    double heave = 0.0;    // m
+    double roll = 0.0;     // radians
+    double pitch = 0.0;    // radians
+    std::uint8_t status = 0;  // the record's status letter
+    template <class S, class V>
+    static void fields(S& s, V& v)
+    {
+        v(s.h_accel, s.v_accel, s.heave, s.roll, s.pitch, s.status);
+    }
+};
+
+// Reads one TSS1 motion record (":aavvvv shhhhxsrrrr spppp", 25 characters,
+// optionally followed by CR LF) and appends a data_motion_t stamped t.
+// False, and nothing appended, for a record that does not have this form.
+bool decodeTss(const char* chars, std::size_t len, double t, msg_list_t& out);
 
 class data_vhd_info_t : public data_record_t<data_vhd_info_t, DATA_TYPE_VHD_INFO> {
 public:

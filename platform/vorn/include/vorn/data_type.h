@@ -38,6 +38,7 @@ enum data_type_t : std::uint32_t {
     DATA_TYPE_QC_MDE = 28,
     DATA_TYPE_QC_GBS = 29,
     DATA_TYPE_EXT_NAV_MODE = 30,
+    DATA_TYPE_MOTION = 31,
     DATA_TYPE_ROT = 34,
     DATA_TYPE_HEADING = 35,
     DATA_TYPE_RANGE_BEARING = 37,

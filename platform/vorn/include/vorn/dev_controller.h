@@ -46,6 +46,8 @@ public:
     virtual alm_mgr_sbas_t* alm_mgr_sbas();
     // 12: the server's data directory (logs, settings); empty when none.
     virtual std::string data_path() const;
+    // 13: the rate-of-turn sample size the application set (0: none).
+    virtual unsigned rot_sample_size() const;
 };
 
 } // namespace vorn

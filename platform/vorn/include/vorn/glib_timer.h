@@ -17,7 +17,11 @@ public:
 
     // Starts (or restarts, with a fresh period) the timer. A single-shot
     // timer stops itself after one emission.
-    void start(unsigned ms, bool repeat = true);
+    void start(unsigned ms, bool repeat);
+    // Starts with the single-shot setting (setSingleShot).
+    void start(unsigned ms) { start(ms, !single_shot_); }
+    void setSingleShot(bool on) { single_shot_ = on; }
+    bool isSingleShot() const { return single_shot_; }
     void stop();
     bool isActive() const { return source_ != 0; }
     unsigned interval() const { return interval_; }
@@ -31,6 +35,7 @@ private:
     unsigned source_ = 0;
     unsigned interval_ = 0;
     bool repeat_ = true;
+    bool single_shot_ = false;
     bool* alive_ = nullptr;  // cleared by the destructor while emitting
 };
 

@@ -27,6 +27,8 @@ public:
     // The current setting works.
     void succeed(msg_list_t& out);
     void setEnabled(bool on) { enabled_ = on; }
+    // Seconds a setting is given before trySettings moves on (0: at once).
+    void setTimeout(double seconds) { timeout_ = seconds; }
     bool enabled() const { return enabled_; }
     // Settings tried since the last success.
     unsigned attempts() const { return attempts_; }
@@ -35,6 +37,8 @@ private:
     device_t* device_;
     bool enabled_ = true;
     unsigned attempts_ = 0;
+    double timeout_ = 0.0;
+    double last_change_ = 0.0;
 };
 
 } // namespace vorn

@@ -1,0 +1,329 @@
+#include "vorn/firmware_package.h"
+
+#include "vorn/str_consts.h"
+
+#include "hex_digit.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+namespace {
+
+constexpr std::size_t MAX_LINE = 1024;  // a record has at most 2 + 2 + 2 * 255 characters
+const char ID_TEXT[] = "ZOD SWINFO VER ";  // the first 15 characters of the identification
+
+struct srec_t {
+    int type = -1;
+    std::vector<std::uint8_t> bytes;  // address and data, checksum removed
+    std::size_t addr_len() const { return type == 0 || type == 1 || type == 9 ? 2 : type == 2 || type == 8 ? 3 : 4; }
+    std::size_t data_len() const
+    {
+        if (type > 3 || bytes.size() < addr_len())
+            return 0;
+        return bytes.size() - addr_len();
+    }
+    const std::uint8_t* data() const { return bytes.data() + addr_len(); }
+    std::uint32_t address() const
+    {
+        std::uint32_t a = 0;
+        for (std::size_t i = 0; i < addr_len() && i < bytes.size(); ++i)
+            a = (a << 8) | bytes[i];
+        return a;
+    }
+};
+
+
+// Parses one record; the line has no line end. False for anything malformed.
+bool parse_srec(const std::string& line, srec_t& rec)
+{
+    if (line.size() < 4 || line[0] != 'S' || line[1] < '0' || line[1] > '9' || line.size() % 2 != 0)
+        return false;
+    rec.type = line[1] - '0';
+    std::vector<std::uint8_t> raw;
+    for (std::size_t i = 2; i < line.size(); i += 2) {
+        int hi = vorn::detail::hex_digit(line[i]), lo = vorn::detail::hex_digit(line[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        raw.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    std::size_t count = raw[0];
+    if (count != raw.size() - 1 || count < 1)
+        return false;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i + 1 < raw.size(); ++i)
+        sum += raw[i];
+    if (static_cast<std::uint8_t>(~sum & 0xff) != raw.back())
+        return false;
+    rec.bytes.assign(raw.begin() + 1, raw.end() - 1);
+    return rec.bytes.size() >= rec.addr_len();
+}
+
+// Reads one line; false at the end of the file. Sets too_long for a line
+// longer than any record, ended when the line had its line end.
+bool read_line(std::FILE* f, std::string& line, std::size_t& consumed, bool& too_long, bool& ended)
+{
+    line.clear();
+    consumed = 0;
+    too_long = false;
+    ended = false;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        ++consumed;
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        if (line.size() >= MAX_LINE) {
+            too_long = true;
+            continue;
+        }
+        line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return consumed > 0;
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+} // namespace
+
+const char* quintar_firmware_component_string(quintar_firmware_component_t t)
+{
+    static const char* const names[] = {"BOOT1", "BOOT2",    "NAV",      "MTEST",      "PIOBOOT1",
+                                        "PIOBOOT2", "PIOAPP", "BLUETOOTH", "STM8",      "MFG PIOB",
+                                        "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99",
+                                        "GGM02",    "ALL"};
+    return t < sizeof names / sizeof names[0] ? names[t] : vorn::Unknown_str;
+}
+
+std::ostream& operator<<(std::ostream& os, quintar_firmware_component_t t)
+{
+    return os << quintar_firmware_component_string(t);
+}
+
+quintar_fw_header_t::quintar_fw_header_t() { std::memset(words, 0, sizeof words); }
+quintar_fw_header_t::quintar_fw_header_t(const quintar_fw_header_t& o) : vorn::desc_t(o)
+{
+    std::memcpy(words, o.words, sizeof words);
+}
+quintar_fw_header_t& quintar_fw_header_t::operator=(const quintar_fw_header_t& o)
+{
+    vorn::desc_t::operator=(o);
+    std::memcpy(words, o.words, sizeof words);
+    return *this;
+}
+quintar_fw_header_t::~quintar_fw_header_t() = default;
+
+quintar_firmware_component_t quintar_fw_header_t::type() const
+{
+    return static_cast<quintar_firmware_component_t>(words[1] & 0xff);
+}
+
+quintar_fw_scan_t::quintar_fw_scan_t() = default;
+quintar_fw_scan_t::~quintar_fw_scan_t() { close(); }
+
+bool quintar_fw_scan_t::open(const std::string& path, std::vector<quintar_fw_comp_info_t>* out)
+{
+    close();
+    error_.clear();
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) {
+        error_ = path + ": " + std::strerror(errno);
+        return false;
+    }
+    long size = -1;
+    if (std::fseek(file_, 0, SEEK_END) == 0)
+        size = std::ftell(file_);
+    if (size < 0 || size > 0x7fffffffL || std::fseek(file_, 0, SEEK_SET) != 0) {
+        error_ = path + ": cannot size the file";
+        close();
+        return false;
+    }
+    total_ = static_cast<std::uint32_t>(size);
+    out_ = out;
+    pos_ = 0;
+    line_no_ = 0;
+    state_ = LOOKING;
+    cur_ = quintar_fw_comp_info_t();
+    return true;
+}
+
+void quintar_fw_scan_t::close()
+{
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool quintar_fw_scan_t::fail(const std::string& why)
+{
+    error_ = "line " + std::to_string(line_no_) + ": " + why;
+    return false;
+}
+
+bool quintar_fw_scan_t::handle_line(const std::string& line, std::uint32_t end)
+{
+    if (blank(line))
+        return true;
+    srec_t rec;
+    if (!parse_srec(line, rec))
+        return fail("bad S-record");
+    switch (state_) {
+    case LOOKING:
+        if (rec.type != 0)
+            return fail("Unexpected record type: " + std::to_string(rec.type));
+        if (rec.data_len() == 19 && std::memcmp(rec.data(), ID_TEXT, 15) == 0) {
+            state_ = HEADER;
+            header_bytes_.clear();
+            data_seen_ = false;
+            low_ = high_ = 0;
+            cur_.size = 0;
+        }
+        // other S0 records before the identification belong to the component
+        return true;
+    case HEADER:
+        if (rec.type == 0) {
+            if (header_bytes_.size() + rec.data_len() > 64)
+                return fail("component header longer than 64 bytes");
+            header_bytes_.insert(header_bytes_.end(), rec.data(), rec.data() + rec.data_len());
+            return true;
+        }
+        if (rec.type == 7)
+            return fail("no data records");
+        if (rec.type != 3)
+            return fail("Unexpected record type: " + std::to_string(rec.type));
+        if (header_bytes_.size() != 64)
+            return fail("component header shorter than 64 bytes");
+        for (int w = 0; w < 16; ++w)
+            cur_.header.words[w] = (std::uint32_t{header_bytes_[4 * w]} << 24) | (std::uint32_t{header_bytes_[4 * w + 1]} << 16)
+                                   | (std::uint32_t{header_bytes_[4 * w + 2]} << 8) | header_bytes_[4 * w + 3];
+        cur_.type = cur_.header.type();
+        state_ = DATA;
+        [[fallthrough]];
+    case DATA:
+        if (rec.type == 3) {
+            std::uint32_t a = rec.address();
+            std::uint64_t e = std::uint64_t{a} + rec.data_len();
+            if (data_seen_ && a < high_)
+                return fail("Address overlap");
+            if (!data_seen_)
+                low_ = a;
+            high_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(e, 0xffffffffu));
+            data_seen_ = true;
+            cur_.size += static_cast<std::uint32_t>(rec.data_len());
+            return true;
+        }
+        if (rec.type != 7)
+            return fail("Unexpected record type: " + std::to_string(rec.type));
+        if (!data_seen_)
+            return fail("no data records");
+        cur_.length = end - cur_.offset;
+        cur_.setup_addr = low_;
+        cur_.setup_arg = high_ - low_;
+        if (out_)
+            out_->push_back(cur_);
+        cur_ = quintar_fw_comp_info_t();
+        cur_.offset = end;
+        state_ = LOOKING;
+        data_seen_ = false;
+        header_bytes_.clear();
+        return true;
+    }
+    return true;
+}
+
+int quintar_fw_scan_t::scan_iter()
+{
+    if (!file_) {
+        error_ = "no file open";
+        return -1;
+    }
+    std::string line;
+    for (int n = 0; n < 2048; ++n) {
+        std::size_t used = 0;
+        bool too_long = false, ended = false;
+        if (!read_line(file_, line, used, too_long, ended)) {
+            if (std::ferror(file_)) {
+                error_ = std::strerror(errno);
+                return -1;
+            }
+            return 0;  // complete; an unfinished last component is dropped
+        }
+        ++line_no_;
+        pos_ += static_cast<std::uint32_t>(used);
+        if (too_long) {
+            fail("line too long");
+            return -1;
+        }
+        srec_t probe;
+        if (!ended && !blank(line) && !parse_srec(line, probe))
+            return 0;  // the file ends inside its last line: as if it ended before it
+        if (!handle_line(line, pos_))
+            return -1;
+    }
+    return pos_ > 0 ? static_cast<int>(pos_) : 1;
+}
+
+quintar_fw_comp_loader_t::quintar_fw_comp_loader_t() = default;
+quintar_fw_comp_loader_t::~quintar_fw_comp_loader_t() { close(); }
+
+bool quintar_fw_comp_loader_t::open(const std::string& path, long offset, unsigned length)
+{
+    close();
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_)
+        return false;
+    if (offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) {
+        close();
+        return false;
+    }
+    remaining_ = length;
+    first_ = true;
+    loaded_ = 0;
+    frame_ = 0;
+    return true;
+}
+
+int quintar_fw_comp_loader_t::load(std::uint8_t* dst, unsigned max)
+{
+    if (!file_)
+        return -1;
+    std::string line;
+    while (remaining_ > 0) {
+        std::size_t used = 0;
+        bool too_long = false, ended = false;
+        if (!read_line(file_, line, used, too_long, ended))
+            return std::ferror(file_) ? -1 : 0;
+        remaining_ -= static_cast<long>(used);
+        if (too_long)
+            return -1;
+        if (blank(line))
+            continue;
+        srec_t rec;
+        if (!parse_srec(line, rec))
+            return -1;
+        if (rec.type == 7)
+            return 0;
+        if (rec.type != 3 || rec.data_len() == 0)
+            continue;
+        if (rec.data_len() > max)
+            return -1;
+        std::memcpy(dst, rec.data(), rec.data_len());
+        addr_ = rec.address();
+        size_ = static_cast<std::uint16_t>(rec.data_len());
+        frame_ = first_ ? 0 : static_cast<std::uint8_t>(frame_ + 1);
+        first_ = false;
+        loaded_ += static_cast<int>(rec.data_len());
+        return loaded_;
+    }
+    return 0;
+}
+
+void quintar_fw_comp_loader_t::close()
+{
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+}
