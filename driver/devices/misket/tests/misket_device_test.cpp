@@ -107,7 +107,7 @@ TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
     ASSERT_EQ(ports.size(), 1u);
     EXPECT_EQ(static_cast<unsigned>(ports[0]->port), 4u);
     auto cmds = commands(out);
-    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,USB1\r\n") || !cmds.empty());
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,USB1\r\n")) << ::testing::PrintToString(cmds);
     // the query table runs at once: one row sent with the set-up
     EXPECT_TRUE(dev.queries.any_pending());
 }
