@@ -22,9 +22,13 @@ constexpr int wait_ms = 5000;
 const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
 
 struct misket_e2e : ::testing::Test {
+    // Starts the server and assigns the misket device to the first
+    // pseudo-terminal.
     void start()
     {
         ASSERT_TRUE(server.start({}, fast));
+        client.close();
+        pty.clear();
         ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
         ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
         for (auto& f : client.history())
@@ -90,7 +94,22 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
     };
     EXPECT_TRUE(seen(tracking));
 
-    // the query table drains: the datum query is answered by the emulator
+    // the query table drains in round robin, each row at most once per
+    // (scaled) second: VERSION is never answered, so it is asked again and again
+    emu.clear_received();
+    const auto t0 = std::chrono::steady_clock::now();
+    stream_until([] { return false; }, 2500, t);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::string got = emu.received();
+    std::size_t versions = 0;
+    for (std::size_t at = got.find("[VERSION]\r\n"); at != std::string::npos; at = got.find("[VERSION]\r\n", at + 1))
+        ++versions;
+    EXPECT_GE(versions, 2u);
+    EXPECT_LE(versions, static_cast<std::size_t>(secs / 0.1) + 1);
+    for (const char* q : {"[DYNAMICS]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[OUTPUT],,,1\r\n"})
+        EXPECT_NE(got.find(q), std::string::npos) << q;
+
+    // the datum query is answered by the emulator
     auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
     EXPECT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t));
 
@@ -102,6 +121,30 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
     EXPECT_TRUE(stream_until([&] { return emu.received().find("[PROFILE]SAVE\r\n") != std::string::npos; }, wait_ms, t));
     // the re-armed query asks again
     EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]\r\n") != std::string::npos; }, wait_ms, t));
+}
+
+TEST_F(misket_e2e, StoredSettingsReplayAfterARestartOnceConnected)
+{
+    start();
+    unsigned t = 0;
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    // the receiver reports GDA94: the driver keeps it as a received setting
+    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "GDA94"));
+    auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
+    ASSERT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t)) << server.stderr_text();
+    client.close();
+    emu.close();
+    server.stop();
+
+    // second start on the same data: nothing is sent before the receiver
+    // answers; once connected, the stored datum goes back to it
+    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "WGS84"));
+    emu.clear_received();
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    EXPECT_EQ(emu.received().find("[DATUM]GDA94"), std::string::npos);
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, wait_ms, t))
+        << server.stderr_text();
 }
 
 TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
