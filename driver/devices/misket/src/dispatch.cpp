@@ -29,7 +29,11 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         handle_dev_chnlstatus1b(m, out);
         return input_chnl;
     case misket::msg_id_sfstatus1b:
+        handle_dev_sfstatus1b(m, out);
         return input_sf;
+    case misket::msg_id_self_survey_status_1a:
+        handle_dev_self_survey_status_1a(misket::msg_self_survey_status_1a_t(m), out);
+        break;
     case misket::msg_id_alm1b:
         handle_dev_alm1b(m, out);
         break;
@@ -44,6 +48,9 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         break;
     case misket::msg_id_version:
         handle_dev_version(misket::msg_version_t(m), out);
+        break;
+    case misket::msg_id_output:
+        handle_dev_output(misket::msg_output_t(m), out);
         break;
     case misket::msg_id_uptime:
         handle_dev_uptime(misket::msg_uptime_t(m), out);
@@ -230,4 +237,122 @@ void misket_device_t::handle_dev_uptime(const misket::msg_uptime_t& v, list_t&)
     std::string text;
     if (v.get_field(0, text))
         uptime_text = text;
+}
+
+// The monitor rate of an on-time interval: ceil(1 / interval). Only a
+// positive interval of at most 100 outputs per second is a rate.
+bool misket_device_t::monitor_rate_of_interval(double interval, unsigned& hz)
+{
+    if (!(interval > 0.0) || interval < 0.01 - 1e-9)
+        return false;
+    hz = static_cast<unsigned>(std::ceil(1.0 / interval - 1e-9));
+    return hz >= 1 && hz <= 100;
+}
+
+void misket_device_t::handle_dev_output(const misket::msg_output_t& v, list_t& out)
+{
+    if (active_port == port_unknown)
+        return;
+    std::string port_name, name, method;
+    if (!v.get_port(port_name) || !v.get_msg_name(name))
+        return;
+    const unsigned port = port_from_string(port_name);
+    if (port == port_unknown)
+        return;
+    const bool none = name == misket::msg_output_t::msg_none;
+    vorn::misket_output_t::block_t block;
+    block.msg = name;
+    if (!none) {
+        if (!v.get_method(method))
+            return;
+        if (method == misket::msg_output_t::method_ontime) {
+            if (!v.get_interval(block.interval))
+                return;
+            block.method = vorn::misket_family_t::interval;
+        } else if (method == misket::msg_output_t::method_onchange) {
+            block.method = vorn::misket_family_t::change;
+        } else if (method == misket::msg_output_t::method_off) {
+            block.method = vorn::misket_family_t::off;
+        } else {
+            return;
+        }
+    }
+    remove_query(port_to_output_query_idx(port));
+    if (port == active_port) {
+        unsigned hz = 0;
+        if (!none && name == "PVT1B" && block.method == vorn::misket_family_t::interval
+            && monitor_rate_of_interval(block.interval, hz)) {
+            auto* msg = new vorn::misket_monitor_rate_t;
+            msg->rate = static_cast<decltype(msg->rate)>(hz);
+            out.push_back(msg);
+            remove_query(row_monitor_rate);
+            cached_monitor_rate = *msg;
+            set_received_valid(vorn::misket_type_t::monitor_rate, true);
+        }
+    } else {
+        auto* msg = new vorn::misket_output_t;
+        msg->port = static_cast<vorn::misket_port_t>(port);
+        if (!none)
+            msg->blocks.push_back(block);
+        out.push_back(msg);
+    }
+    if (none) {
+        outputs.erase(port);
+        return;
+    }
+    auto& entry = outputs[port];
+    entry.port = static_cast<vorn::misket_port_t>(port);
+    for (auto& b : entry.blocks)
+        if (b.msg == name) {
+            b = block;
+            return;
+        }
+    entry.blocks.push_back(block);
+}
+
+void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
+{
+    static const std::pair<unsigned, unsigned> beam_sats[] = {{2, 402}, {3, 446}, {5, 525}, {7, 583}, {8, 643}};
+    misket::msg_sfstatus1b_t v(m);
+    if (!v.is_valid())
+        return;
+    auto* msg = new vorn::misket_correction_sat_stats_t;
+    misket::msg_sfstatus1b_t::sat_iter_t it(v);
+    for (it.start(); it.is_valid(); it.next())
+        for (const auto& bs : beam_sats)
+            if (bs.first == it.beam()) {
+                vorn::misket_correction_sat_stats_t::stat_t st;
+                st.sat_id = bs.second;
+                st.beam = it.beam();
+                st.tracking_status = it.tracking_status();
+                st.signal_strength = static_cast<float>(it.signal_strength());
+                st.agc_voltage = it.agc_voltage();
+                st.good_percent = it.good_percent();
+                st.idle_percent = it.idle_percent();
+                st.resync_count = it.resync_count();
+                st.frequency_offset = it.frequency_offset();
+                st.sf_enabled = it.sf_enabled();
+                msg->stats.push_back(st);
+            }
+    // The hub byte follows the last beam block; a frame that ends before it
+    // has no hub (0).
+    msg->extern_hub_id = v.extern_hub_id_valid() ? v.extern_hub_id() : 0;
+    set_received_valid(vorn::misket_type_t::correction_sat_stats, true);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out)
+{
+    double lat = 0, lon = 0, height = 0;
+    unsigned samples = 0, duration = 0, elapsed = 0;
+    if (!v.get_latitude(lat) || !v.get_longitude(lon) || !v.get_height(height) || !v.get_num_samples(samples)
+        || !v.get_duration(duration) || !v.get_elapsed(elapsed))
+        return;
+    auto* msg = new vorn::misket_self_survey_status_t;
+    msg->latitude = lat, msg->longitude = lon, msg->height = height, msg->num_samples = samples;
+    // On the wire the fifth field is the remaining time and the sixth the
+    // duration. A survey that ran past its duration has 0 s left.
+    msg->duration = duration > elapsed ? duration - elapsed : 0;
+    msg->elapsed = duration;
+    out.push_back(msg);
 }

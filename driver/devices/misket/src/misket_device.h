@@ -86,6 +86,7 @@ public:
     static const std::string* output_datum_to_string(unsigned v);
     // The monitor rates the driver accepts (outputs per second).
     static bool valid_monitor_rate(unsigned hz);
+    static bool monitor_rate_of_interval(double interval, unsigned& hz);
 
     // query rows by name (the rows the handlers re-arm)
     enum row_t : unsigned {
@@ -140,6 +141,8 @@ private:
     void handle_dev_pvt1b(const misket::msg_t& m, list_t& out);
     void handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_alm1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);

@@ -303,3 +303,87 @@ TEST(MisketDecodeRandom, ArbitraryChunkingConsumesEverything)
 }
 
 } // namespace
+
+namespace {
+
+struct output_case_t {
+    const char* body;
+    int rate;  // -1: no monitor-rate message
+};
+
+TEST_F(device_fixture, OutputReplyOfTheActivePortGivesTheMonitorRateOnlyForAValidInterval)
+{
+    const output_case_t cases[] = {
+        {"PVT1B,ONTIME,0.2,USB1", 5}, {"PVT1B,ONTIME,0.3,USB1", 4},  {"PVT1B,ONTIME,1.0,USB1", 1},
+        {"PVT1B,ONTIME,0.01,USB1", 100}, {"PVT1B,ONTIME,0,USB1", -1}, {"PVT1B,ONTIME,-0.5,USB1", -1},
+        {"PVT1B,ONTIME,0.005,USB1", -1}, {"PVT1B,ONCHANGE,,USB1", -1},
+    };
+    connect();
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("OUTPUT", c.body));
+        auto rates = of<vorn::misket_monitor_rate_t>(out, 4, 50);
+        if (c.rate < 0) {
+            EXPECT_TRUE(rates.empty()) << c.body;
+        } else {
+            ASSERT_EQ(rates.size(), 1u) << c.body;
+            EXPECT_EQ(static_cast<int>(rates[0]->rate), c.rate) << c.body;
+        }
+    }
+}
+
+TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
+{
+    connect();
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,2"));
+    auto msgs = of<vorn::misket_output_t>(out, 4, 59);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
+    ASSERT_EQ(dev.outputs.count(1), 1u);
+    feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
+    EXPECT_EQ(dev.outputs.count(1), 0u);
+}
+
+TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)
+{
+    connect();
+    // one beam block (beam 2), then the hub byte 7
+    bytes p(1 + 35 + 1, 0);
+    p[0] = 1;
+    p[1 + 4] = 2;
+    p[36] = 7;
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    auto stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    ASSERT_EQ(stats[0]->stats.size(), 1u);
+    EXPECT_EQ(stats[0]->stats[0].sat_id, 402u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 7);
+    // the same frame cut before the hub byte: no hub
+    p.pop_back();
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 0);
+}
+
+TEST_F(device_fixture, SelfSurveyRemainingTimeStopsAtZero)
+{
+    struct {
+        const char* body;
+        unsigned remaining;
+    } cases[] = {{"100.0,45,30,0.0,7,15,0.0,12.5,9,600,200", 400},
+                 {"100.0,45,30,0.0,7,15,0.0,12.5,9,600,900", 0}};
+    for (auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("SELFSURVEYSTATUS1A", c.body));
+        auto s = of<vorn::misket_self_survey_status_t>(out, 4, 81);
+        ASSERT_EQ(s.size(), 1u) << c.body;
+        EXPECT_EQ(s[0]->duration, c.remaining) << c.body;
+        EXPECT_EQ(s[0]->elapsed, 600u);
+    }
+}
+
+} // namespace
