@@ -1,0 +1,358 @@
+// Receiver-message dispatch: one handler per receiver frame.
+
+#include "misket_device.h"
+
+#include "vorn/data_nav.h"
+#include "vorn/data_sat.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
+
+// Satellite-id offset and used-flag index of a PVT1B constellation mask.
+struct constel_ids_t {
+    unsigned mask, first_id;
+};
+constexpr constel_ids_t constel_ids[] = {{1, 1}, {2, 65}, {4, 174}, {8, 139}};
+
+} // namespace
+
+unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
+{
+    switch (m.msg_id()) {
+    case misket::msg_id_pvt1b:
+        handle_dev_pvt1b(m, out);
+        return input_pvt;
+    case misket::msg_id_chnlstatus1b:
+        handle_dev_chnlstatus1b(m, out);
+        return input_chnl;
+    case misket::msg_id_sfstatus1b:
+        handle_dev_sfstatus1b(m, out);
+        return input_sf;
+    case misket::msg_id_self_survey_status_1a:
+        handle_dev_self_survey_status_1a(misket::msg_self_survey_status_1a_t(m), out);
+        break;
+    case misket::msg_id_alm1b:
+        handle_dev_alm1b(m, out);
+        break;
+    case misket::msg_id_ping:
+        handle_dev_ping(misket::msg_ping_t(m), out);
+        break;
+    case misket::msg_id_datum:
+        handle_dev_datum(misket::msg_datum_t(m), out);
+        break;
+    case misket::msg_id_product_info:
+        handle_dev_product_info(misket::msg_product_info_t(m), out);
+        break;
+    case misket::msg_id_version:
+        handle_dev_version(misket::msg_version_t(m), out);
+        break;
+    case misket::msg_id_output:
+        handle_dev_output(misket::msg_output_t(m), out);
+        break;
+    case misket::msg_id_uptime:
+        handle_dev_uptime(misket::msg_uptime_t(m), out);
+        break;
+    default:
+        break;
+    }
+    return input_other;
+}
+
+void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
+{
+    std::string name;
+    if (!v.get_port(name))
+        return;
+    active_port = port_from_string(name);
+    if (active_port != port_unknown && !connected) {
+        connected = true;
+        general_alarm_flag(0, false);
+        setup_output(out);
+        start_csv_log();
+        check_bad_baud(out);
+        apply_held_requests(out);
+    }
+    auto* msg = new vorn::misket_active_port_t;
+    msg->port = static_cast<vorn::misket_port_t>(active_port);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
+{
+    out.push_back(new vorn::data_device_raw_t(29, m.data(), m.size()));
+    misket::msg_alm1b_t v(m);
+    rxp::constel_t c;
+    if (!v.get_constellation(c) || c != rxp::constel_gps)
+        return;
+    misket::msg_alm1b_t::gps_alm_t gps(v);
+    if (!gps.is_valid())
+        return;
+    misket::msg_alm1b_t::gps_alm_t::iono_utc_t utc(gps);
+    gps2utc.gps2utc.leap_seconds = utc.leap_seconds();
+    gps2utc.gps2utc.future_leap_seconds = utc.future_leap_seconds();
+    gps2utc.gps2utc.future_ls_week = utc.future_ls_gps_week();
+    gps2utc.gps2utc.future_ls_day = utc.future_ls_weekday();
+    gps2utc.timestamp = vorn::gpsTimeToUnix(v.gps_week(), v.gps_week_sec(), gps2utc.gps2utc);
+    out.push_back(new vorn::data_gps2utc_t(gps2utc));
+}
+
+void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
+{
+    out.push_back(new vorn::data_device_raw_t(33, m.data(), m.size()));
+    misket::msg_pvt1b_t v(m);
+    if (!v.is_valid())
+        return;
+    const unsigned week = v.gps_week();
+    const double tow = v.gps_week_sec();
+    const double t = utc_tstamp(week, tow);
+    if (t == 0)
+        return;
+    auto stamp = [&](vorn::data_msg_t* r) {
+        r->set_time(t, week, tow);
+        out.push_back(r);
+    };
+    auto* pos = new vorn::data_pos_t;
+    pos->lat = v.latitude(), pos->lon = v.longitude();
+    pos->lat_valid = pos->lon_valid = v.is_nav_valid();
+    stamp(pos);
+
+    // Every navigation alarm a failure code can raise is cleared here.
+    for (unsigned a = vorn::deviceInfoMisket_t::alarm_nav_first; a <= vorn::deviceInfoMisket_t::alarm_nav_last; ++a)
+        device_alarm_flag(a, false);
+    if (!v.is_nav_valid()) {
+        stamp(new vorn::data_fix_mode_t);
+        general_alarm_flag(1, true);
+        if (v.failure_code() >= 2 && v.failure_code() <= 10)
+            device_alarm_flag(v.failure_code() - 2, true);
+        return;
+    }
+    general_alarm_flag(1, false);
+
+    auto* h = new vorn::data_height_t;
+    h->ellipsoidal_height = v.ellipsoidal_height();
+    h->height = v.ellipsoidal_height() - v.geoid_separation();
+    h->ellipsoidal_valid = h->height_valid = true;
+    stamp(h);
+
+    auto* use = new vorn::data_sat_use_t;
+    misket::msg_pvt1b_t::sat_use_iter_t it(v);
+    for (it.start(); it.is_valid(); it.next())
+        for (const auto& c : constel_ids)
+            if (it.constel_mask() == c.mask)
+                for (unsigned bit = 0; bit < 32; ++bit)
+                    if (it.pos_sats() & (1u << bit)) {
+                        vorn::data_sat_use_t::sat_info_t s;
+                        s.id = static_cast<std::uint8_t>(c.first_id + bit);
+                        use->sats.push_back(s);
+                    }
+    auto* count = new vorn::data_sat_count_t;
+    count->count = static_cast<std::uint8_t>(use->sats.size());
+    stamp(use);
+    count->set_time(t);
+    out.push_back(count);
+
+    auto* sog = new vorn::data_sog_t;
+    sog->valid = true;
+    sog->speed = static_cast<float>(std::hypot(v.velocity_north(), v.velocity_east()));
+    sog->set_time(t);
+    out.push_back(sog);
+    auto* cog = new vorn::data_cog_t;
+    float course = static_cast<float>(M_PI / 2 - std::atan2(v.velocity_north(), v.velocity_east()));
+    while (course < 0)
+        course += 6.2831855f;
+    cog->valid = true;
+    cog->course = course;
+    cog->set_time(t);
+    out.push_back(cog);
+}
+
+void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out)
+{
+    misket::msg_chnlstatus1b_t v(m);
+    if (!v.is_valid())
+        return;
+    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
+    if (t == 0)
+        return;
+    auto* track = new vorn::data_sat_track_t(0);
+    misket::msg_chnlstatus1b_t::sat_iter_t it(v);
+    for (it.start(); it.is_valid(); it.next()) {
+        vorn::data_sat_track_t::sat_info_t s;
+        s.id = it.prn();
+        s.azimuth = static_cast<float>(it.azimuth());
+        s.elevation = static_cast<float>(it.elevation());
+        track->sats.push_back(s);
+    }
+    track->set_time(t, v.gps_week(), v.gps_week_sec());
+    out.push_back(track);
+}
+
+void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)
+{
+    std::string name;
+    vorn::misket_datum_t::output_datum_t d;
+    if (!v.get_datum(name) || !output_datum_from_string(name, d))
+        return;
+    auto* msg = new vorn::misket_datum_t;
+    msg->output_datum = d;
+    msg->user_defined = d == vorn::misket_datum_t::user
+                        && v.get_ellipsoid(msg->ellipsoid_1, msg->ellipsoid_2, msg->ellipsoid_3);
+    out.push_back(msg);
+    cached_datum = *msg;
+    set_received_valid(vorn::misket_type_t::datum, true);
+    remove_query(row_datum);
+}
+
+void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out)
+{
+    auto* msg = new vorn::misket_product_info_t;
+    if (!v.get_model(msg->model) || !v.get_serial(msg->serial)) {
+        delete msg;
+        return;
+    }
+    out.push_back(msg);
+    cached_product_info = *msg;
+    set_cache_valid(vorn::misket_type_t::product_info, true);
+    remove_query(row_product_info);
+}
+
+void misket_device_t::handle_dev_version(const misket::msg_version_t& v, list_t& out)
+{
+    std::string component, version;
+    if (!v.get_component(component) || !v.get_version(version))
+        return;
+    version_components[component] = version;
+    auto* msg = new vorn::misket_firmware_version_t;
+    msg->component = component;
+    msg->version = version;
+    out.push_back(msg);
+    remove_query(row_version);
+}
+
+void misket_device_t::handle_dev_uptime(const misket::msg_uptime_t& v, list_t&)
+{
+    std::string text;
+    if (v.get_field(0, text))
+        uptime_text = text;
+}
+
+// The monitor rate of an on-time interval: ceil(1 / interval). Only a
+// positive interval of at most 100 outputs per second is a rate.
+bool misket_device_t::monitor_rate_of_interval(double interval, unsigned& hz)
+{
+    if (!(interval > 0.0) || interval < 0.01 - 1e-9)
+        return false;
+    hz = static_cast<unsigned>(std::ceil(1.0 / interval - 1e-9));
+    return hz >= 1 && hz <= 100;
+}
+
+void misket_device_t::handle_dev_output(const misket::msg_output_t& v, list_t& out)
+{
+    if (active_port == port_unknown)
+        return;
+    std::string port_name, name, method;
+    if (!v.get_port(port_name) || !v.get_msg_name(name))
+        return;
+    const unsigned port = port_from_string(port_name);
+    if (port == port_unknown)
+        return;
+    const bool none = name == misket::msg_output_t::msg_none;
+    vorn::misket_output_t::block_t block;
+    block.msg = name;
+    if (!none) {
+        if (!v.get_method(method))
+            return;
+        if (method == misket::msg_output_t::method_ontime) {
+            if (!v.get_interval(block.interval))
+                return;
+            block.method = vorn::misket_family_t::interval;
+        } else if (method == misket::msg_output_t::method_onchange) {
+            block.method = vorn::misket_family_t::change;
+        } else if (method == misket::msg_output_t::method_off) {
+            block.method = vorn::misket_family_t::off;
+        } else {
+            return;
+        }
+    }
+    remove_query(port_to_output_query_idx(port));
+    if (port == active_port) {
+        unsigned hz = 0;
+        if (!none && name == "PVT1B" && block.method == vorn::misket_family_t::interval
+            && monitor_rate_of_interval(block.interval, hz)) {
+            auto* msg = new vorn::misket_monitor_rate_t;
+            msg->rate = static_cast<decltype(msg->rate)>(hz);
+            out.push_back(msg);
+            remove_query(row_monitor_rate);
+            cached_monitor_rate = *msg;
+            set_received_valid(vorn::misket_type_t::monitor_rate, true);
+        }
+    } else {
+        auto* msg = new vorn::misket_output_t;
+        msg->port = static_cast<vorn::misket_port_t>(port);
+        if (!none)
+            msg->blocks.push_back(block);
+        out.push_back(msg);
+    }
+    if (none) {
+        outputs.erase(port);
+        return;
+    }
+    auto& entry = outputs[port];
+    entry.port = static_cast<vorn::misket_port_t>(port);
+    for (auto& b : entry.blocks)
+        if (b.msg == name) {
+            b = block;
+            return;
+        }
+    entry.blocks.push_back(block);
+}
+
+void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
+{
+    static const std::pair<unsigned, unsigned> beam_sats[] = {{2, 402}, {3, 446}, {5, 525}, {7, 583}, {8, 643}};
+    misket::msg_sfstatus1b_t v(m);
+    if (!v.is_valid())
+        return;
+    auto* msg = new vorn::misket_correction_sat_stats_t;
+    misket::msg_sfstatus1b_t::sat_iter_t it(v);
+    for (it.start(); it.is_valid(); it.next())
+        for (const auto& bs : beam_sats)
+            if (bs.first == it.beam()) {
+                vorn::misket_correction_sat_stats_t::stat_t st;
+                st.sat_id = bs.second;
+                st.beam = it.beam();
+                st.tracking_status = it.tracking_status();
+                st.signal_strength = static_cast<float>(it.signal_strength());
+                st.agc_voltage = it.agc_voltage();
+                st.good_percent = it.good_percent();
+                st.idle_percent = it.idle_percent();
+                st.resync_count = it.resync_count();
+                st.frequency_offset = it.frequency_offset();
+                st.sf_enabled = it.sf_enabled();
+                msg->stats.push_back(st);
+            }
+    // The hub byte follows the last beam block; a frame that ends before it
+    // has no hub (0).
+    msg->extern_hub_id = v.extern_hub_id_valid() ? v.extern_hub_id() : 0;
+    set_received_valid(vorn::misket_type_t::correction_sat_stats, true);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out)
+{
+    double lat = 0, lon = 0, height = 0;
+    unsigned samples = 0, duration = 0, elapsed = 0;
+    if (!v.get_latitude(lat) || !v.get_longitude(lon) || !v.get_height(height) || !v.get_num_samples(samples)
+        || !v.get_duration(duration) || !v.get_elapsed(elapsed))
+        return;
+    auto* msg = new vorn::misket_self_survey_status_t;
+    msg->latitude = lat, msg->longitude = lon, msg->height = height, msg->num_samples = samples;
+    // On the wire the fifth field is the remaining time and the sixth the
+    // duration. A survey that ran past its duration has 0 s left.
+    msg->duration = duration > elapsed ? duration - elapsed : 0;
+    msg->elapsed = duration;
+    out.push_back(msg);
+}

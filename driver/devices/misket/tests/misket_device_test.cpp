@@ -1,0 +1,389 @@
+// The misket device driven directly, with a controller that keeps what the
+// device hands it: link set-up, records after the GPS-to-UTC parameters,
+// the datum request, held requests, settings and random input.
+
+#include "misket_device.h"
+
+#include "fixtures.h"
+
+#include "vorn/data_nav.h"
+#include "vorn/msg_codec.h"
+
+#include <ZQConfig.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using fixtures::bytes;
+
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { l.clear_and_delete(); }
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = baud;
+        return serial;
+    }
+    unsigned port_id() const override { return 0; }
+    bool serial = true;
+    unsigned baud = 115200;
+};
+
+std::vector<std::string> commands(const vorn::msg_list_t& l)
+{
+    std::vector<std::string> out;
+    for (auto* m : l)
+        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
+            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
+            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
+        }
+    return out;
+}
+
+template <class T>
+std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std::uint32_t type)
+{
+    std::vector<const T*> out;
+    for (auto* m : l)
+        if (m->category() == category && m->type() == type)
+            out.push_back(static_cast<const T*>(m));
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+bytes pvt1b(bool valid, std::uint8_t failure = 0)
+{
+    bytes p(60, 0);
+    p[0] = valid ? 0x05 : 0x00;
+    // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
+    const std::int32_t lat = 3600 * 32768 / 16;
+    for (int i = 0; i < 4; ++i)
+        p[1 + i] = static_cast<unsigned char>(lat >> (8 * i));
+    p[42] = failure;
+    return fixtures::bin_frame("PVT1B", p);
+}
+
+bytes gps_alm1b(std::uint8_t leap)
+{
+    bytes p(854, 0);
+    p[0] = 0;           // GPS
+    p[1 + 805 + 18] = leap;
+    return fixtures::bin_frame("ALM1B", p);
+}
+
+struct device_fixture : ::testing::Test {
+    controller_t ctl;
+    misket_device_t dev{&ctl};
+    vorn::msg_list_t out;
+
+    void feed(const bytes& b, double t = 1000.0)
+    {
+        const unsigned used = dev.decode(t, static_cast<unsigned>(b.size()), b.data(), out);
+        EXPECT_EQ(used, b.size());
+    }
+    void connect()
+    {
+        dev.init(out);
+        feed(fixtures::ascii_frame("PING", "USB1"));
+    }
+    ~device_fixture() override { out.clear_and_delete(); }
+};
+
+TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
+{
+    dev.init(out);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[PING]\r\n"});
+    EXPECT_TRUE(dev.general_alarm(0));
+    out.clear_and_delete();
+
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_TRUE(dev.connected);
+    EXPECT_EQ(dev.active_port, 4u);
+    EXPECT_FALSE(dev.general_alarm(0));
+    auto ports = of<vorn::misket_active_port_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::active_port));
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(ports[0]->port), 4u);
+    auto cmds = commands(out);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,USB1\r\n")) << ::testing::PrintToString(cmds);
+    // the query table runs at once: one row sent with the set-up
+    EXPECT_TRUE(dev.queries.any_pending());
+}
+
+TEST_F(device_fixture, PortNamesAndOutputRows)
+{
+    EXPECT_EQ(misket_device_t::port_from_string("COM1"), 19u);
+    EXPECT_EQ(misket_device_t::port_from_string("1"), 0u);
+    EXPECT_EQ(misket_device_t::port_from_string("NTRIPS"), 18u);
+    EXPECT_EQ(misket_device_t::port_to_string(19), nullptr);
+    EXPECT_EQ(misket_device_t::port_to_output_query_idx(4), 48u);
+    EXPECT_EQ(misket_device_t::port_to_output_query_idx(19), 107u);
+}
+
+TEST_F(device_fixture, RecordsFlowOnlyOnceTheGpsToUtcParametersArrived)
+{
+    connect();
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    EXPECT_TRUE(of<vorn::data_pos_t>(out, 3, vorn::DATA_TYPE_POS).empty());
+    EXPECT_EQ(of<vorn::data_device_raw_t>(out, 3, vorn::DATA_TYPE_DEVICE_RAW).size(), 1u);
+    EXPECT_EQ(dev.utc_tstamp(2300, 345.678), 0.0);
+
+    feed(gps_alm1b(18));
+    EXPECT_EQ(dev.gps2utc.gps2utc.leap_seconds, 18u);
+    // week 2300, 345.678 s: GPS epoch + weeks + seconds - 18 leap seconds
+    EXPECT_DOUBLE_EQ(dev.gps2utc.timestamp, 315964800.0 + 2300 * 604800.0 + 345.678 - 18);
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    auto pos = of<vorn::data_pos_t>(out, 3, vorn::DATA_TYPE_POS);
+    ASSERT_EQ(pos.size(), 1u);
+    EXPECT_TRUE(pos[0]->lat_valid);
+    EXPECT_NEAR(pos[0]->lat, 3.14159265358979 / 180.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pos[0]->timestamp, dev.gps2utc.timestamp);
+}
+
+TEST_F(device_fixture, EveryNavigationAlarmIsClearedByTheNextFrame)
+{
+    connect();
+    feed(gps_alm1b(18));
+    feed(pvt1b(false, 10));  // failure code 10 raises alarm 8
+    EXPECT_TRUE(dev.device_alarm(8));
+    EXPECT_TRUE(dev.general_alarm(1));
+    feed(pvt1b(true));
+    EXPECT_FALSE(dev.device_alarm(8));
+    EXPECT_FALSE(dev.general_alarm(1));
+}
+
+vorn::msg_decoder_t* encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
+{
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(m);
+    buf = enc.take();
+    return new vorn::msg_decoder_t(buf.data(), buf.size());
+}
+
+TEST_F(device_fixture, DatumRequestBuildsTheCommandReArmsItsRowAndTheReplyComesBack)
+{
+    connect();
+    out.clear_and_delete();
+    dev.remove_query(misket_device_t::row_datum);
+    vorn::misket_datum_t req;
+    req.output_datum = vorn::misket_datum_t::wgs84;
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[DATUM]WGS84\r\n"});
+    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_datum));
+    EXPECT_TRUE(dev.profile_save_pending);
+    out.clear_and_delete();
+
+    feed(fixtures::ascii_frame("DATUM", "WGS84"));
+    auto replies = of<vorn::misket_datum_t>(out, 4, 29);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->output_datum, vorn::misket_datum_t::wgs84);
+    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_datum));
+    EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::datum));
+}
+
+TEST_F(device_fixture, OutputRequestBeforeTheActivePortIsKnownIsAppliedOnceItIs)
+{
+    dev.init(out);
+    out.clear_and_delete();
+    vorn::misket_output_t req;
+    req.port = static_cast<vorn::misket_port_t>(1);
+    vorn::misket_output_t::block_t b;
+    b.method = static_cast<decltype(b.method)>(2);
+    b.msg = "NMEAGGA";
+    b.interval = 0.5;
+    req.blocks.push_back(b);
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_TRUE(commands(out).empty());
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_TRUE(has(commands(out), "[OUTPUT]NMEAGGA,ONTIME,0.500000,2\r\n")) << ::testing::PrintToString(commands(out));
+}
+
+TEST_F(device_fixture, RequestsWaitWhileAnUpdateOwnsThePort)
+{
+    connect();
+    out.clear_and_delete();
+    dev.set_update_active(true);
+    vorn::misket_datum_t req;
+    req.output_datum = vorn::misket_datum_t::gda94;
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_TRUE(commands(out).empty());
+    dev.init(out);  // refused during the update
+    EXPECT_TRUE(out.empty());
+    dev.set_update_active(false);
+    connect();
+    EXPECT_TRUE(has(commands(out), "[DATUM]GDA94\r\n"));
+}
+
+TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
+{
+    connect();
+    feed(fixtures::ascii_frame("DATUM", "GDA94"));
+    ZQConfig cfg;
+    cfg.set("output3_port", std::string("stale"));
+    ASSERT_TRUE(dev.settings_save(cfg));
+    EXPECT_FALSE(cfg.has("output3_port"));
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(fresh.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[DATUM]GDA94\r\n"});
+    l.clear_and_delete();
+}
+
+TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
+{
+    ZQConfig cfg;
+    cfg.set("p_misket_monitor_data_rate", 0u);
+    dev.monitor_rate = 5;
+    EXPECT_TRUE(dev.settings_load_general(cfg, "p_"));
+    EXPECT_EQ(dev.monitor_rate, 5u);
+    cfg.set("p_misket_monitor_data_rate", 20u);
+    dev.settings_load_general(cfg, "p_");
+    EXPECT_EQ(dev.monitor_rate, 20u);
+}
+
+TEST_F(device_fixture, BadBaudOnlyBelow115200)
+{
+    ctl.baud = 57600;
+    connect();
+    EXPECT_EQ(of<vorn::misket_bad_baud_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::bad_baud)).size(), 1u);
+}
+
+// Random bytes and real frames cut at random points: decode never reads
+// past its buffer and consumes the stream whole over the calls.
+TEST(MisketDecodeRandom, ArbitraryChunkingConsumesEverything)
+{
+    std::mt19937 rng(1234);
+    controller_t ctl;
+    misket_device_t dev(&ctl);
+    bytes stream;
+    for (int i = 0; i < 200; ++i) {
+        bytes part;
+        switch (rng() % 4) {
+        case 0: part = pvt1b(rng() % 2); break;
+        case 1: part = fixtures::ascii_frame("PING", "USB1"); break;
+        case 2: part = gps_alm1b(18); break;
+        default:
+            part.resize(rng() % 40);
+            for (auto& c : part)
+                c = static_cast<unsigned char>(rng());
+        }
+        stream.insert(stream.end(), part.begin(), part.end());
+    }
+    bytes pending;
+    std::size_t pos = 0;
+    while (pos < stream.size()) {
+        const std::size_t n = std::min<std::size_t>(1 + rng() % 300, stream.size() - pos);
+        pending.insert(pending.end(), stream.begin() + pos, stream.begin() + pos + n);
+        pos += n;
+        // an exact-size copy, so a read past the end is caught
+        std::vector<unsigned char> chunk(pending);
+        vorn::msg_list_t out;
+        const unsigned used = dev.decode(1.0, static_cast<unsigned>(chunk.size()), chunk.data(), out);
+        ASSERT_LE(used, chunk.size());
+        pending.erase(pending.begin(), pending.begin() + used);
+        out.clear_and_delete();
+        ASSERT_LT(pending.size(), 4096u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct output_case_t {
+    const char* body;
+    int rate;  // -1: no monitor-rate message
+};
+
+TEST_F(device_fixture, OutputReplyOfTheActivePortGivesTheMonitorRateOnlyForAValidInterval)
+{
+    const output_case_t cases[] = {
+        {"PVT1B,ONTIME,0.2,USB1", 5}, {"PVT1B,ONTIME,0.3,USB1", 4},  {"PVT1B,ONTIME,1.0,USB1", 1},
+        {"PVT1B,ONTIME,0.01,USB1", 100}, {"PVT1B,ONTIME,0,USB1", -1}, {"PVT1B,ONTIME,-0.5,USB1", -1},
+        {"PVT1B,ONTIME,0.005,USB1", -1}, {"PVT1B,ONCHANGE,,USB1", -1},
+    };
+    connect();
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("OUTPUT", c.body));
+        auto rates = of<vorn::misket_monitor_rate_t>(out, 4, 50);
+        if (c.rate < 0) {
+            EXPECT_TRUE(rates.empty()) << c.body;
+        } else {
+            ASSERT_EQ(rates.size(), 1u) << c.body;
+            EXPECT_EQ(static_cast<int>(rates[0]->rate), c.rate) << c.body;
+        }
+    }
+}
+
+TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
+{
+    connect();
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,2"));
+    auto msgs = of<vorn::misket_output_t>(out, 4, 59);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
+    ASSERT_EQ(dev.outputs.count(1), 1u);
+    feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
+    EXPECT_EQ(dev.outputs.count(1), 0u);
+}
+
+TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)
+{
+    connect();
+    // one beam block (beam 2), then the hub byte 7
+    bytes p(1 + 35 + 1, 0);
+    p[0] = 1;
+    p[1 + 4] = 2;
+    p[36] = 7;
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    auto stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    ASSERT_EQ(stats[0]->stats.size(), 1u);
+    EXPECT_EQ(stats[0]->stats[0].sat_id, 402u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 7);
+    // the same frame cut before the hub byte: no hub
+    p.pop_back();
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 0);
+}
+
+TEST_F(device_fixture, SelfSurveyRemainingTimeStopsAtZero)
+{
+    struct {
+        const char* body;
+        unsigned remaining;
+    } cases[] = {{"100.0,45,30,0.0,7,15,0.0,12.5,9,600,200", 400},
+                 {"100.0,45,30,0.0,7,15,0.0,12.5,9,600,900", 0}};
+    for (auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("SELFSURVEYSTATUS1A", c.body));
+        auto s = of<vorn::misket_self_survey_status_t>(out, 4, 81);
+        ASSERT_EQ(s.size(), 1u) << c.body;
+        EXPECT_EQ(s[0]->duration, c.remaining) << c.body;
+        EXPECT_EQ(s[0]->elapsed, 600u);
+    }
+}
+
+} // namespace
