@@ -1,10 +1,12 @@
 // Data records and feedback as the core writes them reach the base proxy's
 // items: the bytes come from the driver end's own classes.
 
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/testSeam.h"
 
+#include "vorn/almanac.h"
 #include "vorn/data_nav.h"
 #include "vorn/data_sat.h"
 #include "vorn/feedback.h"
@@ -120,6 +122,64 @@ private slots:
         QCOMPARE(sats.count(), 2);
     }
 
+    void almanacMessagesFillTheStores()
+    {
+        remoteController_t c;
+        testSeam_t seam(&c);
+        QSignalSpy gpsUpdated(c.almMgrGps(), &almMgrGps_t::almanacUpdated);
+        vorn::almanac_msg_t<vorn::alm_data_gps_t> gps;
+        gps.constellation = vorn::ALM_GPS;
+        for (std::uint8_t prn : {3, 17}) {
+            vorn::alm_data_gps_t a;
+            a.id = prn;
+            a.ref_week = 2290;
+            a.toa = 319488;
+            a.sqrt_a = 5153.6;
+            a.eccentricity = 0.01;
+            a.i0 = 0.96;
+            gps.entries.push_back(a);
+        }
+        deliver(c, vorn_wire::route_server, gps);
+        QCOMPARE(c.almMgrGps()->num(), 2u);
+        QCOMPARE(gpsUpdated.count(), 2);
+        const almanacGps_t* a = c.almMgrGps()->almanac(17);
+        QVERIFY(a);
+        QCOMPARE(a->week, 2290u);
+        QCOMPARE(a->toa, 319488.0);
+        QCOMPARE(a->sqrtA, 5153.6);
+        QCOMPARE(a->e, 0.01);
+        QCOMPARE(a->i0, 0.96);
+
+        // GLONASS: N4 8, day 1 is 2024-01-01 in Moscow time.
+        vorn::almanac_msg_t<vorn::alm_data_glonass_t> glo;
+        glo.constellation = vorn::ALM_GLONASS;
+        vorn::alm_data_glonass_t g;
+        g.slot = 9;
+        g.healthy = true;
+        g.n4 = 8;
+        g.na = 1;
+        glo.entries.push_back(g);
+        deliver(c, vorn_wire::route_server, glo);
+        QCOMPARE(c.almMgrGlonass()->num(), 1u);
+        QCOMPARE(c.almMgrGlonass()->oldest(), 1704056400u);
+
+        // An empty list empties the store; a cut one changes nothing.
+        QSignalSpy cleared(c.almMgrGps(), &almMgrGps_t::cleared);
+        vorn::almanac_msg_t<vorn::alm_data_gps_t> none;
+        vorn::msg_encoder_t e;
+        gps.encodeContents(e);
+        vorn_wire::frame_t cut;
+        cut.route = vorn_wire::route_server;
+        cut.key = gps.key();
+        cut.contents.assign(e.buffer().begin(), e.buffer().end() - 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("malformed frame \\(2,18\\)"));
+        c.handleFrame(cut);
+        QCOMPARE(c.almMgrGps()->num(), 2u);
+        deliver(c, vorn_wire::route_server, none);
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(c.almMgrGps()->num(), 0u);
+    }
+
     void firmwareFeedback()
     {
         remoteController_t c;
@@ -135,6 +195,11 @@ private slots:
         QCOMPARE(state.count(), 1);
         QCOMPARE(d->firmwareUpdateState(), firmwareUpdateDone);
         QCOMPARE(state.at(0).at(1).value<std::string>(), std::string("done"));
+        QSignalSpy raw(d, &remoteDevice_t::rawAsciiReceived);
+        deliver(c, 3, vorn::fb_raw_ascii_t(2, "$GPGGA,..."));
+        QCOMPARE(raw.count(), 1);
+        QCOMPARE(raw.at(0).at(0).toUInt(), 2u);
+        QCOMPARE(raw.at(0).at(1).value<std::string>(), std::string("$GPGGA,..."));
         deliver(c, 3, vorn::fb_elevation_mask_t(7.5f));
         QCOMPARE(d->elevationMask(), 7.5f);
     }

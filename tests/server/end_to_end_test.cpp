@@ -31,6 +31,11 @@ TEST_F(server_fixture_t, EchoDeviceRoundTripSettingsSnapshotAndIdleExit)
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->key.type, static_cast<std::uint32_t>(vorn::DATA_TYPE_DEVICE_RAW));
 
+    // the server tells which input kinds of the device are alive
+    auto alive = client.wait_event(ev_data_received, wait_ms, pty_id, false);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(payload_from<data_received_ev_t>(alive->contents).kinds, std::vector<bool>{true});
+
     // a line split over two writes is offered again until complete
     ASSERT_TRUE(emu.write("split "));
     ASSERT_TRUE(emu.write("line\n"));

@@ -3,6 +3,7 @@
 // server's pseudo-terminal; the echo driver turns lines into device
 // messages and device messages into lines.
 
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/proxyPlugin.h"
 #include "vorn-common-qt/remoteController.h"
@@ -47,6 +48,10 @@ class echoProxy_t : public remoteDevice_t {
 public:
     using remoteDevice_t::remoteDevice_t;
     QStringList lines;
+    // Expects a number after the line, which the driver does not send: the
+    // message then reads short.
+    bool expectCounter = false;
+    int dropped = 0;
 
 protected:
     void handleDeviceMessage(msgDecoder_t* d) override
@@ -55,6 +60,11 @@ protected:
             return;
         echoLineMsg_t m;
         *d >> m;
+        if (expectCounter) {
+            ++dropped;  // counted before the short read throws
+            unsigned counter = 0;
+            *d >> counter;
+        }
         lines << QString::fromStdString(m.line);
     }
 };
@@ -108,6 +118,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
         QVERIFY(newPort.count() >= 1);
 
+        // The server has no almanacs yet: the stores report empty lists.
+        QSignalSpy almanacsCleared(c.almMgrGps(), &almMgrGps_t::cleared);
+        c.requestAllAlmanacs(0);
+        QTRY_COMPARE_WITH_TIMEOUT(almanacsCleared.count(), 1, 10000);
+        QCOMPARE(c.almMgrGps()->num(), 0u);
+
         remotePort_t* pty = nullptr;
         for (remotePort_t* p : c.allPorts())
             if (p->info().pseudoTerminal)
@@ -127,6 +143,9 @@ private slots:
         hobrak_test::receiver_emulator_t emu;
         const std::string err = emu.open_pty(pty->info().path);
         QVERIFY2(err.empty(), err.c_str());
+        // The server notices the receiver on its pseudo-terminal.
+        QTRY_COMPARE_WITH_TIMEOUT(pty->statusText(), std::string("Peer connected"), 10000);
+        QVERIFY(pty->isOpen());
 
         // Application -> driver -> receiver.
         echoLineMsg_t out;
@@ -139,7 +158,22 @@ private slots:
         QVERIFY(emu.write("pong 1\npong 2\n"));
         QTRY_COMPARE_WITH_TIMEOUT(proxy->lines.size(), 2, 10000);
         QCOMPARE(proxy->lines, QStringList({"pong 1", "pong 2"}));
-        QVERIFY(data.count() >= 2);
+        // The server reports the new input (at most once a second).
+        QTRY_VERIFY_WITH_TIMEOUT(data.count() >= 1, 5000);
+        QVERIFY(data.last().at(0).value<QBitArray>().count(true) >= 1);
+
+        // A device message this end cannot read is logged and dropped; the
+        // next one is handled.
+        proxy->expectCounter = true;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("malformed device message 2 from port \\d+ dropped"));
+        QVERIFY(emu.write("unreadable\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(proxy->dropped == 1, 10000);
+        QCOMPARE(proxy->lines.size(), 2);
+        proxy->expectCounter = false;
+        QVERIFY(emu.write("readable again\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(proxy->lines.size(), 3, 10000);
+        QCOMPARE(proxy->lines.last(), QString("readable again"));
 
         // Raw upload: lock 1, two blocks, one result each.
         emu.clear_received();
@@ -162,6 +196,17 @@ private slots:
         QCOMPARE(results.count(), 2);
         pty->setLockState(portUnlocked);
         QTRY_COMPARE_WITH_TIMEOUT(lock.count(), 2, 10000);
+
+        // Satellite definitions go to the server, which reports a bad file.
+        QSignalSpy serverErrors(&c, &remoteController_t::serverError);
+        const QString bad = dir.path() + "/bad-satdefs.txt";
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("sbas=not-a-number,1,X\n");
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device server error .*bad-satdefs.txt"));
+        c.readSatdefs(bad);
+        QTRY_COMPARE_WITH_TIMEOUT(serverErrors.count(), 1, 10000);
 
         // The server dies: one connectionError, and the process is gone.
         QCOMPARE(::kill(pid_t(c.processId()), SIGKILL), 0);

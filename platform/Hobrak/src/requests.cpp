@@ -10,6 +10,7 @@
 #include "pty_port.h"
 #include "serial_port.h"
 
+#include "vorn/corr_sat_set.h"
 #include "vorn/device.h"
 
 #include <unistd.h>
@@ -67,6 +68,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     }
     case req_report_init_ui:
         report_ports(s);
+        send_event(s, route_server, ev_time_device, time_device_t{time_device_});
         s.set_initialized();
         send_event(s, route_server, ev_initialized, initialized_ev_t{static_cast<std::uint32_t>(getpid())});
         return;
@@ -90,9 +92,24 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_almanacs:
         send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
         return;
-    case req_time_device:
+    case req_time_device: {
+        auto r = payload_from<time_device_t>(f.contents);
+        time_device_ = r.port_id < 0 ? -1 : r.port_id;
+        broadcast_event(route_server, ev_time_device, time_device_t{time_device_});
+        return;
+    }
+    case req_satellite_definitions: {
+        // the correction-satellite definitions the drivers look satellites up in
+        auto r = payload_from<settings_file_req_t>(f.contents);
+        std::string err;
+        if (!vorn::corrSatSet_t::instance().load(r.path, &err))
+            send_error(s, f.route, type, r.path + ": " + err);
+        else
+            log(log_info, "satellite definitions %s (%s) loaded", r.path.c_str(),
+                vorn::corrSatSet_t::instance().configId().c_str());
+        return;
+    }
     case req_correction_file:
-    case req_satellite_definitions:
     case req_webmon_config:
         send_error(s, f.route, type, "request " + std::to_string(type) + " is not supported by this server");
         return;

@@ -262,3 +262,32 @@ TEST(ZQConfig, FailedSaveLeavesTheOldFile)
     ASSERT_TRUE(cfg.save());
     EXPECT_EQ(read_file(path), "version=2\n");
 }
+
+#include <random>
+
+TEST(ZQConfig, RandomFileTextsParseOrFailCleanly)
+{
+    std::mt19937 rng(3);
+    const std::string alphabet = "ab=\\xn\r\n#; 0F";
+    unsigned accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(rng() % 40, ' ');
+        for (char& c : text)
+            c = rng() % 10 == 0 ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
+        std::vector<ConfigEntry> entries;
+        std::string error;
+        if (ZQConfig::parse(text, entries, &error)) {
+            ++accepted;
+            // what parses is written back to a text that parses the same
+            ZQConfig cfg;
+            for (const auto& e : entries)
+                cfg.setText(e.key, e.value);
+            std::vector<ConfigEntry> again;
+            ASSERT_TRUE(ZQConfig::parse(cfg.serialize(), again, &error)) << error;
+            EXPECT_EQ(again, entries);
+        } else {
+            EXPECT_NE(error.find("line "), std::string::npos);
+        }
+    }
+    EXPECT_GT(accepted, 0u);
+}

@@ -9,7 +9,20 @@ constexpr double gpsEpochUnix = 315964800.0;  // 1980-01-06 00:00 UTC
 constexpr double secondsPerWeek = 604800.0;
 
 unsigned unixTimeOf(const almanacGps_t& a) { return a.unixTime(); }
-unsigned unixTimeOf(const almanacGlonass_t& a) { return a.unixTime; }
+unsigned unixTimeOf(const almanacGlonass_t& a) { return a.unixTime(); }
+
+// Replaces the map; signals every entry, or the clearing of an empty list.
+template <typename M, typename A>
+void replaceAll(M* mgr, QMap<unsigned, A>& map, const QList<A>& list, unsigned A::*key)
+{
+    map.clear();
+    for (const A& a : list)
+        map.insert(a.*key, a);
+    if (list.isEmpty())
+        emit mgr->cleared();
+    for (const A& a : list)
+        emit mgr->almanacUpdated(a);
+}
 } // namespace
 
 unsigned almanacGps_t::unixTime() const
@@ -17,6 +30,16 @@ unsigned almanacGps_t::unixTime() const
     // GPS time runs ahead of UTC by the leap seconds; a whole-second
     // difference does not matter for an almanac's age.
     return unsigned(gpsEpochUnix + week * secondsPerWeek + toa);
+}
+
+unsigned almanacGlonass_t::unixTime() const
+{
+    // Days count from 1996-01-01 in Moscow time (UTC + 3 h).
+    constexpr double unix1996 = 820454400.0;
+    if (n4 == 0 || na == 0)
+        return 0;
+    const double days = double(n4 - 1) * 1461.0 + double(na - 1);
+    return unsigned(unix1996 + days * 86400.0 - 3 * 3600.0 + tLambda);
 }
 
 template <typename A>
@@ -50,6 +73,11 @@ void almMgrGps_t::update(const almanacGps_t& a)
     emit almanacUpdated(a);
 }
 
+void almMgrGps_t::setAll(const QList<almanacGps_t>& list)
+{
+    replaceAll(this, byId_, list, &almanacGps_t::prn);
+}
+
 void almMgrGps_t::clear()
 {
     byId_.clear();
@@ -60,6 +88,11 @@ void almMgrGlonass_t::update(const almanacGlonass_t& a)
 {
     byId_.insert(a.slot, a);
     emit almanacUpdated(a);
+}
+
+void almMgrGlonass_t::setAll(const QList<almanacGlonass_t>& list)
+{
+    replaceAll(this, byId_, list, &almanacGlonass_t::slot);
 }
 
 void almMgrGlonass_t::clear()

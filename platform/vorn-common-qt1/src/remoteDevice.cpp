@@ -127,6 +127,14 @@ void remoteDevice_t::deliverLogConfig(bool active, bool diagnostic, const std::s
     emit logCfgUpdated(logChannelRaw, &kept);
 }
 
+void remoteDevice_t::deliverDataReceived(const std::vector<bool>& kinds)
+{
+    QBitArray bits(int(kinds.size()));
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        bits.setBit(int(i), kinds[i]);
+    emit deviceDataReceivedUpdated(bits);
+}
+
 void remoteDevice_t::deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device)
 {
     generalAlarms_ = QVector<bool>(general.begin(), general.end());
@@ -190,9 +198,6 @@ void remoteDevice_t::deliverDeviceMessage(const msgKey_t& key, const std::vector
         qWarning("device message %u from port %u dropped: unknown error", key.type,
                  port_ ? port_->id() : 0u);
     }
-    QBitArray bits(dataReceivedBits);
-    bits.setBit(dataReceivedMessages);
-    emit deviceDataReceivedUpdated(bits);
 }
 
 void remoteDevice_t::updateCorrSatId(int id, double time)

@@ -143,11 +143,7 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
     } catch (const std::exception& e) {
         qWarning("malformed data record %u from port %u dropped: %s", key.type,
                  port_ ? port_->id() : 0u, e.what());
-        return;
     }
-    QBitArray bits(dataReceivedBits);
-    bits.setBit(dataReceivedRecords);
-    emit deviceDataReceivedUpdated(bits);
 }
 
 void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents)
@@ -173,6 +169,13 @@ void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std:
             d >> fraction;
             fwuPercent_ = std::clamp(fraction, 0.0, 1.0) * 100.0;
             emit firmwareUpdateProgressUpdated(fwuPercent_);
+            break;
+        }
+        case vorn_wire::ev_raw_ascii: {
+            unsigned rawType = 0;
+            std::string text;
+            d >> rawType >> text;
+            emit rawAsciiReceived(rawType, text);
             break;
         }
         case vorn_wire::ev_elevation_mask: {

@@ -86,9 +86,10 @@ void remotePort_t::uploadData(const QByteArray& block)
     sendRequest(req_upload_block, payload_bytes(req));
 }
 
-void remotePort_t::handleStatus(bool open, const std::string&)
+void remotePort_t::handleStatus(bool open, const std::string& text)
 {
     open_ = open;
+    statusText_ = text;
 }
 
 void remotePort_t::handleLock(portLock_t lock)
@@ -107,8 +108,14 @@ void remotePort_t::handleDeviceChanged(const std::string& type, const std::strin
 {
     const std::string t = type.empty() ? deviceNameNone : type;
     pluginLoadError_ = QString::fromStdString(error);
-    if (device_ && t == deviceType_ && name == deviceName_ && error.empty())
+    if (device_ && t == deviceType_) {
+        // Same device under another name: the proxy and its state stay.
+        deviceName_ = name;
+        device_->setName(name);
+        if (!pluginLoadError_.isEmpty())
+            emit errorLoadingPlugin();
         return;
+    }
     deviceType_ = t;
     deviceName_ = name;
 

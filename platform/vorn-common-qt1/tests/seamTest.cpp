@@ -150,6 +150,12 @@ private slots:
         QVERIFY(proxy->isInput());
         QVERIFY(p->pluginLoadError().isEmpty());
 
+        // A new name keeps the proxy; the name change is signalled.
+        QSignalSpy renamed(proxy, &remoteDevice_t::customNameChanged);
+        QCOMPARE(seam.loadDevice(3, "testfam", "base"), proxy);
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(updated.count(), 1);
+
         // A type without a proxy plug-in gets the plain base.
         remoteDevice_t* sim = seam.loadDevice(3, "sim");
         QVERIFY(sim && !dynamic_cast<testProxy_t*>(sim));
@@ -180,12 +186,20 @@ private slots:
         QCOMPARE(decoded.counter, 99u);
         QCOMPARE(decoded.text, std::string("ping"));
 
-        QSignalSpy data(proxy, &remoteDevice_t::deviceDataReceivedUpdated);
         seam.injectDeviceMessage(1, out);
         QCOMPARE(proxy->calls, 1);
         QCOMPARE(proxy->received.size(), 1);
         QCOMPARE(proxy->received[0].text, std::string("ping"));
+
+        // The server's data-received report, one bit per input kind.
+        QSignalSpy data(proxy, &remoteDevice_t::deviceDataReceivedUpdated);
+        vorn_wire::data_received_ev_t ev;
+        ev.kinds = {false, true};
+        seam.injectEvent(1, vorn_wire::ev_data_received, vorn_wire::payload_bytes(ev));
         QCOMPARE(data.count(), 1);
+        const QBitArray bits = data.at(0).at(0).value<QBitArray>();
+        QCOMPARE(bits.size(), 2);
+        QVERIFY(!bits.testBit(0) && bits.testBit(1));
     }
 
     void malformedInputIsLoggedAndDropped()
@@ -268,6 +282,74 @@ private slots:
         p->uploadData(QByteArray(int(vorn_wire::max_upload_block) + 1, 'x'));
         QCOMPARE(result.count(), 2);
         QCOMPARE(result.at(1).at(0).value<uploadStatus_t>(), uploadWriteError);
+    }
+
+    void logConfigurationsAndAlarms()
+    {
+        remoteController_t c;
+        testSeam_t seam(&c);
+        seam.addPort(1, "pty0", portKindSerial, "sim");
+        remoteDevice_t* d = c.device(1);
+        QVERIFY(!d->logCfg(logChannelRaw));
+        QSignalSpy logs(d, &remoteDevice_t::logCfgUpdated);
+
+        logCfg_t raw;
+        raw.active = true;
+        raw.path = "/logs";
+        raw.baseName = "rover";
+        d->setLogCfg(logChannelRaw, raw);
+        const auto req = vorn_wire::payload_from<vorn_wire::log_config_t>(seam.sent().last().contents);
+        QCOMPARE(seam.sent().last().key.type, std::uint32_t(vorn_wire::req_log_config));
+        QVERIFY(req.enabled);
+        QCOMPARE(req.directory, std::string("/logs"));
+        QCOMPARE(logs.count(), 0);  // the server's echo reports it
+        seam.injectEvent(1, vorn_wire::ev_log_config, vorn_wire::payload_bytes(req));
+        QCOMPARE(logs.count(), 1);
+        QVERIFY(d->logCfg(logChannelRaw)->active);
+        QCOMPARE(d->logCfg(logChannelRaw)->baseName, std::string("rover"));
+
+        // CSV output has no echo: it counts as set once sent.
+        logCfg_t csv;
+        csv.active = true;
+        csv.path = "/logs/out.csv";
+        d->setLogCfg(logChannelCsv, csv);
+        QCOMPARE(seam.sent().last().key.type, std::uint32_t(vorn_wire::req_csv_output_config));
+        QCOMPARE(logs.count(), 2);
+        QCOMPARE(d->logCfg(logChannelCsv)->path, std::string("/logs/out.csv"));
+        d->queryLogCfg();
+        QCOMPARE(logs.count(), 4);
+
+        QSignalSpy alarms(d, &remoteDevice_t::alarmsUpdated);
+        vorn_wire::alarms_ev_t ev;
+        ev.general = {true};
+        ev.device = {false, true};
+        seam.injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+        QCOMPARE(alarms.count(), 1);
+        QCOMPARE(d->alarms(), QVector<bool>({false, true}));
+        QCOMPARE(d->generalAlarms(), QVector<bool>({true}));
+        QCOMPARE(d->deviceInfo().alarmText(0), QString("Simulator mode"));
+    }
+
+    void timeDeviceChoice()
+    {
+        remoteController_t c;
+        testSeam_t seam(&c);
+        QSignalSpy changed(&c, &remoteController_t::timeDeviceUpdated);
+        QCOMPARE(c.timeDevicePortId(), -1);
+        c.setTimeDevicePortId(2);
+        QCOMPARE(c.timeDevicePortId(), 2);
+        QCOMPARE(vorn_wire::payload_from<vorn_wire::time_device_t>(seam.sent().last().contents).port_id, 2);
+        QCOMPARE(changed.count(), 1);
+        // The server's report of the same choice changes nothing; another does.
+        seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_time_device,
+                         vorn_wire::payload_bytes(vorn_wire::time_device_t{2}));
+        QCOMPARE(changed.count(), 1);
+        seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_time_device,
+                         vorn_wire::payload_bytes(vorn_wire::time_device_t{-1}));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(c.timeDevicePortId(), -1);
+        c.setTimeDevicePortId(255);  // "none" from a device chooser
+        QCOMPARE(changed.count(), 2);
     }
 
     void serialConfigAndStatus()

@@ -65,8 +65,8 @@ std::ostream& operator<<(std::ostream& os, const dump_t& d)
 
 const char* diffTypeGGAToString(unsigned diff_type)
 {
-    static const char* const names[] = {"Invalid",    "Unknown",      "Estimated", "Manual",    "Simulator",
-                                        "Autonomous", "Differential", "Precise",   "RTK Float", "RTK Fixed"};
+    static const char* const names[] = {"No Fix", "Unknown", "Estimated", "Manual",    "Simulator",
+                                        "GPS",    "DGPS",    "PPS",       "RTK Float", "RTK Fixed"};
     return diff_type < sizeof names / sizeof names[0] ? names[diff_type] : Unknown_str;
 }
 

@@ -123,7 +123,8 @@ TEST(Helpers, TextHelpers)
     EXPECT_EQ(base_name("fw.bin"), "fw.bin");
     EXPECT_EQ(base_name("dir/"), "");
     EXPECT_STREQ(diffTypeGGAToString(9), "RTK Fixed");
-    EXPECT_STREQ(diffTypeGGAToString(0), "Invalid");
+    EXPECT_STREQ(diffTypeGGAToString(0), "No Fix");
+    EXPECT_STREQ(diffTypeGGAToString(6), "DGPS");
     EXPECT_STREQ(diffTypeGGAToString(10), Unknown_str);
     EXPECT_EQ(datumTypeFromNmeaCode("W84"), 0u);
     EXPECT_EQ(datumTypeFromNmeaCode("999"), 4u);

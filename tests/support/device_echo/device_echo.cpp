@@ -8,7 +8,8 @@
 //    handle_ui_msg throw (fault tests);
 //  - the line "TIME <seconds>" becomes a time-sync command, the line
 //    "ALARM" raises general alarm 0;
-//  - the bytes of whole lines go to log channel 0 (".echo");
+//  - the bytes of whole lines go to log channel 0 (".echo"), their time to
+//    input kind 0;
 //  - a record from another device becomes the write "SEEN <bytes>\r\n";
 //  - new serial settings of the PC port become the write "BAUD <rate>\r\n"
 //    (the receiver's own port command);
@@ -89,6 +90,7 @@ public:
             out.push_back(rec);
             ++lines_;
             dirty_ = true;
+            input_times[0] = tstamp;
             connected = true;
         }
         if (used > 0)

@@ -31,21 +31,23 @@ struct almanacGps_t {
     unsigned unixTime() const;
 };
 
-// GLONASS almanac, as the receivers report it.
+// GLONASS almanac, as the receivers report it (angles in half-cycles
+// scaled to radians by the driver, times in seconds).
 struct almanacGlonass_t {
     unsigned slot = 0;
-    int frequency = 0;
-    unsigned health = 0;
-    unsigned day = 0;        // day within the four-year interval
-    unsigned year4 = 0;      // four-year interval number since 1996
-    double lambda = 0;       // longitude of the first ascending node
-    double tLambda = 0;      // time of that node in the day
-    double deltaI = 0;
-    double deltaT = 0;
-    double deltaTDot = 0;
-    double e = 0;
-    double omega = 0;
-    unsigned unixTime = 0;   // reference time, seconds since 1970
+    bool healthy = false;
+    unsigned n4 = 0;          // four-year interval since 1996 (1 = 1996..1999)
+    unsigned na = 0;          // day within that interval (1 .. 1461)
+    double tau = 0;
+    double lambda = 0;        // longitude of the first ascending node
+    double i = 0;             // inclination correction
+    double epsilon = 0;       // eccentricity
+    double omega = 0;         // argument of perigee
+    double tLambda = 0;       // time of the node within the day
+    double T = 0;             // draconic period correction
+    double dotDeltaT = 0;
+    // Seconds since 1970 (UTC) of the node time.
+    unsigned unixTime() const;
 };
 
 template <typename A>
@@ -71,6 +73,8 @@ class almMgrGps_t : public QObject, public almMgrBase_t<almanacGps_t> {
 public:
     explicit almMgrGps_t(QObject* parent = nullptr) : QObject(parent) {}
     void update(const almanacGps_t& a);
+    // Replaces the whole store (the server sends every almanac at once).
+    void setAll(const QList<almanacGps_t>& list);
     void clear();
 signals:
     void cleared();
@@ -82,6 +86,7 @@ class almMgrGlonass_t : public QObject, public almMgrBase_t<almanacGlonass_t> {
 public:
     explicit almMgrGlonass_t(QObject* parent = nullptr) : QObject(parent) {}
     void update(const almanacGlonass_t& a);
+    void setAll(const QList<almanacGlonass_t>& list);
     void clear();
 signals:
     void cleared();

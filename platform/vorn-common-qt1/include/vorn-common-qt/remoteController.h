@@ -90,8 +90,8 @@ public:
     void setRotSampleSize(unsigned size);
     void queryRotSampleSize();
 
-    // Almanac stores, and the request for the server's almanacs (system 0:
-    // all constellations).
+    // Almanac stores, and the request for all of the server's almanacs (the
+    // argument is not used); the answers fill the stores.
     almMgrGps_t* almMgrGps() const { return almGps_; }
     almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
     void requestAllAlmanacs(int system);

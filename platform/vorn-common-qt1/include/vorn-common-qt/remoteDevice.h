@@ -61,8 +61,6 @@ class remoteDevice_t : public QObject {
     Q_OBJECT
 public:
     static const int defaultMaxDescLength = 32;
-    // Bits of deviceDataReceivedUpdated.
-    enum dataReceivedBit_t { dataReceivedRecords = 0, dataReceivedMessages = 1, dataReceivedBits = 2 };
 
     remoteDevice_t(const deviceInfo_t& info, remotePort_t* port, QObject* parent);
     ~remoteDevice_t() override;
@@ -137,8 +135,12 @@ signals:
     void logCfgUpdated(vorn_common_qt::logChannelType_t channel, const vorn_common_qt::logCfg_t* cfg);
     void firmwareUpdateStateUpdated(vorn_common_qt::firmwareUpdateState_t state, const std::string& text);
     void firmwareUpdateProgressUpdated(double percent);
+    // From the server, at most once a second: one bit per input kind of the
+    // device, set when new input of that kind arrived.
     void deviceDataReceivedUpdated(const QBitArray& bits);
     void alarmsUpdated();
+    // Device bytes of one kind as text, for raw views.
+    void rawAsciiReceived(unsigned rawType, const std::string& text);
     void positionUpdated();
     void heightUpdated();
     void headingUpdated();
@@ -159,6 +161,7 @@ private:
     void deliverDeviceMessage(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void deliverLogConfig(bool active, bool diagnostic, const std::string& path, const std::string& baseName);
+    void deliverDataReceived(const std::vector<bool>& kinds);
     void deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device);
     void deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void setDisplayPosition(const position_t& input, double time);

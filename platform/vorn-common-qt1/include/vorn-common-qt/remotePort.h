@@ -50,6 +50,8 @@ public:
     // both loaded.
     const QString& pluginLoadError() const { return pluginLoadError_; }
     bool isOpen() const { return open_; }
+    // The server's last status text of the port ("Peer connected", ...).
+    const std::string& statusText() const { return statusText_; }
 
     // Asks the server to load a device of that type word on the port.
     void loadDevice(const std::string& type, const std::string& name);
@@ -90,6 +92,7 @@ private:
     QString pluginLoadError_;
     portLock_t lock_ = portUnlocked;
     bool open_ = false;
+    std::string statusText_;
 };
 
 class remoteSerialPort_t : public remotePort_t {
