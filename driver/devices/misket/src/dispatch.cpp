@@ -56,6 +56,7 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         handle_dev_uptime(misket::msg_uptime_t(m), out);
         break;
     default:
+        handle_setting_reply(m, out);
         break;
     }
     return input_other;
@@ -201,8 +202,7 @@ void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out
     msg->user_defined = d == vorn::misket_datum_t::user
                         && v.get_ellipsoid(msg->ellipsoid_1, msg->ellipsoid_2, msg->ellipsoid_3);
     out.push_back(msg);
-    cached_datum = *msg;
-    set_received_valid(vorn::misket_type_t::datum, true);
+    cache.store(*msg);
     remove_query(row_datum);
 }
 
@@ -214,7 +214,7 @@ void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& 
         return;
     }
     out.push_back(msg);
-    cached_product_info = *msg;
+    cache.store(*msg, false);
     set_cache_valid(vorn::misket_type_t::product_info, true);
     remove_query(row_product_info);
 }
@@ -286,8 +286,7 @@ void misket_device_t::handle_dev_output(const misket::msg_output_t& v, list_t& o
             msg->rate = static_cast<decltype(msg->rate)>(hz);
             out.push_back(msg);
             remove_query(row_monitor_rate);
-            cached_monitor_rate = *msg;
-            set_received_valid(vorn::misket_type_t::monitor_rate, true);
+            cache.store(*msg);
         }
     } else {
         auto* msg = new vorn::misket_output_t;

@@ -41,7 +41,7 @@ bool misket_device_t::get_serial_number(std::string& out)
 {
     if (!cache_valid(vorn::misket_type_t::product_info))
         return false;
-    out = cached_product_info.serial;
+    out = cached<vorn::misket_product_info_t>().serial;
     return true;
 }
 
@@ -74,14 +74,14 @@ void misket_device_t::cache_init()
 {
     gps2utc.timestamp = 0;
     data_cache.reset();
-    cache_valid_set.clear();
+    cache.clear_cache_valid();
     version_components.clear();
     uptime_text.clear();
 }
 
 void misket_device_t::settings_clear_received()
 {
-    received_valid_set.clear();
+    cache.clear_received();
     outputs.clear();
 }
 
@@ -110,22 +110,6 @@ void misket_device_t::set_update_active(bool on)
         query_timer.stop(), profile_timer.stop(), uptime_timer.stop(), input_timer.stop(), forward_timer.stop();
         stop_csv_log();
     }
-}
-
-void misket_device_t::set_received_valid(vorn::misket_type_t t, bool on)
-{
-    if (on)
-        received_valid_set.insert(t);
-    else
-        received_valid_set.erase(t);
-}
-
-void misket_device_t::set_cache_valid(vorn::misket_type_t t, bool on)
-{
-    if (on)
-        cache_valid_set.insert(t);
-    else
-        cache_valid_set.erase(t);
 }
 
 // ---- query table and timers ------------------------------------------------

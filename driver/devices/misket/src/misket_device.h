@@ -7,6 +7,7 @@
 // library and message set.
 
 #include "devengine/held_requests.h"
+#include "devengine/message_cache.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
 #include "devengine/timing.h"
@@ -70,10 +71,12 @@ public:
     void query_iter(list_t& out);
     void request_almanacs(list_t& out);
     double utc_tstamp(unsigned week, double tow) const;
-    bool received_valid(vorn::misket_type_t t) const { return received_valid_set.count(t) != 0; }
-    void set_received_valid(vorn::misket_type_t t, bool on);
-    bool cache_valid(vorn::misket_type_t t) const { return cache_valid_set.count(t) != 0; }
-    void set_cache_valid(vorn::misket_type_t t, bool on);
+    bool received_valid(vorn::misket_type_t t) const { return cache.received(t); }
+    void set_received_valid(vorn::misket_type_t t, bool on) { cache.set_received(t, on); }
+    bool cache_valid(vorn::misket_type_t t) const { return cache.cache_valid(t); }
+    void set_cache_valid(vorn::misket_type_t t, bool on) { cache.set_cache_valid(t, on); }
+    template <class M>
+    M& cached() { return cache.get<M>(); }
     // Settings requests wait while the port carries a firmware update or web
     // upload; the second half of the driver sets this flag.
     void set_update_active(bool on);
@@ -106,9 +109,7 @@ public:
     vorn::data_gps2utc_t gps2utc;
     std::map<std::string, std::string> version_components;
     std::map<unsigned, vorn::misket_output_t> outputs;
-    vorn::misket_datum_t cached_datum;
-    vorn::misket_product_info_t cached_product_info;
-    vorn::misket_monitor_rate_t cached_monitor_rate;
+    devengine::message_cache_t<vorn::misket_type_t, vorn::msg_t> cache;
     devengine::query_table_t<misket_device_t, list_t> queries{query_rows};
     devengine::timing_t timing;
 
@@ -149,6 +150,14 @@ private:
     void handle_dev_version(const misket::msg_version_t& v, list_t& out);
     void handle_dev_uptime(const misket::msg_uptime_t& v, list_t& out);
 
+    // settings replies and requests of the shared patterns
+    template <class Msg, class View, class Fill>
+    void settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill);
+    bool handle_setting_reply(const misket::msg_t& m, list_t& out);
+    template <class B, class Set>
+    void request(unsigned row, bool save, list_t& out, Set set);
+    bool handle_setting_request(vorn::msg_t& m, list_t& out);
+
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);
     void handle_ui_datum(const vorn::misket_datum_t& m, list_t& out);
@@ -174,7 +183,6 @@ private:
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     devengine::replay_queue_t<vorn::msg_t> settings_load_msgs;
     devengine::held_requests_t<unsigned, vorn::msg_t> held_requests;
-    std::set<vorn::misket_type_t> received_valid_set, cache_valid_set;
     bool update_active_ = false;
 };
 

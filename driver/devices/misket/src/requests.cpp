@@ -84,6 +84,16 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
     case T::datum:
         m = std::make_unique<vorn::misket_datum_t>(dec);
         break;
+#define MISKET_DECODE(name)                                  \
+    case T::name:                                            \
+        m = std::make_unique<vorn::misket_##name##_t>(dec); \
+        break;
+        MISKET_DECODE(dynamics) MISKET_DECODE(elevation_mask) MISKET_DECODE(pdop_limit) MISKET_DECODE(rtk_max_age)
+        MISKET_DECODE(rtk_float_timeout) MISKET_DECODE(rtk_fix_mode) MISKET_DECODE(rtk_multipath)
+        MISKET_DECODE(talker_id) MISKET_DECODE(vertical_mode) MISKET_DECODE(base_name) MISKET_DECODE(rtk_x)
+        MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
+        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting)
+#undef MISKET_DECODE
     case T::monitor_rate:
         m = std::make_unique<vorn::misket_monitor_rate_t>(dec);
         break;
@@ -123,6 +133,7 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
         handle_ui_output_off(static_cast<vorn::misket_output_off_t&>(m), out);
         break;
     default:
+        handle_setting_request(m, out);
         break;
     }
 }
@@ -176,7 +187,6 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
     if (!valid_monitor_rate(hz))
         return;
     monitor_rate = hz;
-    cached_monitor_rate = m;
     general_settings_dirty = true;
     if (connected)
         setup_output(out);

@@ -387,3 +387,99 @@ TEST_F(device_fixture, SelfSurveyRemainingTimeStopsAtZero)
 }
 
 } // namespace
+
+namespace {
+
+// Settings replies of the shared pattern: accepted replies become their
+// device message and clear the row; bad keywords or missing fields leave
+// the row pending and add nothing.
+TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
+{
+    struct case_t {
+        const char* frame;
+        const char* body;
+        unsigned type;
+        unsigned row;
+        bool accepted;
+    } cases[] = {
+        {"DYNAMICS", "MEDIUM", 31, 16, true},       {"DYNAMICS", "USER,LOW,HIGH,ON", 31, 16, true},
+        {"DYNAMICS", "USER,FAST,HIGH,ON", 31, 16, false}, {"DYNAMICS", "FAST", 31, 16, false},
+        {"NAVELEVMASK", "10.5", 32, 38, true},      {"NAVELEVMASK", "x", 32, 38, false},
+        {"RTKFIXMODE", "FLOAT", 72, 80, true},      {"RTKFIXMODE", "LOOSE", 72, 80, false},
+        {"RTKMULTIPATH", "URBANCANYON", 76, 83, true}, {"FORCETALKERID", "GL", 89, 31, true},
+        {"2DNAVMODE", "ALWAYS", 94, 1, true},       {"2DNAVMODE", "SOMETIMES", 94, 1, false},
+        {"GREETING", "OFF", 42, 34, true},          {"SETL1RTK", "ON", 74, 88, true},
+        {"REFNAME", "BASE1", 12, 78, true},         {"RTKTIMEOUT", "30.0", 75, 84, true},
+    };
+    connect();
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        dev.add_query(c.row);
+        feed(fixtures::ascii_frame(c.frame, c.body));
+        bool found = false;
+        for (auto* m : out)
+            found = found || (m->category() == 4 && m->type() == c.type);
+        EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
+        EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+    }
+    // the vertical mode without a height keeps the flag clear
+    feed(fixtures::ascii_frame("2DNAVMODE", "ALWAYS"));
+    EXPECT_EQ(dev.cached<vorn::misket_vertical_mode_t>().mode, vorn::misket_vertical_mode_t::mode_2d);
+    EXPECT_FALSE(dev.cached<vorn::misket_vertical_mode_t>().use_2d_height);
+}
+
+template <class M>
+std::vector<std::string> request_commands(misket_device_t& dev, const M& m)
+{
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
+    vorn::msg_list_t l;
+    dev.handle_ui_msg(*dec, l);
+    auto c = commands(l);
+    l.clear_and_delete();
+    return c;
+}
+
+TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
+{
+    connect();
+    vorn::misket_dynamics_t dyn;
+    dyn.user_specified = true;
+    dyn.rtk = vorn::misket_dynamics_t::low;
+    dyn.rtg = vorn::misket_dynamics_t::high;
+    dyn.vel_smooth = true;
+    dev.remove_query(16);
+    EXPECT_EQ(request_commands(dev, dyn), std::vector<std::string>{"[DYNAMICS]USER,LOW,HIGH,ON\r\n"});
+    EXPECT_TRUE(dev.queries.pending(16));
+
+    vorn::misket_rtk_multipath_t mp;
+    mp.mode = vorn::misket_rtk_multipath_t::survey;
+    EXPECT_EQ(request_commands(dev, mp), std::vector<std::string>{"[RTKMULTIPATH]SURVEYENVIRON\r\n"});
+
+    vorn::misket_vertical_mode_t vm;
+    vm.mode = vorn::misket_vertical_mode_t::mode_3d;
+    EXPECT_EQ(request_commands(dev, vm), std::vector<std::string>{"[2DNAVMODE]NEVER\r\n"});
+
+    // a value outside the enumeration changes nothing
+    dev.profile_save_pending = false;
+    mp.mode = static_cast<vorn::misket_rtk_multipath_t::mode_t>(9);
+    EXPECT_TRUE(request_commands(dev, mp).empty());
+    EXPECT_FALSE(dev.profile_save_pending);
+}
+
+TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedForAgain)
+{
+    connect();
+    dev.remove_query(78);
+    vorn::misket_base_name_t name;
+    name.name = "BASE\"1\r\n[SHUTDOWN]";
+    const auto cmds = request_commands(dev, name);
+    for (const auto& c : cmds)
+        EXPECT_EQ(c.find("SHUTDOWN"), std::string::npos) << c;
+    // a comma inside the quoted name is part of the name
+    name.name = "BASE,1";
+    EXPECT_EQ(request_commands(dev, name), std::vector<std::string>{"[REFNAME]\"BASE,1\"\r\n"});
+    EXPECT_TRUE(dev.queries.pending(78));
+}
+
+} // namespace
