@@ -52,6 +52,10 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
         break;
+    case misket::msg_id_ant_list:
+        ant_list_expected = true;
+        out.push_back(new vorn::misket_ant_list_start_t);
+        break;
     case misket::msg_id_uptime:
         handle_dev_uptime(misket::msg_uptime_t(m), out);
         break;
@@ -111,6 +115,7 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     const double t = utc_tstamp(week, tow);
     if (t == 0)
         return;
+    nmea_parser.setTimestamp(t);
     auto stamp = [&](vorn::data_msg_t* r) {
         r->set_time(t, week, tow);
         out.push_back(r);

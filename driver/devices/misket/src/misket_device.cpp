@@ -20,6 +20,7 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller)
 {
     scanner.setMaxBinaryLen(2048);
     scanner.setMessageClient(this);
+    setup_nmea_parser();
     monitor_rate = 1;
     input_device = true;
     output_device = false;
@@ -63,7 +64,11 @@ void misket_device_t::init_state()
     general_settings_dirty = false;
     connected = false;
     profile_save_pending = false;
+    ntrip_table_active = false;
+    ant_list_expected = false;
     scanner.resetState();
+    nmea_parser.clearDate();
+    nmea_parser.clearTimestamp();
     active_port = port_unknown;
     gps2utc.timestamp = 0;
     cache_init();
@@ -96,6 +101,8 @@ void misket_device_t::init(list_t& out)
     input_timer.start(timing.input_ms);
     forward_timer.start(timing.forward_ms);
     profile_timer.start(timing.profile_ms);
+    ant_list_expected = true;
+    ant_list_received = false;
     misket::build_ping_t ping(this);
     push_cmd_dev(ping, out);
 }
@@ -237,8 +244,17 @@ unsigned misket_device_t::decode(double tstamp, unsigned len, const unsigned cha
         if (scanner.messageSize() == 0)
             break;
         switch (scanner.messageType()) {
-        case 1:
+        case rxp::scan_frame:
             handle_misket_msg(tstamp, out);
+            break;
+        case rxp::scan_nmea:
+            handle_nmea_msg(out);
+            break;
+        case rxp::scan_ntrip:
+            handle_ntrip_record(out);
+            break;
+        case rxp::scan_antenna:
+            handle_antenna_list_record(out);
             break;
         default:
             break;

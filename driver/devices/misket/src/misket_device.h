@@ -19,6 +19,7 @@
 #include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 
+#include "nmea_parse/nmea_parser.h"
 #include "vorn/data_misc.h"
 #include "vorn/device.h"
 
@@ -93,6 +94,7 @@ public:
 
     // query rows by name (the rows the handlers re-arm)
     enum row_t : unsigned {
+        row_ant_list = 8,
         row_datum = 14,
         row_monitor_rate = 36,
         row_output_com1 = 44,
@@ -112,6 +114,10 @@ public:
     devengine::message_cache_t<vorn::misket_type_t, vorn::msg_t> cache;
     devengine::query_table_t<misket_device_t, list_t> queries{query_rows};
     devengine::timing_t timing;
+    bool ntrip_table_active = false;
+    bool ant_list_expected = false;
+    bool ant_list_received = false;
+    vorn::nmeaParser_t nmea_parser;
 
 private:
     friend struct misket_query_rows_t;
@@ -137,6 +143,9 @@ private:
     // receive path
     void handle_misket_msg(double tstamp, list_t& out);
     void handle_nmea_msg(list_t& out);
+    void handle_ntrip_record(list_t& out);
+    void handle_antenna_list_record(list_t& out);
+    void setup_nmea_parser();
     unsigned handle_device_msg(const misket::msg_t& m, list_t& out);
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
     void handle_dev_pvt1b(const misket::msg_t& m, list_t& out);
@@ -177,6 +186,7 @@ private:
     template <unsigned Port>
     void query_output_port(list_t& out) { query_output(Port, out); }
     void query_uptime(list_t& out);
+    void query_ant_list(list_t& out);
     void bind_query_rows();
 
     misket::msgScanner_t scanner;

@@ -27,7 +27,7 @@ void misket_device_t::bind_query_rows()
         Q(91, sf_net_priority), Q(93, solid_earth_tide), Q(95, starfire_alt_sat), Q(97, std_dev_mode),
         Q(98, usb_mode), Q(99, use_profile), Q(100, version), Q(101, web_control), Q(102, wifi_client),
         Q(103, wifi_control), Q(104, wifi_passkey), Q(105, wifi_version), Q(106, wrapped_rtk),
-        row_fn_t{36, &D::query_monitor_rate},
+        row_fn_t{36, &D::query_monitor_rate}, row_fn_t{8, &D::query_ant_list},
     };
 #undef Q
     for (const auto& r : rows)
@@ -58,5 +58,13 @@ void misket_device_t::query_output(unsigned port, list_t& out)
 void misket_device_t::query_uptime(list_t& out)
 {
     build_uptime_t b(this);
+    push_cmd_dev(b, out);
+}
+
+void misket_device_t::query_ant_list(list_t& out)
+{
+    if (ant_list_received)
+        return;
+    build_ant_list_t b(this);
     push_cmd_dev(b, out);
 }

@@ -483,3 +483,42 @@ TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedFo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(device_fixture, SourceTableStartsOnceAndStreamsCarryTheirValidFields)
+{
+    connect();
+    out.clear_and_delete();
+    bytes s;
+    const std::string str = "STR;MP1;Src;RTCM 3;1004(1);2;GPS;NET;DEU;50.10;8.60;1;0;gen;none;B;N;9600;x\r\n";
+    const std::string bad_lat = "STR;MP2;Src;RTCM 3;1004(1);2;GPS;NET;DEU;north;8.60;1;0;gen;none;B;N;9600;x\r\n";
+    fixtures::append(s, str + str + bad_lat + "ENDSOURCETABLE\r\n" + str);
+    feed(s);
+    auto starts = of<vorn::misket_ntrip_table_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ntrip_table));
+    auto streams = of<vorn::misket_ntrip_stream_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ntrip_stream));
+    EXPECT_EQ(starts.size(), 2u);
+    ASSERT_EQ(streams.size(), 4u);
+    EXPECT_EQ(streams[0]->mount_point, "MP1");
+    EXPECT_TRUE(streams[0]->is_valid(7));
+    EXPECT_FLOAT_EQ(streams[0]->latitude, 50.10f);
+    EXPECT_FALSE(streams[2]->is_valid(7));
+    EXPECT_TRUE(streams[2]->is_valid(8));
+}
+
+TEST_F(device_fixture, AntennaListEndsWithItsClosingName)
+{
+    connect();
+    dev.add_query(misket_device_t::row_ant_list);
+    out.clear_and_delete();
+    bytes s = fixtures::ascii_frame("ANTLIST", "Antenna names:");
+    fixtures::append(s, "AAAAAAAAAAAAAAAAAAAA\r\nUSER DEFINED TYPE  2\r\n");
+    feed(s);
+    auto names = of<vorn::misket_ant_list_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ant_list));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0]->name, "AAAAAAAAAAAAAAAAAAAA");
+    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_ant_list));
+    EXPECT_FALSE(dev.ant_list_expected);
+}
+
+} // namespace
