@@ -185,6 +185,9 @@ private:
     void query_output(unsigned port, list_t& out);
     template <unsigned Port>
     void query_output_port(list_t& out) { query_output(Port, out); }
+    // A row whose command a free function of the query table builds.
+    template <void (*Fn)(misket_device_t&, list_t&)>
+    void query_with(list_t& out) { Fn(*this, out); }
     void query_uptime(list_t& out);
     void query_ant_list(list_t& out);
     void bind_query_rows();

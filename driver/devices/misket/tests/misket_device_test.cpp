@@ -522,3 +522,43 @@ TEST_F(device_fixture, AntennaListEndsWithItsClosingName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(device_fixture, QueryRowsSendTheirCommands)
+{
+    struct case_t {
+        unsigned row;
+        std::vector<std::string> starts;  // each command begins with these bytes
+    } cases[] = {
+        {3, {}},
+        {96, {}},
+        {14, {"[DATUM]\r\n"}},
+        {24, {"[ETHVCOM]"}},
+        {65, {"[PORT]1"}},
+        {70, {"[PRDGPSMODE]WAASEGNOS"}},
+        {74, {"[PRDGPSTIMEOUT]SF"}},
+        {76, {"[PROFILE]"}},
+        {87, {"[SERIALMODE]"}},
+        {92, {"[OUTPUT]SFSATLIST1B,ONCE", "[OUTPUT]SFSATLIST1B,ONTIME,5"}},
+        {94, {"[OUTPUT]STARFIREALM1B,ONCE", "[OUTPUT]STARFIREALM1B,ONCHANGE"}},
+        {45, {"[OUTPUT],,,2\r\n"}},
+    };
+    connect();
+    for (const auto& c : cases) {
+        vorn::msg_list_t l;
+        dev.queries.perform(dev, c.row, l, 1.0);
+        const auto cmds = commands(l);
+        l.clear_and_delete();
+        ASSERT_EQ(cmds.size(), c.starts.size()) << c.row;
+        for (std::size_t i = 0; i < cmds.size(); ++i)
+            EXPECT_EQ(cmds[i].rfind(c.starts[i], 0), 0u) << c.row << ": " << cmds[i];
+    }
+    // the ethernet virtual-port row names its port
+    vorn::msg_list_t l;
+    dev.queries.perform(dev, 24, l, 1.0);
+    EXPECT_NE(commands(l)[0].find("ETH4"), std::string::npos);
+    l.clear_and_delete();
+}
+
+} // namespace
