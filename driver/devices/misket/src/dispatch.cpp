@@ -52,6 +52,10 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
         break;
+    case misket::msg_id_ethconfig:
+    case misket::msg_id_wifi_config:
+        handle_dev_ip_config(m, out);
+        break;
     case misket::msg_id_ant_list:
         ant_list_expected = true;
         out.push_back(new vorn::misket_ant_list_start_t);

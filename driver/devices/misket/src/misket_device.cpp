@@ -88,6 +88,7 @@ void misket_device_t::settings_clear_received()
 {
     cache.clear_received();
     outputs.clear();
+    ethernet_configs.clear();
 }
 
 void misket_device_t::init(list_t& out)

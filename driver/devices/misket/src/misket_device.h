@@ -96,6 +96,8 @@ public:
     enum row_t : unsigned {
         row_ant_list = 8,
         row_datum = 14,
+        row_ethconfig_cable = 19,
+        row_ethconfig_wifi = 20,
         row_monitor_rate = 36,
         row_output_com1 = 44,
         row_product_info = 75,
@@ -111,6 +113,7 @@ public:
     vorn::data_gps2utc_t gps2utc;
     std::map<std::string, std::string> version_components;
     std::map<unsigned, vorn::misket_output_t> outputs;
+    std::map<unsigned, vorn::misket_ethernet_config_t> ethernet_configs;
     devengine::message_cache_t<vorn::misket_type_t, vorn::msg_t> cache;
     devengine::query_table_t<misket_device_t, list_t> queries{query_rows};
     devengine::timing_t timing;
@@ -153,6 +156,7 @@ private:
     void handle_dev_alm1b(const misket::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
+    void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
@@ -170,6 +174,7 @@ private:
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);
     void handle_ui_datum(const vorn::misket_datum_t& m, list_t& out);
+    void handle_ui_ethernet_config(const vorn::misket_ethernet_config_t& m, list_t& out);
     void handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& m, list_t& out);
     void handle_ui_output(const vorn::misket_output_t& m, list_t& out);
     void handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out);

@@ -92,7 +92,7 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
         MISKET_DECODE(rtk_float_timeout) MISKET_DECODE(rtk_fix_mode) MISKET_DECODE(rtk_multipath)
         MISKET_DECODE(talker_id) MISKET_DECODE(vertical_mode) MISKET_DECODE(base_name) MISKET_DECODE(rtk_x)
         MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
-        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting)
+        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting) MISKET_DECODE(ethernet_config)
 #undef MISKET_DECODE
     case T::monitor_rate:
         m = std::make_unique<vorn::misket_monitor_rate_t>(dec);
@@ -131,6 +131,9 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
         break;
     case T::output_off:
         handle_ui_output_off(static_cast<vorn::misket_output_off_t&>(m), out);
+        break;
+    case T::ethernet_config:
+        handle_ui_ethernet_config(static_cast<vorn::misket_ethernet_config_t&>(m), out);
         break;
     default:
         handle_setting_request(m, out);

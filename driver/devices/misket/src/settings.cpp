@@ -80,6 +80,11 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     unsigned i = 0;
     for (const auto& kv : outputs)
         kv.second.set_cfg(cfg, numbered("output", i++));
+    // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
+    // to the Wi-Fi interface.
+    i = 0;
+    for (const auto& kv : ethernet_configs)
+        kv.second.set_cfg(cfg, numbered("ethernet_config", i++));
     return true;
 }
 
@@ -100,6 +105,12 @@ bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
         auto off = std::make_unique<vorn::misket_output_off_t>();
         off->port = static_cast<vorn::misket_output_t&>(*m).port;
         settings_load_msgs.push(std::move(off));
+        settings_load_msgs.push(std::move(m));
+    }
+    for (unsigned i = 0;; ++i) {
+        auto m = load_settings_msg<vorn::misket_ethernet_config_t>(cfg, numbered("ethernet_config", i));
+        if (!m)
+            break;
         settings_load_msgs.push(std::move(m));
     }
     settings_load_timer.start(timing.settings_load_ms);

@@ -18,8 +18,17 @@ namespace {
 
 using fixtures::bytes;
 
+std::vector<std::string> commands(const vorn::msg_list_t& l);
+
+// Keeps the commands that the device's timers hand over.
 struct controller_t : vorn::dev_controller_t {
-    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { l.clear_and_delete(); }
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
+    {
+        for (auto& c : commands(l))
+            sent.push_back(c);
+        l.clear_and_delete();
+    }
+    std::vector<std::string> sent;
     bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
     bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
     {
@@ -559,6 +568,55 @@ TEST_F(device_fixture, QueryRowsSendTheirCommands)
     dev.queries.perform(dev, 24, l, 1.0);
     EXPECT_NE(commands(l)[0].find("ETH4"), std::string::npos);
     l.clear_and_delete();
+}
+
+} // namespace
+
+namespace {
+
+// The Wi-Fi IP settings saved and loaded go back to the Wi-Fi interface,
+// never to the cable.
+TEST_F(device_fixture, IpSettingsKeepTheirInterfaceThroughSaveAndLoad)
+{
+    connect();
+    feed(fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4"));
+    feed(fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0"));
+    ASSERT_EQ(dev.ethernet_configs.size(), 2u);
+    ZQConfig cfg;
+    dev.settings_save(cfg);
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    // the first entry goes out with the load, the next one on the replay
+    // timer's tick
+    fresh.settings_load(cfg, l);
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
+    l.clear_and_delete();
+    while (!has(ctl2.sent, "[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"))
+        ASSERT_TRUE(g_main_context_iteration(nullptr, TRUE));
+    EXPECT_FALSE(has(ctl2.sent, "[ETHCONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"));
+}
+
+TEST_F(device_fixture, IpSettingsRequestChoosesTheBuilderByInterface)
+{
+    connect();
+    vorn::misket_ethernet_config_t wifi;
+    wifi.source = vorn::misket_ethernet_config_t::wifi;
+    wifi.use_dhcp = false;
+    wifi.config.address = 0xC0A80514;  // 192.168.5.20
+    wifi.config.netmask = 0xFFFFFF00;
+    wifi.config.gateway = 0xC0A80501;
+    wifi.config.dns1 = 0x08080808;
+    wifi.config.dns2 = 0x08080404;
+    EXPECT_EQ(request_commands(dev, wifi),
+              std::vector<std::string>{"[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"});
+    vorn::misket_ethernet_config_t cable;
+    EXPECT_EQ(request_commands(dev, cable), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
 }
 
 } // namespace
