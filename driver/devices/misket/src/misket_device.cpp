@@ -213,19 +213,74 @@ void misket_device_t::request_almanacs(list_t& out)
 
 void misket_device_t::setup_output(list_t& out)
 {
-    const std::string* port = port_to_string(active_port);
-    if (port) {
-        for (const char* msg : {"PVT1B", "CHNLSTATUS1B"}) {
-            misket::build_output_t b(this);
-            b.set_msg(msg);
-            b.set_method(misket::msg_output_t::method_ontime);
-            b.set_interval(1.0 / monitor_rate);
-            b.set_port(*port);
-            push_cmd_dev(b, out);
-        }
-    }
+    misket::build_output_t b(this);
+    auto send_msg = [&](const char* msg) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    };
+    b.set_none();
+    push_cmd_dev(b, out);
+    send_msg("OK");
+    send_msg("NAK");
+    b.set_method(misket::msg_output_t::method_onchange);
+    send_msg("NTRIPSTAT");
+    send_msg("NEWSFALMREADYB");
+    setup_monitor_output(out);
     request_almanacs(out);
     query(out);
+}
+
+void misket_device_t::setup_monitor_output(list_t& out)
+{
+    misket::build_output_t b(this);
+    b.set_method(misket::msg_output_t::method_ontime);
+    b.set_interval(1.0 / (valid_monitor_rate(monitor_rate) ? monitor_rate : 1));
+    for (const char* msg : {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+    b.set_interval(1.0);
+    for (const char* msg : {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B", "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAGBS",
+                            "MEAS1B", "MEAS3B", "TXRXINFOA"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+}
+
+void misket_device_t::on_new_log_files(bool diagnostic, list_t& out)
+{
+    misket::build_profile_t p(this);
+    p.set_output(std::string());
+    push_cmd_dev(p, out);
+    request_almanacs(out);
+    misket::build_output_t b(this);
+    b.set_msg("EPHEM1B");
+    b.set_method(misket::msg_output_t::method_once);
+    push_cmd_dev(b, out);
+    b.set_method(misket::msg_output_t::method_onchange);
+    push_cmd_dev(b, out);
+    if (!diagnostic)
+        return;
+    b.set_method(misket::msg_output_t::method_ontime);
+    b.set_interval(1.0);
+    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVCONFIG1B", "NAVSTATUSA", "STACKINFOA",
+                            "OSCFREQB", "OSCMODELB", "PANICA", "PHASENAVSTATUS1B", "RTKSTATUS1B", "RTKSTATUS2B",
+                            "SFDATA1B", "STAT1000A", "WAASDATAB"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+}
+
+void misket_device_t::on_diag_mode_off(list_t& out)
+{
+    misket::build_output_t b(this);
+    b.set_method(misket::msg_output_t::method_off);
+    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVSTATUSA", "PANICA", "NAVCONFIG1B",
+                            "PHASENAVSTATUS1B", "OSCFREQB", "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B", "SFDATA1B",
+                            "STAT1000A", "STACKINFOA", "WAASDATAB"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
 }
 
 void misket_device_t::check_bad_baud(list_t& out)

@@ -51,6 +51,8 @@ public:
     bool settings_load(ZQConfig& cfg, list_t& out) override;
     bool require_save() override { return general_settings_dirty; }
     bool settings_save_general(ZQConfig& cfg, const std::string& prefix) override;
+    void on_new_log_files(bool diagnostic, list_t& out) override;
+    void on_diag_mode_off(list_t& out) override;
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override;
 
     // scanner and builder callbacks: one line on standard error each
@@ -132,6 +134,7 @@ private:
     void apply_settings_msg(vorn::msg_t& m, list_t& out);
     void apply_held_requests(list_t& out);
     void setup_output(list_t& out);
+    void setup_monitor_output(list_t& out);
     void check_bad_baud(list_t& out);
     void send(list_t& out) { handle_dev_msgs(out); }
 

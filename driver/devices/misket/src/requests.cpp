@@ -192,7 +192,7 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
     monitor_rate = hz;
     general_settings_dirty = true;
     if (connected)
-        setup_output(out);
+        setup_monitor_output(out);
     add_query(row_monitor_rate);
 }
 

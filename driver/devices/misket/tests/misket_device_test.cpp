@@ -116,7 +116,11 @@ TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
     ASSERT_EQ(ports.size(), 1u);
     EXPECT_EQ(static_cast<unsigned>(ports[0]->port), 4u);
     auto cmds = commands(out);
-    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,USB1\r\n")) << ::testing::PrintToString(cmds);
+    // all output off, then the monitor set at the monitor rate
+    ASSERT_FALSE(cmds.empty());
+    EXPECT_EQ(cmds[0].rfind("[OUTPUT]NONE", 0), 0u) << cmds[0];
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,\r\n")) << ::testing::PrintToString(cmds);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]CHNLSTATUS1B,ONTIME,1.000000,\r\n"));
     // the query table runs at once: one row sent with the set-up
     EXPECT_TRUE(dev.queries.any_pending());
 }
@@ -617,6 +621,34 @@ TEST_F(device_fixture, IpSettingsRequestChoosesTheBuilderByInterface)
               std::vector<std::string>{"[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"});
     vorn::misket_ethernet_config_t cable;
     EXPECT_EQ(request_commands(dev, cable), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, MonitorRateSetsTheIntervalOfThePositionSetOnly)
+{
+    dev.monitor_rate = 10;
+    connect();
+    const auto cmds = commands(out);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,0.100000,\r\n"));
+    EXPECT_TRUE(has(cmds, "[OUTPUT]MBRTK1B,ONTIME,0.100000,\r\n"));
+    EXPECT_TRUE(has(cmds, "[OUTPUT]MEAS1B,ONTIME,1.000000,\r\n"));
+}
+
+TEST_F(device_fixture, NewLogFilesAskForProfileAlmanacsEphemeridesAndDiagnostics)
+{
+    dev.on_new_log_files(false, out);
+    EXPECT_EQ(commands(out).size(), 5u);
+    out.clear_and_delete();
+    dev.on_new_log_files(true, out);
+    EXPECT_EQ(commands(out).size(), 21u);
+    out.clear_and_delete();
+    dev.on_diag_mode_off(out);
+    const auto cmds = commands(out);
+    ASSERT_EQ(cmds.size(), 16u);
+    EXPECT_EQ(cmds[0], "[OUTPUT]A2DA,OFF,,\r\n");
 }
 
 } // namespace
