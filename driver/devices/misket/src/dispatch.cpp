@@ -61,7 +61,20 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         out.push_back(new vorn::misket_ant_list_start_t);
         break;
     case misket::msg_id_uptime:
-        handle_dev_uptime(misket::msg_uptime_t(m), out);
+        // the whole body, as received
+        uptime_text.assign(reinterpret_cast<const char*>(m.body()), m.body_len());
+        break;
+    case misket::msg_id_profile:
+        handle_dev_profile(misket::msg_profile_t(m), out);
+        break;
+    case misket::msg_id_use_profile:
+        handle_dev_use_profile(misket::msg_use_profile_t(m), out);
+        break;
+    case misket::msg_id_profile_begin:
+        handle_dev_profile_begin(misket::msg_profile_begin_t(m));
+        break;
+    case misket::msg_id_profile_end:
+        handle_dev_profile_end(out);
         break;
     default:
         handle_setting_reply(m, out);
@@ -241,12 +254,6 @@ void misket_device_t::handle_dev_version(const misket::msg_version_t& v, list_t&
     remove_query(row_version);
 }
 
-void misket_device_t::handle_dev_uptime(const misket::msg_uptime_t& v, list_t&)
-{
-    std::string text;
-    if (v.get_field(0, text))
-        uptime_text = text;
-}
 
 // The monitor rate of an on-time interval: ceil(1 / interval). Only a
 // positive interval of at most 100 outputs per second is a rate.

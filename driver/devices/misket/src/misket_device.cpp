@@ -36,7 +36,12 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller)
     bind_query_rows();
 }
 
-misket_device_t::~misket_device_t() { settings_load_cancel(); }
+misket_device_t::~misket_device_t()
+{
+    settings_load_cancel();
+    if (dump_file)
+        std::fclose(dump_file);
+}
 
 bool misket_device_t::get_serial_number(std::string& out)
 {
@@ -63,7 +68,10 @@ void misket_device_t::init_state()
 {
     general_settings_dirty = false;
     connected = false;
+    requery_pending = false;
     profile_save_pending = false;
+    profile_listing_active = false;
+    profile_listing_name.clear();
     ntrip_table_active = false;
     ant_list_expected = false;
     scanner.resetState();
@@ -95,6 +103,7 @@ void misket_device_t::init(list_t& out)
 {
     if (update_active_)
         return;
+    end_dump_on_init(out);
     init_state();
     settings_load_cancel();
     general_alarm_flag(0, true);
@@ -328,6 +337,14 @@ void misket_device_t::handle_misket_msg(double tstamp, list_t& out)
     const misket::msg_t* m = scanner.misketMessage();
     if (!m)
         return;
+    if (profile_listing_active) {
+        // A listing runs: frames go to the dump file, nothing is dispatched.
+        if (m->msg_id() == misket::msg_id_profile_end)
+            handle_dev_profile_end(out);
+        else
+            dump_profile_msg(*m, out);
+        return;
+    }
     input_times[handle_device_msg(*m, out)] = tstamp;
 }
 

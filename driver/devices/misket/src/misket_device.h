@@ -103,11 +103,18 @@ public:
         row_monitor_rate = 36,
         row_output_com1 = 44,
         row_product_info = 75,
+        row_profile = 76,
+        row_use_profile = 99,
         row_version = 100,
     };
 
     // state, open for the tests
     bool general_settings_dirty = false;
+    bool requery_pending = false;
+    bool profile_listing_active = false;
+    std::string profile_listing_name;
+    std::string dump_file_name;
+    std::FILE* dump_file = nullptr;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
     unsigned monitor_rate = 1;
@@ -164,7 +171,6 @@ private:
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
     void handle_dev_version(const misket::msg_version_t& v, list_t& out);
-    void handle_dev_uptime(const misket::msg_uptime_t& v, list_t& out);
 
     // settings replies and requests of the shared patterns
     template <class Msg, class View, class Fill>
@@ -173,6 +179,21 @@ private:
     template <class B, class Set>
     void request(unsigned row, bool save, list_t& out, Set set);
     bool handle_setting_request(vorn::msg_t& m, list_t& out);
+
+    // profiles, profile dump, firmware-update port
+    bool dump_profile_active() const;
+    void dump_profile_msg(const misket::msg_t& m, list_t& out);
+    void end_dump_on_init(list_t& out);
+    void handle_dev_profile(const misket::msg_profile_t& v, list_t& out);
+    void handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out);
+    void handle_dev_profile_begin(const misket::msg_profile_begin_t& v);
+    void handle_dev_profile_end(list_t& out);
+    void handle_ui_profile(const vorn::misket_profile_t& m, list_t& out);
+    void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
+    void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
+    bool firmware_port_ok();
+    // The seam of the firmware updater: true when it took over the port.
+    bool start_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
 
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);

@@ -14,6 +14,9 @@
 
 #include <random>
 
+#include "vorn/feedback.h"
+#include <unistd.h>
+
 namespace {
 
 using fixtures::bytes;
@@ -29,12 +32,17 @@ struct controller_t : vorn::dev_controller_t {
         l.clear_and_delete();
     }
     std::vector<std::string> sent;
-    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
+    {
+        c.protocol = net_protocol;
+        return !serial;
+    }
     bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
     {
         c.baud = baud;
         return serial;
     }
+    std::int32_t net_protocol = 0;
     unsigned port_id() const override { return 0; }
     bool serial = true;
     unsigned baud = 115200;
@@ -649,6 +657,114 @@ TEST_F(device_fixture, NewLogFilesAskForProfileAlmanacsEphemeridesAndDiagnostics
     const auto cmds = commands(out);
     ASSERT_EQ(cmds.size(), 16u);
     EXPECT_EQ(cmds[0], "[OUTPUT]A2DA,OFF,,\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
+{
+    connect();
+    out.clear_and_delete();
+    char path[] = "/tmp/misket-dump-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    vorn::misket_profile_dump_t req;
+    req.path = path;
+    EXPECT_EQ(request_commands(dev, req), std::vector<std::string>{"[PROFILE]OUTPUT\r\n"});
+    // a second request while the first runs is answered at once
+    {
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+        dev.handle_ui_msg(*dec, out);
+        auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0]->message, "Profile dump already in progress");
+        out.clear_and_delete();
+    }
+    bytes s = fixtures::ascii_frame("PROFILE_BEGIN", "");
+    const bytes line = fixtures::ascii_frame("DATUM", "WGS84");
+    s.insert(s.end(), line.begin(), line.end());
+    const bytes end = fixtures::ascii_frame("PROFILE_END", "");
+    s.insert(s.end(), end.begin(), end.end());
+    feed(s);
+    auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0]->ok);
+    EXPECT_EQ(r[0]->message, "Profile dump finished");
+    // the DATUM line went to the file, not to the application
+    EXPECT_TRUE(of<vorn::misket_datum_t>(out, 4, 29).empty());
+    std::FILE* f = std::fopen(path, "rb");
+    ASSERT_NE(f, nullptr);
+    char got[64] = {};
+    const std::size_t n = std::fread(got, 1, sizeof got, f);
+    std::fclose(f);
+    std::remove(path);
+    EXPECT_EQ(std::string(got, n), "[DATUM]WGS84\r\n");
+}
+
+TEST_F(device_fixture, ProfileDumpToAPathThatCannotBeOpenedFails)
+{
+    connect();
+    out.clear_and_delete();
+    vorn::misket_profile_dump_t req;
+    req.path = "/nonexistent-dir/x.txt";
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->message, "Failed to open dump file");
+    EXPECT_TRUE(commands(out).empty());
+}
+
+TEST_F(device_fixture, UseProfileNoneMakesTheReceiverSaveAndUseDefault)
+{
+    connect();
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("USEPROFILE", "NONE"));
+    const auto cmds = commands(out);
+    EXPECT_TRUE(has(cmds, "[PROFILE]SAVEAS,\"DEFAULT\"\r\n")) << ::testing::PrintToString(cmds);
+    EXPECT_TRUE(has(cmds, "[USEPROFILE]\"DEFAULT\"\r\n"));
+    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_use_profile));
+}
+
+// The ports a firmware update may use: serial and USB, and Ethernet when the
+// PC's port is a TCP Connect link (protocol 2).
+TEST_F(device_fixture, FirmwareUpdatePortCheck)
+{
+    struct case_t {
+        const char* port;
+        bool serial;
+        std::int32_t protocol;
+        bool refused;
+    } cases[] = {
+        {"USB1", true, 0, false}, {"2", true, 0, false},  {"BT", true, 0, true},
+        {"ETH1", false, 2, false}, {"ETH1", false, 0, true}, {"ETH1", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        controller_t ctl2;
+        ctl2.serial = c.serial;
+        ctl2.net_protocol = c.protocol;
+        misket_device_t d(&ctl2);
+        vorn::msg_list_t l;
+        d.init(l);
+        const bytes ping = fixtures::ascii_frame("PING", c.port);
+        d.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+        l.clear_and_delete();
+        vorn::misket_firmware_update_t req;
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+        d.handle_ui_msg(*dec, l);
+        bool refused = false;
+        for (auto* m : l)
+            if (m->category() == 2 && m->type() == vorn::fb_fwu_state_t::TYPE)
+                refused = static_cast<vorn::fb_fwu_state_t*>(m)->text == "Invalid port for update";
+        EXPECT_EQ(refused, c.refused) << c.port << " " << c.protocol;
+        l.clear_and_delete();
+    }
 }
 
 } // namespace
