@@ -97,6 +97,8 @@ public:
     // query rows by name (the rows the handlers re-arm)
     enum row_t : unsigned {
         row_ant_list = 8,
+        row_btset_addr = 11,
+        row_btset_pin = 12,
         row_datum = 14,
         row_ethconfig_cable = 19,
         row_ethconfig_wifi = 20,
@@ -162,6 +164,8 @@ private:
     unsigned handle_device_msg(const misket::msg_t& m, list_t& out);
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
     void handle_dev_pvt1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_nak(const misket::msg_nak_t& v);
     void handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_alm1b(const misket::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);

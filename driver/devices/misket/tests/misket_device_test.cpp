@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <cstring>
 
 #include "vorn/feedback.h"
 #include <unistd.h>
@@ -71,10 +72,11 @@ std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std:
 
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
-bytes pvt1b(bool valid, std::uint8_t failure = 0)
+bytes pvt1b(bool valid, std::uint8_t failure = 0, std::uint8_t mode_source = 0)
 {
     bytes p(60, 0);
     p[0] = valid ? 0x05 : 0x00;
+    p[36] = mode_source;
     // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
     const std::int32_t lat = 3600 * 32768 / 16;
     for (int i = 0; i < 4; ++i)
@@ -765,6 +767,55 @@ TEST_F(device_fixture, FirmwareUpdatePortCheck)
         EXPECT_EQ(refused, c.refused) << c.port << " " << c.protocol;
         l.clear_and_delete();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, SolutionModeAndSourceGiveFixModeAndCorrectionName)
+{
+    struct case_t {
+        unsigned mode, source;
+        unsigned fix;
+        const char* name;
+    } cases[] = {
+        {0, 3, 1, "None"}, {1, 0, 2, "SBAS"}, {1, 2, 2, "W1-SF2"}, {1, 8, 2, "W2-SF2"}, {1, 3, 2, "DGPS"},
+        {2, 8, 2, "W3-SF2"}, {3, 0, 5, "RTK-F"}, {4, 0, 2, "RTK-X"}, {6, 0, 4, "RTK-I"}, {8, 2, 2, "W1-SF1"},
+        {8, 8, 2, "W3-SF1"}, {12, 0, 0, "--"},
+    };
+    connect();
+    feed(gps_alm1b(18));
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(pvt1b(true, 0, static_cast<std::uint8_t>(c.mode << 4 | c.source)));
+        auto fix = of<vorn::data_fix_mode_t>(out, 3, vorn::DATA_TYPE_FIX_MODE);
+        auto detail = of<vorn::data_diff_detail_t>(out, 3, vorn::DATA_TYPE_DIFF_DETAIL);
+        ASSERT_EQ(fix.size(), 1u);
+        ASSERT_EQ(detail.size(), 1u);
+        EXPECT_EQ(fix[0]->mode, c.fix) << c.mode << "/" << c.source;
+        EXPECT_EQ(detail[0]->diff_type_name, c.name) << c.mode << "/" << c.source;
+    }
+}
+
+TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQueries)
+{
+    connect();
+    bytes p(60, 0);
+    p[6] = 0x80;
+    const float h = -10.0f;
+    std::memcpy(&p[7], &h, 4);
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("MBRTK1B", p));
+    auto mh = of<vorn::data_mbrtk_heading_t>(out, 3, vorn::DATA_TYPE_MBRTK_HEADING);
+    ASSERT_EQ(mh.size(), 1u);
+    EXPECT_FLOAT_EQ(mh[0]->heading, 350.0f);
+
+    dev.add_query(11), dev.add_query(12), dev.add_query(13);
+    feed(fixtures::ascii_frame("??", "BTSET"));
+    EXPECT_FALSE(dev.queries.pending(11));
+    EXPECT_FALSE(dev.queries.pending(12));
+    EXPECT_TRUE(dev.queries.pending(13));
 }
 
 } // namespace
