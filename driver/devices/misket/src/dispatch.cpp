@@ -17,6 +17,50 @@ struct constel_ids_t {
 };
 constexpr constel_ids_t constel_ids[] = {{1, 1}, {2, 65}, {4, 174}, {8, 139}};
 
+// Differential detail of a PVT1B solution: name index into the device's
+// nav-mode names, correction class and fix mode.
+struct diff_detail_t {
+    unsigned name, diff_class, fix_mode;
+};
+
+diff_detail_t diff_detail(unsigned mode, unsigned source, bool sf_ambiguities)
+{
+    switch (mode) {
+    case 0:
+        return {1, 0, 1};
+    case 1:
+        if (source <= 1 || (source >= 5 && source <= 7))
+            return {3, 4, 2};
+        if (source == 2)
+            return {6, 2, 2};
+        if (source == 8)
+            return {7, 2, 2};
+        return {2, 4, 2};
+    case 2:
+        if (source == 2)
+            return {6, 2, 2};
+        if (source == 8)
+            return {sf_ambiguities ? 10u : 9u, 2, 2};
+        return {2, 4, 2};
+    case 3:
+        return {12, 3, 5};
+    case 4:
+        return {11, 4, 2};
+    case 5:
+    case 6:
+    case 7:
+        return {13, 3, 4};
+    case 8:
+        if (source == 2)
+            return {4, 2, 2};
+        if (source == 8)
+            return {8, 2, 2};
+        return {2, 4, 2};
+    default:
+        return {0, 0, 0};
+    }
+}
+
 } // namespace
 
 unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
@@ -52,10 +96,38 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
         break;
+    case misket::msg_id_ethconfig:
+    case misket::msg_id_wifi_config:
+        handle_dev_ip_config(m, out);
+        break;
+    case misket::msg_id_mbrtk1b:
+        handle_dev_mbrtk1b(m, out);
+        break;
+    case misket::msg_id_nak:
+        handle_dev_nak(misket::msg_nak_t(m));
+        break;
+    case misket::msg_id_ant_list:
+        ant_list_expected = true;
+        out.push_back(new vorn::misket_ant_list_start_t);
+        break;
     case misket::msg_id_uptime:
-        handle_dev_uptime(misket::msg_uptime_t(m), out);
+        // the whole body, as received
+        uptime_text.assign(reinterpret_cast<const char*>(m.body()), m.body_len());
+        break;
+    case misket::msg_id_profile:
+        handle_dev_profile(misket::msg_profile_t(m), out);
+        break;
+    case misket::msg_id_use_profile:
+        handle_dev_use_profile(misket::msg_use_profile_t(m), out);
+        break;
+    case misket::msg_id_profile_begin:
+        handle_dev_profile_begin(misket::msg_profile_begin_t(m));
+        break;
+    case misket::msg_id_profile_end:
+        handle_dev_profile_end(out);
         break;
     default:
+        handle_setting_reply(m, out);
         break;
     }
     return input_other;
@@ -110,6 +182,7 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     const double t = utc_tstamp(week, tow);
     if (t == 0)
         return;
+    nmea_parser.setTimestamp(t);
     auto stamp = [&](vorn::data_msg_t* r) {
         r->set_time(t, week, tow);
         out.push_back(r);
@@ -137,6 +210,27 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     h->ellipsoidal_valid = h->height_valid = true;
     stamp(h);
 
+    std::uint8_t add = 0;
+    const bool has_add = v.get_add_nav_status(add);
+    const bool sf_amb = has_add && misket::msg_pvt1b_t::add_nav_starfire_ambiguities(add);
+    const bool rapid = has_add && misket::msg_pvt1b_t::add_nav_rapid_recovery(add);
+    const diff_detail_t dd = diff_detail(v.nav_mode(), v.nav_source(), sf_amb);
+    auto* fix = new vorn::data_fix_mode_t;
+    fix->mode = dd.fix_mode;
+    stamp(fix);
+    if (received_valid(vorn::misket_type_t::vertical_mode)) {
+        auto* ft = new vorn::data_fix_type_t;
+        ft->automatic = cached<vorn::misket_vertical_mode_t>().mode == vorn::misket_vertical_mode_t::auto_mode;
+        ft->fix_3d = v.is_nav_3d();
+        ft->fix_valid = v.is_nav_valid();
+        stamp(ft);
+    }
+    auto* detail = new vorn::data_diff_detail_t;
+    detail->diff_type = static_cast<std::uint16_t>(dd.name);
+    detail->diff_class = dd.diff_class;
+    detail->diff_type_name = deviceInfo().navModeName(dd.name);
+    stamp(detail);
+
     auto* use = new vorn::data_sat_use_t;
     misket::msg_pvt1b_t::sat_use_iter_t it(v);
     for (it.start(); it.is_valid(); it.next())
@@ -154,6 +248,17 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     count->set_time(t);
     out.push_back(count);
 
+    auto* hd = new vorn::data_h_dop_t;
+    const float hdop = static_cast<float>(std::hypot(v.pdop_north(), v.pdop_east()));
+    hd->valid = true;
+    hd->hdop = hdop;
+    stamp(hd);
+    auto* pv = new vorn::data_pv_dop_t;
+    pv->vdop = static_cast<float>(std::fabs(v.pdop_up()));
+    pv->pdop = static_cast<float>(std::hypot(hdop, pv->vdop));
+    pv->pdop_valid = pv->vdop_valid = true;
+    stamp(pv);
+
     auto* sog = new vorn::data_sog_t;
     sog->valid = true;
     sog->speed = static_cast<float>(std::hypot(v.velocity_north(), v.velocity_east()));
@@ -167,6 +272,64 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     cog->course = course;
     cog->set_time(t);
     out.push_back(cog);
+
+    auto* dual = new vorn::data_dual_freq_t;
+    dual->dual_freq = v.is_dual_freq();
+    stamp(dual);
+    auto* fom = new vorn::data_fom_t;
+    fom->valid = v.is_nav_valid();
+    fom->fom = static_cast<float>(v.figure_of_merit());
+    fom->set_time(t);
+    out.push_back(fom);
+
+    auto* ext = new vorn::misket_extended_nav_info_t;
+    using X = vorn::misket_extended_nav_info_t;
+    ext->tstamp = t, ext->gps_week = week, ext->gps_seconds = tow, ext->nav_valid = v.is_nav_valid();
+    ext->datum_code = v.is_datum_non_default() ? X::non_default : v.is_datum_itrf() ? X::itrf2020 : X::wgs84;
+    ext->geoid_code = v.is_geoid_geoid99() ? X::geoid99 : v.is_geoid_ggm02() ? X::ggm02 : X::none;
+    ext->nav_mode = static_cast<X::nav_mode_t>(v.nav_mode());
+    ext->nav_source = static_cast<X::nav_source_t>(v.nav_source());
+    ext->station_id = v.dgps_station_id();
+    ext->failure_code = v.failure_code();
+    ext->rapid_recovery = rapid;
+    ext->set_delta_north = v.set_delta_north(), ext->set_delta_east = v.set_delta_east();
+    ext->set_delta_up = v.set_delta_up();
+    ext->lat_stddev = v.lat_stddev(), ext->lon_stddev = v.lon_stddev(), ext->height_stddev = v.height_stddev();
+    ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
+    ext->velocity_up = v.velocity_up();
+    out.push_back(ext);
+}
+
+void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
+{
+    misket::msg_mbrtk1b_t v(m);
+    if (!v.is_valid() || !v.is_mbrtk_valid())
+        return;
+    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
+    float deg = v.heading();
+    if (deg < 0)
+        deg = static_cast<float>(std::fmod(std::fmod(static_cast<double>(deg), 360.0) + 360.0, 360.0));
+    auto* mh = new vorn::data_mbrtk_heading_t;
+    mh->heading = deg;
+    mh->set_time(t);
+    out.push_back(mh);
+    auto* h = new vorn::data_heading_t;
+    h->heading = static_cast<float>(deg * M_PI / 180.0);
+    h->set_time(t);
+    out.push_back(h);
+    auto* b = new vorn::data_mbrtk_baseline_t;
+    b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
+    b->set_time(t);
+    out.push_back(b);
+}
+
+void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
+{
+    std::string name;
+    if (v.get_field(0, name) && name == "BTSET") {
+        remove_query(row_btset_addr);
+        remove_query(row_btset_pin);
+    }
 }
 
 void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out)
@@ -201,8 +364,7 @@ void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out
     msg->user_defined = d == vorn::misket_datum_t::user
                         && v.get_ellipsoid(msg->ellipsoid_1, msg->ellipsoid_2, msg->ellipsoid_3);
     out.push_back(msg);
-    cached_datum = *msg;
-    set_received_valid(vorn::misket_type_t::datum, true);
+    cache.store(*msg);
     remove_query(row_datum);
 }
 
@@ -214,7 +376,7 @@ void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& 
         return;
     }
     out.push_back(msg);
-    cached_product_info = *msg;
+    cache.store(*msg, false);
     set_cache_valid(vorn::misket_type_t::product_info, true);
     remove_query(row_product_info);
 }
@@ -232,12 +394,6 @@ void misket_device_t::handle_dev_version(const misket::msg_version_t& v, list_t&
     remove_query(row_version);
 }
 
-void misket_device_t::handle_dev_uptime(const misket::msg_uptime_t& v, list_t&)
-{
-    std::string text;
-    if (v.get_field(0, text))
-        uptime_text = text;
-}
 
 // The monitor rate of an on-time interval: ceil(1 / interval). Only a
 // positive interval of at most 100 outputs per second is a rate.
@@ -286,8 +442,7 @@ void misket_device_t::handle_dev_output(const misket::msg_output_t& v, list_t& o
             msg->rate = static_cast<decltype(msg->rate)>(hz);
             out.push_back(msg);
             remove_query(row_monitor_rate);
-            cached_monitor_rate = *msg;
-            set_received_valid(vorn::misket_type_t::monitor_rate, true);
+            cache.store(*msg);
         }
     } else {
         auto* msg = new vorn::misket_output_t;

@@ -20,6 +20,7 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller)
 {
     scanner.setMaxBinaryLen(2048);
     scanner.setMessageClient(this);
+    setup_nmea_parser();
     monitor_rate = 1;
     input_device = true;
     output_device = false;
@@ -35,13 +36,18 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller)
     bind_query_rows();
 }
 
-misket_device_t::~misket_device_t() { settings_load_cancel(); }
+misket_device_t::~misket_device_t()
+{
+    settings_load_cancel();
+    if (dump_file)
+        std::fclose(dump_file);
+}
 
 bool misket_device_t::get_serial_number(std::string& out)
 {
     if (!cache_valid(vorn::misket_type_t::product_info))
         return false;
-    out = cached_product_info.serial;
+    out = cached<vorn::misket_product_info_t>().serial;
     return true;
 }
 
@@ -62,8 +68,15 @@ void misket_device_t::init_state()
 {
     general_settings_dirty = false;
     connected = false;
+    requery_pending = false;
     profile_save_pending = false;
+    profile_listing_active = false;
+    profile_listing_name.clear();
+    ntrip_table_active = false;
+    ant_list_expected = false;
     scanner.resetState();
+    nmea_parser.clearDate();
+    nmea_parser.clearTimestamp();
     active_port = port_unknown;
     gps2utc.timestamp = 0;
     cache_init();
@@ -74,21 +87,23 @@ void misket_device_t::cache_init()
 {
     gps2utc.timestamp = 0;
     data_cache.reset();
-    cache_valid_set.clear();
+    cache.clear_cache_valid();
     version_components.clear();
     uptime_text.clear();
 }
 
 void misket_device_t::settings_clear_received()
 {
-    received_valid_set.clear();
+    cache.clear_received();
     outputs.clear();
+    ethernet_configs.clear();
 }
 
 void misket_device_t::init(list_t& out)
 {
     if (update_active_)
         return;
+    end_dump_on_init(out);
     init_state();
     settings_load_cancel();
     general_alarm_flag(0, true);
@@ -96,6 +111,8 @@ void misket_device_t::init(list_t& out)
     input_timer.start(timing.input_ms);
     forward_timer.start(timing.forward_ms);
     profile_timer.start(timing.profile_ms);
+    ant_list_expected = true;
+    ant_list_received = false;
     misket::build_ping_t ping(this);
     push_cmd_dev(ping, out);
 }
@@ -110,22 +127,6 @@ void misket_device_t::set_update_active(bool on)
         query_timer.stop(), profile_timer.stop(), uptime_timer.stop(), input_timer.stop(), forward_timer.stop();
         stop_csv_log();
     }
-}
-
-void misket_device_t::set_received_valid(vorn::misket_type_t t, bool on)
-{
-    if (on)
-        received_valid_set.insert(t);
-    else
-        received_valid_set.erase(t);
-}
-
-void misket_device_t::set_cache_valid(vorn::misket_type_t t, bool on)
-{
-    if (on)
-        cache_valid_set.insert(t);
-    else
-        cache_valid_set.erase(t);
 }
 
 // ---- query table and timers ------------------------------------------------
@@ -221,19 +222,74 @@ void misket_device_t::request_almanacs(list_t& out)
 
 void misket_device_t::setup_output(list_t& out)
 {
-    const std::string* port = port_to_string(active_port);
-    if (port) {
-        for (const char* msg : {"PVT1B", "CHNLSTATUS1B"}) {
-            misket::build_output_t b(this);
-            b.set_msg(msg);
-            b.set_method(misket::msg_output_t::method_ontime);
-            b.set_interval(1.0 / monitor_rate);
-            b.set_port(*port);
-            push_cmd_dev(b, out);
-        }
-    }
+    misket::build_output_t b(this);
+    auto send_msg = [&](const char* msg) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    };
+    b.set_none();
+    push_cmd_dev(b, out);
+    send_msg("OK");
+    send_msg("NAK");
+    b.set_method(misket::msg_output_t::method_onchange);
+    send_msg("NTRIPSTAT");
+    send_msg("NEWSFALMREADYB");
+    setup_monitor_output(out);
     request_almanacs(out);
     query(out);
+}
+
+void misket_device_t::setup_monitor_output(list_t& out)
+{
+    misket::build_output_t b(this);
+    b.set_method(misket::msg_output_t::method_ontime);
+    b.set_interval(1.0 / (valid_monitor_rate(monitor_rate) ? monitor_rate : 1));
+    for (const char* msg : {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+    b.set_interval(1.0);
+    for (const char* msg : {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B", "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAGBS",
+                            "MEAS1B", "MEAS3B", "TXRXINFOA"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+}
+
+void misket_device_t::on_new_log_files(bool diagnostic, list_t& out)
+{
+    misket::build_profile_t p(this);
+    p.set_output(std::string());
+    push_cmd_dev(p, out);
+    request_almanacs(out);
+    misket::build_output_t b(this);
+    b.set_msg("EPHEM1B");
+    b.set_method(misket::msg_output_t::method_once);
+    push_cmd_dev(b, out);
+    b.set_method(misket::msg_output_t::method_onchange);
+    push_cmd_dev(b, out);
+    if (!diagnostic)
+        return;
+    b.set_method(misket::msg_output_t::method_ontime);
+    b.set_interval(1.0);
+    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVCONFIG1B", "NAVSTATUSA", "STACKINFOA",
+                            "OSCFREQB", "OSCMODELB", "PANICA", "PHASENAVSTATUS1B", "RTKSTATUS1B", "RTKSTATUS2B",
+                            "SFDATA1B", "STAT1000A", "WAASDATAB"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
+}
+
+void misket_device_t::on_diag_mode_off(list_t& out)
+{
+    misket::build_output_t b(this);
+    b.set_method(misket::msg_output_t::method_off);
+    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVSTATUSA", "PANICA", "NAVCONFIG1B",
+                            "PHASENAVSTATUS1B", "OSCFREQB", "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B", "SFDATA1B",
+                            "STAT1000A", "STACKINFOA", "WAASDATAB"}) {
+        b.set_msg(msg);
+        push_cmd_dev(b, out);
+    }
 }
 
 void misket_device_t::check_bad_baud(list_t& out)
@@ -253,8 +309,17 @@ unsigned misket_device_t::decode(double tstamp, unsigned len, const unsigned cha
         if (scanner.messageSize() == 0)
             break;
         switch (scanner.messageType()) {
-        case 1:
+        case rxp::scan_frame:
             handle_misket_msg(tstamp, out);
+            break;
+        case rxp::scan_nmea:
+            handle_nmea_msg(out);
+            break;
+        case rxp::scan_ntrip:
+            handle_ntrip_record(out);
+            break;
+        case rxp::scan_antenna:
+            handle_antenna_list_record(out);
             break;
         default:
             break;
@@ -272,6 +337,14 @@ void misket_device_t::handle_misket_msg(double tstamp, list_t& out)
     const misket::msg_t* m = scanner.misketMessage();
     if (!m)
         return;
+    if (profile_listing_active) {
+        // A listing runs: frames go to the dump file, nothing is dispatched.
+        if (m->msg_id() == misket::msg_id_profile_end)
+            handle_dev_profile_end(out);
+        else
+            dump_profile_msg(*m, out);
+        return;
+    }
     input_times[handle_device_msg(*m, out)] = tstamp;
 }
 

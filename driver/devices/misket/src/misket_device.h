@@ -7,6 +7,7 @@
 // library and message set.
 
 #include "devengine/held_requests.h"
+#include "devengine/message_cache.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
 #include "devengine/timing.h"
@@ -18,6 +19,7 @@
 #include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 
+#include "nmea_parse/nmea_parser.h"
 #include "vorn/data_misc.h"
 #include "vorn/device.h"
 
@@ -49,6 +51,8 @@ public:
     bool settings_load(ZQConfig& cfg, list_t& out) override;
     bool require_save() override { return general_settings_dirty; }
     bool settings_save_general(ZQConfig& cfg, const std::string& prefix) override;
+    void on_new_log_files(bool diagnostic, list_t& out) override;
+    void on_diag_mode_off(list_t& out) override;
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override;
 
     // scanner and builder callbacks: one line on standard error each
@@ -70,10 +74,12 @@ public:
     void query_iter(list_t& out);
     void request_almanacs(list_t& out);
     double utc_tstamp(unsigned week, double tow) const;
-    bool received_valid(vorn::misket_type_t t) const { return received_valid_set.count(t) != 0; }
-    void set_received_valid(vorn::misket_type_t t, bool on);
-    bool cache_valid(vorn::misket_type_t t) const { return cache_valid_set.count(t) != 0; }
-    void set_cache_valid(vorn::misket_type_t t, bool on);
+    bool received_valid(vorn::misket_type_t t) const { return cache.received(t); }
+    void set_received_valid(vorn::misket_type_t t, bool on) { cache.set_received(t, on); }
+    bool cache_valid(vorn::misket_type_t t) const { return cache.cache_valid(t); }
+    void set_cache_valid(vorn::misket_type_t t, bool on) { cache.set_cache_valid(t, on); }
+    template <class M>
+    M& cached() { return cache.get<M>(); }
     // Settings requests wait while the port carries a firmware update or web
     // upload; the second half of the driver sets this flag.
     void set_update_active(bool on);
@@ -90,15 +96,27 @@ public:
 
     // query rows by name (the rows the handlers re-arm)
     enum row_t : unsigned {
+        row_ant_list = 8,
+        row_btset_addr = 11,
+        row_btset_pin = 12,
         row_datum = 14,
+        row_ethconfig_cable = 19,
+        row_ethconfig_wifi = 20,
         row_monitor_rate = 36,
         row_output_com1 = 44,
         row_product_info = 75,
+        row_profile = 76,
+        row_use_profile = 99,
         row_version = 100,
     };
 
     // state, open for the tests
     bool general_settings_dirty = false;
+    bool requery_pending = false;
+    bool profile_listing_active = false;
+    std::string profile_listing_name;
+    std::string dump_file_name;
+    std::FILE* dump_file = nullptr;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
     unsigned monitor_rate = 1;
@@ -106,11 +124,14 @@ public:
     vorn::data_gps2utc_t gps2utc;
     std::map<std::string, std::string> version_components;
     std::map<unsigned, vorn::misket_output_t> outputs;
-    vorn::misket_datum_t cached_datum;
-    vorn::misket_product_info_t cached_product_info;
-    vorn::misket_monitor_rate_t cached_monitor_rate;
+    std::map<unsigned, vorn::misket_ethernet_config_t> ethernet_configs;
+    devengine::message_cache_t<vorn::misket_type_t, vorn::msg_t> cache;
     devengine::query_table_t<misket_device_t, list_t> queries{query_rows};
     devengine::timing_t timing;
+    bool ntrip_table_active = false;
+    bool ant_list_expected = false;
+    bool ant_list_received = false;
+    vorn::nmeaParser_t nmea_parser;
 
 private:
     friend struct misket_query_rows_t;
@@ -122,6 +143,7 @@ private:
     void apply_settings_msg(vorn::msg_t& m, list_t& out);
     void apply_held_requests(list_t& out);
     void setup_output(list_t& out);
+    void setup_monitor_output(list_t& out);
     void check_bad_baud(list_t& out);
     void send(list_t& out) { handle_dev_msgs(out); }
 
@@ -136,22 +158,51 @@ private:
     // receive path
     void handle_misket_msg(double tstamp, list_t& out);
     void handle_nmea_msg(list_t& out);
+    void handle_ntrip_record(list_t& out);
+    void handle_antenna_list_record(list_t& out);
+    void setup_nmea_parser();
     unsigned handle_device_msg(const misket::msg_t& m, list_t& out);
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
     void handle_dev_pvt1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out);
+    void handle_dev_nak(const misket::msg_nak_t& v);
     void handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_alm1b(const misket::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
+    void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
     void handle_dev_version(const misket::msg_version_t& v, list_t& out);
-    void handle_dev_uptime(const misket::msg_uptime_t& v, list_t& out);
+
+    // settings replies and requests of the shared patterns
+    template <class Msg, class View, class Fill>
+    void settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill);
+    bool handle_setting_reply(const misket::msg_t& m, list_t& out);
+    template <class B, class Set>
+    void request(unsigned row, bool save, list_t& out, Set set);
+    bool handle_setting_request(vorn::msg_t& m, list_t& out);
+
+    // profiles, profile dump, firmware-update port
+    bool dump_profile_active() const;
+    void dump_profile_msg(const misket::msg_t& m, list_t& out);
+    void end_dump_on_init(list_t& out);
+    void handle_dev_profile(const misket::msg_profile_t& v, list_t& out);
+    void handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out);
+    void handle_dev_profile_begin(const misket::msg_profile_begin_t& v);
+    void handle_dev_profile_end(list_t& out);
+    void handle_ui_profile(const vorn::misket_profile_t& m, list_t& out);
+    void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
+    void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
+    bool firmware_port_ok();
+    // The seam of the firmware updater: true when it took over the port.
+    bool start_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
 
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);
     void handle_ui_datum(const vorn::misket_datum_t& m, list_t& out);
+    void handle_ui_ethernet_config(const vorn::misket_ethernet_config_t& m, list_t& out);
     void handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& m, list_t& out);
     void handle_ui_output(const vorn::misket_output_t& m, list_t& out);
     void handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out);
@@ -167,14 +218,17 @@ private:
     void query_output(unsigned port, list_t& out);
     template <unsigned Port>
     void query_output_port(list_t& out) { query_output(Port, out); }
+    // A row whose command a free function of the query table builds.
+    template <void (*Fn)(misket_device_t&, list_t&)>
+    void query_with(list_t& out) { Fn(*this, out); }
     void query_uptime(list_t& out);
+    void query_ant_list(list_t& out);
     void bind_query_rows();
 
     misket::msgScanner_t scanner;
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     devengine::replay_queue_t<vorn::msg_t> settings_load_msgs;
     devengine::held_requests_t<unsigned, vorn::msg_t> held_requests;
-    std::set<vorn::misket_type_t> received_valid_set, cache_valid_set;
     bool update_active_ = false;
 };
 

@@ -4,6 +4,72 @@
 
 using namespace misket;
 using D = misket_device_t;
+using list_t = D::list_t;
+
+namespace {
+
+// Rows whose command needs a setting of its builder.
+template <class B, class Set>
+void send(D& d, list_t& out, Set set)
+{
+    B b(&d);
+    set(b);
+    d.push_cmd_dev(b, out);
+}
+
+void btset_addr(D& d, list_t& out) { send<build_btset_t>(d, out, [](build_btset_t& b) { b.set_query_addr(); }); }
+void btset_pin(D& d, list_t& out) { send<build_btset_t>(d, out, [](build_btset_t& b) { b.set_query_pin(); }); }
+template <unsigned N>
+void ethvcom(D& d, list_t& out)
+{
+    send<build_ethvcom_t>(d, out, [](build_ethvcom_t& b) { b.set_virtual_port("ETH" + std::to_string(N)); });
+}
+template <unsigned N>
+void port(D& d, list_t& out)
+{
+    send<build_port_t>(d, out, [](build_port_t& b) { b.set_port(N); });
+}
+template <unsigned N>
+void serial_mode(D& d, list_t& out)
+{
+    send<build_serial_mode_t>(d, out, [](build_serial_mode_t& b) { b.set_port(N); });
+}
+const std::string* const corr_names[] = {&msg_constants_t::corr_name_rtcm1, &msg_constants_t::corr_name_waas_egnos,
+                                         &msg_constants_t::corr_name_sf};
+template <unsigned N>
+void pr_dgps_mode(D& d, list_t& out)
+{
+    send<build_pr_dgps_mode_t>(d, out, [](build_pr_dgps_mode_t& b) { b.set_query(*corr_names[N]); });
+}
+template <unsigned N>
+void pr_dgps_timeout(D& d, list_t& out)
+{
+    send<build_pr_dgps_timeout_t>(d, out, [](build_pr_dgps_timeout_t& b) { b.set_query(*corr_names[N]); });
+}
+void profile_list(D& d, list_t& out) { send<build_profile_t>(d, out, [](build_profile_t& b) { b.set_list_all(); }); }
+// OUTPUT of one message: once, then the given method (interval for ONTIME).
+void output_once_then(D& d, list_t& out, const char* msg, const std::string& method, double interval)
+{
+    for (const std::string* m : {&msg_output_t::method_once, &method})
+        send<build_output_t>(d, out, [&](build_output_t& b) {
+            b.set_msg(msg);
+            b.set_method(*m);
+            if (m == &msg_output_t::method_ontime)
+                b.set_interval(interval);
+        });
+}
+void new_sf_alm_ready(D& d, list_t& out) { output_once_then(d, out, "NEWSFALMREADYB", msg_output_t::method_onchange, 0); }
+void sf_sat_list(D& d, list_t& out) { output_once_then(d, out, "SFSATLIST1B", msg_output_t::method_ontime, 5.0); }
+void starfire_alm(D& d, list_t& out) { output_once_then(d, out, "STARFIREALM1B", msg_output_t::method_onchange, 0); }
+void point_radius(D& d, list_t& out)
+{
+    send<build_output_t>(d, out, [](build_output_t& b) {
+        b.set_msg("POINTRADIUSDATAB");
+        b.set_method(msg_output_t::method_once);
+    });
+}
+
+} // namespace
 
 
 void misket_device_t::bind_query_rows()
@@ -27,7 +93,21 @@ void misket_device_t::bind_query_rows()
         Q(91, sf_net_priority), Q(93, solid_earth_tide), Q(95, starfire_alt_sat), Q(97, std_dev_mode),
         Q(98, usb_mode), Q(99, use_profile), Q(100, version), Q(101, web_control), Q(102, wifi_client),
         Q(103, wifi_control), Q(104, wifi_passkey), Q(105, wifi_version), Q(106, wrapped_rtk),
-        row_fn_t{36, &D::query_monitor_rate},
+        row_fn_t{36, &D::query_monitor_rate}, row_fn_t{8, &D::query_ant_list},
+        row_fn_t{11, &D::query_with<btset_addr>}, row_fn_t{12, &D::query_with<btset_pin>},
+        row_fn_t{21, &D::query_with<ethvcom<1>>}, row_fn_t{22, &D::query_with<ethvcom<2>>},
+        row_fn_t{23, &D::query_with<ethvcom<3>>}, row_fn_t{24, &D::query_with<ethvcom<4>>},
+        row_fn_t{25, &D::query_with<ethvcom<5>>}, row_fn_t{26, &D::query_with<ethvcom<6>>},
+        row_fn_t{27, &D::query_with<ethvcom<7>>}, row_fn_t{28, &D::query_with<ethvcom<8>>},
+        row_fn_t{40, &D::query_with<new_sf_alm_ready>}, row_fn_t{64, &D::query_with<point_radius>},
+        row_fn_t{65, &D::query_with<port<1>>}, row_fn_t{66, &D::query_with<port<2>>},
+        row_fn_t{67, &D::query_with<port<3>>}, row_fn_t{68, &D::query_with<port<4>>},
+        row_fn_t{69, &D::query_with<pr_dgps_mode<0>>}, row_fn_t{70, &D::query_with<pr_dgps_mode<1>>},
+        row_fn_t{71, &D::query_with<pr_dgps_mode<2>>}, row_fn_t{72, &D::query_with<pr_dgps_timeout<0>>},
+        row_fn_t{73, &D::query_with<pr_dgps_timeout<1>>}, row_fn_t{74, &D::query_with<pr_dgps_timeout<2>>},
+        row_fn_t{76, &D::query_with<profile_list>}, row_fn_t{86, &D::query_with<serial_mode<2>>},
+        row_fn_t{87, &D::query_with<serial_mode<4>>}, row_fn_t{92, &D::query_with<sf_sat_list>},
+        row_fn_t{94, &D::query_with<starfire_alm>},
     };
 #undef Q
     for (const auto& r : rows)
@@ -58,5 +138,13 @@ void misket_device_t::query_output(unsigned port, list_t& out)
 void misket_device_t::query_uptime(list_t& out)
 {
     build_uptime_t b(this);
+    push_cmd_dev(b, out);
+}
+
+void misket_device_t::query_ant_list(list_t& out)
+{
+    if (ant_list_received)
+        return;
+    build_ant_list_t b(this);
     push_cmd_dev(b, out);
 }

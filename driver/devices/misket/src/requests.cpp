@@ -28,7 +28,12 @@ const std::string* const method_names[] = {&misket::msg_output_t::method_off, &m
 
 // Types that are settings (a request the receiver applies): these wait
 // while an update owns the port.
-bool is_setting_request(std::uint32_t type) { return type != static_cast<std::uint32_t>(vorn::misket_type_t::query); }
+bool is_setting_request(std::uint32_t type)
+{
+    using T = vorn::misket_type_t;
+    const auto t = static_cast<T>(type);
+    return t != T::query && t != T::firmware_update && t != T::profile_dump;
+}
 
 } // namespace
 
@@ -84,6 +89,17 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
     case T::datum:
         m = std::make_unique<vorn::misket_datum_t>(dec);
         break;
+#define MISKET_DECODE(name)                                  \
+    case T::name:                                            \
+        m = std::make_unique<vorn::misket_##name##_t>(dec); \
+        break;
+        MISKET_DECODE(dynamics) MISKET_DECODE(elevation_mask) MISKET_DECODE(pdop_limit) MISKET_DECODE(rtk_max_age)
+        MISKET_DECODE(rtk_float_timeout) MISKET_DECODE(rtk_fix_mode) MISKET_DECODE(rtk_multipath)
+        MISKET_DECODE(talker_id) MISKET_DECODE(vertical_mode) MISKET_DECODE(base_name) MISKET_DECODE(rtk_x)
+        MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
+        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting) MISKET_DECODE(ethernet_config)
+        MISKET_DECODE(profile) MISKET_DECODE(profile_dump) MISKET_DECODE(firmware_update)
+#undef MISKET_DECODE
     case T::monitor_rate:
         m = std::make_unique<vorn::misket_monitor_rate_t>(dec);
         break;
@@ -122,7 +138,20 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
     case T::output_off:
         handle_ui_output_off(static_cast<vorn::misket_output_off_t&>(m), out);
         break;
+    case T::ethernet_config:
+        handle_ui_ethernet_config(static_cast<vorn::misket_ethernet_config_t&>(m), out);
+        break;
+    case T::profile:
+        handle_ui_profile(static_cast<vorn::misket_profile_t&>(m), out);
+        break;
+    case T::profile_dump:
+        handle_ui_profile_dump(static_cast<vorn::misket_profile_dump_t&>(m), out);
+        break;
+    case T::firmware_update:
+        handle_ui_firmware_update(static_cast<vorn::misket_firmware_update_t&>(m), out);
+        break;
     default:
+        handle_setting_request(m, out);
         break;
     }
 }
@@ -176,10 +205,9 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
     if (!valid_monitor_rate(hz))
         return;
     monitor_rate = hz;
-    cached_monitor_rate = m;
     general_settings_dirty = true;
     if (connected)
-        setup_output(out);
+        setup_monitor_output(out);
     add_query(row_monitor_rate);
 }
 

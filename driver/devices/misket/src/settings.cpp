@@ -29,7 +29,29 @@ bool numbered_key(const std::string& key)
 
 std::string numbered(const char* table, unsigned i) { return table + std::to_string(i) + "_"; }
 
+// The single settings, in load order (the save takes rtcm_version before
+// rtg_use_mode).
+#define MISKET_SINGLE_SETTINGS(X)                                                                    \
+    X(ant_align) X(ant_dual_mode) X(ant_height) X(ant_info) X(ant_remote) X(auto_schedule_dtm)      \
+    X(base_name) X(base_position) X(bluetooth_pin) X(bluetooth_state) X(correction_net_priority)    \
+    X(correction_sat_select) X(correction_selection) X(datum) X(diff_mode) X(dynamics)             \
+    X(elevation_mask) X(geoidal_model) X(gga_mode) X(greeting) X(mbrtk_extrapolate)                \
+    X(mbrtk_fix_baseline) X(mbrtk_incline) X(meas_use) X(monitor_rate) X(nmea_standard)            \
+    X(ntrip_config) X(pdop_limit) X(pps_config) X(rapid_recovery) MISKET_RTG_RTCM                   \
+    X(rtk_fix_mode) X(rtk_float_timeout) X(rtk_glonass) X(rtk_l1) X(rtk_max_age) X(rtk_multipath)   \
+    X(sbas_geofence) X(sbas_prns) X(sf_alm_switch_mode) X(solid_earth_tide) X(talker_id)            \
+    X(usb_mode) X(vertical_mode) X(web_control) X(wrapped_corr_output)
+
 } // namespace
+
+template <class M>
+static std::unique_ptr<vorn::msg_t> load_settings_msg(ZQConfig& cfg, const std::string& prefix)
+{
+    auto m = std::make_unique<M>();
+    if (!m->load_cfg(cfg, prefix))
+        return nullptr;
+    return m;
+}
 
 void misket_device_t::settings_reset()
 {
@@ -48,32 +70,34 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     for (const auto& k : stale)
         cfg.remove(k);
 
-    if (received_valid(vorn::misket_type_t::datum))
-        cached_datum.set_cfg(cfg, "");
-    if (received_valid(vorn::misket_type_t::monitor_rate))
-        cached_monitor_rate.set_cfg(cfg, "");
+#define MISKET_RTG_RTCM X(rtcm_version) X(rtg_use_mode)
+#define X(name)                                                        \
+    if (received_valid(vorn::misket_##name##_t::id))                   \
+        cached<vorn::misket_##name##_t>().set_cfg(cfg, "");
+    MISKET_SINGLE_SETTINGS(X)
+#undef X
+#undef MISKET_RTG_RTCM
     unsigned i = 0;
     for (const auto& kv : outputs)
         kv.second.set_cfg(cfg, numbered("output", i++));
+    // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
+    // to the Wi-Fi interface.
+    i = 0;
+    for (const auto& kv : ethernet_configs)
+        kv.second.set_cfg(cfg, numbered("ethernet_config", i++));
     return true;
-}
-
-template <class M>
-static std::unique_ptr<vorn::msg_t> load_settings_msg(ZQConfig& cfg, const std::string& prefix)
-{
-    auto m = std::make_unique<M>();
-    if (!m->load_cfg(cfg, prefix))
-        return nullptr;
-    return m;
 }
 
 bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
 {
     settings_load_cancel();
-    if (auto m = load_settings_msg<vorn::misket_datum_t>(cfg, ""))
+#define MISKET_RTG_RTCM X(rtg_use_mode) X(rtcm_version)
+#define X(name)                                                                  \
+    if (auto m = load_settings_msg<vorn::misket_##name##_t>(cfg, ""))            \
         settings_load_msgs.push(std::move(m));
-    if (auto m = load_settings_msg<vorn::misket_monitor_rate_t>(cfg, ""))
-        settings_load_msgs.push(std::move(m));
+    MISKET_SINGLE_SETTINGS(X)
+#undef X
+#undef MISKET_RTG_RTCM
     for (unsigned i = 0;; ++i) {
         auto m = load_settings_msg<vorn::misket_output_t>(cfg, numbered("output", i));
         if (!m)
@@ -81,6 +105,12 @@ bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
         auto off = std::make_unique<vorn::misket_output_off_t>();
         off->port = static_cast<vorn::misket_output_t&>(*m).port;
         settings_load_msgs.push(std::move(off));
+        settings_load_msgs.push(std::move(m));
+    }
+    for (unsigned i = 0;; ++i) {
+        auto m = load_settings_msg<vorn::misket_ethernet_config_t>(cfg, numbered("ethernet_config", i));
+        if (!m)
+            break;
         settings_load_msgs.push(std::move(m));
     }
     settings_load_timer.start(timing.settings_load_ms);
