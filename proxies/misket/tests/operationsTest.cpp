@@ -5,6 +5,8 @@
 
 #include "proxyFixture.h"
 
+#include "vorn-message-misket/deviceInfoMisket.h"
+
 #include <functional>
 
 using namespace vorn_common_qt;
@@ -399,6 +401,34 @@ private slots:
         f.inject(info);
         f.dev->makeWqlIpLogin(&login);
         QCOMPARE(login, std::string("ABC.1234567"));
+    }
+
+    void deviceInformationAndQualitySettings()
+    {
+        proxyFixture_t f;
+        const deviceInfoMisket_t& info = deviceInfoMisket_t::instance();
+        QCOMPARE(&f.dev->deviceInfo(), static_cast<const deviceInfo_t*>(&info));
+        QCOMPARE(allDeviceInfo_t::instance().findByDesc("Misket"), static_cast<const deviceInfo_t*>(&info));
+        QCOMPARE(info.type(), std::string("misket"));
+        QCOMPARE(info.capabilities(), 0x3F2FF);
+        QCOMPARE(info.navModeNames().size(), 14);
+        QCOMPARE(info.navModeName(13), QString("RTK-I"));
+        QCOMPARE(info.alarms().size(), 14);
+        QVERIFY(info.alarms()[9].flag && info.alarms()[9].text == "Firmware update mode");
+        QCOMPARE(info.defaultSpeed(), 115200u);
+        QCOMPARE(info.speeds().last(), 230400u);
+
+        std::unique_ptr<qualitySettings_t> q(f.dev->createQualitySettings());
+        QVERIFY(dynamic_cast<misketQualitySettings_t*>(q.get()));
+        QCOMPARE(q->typeCorrYellow, 6u);
+        QCOMPARE(q->typeCorrRed, 2u);
+        q->typeCorrYellow = 1;
+        q->typeCorrRed = 1;
+        q->reset();
+        QCOMPARE(q->typeCorrYellow, 6u);
+        QCOMPARE(q->typeCorrRed, 2u);
+        std::unique_ptr<qcSettingsBase_t> qc(f.dev->createQcSettings());
+        QVERIFY(dynamic_cast<qcSettings_t*>(qc.get()));
     }
 
     // Passwords, passkeys and PINs never reach the log, also when their
