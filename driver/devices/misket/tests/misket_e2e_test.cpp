@@ -93,6 +93,10 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };
     EXPECT_TRUE(seen(tracking));
+    auto heading = [&](const frame_t& f) {
+        return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_HEADING && f.route == port;
+    };
+    EXPECT_TRUE(seen(heading));
 
     // the query table drains in round robin, each row at most once per
     // (scaled) second: VERSION is never answered, so it is asked again and again
