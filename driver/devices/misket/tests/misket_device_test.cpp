@@ -433,6 +433,10 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"2DNAVMODE", "ALWAYS", 94, 1, true},       {"2DNAVMODE", "SOMETIMES", 94, 1, false},
         {"GREETING", "OFF", 42, 34, true},          {"SETL1RTK", "ON", 74, 88, true},
         {"REFNAME", "BASE1", 12, 78, true},         {"RTKTIMEOUT", "30.0", 75, 84, true},
+        {"GEOIDALMODEL", "EGM2008", 39, 32, true},  {"GEOIDALMODEL", "EGM96", 39, 32, false},
+        {"RAPIDRECOVERY", "ENABLE,50", 67, 77, true}, {"RAPIDRECOVERY", "ENABLE", 67, 77, false},
+        {"RAPIDRECOVERY", "DISABLE", 67, 77, true}, {"SFCORRSELECT", "SECONDARY", 28, 90, true},
+        {"SFNETPRIORITY", "NET2", 24, 91, true},    {"STARFIREMODE", "GNSS", 70, 96, true},
     };
     connect();
     for (const auto& c : cases) {
