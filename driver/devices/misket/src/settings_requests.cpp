@@ -118,6 +118,60 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
+    case T::geoidal_model:
+        request<build_geoidal_model_t>(32, true, out, [&](build_geoidal_model_t& b) {
+            static const std::string* const names[] = {&msg_geoidal_model_t::model_none, &msg_geoidal_model_t::model_ggm02,
+                                                       &msg_geoidal_model_t::model_geoidal99,
+                                                       &msg_geoidal_model_t::model_egm2008,
+                                                       &msg_geoidal_model_t::model_default};
+            const unsigned v = static_cast<misket_geoidal_model_t&>(msg).model;
+            if (v > 4)
+                return false;
+            b.set_model(*names[v]);
+            return true;
+        });
+        return true;
+    case T::rapid_recovery:
+        request<build_rapid_recovery_t>(77, true, out, [&](build_rapid_recovery_t& b) {
+            const auto& m = static_cast<misket_rapid_recovery_t&>(msg);
+            b.set_enabled(m.enabled);
+            if (m.enabled)
+                b.set_fom(m.fom);
+            return true;
+        });
+        return true;
+    case T::correction_selection:
+        request<build_sf_corr_select_t>(90, true, out, [&](build_sf_corr_select_t& b) {
+            const unsigned v = static_cast<misket_correction_selection_t&>(msg).selection;
+            if (v > 1)
+                return false;
+            b.set_selection(v == 0 ? msg_sf_corr_select_t::selection_default : msg_sf_corr_select_t::selection_secondary);
+            return true;
+        });
+        return true;
+    case T::correction_net_priority:
+        request<build_sf_net_priority_t>(91, true, out, [&](build_sf_net_priority_t& b) {
+            static const std::string* const names[] = {&msg_sf_net_priority_t::priority_default,
+                                                       &msg_sf_net_priority_t::priority_net1,
+                                                       &msg_sf_net_priority_t::priority_net2};
+            const unsigned v = static_cast<misket_correction_net_priority_t&>(msg).priority;
+            if (v > 2)
+                return false;
+            b.set_priority(*names[v]);
+            return true;
+        });
+        return true;
+    case T::rtg_use_mode:
+        request<build_starfire_mode_t>(96, true, out, [&](build_starfire_mode_t& b) {
+            static const std::string* const names[] = {&msg_starfire_mode_t::mode_gps, &msg_starfire_mode_t::mode_gnss,
+                                                       &msg_starfire_mode_t::mode_both};
+            const unsigned v = static_cast<misket_rtg_use_mode_t&>(msg).mode;
+            if (v > 2)
+                return false;
+            b.set_mode(*names[v]);
+            return true;
+        });
+        return true;
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \

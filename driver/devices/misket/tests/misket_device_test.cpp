@@ -483,6 +483,14 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     mp.mode = vorn::misket_rtk_multipath_t::survey;
     EXPECT_EQ(request_commands(dev, mp), std::vector<std::string>{"[RTKMULTIPATH]SURVEYENVIRON\r\n"});
 
+    vorn::misket_rapid_recovery_t rr;
+    rr.enabled = true;
+    rr.fom = 50;
+    EXPECT_EQ(request_commands(dev, rr), std::vector<std::string>{"[RAPIDRECOVERY]ENABLE,50\r\n"});
+    vorn::misket_rtg_use_mode_t rtg;
+    rtg.mode = vorn::misket_rtg_use_mode_t::gnss;
+    EXPECT_EQ(request_commands(dev, rtg), std::vector<std::string>{"[STARFIREMODE]GNSS\r\n"});
+
     vorn::misket_vertical_mode_t vm;
     vm.mode = vorn::misket_vertical_mode_t::mode_3d;
     EXPECT_EQ(request_commands(dev, vm), std::vector<std::string>{"[2DNAVMODE]NEVER\r\n"});
