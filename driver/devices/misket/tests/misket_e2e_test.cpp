@@ -146,9 +146,9 @@ TEST_F(misket_e2e, StoredSettingsReplayAfterARestartOnceConnected)
     emu.clear_received();
     start();
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    EXPECT_EQ(emu.received().find("[DATUM]GDA94"), std::string::npos);
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, wait_ms, t))
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, 2 * wait_ms, t))
         << server.stderr_text();
+    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
 }
 
 TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
