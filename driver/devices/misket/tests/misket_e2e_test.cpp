@@ -29,11 +29,15 @@ struct misket_e2e : ::testing::Test {
         ASSERT_TRUE(server.start({}, fast));
         client.close();
         pty.clear();
+        // the history keeps the frames of an earlier start: look at the new ones
+        const std::size_t from = client.history().size();
         ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
         ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
-        for (auto& f : client.history())
+        for (std::size_t i = from; i < client.history().size(); ++i) {
+            const auto& f = client.history()[i];
             if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
                 pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
+        }
         ASSERT_FALSE(pty.empty());
         ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
         auto ev = client.wait_for(
@@ -44,7 +48,7 @@ struct misket_e2e : ::testing::Test {
             wait_ms);
         ASSERT_TRUE(ev) << server.stderr_text();
         ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
-        ASSERT_EQ(emu.open_pty(pty), "");
+        ASSERT_EQ(emu.open_pty(pty), "") << pty;
     }
     // Streams epochs (20 Hz) until pred holds or the time is up.
     bool stream_until(const std::function<bool()>& pred, int ms, unsigned& t)
@@ -160,7 +164,7 @@ TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
     ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t));
     // silence for more than the (scaled) 5 s: the next watchdog tick pings
     emu.clear_received();
-    EXPECT_TRUE(emu.wait_received("[PING]\r\n", 3000));
+    EXPECT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
 }
 
 } // namespace
