@@ -36,7 +36,9 @@ void nmeaMsgDecoder_t::generateRot(double heading, nmeaParser_t& parser, msg_lis
     if (m_rotSampleCount == 0)
         return;
     const double now = parser.timestamp();
-    if (m_lastHeading == noHeading) {
+    // The first heading, and the first after the time stamp was set back
+    // (cleared and started again earlier), only become the reference.
+    if (m_lastHeading == noHeading || now < m_lastHeadingTime) {
         m_lastHeading = heading;
         m_lastHeadingTime = now;
         return;

@@ -103,6 +103,13 @@ TEST(RateOfTurn, SampleSizeChangesAndBadHeadings)
     EXPECT_TRUE(g.feed("$HEHDT,,T").out.empty());
     EXPECT_NEAR(g.headingsAt({20}).at(0), 10.0 / 2 * deg, 1e-6);
 
+    // A time stamp set back (cleared, then restarted earlier) takes the next
+    // heading as the new reference instead of waiting for the old time.
+    g.parser.clearTimestamp();
+    g.parser.setTimestamp(500.0);
+    EXPECT_TRUE(g.headingsAt({90}).empty());
+    EXPECT_NEAR(g.headingsAt({95}).at(0), 5 * deg, 1e-6);
+
     // With the heading switch off neither heading nor rate is made.
     g.parser.setGeneratesType(DATA_TYPE_HEADING, false);
     EXPECT_TRUE(g.headingsAt({30, 40}).empty());

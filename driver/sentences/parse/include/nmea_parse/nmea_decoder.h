@@ -28,8 +28,9 @@ public:
 
     // Appends a data_rot_t (radians per second) once N rates are known. Each
     // heading change is divided by the time between the parser's time stamps
-    // of the two headings; a heading without positive elapsed time since the
-    // last one used is not paired, and that earlier heading stays the reference.
+    // of the two headings; a heading without elapsed time since the last one
+    // used is not paired, and that earlier heading stays the reference. After
+    // the time stamp was set back the next heading becomes the reference.
     void generateRot(double heading, nmeaParser_t& parser, msg_list_t& out);
 
 private:
