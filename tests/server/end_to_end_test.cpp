@@ -31,6 +31,11 @@ TEST_F(server_fixture_t, EchoDeviceRoundTripSettingsSnapshotAndIdleExit)
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->key.type, static_cast<std::uint32_t>(vorn::DATA_TYPE_DEVICE_RAW));
 
+    // the server tells which input kinds of the device are alive
+    auto alive = client.wait_event(ev_data_received, wait_ms, pty_id, false);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(payload_from<data_received_ev_t>(alive->contents).kinds, std::vector<bool>{true});
+
     // a line split over two writes is offered again until complete
     ASSERT_TRUE(emu.write("split "));
     ASSERT_TRUE(emu.write("line\n"));
@@ -163,8 +168,12 @@ TEST_F(server_fixture_t, StoredSettingsReplayOnceTheReceiverAnswers)
     ASSERT_EQ(again.connect(server.socket_path(), wait_ms), "");
     ASSERT_TRUE(again.handshake(wait_ms));
     ASSERT_TRUE(again.request(pty_id, req_load_device, load_device_req_t{"echo", "again"}));
+    std::string new_path;   // a new pseudo-terminal, the same port id
+    for (auto& f : again.history())
+        if (is_event(f, ev_port_added) && f.route == pty_id)
+            new_path = payload_from<port_added_ev_t>(f.contents).path;
     receiver_emulator_t emu;
-    ASSERT_EQ(emu.open_pty(pty_path), "");
+    ASSERT_EQ(emu.open_pty(new_path), "");
     // the first line connects the receiver, then the stored settings go back
     ASSERT_TRUE(emu.write("d\n"));
     EXPECT_TRUE(wait_line(again, pty_id, "loaded 3"));

@@ -4,8 +4,13 @@
 
 #include "server_fixture.h"
 
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace hobrak_test;
 using namespace vorn_wire;
@@ -118,4 +123,42 @@ TEST_F(server_fixture_t, FullWriteQueueIsBounded)
         emu.pump(50);
     EXPECT_GT(emu.received().size(), 0u);
     EXPECT_LT(emu.received().size(), 1024u * 1024u);
+}
+
+TEST_F(server_fixture_t, ClientOfAnotherUserIsRefused)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to run a client under another uid";
+    start_server();
+    // Open the folder and the socket to everyone, as a careless set-up
+    // might: the peer check still turns the stranger away.
+    std::string dir = server.socket_path().substr(0, server.socket_path().rfind('/'));
+    ASSERT_EQ(chmod(server.data_dir().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(server.socket_path().c_str(), 0666), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        if (setuid(65534) != 0)
+            _exit(10);
+        int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", server.socket_path().c_str());
+        if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            _exit(11);
+        std::vector<std::uint8_t> hello;
+        encode_request(hello, route_server, req_hello, hello_req_t{});
+        (void)!send(fd, hello.data(), hello.size(), MSG_NOSIGNAL);   // may meet a closed socket
+        std::uint8_t b[64];
+        struct timeval tv{5, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ssize_t n = read(fd, b, sizeof b);
+        _exit(n == 0 || (n < 0 && errno == ECONNRESET) ? 0 : 12);   // closed without an answer
+    }
+    int st = 0;
+    ASSERT_EQ(waitpid(child, &st, 0), child);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0);
+    EXPECT_NE(server.stderr_text().find("refused a client of uid 65534"), std::string::npos);
+    EXPECT_TRUE(server_alive(client)) << server.stderr_text();
 }

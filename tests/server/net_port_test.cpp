@@ -28,6 +28,16 @@ std::uint16_t free_port(int type)
     return ntohs(a.sin_port);
 }
 
+net_cfg_t tcp_connect_to(unsigned port)
+{
+    net_cfg_t cfg;
+    cfg.protocol = net_tcp_connect;
+    cfg.remote_host_given = cfg.remote_port_given = true;
+    cfg.remote_host = "127.0.0.1";
+    cfg.remote_port = static_cast<std::uint16_t>(port);
+    return cfg;
+}
+
 configure_net_req_t echo_on(net_cfg_t cfg)
 {
     cfg.enabled = true;
@@ -41,11 +51,7 @@ TEST_F(server_fixture_t, TcpConnectCarriesTheDeviceAndIsDestroyed)
     start_server();
     receiver_emulator_t emu;
     ASSERT_EQ(emu.listen_tcp(0), "");
-    net_cfg_t cfg;
-    cfg.protocol = net_tcp_connect;
-    cfg.remote_host_given = cfg.remote_port_given = true;
-    cfg.remote_host = "127.0.0.1";
-    cfg.remote_port = static_cast<std::uint16_t>(emu.bound_port());
+    net_cfg_t cfg = tcp_connect_to(emu.bound_port());
     const std::uint32_t id = 10;
     ASSERT_TRUE(client.request(id, req_create_net_port, echo_on(cfg)));
     auto added = client.wait_event(ev_port_added, wait_ms, id, false);
@@ -146,4 +152,27 @@ TEST_F(server_fixture_t, ConfigurationsThatCannotWorkAreNamed)
         ++id;
     }
     EXPECT_TRUE(server_alive(client));
+}
+
+TEST_F(server_fixture_t, DisablingANetPortKeepsItsDevice)
+{
+    start_server();
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.listen_tcp(0), "");
+    net_cfg_t cfg = tcp_connect_to(emu.bound_port());
+    const std::uint32_t id = 13;
+    ASSERT_TRUE(client.request(id, req_create_net_port, echo_on(cfg)));
+    ASSERT_EQ(emu.accept_tcp(wait_ms), "");
+    ASSERT_TRUE(wait_status(id, "Connected"));
+    // the application closes the port the way it does: same type, disabled
+    auto req = echo_on(cfg);
+    req.cfg.enabled = false;
+    ASSERT_TRUE(client.request(id, req_configure_net, req));
+    ASSERT_TRUE(wait_status(id, "Closed"));
+    EXPECT_TRUE(emu.wait_peer_closed(wait_ms));
+    EXPECT_TRUE(server_alive(client));
+    std::size_t changes = 0;
+    for (auto& f : client.history())
+        changes += is_event(f, ev_device_changed) && f.route == id;
+    EXPECT_EQ(changes, 2u);   // the port's report and the load, no reload
 }

@@ -4,6 +4,9 @@
 
 #include "server_fixture.h"
 
+#include <algorithm>
+#include <sys/stat.h>
+
 using namespace hobrak_test;
 using namespace vorn_wire;
 
@@ -88,4 +91,66 @@ TEST_F(server_fixture_t, AlmanacsAreAnsweredPerConstellation)
     auto one = client.wait_event(ev_almanacs, wait_ms);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->contents[0], 1);
+}
+
+TEST_F(server_fixture_t, LogChannelAndAlarmsReachTheirPlaces)
+{
+    start_server();
+    load_echo(pty_id);
+    std::string logs = server.data_dir() + "/logs";
+    ASSERT_EQ(mkdir(logs.c_str(), 0700), 0);
+    ASSERT_TRUE(client.request(pty_id, req_log_config, log_config_t{true, false, logs, "run1"}));
+    auto ev = client.wait_event(ev_log_config, wait_ms, pty_id, false);
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(payload_from<log_config_t>(ev->contents).base_name, "run1");
+
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.open_pty(pty_path), "");
+    ASSERT_TRUE(emu.write("logged\nALARM\n"));
+    auto al = client.wait_event(ev_alarms, wait_ms, pty_id, false);
+    ASSERT_TRUE(al);
+    auto alarms = payload_from<alarms_ev_t>(al->contents);
+    ASSERT_FALSE(alarms.general.empty());
+    EXPECT_TRUE(alarms.general[0]);
+    // stop logging: the file is closed with what came
+    ASSERT_TRUE(client.request(pty_id, req_log_config, log_config_t{false, false, logs, "run1"}));
+    ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));
+    EXPECT_EQ(file_text(logs + "/run1.echo"), "logged\nALARM\n");
+}
+
+TEST_F(server_fixture_t, TimeDeviceChoiceIsKeptAndReported)
+{
+    start_server();
+    auto initial = std::find_if(client.history().begin(), client.history().end(),
+                                [](const frame_t& f) { return is_event(f, ev_time_device); });
+    ASSERT_NE(initial, client.history().end());
+    EXPECT_EQ(payload_from<time_device_t>(initial->contents).port_id, -1);
+    ASSERT_TRUE(client.request(route_server, req_time_device, time_device_t{static_cast<std::int32_t>(pty_id)}));
+    auto ev = client.wait_event(ev_time_device, wait_ms);
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(payload_from<time_device_t>(ev->contents).port_id, static_cast<std::int32_t>(pty_id));
+    // a later client learns it at once
+    wire_client_t late;
+    ASSERT_EQ(late.connect(server.socket_path(), wait_ms), "");
+    ASSERT_TRUE(late.handshake(wait_ms));
+    auto it = std::find_if(late.history().begin(), late.history().end(),
+                           [](const frame_t& f) { return is_event(f, ev_time_device); });
+    ASSERT_NE(it, late.history().end());
+    EXPECT_EQ(payload_from<time_device_t>(it->contents).port_id, static_cast<std::int32_t>(pty_id));
+}
+
+TEST_F(server_fixture_t, SatelliteDefinitionsAreReadOrRefused)
+{
+    start_server();
+    std::string good = server.data_dir() + "/sats.txt";
+    std::string bad = server.data_dir() + "/bad.txt";
+    { std::ofstream(good) << "config_id=test 1\nsbas=133,-98.0,WAAS\nwql=1,25.0,1,0,Sat A\n"; }
+    { std::ofstream(bad) << "config_id=x\nnonsense\n"; }
+    ASSERT_TRUE(client.request(route_server, req_satellite_definitions, settings_file_req_t{good}));
+    ASSERT_TRUE(server_alive(client));
+    EXPECT_NE(server.stderr_text().find("(test 1) loaded"), std::string::npos);
+    for (auto& f : client.history())
+        EXPECT_FALSE(is_event(f, ev_error));
+    ASSERT_TRUE(client.request(route_server, req_satellite_definitions, settings_file_req_t{bad}));
+    EXPECT_TRUE(client.wait_event(ev_error, wait_ms));
 }

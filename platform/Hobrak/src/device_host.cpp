@@ -101,6 +101,27 @@ void device_host_t::after_call()
         owner_.alarms_changed(port_id_);
 }
 
+bool device_host_t::take_new_inputs(std::vector<bool>& kinds)
+{
+    kinds.clear();
+    if (!device_)
+        return false;
+    bool any = false;
+    for (auto& [kind, t] : device_->input_times) {
+        if (kind > 255)
+            continue;   // no real device has that many input kinds
+        double& seen = reported_inputs_[kind];
+        if (t <= seen)
+            continue;
+        seen = t;
+        if (kinds.size() <= kind)
+            kinds.resize(kind + 1, false);
+        kinds[kind] = true;
+        any = true;
+    }
+    return any;
+}
+
 void device_host_t::init()
 {
     pending_.clear();

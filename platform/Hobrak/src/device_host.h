@@ -16,6 +16,7 @@
 #include "vorn/msg.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ public:
     virtual bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) = 0;
     virtual std::string data_dir() const = 0;
     virtual almanacs_t& almanacs() = 0;
+    virtual unsigned rot_sample_size() const = 0;
     // The device's alarms changed.
     virtual void alarms_changed(unsigned port_id) = 0;
 };
@@ -87,6 +89,9 @@ public:
     double time_offset() const { return time_offset_; }
     void set_time_offset(double o) { time_offset_ = o; }
     std::size_t pending_bytes() const { return pending_.size(); }
+    // Per input kind of the device, whether input came since the last call;
+    // false when none did.
+    bool take_new_inputs(std::vector<bool>& kinds);
 
     // vorn::dev_controller_t
     void handle_dev_msgs(unsigned port_id, vorn::msg_list_t& list) override;
@@ -99,6 +104,7 @@ public:
     vorn::alm_mgr_gps_t* alm_mgr_gps() override { return &owner_.almanacs().gps; }
     vorn::alm_mgr_glonass_t* alm_mgr_glonass() override { return &owner_.almanacs().glonass; }
     vorn::alm_mgr_sbas_t* alm_mgr_sbas() override { return &owner_.almanacs().sbas; }
+    unsigned rot_sample_size() const override { return owner_.rot_sample_size(); }
 
 private:
     // Runs a device operation with a fresh out-list and routes the list,
@@ -115,6 +121,7 @@ private:
     std::string settings_file_;
     std::unique_ptr<vorn::device_t> device_;
     std::vector<std::uint8_t> pending_;
+    std::map<unsigned, double> reported_inputs_;
     bool settings_replayed_ = false;
     bool in_call_ = false;
     double time_offset_ = 0;

@@ -125,8 +125,6 @@ void server_t::on_port_data(unsigned id, const std::uint8_t* data, std::size_t n
     port_entry_t* p = find_port(id);
     if (!p)
         return;
-    if (p->overflow_reported && p->io && p->io->queued() < p->io->queue_limit() / 2)
-        p->overflow_reported = false;
     report_activity(*p, true);
     if (p->host)
         p->host->decode(data, n, t);

@@ -10,6 +10,7 @@
 #include "pty_port.h"
 #include "serial_port.h"
 
+#include "vorn/corr_sat_set.h"
 #include "vorn/device.h"
 
 #include <unistd.h>
@@ -67,6 +68,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     }
     case req_report_init_ui:
         report_ports(s);
+        send_event(s, route_server, ev_time_device, time_device_t{time_device_});
         s.set_initialized();
         send_event(s, route_server, ev_initialized, initialized_ev_t{static_cast<std::uint32_t>(getpid())});
         return;
@@ -90,9 +92,24 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_almanacs:
         send_almanacs(s, payload_from<almanacs_req_t>(f.contents).constellation);
         return;
-    case req_time_device:
+    case req_time_device: {
+        auto r = payload_from<time_device_t>(f.contents);
+        time_device_ = r.port_id < 0 ? -1 : r.port_id;
+        broadcast_event(route_server, ev_time_device, time_device_t{time_device_});
+        return;
+    }
+    case req_satellite_definitions: {
+        // the correction-satellite definitions the drivers look satellites up in
+        auto r = payload_from<settings_file_req_t>(f.contents);
+        std::string err;
+        if (!vorn::corrSatSet_t::instance().load(r.path, &err))
+            send_error(s, f.route, type, r.path + ": " + err);
+        else
+            log(log_info, "satellite definitions %s (%s) loaded", r.path.c_str(),
+                vorn::corrSatSet_t::instance().configId().c_str());
+        return;
+    }
     case req_correction_file:
-    case req_satellite_definitions:
     case req_webmon_config:
         send_error(s, f.route, type, "request " + std::to_string(type) + " is not supported by this server");
         return;
@@ -284,11 +301,15 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         log(log_info, "port %u: %s", p->id, err.c_str());
     std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
-    if (!same || (p->host && p->net_cfg.enabled)) {
-        err = load_device(*p, type, r.device_name);
-        if (!err.empty())
-            send_error(s, route, create ? req_create_net_port : req_configure_net, err);
+    if (same) {
+        // the device stays; on a new link it starts its conversation afresh
+        if (p->host && port_open(*p))
+            p->host->init();
+        return;
     }
+    err = load_device(*p, type, r.device_name);
+    if (!err.empty())
+        send_error(s, route, create ? req_create_net_port : req_configure_net, err);
 }
 
 void server_t::do_lock(client_session_t& s, port_entry_t& p, std::uint8_t lock)

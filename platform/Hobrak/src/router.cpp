@@ -42,8 +42,11 @@ void server_t::write_to_port(port_entry_t& p, const std::uint8_t* data, std::siz
         log(log_debug, "port %u: not open; %zu bytes dropped", p.id, n);
         return;
     }
-    if (p.io->write(data, n) == port_t::write_queued)
-        report_activity(p, false);
+    if (p.io->write(data, n) != port_t::write_queued)
+        return;
+    if (p.overflow_reported && p.io->queued() < p.io->queue_limit() / 2)
+        p.overflow_reported = false;   // the next overflow is news again
+    report_activity(p, false);
 }
 
 void server_t::report_activity(port_entry_t& p, bool received)

@@ -84,12 +84,25 @@ std::string server_t::start()
     sigterm_ = g_unix_signal_add(SIGTERM, on_signal, this);
     sigint_ = g_unix_signal_add(SIGINT, on_signal, this);
     update_idle();
+    input_timer_.start(1000, [this]() {
+        report_inputs();
+        return true;
+    });
     return {};
+}
+
+void server_t::report_inputs()
+{
+    std::vector<bool> kinds;
+    for (auto& [id, p] : ports_)
+        if (p.host && p.host->take_new_inputs(kinds))
+            broadcast_event(id, vorn_wire::ev_data_received, vorn_wire::data_received_ev_t{kinds});
 }
 
 void server_t::stop()
 {
     idle_timer_.stop();
+    input_timer_.stop();
     if (sigterm_)
         g_source_remove(sigterm_);
     if (sigint_)

@@ -64,6 +64,7 @@ public:
     bool net_cfg_of(unsigned port_id, vorn::net_port_cfg_t& cfg) override;
     std::string data_dir() const override { return opt_.data_dir; }
     almanacs_t& almanacs() override { return almanacs_; }
+    unsigned rot_sample_size() const override { return rot_sample_size_; }
     void alarms_changed(unsigned port_id) override;
 
 private:
@@ -74,6 +75,7 @@ private:
     void on_client_closed(client_session_t& s, const std::string& why);
     void update_idle();
     void reap_sessions();
+    void report_inputs();
     void broadcast(const std::vector<std::uint8_t>& frame);
     template <typename T>
     void broadcast_event(std::uint32_t route, vorn_wire::event_t type, const T& payload);
@@ -133,7 +135,9 @@ private:
     std::unique_ptr<port_ids_t> port_ids_;
     plugin_loader_t plugins_;
     timer_t idle_timer_;
+    timer_t input_timer_;   // reports new device input once a second
     unsigned rot_sample_size_ = 0;
+    std::int32_t time_device_ = -1;   // port of the device that supplies time
     almanacs_t almanacs_;
     guint reap_source_ = 0;
     bool stopping_ = false;

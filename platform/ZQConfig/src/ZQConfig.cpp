@@ -305,11 +305,22 @@ bool ZQConfig::save(std::string* error) const
 
 std::string ZQConfig::formatReal(double v, int digits)
 {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
-    os.precision(digits);
-    os << v;
-    return os.str();
+    // the shortest form (of at most `digits` significant digits) that reads
+    // back as the same value: 0.1 stays "0.1"
+    std::string text;
+    for (int p = digits - 3; p <= digits; ++p) {
+        std::ostringstream os;
+        os.imbue(std::locale::classic());
+        os.precision(p);
+        os << v;
+        text = os.str();
+        double back;
+        if (!fromText(text, back))
+            break;  // inf / nan: as written
+        if (digits <= 9 ? static_cast<float>(back) == static_cast<float>(v) : back == v)
+            break;
+    }
+    return text;
 }
 
 bool ZQConfig::fromText(const std::string& s, bool& v)

@@ -106,6 +106,24 @@ TEST(ZQConfig, TypedValuesRoundTripThroughAFile)
     EXPECT_EQ(mode, conn_mode_t::server);
     EXPECT_EQ(literal, "text");
     EXPECT_EQ(back.entries(), cfg.entries());
+    EXPECT_EQ(*back.findText("ratio"), "0.1");  // the shortest exact form
+}
+
+TEST(ZQConfig, RealNumbersReadBackExactly)
+{
+    ZQConfig cfg;
+    for (double v : {0.1, 1.0 / 3.0, -2.5e-300, 1e300, 123456789.123456789, 0.0}) {
+        cfg.set("d", v);
+        double back = 1;
+        ASSERT_TRUE(cfg.get("d", back));
+        EXPECT_EQ(back, v) << *cfg.findText("d");
+    }
+    for (float v : {0.1f, 1.0f / 3.0f, 3.4e38f, 1e-38f}) {
+        cfg.set("f", v);
+        float back = 1;
+        ASSERT_TRUE(cfg.get("f", back));
+        EXPECT_EQ(back, v) << *cfg.findText("f");
+    }
 }
 
 TEST(ZQConfig, MissingAndUnparsableKeys)
@@ -243,4 +261,33 @@ TEST(ZQConfig, FailedSaveLeavesTheOldFile)
     cfg.set("version", 2);
     ASSERT_TRUE(cfg.save());
     EXPECT_EQ(read_file(path), "version=2\n");
+}
+
+#include <random>
+
+TEST(ZQConfig, RandomFileTextsParseOrFailCleanly)
+{
+    std::mt19937 rng(3);
+    const std::string alphabet = "ab=\\xn\r\n#; 0F";
+    unsigned accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(rng() % 40, ' ');
+        for (char& c : text)
+            c = rng() % 10 == 0 ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
+        std::vector<ConfigEntry> entries;
+        std::string error;
+        if (ZQConfig::parse(text, entries, &error)) {
+            ++accepted;
+            // what parses is written back to a text that parses the same
+            ZQConfig cfg;
+            for (const auto& e : entries)
+                cfg.setText(e.key, e.value);
+            std::vector<ConfigEntry> again;
+            ASSERT_TRUE(ZQConfig::parse(cfg.serialize(), again, &error)) << error;
+            EXPECT_EQ(again, entries);
+        } else {
+            EXPECT_NE(error.find("line "), std::string::npos);
+        }
+    }
+    EXPECT_GT(accepted, 0u);
 }

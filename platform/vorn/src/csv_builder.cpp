@@ -1,6 +1,7 @@
 #include "vorn/csv_builder.h"
 
 #include "vorn/data_records.h"
+#include "vorn/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,14 +18,6 @@ const char* const column_names[csv_builder_t::COL_COUNT] = {
     "mde_noncentrality", "mde_mde",
 };
 
-std::string fixed(double v, int decimals)
-{
-    if (!std::isfinite(v))
-        return std::string();
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
 } // namespace
 
 csv_builder_t::csv_builder_t() : cells_(COL_COUNT) {}
@@ -73,7 +66,7 @@ void csv_builder_t::set(column_t c, double v, int decimals, double t)
     if (c >= COL_COUNT)
         return;
     touch(t);
-    cells_[c] = fixed(v, decimals);
+    cells_[c] = format_fixed(v, decimals);
 }
 
 void csv_builder_t::set(column_t c, unsigned v, double t)
@@ -91,7 +84,7 @@ void csv_builder_t::set_angle(column_t c, double rad, double t)
 
 std::string csv_builder_t::row() const
 {
-    std::string r = fixed(tstamp_, 3);
+    std::string r = format_fixed(tstamp_, 3);
     for (const std::string& c : cells_) {
         r += ',';
         r += c;

@@ -66,6 +66,13 @@ void data_logger_t::close_channels()
 
 void data_logger_t::open_channels(msg_list_t& out)
 {
+    // the base name is a file name in the log folder, never a path
+    const std::string& base = log_cfg_.base_name;
+    if (base.empty() || base == "." || base == ".." || base.find('/') != std::string::npos
+        || base.find('\0') != std::string::npos) {
+        std::cerr << "logging: refused log file name \"" << base << "\"\n";
+        return;
+    }
     bool opened = false;
     for (auto& kv : channels_) {
         channel_t& c = kv.second;

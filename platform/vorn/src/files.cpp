@@ -41,8 +41,4 @@ void sync_file_wait()
     sync_done.wait(g, [] { return sync_pending == 0; });
 }
 
-namespace portability {
-int set_stdin_binary() { return 0; }
-} // namespace portability
-
 } // namespace vorn

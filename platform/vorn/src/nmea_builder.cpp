@@ -1,6 +1,7 @@
 #include "vorn/nmea_builder.h"
 
 #include "vorn/commands.h"
+#include "vorn/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,11 +12,11 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-std::string printf_str(const char* fmt, double a)
+// A whole number with at least `width` digits.
+std::string padded(unsigned v, int width)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, a);
-    return buf;
+    std::string s = std::to_string(v);
+    return s.size() < static_cast<std::size_t>(width) ? std::string(width - s.size(), '0') + s : s;
 }
 
 // ddmm.mmmmm / dddmm.mmmmm and the hemisphere letter.
@@ -26,9 +27,10 @@ std::string nmea_angle(double rad, int deg_digits, char pos, char neg)
     double total_min = std::round(deg * 60.0 * 100000.0) / 100000.0;
     unsigned whole = static_cast<unsigned>(total_min / 60.0);
     double minutes = total_min - whole * 60.0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%0*u%08.5f,%c", deg_digits, whole, minutes, rad < 0.0 ? neg : pos);
-    return buf;
+    std::string min_text = format_fixed(minutes, 5);
+    if (min_text.size() < 8)
+        min_text.insert(0, 8 - min_text.size(), '0');
+    return padded(whole, deg_digits) + min_text + "," + (rad < 0.0 ? neg : pos);
 }
 
 // hhmmss.ss of a Unix time.
@@ -87,24 +89,24 @@ std::string ggaBuilder_t::sentence(const outputDataCache_t& cache) const
                        + nmea_angle(pos->lat, 2, 'N', 'S') + "," + nmea_angle(pos->lon, 3, 'E', 'W') + ","
                        + std::to_string(quality) + ",";
     if (const auto* n = cache.get<data_sat_count_t>())
-        body += printf_str("%02.0f", n->count);
+        body += padded(n->count, 2);
     body += ",";
     if (const auto* h = cache.get<data_h_dop_t>(); h && h->valid)
-        body += printf_str("%.1f", h->hdop);
+        body += format_fixed(h->hdop, 1);
     body += ",";
     const auto* ht = cache.get<data_height_t>();
     if (ht && ht->height_valid)
-        body += printf_str("%.3f", ht->height);
+        body += format_fixed(ht->height, 3);
     body += ",M,";
     if (ht && ht->height_valid && ht->ellipsoidal_valid)
-        body += printf_str("%.3f", ht->ellipsoidal_height - ht->height);
+        body += format_fixed(ht->ellipsoidal_height - ht->height, 3);
     body += ",M,";
     const auto* diff = cache.get<data_diff_t>();
     if (diff && diff->age_valid && quality >= 2)
-        body += printf_str("%.1f", diff->age);
+        body += format_fixed(diff->age, 1);
     body += ",";
     if (diff && quality >= 2)
-        body += printf_str("%04.0f", diff->station_id);
+        body += padded(diff->station_id, 4);
     return frame(body);
 }
 
@@ -125,7 +127,7 @@ std::string hdtBuilder_t::sentence(const outputDataCache_t& cache) const
     double deg = std::fmod(static_cast<double>(h->heading) * 180.0 / PI, 360.0);
     if (deg < 0.0)
         deg += 360.0;
-    std::string text = printf_str("%.2f", deg);
+    std::string text = format_fixed(deg, 2);
     if (text == "360.00")
         text = "0.00";
     return frame(std::string(talker()) + "HDT," + text + ",T");

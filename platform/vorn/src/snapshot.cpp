@@ -3,6 +3,7 @@
 #include "vorn/data_cache.h"
 #include "vorn/net_types.h"
 #include "vorn/serial_types.h"
+#include "vorn/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,18 +17,6 @@ namespace {
 
 constexpr double PI = 3.141592653589793;
 
-std::string fixed(double v, int decimals)
-{
-    if (std::isnan(v))
-        return "NaN";
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 12)
-        decimals = 12;
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
 
 void write_table_start(std::ostream& os, bool html)
 {
@@ -41,7 +30,7 @@ void write_table_start(std::ostream& os, bool html)
 std::string hemisphere_angle(double rad, char pos, char neg)
 {
     double deg = rad * 180.0 / PI;
-    return fixed(std::fabs(deg), 9) + " " + (deg < 0.0 ? neg : pos);
+    return format_fixed(std::fabs(deg), 9) + " " + (deg < 0.0 ? neg : pos);
 }
 
 template <typename R>
@@ -97,19 +86,19 @@ void snapshot_def_t::set(unsigned short v) { set(std::to_string(v)); }
 void snapshot_def_t::set(unsigned long v) { set(std::to_string(v)); }
 void snapshot_def_t::set(unsigned long long v) { set(std::to_string(v)); }
 void snapshot_def_t::set(long long v) { set(std::to_string(v)); }
-void snapshot_def_t::set(double v, int decimals) { set(fixed(v, decimals)); }
-void snapshot_def_t::set(float v, int decimals) { set(fixed(static_cast<double>(v), decimals)); }
+void snapshot_def_t::set(double v, int decimals) { set(format_fixed(v, decimals)); }
+void snapshot_def_t::set(float v, int decimals) { set(format_fixed(static_cast<double>(v), decimals)); }
 
-void snapshot_def_t::set_angle(double rad, int decimals) { set(fixed(rad * 180.0 / PI, decimals)); }
+void snapshot_def_t::set_angle(double rad, int decimals) { set(format_fixed(rad * 180.0 / PI, decimals)); }
 
 void snapshot_def_t::set_ip_addr(std::uint32_t addr) { set(ipaddr_str_t(addr, 0).str()); }
 
 void snapshot_def_t::set_distance(double metres, dist_unit_t unit, int decimals)
 {
     switch (unit) {
-    case DIST_FEET: set(fixed(metres / 0.3048, decimals) + " ft"); break;
-    case DIST_US_SURVEY_FEET: set(fixed(metres * 3937.0 / 1200.0, decimals) + " US ft"); break;
-    default: set(fixed(metres, decimals) + " m"); break;
+    case DIST_FEET: set(format_fixed(metres / 0.3048, decimals) + " ft"); break;
+    case DIST_US_SURVEY_FEET: set(format_fixed(metres * 3937.0 / 1200.0, decimals) + " US ft"); break;
+    default: set(format_fixed(metres, decimals) + " m"); break;
     }
 }
 
@@ -198,7 +187,7 @@ VORN_CACHE_ROW_CTORS(snapshot_height_t, "Height")
 VORN_CACHE_ROW_CTORS(snapshot_speed_t, "Speed")
 {
     if (const auto* r = cached<data_sog_t>(cache); r && r->valid)
-        set(fixed(r->speed, 3) + " m/s");
+        set(format_fixed(r->speed, 3) + " m/s");
 }
 
 VORN_CACHE_ROW_CTORS(snapshot_course_t, "Course")
@@ -264,7 +253,7 @@ VORN_CACHE_ROW_CTORS(snapshot_fix_mode_t, "Fix Mode")
 VORN_CACHE_ROW_CTORS(snapshot_diff_age_t, "Differential Age")
 {
     if (const auto* r = cached<data_diff_t>(cache); r && r->age_valid)
-        set(fixed(r->age, 1) + " s");
+        set(format_fixed(r->age, 1) + " s");
 }
 
 #undef VORN_CACHE_ROW_CTORS

@@ -2,12 +2,27 @@
 
 #include "vorn/serial_types.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
 namespace vorn {
 
 std::ostream& operator<<(std::ostream& os, const ipaddr_str_t& a) { return os << a.str(); }
+
+std::string format_fixed(double v, int decimals)
+{
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return std::string();
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    os.setf(std::ios::fixed, std::ios::floatfield);
+    os.precision(decimals < 0 ? 0 : decimals > 12 ? 12 : decimals);
+    os << v;
+    return os.str();
+}
 
 std::string base_name(const std::string& path)
 {
@@ -50,8 +65,8 @@ std::ostream& operator<<(std::ostream& os, const dump_t& d)
 
 const char* diffTypeGGAToString(unsigned diff_type)
 {
-    static const char* const names[] = {"Invalid",    "Unknown",      "Estimated", "Manual",    "Simulator",
-                                        "Autonomous", "Differential", "Precise",   "RTK Float", "RTK Fixed"};
+    static const char* const names[] = {"No Fix", "Unknown", "Estimated", "Manual",    "Simulator",
+                                        "GPS",    "DGPS",    "PPS",       "RTK Float", "RTK Fixed"};
     return diff_type < sizeof names / sizeof names[0] ? names[diff_type] : Unknown_str;
 }
 

@@ -177,6 +177,16 @@ TEST(Device, LogChannelsFollowTheLoggingSetup)
     cfg.diagnostic = false;
     dev.handle_logging_cfg(cfg, out);
     EXPECT_EQ(dev.diag_off, 1);
+
+    // a file name that would leave the log folder opens nothing
+    for (const char* bad : {"../escape", "..", "a/b", ""}) {
+        log_cfg_t b = cfg;
+        b.base_name = bad;
+        dev.handle_logging_cfg(b, out);
+        EXPECT_FALSE(dev.channel_open(1)) << bad;
+    }
+    dev.handle_logging_cfg(cfg, out);
+    EXPECT_TRUE(dev.channel_open(1));
     EXPECT_EQ(read_file(dir.path + "/port5.raw"), std::string("\x01\x02", 2));
 
     // CSV rows go to the .csv channel while the CSV log runs

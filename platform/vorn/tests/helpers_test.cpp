@@ -123,7 +123,8 @@ TEST(Helpers, TextHelpers)
     EXPECT_EQ(base_name("fw.bin"), "fw.bin");
     EXPECT_EQ(base_name("dir/"), "");
     EXPECT_STREQ(diffTypeGGAToString(9), "RTK Fixed");
-    EXPECT_STREQ(diffTypeGGAToString(0), "Invalid");
+    EXPECT_STREQ(diffTypeGGAToString(0), "No Fix");
+    EXPECT_STREQ(diffTypeGGAToString(6), "DGPS");
     EXPECT_STREQ(diffTypeGGAToString(10), Unknown_str);
     EXPECT_EQ(datumTypeFromNmeaCode("W84"), 0u);
     EXPECT_EQ(datumTypeFromNmeaCode("999"), 4u);
@@ -188,4 +189,19 @@ TEST(Helpers, CorrectionSatelliteDefinitions)
     std::remove(path.c_str());
     set.clear();
     EXPECT_EQ(set.sbasCount(), 0u);
+}
+
+#include <clocale>
+
+TEST(Helpers, NumbersIgnoreTheProcessLocale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no German locale installed";
+    std::locale::global(std::locale(std::locale::classic(), std::setlocale(LC_NUMERIC, nullptr), std::locale::numeric));
+    EXPECT_EQ(format_fixed(1.5, 2), "1.50");
+    EXPECT_EQ(format_fixed(-0.25, 1), "-0.2");
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -6,7 +6,10 @@
 //    write command of that text followed by "\r\n";
 //  - the line "THROW" makes decode throw, a device message of type 3 makes
 //    handle_ui_msg throw (fault tests);
-//  - the line "TIME <seconds>" becomes a time-sync command;
+//  - the line "TIME <seconds>" becomes a time-sync command, the line
+//    "ALARM" raises general alarm 0;
+//  - the bytes of whole lines go to log channel 0 (".echo"), their time to
+//    input kind 0;
 //  - a record from another device becomes the write "SEEN <bytes>\r\n";
 //  - new serial settings of the PC port become the write "BAUD <rate>\r\n"
 //    (the receiver's own port command);
@@ -54,9 +57,13 @@ const echo_info_t& echo_info()
     return info;
 }
 
-class echo_device_t : public vorn::device_t {
+class echo_device_t : public vorn::data_logger_t {
 public:
-    explicit echo_device_t(vorn::dev_controller_t* c) : vorn::device_t(c) { input_device = true; }
+    explicit echo_device_t(vorn::dev_controller_t* c) : vorn::data_logger_t(c)
+    {
+        input_device = true;
+        add_log_channel(0, ".echo", 0);
+    }
 
     const vorn::deviceInfo_t& deviceInfo() const override { return echo_info(); }
     void init(vorn::msg_list_t&) override {}
@@ -73,6 +80,8 @@ public:
                 line.pop_back();
             if (line == "THROW")
                 throw std::runtime_error("echo driver asked to throw");
+            if (line == "ALARM")
+                general_alarm_flag(0, true);
             if (line.rfind("TIME ", 0) == 0)
                 out.push_back(new vorn::cmd_time_sync_t(std::strtod(line.c_str() + 5, nullptr)));
             auto* rec = new vorn::data_device_raw_t(1, line.data(), line.size());
@@ -81,8 +90,11 @@ public:
             out.push_back(rec);
             ++lines_;
             dirty_ = true;
+            input_times[0] = tstamp;
             connected = true;
         }
+        if (used > 0)
+            log_data(0, data, used, out);
         return used;
     }
 

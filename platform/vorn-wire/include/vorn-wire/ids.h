@@ -72,6 +72,7 @@ enum event_t : std::uint32_t {
     ev_time_sync = 21,
     ev_raw_ascii = 22,
     ev_rot_sample_size = 23,
+    ev_time_device = 24,
 };
 
 } // namespace vorn_wire

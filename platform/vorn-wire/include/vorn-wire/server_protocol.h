@@ -57,6 +57,8 @@
 //                        error, 2 port not open, 3 not locked for upload)
 //   req_save_device_settings, req_load_device_settings
 //                        settings_file_req_t: string path
+//   req_satellite_definitions settings_file_req_t: the correction-satellite
+//                        definitions file (satdefs.h); ev_error when it is bad
 //   req_snapshot         snapshot_req_t: string path, string title, bool html
 //                        (route server: every device; route port: that one)
 //   ev_snapshot_finished snapshot_finished_ev_t: bool ok, string path,
@@ -74,6 +76,13 @@
 //   req_auto_comms       flag_req_t: bool enable
 //   req_rot_sample_size  rot_sample_size_t: u32 size (0 = query only)
 //   ev_rot_sample_size   rot_sample_size_t: u32 size
+//   ev_data_received     data_received_ev_t: u32 count, that many bools: per
+//                        input kind of the device (0, 1, ...), whether new
+//                        input of that kind arrived since the last report
+//                        (sent at most once a second, only when one is set)
+//   req_time_device      time_device_t: i32 port id of the device that supplies
+//   ev_time_device       time (-1 none); the event reports the choice (also
+//                        before ev_initialized)
 //   ev_time_sync         time_sync_ev_t: double offset seconds (device time
 //                        minus system time), double system time stamp
 //   ev_error             error_ev_t: u32 request type (0 none), string text
@@ -244,6 +253,14 @@ struct flag_req_t {
 
 struct rot_sample_size_t {
     std::uint32_t size = 0;
+};
+
+struct data_received_ev_t {
+    std::vector<bool> kinds;
+};
+
+struct time_device_t {
+    std::int32_t port_id = -1;
 };
 
 struct time_sync_ev_t {
@@ -528,6 +545,12 @@ inline void decode(reader_t& r, flag_req_t& v) { v.enable = r.get_bool(); }
 
 inline void encode(writer_t& w, const rot_sample_size_t& v) { w.put_u32(v.size); }
 inline void decode(reader_t& r, rot_sample_size_t& v) { v.size = r.get_u32(); }
+
+inline void encode(writer_t& w, const data_received_ev_t& v) { encode_flags(w, v.kinds); }
+inline void decode(reader_t& r, data_received_ev_t& v) { decode_flags(r, v.kinds); }
+
+inline void encode(writer_t& w, const time_device_t& v) { w.put_i32(v.port_id); }
+inline void decode(reader_t& r, time_device_t& v) { v.port_id = r.get_i32(); }
 
 inline void encode(writer_t& w, const time_sync_ev_t& v)
 {

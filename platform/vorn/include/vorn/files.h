@@ -12,12 +12,6 @@ void sync_file_async(const std::string& path);
 // Blocks until every sync started by sync_file_async has finished.
 void sync_file_wait();
 
-namespace portability {
-// Standard input in binary mode; on this platform there is no difference,
-// so it does nothing and returns 0.
-int set_stdin_binary();
-} // namespace portability
-
 } // namespace vorn
 
 #endif

@@ -26,6 +26,10 @@ std::string mkstr(const T& v)
 
 std::ostream& operator<<(std::ostream& os, const ipaddr_str_t& a);
 
+// A number with a fixed count of decimals (0..12), always with a '.'
+// whatever the process locale; "" for infinity, "NaN" for not-a-number.
+std::string format_fixed(double v, int decimals);
+
 // The file name of a path without its directories ("a/b/c.txt" -> "c.txt").
 std::string base_name(const std::string& path);
 
@@ -44,9 +48,9 @@ private:
 };
 std::ostream& operator<<(std::ostream& os, const dump_t& d);
 
-// Name of a differential type of the GGA scale: 0 "Invalid", 1 "Unknown",
-// 2 "Estimated", 3 "Manual", 4 "Simulator", 5 "Autonomous", 6 "Differential",
-// 7 "Precise", 8 "RTK Float", 9 "RTK Fixed"; Unknown_str for others.
+// Name of a differential type of the GGA scale: 0 "No Fix", 1 "Unknown",
+// 2 "Estimated", 3 "Manual", 4 "Simulator", 5 "GPS", 6 "DGPS", 7 "PPS",
+// 8 "RTK Float", 9 "RTK Fixed"; Unknown_str for others.
 const char* diffTypeGGAToString(unsigned diff_type);
 
 // Datum kinds of the NMEA DTM sentence.
