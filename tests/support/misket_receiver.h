@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace hobrak_test {
@@ -68,6 +69,15 @@ public:
         p[9] = 5;
         return bin("CHNLSTATUS1B", p, 2300, ms);
     }
+    // A valid moving-base solution with heading 90 degrees.
+    static std::string mbrtk1b(unsigned ms)
+    {
+        std::string p(60, '\0');
+        p[6] = char(0x80);
+        const float heading = 90.0f;
+        std::memcpy(&p[7], &heading, 4);
+        return bin("MBRTK1B", p, 2300, ms);
+    }
     // A GPS almanac carrying 18 leap seconds.
     static std::string gps_alm1b()
     {
@@ -76,7 +86,7 @@ public:
         return bin("ALM1B", p);
     }
     // One epoch of the streams.
-    bool epoch(unsigned ms) { return write(pvt1b(ms) + chnlstatus1b(ms)); }
+    bool epoch(unsigned ms) { return write(pvt1b(ms) + mbrtk1b(ms) + chnlstatus1b(ms)); }
 };
 
 } // namespace hobrak_test

@@ -135,6 +135,9 @@ void server_t::route_one(port_entry_t* p, unsigned port_id, std::unique_ptr<vorn
             return;
         }
     case vorn::msg_t::CATEGORY_DATA: {
+        // A record carries its source device's port id in the key's third
+        // word; output devices pick their inputs by it.
+        m->set_reserved(port_id);
         send_msg_to_clients(port_id, *m);
         if (from_fanout)
             return;   // records made from records go no further

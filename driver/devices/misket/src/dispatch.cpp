@@ -3,6 +3,7 @@
 #include "misket_device.h"
 
 #include "vorn/data_nav.h"
+#include "vorn/commands.h"
 #include "vorn/data_sat.h"
 
 #include <cmath>
@@ -332,6 +333,31 @@ void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
     }
 }
 
+// Record group and satellite id of a receiver PRN; false for PRNs of no group.
+static bool track_group(unsigned prn, unsigned& group, unsigned& id)
+{
+    struct range_t {
+        unsigned first, last, group;
+        int offset;
+    };
+    static const range_t ranges[] = {{1, 37, 0, 0}, {38, 61, 1, 27}, {62, 97, 2, 112}, {120, 138, 0, -87}, {139, 173, 3, 77}};
+    for (const auto& r : ranges)
+        if (prn >= r.first && prn <= r.last) {
+            group = r.group;
+            id = static_cast<unsigned>(static_cast<int>(prn) + r.offset);
+            return true;
+        }
+    return false;
+}
+
+// Signal slot of a channel's code type: 0, 1, or -1 (not shown).
+static int signal_slot(unsigned code)
+{
+    static const int slots[32] = {0, 1, -1, 0, 1, 1, 1, -1, -1, -1, -1, 0, 1, 0, 1, 0,
+                                  1, 0, -1, -1, -1, -1, 0, 0, -1, -1, 0, 1, 0, 1, 0, 0};
+    return code < 32 ? slots[code] : -1;
+}
+
 void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out)
 {
     misket::msg_chnlstatus1b_t v(m);
@@ -340,17 +366,38 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
     const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
     if (t == 0)
         return;
-    auto* track = new vorn::data_sat_track_t(0);
+    if (v.time_qual() != 0) {
+        out.push_back(new vorn::cmd_time_sync_t(t));
+        nmea_parser.setTimestamp(t);
+    }
+    std::unique_ptr<vorn::data_sat_track_t> groups[4];
     misket::msg_chnlstatus1b_t::sat_iter_t it(v);
     for (it.start(); it.is_valid(); it.next()) {
+        unsigned group = 0, id = 0;
+        if (!track_group(it.prn(), group, id))
+            continue;
+        if (!groups[group]) {
+            groups[group] = std::make_unique<vorn::data_sat_track_t>(group);
+            groups[group]->set_time(t);
+        }
         vorn::data_sat_track_t::sat_info_t s;
-        s.id = it.prn();
+        s.id = static_cast<std::uint8_t>(id);
         s.azimuth = static_cast<float>(it.azimuth());
         s.elevation = static_cast<float>(it.elevation());
-        track->sats.push_back(s);
+        misket::msg_chnlstatus1b_t::channel_iter_t ch(it);
+        for (ch.start(); ch.is_valid(); ch.next()) {
+            const int slot = signal_slot(ch.code_type());
+            const float cn0 = static_cast<float>(ch.cn0());
+            if (slot == 0)
+                s.snr = cn0, s.snr_valid = s.snr_valid || cn0 > 0;
+            else if (slot == 1)
+                s.snr2 = cn0, s.snr2_valid = s.snr2_valid || cn0 > 0;
+        }
+        groups[group]->sats.push_back(s);
     }
-    track->set_time(t, v.gps_week(), v.gps_week_sec());
-    out.push_back(track);
+    for (auto& g : groups)
+        if (g && !g->sats.empty())
+            out.push_back(g.release());
 }
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)

@@ -99,6 +99,8 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
         MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
         MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting) MISKET_DECODE(ethernet_config)
         MISKET_DECODE(profile) MISKET_DECODE(profile_dump) MISKET_DECODE(firmware_update)
+        MISKET_DECODE(geoidal_model) MISKET_DECODE(rapid_recovery) MISKET_DECODE(correction_selection)
+        MISKET_DECODE(correction_net_priority) MISKET_DECODE(rtg_use_mode)
 #undef MISKET_DECODE
     case T::monitor_rate:
         m = std::make_unique<vorn::misket_monitor_rate_t>(dec);

@@ -152,6 +152,60 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
             return true;
         });
         return true;
+    case msg_id_geoidal_model:
+        settle<misket_geoidal_model_t, msg_geoidal_model_t>(m, 32, out, [](const msg_geoidal_model_t& v,
+                                                                           misket_geoidal_model_t& d) {
+            using M = misket_family_t::geoidal_model_t;
+            static const std::pair<const std::string*, M> t[] = {
+                {&msg_geoidal_model_t::model_none, misket_family_t::none},
+                {&msg_geoidal_model_t::model_ggm02, misket_family_t::ggm02},
+                {&msg_geoidal_model_t::model_geoidal99, misket_family_t::geoidal99},
+                {&msg_geoidal_model_t::model_egm2008, misket_family_t::egm2008},
+                {&msg_geoidal_model_t::model_default, misket_family_t::default_model}};
+            std::string s;
+            return v.get_model(s) && keyword(s, t, d.model);
+        });
+        return true;
+    case msg_id_rapid_recovery:
+        settle<misket_rapid_recovery_t, msg_rapid_recovery_t>(m, 77, out, [](const msg_rapid_recovery_t& v,
+                                                                             misket_rapid_recovery_t& d) {
+            return v.get_enabled(d.enabled) && (!d.enabled || v.get_fom(d.fom));
+        });
+        return true;
+    case msg_id_sf_corr_select:
+        settle<misket_correction_selection_t, msg_sf_corr_select_t>(m, 90, out, [](const msg_sf_corr_select_t& v,
+                                                                                   misket_correction_selection_t& d) {
+            using M = misket_correction_selection_t::selection_t;
+            static const std::pair<const std::string*, M> t[] = {
+                {&msg_sf_corr_select_t::selection_default, M::default_selection},
+                {&msg_sf_corr_select_t::selection_secondary, M::secondary}};
+            std::string s;
+            return v.get_selection(s) && keyword(s, t, d.selection);
+        });
+        return true;
+    case msg_id_sf_net_priority:
+        settle<misket_correction_net_priority_t, msg_sf_net_priority_t>(
+            m, 91, out, [](const msg_sf_net_priority_t& v, misket_correction_net_priority_t& d) {
+                using M = misket_correction_net_priority_t::priority_t;
+                static const std::pair<const std::string*, M> t[] = {
+                    {&msg_sf_net_priority_t::priority_default, M::default_priority},
+                    {&msg_sf_net_priority_t::priority_net1, M::net1},
+                    {&msg_sf_net_priority_t::priority_net2, M::net2}};
+                std::string s;
+                return v.get_priority(s) && keyword(s, t, d.priority);
+            });
+        return true;
+    case msg_id_starfire_mode:
+        settle<misket_rtg_use_mode_t, msg_starfire_mode_t>(m, 96, out, [](const msg_starfire_mode_t& v,
+                                                                          misket_rtg_use_mode_t& d) {
+            using M = misket_rtg_use_mode_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_starfire_mode_t::mode_gps, M::gps},
+                                                                  {&msg_starfire_mode_t::mode_gnss, M::gnss},
+                                                                  {&msg_starfire_mode_t::mode_both, M::both}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.mode);
+        });
+        return true;
     default:
         return false;
     }

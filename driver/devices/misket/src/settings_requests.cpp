@@ -19,6 +19,23 @@ void misket_device_t::request(unsigned row, bool save, list_t& out, Set set)
         profile_save_pending = true;
 }
 
+namespace {
+
+// The setter of a request whose one enumeration value picks the command's
+// keyword; a value outside the table refuses the request.
+template <class B, std::size_t N, class Set>
+auto keyword_setter(unsigned value, const std::string* const (&names)[N], Set set)
+{
+    return [value, &names, set](B& b) {
+        if (value >= N)
+            return false;
+        set(b, *names[value]);
+        return true;
+    };
+}
+
+} // namespace
+
 bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
 {
     using namespace misket;
@@ -68,37 +85,26 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
-    case T::rtk_fix_mode:
-        request<build_rtk_fix_mode_t>(80, true, out, [&](build_rtk_fix_mode_t& b) {
-            const unsigned v = static_cast<misket_rtk_fix_mode_t&>(msg).mode;
-            if (v > 1)
-                return false;
-            b.set_mode(v == 0 ? msg_rtk_fix_mode_t::mode_fixed : msg_rtk_fix_mode_t::mode_float);
-            return true;
-        });
+    case T::rtk_fix_mode: {
+        static const std::string* const names[] = {&msg_rtk_fix_mode_t::mode_fixed, &msg_rtk_fix_mode_t::mode_float};
+        const unsigned v = static_cast<misket_rtk_fix_mode_t&>(msg).mode;
+        request<build_rtk_fix_mode_t>(80, true, out, keyword_setter<build_rtk_fix_mode_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
         return true;
-    case T::rtk_multipath:
-        request<build_rtk_multipath_t>(83, true, out, [&](build_rtk_multipath_t& b) {
-            static const std::string* const names[] = {&msg_rtk_multipath_t::mode_open_sky, &msg_rtk_multipath_t::mode_survey,
-                                                       &msg_rtk_multipath_t::mode_high, &msg_rtk_multipath_t::mode_urban};
-            const unsigned v = static_cast<misket_rtk_multipath_t&>(msg).mode;
-            if (v > 3)
-                return false;
-            b.set_mode(*names[v]);
-            return true;
-        });
+    }
+    case T::rtk_multipath: {
+        static const std::string* const names[] = {&msg_rtk_multipath_t::mode_open_sky, &msg_rtk_multipath_t::mode_survey,
+                                                   &msg_rtk_multipath_t::mode_high, &msg_rtk_multipath_t::mode_urban};
+        const unsigned v = static_cast<misket_rtk_multipath_t&>(msg).mode;
+        request<build_rtk_multipath_t>(83, true, out, keyword_setter<build_rtk_multipath_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
         return true;
-    case T::talker_id:
-        request<build_force_talker_id_t>(31, true, out, [&](build_force_talker_id_t& b) {
-            static const std::string* const names[] = {&msg_constants_t::off_str, &msg_force_talker_id_t::mode_gp,
-                                                       &msg_force_talker_id_t::mode_gl};
-            const unsigned v = static_cast<misket_talker_id_t&>(msg).mode;
-            if (v > 2)
-                return false;
-            b.set_mode(*names[v]);
-            return true;
-        });
+    }
+    case T::talker_id: {
+        static const std::string* const names[] = {&msg_constants_t::off_str, &msg_force_talker_id_t::mode_gp,
+                                                   &msg_force_talker_id_t::mode_gl};
+        const unsigned v = static_cast<misket_talker_id_t&>(msg).mode;
+        request<build_force_talker_id_t>(31, true, out, keyword_setter<build_force_talker_id_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
         return true;
+    }
     case T::vertical_mode:
         request<build_2dnavmode_t>(1, true, out, [&](build_2dnavmode_t& b) {
             static const std::string* const names[] = {&msg_2dnavmode_t::mode_auto, &msg_2dnavmode_t::mode_never,
@@ -118,6 +124,44 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
+    case T::geoidal_model: {
+        static const std::string* const names[] = {&msg_geoidal_model_t::model_none, &msg_geoidal_model_t::model_ggm02,
+                                                   &msg_geoidal_model_t::model_geoidal99, &msg_geoidal_model_t::model_egm2008,
+                                                   &msg_geoidal_model_t::model_default};
+        const unsigned v = static_cast<misket_geoidal_model_t&>(msg).model;
+        request<build_geoidal_model_t>(32, true, out, keyword_setter<build_geoidal_model_t>(v, names, [](auto& b, auto& k) { b.set_model(k); }));
+        return true;
+    }
+    case T::rapid_recovery:
+        request<build_rapid_recovery_t>(77, true, out, [&](build_rapid_recovery_t& b) {
+            const auto& m = static_cast<misket_rapid_recovery_t&>(msg);
+            b.set_enabled(m.enabled);
+            if (m.enabled)
+                b.set_fom(m.fom);
+            return true;
+        });
+        return true;
+    case T::correction_selection: {
+        static const std::string* const names[] = {&msg_sf_corr_select_t::selection_default,
+                                                   &msg_sf_corr_select_t::selection_secondary};
+        const unsigned v = static_cast<misket_correction_selection_t&>(msg).selection;
+        request<build_sf_corr_select_t>(90, true, out, keyword_setter<build_sf_corr_select_t>(v, names, [](auto& b, auto& k) { b.set_selection(k); }));
+        return true;
+    }
+    case T::correction_net_priority: {
+        static const std::string* const names[] = {&msg_sf_net_priority_t::priority_default, &msg_sf_net_priority_t::priority_net1,
+                                                   &msg_sf_net_priority_t::priority_net2};
+        const unsigned v = static_cast<misket_correction_net_priority_t&>(msg).priority;
+        request<build_sf_net_priority_t>(91, true, out, keyword_setter<build_sf_net_priority_t>(v, names, [](auto& b, auto& k) { b.set_priority(k); }));
+        return true;
+    }
+    case T::rtg_use_mode: {
+        static const std::string* const names[] = {&msg_starfire_mode_t::mode_gps, &msg_starfire_mode_t::mode_gnss,
+                                                   &msg_starfire_mode_t::mode_both};
+        const unsigned v = static_cast<misket_rtg_use_mode_t&>(msg).mode;
+        request<build_starfire_mode_t>(96, true, out, keyword_setter<build_starfire_mode_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
+        return true;
+    }
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \

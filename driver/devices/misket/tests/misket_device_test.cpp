@@ -433,6 +433,10 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"2DNAVMODE", "ALWAYS", 94, 1, true},       {"2DNAVMODE", "SOMETIMES", 94, 1, false},
         {"GREETING", "OFF", 42, 34, true},          {"SETL1RTK", "ON", 74, 88, true},
         {"REFNAME", "BASE1", 12, 78, true},         {"RTKTIMEOUT", "30.0", 75, 84, true},
+        {"GEOIDALMODEL", "EGM2008", 39, 32, true},  {"GEOIDALMODEL", "EGM96", 39, 32, false},
+        {"RAPIDRECOVERY", "ENABLE,50", 67, 77, true}, {"RAPIDRECOVERY", "ENABLE", 67, 77, false},
+        {"RAPIDRECOVERY", "DISABLE", 67, 77, true}, {"SFCORRSELECT", "SECONDARY", 28, 90, true},
+        {"SFNETPRIORITY", "NET2", 24, 91, true},    {"STARFIREMODE", "GNSS", 70, 96, true},
     };
     connect();
     for (const auto& c : cases) {
@@ -478,6 +482,14 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     vorn::misket_rtk_multipath_t mp;
     mp.mode = vorn::misket_rtk_multipath_t::survey;
     EXPECT_EQ(request_commands(dev, mp), std::vector<std::string>{"[RTKMULTIPATH]SURVEYENVIRON\r\n"});
+
+    vorn::misket_rapid_recovery_t rr;
+    rr.enabled = true;
+    rr.fom = 50;
+    EXPECT_EQ(request_commands(dev, rr), std::vector<std::string>{"[RAPIDRECOVERY]ENABLE,50\r\n"});
+    vorn::misket_rtg_use_mode_t rtg;
+    rtg.mode = vorn::misket_rtg_use_mode_t::gnss;
+    EXPECT_EQ(request_commands(dev, rtg), std::vector<std::string>{"[STARFIREMODE]GNSS\r\n"});
 
     vorn::misket_vertical_mode_t vm;
     vm.mode = vorn::misket_vertical_mode_t::mode_3d;
@@ -816,6 +828,53 @@ TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQ
     EXPECT_FALSE(dev.queries.pending(11));
     EXPECT_FALSE(dev.queries.pending(12));
     EXPECT_TRUE(dev.queries.pending(13));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, TrackingRecordsPerConstellationGroupWithSignalSlots)
+{
+    connect();
+    feed(gps_alm1b(18));
+    // GPS 5 with two slot-0 channels (C/N0 40 then 0), PRN 100 (no group),
+    // BeiDou 173, SBAS 133
+    bytes p(9, 0);
+    p[7] = 4;
+    auto sat = [&](unsigned prn, std::vector<std::pair<unsigned, unsigned>> chans) {
+        p.push_back(static_cast<unsigned char>(prn));
+        p.push_back(static_cast<unsigned char>(chans.size()));
+        const unsigned word = (90u << 7) | 30u;  // azimuth 90, elevation 30
+        p.push_back(word & 0xFF), p.push_back(word >> 8);
+        for (auto& c : chans) {
+            bytes ch(6, 0);
+            ch[1] = static_cast<unsigned char>(c.first << 2);
+            ch[3] = static_cast<unsigned char>(c.second * 4);
+            p.insert(p.end(), ch.begin(), ch.end());
+        }
+    };
+    sat(5, {{0, 40}, {3, 0}});
+    sat(100, {});
+    sat(173, {{1, 35}});
+    sat(133, {});
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("CHNLSTATUS1B", p));
+    auto tracks = of<vorn::data_sat_track_t>(out, 3, vorn::DATA_TYPE_SAT_TRACK);
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0]->system, 0u);
+    ASSERT_EQ(tracks[0]->sats.size(), 2u);
+    EXPECT_EQ(tracks[0]->sats[0].id, 5);
+    EXPECT_TRUE(tracks[0]->sats[0].snr_valid);
+    EXPECT_FLOAT_EQ(tracks[0]->sats[0].snr, 0.0f);
+    EXPECT_EQ(tracks[0]->sats[1].id, 46);
+    EXPECT_FALSE(tracks[0]->sats[1].snr_valid);
+    EXPECT_EQ(tracks[1]->system, 3u);
+    EXPECT_EQ(tracks[1]->sats[0].id, 250);
+    EXPECT_TRUE(tracks[1]->sats[0].snr2_valid);
+    EXPECT_NEAR(tracks[0]->sats[0].azimuth, 90 * 3.14159265 / 180, 1e-5);
+    // the header's time quality (1 in the fixture) asks for a time sync
+    EXPECT_EQ(of<vorn::cmd_time_sync_t>(out, 1, vorn::cmd_time_sync_t::TYPE).size(), 1u);
 }
 
 } // namespace

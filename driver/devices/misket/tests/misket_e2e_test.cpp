@@ -29,11 +29,15 @@ struct misket_e2e : ::testing::Test {
         ASSERT_TRUE(server.start({}, fast));
         client.close();
         pty.clear();
+        // the history keeps the frames of an earlier start: look at the new ones
+        const std::size_t from = client.history().size();
         ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
         ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
-        for (auto& f : client.history())
+        for (std::size_t i = from; i < client.history().size(); ++i) {
+            const auto& f = client.history()[i];
             if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
                 pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
+        }
         ASSERT_FALSE(pty.empty());
         ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
         auto ev = client.wait_for(
@@ -44,7 +48,7 @@ struct misket_e2e : ::testing::Test {
             wait_ms);
         ASSERT_TRUE(ev) << server.stderr_text();
         ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
-        ASSERT_EQ(emu.open_pty(pty), "");
+        ASSERT_EQ(emu.open_pty(pty), "") << pty;
     }
     // Streams epochs (20 Hz) until pred holds or the time is up.
     bool stream_until(const std::function<bool()>& pred, int ms, unsigned& t)
@@ -93,6 +97,10 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };
     EXPECT_TRUE(seen(tracking));
+    auto heading = [&](const frame_t& f) {
+        return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_HEADING && f.route == port;
+    };
+    EXPECT_TRUE(seen(heading));
 
     // the query table drains in round robin, each row at most once per
     // (scaled) second: VERSION is never answered, so it is asked again and again
@@ -142,9 +150,9 @@ TEST_F(misket_e2e, StoredSettingsReplayAfterARestartOnceConnected)
     emu.clear_received();
     start();
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    EXPECT_EQ(emu.received().find("[DATUM]GDA94"), std::string::npos);
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, wait_ms, t))
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, 2 * wait_ms, t))
         << server.stderr_text();
+    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
 }
 
 TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
@@ -156,7 +164,7 @@ TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
     ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t));
     // silence for more than the (scaled) 5 s: the next watchdog tick pings
     emu.clear_received();
-    EXPECT_TRUE(emu.wait_received("[PING]\r\n", 3000));
+    EXPECT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+// The simulator and the tracker inside the real device server: data once a
+// second, vessel motion, control commands, refused configurations, and the
+// tracker's sentences on its own pseudo-terminal.
+
+#include "receiver_emulator.h"
+#include "server_process.h"
+#include "wire_client.h"
+
+#include "vorn/data_records.h"
+#include "vorn/geodesy.h"
+#include "vorn/sim_msgs.h"
+#include "vorn/tracker_config.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace hobrak_test;
+namespace vw = vorn_wire;
+
+namespace {
+
+constexpr int wait_ms = 5000;
+
+std::vector<std::uint8_t> contents_of(const vorn::msg_t& m)
+{
+    vorn::msg_encoder_t enc;
+    m.encodeContents(enc);
+    return enc.buffer();
+}
+
+bool is_record(const vw::frame_t& f, std::uint32_t route, vorn::data_type_t type)
+{
+    return f.key.category == vw::cat_data && f.route == route && f.key.type == type;
+}
+
+template <typename R>
+R record_of(const vw::frame_t& f)
+{
+    vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+    R r;
+    r.decodeContents(dec);
+    return r;
+}
+
+class SimServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start({"--pty", "2", "--no-serial"}));
+        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "") << server.stderr_text();
+        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        for (const auto& f : client.history()) {
+            if (vw::is_event(f, vw::ev_port_added)) {
+                auto ev = vw::payload_from<vw::port_added_ev_t>(f.contents);
+                if (ev.pseudo_terminal) {
+                    pty_ids.push_back(f.route);
+                    pty_paths.push_back(ev.path);
+                }
+            }
+        }
+        ASSERT_GE(pty_ids.size(), 2u);
+    }
+
+    void load(std::uint32_t port, const std::string& type)
+    {
+        ASSERT_TRUE(client.request(port, vw::req_load_device, vw::load_device_req_t{type, type + " device"}));
+        auto ev = client.wait_for(
+            [&](const vw::frame_t& f) {
+                return vw::is_event(f, vw::ev_device_changed) && f.route == port
+                    && vw::payload_from<vw::device_changed_ev_t>(f.contents).device_type == type;
+            },
+            wait_ms);
+        ASSERT_TRUE(ev) << server.stderr_text();
+        ASSERT_EQ(vw::payload_from<vw::device_changed_ev_t>(ev->contents).error, "") << server.stderr_text();
+    }
+
+    void send(std::uint32_t port, const vorn::msg_t& m)
+    {
+        ASSERT_TRUE(client.send_frame(port, m.key(), contents_of(m)));
+    }
+
+    vorn::data_pos_t next_position(std::uint32_t port)
+    {
+        auto f = client.wait_for([&](const vw::frame_t& f) { return is_record(f, port, vorn::DATA_TYPE_POS); },
+                                 wait_ms);
+        EXPECT_TRUE(f) << server.stderr_text();
+        if (!f)
+            return vorn::data_pos_t();
+        auto r = record_of<vorn::data_pos_t>(*f);
+        r.set_reserved(f->key.reserved);
+        return r;
+    }
+
+    server_process_t server;
+    wire_client_t client;
+    std::vector<std::uint32_t> pty_ids;
+    std::vector<std::string> pty_paths;
+};
+
+} // namespace
+
+TEST_F(SimServer, OneDataSetPerSecondAndVesselMotion)
+{
+    const std::uint32_t sim = pty_ids[0];
+    load(sim, "sim");
+
+    // one position a second, stamped with the source port
+    auto a = next_position(sim);
+    auto b = next_position(sim);
+    EXPECT_NEAR(b.timestamp - a.timestamp, 1.0, 0.3);
+    EXPECT_EQ(a.reserved(), sim);
+
+    // vessel mode: one configuration report with the port id
+    vorn::sim_config_t cfg;
+    cfg.mode = vorn::SIM_MODE_VESSEL;
+    send(sim, cfg);
+    auto report = client.wait_for(
+        [&](const vw::frame_t& f) {
+            return f.key.category == vw::cat_device && f.key.type == vorn::SIM_CONFIG && f.route == sim;
+        },
+        wait_ms);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->key.reserved, sim);
+    {
+        vorn::msg_decoder_t dec(report->key, report->contents.data(), report->contents.size());
+        vorn::sim_config_t back(dec);
+        EXPECT_EQ(back.mode, vorn::SIM_MODE_VESSEL);
+    }
+
+    auto p0 = next_position(sim);
+    auto p1 = next_position(sim);
+    auto p2 = next_position(sim);
+    const double dt = p2.timestamp - p1.timestamp;
+    ASSERT_GT(dt, 0.5);
+    const double d = vorn::calcRange(p1.lat, p1.lon, p2.lat, p2.lon);
+    EXPECT_NEAR(d / dt, 1.03, 0.05);
+    EXPECT_GT(p2.lat, p1.lat);  // north
+    EXPECT_NEAR(p0.lon, p2.lon, 1e-9);
+
+    // a speed command shows in the next speed record
+    vorn::sim_control_t faster;
+    faster.param = vorn::sim_control_t::PARAM_SPEED;
+    faster.value = 2.0;
+    send(sim, faster);
+    auto sog = client.wait_for(
+        [&](const vw::frame_t& f) {
+            return is_record(f, sim, vorn::DATA_TYPE_SOG) && record_of<vorn::data_sog_t>(f).speed > 2.5f;
+        },
+        wait_ms);
+    EXPECT_TRUE(sog);
+
+    // an invalid configuration is refused: no report comes back
+    vorn::sim_config_t bad;
+    bad.latitude = 4.0;
+    send(sim, bad);
+    auto refused = client.wait_for(
+        [&](const vw::frame_t& f) {
+            return f.key.category == vw::cat_device && f.key.type == vorn::SIM_CONFIG && f.route == sim;
+        },
+        1500);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(server.stderr_text().find("configuration refused"), std::string::npos);
+}
+
+TEST_F(SimServer, TrackerWritesSentencesFedByTheSimulator)
+{
+    const std::uint32_t sim = pty_ids[0];
+    const std::uint32_t tracker = pty_ids[1];
+    receiver_emulator_t reader;
+    ASSERT_EQ(reader.open_pty(pty_paths[1]), "");
+    load(sim, "sim");
+    load(tracker, "tracker");
+
+    vorn::tracker_config_t cfg;
+    cfg.devices.push_back({static_cast<std::int8_t>(sim), true, true});
+    cfg.interval = 1;
+    send(tracker, cfg);
+    auto report = client.wait_for(
+        [&](const vw::frame_t& f) {
+            return f.key.category == vw::cat_device && f.key.type == vorn::tracker_config_t::TYPE
+                && f.route == tracker;
+        },
+        wait_ms);
+    ASSERT_TRUE(report);
+
+    EXPECT_TRUE(reader.wait_received("GGA,", 4000)) << reader.received();
+    EXPECT_TRUE(reader.wait_received("HDT,", 4000)) << reader.received();
+
+    // at most one GGA per interval: count over about three seconds
+    reader.clear_received();
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3200);
+    while (std::chrono::steady_clock::now() < until)
+        reader.pump(100);
+    std::size_t n = 0;
+    for (std::size_t pos = 0; (pos = reader.received().find("GGA,", pos)) != std::string::npos; ++pos)
+        ++n;
+    EXPECT_GE(n, 2u);
+    EXPECT_LE(n, 4u);
+}
