@@ -168,6 +168,16 @@ void receiver_emulator_t::add_reply(const std::string& match, const std::string&
     rules_.push_back({match, reply});
 }
 
+void receiver_emulator_t::set_reply(const std::string& match, const std::string& reply)
+{
+    for (auto& r : rules_)
+        if (r.match == match) {
+            r.reply = reply;
+            return;
+        }
+    add_reply(match, reply);
+}
+
 void receiver_emulator_t::answer_rules()
 {
     // Each trigger is answered once per occurrence, in arrival order.

@@ -49,6 +49,8 @@ public:
     void clear_received() { received_.clear(); scan_from_ = 0; }
 
     void add_reply(const std::string& match, const std::string& reply);
+    // Replaces the reply of an existing rule with the same match, or adds one.
+    void set_reply(const std::string& match, const std::string& reply);
 
     // Script lines: "send TEXT", "expect TEXT [MS]", "reply MATCH => TEXT",
     // "sleep MS", "close"; TEXT takes \r \n \t \\ and \xHH escapes; '#'

@@ -1,0 +1,85 @@
+// The misket driver's decode on a 20 Hz stream (PVT1B and CHNLSTATUS1B per
+// epoch, a GPS almanac first): bytes per second, records per second and
+// heap allocations per frame, with the stream offered in 512-byte reads as
+// the server does.
+
+#include "misket_device.h"
+#include "misket_receiver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace {
+std::size_t allocations = 0;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { l.clear_and_delete(); }
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t&) override { return false; }
+    unsigned port_id() const override { return 0; }
+};
+
+using rx = hobrak_test::misket_receiver_t;
+
+void BM_DecodeStream20Hz(benchmark::State& state)
+{
+    // one minute of epochs
+    std::string stream;
+    unsigned frames = 0;
+    for (unsigned ms = 0; ms < 60000; ms += 50, frames += 2)
+        stream += rx::pvt1b(ms) + rx::chnlstatus1b(ms);
+    controller_t ctl;
+    misket_device_t dev(&ctl);
+    const std::string alm = rx::gps_alm1b();
+    vorn::msg_list_t out;
+    dev.decode(1.0, static_cast<unsigned>(alm.size()), reinterpret_cast<const unsigned char*>(alm.data()), out);
+    out.clear_and_delete();
+
+    std::size_t records = 0, allocs = 0;
+    for (auto _ : state) {
+        const auto* p = reinterpret_cast<const unsigned char*>(stream.data());
+        std::size_t left = stream.size(), carry = 0;
+        const std::size_t before = allocations;
+        while (left > 0 || carry > 0) {
+            const std::size_t take = std::min<std::size_t>(512, left);
+            const unsigned n = static_cast<unsigned>(carry + take);
+            const unsigned used = dev.decode(1.0, n, p, out);
+            records += out.size();
+            out.clear_and_delete();
+            if (used == 0 && take == 0)
+                break;
+            p += used;
+            left -= take;
+            carry = n - used;
+        }
+        allocs += allocations - before;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+    state.counters["records_per_s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (state.iterations() * frames);
+}
+BENCHMARK(BM_DecodeStream20Hz)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,100 @@
+#ifndef DEVENGINE_QUERY_TABLE_H
+#define DEVENGINE_QUERY_TABLE_H
+
+// The query table of a driver: one row per receiver query, pending from the
+// moment something wants the setting until the receiver's reply clears it.
+// The pump sends the pending rows one at a time in round robin, each at most
+// once per resend interval. The owner runs `step` from its 100 ms timer and
+// keeps the timer running while `step` reports pending rows.
+
+#include <cstddef>
+#include <vector>
+
+namespace devengine {
+
+template <class Owner, class List>
+class query_table_t {
+public:
+    using query_fn_t = void (Owner::*)(List&);
+    struct row_t {
+        bool pending = false;
+        query_fn_t fn = nullptr;
+        double last_sent = 0.0;
+    };
+
+    explicit query_table_t(std::size_t rows) : rows_(rows) {}
+
+    std::size_t size() const { return rows_.size(); }
+    void bind(std::size_t row, query_fn_t fn)
+    {
+        if (row < rows_.size())
+            rows_[row].fn = fn;
+    }
+    const row_t& row(std::size_t i) const { return rows_[i]; }
+    std::size_t cursor() const { return cursor_; }
+    bool pending(std::size_t row) const { return row < rows_.size() && rows_[row].pending; }
+
+    // Asks for one setting now: the row is due at the next step.
+    void add(std::size_t row)
+    {
+        if (row < rows_.size())
+            rows_[row].pending = true, rows_[row].last_sent = 0.0;
+    }
+    // The reply arrived; the last send time stays.
+    void remove(std::size_t row)
+    {
+        if (row < rows_.size())
+            rows_[row].pending = false;
+    }
+    // Asks for every setting; rows sent recently wait for their interval.
+    void mark_all()
+    {
+        for (auto& r : rows_)
+            r.pending = true;
+    }
+    bool any_pending() const
+    {
+        for (auto& r : rows_)
+            if (r.pending)
+                return true;
+        return false;
+    }
+
+    // One pump step at time `now`: sends at most one due row (the first
+    // pending row behind the cursor whose last send is at least `resend`
+    // seconds old) and returns whether any row is pending.
+    bool step(Owner& owner, List& out, double now, double resend)
+    {
+        bool some = false;
+        const std::size_t n = rows_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            cursor_ = (cursor_ + 1) % n;
+            row_t& r = rows_[cursor_];
+            if (!r.pending)
+                continue;
+            some = true;
+            if (now - r.last_sent >= resend) {
+                perform(owner, cursor_, out, now);
+                break;
+            }
+        }
+        return some;
+    }
+
+    // Sends one row at once (the row stays pending until its reply).
+    void perform(Owner& owner, std::size_t row, List& out, double now)
+    {
+        row_t& r = rows_[row];
+        if (r.fn)
+            (owner.*(r.fn))(out);
+        r.last_sent = now;
+    }
+
+private:
+    std::vector<row_t> rows_;
+    std::size_t cursor_ = 0;
+};
+
+} // namespace devengine
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef DEVENGINE_TIMING_H
+#define DEVENGINE_TIMING_H
+
+// Periods of a driver's main-loop timers and its link limits. Every driver
+// takes them from one place so that tests can run the same code faster:
+// the environment variable VORN_DRIVER_TIME_SCALE (a number above 1)
+// divides every period and limit.
+
+#include <cstdlib>
+
+namespace devengine {
+
+struct timing_t {
+    unsigned query_ms = 100;          // query pump step
+    unsigned uptime_ms = 5000;        // uptime request
+    unsigned input_ms = 2000;         // input watchdog
+    unsigned forward_ms = 1000;       // time-parameter forwarding
+    unsigned profile_ms = 2000;       // receiver profile save
+    unsigned settings_load_ms = 100;  // stored-settings replay
+    double query_resend_s = 1.0;      // a row is sent at most this often
+    double input_silence_s = 5.0;     // a stream older than this counts as lost
+
+    timing_t scaled(double factor) const
+    {
+        if (!(factor > 1.0))
+            return *this;
+        timing_t t = *this;
+        auto ms = [factor](unsigned v) {
+            const double s = v / factor;
+            return s < 1.0 ? 1u : static_cast<unsigned>(s);
+        };
+        t.query_ms = ms(query_ms), t.uptime_ms = ms(uptime_ms), t.input_ms = ms(input_ms);
+        t.forward_ms = ms(forward_ms), t.profile_ms = ms(profile_ms), t.settings_load_ms = ms(settings_load_ms);
+        t.query_resend_s = query_resend_s / factor;
+        t.input_silence_s = input_silence_s / factor;
+        return t;
+    }
+
+    // The default periods, scaled by VORN_DRIVER_TIME_SCALE when it is set.
+    static timing_t from_environment()
+    {
+        const char* s = std::getenv("VORN_DRIVER_TIME_SCALE");
+        return timing_t{}.scaled(s ? std::strtod(s, nullptr) : 1.0);
+    }
+};
+
+} // namespace devengine
+
+#endif

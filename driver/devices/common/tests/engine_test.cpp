@@ -1,0 +1,114 @@
+// The family-independent driver engine: query pump, watchdog test, replay
+// queue, held requests and timing scale.
+
+#include "devengine/held_requests.h"
+#include "devengine/input_watchdog.h"
+#include "devengine/query_table.h"
+#include "devengine/replay_queue.h"
+#include "devengine/timing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using sent_t = std::vector<int>;
+
+struct owner_t {
+    void q0(sent_t& s) { s.push_back(0); }
+    void q1(sent_t& s) { s.push_back(1); }
+    void q2(sent_t& s) { s.push_back(2); }
+};
+
+struct pump_fixture : ::testing::Test {
+    pump_fixture() : table(3)
+    {
+        table.bind(0, &owner_t::q0), table.bind(1, &owner_t::q1), table.bind(2, &owner_t::q2);
+    }
+    owner_t owner;
+    devengine::query_table_t<owner_t, sent_t> table;
+    sent_t sent;
+};
+
+TEST_F(pump_fixture, RoundRobinOneRowPerStepEachAtMostOncePerInterval)
+{
+    table.mark_all();
+    double now = 100.0;
+    for (int i = 0; i < 6; ++i, now += 0.1)
+        EXPECT_TRUE(table.step(owner, sent, now, 1.0));
+    // three rows at once, then nothing until a second has passed
+    EXPECT_EQ(sent, (sent_t{1, 2, 0}));
+    now = 101.05;
+    table.step(owner, sent, now, 1.0);
+    EXPECT_EQ(sent, (sent_t{1, 2, 0, 1}));
+    // replies clear the rows; the last step reports nothing pending
+    table.remove(0), table.remove(1), table.remove(2);
+    EXPECT_FALSE(table.step(owner, sent, now + 5, 1.0));
+}
+
+TEST_F(pump_fixture, PendingRowSentRecentlyIsPassedOverAndCursorTurnsFull)
+{
+    table.add(2);
+    table.step(owner, sent, 10.0, 1.0);
+    ASSERT_EQ(sent, sent_t{2});
+    const auto cursor = table.cursor();
+    EXPECT_TRUE(table.step(owner, sent, 10.3, 1.0));
+    EXPECT_EQ(sent, sent_t{2});
+    EXPECT_EQ(table.cursor(), cursor);
+    // add_query makes the row due at once again
+    table.add(2);
+    table.step(owner, sent, 10.4, 1.0);
+    EXPECT_EQ(sent, (sent_t{2, 2}));
+}
+
+TEST(InputWatchdog, LostWhenAKindIsMissingOrOlderThanTheLimit)
+{
+    struct case_t {
+        std::map<unsigned, double> times;
+        double now;
+        bool lost;
+    } cases[] = {
+        {{}, 10.0, true},
+        {{{0, 10.0}}, 10.0, true},              // channel status never seen
+        {{{0, 10.0}, {1, 10.0}}, 15.0, false},  // exactly 5.0 s is not lost
+        {{{0, 10.0}, {1, 10.0}}, 15.1, true},
+        {{{0, 14.0}, {1, 9.0}}, 14.5, true},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(devengine::input_lost(c.times, c.now, {0, 1}, 5.0), c.lost) << c.now;
+}
+
+TEST(ReplayQueueAndHeldRequests, KeepOrderAndTheLastPerKey)
+{
+    devengine::replay_queue_t<std::string> q;
+    q.push(std::make_unique<std::string>("a"));
+    q.push(std::make_unique<std::string>("b"));
+    EXPECT_EQ(*q.take(), "a");
+    EXPECT_EQ(*q.take(), "b");
+    EXPECT_EQ(q.take(), nullptr);
+
+    devengine::held_requests_t<int, std::string> held;
+    held.hold(3, std::make_unique<std::string>("old"));
+    held.hold(1, std::make_unique<std::string>("one"));
+    held.hold(3, std::make_unique<std::string>("new"));
+    auto all = held.take_all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(*all[0], "one");
+    EXPECT_EQ(*all[1], "new");
+    EXPECT_TRUE(held.empty());
+}
+
+TEST(Timing, ScaleDividesPeriodsAndLimitsAndIgnoresNonsense)
+{
+    devengine::timing_t t = devengine::timing_t{}.scaled(10);
+    EXPECT_EQ(t.query_ms, 10u);
+    EXPECT_EQ(t.input_ms, 200u);
+    EXPECT_DOUBLE_EQ(t.input_silence_s, 0.5);
+    EXPECT_DOUBLE_EQ(t.query_resend_s, 0.1);
+    EXPECT_EQ(devengine::timing_t{}.scaled(0).profile_ms, 2000u);
+    EXPECT_EQ(devengine::timing_t{}.scaled(-3).input_ms, 2000u);
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// Requests of the application: one handler per device message.
+
+#include "misket_device.h"
+
+#include <array>
+
+namespace {
+
+const std::array<const std::string*, 19> port_names = {
+    &misket::msg_constants_t::port_name_com1, &misket::msg_constants_t::port_name_com2,
+    &misket::msg_constants_t::port_name_com3, &misket::msg_constants_t::port_name_com4,
+    &misket::msg_constants_t::port_name_usb1, &misket::msg_constants_t::port_name_usb2,
+    &misket::msg_constants_t::port_name_bt,   &misket::msg_constants_t::port_name_eth1,
+    &misket::msg_constants_t::port_name_eth2, &misket::msg_constants_t::port_name_eth3,
+    &misket::msg_constants_t::port_name_eth4, &misket::msg_constants_t::port_name_eth5,
+    &misket::msg_constants_t::port_name_eth6, &misket::msg_constants_t::port_name_eth7,
+    &misket::msg_constants_t::port_name_eth8, &misket::msg_constants_t::port_name_user_log,
+    &misket::msg_constants_t::port_name_data_log, &misket::msg_constants_t::port_name_ntripc,
+    &misket::msg_constants_t::port_name_ntrips,
+};
+
+const std::array<const std::string*, 4> datum_names = {
+    &misket::msg_datum_t::datum_default, &misket::msg_datum_t::datum_wgs84, &misket::msg_datum_t::datum_gda94,
+    &misket::msg_datum_t::datum_user};
+
+const std::string* const method_names[] = {&misket::msg_output_t::method_off, &misket::msg_output_t::method_onchange,
+                                           &misket::msg_output_t::method_ontime};
+
+// Types that are settings (a request the receiver applies): these wait
+// while an update owns the port.
+bool is_setting_request(std::uint32_t type)
+{
+    using T = vorn::misket_type_t;
+    const auto t = static_cast<T>(type);
+    return t != T::query && t != T::firmware_update && t != T::profile_dump;
+}
+
+} // namespace
+
+unsigned misket_device_t::port_from_string(const std::string& name)
+{
+    for (unsigned i = 0; i < port_names.size(); ++i)
+        if (*port_names[i] == name)
+            return i;
+    return port_unknown;
+}
+
+const std::string* misket_device_t::port_to_string(unsigned port)
+{
+    return port < port_names.size() ? port_names[port] : nullptr;
+}
+
+bool misket_device_t::output_datum_from_string(const std::string& s, vorn::misket_datum_t::output_datum_t& v)
+{
+    for (unsigned i = 0; i < datum_names.size(); ++i)
+        if (*datum_names[i] == s) {
+            v = static_cast<vorn::misket_datum_t::output_datum_t>(i);
+            return true;
+        }
+    return false;
+}
+
+const std::string* misket_device_t::output_datum_to_string(unsigned v)
+{
+    return v < datum_names.size() ? datum_names[v] : nullptr;
+}
+
+bool misket_device_t::valid_monitor_rate(unsigned hz)
+{
+    for (unsigned r : {1u, 2u, 5u, 10u, 20u, 25u, 50u, 100u})
+        if (hz == r)
+            return true;
+    return false;
+}
+
+void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
+{
+    using T = vorn::misket_type_t;
+    const auto type = static_cast<T>(dec.type());
+    if (dec.type() > 106)
+        return;
+    std::unique_ptr<vorn::msg_t> m;
+    switch (type) {
+    case T::query: {
+        vorn::misket_query_t q(dec);
+        handle_ui_query(q, out);
+        return;
+    }
+    case T::datum:
+        m = std::make_unique<vorn::misket_datum_t>(dec);
+        break;
+#define MISKET_DECODE(name)                                  \
+    case T::name:                                            \
+        m = std::make_unique<vorn::misket_##name##_t>(dec); \
+        break;
+        MISKET_DECODE(dynamics) MISKET_DECODE(elevation_mask) MISKET_DECODE(pdop_limit) MISKET_DECODE(rtk_max_age)
+        MISKET_DECODE(rtk_float_timeout) MISKET_DECODE(rtk_fix_mode) MISKET_DECODE(rtk_multipath)
+        MISKET_DECODE(talker_id) MISKET_DECODE(vertical_mode) MISKET_DECODE(base_name) MISKET_DECODE(rtk_x)
+        MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
+        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting) MISKET_DECODE(ethernet_config)
+        MISKET_DECODE(profile) MISKET_DECODE(profile_dump) MISKET_DECODE(firmware_update)
+        MISKET_DECODE(geoidal_model) MISKET_DECODE(rapid_recovery) MISKET_DECODE(correction_selection)
+        MISKET_DECODE(correction_net_priority) MISKET_DECODE(rtg_use_mode)
+#undef MISKET_DECODE
+    case T::monitor_rate:
+        m = std::make_unique<vorn::misket_monitor_rate_t>(dec);
+        break;
+    case T::output:
+        m = std::make_unique<vorn::misket_output_t>(dec);
+        break;
+    case T::output_off:
+        m = std::make_unique<vorn::misket_output_off_t>(dec);
+        break;
+    default:
+        return;
+    }
+    if (update_active_ && is_setting_request(dec.type())) {
+        // The port carries an update: the request waits for its end.
+        held_requests.hold(dec.type() * 100 + 99, std::move(m));
+        return;
+    }
+    apply_settings_msg(*m, out);
+}
+
+void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
+{
+    using T = vorn::misket_type_t;
+    if (m.category() != vorn::msg_t::CATEGORY_DEVICE)
+        return;
+    switch (static_cast<T>(m.type())) {
+    case T::datum:
+        handle_ui_datum(static_cast<vorn::misket_datum_t&>(m), out);
+        break;
+    case T::monitor_rate:
+        handle_ui_monitor_rate(static_cast<vorn::misket_monitor_rate_t&>(m), out);
+        break;
+    case T::output:
+        handle_ui_output(static_cast<vorn::misket_output_t&>(m), out);
+        break;
+    case T::output_off:
+        handle_ui_output_off(static_cast<vorn::misket_output_off_t&>(m), out);
+        break;
+    case T::ethernet_config:
+        handle_ui_ethernet_config(static_cast<vorn::misket_ethernet_config_t&>(m), out);
+        break;
+    case T::profile:
+        handle_ui_profile(static_cast<vorn::misket_profile_t&>(m), out);
+        break;
+    case T::profile_dump:
+        handle_ui_profile_dump(static_cast<vorn::misket_profile_dump_t&>(m), out);
+        break;
+    case T::firmware_update:
+        handle_ui_firmware_update(static_cast<vorn::misket_firmware_update_t&>(m), out);
+        break;
+    default:
+        handle_setting_request(m, out);
+        break;
+    }
+}
+
+void misket_device_t::apply_held_requests(list_t& out)
+{
+    if (update_active_ || active_port == port_unknown)
+        return;
+    for (auto& m : held_requests.take_all())
+        apply_settings_msg(*m, out);
+}
+
+void misket_device_t::handle_ui_query(const vorn::misket_query_t& q, list_t& out)
+{
+    using T = vorn::misket_type_t;
+    switch (q.requested) {
+    case T::query:
+        query(out);
+        break;
+    case T::active_port: {
+        misket::build_ping_t b(this);
+        push_cmd_dev(b, out);
+        break;
+    }
+    case T::datum:
+        add_query(row_datum);
+        break;
+    case T::monitor_rate:
+        add_query(row_monitor_rate);
+        break;
+    default:
+        break;
+    }
+}
+
+void misket_device_t::handle_ui_datum(const vorn::misket_datum_t& m, list_t& out)
+{
+    const std::string* name = output_datum_to_string(m.output_datum);
+    if (!name)
+        return;
+    misket::build_datum_t b(this);
+    b.set_datum(*name);
+    push_cmd_dev(b, out);
+    add_query(row_datum);
+    profile_save_pending = true;
+}
+
+void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& m, list_t& out)
+{
+    const unsigned hz = static_cast<unsigned>(m.rate);
+    if (!valid_monitor_rate(hz))
+        return;
+    monitor_rate = hz;
+    general_settings_dirty = true;
+    if (connected)
+        setup_monitor_output(out);
+    add_query(row_monitor_rate);
+}
+
+void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& out)
+{
+    const unsigned port = static_cast<unsigned>(m.port);
+    const std::string* name = port_to_string(port);
+    if (!name)
+        return;
+    if (active_port == port_unknown) {
+        held_requests.hold(port * 100 + 59, std::make_unique<vorn::misket_output_t>(m));
+        return;
+    }
+    if (port == active_port)
+        return;
+    for (const auto& block : m.blocks) {
+        const unsigned method = static_cast<unsigned>(block.method);
+        if (method > 2)
+            continue;
+        misket::build_output_t b(this);
+        b.set_msg(block.msg);
+        b.set_method(*method_names[method]);
+        if (method == 2)
+            b.set_interval(block.interval);
+        b.set_port(*name);
+        push_cmd_dev(b, out);
+    }
+    add_query(port_to_output_query_idx(port));
+    profile_save_pending = true;
+}
+
+void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out)
+{
+    const unsigned port = static_cast<unsigned>(m.port);
+    const std::string* name = port_to_string(port);
+    if (!name)
+        return;
+    if (active_port == port_unknown) {
+        // kept in key order before the output list of the same port
+        held_requests.hold(port * 100 + 58, std::make_unique<vorn::misket_output_off_t>(m));
+        return;
+    }
+    if (port == active_port)
+        return;
+    misket::build_output_t b(this);
+    b.set_none();
+    b.set_port(*name);
+    push_cmd_dev(b, out);
+    add_query(port_to_output_query_idx(port));
+    profile_save_pending = true;
+}

@@ -1,0 +1,170 @@
+// Settings save and load: the receiver settings the receiver reported are
+// stored as device messages and replayed through the request handlers, one
+// every settings-load period, once the receiver is connected.
+
+#include "misket_device.h"
+
+#include "misket_msg/settings.h"
+
+#include <ZQConfig.h>
+
+#include <cctype>
+
+namespace {
+
+const std::string monitor_rate_key = "misket_monitor_data_rate";
+const char* const numbered_tables[] = {"output", "ethernet_config", "ethernet_vcom"};
+
+// True for a key of a numbered table entry ("output3_...").
+bool numbered_key(const std::string& key)
+{
+    for (const char* t : numbered_tables) {
+        const std::string p = t;
+        if (key.size() > p.size() && key.compare(0, p.size(), p) == 0
+            && std::isdigit(static_cast<unsigned char>(key[p.size()])))
+            return true;
+    }
+    return false;
+}
+
+std::string numbered(const char* table, unsigned i) { return table + std::to_string(i) + "_"; }
+
+// The single settings, in load order (the save takes rtcm_version before
+// rtg_use_mode).
+#define MISKET_SINGLE_SETTINGS(X)                                                                    \
+    X(ant_align) X(ant_dual_mode) X(ant_height) X(ant_info) X(ant_remote) X(auto_schedule_dtm)      \
+    X(base_name) X(base_position) X(bluetooth_pin) X(bluetooth_state) X(correction_net_priority)    \
+    X(correction_sat_select) X(correction_selection) X(datum) X(diff_mode) X(dynamics)             \
+    X(elevation_mask) X(geoidal_model) X(gga_mode) X(greeting) X(mbrtk_extrapolate)                \
+    X(mbrtk_fix_baseline) X(mbrtk_incline) X(meas_use) X(monitor_rate) X(nmea_standard)            \
+    X(ntrip_config) X(pdop_limit) X(pps_config) X(rapid_recovery) MISKET_RTG_RTCM                   \
+    X(rtk_fix_mode) X(rtk_float_timeout) X(rtk_glonass) X(rtk_l1) X(rtk_max_age) X(rtk_multipath)   \
+    X(sbas_geofence) X(sbas_prns) X(sf_alm_switch_mode) X(solid_earth_tide) X(talker_id)            \
+    X(usb_mode) X(vertical_mode) X(web_control) X(wrapped_corr_output)
+
+} // namespace
+
+template <class M>
+static std::unique_ptr<vorn::msg_t> load_settings_msg(ZQConfig& cfg, const std::string& prefix)
+{
+    auto m = std::make_unique<M>();
+    if (!m->load_cfg(cfg, prefix))
+        return nullptr;
+    return m;
+}
+
+void misket_device_t::settings_reset()
+{
+    settings_clear_received();
+    vorn::data_logger_t::settings_reset();
+}
+
+bool misket_device_t::settings_save(ZQConfig& cfg)
+{
+    // Entries of an earlier save that the receiver no longer reports would
+    // be replayed on the next load: drop the numbered tables first.
+    std::vector<std::string> stale;
+    for (const auto& e : cfg.entries())
+        if (numbered_key(e.key))
+            stale.push_back(e.key);
+    for (const auto& k : stale)
+        cfg.remove(k);
+
+#define MISKET_RTG_RTCM X(rtcm_version) X(rtg_use_mode)
+#define X(name)                                                        \
+    if (received_valid(vorn::misket_##name##_t::id))                   \
+        cached<vorn::misket_##name##_t>().set_cfg(cfg, "");
+    MISKET_SINGLE_SETTINGS(X)
+#undef X
+#undef MISKET_RTG_RTCM
+    unsigned i = 0;
+    for (const auto& kv : outputs)
+        kv.second.set_cfg(cfg, numbered("output", i++));
+    // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
+    // to the Wi-Fi interface.
+    i = 0;
+    for (const auto& kv : ethernet_configs)
+        kv.second.set_cfg(cfg, numbered("ethernet_config", i++));
+    return true;
+}
+
+bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
+{
+    settings_load_cancel();
+#define MISKET_RTG_RTCM X(rtg_use_mode) X(rtcm_version)
+#define X(name)                                                                  \
+    if (auto m = load_settings_msg<vorn::misket_##name##_t>(cfg, ""))            \
+        settings_load_msgs.push(std::move(m));
+    MISKET_SINGLE_SETTINGS(X)
+#undef X
+#undef MISKET_RTG_RTCM
+    for (unsigned i = 0;; ++i) {
+        auto m = load_settings_msg<vorn::misket_output_t>(cfg, numbered("output", i));
+        if (!m)
+            break;
+        auto off = std::make_unique<vorn::misket_output_off_t>();
+        off->port = static_cast<vorn::misket_output_t&>(*m).port;
+        settings_load_msgs.push(std::move(off));
+        settings_load_msgs.push(std::move(m));
+    }
+    for (unsigned i = 0;; ++i) {
+        auto m = load_settings_msg<vorn::misket_ethernet_config_t>(cfg, numbered("ethernet_config", i));
+        if (!m)
+            break;
+        settings_load_msgs.push(std::move(m));
+    }
+    settings_load_timer.start(timing.settings_load_ms);
+    settings_load_iter(out);
+    return true;
+}
+
+void misket_device_t::settings_load_iter(list_t& out)
+{
+    auto m = settings_load_msgs.take();
+    if (!m) {
+        settings_load_timer.stop();
+        return;
+    }
+    apply_settings_msg(*m, out);
+    if (settings_load_msgs.empty())
+        settings_load_timer.stop();
+}
+
+void misket_device_t::handle_settings_load_timer()
+{
+    if (!connected) {
+        settings_load_cancel();
+        return;
+    }
+    list_t out;
+    settings_load_iter(out);
+    send(out);
+}
+
+void misket_device_t::settings_load_cancel()
+{
+    settings_load_timer.stop();
+    settings_load_msgs.clear();
+}
+
+bool misket_device_t::settings_save_general(ZQConfig& cfg, const std::string& prefix)
+{
+    cfg.set(prefix + monitor_rate_key, monitor_rate);
+    vorn::data_logger_t::settings_save_general(cfg, prefix);
+    general_settings_dirty = false;
+    return true;
+}
+
+bool misket_device_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
+{
+    unsigned rate = 0;
+    const bool found = cfg.get(prefix + monitor_rate_key, rate);
+    // A stored rate the monitor-rate request would refuse (0 among them)
+    // keeps the current one.
+    if (found && valid_monitor_rate(rate))
+        monitor_rate = rate;
+    const bool core = vorn::data_logger_t::settings_load_general(cfg, prefix);
+    if (found || core)
+        general_settings_dirty = false;
+    return found || core;
+}

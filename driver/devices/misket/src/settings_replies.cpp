@@ -1,0 +1,212 @@
+// Replies to the setting queries that follow the shared pattern: fill the
+// device message from the view, and on success append it, cache it, mark it
+// received and clear its query row. A missing field or an unknown keyword
+// drops the reply and leaves the row pending.
+
+#include "misket_device.h"
+
+#include <utility>
+
+namespace {
+
+// The value of a keyword in a table of {keyword, value}.
+template <class E, std::size_t N>
+bool keyword(const std::string& text, const std::pair<const std::string*, E> (&table)[N], E& out)
+{
+    for (const auto& kv : table)
+        if (*kv.first == text) {
+            out = kv.second;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+template <class Msg, class View, class Fill>
+void misket_device_t::settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill)
+{
+    const View v(m);
+    auto msg = std::make_unique<Msg>();
+    if (!fill(v, *msg))
+        return;
+    cache.store(*msg);
+    remove_query(row);
+    out.push_back(msg.release());
+}
+
+bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    switch (m.msg_id()) {
+    case msg_id_dynamics:
+        settle<misket_dynamics_t, msg_dynamics_t>(m, 16, out, [](const msg_dynamics_t& v, misket_dynamics_t& d) {
+            using M = misket_dynamics_t::mode_t;
+            static const std::pair<const std::string*, M> modes[] = {{&msg_dynamics_t::mode_static, M::static_mode},
+                                                                      {&msg_dynamics_t::mode_low, M::low},
+                                                                      {&msg_dynamics_t::mode_medium, M::medium},
+                                                                      {&msg_dynamics_t::mode_high, M::high}};
+            std::string overall, rtk, rtg;
+            if (!v.get_overall_mode(overall))
+                return false;
+            if (overall != msg_dynamics_t::mode_user) {
+                d.user_specified = false;
+                return keyword(overall, modes, d.overall);
+            }
+            d.user_specified = true;
+            return v.get_rtk_mode(rtk) && v.get_rtg_mode(rtg) && keyword(rtk, modes, d.rtk)
+                   && keyword(rtg, modes, d.rtg) && v.get_vel_smooth(d.vel_smooth);
+        });
+        return true;
+    case msg_id_nav_elev_mask:
+        settle<misket_elevation_mask_t, msg_nav_elev_mask_t>(
+            m, 38, out, [](const msg_nav_elev_mask_t& v, misket_elevation_mask_t& d) { return v.get_mask(d.mask); });
+        return true;
+    case msg_id_pdop_limit:
+        settle<misket_pdop_limit_t, msg_pdop_limit_t>(
+            m, 63, out, [](const msg_pdop_limit_t& v, misket_pdop_limit_t& d) { return v.get_limit(d.limit); });
+        return true;
+    case msg_id_rtk_timeout:
+        settle<misket_rtk_max_age_t, msg_rtk_timeout_t>(
+            m, 84, out, [](const msg_rtk_timeout_t& v, misket_rtk_max_age_t& d) { return v.get_timeout(d.max_age); });
+        return true;
+    case msg_id_rtk_float_timeout:
+        settle<misket_rtk_float_timeout_t, msg_rtk_float_timeout_t>(
+            m, 81, out,
+            [](const msg_rtk_float_timeout_t& v, misket_rtk_float_timeout_t& d) { return v.get_timeout(d.timeout); });
+        return true;
+    case msg_id_rtk_fix_mode:
+        settle<misket_rtk_fix_mode_t, msg_rtk_fix_mode_t>(m, 80, out, [](const msg_rtk_fix_mode_t& v,
+                                                                           misket_rtk_fix_mode_t& d) {
+            using M = misket_rtk_fix_mode_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_rtk_fix_mode_t::mode_fixed, M::fixed},
+                                                                  {&msg_rtk_fix_mode_t::mode_float, M::float_mode}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.mode);
+        });
+        return true;
+    case msg_id_rtk_multipath:
+        settle<misket_rtk_multipath_t, msg_rtk_multipath_t>(m, 83, out, [](const msg_rtk_multipath_t& v,
+                                                                             misket_rtk_multipath_t& d) {
+            using M = misket_rtk_multipath_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_rtk_multipath_t::mode_open_sky, M::open_sky},
+                                                                  {&msg_rtk_multipath_t::mode_survey, M::survey},
+                                                                  {&msg_rtk_multipath_t::mode_high, M::high},
+                                                                  {&msg_rtk_multipath_t::mode_urban, M::urban}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.mode);
+        });
+        return true;
+    case msg_id_force_talker_id:
+        settle<misket_talker_id_t, msg_force_talker_id_t>(m, 31, out, [](const msg_force_talker_id_t& v,
+                                                                          misket_talker_id_t& d) {
+            using M = misket_talker_id_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_constants_t::off_str, M::off},
+                                                                  {&msg_force_talker_id_t::mode_gp, M::gp},
+                                                                  {&msg_force_talker_id_t::mode_gl, M::gl}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.mode);
+        });
+        return true;
+    case msg_id_3rd_party_rtk_x:
+        settle<misket_rtk_x_t, msg_3rd_party_rtk_x_t>(
+            m, 3, out, [](const msg_3rd_party_rtk_x_t& v, misket_rtk_x_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_auto_schedule_dtm:
+        settle<misket_auto_schedule_dtm_t, msg_auto_schedule_dtm_t>(
+            m, 10, out,
+            [](const msg_auto_schedule_dtm_t& v, misket_auto_schedule_dtm_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_extrap_base:
+        settle<misket_mbrtk_extrapolate_t, msg_extrap_base_t>(
+            m, 29, out, [](const msg_extrap_base_t& v, misket_mbrtk_extrapolate_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_set_l1_rtk:
+        settle<misket_rtk_l1_t, msg_set_l1_rtk_t>(
+            m, 88, out, [](const msg_set_l1_rtk_t& v, misket_rtk_l1_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_solid_earth_tide:
+        settle<misket_solid_earth_tide_t, msg_solid_earth_tide_t>(
+            m, 93, out, [](const msg_solid_earth_tide_t& v, misket_solid_earth_tide_t& d) { return v.get_state(d.use_set); });
+        return true;
+    case msg_id_greeting:
+        settle<misket_greeting_t, msg_greeting_t>(
+            m, 34, out, [](const msg_greeting_t& v, misket_greeting_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_ref_name:
+        settle<misket_base_name_t, msg_ref_name_t>(
+            m, 78, out, [](const msg_ref_name_t& v, misket_base_name_t& d) { return v.get_name(d.name); });
+        return true;
+    case msg_id_2dnavmode:
+        settle<misket_vertical_mode_t, msg_2dnavmode_t>(m, 1, out, [](const msg_2dnavmode_t& v,
+                                                                      misket_vertical_mode_t& d) {
+            using M = misket_vertical_mode_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_2dnavmode_t::mode_auto, M::auto_mode},
+                                                                  {&msg_2dnavmode_t::mode_never, M::mode_3d},
+                                                                  {&msg_2dnavmode_t::mode_always, M::mode_2d}};
+            std::string s;
+            if (!v.get_mode(s) || !keyword(s, t, d.mode))
+                return false;
+            d.use_2d_height = v.get_height(d.height_2d);
+            return true;
+        });
+        return true;
+    case msg_id_geoidal_model:
+        settle<misket_geoidal_model_t, msg_geoidal_model_t>(m, 32, out, [](const msg_geoidal_model_t& v,
+                                                                           misket_geoidal_model_t& d) {
+            using M = misket_family_t::geoidal_model_t;
+            static const std::pair<const std::string*, M> t[] = {
+                {&msg_geoidal_model_t::model_none, misket_family_t::none},
+                {&msg_geoidal_model_t::model_ggm02, misket_family_t::ggm02},
+                {&msg_geoidal_model_t::model_geoidal99, misket_family_t::geoidal99},
+                {&msg_geoidal_model_t::model_egm2008, misket_family_t::egm2008},
+                {&msg_geoidal_model_t::model_default, misket_family_t::default_model}};
+            std::string s;
+            return v.get_model(s) && keyword(s, t, d.model);
+        });
+        return true;
+    case msg_id_rapid_recovery:
+        settle<misket_rapid_recovery_t, msg_rapid_recovery_t>(m, 77, out, [](const msg_rapid_recovery_t& v,
+                                                                             misket_rapid_recovery_t& d) {
+            return v.get_enabled(d.enabled) && (!d.enabled || v.get_fom(d.fom));
+        });
+        return true;
+    case msg_id_sf_corr_select:
+        settle<misket_correction_selection_t, msg_sf_corr_select_t>(m, 90, out, [](const msg_sf_corr_select_t& v,
+                                                                                   misket_correction_selection_t& d) {
+            using M = misket_correction_selection_t::selection_t;
+            static const std::pair<const std::string*, M> t[] = {
+                {&msg_sf_corr_select_t::selection_default, M::default_selection},
+                {&msg_sf_corr_select_t::selection_secondary, M::secondary}};
+            std::string s;
+            return v.get_selection(s) && keyword(s, t, d.selection);
+        });
+        return true;
+    case msg_id_sf_net_priority:
+        settle<misket_correction_net_priority_t, msg_sf_net_priority_t>(
+            m, 91, out, [](const msg_sf_net_priority_t& v, misket_correction_net_priority_t& d) {
+                using M = misket_correction_net_priority_t::priority_t;
+                static const std::pair<const std::string*, M> t[] = {
+                    {&msg_sf_net_priority_t::priority_default, M::default_priority},
+                    {&msg_sf_net_priority_t::priority_net1, M::net1},
+                    {&msg_sf_net_priority_t::priority_net2, M::net2}};
+                std::string s;
+                return v.get_priority(s) && keyword(s, t, d.priority);
+            });
+        return true;
+    case msg_id_starfire_mode:
+        settle<misket_rtg_use_mode_t, msg_starfire_mode_t>(m, 96, out, [](const msg_starfire_mode_t& v,
+                                                                          misket_rtg_use_mode_t& d) {
+            using M = misket_rtg_use_mode_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_starfire_mode_t::mode_gps, M::gps},
+                                                                  {&msg_starfire_mode_t::mode_gnss, M::gnss},
+                                                                  {&msg_starfire_mode_t::mode_both, M::both}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.mode);
+        });
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,182 @@
+// Setting requests of the application that follow the shared pattern: one
+// builder, its command, the setting's query row re-armed and, where the
+// receiver keeps the setting in its profile, a profile save due.
+
+#include "misket_device.h"
+
+template <class B, class Set>
+void misket_device_t::request(unsigned row, bool save, list_t& out, Set set)
+{
+    B b(this);
+    if (!set(b))
+        return;  // a value outside the accepted ones changes nothing
+    // A command the builder refuses (text with a field separator, too long)
+    // is not sent; the re-armed query brings the receiver's unchanged
+    // setting back to the application.
+    push_cmd_dev(b, out);
+    add_query(row);
+    if (save)
+        profile_save_pending = true;
+}
+
+namespace {
+
+// The setter of a request whose one enumeration value picks the command's
+// keyword; a value outside the table refuses the request.
+template <class B, std::size_t N, class Set>
+auto keyword_setter(unsigned value, const std::string* const (&names)[N], Set set)
+{
+    return [value, &names, set](B& b) {
+        if (value >= N)
+            return false;
+        set(b, *names[value]);
+        return true;
+    };
+}
+
+} // namespace
+
+bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    using T = misket_type_t;
+    switch (static_cast<T>(msg.type())) {
+    case T::dynamics: {
+        const auto& m = static_cast<misket_dynamics_t&>(msg);
+        request<build_dynamics_t>(16, true, out, [&](build_dynamics_t& b) {
+            static const std::string* const names[] = {&msg_dynamics_t::mode_static, &msg_dynamics_t::mode_low,
+                                                       &msg_dynamics_t::mode_medium, &msg_dynamics_t::mode_high};
+            auto name = [&](unsigned v) { return v < 4 ? names[v] : nullptr; };
+            if (!m.user_specified) {
+                if (!name(m.overall))
+                    return false;
+                b.set_overall(*name(m.overall));
+                return true;
+            }
+            if (!name(m.rtk) || !name(m.rtg))
+                return false;
+            b.set_user(*name(m.rtk), *name(m.rtg), m.vel_smooth);
+            return true;
+        });
+        return true;
+    }
+    case T::elevation_mask:
+        request<build_nav_elev_mask_t>(38, true, out, [&](build_nav_elev_mask_t& b) {
+            b.set_mask(static_cast<misket_elevation_mask_t&>(msg).mask);
+            return true;
+        });
+        return true;
+    case T::pdop_limit:
+        request<build_pdop_limit_t>(63, true, out, [&](build_pdop_limit_t& b) {
+            b.set_limit(static_cast<misket_pdop_limit_t&>(msg).limit);
+            return true;
+        });
+        return true;
+    case T::rtk_max_age:
+        request<build_rtk_timeout_t>(84, true, out, [&](build_rtk_timeout_t& b) {
+            b.set_timeout(static_cast<misket_rtk_max_age_t&>(msg).max_age);
+            return true;
+        });
+        return true;
+    case T::rtk_float_timeout:
+        request<build_rtk_float_timeout_t>(81, true, out, [&](build_rtk_float_timeout_t& b) {
+            b.set_timeout(static_cast<misket_rtk_float_timeout_t&>(msg).timeout);
+            return true;
+        });
+        return true;
+    case T::rtk_fix_mode: {
+        static const std::string* const names[] = {&msg_rtk_fix_mode_t::mode_fixed, &msg_rtk_fix_mode_t::mode_float};
+        const unsigned v = static_cast<misket_rtk_fix_mode_t&>(msg).mode;
+        request<build_rtk_fix_mode_t>(80, true, out, keyword_setter<build_rtk_fix_mode_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
+        return true;
+    }
+    case T::rtk_multipath: {
+        static const std::string* const names[] = {&msg_rtk_multipath_t::mode_open_sky, &msg_rtk_multipath_t::mode_survey,
+                                                   &msg_rtk_multipath_t::mode_high, &msg_rtk_multipath_t::mode_urban};
+        const unsigned v = static_cast<misket_rtk_multipath_t&>(msg).mode;
+        request<build_rtk_multipath_t>(83, true, out, keyword_setter<build_rtk_multipath_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
+        return true;
+    }
+    case T::talker_id: {
+        static const std::string* const names[] = {&msg_constants_t::off_str, &msg_force_talker_id_t::mode_gp,
+                                                   &msg_force_talker_id_t::mode_gl};
+        const unsigned v = static_cast<misket_talker_id_t&>(msg).mode;
+        request<build_force_talker_id_t>(31, true, out, keyword_setter<build_force_talker_id_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
+        return true;
+    }
+    case T::vertical_mode:
+        request<build_2dnavmode_t>(1, true, out, [&](build_2dnavmode_t& b) {
+            static const std::string* const names[] = {&msg_2dnavmode_t::mode_auto, &msg_2dnavmode_t::mode_never,
+                                                       &msg_2dnavmode_t::mode_always};
+            const auto& m = static_cast<misket_vertical_mode_t&>(msg);
+            if (static_cast<unsigned>(m.mode) > 2)
+                return false;
+            b.set_mode(*names[m.mode]);
+            if (m.use_2d_height)
+                b.set_height(m.height_2d);
+            return true;
+        });
+        return true;
+    case T::base_name:
+        request<build_ref_name_t>(78, true, out, [&](build_ref_name_t& b) {
+            b.set_name(static_cast<misket_base_name_t&>(msg).name);
+            return true;
+        });
+        return true;
+    case T::geoidal_model: {
+        static const std::string* const names[] = {&msg_geoidal_model_t::model_none, &msg_geoidal_model_t::model_ggm02,
+                                                   &msg_geoidal_model_t::model_geoidal99, &msg_geoidal_model_t::model_egm2008,
+                                                   &msg_geoidal_model_t::model_default};
+        const unsigned v = static_cast<misket_geoidal_model_t&>(msg).model;
+        request<build_geoidal_model_t>(32, true, out, keyword_setter<build_geoidal_model_t>(v, names, [](auto& b, auto& k) { b.set_model(k); }));
+        return true;
+    }
+    case T::rapid_recovery:
+        request<build_rapid_recovery_t>(77, true, out, [&](build_rapid_recovery_t& b) {
+            const auto& m = static_cast<misket_rapid_recovery_t&>(msg);
+            b.set_enabled(m.enabled);
+            if (m.enabled)
+                b.set_fom(m.fom);
+            return true;
+        });
+        return true;
+    case T::correction_selection: {
+        static const std::string* const names[] = {&msg_sf_corr_select_t::selection_default,
+                                                   &msg_sf_corr_select_t::selection_secondary};
+        const unsigned v = static_cast<misket_correction_selection_t&>(msg).selection;
+        request<build_sf_corr_select_t>(90, true, out, keyword_setter<build_sf_corr_select_t>(v, names, [](auto& b, auto& k) { b.set_selection(k); }));
+        return true;
+    }
+    case T::correction_net_priority: {
+        static const std::string* const names[] = {&msg_sf_net_priority_t::priority_default, &msg_sf_net_priority_t::priority_net1,
+                                                   &msg_sf_net_priority_t::priority_net2};
+        const unsigned v = static_cast<misket_correction_net_priority_t&>(msg).priority;
+        request<build_sf_net_priority_t>(91, true, out, keyword_setter<build_sf_net_priority_t>(v, names, [](auto& b, auto& k) { b.set_priority(k); }));
+        return true;
+    }
+    case T::rtg_use_mode: {
+        static const std::string* const names[] = {&msg_starfire_mode_t::mode_gps, &msg_starfire_mode_t::mode_gnss,
+                                                   &msg_starfire_mode_t::mode_both};
+        const unsigned v = static_cast<misket_rtg_use_mode_t&>(msg).mode;
+        request<build_starfire_mode_t>(96, true, out, keyword_setter<build_starfire_mode_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
+        return true;
+    }
+#define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
+    case T::type:                                                                                   \
+        request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \
+            b.set_state(static_cast<misket_##type##_t&>(msg).field);                               \
+            return true;                                                                            \
+        });                                                                                         \
+        return true;
+        MISKET_BOOL_REQUEST(rtk_x, 3rd_party_rtk_x, 3, true, enabled)
+        MISKET_BOOL_REQUEST(rtk_l1, set_l1_rtk, 88, true, enabled)
+        MISKET_BOOL_REQUEST(auto_schedule_dtm, auto_schedule_dtm, 10, false, enabled)
+        MISKET_BOOL_REQUEST(mbrtk_extrapolate, extrap_base, 29, false, enabled)
+        MISKET_BOOL_REQUEST(solid_earth_tide, solid_earth_tide, 93, true, use_set)
+        MISKET_BOOL_REQUEST(greeting, greeting, 34, true, enabled)
+#undef MISKET_BOOL_REQUEST
+    default:
+        return false;
+    }
+}

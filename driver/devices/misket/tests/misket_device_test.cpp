@@ -1,0 +1,880 @@
+// The misket device driven directly, with a controller that keeps what the
+// device hands it: link set-up, records after the GPS-to-UTC parameters,
+// the datum request, held requests, settings and random input.
+
+#include "misket_device.h"
+
+#include "fixtures.h"
+
+#include "vorn/data_nav.h"
+#include "vorn/msg_codec.h"
+
+#include <ZQConfig.h>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <cstring>
+
+#include "vorn/feedback.h"
+#include <unistd.h>
+
+namespace {
+
+using fixtures::bytes;
+
+std::vector<std::string> commands(const vorn::msg_list_t& l);
+
+// Keeps the commands that the device's timers hand over.
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
+    {
+        for (auto& c : commands(l))
+            sent.push_back(c);
+        l.clear_and_delete();
+    }
+    std::vector<std::string> sent;
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
+    {
+        c.protocol = net_protocol;
+        return !serial;
+    }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = baud;
+        return serial;
+    }
+    std::int32_t net_protocol = 0;
+    unsigned port_id() const override { return 0; }
+    bool serial = true;
+    unsigned baud = 115200;
+};
+
+std::vector<std::string> commands(const vorn::msg_list_t& l)
+{
+    std::vector<std::string> out;
+    for (auto* m : l)
+        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
+            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
+            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
+        }
+    return out;
+}
+
+template <class T>
+std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std::uint32_t type)
+{
+    std::vector<const T*> out;
+    for (auto* m : l)
+        if (m->category() == category && m->type() == type)
+            out.push_back(static_cast<const T*>(m));
+    return out;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+bytes pvt1b(bool valid, std::uint8_t failure = 0, std::uint8_t mode_source = 0)
+{
+    bytes p(60, 0);
+    p[0] = valid ? 0x05 : 0x00;
+    p[36] = mode_source;
+    // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
+    const std::int32_t lat = 3600 * 32768 / 16;
+    for (int i = 0; i < 4; ++i)
+        p[1 + i] = static_cast<unsigned char>(lat >> (8 * i));
+    p[42] = failure;
+    return fixtures::bin_frame("PVT1B", p);
+}
+
+bytes gps_alm1b(std::uint8_t leap)
+{
+    bytes p(854, 0);
+    p[0] = 0;           // GPS
+    p[1 + 805 + 18] = leap;
+    return fixtures::bin_frame("ALM1B", p);
+}
+
+struct device_fixture : ::testing::Test {
+    controller_t ctl;
+    misket_device_t dev{&ctl};
+    vorn::msg_list_t out;
+
+    void feed(const bytes& b, double t = 1000.0)
+    {
+        const unsigned used = dev.decode(t, static_cast<unsigned>(b.size()), b.data(), out);
+        EXPECT_EQ(used, b.size());
+    }
+    void connect()
+    {
+        dev.init(out);
+        feed(fixtures::ascii_frame("PING", "USB1"));
+    }
+    ~device_fixture() override { out.clear_and_delete(); }
+};
+
+TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
+{
+    dev.init(out);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[PING]\r\n"});
+    EXPECT_TRUE(dev.general_alarm(0));
+    out.clear_and_delete();
+
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_TRUE(dev.connected);
+    EXPECT_EQ(dev.active_port, 4u);
+    EXPECT_FALSE(dev.general_alarm(0));
+    auto ports = of<vorn::misket_active_port_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::active_port));
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(ports[0]->port), 4u);
+    auto cmds = commands(out);
+    // all output off, then the monitor set at the monitor rate
+    ASSERT_FALSE(cmds.empty());
+    EXPECT_EQ(cmds[0].rfind("[OUTPUT]NONE", 0), 0u) << cmds[0];
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,\r\n")) << ::testing::PrintToString(cmds);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]CHNLSTATUS1B,ONTIME,1.000000,\r\n"));
+    // the query table runs at once: one row sent with the set-up
+    EXPECT_TRUE(dev.queries.any_pending());
+}
+
+TEST_F(device_fixture, PortNamesAndOutputRows)
+{
+    EXPECT_EQ(misket_device_t::port_from_string("COM1"), 19u);
+    EXPECT_EQ(misket_device_t::port_from_string("1"), 0u);
+    EXPECT_EQ(misket_device_t::port_from_string("NTRIPS"), 18u);
+    EXPECT_EQ(misket_device_t::port_to_string(19), nullptr);
+    EXPECT_EQ(misket_device_t::port_to_output_query_idx(4), 48u);
+    EXPECT_EQ(misket_device_t::port_to_output_query_idx(19), 107u);
+}
+
+TEST_F(device_fixture, RecordsFlowOnlyOnceTheGpsToUtcParametersArrived)
+{
+    connect();
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    EXPECT_TRUE(of<vorn::data_pos_t>(out, 3, vorn::DATA_TYPE_POS).empty());
+    EXPECT_EQ(of<vorn::data_device_raw_t>(out, 3, vorn::DATA_TYPE_DEVICE_RAW).size(), 1u);
+    EXPECT_EQ(dev.utc_tstamp(2300, 345.678), 0.0);
+
+    feed(gps_alm1b(18));
+    EXPECT_EQ(dev.gps2utc.gps2utc.leap_seconds, 18u);
+    // week 2300, 345.678 s: GPS epoch + weeks + seconds - 18 leap seconds
+    EXPECT_DOUBLE_EQ(dev.gps2utc.timestamp, 315964800.0 + 2300 * 604800.0 + 345.678 - 18);
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    auto pos = of<vorn::data_pos_t>(out, 3, vorn::DATA_TYPE_POS);
+    ASSERT_EQ(pos.size(), 1u);
+    EXPECT_TRUE(pos[0]->lat_valid);
+    EXPECT_NEAR(pos[0]->lat, 3.14159265358979 / 180.0, 1e-9);
+    EXPECT_DOUBLE_EQ(pos[0]->timestamp, dev.gps2utc.timestamp);
+}
+
+TEST_F(device_fixture, EveryNavigationAlarmIsClearedByTheNextFrame)
+{
+    connect();
+    feed(gps_alm1b(18));
+    feed(pvt1b(false, 10));  // failure code 10 raises alarm 8
+    EXPECT_TRUE(dev.device_alarm(8));
+    EXPECT_TRUE(dev.general_alarm(1));
+    feed(pvt1b(true));
+    EXPECT_FALSE(dev.device_alarm(8));
+    EXPECT_FALSE(dev.general_alarm(1));
+}
+
+vorn::msg_decoder_t* encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
+{
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(m);
+    buf = enc.take();
+    return new vorn::msg_decoder_t(buf.data(), buf.size());
+}
+
+TEST_F(device_fixture, DatumRequestBuildsTheCommandReArmsItsRowAndTheReplyComesBack)
+{
+    connect();
+    out.clear_and_delete();
+    dev.remove_query(misket_device_t::row_datum);
+    vorn::misket_datum_t req;
+    req.output_datum = vorn::misket_datum_t::wgs84;
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[DATUM]WGS84\r\n"});
+    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_datum));
+    EXPECT_TRUE(dev.profile_save_pending);
+    out.clear_and_delete();
+
+    feed(fixtures::ascii_frame("DATUM", "WGS84"));
+    auto replies = of<vorn::misket_datum_t>(out, 4, 29);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->output_datum, vorn::misket_datum_t::wgs84);
+    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_datum));
+    EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::datum));
+}
+
+TEST_F(device_fixture, OutputRequestBeforeTheActivePortIsKnownIsAppliedOnceItIs)
+{
+    dev.init(out);
+    out.clear_and_delete();
+    vorn::misket_output_t req;
+    req.port = static_cast<vorn::misket_port_t>(1);
+    vorn::misket_output_t::block_t b;
+    b.method = static_cast<decltype(b.method)>(2);
+    b.msg = "NMEAGGA";
+    b.interval = 0.5;
+    req.blocks.push_back(b);
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_TRUE(commands(out).empty());
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_TRUE(has(commands(out), "[OUTPUT]NMEAGGA,ONTIME,0.500000,2\r\n")) << ::testing::PrintToString(commands(out));
+}
+
+TEST_F(device_fixture, RequestsWaitWhileAnUpdateOwnsThePort)
+{
+    connect();
+    out.clear_and_delete();
+    dev.set_update_active(true);
+    vorn::misket_datum_t req;
+    req.output_datum = vorn::misket_datum_t::gda94;
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    EXPECT_TRUE(commands(out).empty());
+    dev.init(out);  // refused during the update
+    EXPECT_TRUE(out.empty());
+    dev.set_update_active(false);
+    connect();
+    EXPECT_TRUE(has(commands(out), "[DATUM]GDA94\r\n"));
+}
+
+TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
+{
+    connect();
+    feed(fixtures::ascii_frame("DATUM", "GDA94"));
+    ZQConfig cfg;
+    cfg.set("output3_port", std::string("stale"));
+    ASSERT_TRUE(dev.settings_save(cfg));
+    EXPECT_FALSE(cfg.has("output3_port"));
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(fresh.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[DATUM]GDA94\r\n"});
+    l.clear_and_delete();
+}
+
+TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
+{
+    ZQConfig cfg;
+    cfg.set("p_misket_monitor_data_rate", 0u);
+    dev.monitor_rate = 5;
+    EXPECT_TRUE(dev.settings_load_general(cfg, "p_"));
+    EXPECT_EQ(dev.monitor_rate, 5u);
+    cfg.set("p_misket_monitor_data_rate", 20u);
+    dev.settings_load_general(cfg, "p_");
+    EXPECT_EQ(dev.monitor_rate, 20u);
+}
+
+TEST_F(device_fixture, BadBaudOnlyBelow115200)
+{
+    ctl.baud = 57600;
+    connect();
+    EXPECT_EQ(of<vorn::misket_bad_baud_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::bad_baud)).size(), 1u);
+}
+
+// Random bytes and real frames cut at random points: decode never reads
+// past its buffer and consumes the stream whole over the calls.
+TEST(MisketDecodeRandom, ArbitraryChunkingConsumesEverything)
+{
+    std::mt19937 rng(1234);
+    controller_t ctl;
+    misket_device_t dev(&ctl);
+    bytes stream;
+    for (int i = 0; i < 200; ++i) {
+        bytes part;
+        switch (rng() % 4) {
+        case 0: part = pvt1b(rng() % 2); break;
+        case 1: part = fixtures::ascii_frame("PING", "USB1"); break;
+        case 2: part = gps_alm1b(18); break;
+        default:
+            part.resize(rng() % 40);
+            for (auto& c : part)
+                c = static_cast<unsigned char>(rng());
+        }
+        stream.insert(stream.end(), part.begin(), part.end());
+    }
+    bytes pending;
+    std::size_t pos = 0;
+    while (pos < stream.size()) {
+        const std::size_t n = std::min<std::size_t>(1 + rng() % 300, stream.size() - pos);
+        pending.insert(pending.end(), stream.begin() + pos, stream.begin() + pos + n);
+        pos += n;
+        // an exact-size copy, so a read past the end is caught
+        std::vector<unsigned char> chunk(pending);
+        vorn::msg_list_t out;
+        const unsigned used = dev.decode(1.0, static_cast<unsigned>(chunk.size()), chunk.data(), out);
+        ASSERT_LE(used, chunk.size());
+        pending.erase(pending.begin(), pending.begin() + used);
+        out.clear_and_delete();
+        ASSERT_LT(pending.size(), 4096u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct output_case_t {
+    const char* body;
+    int rate;  // -1: no monitor-rate message
+};
+
+TEST_F(device_fixture, OutputReplyOfTheActivePortGivesTheMonitorRateOnlyForAValidInterval)
+{
+    const output_case_t cases[] = {
+        {"PVT1B,ONTIME,0.2,USB1", 5}, {"PVT1B,ONTIME,0.3,USB1", 4},  {"PVT1B,ONTIME,1.0,USB1", 1},
+        {"PVT1B,ONTIME,0.01,USB1", 100}, {"PVT1B,ONTIME,0,USB1", -1}, {"PVT1B,ONTIME,-0.5,USB1", -1},
+        {"PVT1B,ONTIME,0.005,USB1", -1}, {"PVT1B,ONCHANGE,,USB1", -1},
+    };
+    connect();
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("OUTPUT", c.body));
+        auto rates = of<vorn::misket_monitor_rate_t>(out, 4, 50);
+        if (c.rate < 0) {
+            EXPECT_TRUE(rates.empty()) << c.body;
+        } else {
+            ASSERT_EQ(rates.size(), 1u) << c.body;
+            EXPECT_EQ(static_cast<int>(rates[0]->rate), c.rate) << c.body;
+        }
+    }
+}
+
+TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
+{
+    connect();
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,2"));
+    auto msgs = of<vorn::misket_output_t>(out, 4, 59);
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
+    ASSERT_EQ(dev.outputs.count(1), 1u);
+    feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
+    EXPECT_EQ(dev.outputs.count(1), 0u);
+}
+
+TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)
+{
+    connect();
+    // one beam block (beam 2), then the hub byte 7
+    bytes p(1 + 35 + 1, 0);
+    p[0] = 1;
+    p[1 + 4] = 2;
+    p[36] = 7;
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    auto stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    ASSERT_EQ(stats[0]->stats.size(), 1u);
+    EXPECT_EQ(stats[0]->stats[0].sat_id, 402u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 7);
+    // the same frame cut before the hub byte: no hub
+    p.pop_back();
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    stats = of<vorn::misket_correction_sat_stats_t>(out, 4, 27);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0]->extern_hub_id, 0);
+}
+
+TEST_F(device_fixture, SelfSurveyRemainingTimeStopsAtZero)
+{
+    struct {
+        const char* body;
+        unsigned remaining;
+    } cases[] = {{"100.0,45,30,0.0,7,15,0.0,12.5,9,600,200", 400},
+                 {"100.0,45,30,0.0,7,15,0.0,12.5,9,600,900", 0}};
+    for (auto& c : cases) {
+        out.clear_and_delete();
+        feed(fixtures::ascii_frame("SELFSURVEYSTATUS1A", c.body));
+        auto s = of<vorn::misket_self_survey_status_t>(out, 4, 81);
+        ASSERT_EQ(s.size(), 1u) << c.body;
+        EXPECT_EQ(s[0]->duration, c.remaining) << c.body;
+        EXPECT_EQ(s[0]->elapsed, 600u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Settings replies of the shared pattern: accepted replies become their
+// device message and clear the row; bad keywords or missing fields leave
+// the row pending and add nothing.
+TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
+{
+    struct case_t {
+        const char* frame;
+        const char* body;
+        unsigned type;
+        unsigned row;
+        bool accepted;
+    } cases[] = {
+        {"DYNAMICS", "MEDIUM", 31, 16, true},       {"DYNAMICS", "USER,LOW,HIGH,ON", 31, 16, true},
+        {"DYNAMICS", "USER,FAST,HIGH,ON", 31, 16, false}, {"DYNAMICS", "FAST", 31, 16, false},
+        {"NAVELEVMASK", "10.5", 32, 38, true},      {"NAVELEVMASK", "x", 32, 38, false},
+        {"RTKFIXMODE", "FLOAT", 72, 80, true},      {"RTKFIXMODE", "LOOSE", 72, 80, false},
+        {"RTKMULTIPATH", "URBANCANYON", 76, 83, true}, {"FORCETALKERID", "GL", 89, 31, true},
+        {"2DNAVMODE", "ALWAYS", 94, 1, true},       {"2DNAVMODE", "SOMETIMES", 94, 1, false},
+        {"GREETING", "OFF", 42, 34, true},          {"SETL1RTK", "ON", 74, 88, true},
+        {"REFNAME", "BASE1", 12, 78, true},         {"RTKTIMEOUT", "30.0", 75, 84, true},
+        {"GEOIDALMODEL", "EGM2008", 39, 32, true},  {"GEOIDALMODEL", "EGM96", 39, 32, false},
+        {"RAPIDRECOVERY", "ENABLE,50", 67, 77, true}, {"RAPIDRECOVERY", "ENABLE", 67, 77, false},
+        {"RAPIDRECOVERY", "DISABLE", 67, 77, true}, {"SFCORRSELECT", "SECONDARY", 28, 90, true},
+        {"SFNETPRIORITY", "NET2", 24, 91, true},    {"STARFIREMODE", "GNSS", 70, 96, true},
+    };
+    connect();
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        dev.add_query(c.row);
+        feed(fixtures::ascii_frame(c.frame, c.body));
+        bool found = false;
+        for (auto* m : out)
+            found = found || (m->category() == 4 && m->type() == c.type);
+        EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
+        EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+    }
+    // the vertical mode without a height keeps the flag clear
+    feed(fixtures::ascii_frame("2DNAVMODE", "ALWAYS"));
+    EXPECT_EQ(dev.cached<vorn::misket_vertical_mode_t>().mode, vorn::misket_vertical_mode_t::mode_2d);
+    EXPECT_FALSE(dev.cached<vorn::misket_vertical_mode_t>().use_2d_height);
+}
+
+template <class M>
+std::vector<std::string> request_commands(misket_device_t& dev, const M& m)
+{
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
+    vorn::msg_list_t l;
+    dev.handle_ui_msg(*dec, l);
+    auto c = commands(l);
+    l.clear_and_delete();
+    return c;
+}
+
+TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
+{
+    connect();
+    vorn::misket_dynamics_t dyn;
+    dyn.user_specified = true;
+    dyn.rtk = vorn::misket_dynamics_t::low;
+    dyn.rtg = vorn::misket_dynamics_t::high;
+    dyn.vel_smooth = true;
+    dev.remove_query(16);
+    EXPECT_EQ(request_commands(dev, dyn), std::vector<std::string>{"[DYNAMICS]USER,LOW,HIGH,ON\r\n"});
+    EXPECT_TRUE(dev.queries.pending(16));
+
+    vorn::misket_rtk_multipath_t mp;
+    mp.mode = vorn::misket_rtk_multipath_t::survey;
+    EXPECT_EQ(request_commands(dev, mp), std::vector<std::string>{"[RTKMULTIPATH]SURVEYENVIRON\r\n"});
+
+    vorn::misket_rapid_recovery_t rr;
+    rr.enabled = true;
+    rr.fom = 50;
+    EXPECT_EQ(request_commands(dev, rr), std::vector<std::string>{"[RAPIDRECOVERY]ENABLE,50\r\n"});
+    vorn::misket_rtg_use_mode_t rtg;
+    rtg.mode = vorn::misket_rtg_use_mode_t::gnss;
+    EXPECT_EQ(request_commands(dev, rtg), std::vector<std::string>{"[STARFIREMODE]GNSS\r\n"});
+
+    vorn::misket_vertical_mode_t vm;
+    vm.mode = vorn::misket_vertical_mode_t::mode_3d;
+    EXPECT_EQ(request_commands(dev, vm), std::vector<std::string>{"[2DNAVMODE]NEVER\r\n"});
+
+    // a value outside the enumeration changes nothing
+    dev.profile_save_pending = false;
+    mp.mode = static_cast<vorn::misket_rtk_multipath_t::mode_t>(9);
+    EXPECT_TRUE(request_commands(dev, mp).empty());
+    EXPECT_FALSE(dev.profile_save_pending);
+}
+
+TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedForAgain)
+{
+    connect();
+    dev.remove_query(78);
+    vorn::misket_base_name_t name;
+    name.name = "BASE\"1\r\n[SHUTDOWN]";
+    const auto cmds = request_commands(dev, name);
+    for (const auto& c : cmds)
+        EXPECT_EQ(c.find("SHUTDOWN"), std::string::npos) << c;
+    // a comma inside the quoted name is part of the name
+    name.name = "BASE,1";
+    EXPECT_EQ(request_commands(dev, name), std::vector<std::string>{"[REFNAME]\"BASE,1\"\r\n"});
+    EXPECT_TRUE(dev.queries.pending(78));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, SourceTableStartsOnceAndStreamsCarryTheirValidFields)
+{
+    connect();
+    out.clear_and_delete();
+    bytes s;
+    const std::string str = "STR;MP1;Src;RTCM 3;1004(1);2;GPS;NET;DEU;50.10;8.60;1;0;gen;none;B;N;9600;x\r\n";
+    const std::string bad_lat = "STR;MP2;Src;RTCM 3;1004(1);2;GPS;NET;DEU;north;8.60;1;0;gen;none;B;N;9600;x\r\n";
+    fixtures::append(s, str + str + bad_lat + "ENDSOURCETABLE\r\n" + str);
+    feed(s);
+    auto starts = of<vorn::misket_ntrip_table_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ntrip_table));
+    auto streams = of<vorn::misket_ntrip_stream_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ntrip_stream));
+    EXPECT_EQ(starts.size(), 2u);
+    ASSERT_EQ(streams.size(), 4u);
+    EXPECT_EQ(streams[0]->mount_point, "MP1");
+    EXPECT_TRUE(streams[0]->is_valid(7));
+    EXPECT_FLOAT_EQ(streams[0]->latitude, 50.10f);
+    EXPECT_FALSE(streams[2]->is_valid(7));
+    EXPECT_TRUE(streams[2]->is_valid(8));
+}
+
+TEST_F(device_fixture, AntennaListEndsWithItsClosingName)
+{
+    connect();
+    dev.add_query(misket_device_t::row_ant_list);
+    out.clear_and_delete();
+    bytes s = fixtures::ascii_frame("ANTLIST", "Antenna names:");
+    fixtures::append(s, "AAAAAAAAAAAAAAAAAAAA\r\nUSER DEFINED TYPE  2\r\n");
+    feed(s);
+    auto names = of<vorn::misket_ant_list_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ant_list));
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0]->name, "AAAAAAAAAAAAAAAAAAAA");
+    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_ant_list));
+    EXPECT_FALSE(dev.ant_list_expected);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, QueryRowsSendTheirCommands)
+{
+    struct case_t {
+        unsigned row;
+        std::vector<std::string> starts;  // each command begins with these bytes
+    } cases[] = {
+        {3, {}},
+        {96, {}},
+        {14, {"[DATUM]\r\n"}},
+        {24, {"[ETHVCOM]"}},
+        {65, {"[PORT]1"}},
+        {70, {"[PRDGPSMODE]WAASEGNOS"}},
+        {74, {"[PRDGPSTIMEOUT]SF"}},
+        {76, {"[PROFILE]"}},
+        {87, {"[SERIALMODE]"}},
+        {92, {"[OUTPUT]SFSATLIST1B,ONCE", "[OUTPUT]SFSATLIST1B,ONTIME,5"}},
+        {94, {"[OUTPUT]STARFIREALM1B,ONCE", "[OUTPUT]STARFIREALM1B,ONCHANGE"}},
+        {45, {"[OUTPUT],,,2\r\n"}},
+    };
+    connect();
+    for (const auto& c : cases) {
+        vorn::msg_list_t l;
+        dev.queries.perform(dev, c.row, l, 1.0);
+        const auto cmds = commands(l);
+        l.clear_and_delete();
+        ASSERT_EQ(cmds.size(), c.starts.size()) << c.row;
+        for (std::size_t i = 0; i < cmds.size(); ++i)
+            EXPECT_EQ(cmds[i].rfind(c.starts[i], 0), 0u) << c.row << ": " << cmds[i];
+    }
+    // the ethernet virtual-port row names its port
+    vorn::msg_list_t l;
+    dev.queries.perform(dev, 24, l, 1.0);
+    EXPECT_NE(commands(l)[0].find("ETH4"), std::string::npos);
+    l.clear_and_delete();
+}
+
+} // namespace
+
+namespace {
+
+// The Wi-Fi IP settings saved and loaded go back to the Wi-Fi interface,
+// never to the cable.
+TEST_F(device_fixture, IpSettingsKeepTheirInterfaceThroughSaveAndLoad)
+{
+    connect();
+    feed(fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4"));
+    feed(fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0"));
+    ASSERT_EQ(dev.ethernet_configs.size(), 2u);
+    ZQConfig cfg;
+    dev.settings_save(cfg);
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    // the first entry goes out with the load, the next one on the replay
+    // timer's tick
+    fresh.settings_load(cfg, l);
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
+    l.clear_and_delete();
+    while (!has(ctl2.sent, "[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"))
+        ASSERT_TRUE(g_main_context_iteration(nullptr, TRUE));
+    EXPECT_FALSE(has(ctl2.sent, "[ETHCONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"));
+}
+
+TEST_F(device_fixture, IpSettingsRequestChoosesTheBuilderByInterface)
+{
+    connect();
+    vorn::misket_ethernet_config_t wifi;
+    wifi.source = vorn::misket_ethernet_config_t::wifi;
+    wifi.use_dhcp = false;
+    wifi.config.address = 0xC0A80514;  // 192.168.5.20
+    wifi.config.netmask = 0xFFFFFF00;
+    wifi.config.gateway = 0xC0A80501;
+    wifi.config.dns1 = 0x08080808;
+    wifi.config.dns2 = 0x08080404;
+    EXPECT_EQ(request_commands(dev, wifi),
+              std::vector<std::string>{"[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"});
+    vorn::misket_ethernet_config_t cable;
+    EXPECT_EQ(request_commands(dev, cable), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, MonitorRateSetsTheIntervalOfThePositionSetOnly)
+{
+    dev.monitor_rate = 10;
+    connect();
+    const auto cmds = commands(out);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,0.100000,\r\n"));
+    EXPECT_TRUE(has(cmds, "[OUTPUT]MBRTK1B,ONTIME,0.100000,\r\n"));
+    EXPECT_TRUE(has(cmds, "[OUTPUT]MEAS1B,ONTIME,1.000000,\r\n"));
+}
+
+TEST_F(device_fixture, NewLogFilesAskForProfileAlmanacsEphemeridesAndDiagnostics)
+{
+    dev.on_new_log_files(false, out);
+    EXPECT_EQ(commands(out).size(), 5u);
+    out.clear_and_delete();
+    dev.on_new_log_files(true, out);
+    EXPECT_EQ(commands(out).size(), 21u);
+    out.clear_and_delete();
+    dev.on_diag_mode_off(out);
+    const auto cmds = commands(out);
+    ASSERT_EQ(cmds.size(), 16u);
+    EXPECT_EQ(cmds[0], "[OUTPUT]A2DA,OFF,,\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
+{
+    connect();
+    out.clear_and_delete();
+    char path[] = "/tmp/misket-dump-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    vorn::misket_profile_dump_t req;
+    req.path = path;
+    EXPECT_EQ(request_commands(dev, req), std::vector<std::string>{"[PROFILE]OUTPUT\r\n"});
+    // a second request while the first runs is answered at once
+    {
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+        dev.handle_ui_msg(*dec, out);
+        auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0]->message, "Profile dump already in progress");
+        out.clear_and_delete();
+    }
+    bytes s = fixtures::ascii_frame("PROFILE_BEGIN", "");
+    const bytes line = fixtures::ascii_frame("DATUM", "WGS84");
+    s.insert(s.end(), line.begin(), line.end());
+    const bytes end = fixtures::ascii_frame("PROFILE_END", "");
+    s.insert(s.end(), end.begin(), end.end());
+    feed(s);
+    auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0]->ok);
+    EXPECT_EQ(r[0]->message, "Profile dump finished");
+    // the DATUM line went to the file, not to the application
+    EXPECT_TRUE(of<vorn::misket_datum_t>(out, 4, 29).empty());
+    std::FILE* f = std::fopen(path, "rb");
+    ASSERT_NE(f, nullptr);
+    char got[64] = {};
+    const std::size_t n = std::fread(got, 1, sizeof got, f);
+    std::fclose(f);
+    std::remove(path);
+    EXPECT_EQ(std::string(got, n), "[DATUM]WGS84\r\n");
+}
+
+TEST_F(device_fixture, ProfileDumpToAPathThatCannotBeOpenedFails)
+{
+    connect();
+    out.clear_and_delete();
+    vorn::misket_profile_dump_t req;
+    req.path = "/nonexistent-dir/x.txt";
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+    dev.handle_ui_msg(*dec, out);
+    auto r = of<vorn::misket_profile_dump_t>(out, 4, 66);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->message, "Failed to open dump file");
+    EXPECT_TRUE(commands(out).empty());
+}
+
+TEST_F(device_fixture, UseProfileNoneMakesTheReceiverSaveAndUseDefault)
+{
+    connect();
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("USEPROFILE", "NONE"));
+    const auto cmds = commands(out);
+    EXPECT_TRUE(has(cmds, "[PROFILE]SAVEAS,\"DEFAULT\"\r\n")) << ::testing::PrintToString(cmds);
+    EXPECT_TRUE(has(cmds, "[USEPROFILE]\"DEFAULT\"\r\n"));
+    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_use_profile));
+}
+
+// The ports a firmware update may use: serial and USB, and Ethernet when the
+// PC's port is a TCP Connect link (protocol 2).
+TEST_F(device_fixture, FirmwareUpdatePortCheck)
+{
+    struct case_t {
+        const char* port;
+        bool serial;
+        std::int32_t protocol;
+        bool refused;
+    } cases[] = {
+        {"USB1", true, 0, false}, {"2", true, 0, false},  {"BT", true, 0, true},
+        {"ETH1", false, 2, false}, {"ETH1", false, 0, true}, {"ETH1", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        controller_t ctl2;
+        ctl2.serial = c.serial;
+        ctl2.net_protocol = c.protocol;
+        misket_device_t d(&ctl2);
+        vorn::msg_list_t l;
+        d.init(l);
+        const bytes ping = fixtures::ascii_frame("PING", c.port);
+        d.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+        l.clear_and_delete();
+        vorn::misket_firmware_update_t req;
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
+        d.handle_ui_msg(*dec, l);
+        bool refused = false;
+        for (auto* m : l)
+            if (m->category() == 2 && m->type() == vorn::fb_fwu_state_t::TYPE)
+                refused = static_cast<vorn::fb_fwu_state_t*>(m)->text == "Invalid port for update";
+        EXPECT_EQ(refused, c.refused) << c.port << " " << c.protocol;
+        l.clear_and_delete();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, SolutionModeAndSourceGiveFixModeAndCorrectionName)
+{
+    struct case_t {
+        unsigned mode, source;
+        unsigned fix;
+        const char* name;
+    } cases[] = {
+        {0, 3, 1, "None"}, {1, 0, 2, "SBAS"}, {1, 2, 2, "W1-SF2"}, {1, 8, 2, "W2-SF2"}, {1, 3, 2, "DGPS"},
+        {2, 8, 2, "W3-SF2"}, {3, 0, 5, "RTK-F"}, {4, 0, 2, "RTK-X"}, {6, 0, 4, "RTK-I"}, {8, 2, 2, "W1-SF1"},
+        {8, 8, 2, "W3-SF1"}, {12, 0, 0, "--"},
+    };
+    connect();
+    feed(gps_alm1b(18));
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(pvt1b(true, 0, static_cast<std::uint8_t>(c.mode << 4 | c.source)));
+        auto fix = of<vorn::data_fix_mode_t>(out, 3, vorn::DATA_TYPE_FIX_MODE);
+        auto detail = of<vorn::data_diff_detail_t>(out, 3, vorn::DATA_TYPE_DIFF_DETAIL);
+        ASSERT_EQ(fix.size(), 1u);
+        ASSERT_EQ(detail.size(), 1u);
+        EXPECT_EQ(fix[0]->mode, c.fix) << c.mode << "/" << c.source;
+        EXPECT_EQ(detail[0]->diff_type_name, c.name) << c.mode << "/" << c.source;
+    }
+}
+
+TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQueries)
+{
+    connect();
+    bytes p(60, 0);
+    p[6] = 0x80;
+    const float h = -10.0f;
+    std::memcpy(&p[7], &h, 4);
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("MBRTK1B", p));
+    auto mh = of<vorn::data_mbrtk_heading_t>(out, 3, vorn::DATA_TYPE_MBRTK_HEADING);
+    ASSERT_EQ(mh.size(), 1u);
+    EXPECT_FLOAT_EQ(mh[0]->heading, 350.0f);
+
+    dev.add_query(11), dev.add_query(12), dev.add_query(13);
+    feed(fixtures::ascii_frame("??", "BTSET"));
+    EXPECT_FALSE(dev.queries.pending(11));
+    EXPECT_FALSE(dev.queries.pending(12));
+    EXPECT_TRUE(dev.queries.pending(13));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(device_fixture, TrackingRecordsPerConstellationGroupWithSignalSlots)
+{
+    connect();
+    feed(gps_alm1b(18));
+    // GPS 5 with two slot-0 channels (C/N0 40 then 0), PRN 100 (no group),
+    // BeiDou 173, SBAS 133
+    bytes p(9, 0);
+    p[7] = 4;
+    auto sat = [&](unsigned prn, std::vector<std::pair<unsigned, unsigned>> chans) {
+        p.push_back(static_cast<unsigned char>(prn));
+        p.push_back(static_cast<unsigned char>(chans.size()));
+        const unsigned word = (90u << 7) | 30u;  // azimuth 90, elevation 30
+        p.push_back(word & 0xFF), p.push_back(word >> 8);
+        for (auto& c : chans) {
+            bytes ch(6, 0);
+            ch[1] = static_cast<unsigned char>(c.first << 2);
+            ch[3] = static_cast<unsigned char>(c.second * 4);
+            p.insert(p.end(), ch.begin(), ch.end());
+        }
+    };
+    sat(5, {{0, 40}, {3, 0}});
+    sat(100, {});
+    sat(173, {{1, 35}});
+    sat(133, {});
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("CHNLSTATUS1B", p));
+    auto tracks = of<vorn::data_sat_track_t>(out, 3, vorn::DATA_TYPE_SAT_TRACK);
+    ASSERT_EQ(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0]->system, 0u);
+    ASSERT_EQ(tracks[0]->sats.size(), 2u);
+    EXPECT_EQ(tracks[0]->sats[0].id, 5);
+    EXPECT_TRUE(tracks[0]->sats[0].snr_valid);
+    EXPECT_FLOAT_EQ(tracks[0]->sats[0].snr, 0.0f);
+    EXPECT_EQ(tracks[0]->sats[1].id, 46);
+    EXPECT_FALSE(tracks[0]->sats[1].snr_valid);
+    EXPECT_EQ(tracks[1]->system, 3u);
+    EXPECT_EQ(tracks[1]->sats[0].id, 250);
+    EXPECT_TRUE(tracks[1]->sats[0].snr2_valid);
+    EXPECT_NEAR(tracks[0]->sats[0].azimuth, 90 * 3.14159265 / 180, 1e-5);
+    // the header's time quality (1 in the fixture) asks for a time sync
+    EXPECT_EQ(of<vorn::cmd_time_sync_t>(out, 1, vorn::cmd_time_sync_t::TYPE).size(), 1u);
+}
+
+} // namespace

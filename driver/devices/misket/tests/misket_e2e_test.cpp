@@ -1,0 +1,170 @@
+// The misket plug-in through the real device server on a pseudo-terminal,
+// with a misket receiver emulator on the far side. The driver's periods run
+// ten times faster (VORN_DRIVER_TIME_SCALE).
+
+#include "misket_receiver.h"
+#include "server_process.h"
+#include "wire_client.h"
+
+#include "vorn/data_type.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace hobrak_test;
+using namespace vorn_wire;
+
+namespace {
+
+constexpr int wait_ms = 5000;
+const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
+
+struct misket_e2e : ::testing::Test {
+    // Starts the server and assigns the misket device to the first
+    // pseudo-terminal.
+    void start()
+    {
+        ASSERT_TRUE(server.start({}, fast));
+        client.close();
+        pty.clear();
+        // the history keeps the frames of an earlier start: look at the new ones
+        const std::size_t from = client.history().size();
+        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        for (std::size_t i = from; i < client.history().size(); ++i) {
+            const auto& f = client.history()[i];
+            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
+                pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
+        }
+        ASSERT_FALSE(pty.empty());
+        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
+        auto ev = client.wait_for(
+            [&](const frame_t& f) {
+                return is_event(f, ev_device_changed) && f.route == port
+                    && payload_from<device_changed_ev_t>(f.contents).device_type == "misket";
+            },
+            wait_ms);
+        ASSERT_TRUE(ev) << server.stderr_text();
+        ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
+        ASSERT_EQ(emu.open_pty(pty), "") << pty;
+    }
+    // Streams epochs (20 Hz) until pred holds or the time is up.
+    bool stream_until(const std::function<bool()>& pred, int ms, unsigned& t)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            emu.epoch(t += 50);
+            emu.pump(10);
+            client.next(20);
+            if (pred())
+                return true;
+        }
+        return false;
+    }
+    bool seen(const std::function<bool(const frame_t&)>& p)
+    {
+        for (auto& f : client.history())
+            if (p(f))
+                return true;
+        return false;
+    }
+    server_process_t server;
+    wire_client_t client;
+    misket_receiver_t emu;
+    std::string pty;
+    std::uint32_t port = 0;
+};
+
+TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    unsigned t = 0;
+    // connection: the active port comes back as a device message (type 2)
+    auto active = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; };
+    ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t)) << server.stderr_text();
+
+    // no position before the GPS-to-UTC parameters; then positions flow
+    auto position = [&](const frame_t& f) {
+        return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_POS && f.route == port;
+    };
+    EXPECT_FALSE(seen(position));
+    emu.write(misket_receiver_t::gps_alm1b());
+    EXPECT_TRUE(stream_until([&] { return seen(position); }, wait_ms, t));
+    auto tracking = [&](const frame_t& f) {
+        return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
+    };
+    EXPECT_TRUE(seen(tracking));
+    auto heading = [&](const frame_t& f) {
+        return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_HEADING && f.route == port;
+    };
+    EXPECT_TRUE(seen(heading));
+
+    // the query table drains in round robin, each row at most once per
+    // (scaled) second: VERSION is never answered, so it is asked again and again
+    emu.clear_received();
+    const auto t0 = std::chrono::steady_clock::now();
+    stream_until([] { return false; }, 2500, t);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::string got = emu.received();
+    std::size_t versions = 0;
+    for (std::size_t at = got.find("[VERSION]\r\n"); at != std::string::npos; at = got.find("[VERSION]\r\n", at + 1))
+        ++versions;
+    EXPECT_GE(versions, 2u);
+    EXPECT_LE(versions, static_cast<std::size_t>(secs / 0.1) + 1);
+    for (const char* q : {"[DYNAMICS]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[OUTPUT],,,1\r\n"})
+        EXPECT_NE(got.find(q), std::string::npos) << q;
+
+    // the datum query is answered by the emulator
+    auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
+    EXPECT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t));
+
+    // road of one request: datum GDA94 -> exact command -> profile save
+    emu.clear_received();
+    std::vector<std::uint8_t> contents = {0, 2};  // user-defined false, GDA94
+    ASSERT_TRUE(client.send_frame(port, msg_key_t{cat_device, 29, reserved_default}, contents));
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, wait_ms, t));
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[PROFILE]SAVE\r\n") != std::string::npos; }, wait_ms, t));
+    // the re-armed query asks again
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]\r\n") != std::string::npos; }, wait_ms, t));
+}
+
+TEST_F(misket_e2e, StoredSettingsReplayAfterARestartOnceConnected)
+{
+    start();
+    unsigned t = 0;
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    // the receiver reports GDA94: the driver keeps it as a received setting
+    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "GDA94"));
+    auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
+    ASSERT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t)) << server.stderr_text();
+    client.close();
+    emu.close();
+    server.stop();
+
+    // second start on the same data: nothing is sent before the receiver
+    // answers; once connected, the stored datum goes back to it
+    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "WGS84"));
+    emu.clear_received();
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, 2 * wait_ms, t))
+        << server.stderr_text();
+    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
+}
+
+TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
+{
+    start();
+    unsigned t = 0;
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    auto active = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; };
+    ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t));
+    // silence for more than the (scaled) 5 s: the next watchdog tick pings
+    emu.clear_received();
+    EXPECT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+}
+
+} // namespace

@@ -1,0 +1,521 @@
+#ifndef VORN_MESSAGE_MISKET_MESSAGES_H
+#define VORN_MESSAGE_MISKET_MESSAGES_H
+
+// The application end of the misket device messages. Each class holds its
+// fields as public members and describes them once, in wire order (see
+// misketWire.h); the driver end's byte files are the reference for every
+// layout.
+
+#include "vorn-message-misket/misketRecordFields.h"
+#include "vorn-message-misket/misketWire.h"
+
+#include <QList>
+
+#include <array>
+#include <string>
+
+namespace vorn_common_qt {
+
+#define MISKET_MSG(cls, id)                                                                        \
+    class cls : public misketMsg_t<id, cls> {                                                      \
+    public:                                                                                        \
+        cls() = default;                                                                           \
+        explicit cls(msgDecoder_t& d) { d >> *this; }                                              \
+        template <class V, class M>                                                                \
+        static void fields(V& v, M& m)
+
+// A message without contents.
+#define MISKET_EMPTY_MSG(cls, id)                                                                  \
+    MISKET_MSG(cls, id) { (void)v; (void)m; }                                                      \
+    }
+
+// A message of one plain field.
+#define MISKET_ONE_FIELD_MSG(cls, id, type, name, init)                                            \
+    MISKET_MSG(cls, id) { v.f(m.name); }                                                           \
+    type name init;                                                                                \
+    }
+
+// A message of one record.
+#define MISKET_RECORD_MSG(cls, id, type, name, walk)                                               \
+    MISKET_MSG(cls, id) { misket_fields::walk(v, m.name); }                                        \
+    type name;                                                                                     \
+    }
+
+MISKET_ONE_FIELD_MSG(misketQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
+MISKET_ONE_FIELD_MSG(misketActivePortMsg_t, 2, misketPort_t, port, {});
+
+MISKET_MSG(misketAntennaAlignmentMsg_t, 3)
+{
+    v.f(m.mode);
+    if (m.mode == misketAntennaAlignmentUser)
+        v.f(m.userAngle);
+}
+misketAntennaAlignmentMode_t mode{};
+float userAngle = 0;
+};
+
+MISKET_ONE_FIELD_MSG(misketAntennaDualModeMsg_t, 4, std::string, mode, );
+
+MISKET_MSG(misketAntennaHeightMsg_t, 5) { v.array(m.heights, [](auto& w, auto& r) { misket_fields::antennaHeight(w, r); }); }
+std::array<misketAntennaHeight_t, 2> heights{};
+};
+
+MISKET_MSG(misketAntennaInfoMsg_t, 6) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::antennaInfo(w, r); }); }
+std::array<misketAntennaInfo_t, 2> infos{};
+};
+
+MISKET_ONE_FIELD_MSG(misketAntennaListMsg_t, 7, std::string, name, );
+MISKET_EMPTY_MSG(misketAntennaListStartMsg_t, 8);
+
+MISKET_MSG(misketAntennaRemoteMsg_t, 9) { v.f(m.remote.useAuto); v.f(m.remote.name); }
+misketAntennaRemote_t remote;
+};
+
+MISKET_ONE_FIELD_MSG(misketAutoScheduleDtmMsg_t, 10, bool, enabled, = false);
+MISKET_EMPTY_MSG(misketBadBaudMsg_t, 11);
+MISKET_ONE_FIELD_MSG(misketBaseNameMsg_t, 12, std::string, name, );
+MISKET_RECORD_MSG(misketBasePositionMsg_t, 13, misketBasePosition_t, position, position);
+MISKET_ONE_FIELD_MSG(misketBluetoothAddressMsg_t, 14, std::string, address, );
+// 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
+MISKET_ONE_FIELD_MSG(misketBluetoothCommandMsg_t, 15, std::uint8_t, command, = 0);
+
+MISKET_MSG(misketBluetoothPinMsg_t, 16) { v.secret(m.pin); }
+std::string pin;
+};
+
+MISKET_ONE_FIELD_MSG(misketBluetoothStateMsg_t, 17, bool, enabled, = false);
+
+MISKET_MSG(misketWqlAlmanacInfoMsg_t, 21) { v.f(m.info.updated); }
+misketWqlAlmanacInfo_t info;
+};
+
+MISKET_MSG(misketCorrectionEnableMsg_t, 22)
+{
+    v.f(m.type);
+    v.f(m.enabled);
+    if (m.type == misketCorrectionRtg)
+        v.f(m.starfireSource);
+}
+misketCorrectionType_t type{};
+bool enabled = false;
+misketStarfireSource_t starfireSource{};
+};
+
+MISKET_MSG(misketCorrectionMaxAgeMsg_t, 23) { v.f(m.type); v.f(m.maxAge); }
+misketCorrectionType_t type{};
+std::uint32_t maxAge = 0;
+};
+
+MISKET_ONE_FIELD_MSG(misketCorrectionNetPriorityMsg_t, 24, misketNetPriority_t, priority, {});
+
+MISKET_MSG(misketCorrectionSatListMsg_t, 25) { v.list(m.sats, 1, [](auto& w, auto& r) { misket_fields::correctionSat(w, r); }); }
+QList<misketCorrectionSat_t> sats;
+};
+
+MISKET_MSG(misketCorrectionSatSelectMsg_t, 26)
+{
+    v.f(m.manual);
+    if (m.manual)
+        v.f(m.satId);
+}
+bool manual = false;
+int satId = 0;
+};
+
+MISKET_MSG(misketCorrectionSatStatsMsg_t, 27)
+{
+    v.list(m.stats, 1, [](auto& w, auto& r) { misket_fields::correctionSatStats(w, r); });
+    v.f(m.hubId);
+}
+QList<misketCorrectionSatStats_t> stats;
+std::uint8_t hubId = 0;
+};
+
+MISKET_ONE_FIELD_MSG(misketCorrectionSelectionMsg_t, 28, misketCorrectionSelection_t, selection, {});
+MISKET_RECORD_MSG(misketDatumMsg_t, 29, misketDatumConfig_t, config, datum);
+MISKET_RECORD_MSG(misketDiffModeMsg_t, 30, misketDiffConfig_t, config, diffConfig);
+MISKET_RECORD_MSG(misketDynamicsMsg_t, 31, misketDynamicConfig_t, config, dynamicConfig);
+MISKET_ONE_FIELD_MSG(misketElevationMaskMsg_t, 32, double, mask, = 0);
+
+MISKET_MSG(misketEthernetConfigMsg_t, 33) { v.f(m.source); v.f(m.useDhcp); v.f(m.config); }
+misketEthernetConfigSource_t source{};
+bool useDhcp = false;
+ethernetConfig_t config;
+};
+
+MISKET_MSG(misketEthernetVcomMsg_t, 34) { v.f(m.port); misket_fields::vcom(v, m.config); }
+misketPort_t port{};
+misketVcomConfig_t config;
+};
+
+MISKET_RECORD_MSG(misketExtendedNavInfoMsg_t, 35, misketExtendedNavInfo_t, info, extendedNavInfo);
+
+MISKET_MSG(misketFirmwareUpdateProgressMsg_t, 36)
+{
+    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.component); w.f(r.status); });
+}
+QList<misketFirmwareUpdateProgress_t> components;
+};
+
+MISKET_MSG(misketFirmwareUpdateMsg_t, 37)
+{
+    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.index); w.f(r.component); w.f(r.file); });
+    v.f(m.path);
+}
+QList<misketFirmwareUpdateComponent_t> components;
+std::string path;
+};
+
+MISKET_MSG(misketFirmwareVersionMsg_t, 38) { v.f(m.component); v.f(m.version); }
+std::string component;
+std::string version;
+};
+
+MISKET_ONE_FIELD_MSG(misketGeoidalModelMsg_t, 39, misketGeoidalModel_t, model, {});
+
+MISKET_MSG(misketGeofenceMsg_t, 40)
+{
+    v.list(m.entries, 1, [](auto& w, auto& r) { w.f(r.latitude); w.f(r.longitude); w.f(r.radius); });
+}
+QList<misketGeofence_t> entries;
+};
+
+MISKET_MSG(misketGgaModeMsg_t, 41) { v.f(m.mode); v.f(m.quality); }
+misketGgaMode_t mode{};
+ggaQuality_t quality{};
+};
+
+MISKET_ONE_FIELD_MSG(misketGreetingMsg_t, 42, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketMbrtkExtrapolateMsg_t, 46, bool, enabled, = false);
+
+MISKET_MSG(misketMbrtkFixBaselineMsg_t, 47)
+{
+    v.f(m.config.fixBaseline);
+    if (m.config.fixBaseline) {
+        v.f(m.config.baselineLength);
+        v.f(m.config.baselineTolerance);
+    }
+}
+misketMbrtkFixBaseline_t config;
+};
+
+MISKET_MSG(misketMbrtkInclineMsg_t, 48)
+{
+    v.f(m.config.limitIncline);
+    if (m.config.limitIncline)
+        v.f(m.config.maxIncline);
+}
+misketMbrtkIncline_t config;
+};
+
+// Entries keep their wire order.
+struct misketMeasUseEntry_t {
+    std::string name;
+    bool use = false;
+};
+MISKET_MSG(misketMeasUseMsg_t, 49) { v.list(m.measUse, 1, [](auto& w, auto& r) { w.f(r.name); w.f(r.use); }); }
+QList<misketMeasUseEntry_t> measUse;
+};
+
+MISKET_ONE_FIELD_MSG(misketMonitorRateMsg_t, 50, std::uint8_t, rate, = 0);
+MISKET_ONE_FIELD_MSG(misketNmeaStandardMsg_t, 51, misketNmeaStandard_t, standard, {});
+
+// Known only to this end; the driver does not take it.
+MISKET_MSG(misketNtripAutoConnectMsg_t, 52)
+{
+    if constexpr (!std::is_const_v<M>)
+        m.points.clear();
+    v.f(m.enabled);
+    if (m.enabled)
+        v.list(m.points, 1, [](auto& w, auto& s) { w.f(s); });
+}
+bool enabled = false;
+QList<std::string> points;
+};
+
+MISKET_MSG(misketNtripActivityMsg_t, 53) { v.f(m.activity.time); v.f(m.activity.message); }
+misketNtripActivity_t activity;
+};
+
+// command: 0 connect, 1 disconnect, 2 reconnect, 3 current source table,
+// 4 new source table.
+MISKET_MSG(misketNtripCommandMsg_t, 54) { v.f(m.server); v.f(m.command); }
+bool server = false;
+std::uint8_t command = 0;
+};
+
+MISKET_RECORD_MSG(misketNtripConfigMsg_t, 55, misketNtripConfig_t, config, ntripConfig);
+
+MISKET_MSG(misketNtripStateMsg_t, 56) { v.f(m.state.mode); v.f(m.state.time); v.f(m.state.message); }
+misketNtripState_t state;
+};
+
+MISKET_RECORD_MSG(misketNtripStreamMsg_t, 57, misketNtripStream_t, stream, ntripStream);
+MISKET_EMPTY_MSG(misketNtripTableStartMsg_t, 58);
+
+// One output of a port; the interval travels with the interval method only.
+struct misketOutputEntry_t {
+    std::string message;
+    misketMessageOutput_t output;
+};
+MISKET_MSG(misketOutputMsg_t, 59)
+{
+    v.f(m.port);
+    v.list(m.outputs, 2, [](auto& w, auto& r) {
+        w.f(r.output.method);
+        w.f(r.message);
+        if (r.output.method == misketOutputMethodInterval)
+            w.f(r.output.interval);
+    });
+}
+misketPort_t port{};
+QList<misketOutputEntry_t> outputs;
+};
+
+MISKET_ONE_FIELD_MSG(misketOutputOffMsg_t, 60, misketPort_t, port, {});
+MISKET_ONE_FIELD_MSG(misketPdopLimitMsg_t, 61, double, limit, = 0);
+
+MISKET_MSG(misketPpsConfigMsg_t, 62)
+{
+    v.f(m.config.positive); v.f(m.config.width); v.f(m.config.interval);
+    v.f(m.config.delayMs); v.f(m.config.delayNs);
+}
+misketPpsConfig_t config;
+};
+
+MISKET_MSG(misketProductInfoMsg_t, 63) { v.f(m.model); v.f(m.serial); }
+std::string model;
+std::string serial;
+};
+
+// action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
+// 5 use.
+MISKET_MSG(misketProfileMsg_t, 64)
+{
+    v.f(m.action);
+    if (m.action == 0 || m.action == 4 || m.action == 5)
+        v.f(m.name);
+}
+std::uint8_t action = 0;
+std::string name;
+};
+
+MISKET_MSG(misketProfileListMsg_t, 65) { v.f(m.name); v.f(m.timestamp); }
+std::string name;
+std::uint32_t timestamp = 0;
+};
+
+MISKET_MSG(misketProfileDumpMsg_t, 66) { v.f(m.path); v.f(m.success); v.f(m.description); }
+std::string path;
+bool success = false;
+std::string description;
+};
+
+MISKET_MSG(misketRapidRecoveryMsg_t, 67)
+{
+    v.f(m.config.enabled);
+    if (m.config.enabled)
+        v.f(m.config.fom);
+}
+misketRapidRecoveryConfig_t config;
+};
+
+MISKET_MSG(misketRestartMsg_t, 68)
+{
+    v.f(m.cold);
+    if (m.cold)
+        v.f(m.useBuiltinAlmanac);
+}
+bool cold = false;
+bool useBuiltinAlmanac = false;
+};
+
+MISKET_ONE_FIELD_MSG(misketRtcmVersionMsg_t, 69, misketRtcmVersion_t, version, {});
+MISKET_ONE_FIELD_MSG(misketRtgUseModeMsg_t, 70, misketRtgUseMode_t, mode, {});
+
+MISKET_MSG(misketRtkGlonassMsg_t, 71)
+{
+    v.f(m.config.state);
+    if (m.config.state != 0)
+        v.f(m.config.type);
+}
+misketRtkGlonassConfig_t config;
+};
+
+MISKET_ONE_FIELD_MSG(misketRtkFixModeMsg_t, 72, misketRtkFixMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketRtkFloatTimeoutMsg_t, 73, std::uint32_t, timeout, = 0);
+MISKET_ONE_FIELD_MSG(misketRtkL1Msg_t, 74, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketRtkMaxAgeMsg_t, 75, double, maxAge, = 0);
+MISKET_ONE_FIELD_MSG(misketRtkMultipathMsg_t, 76, misketMultipathMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketRtkXMsg_t, 77, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketSbasGeofenceMsg_t, 78, bool, enabled, = false);
+
+MISKET_MSG(misketSbasPrnsMsg_t, 79)
+{
+    if constexpr (!std::is_const_v<M>)
+        m.prns.clear();
+    v.f(m.automatic);
+    if (!m.automatic)
+        v.list(m.prns, 1, [](auto& w, auto& p) { w.f(p); });
+}
+bool automatic = false;
+QList<unsigned char> prns;
+};
+
+// 0 start, 1 stop.
+MISKET_ONE_FIELD_MSG(misketSelfSurveyCommandMsg_t, 80, std::uint8_t, command, = 0);
+
+// The driver sends the duration before the elapsed time.
+MISKET_MSG(misketSelfSurveyStatusMsg_t, 81)
+{
+    misket_fields::position(v, m.status);
+    v.f(m.status.samples);
+    v.f(m.status.duration);
+    v.f(m.status.elapsed);
+}
+misketSelfSurveyStatus_t status;
+};
+
+MISKET_MSG(misketSerialRs232ModeMsg_t, 82) { v.f(m.port); v.f(m.rs232); }
+misketPort_t port{};
+bool rs232 = false;
+};
+
+MISKET_MSG(misketSerialPortConfigMsg_t, 83)
+{
+    v.f(m.port); v.f(m.config.baud); v.f(m.config.charSize); v.f(m.config.parity); v.f(m.config.stopBits);
+}
+misketPort_t port{};
+misketSerialPortConfig_t config;
+};
+
+MISKET_ONE_FIELD_MSG(misketStarfireAlmStatusMsg_t, 84, bool, newAlmanacReady, = false);
+
+MISKET_MSG(misketStarfireAlmSwitchModeMsg_t, 85)
+{
+    v.f(m.policy.mode);
+    if (m.policy.mode == misketStarfireAlmSwitchAuto) {
+        v.f(m.policy.autoHours);
+        v.f(m.policy.autoMinutes);
+    }
+}
+misketStarfireAlmSwitchPolicy_t policy;
+};
+
+// action: 0 halt, 1 reboot; delay in seconds.
+MISKET_MSG(misketShutdownMsg_t, 86) { v.f(m.action); v.f(m.delay); }
+std::uint8_t action = 0;
+std::uint32_t delay = 0;
+};
+
+MISKET_ONE_FIELD_MSG(misketSolidEarthTideMsg_t, 88, bool, use, = false);
+MISKET_ONE_FIELD_MSG(misketTalkerIdMsg_t, 89, misketTalkerIdMode_t, mode, {});
+
+MISKET_MSG(misketTxRxInfoMsg_t, 90) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::txRx(w, r); }); }
+std::array<misketPortTxRxInfo_t, misketPortCount> infos{};
+};
+
+MISKET_ONE_FIELD_MSG(misketUsbModeMsg_t, 91, misketUsbMode_t, mode, {});
+MISKET_EMPTY_MSG(misketUseNewStarfireAlmMsg_t, 92);
+
+// action: 0 define, 1 delete.
+MISKET_MSG(misketUserDefinedSatMsg_t, 93)
+{
+    v.f(m.action);
+    if (m.action == 0) {
+        v.f(m.satId);
+        v.f(m.frequency);
+    }
+}
+std::uint8_t action = 0;
+int satId = 0;
+float frequency = 0;
+};
+
+MISKET_MSG(misketVerticalModeMsg_t, 94)
+{
+    v.f(m.config.mode);
+    v.f(m.config.use2dHeight);
+    if (m.config.use2dHeight)
+        v.f(m.config.height2d);
+}
+misketVerticalConfig_t config;
+};
+
+MISKET_ONE_FIELD_MSG(misketWebControlMsg_t, 95, bool, enabled, = false);
+
+// 0 start (with the package path), 1 cancel.
+MISKET_MSG(misketWebUiUploadCmdMsg_t, 96)
+{
+    v.f(m.command);
+    if (m.command == 0)
+        v.f(m.path);
+}
+std::uint8_t command = 0;
+std::string path;
+};
+
+MISKET_MSG(misketWebUiUploadStateMsg_t, 97) { v.f(m.state); v.f(m.description); }
+misketWebUiUploadState_t state{};
+std::string description;
+};
+
+MISKET_ONE_FIELD_MSG(misketWebUiUploadPercentMsg_t, 98, double, percent, = 0);
+
+MISKET_MSG(misketWiFiClientMsg_t, 99)
+{
+    v.f(m.action);
+    if (m.action == misketWiFiConnect || m.action == misketWiFiAdd || m.action == misketWiFiRemove)
+        v.f(m.ssid);
+    if (m.action == misketWiFiConnect || m.action == misketWiFiAdd)
+        v.secret(m.passkey);
+}
+misketWiFiClientAction_t action{};
+std::string ssid;
+std::string passkey;
+};
+
+MISKET_RECORD_MSG(misketWiFiClientApMsg_t, 100, misketWiFiClientAp_t, ap, wiFiClientAp);
+MISKET_EMPTY_MSG(misketWiFiClientApStartMsg_t, 101);
+
+MISKET_MSG(misketWiFiClientStatusMsg_t, 102)
+{
+    v.f(m.connected);
+    if (m.connected)
+        v.f(m.ssid);
+}
+bool connected = false;
+std::string ssid;
+};
+
+MISKET_MSG(misketWiFiControlMsg_t, 103) { v.f(m.state); v.f(m.role); v.f(m.band); }
+misketWiFiState_t state{};
+misketWiFiRole_t role{};
+double band = 0;
+};
+
+MISKET_MSG(misketWiFiPasskeyMsg_t, 104)
+{
+    v.f(m.security);
+    if (m.security != misketWiFiOpen)
+        v.secret(m.passkey);
+}
+misketWiFiSecurity_t security{};
+std::string passkey;
+};
+
+MISKET_ONE_FIELD_MSG(misketWiFiVersionMsg_t, 105, std::string, version, );
+
+MISKET_MSG(misketWrappedCorrOutputMsg_t, 106) { v.f(m.enabled); v.f(m.port); }
+bool enabled = false;
+misketPort_t port{};
+};
+
+#undef MISKET_MSG
+#undef MISKET_EMPTY_MSG
+#undef MISKET_ONE_FIELD_MSG
+#undef MISKET_RECORD_MSG
+
+} // namespace vorn_common_qt
+
+#endif

@@ -1,0 +1,198 @@
+// The application's misket messages against the driver end's golden byte
+// files: decoding gives the listed values, re-encoding gives the same bytes,
+// every shorter prefix is refused. Plus the message known only here (52),
+// list limits, the record operators and a bounded random-input run.
+
+#include "golden.h"
+#include "misketAllMessages.h"
+#include "misketDump.h"
+
+#include "vorn-message-misket/misketNames.h"
+
+#include "vorn-common-qt/strings.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <random>
+
+using namespace vorn_common_qt;
+
+namespace {
+
+struct messageKind_t {
+    // Decodes contents (throws on bad input) and returns its fields and its
+    // re-encoding.
+    std::function<std::vector<dumpedField_t>(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>*)> roundTrip;
+};
+
+template <typename M>
+messageKind_t kind()
+{
+    return {[](const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* again) {
+        msgDecoder_t d(msgKey_t{4, M::messageId, 255}, bytes.data(), bytes.size());
+        M m(d);
+        if (!d.atEnd())
+            throw msgError_t("bytes left over");
+        if (m.key().type != M::messageId || m.key().category != 4 || m.key().reserved != 255)
+            throw msgError_t("wrong key");
+        if (again)
+            *again = m.encoded();
+        return dumpFields(m);
+    }};
+}
+
+const std::map<unsigned, messageKind_t>& allKinds()
+{
+    static const std::map<unsigned, messageKind_t> kinds = {
+#define MISKET_KIND(M) {M::messageId, kind<M>()},
+        MISKET_ALL_MESSAGES(MISKET_KIND)
+#undef MISKET_KIND
+    };
+    return kinds;
+}
+
+dumpedField_t goldenValue(const golden_field_t& f, bool f32)
+{
+    if (!f.value.empty() && f.value.front() == '"')
+        return {true, false, f.value.substr(1, f.value.size() - 2), 0};
+    const double v = std::stod(f.value);
+    return {false, f32, std::string(), f32 ? static_cast<double>(static_cast<float>(v)) : v};
+}
+
+} // namespace
+
+class messagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyGoldenFileDecodesAndReencodes()
+    {
+        const auto files = read_golden_dir(MISKET_GOLDEN_DIR);
+        QVERIFY(files.size() > 90);
+        for (const auto& [id, file] : files) {
+            const auto k = allKinds().find(id);
+            QVERIFY2(k != allKinds().end(), qPrintable(QString("no class for message %1").arg(id)));
+            for (const auto& c : file.cases) {
+                const QString where = QString("%1 %2").arg(QString::fromStdString(file.name), QString::fromStdString(c.name));
+                std::vector<std::uint8_t> again;
+                std::vector<dumpedField_t> got;
+                try {
+                    got = k->second.roundTrip(c.bytes, &again);
+                } catch (const std::exception& e) {
+                    QFAIL(qPrintable(where + ": " + e.what()));
+                }
+                QVERIFY2(again == c.bytes, qPrintable(where + ": re-encoding differs"));
+                QVERIFY2(got.size() == c.fields.size(), qPrintable(where + ": fields " + QString::fromStdString(describe(got))));
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    QVERIFY2(got[i] == goldenValue(c.fields[i], got[i].isF32),
+                             qPrintable(where + ": field " + QString::fromStdString(c.fields[i].path)));
+                for (std::size_t n = 0; n < c.bytes.size(); ++n) {
+                    const std::vector<std::uint8_t> prefix(c.bytes.begin(), c.bytes.begin() + long(n));
+                    bool refused = false;
+                    try {
+                        k->second.roundTrip(prefix, nullptr);
+                    } catch (const msgError_t&) {
+                        refused = true;
+                    }
+                    QVERIFY2(refused, qPrintable(where + QString(": prefix of %1 bytes accepted").arg(n)));
+                }
+            }
+        }
+    }
+
+    // Id 52 exists only at this end: its layout by hand.
+    void ntripAutoConnectLayout()
+    {
+        misketNtripAutoConnectMsg_t m;
+        m.enabled = true;
+        m.points = {"MP1", "B"};
+        const std::vector<std::uint8_t> on = {1, 2, 3, 0, 0, 0, 'M', 'P', '1', 1, 0, 0, 0, 'B'};
+        QVERIFY(m.encoded() == on);
+        m.enabled = false;
+        QVERIFY(m.encoded() == std::vector<std::uint8_t>{0});
+        msgDecoder_t d(m.key(), on.data(), on.size());
+        misketNtripAutoConnectMsg_t back(d);
+        QVERIFY(back.enabled && back.points == m.points);
+        const std::vector<std::uint8_t> off = {0};
+        msgDecoder_t d2(m.key(), off.data(), off.size());
+        d2 >> back;
+        QVERIFY(!back.enabled && back.points.isEmpty());
+    }
+
+    // A list longer than its count can say is refused, not cut.
+    void oversizeListsAreRefused()
+    {
+        misketSbasPrnsMsg_t prns;
+        for (int i = 0; i < 255; ++i)
+            prns.prns.append(static_cast<unsigned char>(i));
+        QCOMPARE(prns.encoded().size(), std::size_t(257));
+        prns.prns.append(1);
+        QVERIFY_THROWS_EXCEPTION(msgError_t, prns.encoded());
+
+        misketOutputMsg_t out;
+        out.outputs.resize(65536);
+        QVERIFY_THROWS_EXCEPTION(msgError_t, out.encoded());
+        out.outputs.resize(65535);
+        QCOMPARE(out.encoded().size(), std::size_t(1 + 2 + 65535 * 5));
+    }
+
+    void portLoadRecordFlags()
+    {
+        const std::vector<std::uint8_t> bytes = {0xfd, 0, 0, 0xc0, 0x3f};
+        msgDecoder_t d(msgKey_t{4, 90, 255}, bytes.data(), bytes.size());
+        misketPortTxRxInfo_t r;
+        r.rxPercent = 9;
+        d >> r;
+        QVERIFY(r.txValid && !r.rxValid && d.atEnd());
+        QCOMPARE(r.txPercent, 1.5f);
+        QCOMPARE(r.rxPercent, 9.0f);
+        msgEncoder_t e;
+        e << r;
+        QVERIFY(e.bytes() == (std::vector<std::uint8_t>{1, 0, 0, 0xc0, 0x3f}));
+    }
+
+    void namesAndPredicates()
+    {
+        QCOMPARE(misketPortFromName("com1"), misketPortNone);
+        QCOMPARE(misketPortFromName("NTRIP Server"), misketPortNtripServer);
+        QCOMPARE(misketPortName(misketPortNone), UnknownString);
+        QCOMPARE(misketPortName(misketPortEth1), QString("ETH1"));
+        QCOMPARE(misketAntennaName(misketAntenna_t(2)), UnknownString);
+        QCOMPARE(misketFirmwareComponentString(misketFirmwareComponent_t(16)), QString("ALL"));
+        QCOMPARE(misketFirmwareComponentString(misketFirmwareComponent_t(17)), UnknownString);
+        QCOMPARE(misketFirmwareUpdateStatusString(misketFirmwareFailure), QString("Failure"));
+        QCOMPARE(toString(misketWiFiSecurity_t(3)), UnknownString);
+        QCOMPARE(toString(misketWiFiRoleAccessPoint), QString("Access Point"));
+        QCOMPARE(toString(misketEthernetCom1Cable), QString("COM1 Cable"));
+        QVERIFY(!misketDiffModeIsBase(misketDiffMode_t(4)) && misketDiffModeIsBase(misketDiffMode_t(5)));
+        QVERIFY(!misketDiffModeIsDynamic(misketDiffMode_t(4)) && misketDiffModeIsDynamic(misketDiffMode_t(15)));
+        QVERIFY(!misketDiffModeIsRtkXEnabled(misketDiffMode_t(3)) && misketDiffModeIsRtkXEnabled(misketDiffMode_t(4)));
+        QCOMPARE(MISKET_MEAS_NAME_WAAS_EGNOS, std::string("WAASEGNOS"));
+    }
+
+    // Random contents never crash a decoder nor read past the buffer (ASan
+    // builds check the latter); a decoded message re-encodes to a prefix-free
+    // message that decodes to the same fields.
+    void randomContents()
+    {
+        std::mt19937 rng(11);
+        for (const auto& [id, k] : allKinds()) {
+            for (int round = 0; round < 300; ++round) {
+                std::vector<std::uint8_t> bytes(rng() % 48);
+                for (auto& b : bytes)
+                    b = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : rng() % 3);
+                try {
+                    std::vector<std::uint8_t> again;
+                    const auto fields = k.roundTrip(bytes, &again);
+                    QVERIFY(k.roundTrip(again, nullptr) == fields);
+                } catch (const msgError_t&) {
+                }
+            }
+            (void)id;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(messagesTest)
+#include "messagesTest.moc"
