@@ -27,6 +27,10 @@ public:
     virtual ~deviceInfo_t();
 
     void addAlarm(bool flag, const char* text);
+    // The serial choices of the small devices: 8N1 at the given default
+    // baud, rates 1200 to 115200, 7 or 8 data bits, no/odd/even parity,
+    // 1 or 2 stop bits.
+    void useStandardSerialChoices(std::uint32_t baud);
     // Text of a navigation mode / an alarm; Unknown_str out of range.
     const std::string& navModeName(unsigned i) const;
     const std::string& alarmText(unsigned i) const;
