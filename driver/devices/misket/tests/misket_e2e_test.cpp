@@ -96,11 +96,12 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
     auto tracking = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };
-    EXPECT_TRUE(seen(tracking));
+    // the rest of the epoch may still be on its way
+    EXPECT_TRUE(stream_until([&] { return seen(tracking); }, wait_ms, t));
     auto heading = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_HEADING && f.route == port;
     };
-    EXPECT_TRUE(seen(heading));
+    EXPECT_TRUE(stream_until([&] { return seen(heading); }, wait_ms, t));
 
     // the query table drains in round robin, each row at most once per
     // (scaled) second: VERSION is never answered, so it is asked again and again
