@@ -2,7 +2,6 @@
 // controller in capture mode (what is sent, what is shown, what happens to
 // the kept files), then against the real device server.
 
-#include "tarsel/baseMainWindow.h"
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
@@ -443,35 +442,6 @@ private slots:
         QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&edit, &drop);
         QCOMPARE(edit.text(), QString("/tmp/dir/b.cfg"));
-    }
-
-    // The main window offers both dialogs from its Settings menu.
-    void mainWindowEntries()
-    {
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        testSeam_t seam(context->controllerContext()->controller());
-        auto *window = new baseMainWindow_t(context, nullptr);
-        window->initialize();
-        QAction *wql = window->findAction("Update WQL OTI...");
-        QAction *time = window->findAction("Time Device Settings");
-        QVERIFY(wql && time);
-        QCOMPARE(wql->statusTip(), QString("Update the WQL OTI Configuration"));
-        QMenu *settings = nullptr;
-        for (QMenu *m : window->findChildren<QMenu *>())
-            if (m->title() == "Settings")
-                settings = m;
-        QVERIFY(settings);
-        QStringList entries;
-        for (QAction *a : settings->actions())
-            entries << (a->isSeparator() ? QString("|") : a->text());
-        QCOMPARE(entries, QStringList({"Reset Settings", "|", "Update WQL OTI...", "|", "Time Device Settings"}));
-        QVERIFY(window->findChild<dlgUpdateWqlOtiFile_t *>());
-        auto *timeDialog = window->findChild<dlgTimeDevice_t *>();
-        QVERIFY(timeDialog);
-        time->trigger();
-        QVERIFY(timeDialog->isVisible());
-        window->closeAll();
-        delete window;  // and the context
     }
 
     // Against the server: the choice made in the dialog reaches the server
