@@ -21,6 +21,8 @@ const QString MillisecondTimeFormatString = "yyyy-MM-dd hh:mm:ss.zzz";
 const QString SettingsFileSuffix = "vst";
 const QString UploadFileSuffix = "txt";
 const QString SrecFileSuffix = "srec";
+const QString WqlIpConfigFileSuffix = "cfg";
+const QString SatdefsNamePrefix = "satdefs";
 
 const std::string deviceNameNone = "none";
 const std::string deviceTypeNone = deviceNameNone;

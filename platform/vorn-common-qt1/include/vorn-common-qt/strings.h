@@ -24,6 +24,8 @@ extern const QString MillisecondTimeFormatString;
 extern const QString SettingsFileSuffix;  // receiver settings files
 extern const QString UploadFileSuffix;    // files offered for raw upload
 extern const QString SrecFileSuffix;      // receiver firmware files
+extern const QString WqlIpConfigFileSuffix;  // correction-service IP server configurations
+extern const QString SatdefsNamePrefix;      // the kept correction-satellite definitions
 
 // Type words of device types the framework names.
 extern const std::string deviceNameNone;
