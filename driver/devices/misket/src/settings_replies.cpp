@@ -322,6 +322,37 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
             return v.get_mode(mode) && mode == msg_usb_mode_t::mode_device && v.get_submode(sub) && keyword(sub, t, d.mode);
         });
         return true;
+    case msg_id_ant_align:
+        settle<misket_ant_align_t, msg_ant_align_t>(m, 4, out, [](const msg_ant_align_t& v, misket_ant_align_t& d) {
+            using M = misket_ant_align_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_ant_align_t::axis_lat, M::lat},
+                                                                  {&msg_ant_align_t::axis_lon, M::lon},
+                                                                  {&msg_ant_align_t::axis_user, M::user}};
+            std::string s;
+            return v.get_axis(s) && keyword(s, t, d.mode) && (d.mode != M::user || v.get_user_angle(d.user_angle));
+        });
+        return true;
+    case msg_id_ant_height:
+        settle<misket_ant_height_t, msg_ant_height_t>(m, 6, out, [](const msg_ant_height_t& v, misket_ant_height_t& d) {
+            for (bool second : {false, true}) {
+                auto& h = d.heights[second];
+                if (!v.get_state(second, h.use_height) || !v.get_height(second, h.height)
+                    || !v.get_slant_range(second, h.slant_range) || !v.get_radius(second, h.radius))
+                    return false;
+            }
+            return true;
+        });
+        return true;
+    case msg_id_ant_info:
+        settle<misket_ant_info_t, msg_ant_info_t>(m, 7, out, [](const msg_ant_info_t& v, misket_ant_info_t& d) {
+            for (bool second : {false, true}) {
+                auto& a = d.infos[second];
+                if (!v.get_name(second, a.name) || !v.get_serial(second, a.serial) || !v.get_setup_id(second, a.id))
+                    return false;
+            }
+            return true;
+        });
+        return true;
     default:
         return false;
     }

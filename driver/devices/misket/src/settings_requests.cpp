@@ -272,6 +272,45 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
+    case T::ant_align:
+        request<build_ant_align_t>(4, true, out, [&](build_ant_align_t& b) {
+            static const std::string* const axes[] = {&msg_ant_align_t::axis_lat, &msg_ant_align_t::axis_lon,
+                                                      &msg_ant_align_t::axis_user};
+            const auto& m = static_cast<misket_ant_align_t&>(msg);
+            const unsigned mode = m.mode;
+            if (mode > 2)
+                return false;
+            b.set_axis(*axes[mode]);
+            if (m.mode == misket_ant_align_t::user)
+                b.set_user_angle(m.user_angle);
+            return true;
+        });
+        return true;
+    case T::ant_height:
+        request<build_ant_height_t>(6, true, out, [&](build_ant_height_t& b) {
+            const auto& m = static_cast<misket_ant_height_t&>(msg);
+            for (bool second : {false, true}) {
+                const auto& h = m.heights[second];
+                b.set_state(second, h.use_height);
+                b.set_height(second, h.height);
+                b.set_slant_range(second, h.slant_range);
+                b.set_radius(second, h.radius);
+            }
+            return true;
+        });
+        return true;
+    case T::ant_info:
+        request<build_ant_info_t>(7, true, out, [&](build_ant_info_t& b) {
+            const auto& m = static_cast<misket_ant_info_t&>(msg);
+            for (bool second : {false, true}) {
+                const auto& a = m.infos[second];
+                b.set_name(second, a.name);
+                b.set_serial(second, a.serial);
+                b.set_setup_id(second, a.id);
+            }
+            return true;
+        });
+        return true;
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \

@@ -452,6 +452,11 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"MSGSTANDARD", "IEC61162,4", 51, 37, true}, {"MSGSTANDARD", "IEC61162,2", 51, 37, false},
         {"MSGSTANDARD", "DEFAULT,4", 51, 37, false}, {"USBMODE", "DEVICE,MASSSTORAGE", 91, 98, true},
         {"USBMODE", "HOST,COMPORT", 91, 98, false},
+        {"ANTALIGN", "USER,12.5", 3, 4, true},     {"ANTALIGN", "USER", 3, 4, false},
+        {"ANTALIGN", "LAT", 3, 4, true},           {"ANTALIGN", "UP", 3, 4, false},
+        {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0,0", 5, 6, true},
+        {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0", 5, 6, false},
+        {"ANTENNAINFO", "A1,S1,3,A2,S2,4", 6, 7, true}, {"ANTENNAINFO", "A1,S1,3,A2,S2", 6, 7, false},
     };
     connect();
     for (const auto& c : cases) {
@@ -505,6 +510,18 @@ TEST_F(device_fixture, SettingRepliesMapTheirKeywordsAndOptionalFields)
     EXPECT_DOUBLE_EQ(dev.cached<vorn::misket_mbrtk_fix_baseline_t>().tolerance, 0.05);
     feed(fixtures::ascii_frame("USBMODE", "DEVICE,COMPORT"));
     EXPECT_EQ(dev.cached<vorn::misket_usb_mode_t>().mode, vorn::misket_usb_mode_t::serial_port);
+    feed(fixtures::ascii_frame("ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,2,2.5,0.2"));
+    const auto& heights = dev.cached<vorn::misket_ant_height_t>().heights;
+    EXPECT_TRUE(heights[0].use_height);
+    EXPECT_DOUBLE_EQ(heights[0].slant_range, 1.6);
+    EXPECT_FALSE(heights[1].use_height);
+    EXPECT_DOUBLE_EQ(heights[1].height, 2.0);
+    EXPECT_DOUBLE_EQ(heights[1].radius, 0.2);
+    feed(fixtures::ascii_frame("ANTENNAINFO", "A1,S1,3,A2,S2,4"));
+    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].serial, "S2");
+    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].id, 4u);
+    feed(fixtures::ascii_frame("ANTALIGN", "USER,12.5"));
+    EXPECT_FLOAT_EQ(dev.cached<vorn::misket_ant_align_t>().user_angle, 12.5f);
     feed(fixtures::ascii_frame("ENABLERTCM2.3", "OFF"));
     EXPECT_EQ(dev.cached<vorn::misket_rtcm_version_t>().mode, vorn::misket_rtcm_version_t::disabled);
 }
@@ -579,7 +596,15 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     rtcm.mode = vorn::misket_rtcm_version_t::rtcm23;
     vorn::misket_sbas_geofence_t geo;
     geo.enabled = false;
+    vorn::misket_ant_align_t al;
+    al.mode = vorn::misket_ant_align_t::lat, al.user_angle = 5;
+    vorn::misket_ant_height_t ah;
+    ah.heights[0] = {true, 1.5, 1.25, 0};  // the receiver takes no height value
+    ah.heights[1] = {false, 0, 0, 0};
     const std::pair<req_case_t, std::function<std::vector<std::string>()>> table[] = {
+        {{"antenna align", {"[ANTALIGN]LAT\r\n"}, 4, true}, [&] { return request_commands(dev, al); }},
+        {{"antenna height", {"[ANTENNAHEIGHT]ON,0,1.250000,0.000000,OFF,0,0.000000,0.000000\r\n"}, 6, true},
+         [&] { return request_commands(dev, ah); }},
         {{"fix baseline", {"[FIXBASELINE]ON,1.500000,0.250000\r\n"}, 30, true}, [&] { return request_commands(dev, fb); }},
         {{"incline", {"[INCLINECONSTR]OFF,\r\n"}, 35, false}, [&] { return request_commands(dev, inc); }},
         {{"remote antenna", {"[ANTREMOTE]MANUAL,\"ANT_A\"\r\n"}, 9, false}, [&] { return request_commands(dev, ar); }},
