@@ -353,6 +353,12 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
             return true;
         });
         return true;
+    case msg_id_starfire_alt_sat:
+        settle<misket_correction_sat_select_t, msg_starfire_alt_sat_t>(
+            m, 95, out, [](const msg_starfire_alt_sat_t& v, misket_correction_sat_select_t& d) {
+                return v.get_state(d.manual) && (!d.manual || v.get_sat_id(d.sat_id));
+            });
+        return true;
     default:
         return false;
     }

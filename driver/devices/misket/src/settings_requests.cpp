@@ -311,6 +311,16 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
+    case T::correction_sat_select:
+        request<build_starfire_alt_sat_t>(95, true, out, [&](build_starfire_alt_sat_t& b) {
+            const auto& m = static_cast<misket_correction_sat_select_t&>(msg);
+            if (m.manual)
+                b.set_on(m.sat_id);
+            else
+                b.set_off();
+            return true;
+        });
+        return true;
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \

@@ -452,6 +452,8 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"MSGSTANDARD", "IEC61162,4", 51, 37, true}, {"MSGSTANDARD", "IEC61162,2", 51, 37, false},
         {"MSGSTANDARD", "DEFAULT,4", 51, 37, false}, {"USBMODE", "DEVICE,MASSSTORAGE", 91, 98, true},
         {"USBMODE", "HOST,COMPORT", 91, 98, false},
+        {"STARFIREALTSAT", "ON,634", 26, 95, true}, {"STARFIREALTSAT", "ON", 26, 95, false},
+        {"STARFIREALTSAT", "OFF", 26, 95, true},
         {"ANTALIGN", "USER,12.5", 3, 4, true},     {"ANTALIGN", "USER", 3, 4, false},
         {"ANTALIGN", "LAT", 3, 4, true},           {"ANTALIGN", "UP", 3, 4, false},
         {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0,0", 5, 6, true},
@@ -601,7 +603,10 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     vorn::misket_ant_height_t ah;
     ah.heights[0] = {true, 1.5, 1.25, 0};  // the receiver takes no height value
     ah.heights[1] = {false, 0, 0, 0};
+    vorn::misket_correction_sat_select_t alt;
+    alt.manual = true, alt.sat_id = 634;
     const std::pair<req_case_t, std::function<std::vector<std::string>()>> table[] = {
+        {{"alternative satellite", {"[STARFIREALTSAT]ON,634\r\n"}, 95, true}, [&] { return request_commands(dev, alt); }},
         {{"antenna align", {"[ANTALIGN]LAT\r\n"}, 4, true}, [&] { return request_commands(dev, al); }},
         {{"antenna height", {"[ANTENNAHEIGHT]ON,0,1.250000,0.000000,OFF,0,0.000000,0.000000\r\n"}, 6, true},
          [&] { return request_commands(dev, ah); }},
