@@ -359,6 +359,12 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
                 return v.get_state(d.manual) && (!d.manual || v.get_sat_id(d.sat_id));
             });
         return true;
+    case msg_id_1pps:
+        settle<misket_pps_config_t, msg_1pps_t>(m, 0, out, [](const msg_1pps_t& v, misket_pps_config_t& d) {
+            return v.get_positive(d.positive) && v.get_width(d.width) && v.get_interval(d.interval)
+                   && v.get_delay_ms(d.delay_ms) && v.get_delay_ns(d.delay_ns);
+        });
+        return true;
     default:
         return false;
     }

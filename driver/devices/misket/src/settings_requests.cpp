@@ -321,6 +321,14 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
             return true;
         });
         return true;
+    case T::pps_config:
+        request<build_1pps_t>(0, true, out, [&](build_1pps_t& b) {
+            const auto& m = static_cast<misket_pps_config_t&>(msg);
+            b.set_positive(m.positive), b.set_width(m.width), b.set_interval(m.interval);
+            b.set_delay_ms(m.delay_ms), b.set_delay_ns(m.delay_ns);
+            return true;
+        });
+        return true;
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \

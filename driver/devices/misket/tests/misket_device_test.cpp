@@ -454,6 +454,8 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"USBMODE", "HOST,COMPORT", 91, 98, false},
         {"STARFIREALTSAT", "ON,634", 26, 95, true}, {"STARFIREALTSAT", "ON", 26, 95, false},
         {"STARFIREALTSAT", "OFF", 26, 95, true},
+        {"1PPS", "NEGATIVE,100,1000,0,50", 62, 0, true}, {"1PPS", "NEGATIVE,100,1000,0", 62, 0, false},
+        {"1PPS", "SIDEWAYS,100,1000,0,50", 62, 0, false},
         {"ANTALIGN", "USER,12.5", 3, 4, true},     {"ANTALIGN", "USER", 3, 4, false},
         {"ANTALIGN", "LAT", 3, 4, true},           {"ANTALIGN", "UP", 3, 4, false},
         {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0,0", 5, 6, true},
@@ -605,7 +607,10 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     ah.heights[1] = {false, 0, 0, 0};
     vorn::misket_correction_sat_select_t alt;
     alt.manual = true, alt.sat_id = 634;
+    vorn::misket_pps_config_t pps;
+    pps.positive = false, pps.width = 100, pps.interval = 1000, pps.delay_ms = 0, pps.delay_ns = 50;
     const std::pair<req_case_t, std::function<std::vector<std::string>()>> table[] = {
+        {{"1pps", {"[1PPS]NEGATIVE,100,1000,0,50\r\n"}, 0, true}, [&] { return request_commands(dev, pps); }},
         {{"alternative satellite", {"[STARFIREALTSAT]ON,634\r\n"}, 95, true}, [&] { return request_commands(dev, alt); }},
         {{"antenna align", {"[ANTALIGN]LAT\r\n"}, 4, true}, [&] { return request_commands(dev, al); }},
         {{"antenna height", {"[ANTENNAHEIGHT]ON,0,1.250000,0.000000,OFF,0,0.000000,0.000000\r\n"}, 6, true},
