@@ -269,6 +269,25 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     l.clear_and_delete();
 }
 
+TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
+{
+    connect();
+    feed(fixtures::ascii_frame("GGAMODE", "LP,RTK"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(fresh.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[GGAMODE]LP,RTK\r\n"});
+    l.clear_and_delete();
+}
+
 TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
 {
     ZQConfig cfg;
