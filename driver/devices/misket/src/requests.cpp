@@ -101,6 +101,11 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
         MISKET_DECODE(profile) MISKET_DECODE(profile_dump) MISKET_DECODE(firmware_update)
         MISKET_DECODE(geoidal_model) MISKET_DECODE(rapid_recovery) MISKET_DECODE(correction_selection)
         MISKET_DECODE(correction_net_priority) MISKET_DECODE(rtg_use_mode)
+        MISKET_DECODE(sbas_geofence) MISKET_DECODE(rtcm_version) MISKET_DECODE(mbrtk_fix_baseline)
+        MISKET_DECODE(mbrtk_incline) MISKET_DECODE(ant_remote) MISKET_DECODE(ant_dual_mode)
+        MISKET_DECODE(sf_alm_switch_mode) MISKET_DECODE(rtk_glonass) MISKET_DECODE(gga_mode)
+        MISKET_DECODE(nmea_standard) MISKET_DECODE(usb_mode) MISKET_DECODE(ant_align) MISKET_DECODE(ant_height)
+        MISKET_DECODE(ant_info) MISKET_DECODE(correction_sat_select) MISKET_DECODE(pps_config)
 #undef MISKET_DECODE
     case T::monitor_rate:
         m = std::make_unique<vorn::misket_monitor_rate_t>(dec);

@@ -206,6 +206,165 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
             return v.get_mode(s) && keyword(s, t, d.mode);
         });
         return true;
+    case msg_id_enable_geofence:
+        settle<misket_sbas_geofence_t, msg_enable_geofence_t>(
+            m, 17, out, [](const msg_enable_geofence_t& v, misket_sbas_geofence_t& d) { return v.get_state(d.enabled); });
+        return true;
+    case msg_id_enable_rtcm23:
+        settle<misket_rtcm_version_t, msg_enable_rtcm23_t>(m, 18, out, [](const msg_enable_rtcm23_t& v,
+                                                                          misket_rtcm_version_t& d) {
+            bool on = false;
+            if (!v.get_enabled(on))
+                return false;
+            d.mode = on ? misket_rtcm_version_t::rtcm23 : misket_rtcm_version_t::disabled;
+            return true;
+        });
+        return true;
+    case msg_id_fix_baseline:
+        settle<misket_mbrtk_fix_baseline_t, msg_fix_baseline_t>(m, 30, out, [](const msg_fix_baseline_t& v,
+                                                                               misket_mbrtk_fix_baseline_t& d) {
+            return v.get_state(d.fix) && (!d.fix || (v.get_length(d.length) && v.get_tolerance(d.tolerance)));
+        });
+        return true;
+    case msg_id_incline_constr:
+        settle<misket_mbrtk_incline_t, msg_incline_constr_t>(m, 35, out, [](const msg_incline_constr_t& v,
+                                                                            misket_mbrtk_incline_t& d) {
+            return v.get_state(d.limit) && (!d.limit || v.get_angle(d.max_incline));
+        });
+        return true;
+    case msg_id_ant_remote:
+        settle<misket_ant_remote_t, msg_ant_remote_t>(m, 9, out, [](const msg_ant_remote_t& v, misket_ant_remote_t& d) {
+            static const std::pair<const std::string*, bool> t[] = {{&msg_ant_remote_t::mode_auto, true},
+                                                                     {&msg_ant_remote_t::mode_manual, false}};
+            std::string s;
+            return v.get_mode(s) && keyword(s, t, d.use_auto) && v.get_name(d.name);
+        });
+        return true;
+    case msg_id_ant_dual_mode:
+        settle<misket_ant_dual_mode_t, msg_ant_dual_mode_t>(m, 5, out, [](const msg_ant_dual_mode_t& v,
+                                                                          misket_ant_dual_mode_t& d) {
+            return v.get_mode(d.mode)
+                   && (d.mode == msg_ant_dual_mode_t::mode_default || d.mode == msg_ant_dual_mode_t::mode_sfonly);
+        });
+        return true;
+    case msg_id_set_sf_alm_switch_mode:
+        settle<misket_sf_alm_switch_mode_t, msg_set_sf_alm_switch_mode_t>(
+            m, 89, out, [](const msg_set_sf_alm_switch_mode_t& v, misket_sf_alm_switch_mode_t& d) {
+                using M = misket_sf_alm_switch_mode_t::mode_t;
+                static const std::pair<const std::string*, M> t[] = {{&msg_set_sf_alm_switch_mode_t::mode_auto, M::auto_mode},
+                                                                      {&msg_set_sf_alm_switch_mode_t::mode_manual, M::manual}};
+                std::string s;
+                if (!v.get_mode(s) || !keyword(s, t, d.mode))
+                    return false;
+                return d.mode != M::auto_mode || (v.get_hours(d.auto_hours) && v.get_minutes(d.auto_minutes));
+            });
+        return true;
+    case msg_id_3rd_party_rtk_glonass:
+        settle<misket_rtk_glonass_t, msg_3rd_party_rtk_glonass_t>(m, 2, out, [](const msg_3rd_party_rtk_glonass_t& v,
+                                                                                misket_rtk_glonass_t& d) {
+            using S = misket_rtk_glonass_t::state_t;
+            using R = misket_rtk_glonass_t::type_t;
+            static const std::pair<const std::string*, S> states[] = {{&msg_constants_t::on_str, S::on},
+                                                                       {&msg_constants_t::off_str, S::off},
+                                                                       {&msg_3rd_party_rtk_glonass_t::state_auto, S::auto_state}};
+            static const std::pair<const std::string*, R> types[] = {
+                {&msg_3rd_party_rtk_glonass_t::type_nov, R::novatel}, {&msg_3rd_party_rtk_glonass_t::type_tri, R::trimble},
+                {&msg_3rd_party_rtk_glonass_t::type_jvd, R::javad},   {&msg_3rd_party_rtk_glonass_t::type_top, R::topcon},
+                {&msg_3rd_party_rtk_glonass_t::type_lei, R::leica}};
+            std::string s;
+            if (!v.get_state(s) || !keyword(s, states, d.state))
+                return false;
+            if (d.state != S::off) {
+                d.type = R::unknown;
+                std::string type;
+                if (v.get_type(type))
+                    keyword(type, types, d.type);
+            }
+            return true;
+        });
+        return true;
+    case msg_id_gga_mode:
+        settle<misket_gga_mode_t, msg_gga_mode_t>(m, 33, out, [](const msg_gga_mode_t& v, misket_gga_mode_t& d) {
+            using M = misket_gga_mode_t::mode_t;
+            using Q = misket_gga_mode_t::quality_t;
+            static const std::pair<const std::string*, M> modes[] = {{&msg_gga_mode_t::mode_lp, M::low},
+                                                                      {&msg_gga_mode_t::mode_hp, M::high}};
+            static const std::pair<const std::string*, Q> qualities[] = {{&msg_gga_mode_t::qual_sf, Q::diff_sps},
+                                                                          {&msg_gga_mode_t::qual_rtk, Q::rtk}};
+            std::string s, q;
+            if (!v.get_mode(s) || !keyword(s, modes, d.mode))
+                return false;
+            d.quality = Q::unknown;
+            if (v.get_quality(q))
+                keyword(q, qualities, d.quality);
+            return true;
+        });
+        return true;
+    case msg_id_msg_standard:
+        settle<misket_nmea_standard_t, msg_msg_standard_t>(m, 37, out, [](const msg_msg_standard_t& v,
+                                                                          misket_nmea_standard_t& d) {
+            std::string s;
+            unsigned version = 0;
+            if (!v.get_standard(s) || s != msg_msg_standard_t::standard_iec61162 || !v.get_version(version))
+                return false;
+            if (version != 3 && version != 4)
+                return false;
+            d.standard = version == 3 ? misket_nmea_standard_t::v3_0 : misket_nmea_standard_t::v4_10;
+            return true;
+        });
+        return true;
+    case msg_id_usb_mode:
+        settle<misket_usb_mode_t, msg_usb_mode_t>(m, 98, out, [](const msg_usb_mode_t& v, misket_usb_mode_t& d) {
+            using M = misket_usb_mode_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_usb_mode_t::submode_com_port, M::serial_port},
+                                                                  {&msg_usb_mode_t::submode_mass_storage, M::drive}};
+            std::string mode, sub;
+            return v.get_mode(mode) && mode == msg_usb_mode_t::mode_device && v.get_submode(sub) && keyword(sub, t, d.mode);
+        });
+        return true;
+    case msg_id_ant_align:
+        settle<misket_ant_align_t, msg_ant_align_t>(m, 4, out, [](const msg_ant_align_t& v, misket_ant_align_t& d) {
+            using M = misket_ant_align_t::mode_t;
+            static const std::pair<const std::string*, M> t[] = {{&msg_ant_align_t::axis_lat, M::lat},
+                                                                  {&msg_ant_align_t::axis_lon, M::lon},
+                                                                  {&msg_ant_align_t::axis_user, M::user}};
+            std::string s;
+            return v.get_axis(s) && keyword(s, t, d.mode) && (d.mode != M::user || v.get_user_angle(d.user_angle));
+        });
+        return true;
+    case msg_id_ant_height:
+        settle<misket_ant_height_t, msg_ant_height_t>(m, 6, out, [](const msg_ant_height_t& v, misket_ant_height_t& d) {
+            for (bool second : {false, true}) {
+                auto& h = d.heights[second];
+                if (!v.get_state(second, h.use_height) || !v.get_height(second, h.height)
+                    || !v.get_slant_range(second, h.slant_range) || !v.get_radius(second, h.radius))
+                    return false;
+            }
+            return true;
+        });
+        return true;
+    case msg_id_ant_info:
+        settle<misket_ant_info_t, msg_ant_info_t>(m, 7, out, [](const msg_ant_info_t& v, misket_ant_info_t& d) {
+            for (bool second : {false, true}) {
+                auto& a = d.infos[second];
+                if (!v.get_name(second, a.name) || !v.get_serial(second, a.serial) || !v.get_setup_id(second, a.id))
+                    return false;
+            }
+            return true;
+        });
+        return true;
+    case msg_id_starfire_alt_sat:
+        settle<misket_correction_sat_select_t, msg_starfire_alt_sat_t>(
+            m, 95, out, [](const msg_starfire_alt_sat_t& v, misket_correction_sat_select_t& d) {
+                return v.get_state(d.manual) && (!d.manual || v.get_sat_id(d.sat_id));
+            });
+        return true;
+    case msg_id_1pps:
+        settle<misket_pps_config_t, msg_1pps_t>(m, 0, out, [](const msg_1pps_t& v, misket_pps_config_t& d) {
+            return v.get_positive(d.positive) && v.get_width(d.width) && v.get_interval(d.interval)
+                   && v.get_delay_ms(d.delay_ms) && v.get_delay_ns(d.delay_ns);
+        });
+        return true;
     default:
         return false;
     }

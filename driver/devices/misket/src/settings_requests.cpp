@@ -162,6 +162,173 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
         request<build_starfire_mode_t>(96, true, out, keyword_setter<build_starfire_mode_t>(v, names, [](auto& b, auto& k) { b.set_mode(k); }));
         return true;
     }
+    case T::mbrtk_fix_baseline:
+        request<build_fix_baseline_t>(30, true, out, [&](build_fix_baseline_t& b) {
+            const auto& m = static_cast<misket_mbrtk_fix_baseline_t&>(msg);
+            b.set_state(m.fix);
+            if (m.fix)
+                b.set_length(m.length), b.set_tolerance(m.tolerance);
+            return true;
+        });
+        return true;
+    case T::mbrtk_incline:
+        request<build_incline_constr_t>(35, false, out, [&](build_incline_constr_t& b) {
+            const auto& m = static_cast<misket_mbrtk_incline_t&>(msg);
+            b.set_state(m.limit);
+            if (m.limit)
+                b.set_angle(m.max_incline);
+            return true;
+        });
+        return true;
+    case T::ant_remote:
+        request<build_ant_remote_t>(9, false, out, [&](build_ant_remote_t& b) {
+            const auto& m = static_cast<misket_ant_remote_t&>(msg);
+            if (m.use_auto)
+                b.set_auto();
+            else
+                b.set_manual(m.name);
+            return true;
+        });
+        return true;
+    case T::ant_dual_mode:
+        request<build_ant_dual_mode_t>(5, true, out, [&](build_ant_dual_mode_t& b) {
+            const std::string& mode = static_cast<misket_ant_dual_mode_t&>(msg).mode;
+            if (mode != msg_ant_dual_mode_t::mode_default && mode != msg_ant_dual_mode_t::mode_sfonly)
+                return false;
+            b.set_mode(mode);
+            return true;
+        });
+        return true;
+    case T::sf_alm_switch_mode:
+        request<build_set_sf_alm_switch_mode_t>(89, true, out, [&](build_set_sf_alm_switch_mode_t& b) {
+            const auto& m = static_cast<misket_sf_alm_switch_mode_t&>(msg);
+            if (m.mode == misket_sf_alm_switch_mode_t::manual) {
+                b.set_mode(msg_set_sf_alm_switch_mode_t::mode_manual);
+                return true;
+            }
+            if (m.mode != misket_sf_alm_switch_mode_t::auto_mode)
+                return false;
+            b.set_mode(msg_set_sf_alm_switch_mode_t::mode_auto);
+            b.set_hours(m.auto_hours), b.set_minutes(m.auto_minutes);
+            return true;
+        });
+        return true;
+    case T::rtk_glonass:
+        request<build_3rd_party_rtk_glonass_t>(2, true, out, [&](build_3rd_party_rtk_glonass_t& b) {
+            static const std::string* const states[] = {&msg_constants_t::off_str, &msg_constants_t::on_str,
+                                                        &msg_3rd_party_rtk_glonass_t::state_auto};
+            static const std::string* const types[] = {
+                &msg_3rd_party_rtk_glonass_t::type_nov, &msg_3rd_party_rtk_glonass_t::type_tri,
+                &msg_3rd_party_rtk_glonass_t::type_jvd, &msg_3rd_party_rtk_glonass_t::type_top,
+                &msg_3rd_party_rtk_glonass_t::type_lei, &msg_3rd_party_rtk_glonass_t::type_unknown};
+            const auto& m = static_cast<misket_rtk_glonass_t&>(msg);
+            const unsigned state = m.state, type = m.type;
+            if (state > 2 || (state != 0 && type > 5))
+                return false;
+            b.set_state(*states[state]);
+            if (state != 0)
+                b.set_type(*types[type]);
+            return true;
+        });
+        return true;
+    case T::gga_mode:
+        request<build_gga_mode_t>(33, true, out, [&](build_gga_mode_t& b) {
+            static const std::string* const modes[] = {&msg_gga_mode_t::mode_hp, &msg_gga_mode_t::mode_lp};
+            static const std::string* const qualities[] = {nullptr, &msg_gga_mode_t::qual_sf, &msg_gga_mode_t::qual_rtk};
+            const auto& m = static_cast<misket_gga_mode_t&>(msg);
+            const unsigned mode = m.mode, quality = m.quality;
+            if (mode > 1)
+                return false;
+            b.set_mode(*modes[mode]);
+            if (quality < 3 && qualities[quality])
+                b.set_quality(*qualities[quality]);
+            return true;
+        });
+        return true;
+    case T::nmea_standard:
+        request<build_msg_standard_t>(37, true, out, [&](build_msg_standard_t& b) {
+            const unsigned v = static_cast<misket_nmea_standard_t&>(msg).standard;
+            if (v > 1)
+                return false;
+            b.set_standard(msg_msg_standard_t::standard_iec61162, v == 0 ? 3 : 4);
+            return true;
+        });
+        return true;
+    case T::usb_mode: {
+        static const std::string* const names[] = {&msg_usb_mode_t::submode_com_port, &msg_usb_mode_t::submode_mass_storage};
+        const unsigned v = static_cast<misket_usb_mode_t&>(msg).mode;
+        request<build_usb_mode_t>(98, true, out, keyword_setter<build_usb_mode_t>(v, names, [](auto& b, auto& k) {
+            b.set_mode(msg_usb_mode_t::mode_device);
+            b.set_submode(k);
+        }));
+        return true;
+    }
+    case T::rtcm_version:
+        request<build_enable_rtcm23_t>(18, true, out, [&](build_enable_rtcm23_t& b) {
+            const unsigned v = static_cast<misket_rtcm_version_t&>(msg).mode;
+            if (v > 1)
+                return false;
+            b.set_enabled(v == 1);
+            return true;
+        });
+        return true;
+    case T::ant_align:
+        request<build_ant_align_t>(4, true, out, [&](build_ant_align_t& b) {
+            static const std::string* const axes[] = {&msg_ant_align_t::axis_lat, &msg_ant_align_t::axis_lon,
+                                                      &msg_ant_align_t::axis_user};
+            const auto& m = static_cast<misket_ant_align_t&>(msg);
+            const unsigned mode = m.mode;
+            if (mode > 2)
+                return false;
+            b.set_axis(*axes[mode]);
+            if (m.mode == misket_ant_align_t::user)
+                b.set_user_angle(m.user_angle);
+            return true;
+        });
+        return true;
+    case T::ant_height:
+        request<build_ant_height_t>(6, true, out, [&](build_ant_height_t& b) {
+            const auto& m = static_cast<misket_ant_height_t&>(msg);
+            for (bool second : {false, true}) {
+                const auto& h = m.heights[second];
+                b.set_state(second, h.use_height);
+                b.set_height(second, h.height);
+                b.set_slant_range(second, h.slant_range);
+                b.set_radius(second, h.radius);
+            }
+            return true;
+        });
+        return true;
+    case T::ant_info:
+        request<build_ant_info_t>(7, true, out, [&](build_ant_info_t& b) {
+            const auto& m = static_cast<misket_ant_info_t&>(msg);
+            for (bool second : {false, true}) {
+                const auto& a = m.infos[second];
+                b.set_name(second, a.name);
+                b.set_serial(second, a.serial);
+                b.set_setup_id(second, a.id);
+            }
+            return true;
+        });
+        return true;
+    case T::correction_sat_select:
+        request<build_starfire_alt_sat_t>(95, true, out, [&](build_starfire_alt_sat_t& b) {
+            const auto& m = static_cast<misket_correction_sat_select_t&>(msg);
+            if (m.manual)
+                b.set_on(m.sat_id);
+            else
+                b.set_off();
+            return true;
+        });
+        return true;
+    case T::pps_config:
+        request<build_1pps_t>(0, true, out, [&](build_1pps_t& b) {
+            const auto& m = static_cast<misket_pps_config_t&>(msg);
+            b.set_positive(m.positive), b.set_width(m.width), b.set_interval(m.interval);
+            b.set_delay_ms(m.delay_ms), b.set_delay_ns(m.delay_ns);
+            return true;
+        });
+        return true;
 #define MISKET_BOOL_REQUEST(type, builder, row, save, field)                                        \
     case T::type:                                                                                   \
         request<build_##builder##_t>(row, save, out, [&](build_##builder##_t& b) {                  \
@@ -175,6 +342,7 @@ bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
         MISKET_BOOL_REQUEST(mbrtk_extrapolate, extrap_base, 29, false, enabled)
         MISKET_BOOL_REQUEST(solid_earth_tide, solid_earth_tide, 93, true, use_set)
         MISKET_BOOL_REQUEST(greeting, greeting, 34, true, enabled)
+        MISKET_BOOL_REQUEST(sbas_geofence, enable_geofence, 17, true, enabled)
 #undef MISKET_BOOL_REQUEST
     default:
         return false;

@@ -12,6 +12,7 @@
 #include <ZQConfig.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <cstring>
 
@@ -268,6 +269,25 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     l.clear_and_delete();
 }
 
+TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
+{
+    connect();
+    feed(fixtures::ascii_frame("GGAMODE", "LP,RTK"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+
+    controller_t ctl2;
+    misket_device_t fresh(&ctl2);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    const bytes ping = fixtures::ascii_frame("PING", "USB1");
+    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(fresh.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[GGAMODE]LP,RTK\r\n"});
+    l.clear_and_delete();
+}
+
 TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
 {
     ZQConfig cfg;
@@ -437,6 +457,29 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"RAPIDRECOVERY", "ENABLE,50", 67, 77, true}, {"RAPIDRECOVERY", "ENABLE", 67, 77, false},
         {"RAPIDRECOVERY", "DISABLE", 67, 77, true}, {"SFCORRSELECT", "SECONDARY", 28, 90, true},
         {"SFNETPRIORITY", "NET2", 24, 91, true},    {"STARFIREMODE", "GNSS", 70, 96, true},
+        {"ENABLEGEOFENCE", "OFF", 78, 17, true},    {"ENABLEGEOFENCE", "MAYBE", 78, 17, false},
+        {"ENABLERTCM2.3", "ON", 69, 18, true},      {"ENABLERTCM2.3", "", 69, 18, false},
+        {"FIXBASELINE", "ON,1.25,0.05", 47, 30, true}, {"FIXBASELINE", "ON,1.25", 47, 30, false},
+        {"FIXBASELINE", "OFF", 47, 30, true},       {"INCLINECONSTR", "ON,12.5", 48, 35, true},
+        {"INCLINECONSTR", "ON", 48, 35, false},     {"INCLINECONSTR", "OFF", 48, 35, true},
+        {"ANTREMOTE", "MANUAL,ANT_A", 9, 9, true},  {"ANTREMOTE", "AUTO", 9, 9, false},
+        {"ANTREMOTE", "SOMETIMES,ANT_A", 9, 9, false}, {"DUALANTENNAMODE", "SFONLY", 4, 5, true},
+        {"DUALANTENNAMODE", "BOTH", 4, 5, false},   {"SETSFALMSWITCHMODE", "AUTO,2,30", 85, 89, true},
+        {"SETSFALMSWITCHMODE", "AUTO,2", 85, 89, false}, {"SETSFALMSWITCHMODE", "MANUAL", 85, 89, true},
+        {"3RDPARTYRTKGLONASS", "AUTO,TRI", 71, 2, true}, {"3RDPARTYRTKGLONASS", "MAYBE,TRI", 71, 2, false},
+        {"GGAMODE", "HP", 41, 33, true},            {"GGAMODE", "MP,RTK", 41, 33, false},
+        {"MSGSTANDARD", "IEC61162,4", 51, 37, true}, {"MSGSTANDARD", "IEC61162,2", 51, 37, false},
+        {"MSGSTANDARD", "DEFAULT,4", 51, 37, false}, {"USBMODE", "DEVICE,MASSSTORAGE", 91, 98, true},
+        {"USBMODE", "HOST,COMPORT", 91, 98, false},
+        {"STARFIREALTSAT", "ON,634", 26, 95, true}, {"STARFIREALTSAT", "ON", 26, 95, false},
+        {"STARFIREALTSAT", "OFF", 26, 95, true},
+        {"1PPS", "NEGATIVE,100,1000,0,50", 62, 0, true}, {"1PPS", "NEGATIVE,100,1000,0", 62, 0, false},
+        {"1PPS", "SIDEWAYS,100,1000,0,50", 62, 0, false},
+        {"ANTALIGN", "USER,12.5", 3, 4, true},     {"ANTALIGN", "USER", 3, 4, false},
+        {"ANTALIGN", "LAT", 3, 4, true},           {"ANTALIGN", "UP", 3, 4, false},
+        {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0,0", 5, 6, true},
+        {"ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,0,0", 5, 6, false},
+        {"ANTENNAINFO", "A1,S1,3,A2,S2,4", 6, 7, true}, {"ANTENNAINFO", "A1,S1,3,A2,S2", 6, 7, false},
     };
     connect();
     for (const auto& c : cases) {
@@ -453,6 +496,57 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
     feed(fixtures::ascii_frame("2DNAVMODE", "ALWAYS"));
     EXPECT_EQ(dev.cached<vorn::misket_vertical_mode_t>().mode, vorn::misket_vertical_mode_t::mode_2d);
     EXPECT_FALSE(dev.cached<vorn::misket_vertical_mode_t>().use_2d_height);
+}
+
+TEST_F(device_fixture, SettingRepliesMapTheirKeywordsAndOptionalFields)
+{
+    connect();
+    // the type of a GLONASS RTK reply is read only while the state is not off
+    feed(fixtures::ascii_frame("3RDPARTYRTKGLONASS", "OFF,NOV"));
+    EXPECT_EQ(dev.cached<vorn::misket_rtk_glonass_t>().state, vorn::misket_rtk_glonass_t::off);
+    EXPECT_EQ(dev.cached<vorn::misket_rtk_glonass_t>().type, vorn::misket_rtk_glonass_t::unknown);
+    feed(fixtures::ascii_frame("3RDPARTYRTKGLONASS", "ON,TOP"));
+    EXPECT_EQ(dev.cached<vorn::misket_rtk_glonass_t>().type, vorn::misket_rtk_glonass_t::topcon);
+    feed(fixtures::ascii_frame("3RDPARTYRTKGLONASS", "ON,XYZ"));
+    EXPECT_EQ(dev.cached<vorn::misket_rtk_glonass_t>().state, vorn::misket_rtk_glonass_t::on);
+    EXPECT_EQ(dev.cached<vorn::misket_rtk_glonass_t>().type, vorn::misket_rtk_glonass_t::unknown);
+
+    // GGA mode without a quality, and with a quality outside the list
+    feed(fixtures::ascii_frame("GGAMODE", "LP,RTK"));
+    EXPECT_EQ(dev.cached<vorn::misket_gga_mode_t>().quality, vorn::misket_gga_mode_t::rtk);
+    feed(fixtures::ascii_frame("GGAMODE", "HP"));
+    EXPECT_EQ(dev.cached<vorn::misket_gga_mode_t>().mode, vorn::misket_gga_mode_t::high);
+    EXPECT_EQ(dev.cached<vorn::misket_gga_mode_t>().quality, vorn::misket_gga_mode_t::unknown);
+
+    feed(fixtures::ascii_frame("MSGSTANDARD", "IEC61162,3"));
+    EXPECT_EQ(dev.cached<vorn::misket_nmea_standard_t>().standard, vorn::misket_nmea_standard_t::v3_0);
+    feed(fixtures::ascii_frame("DUALANTENNAMODE", "SFONLY"));
+    EXPECT_EQ(dev.cached<vorn::misket_ant_dual_mode_t>().mode, "SFONLY");
+    feed(fixtures::ascii_frame("ANTREMOTE", "MANUAL,ANT_A"));
+    EXPECT_FALSE(dev.cached<vorn::misket_ant_remote_t>().use_auto);
+    EXPECT_EQ(dev.cached<vorn::misket_ant_remote_t>().name, "ANT_A");
+    feed(fixtures::ascii_frame("SETSFALMSWITCHMODE", "AUTO,2,30"));
+    EXPECT_EQ(dev.cached<vorn::misket_sf_alm_switch_mode_t>().auto_hours, 2u);
+    EXPECT_EQ(dev.cached<vorn::misket_sf_alm_switch_mode_t>().auto_minutes, 30u);
+    feed(fixtures::ascii_frame("FIXBASELINE", "ON,1.25,0.05"));
+    EXPECT_DOUBLE_EQ(dev.cached<vorn::misket_mbrtk_fix_baseline_t>().length, 1.25);
+    EXPECT_DOUBLE_EQ(dev.cached<vorn::misket_mbrtk_fix_baseline_t>().tolerance, 0.05);
+    feed(fixtures::ascii_frame("USBMODE", "DEVICE,COMPORT"));
+    EXPECT_EQ(dev.cached<vorn::misket_usb_mode_t>().mode, vorn::misket_usb_mode_t::serial_port);
+    feed(fixtures::ascii_frame("ANTENNAHEIGHT", "ON,1.5,1.6,0.1,OFF,2,2.5,0.2"));
+    const auto& heights = dev.cached<vorn::misket_ant_height_t>().heights;
+    EXPECT_TRUE(heights[0].use_height);
+    EXPECT_DOUBLE_EQ(heights[0].slant_range, 1.6);
+    EXPECT_FALSE(heights[1].use_height);
+    EXPECT_DOUBLE_EQ(heights[1].height, 2.0);
+    EXPECT_DOUBLE_EQ(heights[1].radius, 0.2);
+    feed(fixtures::ascii_frame("ANTENNAINFO", "A1,S1,3,A2,S2,4"));
+    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].serial, "S2");
+    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].id, 4u);
+    feed(fixtures::ascii_frame("ANTALIGN", "USER,12.5"));
+    EXPECT_FLOAT_EQ(dev.cached<vorn::misket_ant_align_t>().user_angle, 12.5f);
+    feed(fixtures::ascii_frame("ENABLERTCM2.3", "OFF"));
+    EXPECT_EQ(dev.cached<vorn::misket_rtcm_version_t>().mode, vorn::misket_rtcm_version_t::disabled);
 }
 
 template <class M>
@@ -494,6 +588,75 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     vorn::misket_vertical_mode_t vm;
     vm.mode = vorn::misket_vertical_mode_t::mode_3d;
     EXPECT_EQ(request_commands(dev, vm), std::vector<std::string>{"[2DNAVMODE]NEVER\r\n"});
+
+    struct req_case_t {
+        const char* what;
+        std::vector<std::string> cmds;
+        unsigned row;
+        bool save;
+    };
+    vorn::misket_mbrtk_fix_baseline_t fb;
+    fb.fix = true, fb.length = 1.5, fb.tolerance = 0.25;
+    vorn::misket_mbrtk_incline_t inc;
+    inc.limit = false;
+    vorn::misket_ant_remote_t ar;
+    ar.use_auto = false, ar.name = "ANT_A";
+    vorn::misket_ant_dual_mode_t dm;
+    dm.mode = "SFONLY";
+    vorn::misket_sf_alm_switch_mode_t sw;
+    sw.mode = vorn::misket_sf_alm_switch_mode_t::auto_mode, sw.auto_hours = 2, sw.auto_minutes = 30;
+    vorn::misket_rtk_glonass_t gl;
+    gl.state = vorn::misket_rtk_glonass_t::auto_state, gl.type = vorn::misket_rtk_glonass_t::leica;
+    vorn::misket_gga_mode_t gga;
+    gga.mode = vorn::misket_gga_mode_t::low, gga.quality = vorn::misket_gga_mode_t::diff_sps;
+    vorn::misket_gga_mode_t gga_plain;
+    gga_plain.mode = vorn::misket_gga_mode_t::high, gga_plain.quality = vorn::misket_gga_mode_t::unknown;
+    vorn::misket_nmea_standard_t ns;
+    ns.standard = vorn::misket_nmea_standard_t::v3_0;
+    vorn::misket_usb_mode_t usb;
+    usb.mode = vorn::misket_usb_mode_t::drive;
+    vorn::misket_rtcm_version_t rtcm;
+    rtcm.mode = vorn::misket_rtcm_version_t::rtcm23;
+    vorn::misket_sbas_geofence_t geo;
+    geo.enabled = false;
+    vorn::misket_ant_align_t al;
+    al.mode = vorn::misket_ant_align_t::lat, al.user_angle = 5;
+    vorn::misket_ant_height_t ah;
+    ah.heights[0] = {true, 1.5, 1.25, 0};  // the receiver takes no height value
+    ah.heights[1] = {false, 0, 0, 0};
+    vorn::misket_correction_sat_select_t alt;
+    alt.manual = true, alt.sat_id = 634;
+    vorn::misket_pps_config_t pps;
+    pps.positive = false, pps.width = 100, pps.interval = 1000, pps.delay_ms = 0, pps.delay_ns = 50;
+    const std::pair<req_case_t, std::function<std::vector<std::string>()>> table[] = {
+        {{"1pps", {"[1PPS]NEGATIVE,100,1000,0,50\r\n"}, 0, true}, [&] { return request_commands(dev, pps); }},
+        {{"alternative satellite", {"[STARFIREALTSAT]ON,634\r\n"}, 95, true}, [&] { return request_commands(dev, alt); }},
+        {{"antenna align", {"[ANTALIGN]LAT\r\n"}, 4, true}, [&] { return request_commands(dev, al); }},
+        {{"antenna height", {"[ANTENNAHEIGHT]ON,0,1.250000,0.000000,OFF,0,0.000000,0.000000\r\n"}, 6, true},
+         [&] { return request_commands(dev, ah); }},
+        {{"fix baseline", {"[FIXBASELINE]ON,1.500000,0.250000\r\n"}, 30, true}, [&] { return request_commands(dev, fb); }},
+        {{"incline", {"[INCLINECONSTR]OFF,\r\n"}, 35, false}, [&] { return request_commands(dev, inc); }},
+        {{"remote antenna", {"[ANTREMOTE]MANUAL,\"ANT_A\"\r\n"}, 9, false}, [&] { return request_commands(dev, ar); }},
+        {{"dual antenna", {"[DUALANTENNAMODE]SFONLY\r\n"}, 5, true}, [&] { return request_commands(dev, dm); }},
+        {{"almanac switch", {"[SETSFALMSWITCHMODE]AUTO,2,30\r\n"}, 89, true}, [&] { return request_commands(dev, sw); }},
+        {{"glonass", {"[3RDPARTYRTKGLONASS]AUTO,LEI\r\n"}, 2, true}, [&] { return request_commands(dev, gl); }},
+        {{"gga", {"[GGAMODE]LP,SF\r\n"}, 33, true}, [&] { return request_commands(dev, gga); }},
+        {{"gga no quality", {"[GGAMODE]HP,\r\n"}, 33, true}, [&] { return request_commands(dev, gga_plain); }},
+        {{"nmea standard", {"[MSGSTANDARD]IEC61162,3\r\n"}, 37, true}, [&] { return request_commands(dev, ns); }},
+        {{"usb", {"[USBMODE]DEVICE,MASSSTORAGE\r\n"}, 98, true}, [&] { return request_commands(dev, usb); }},
+        {{"rtcm 2.3", {"[ENABLERTCM2.3]ON\r\n"}, 18, true}, [&] { return request_commands(dev, rtcm); }},
+        {{"geofence", {"[ENABLEGEOFENCE]OFF\r\n"}, 17, true}, [&] { return request_commands(dev, geo); }},
+    };
+    for (const auto& [c, run] : table) {
+        dev.remove_query(c.row);
+        dev.profile_save_pending = false;
+        EXPECT_EQ(run(), c.cmds) << c.what;
+        EXPECT_TRUE(dev.queries.pending(c.row)) << c.what;
+        EXPECT_EQ(dev.profile_save_pending, c.save) << c.what;
+    }
+    // a dual-antenna mode outside the two names sends nothing
+    dm.mode = "BOTH";
+    EXPECT_TRUE(request_commands(dev, dm).empty());
 
     // a value outside the enumeration changes nothing
     dev.profile_save_pending = false;
