@@ -149,10 +149,10 @@ protected:
         bool lead = false;
         bool prev_written = true;
         for (std::size_t i = first; i < last; ++i) {
-            const field_spec_t& spec = m_specs[i];
-            if (spec.kind == fk::hidden)
+            const field_spec_t& fd = m_specs[i];
+            if (fd.kind == fk::hidden)
                 continue;
-            if ((spec.when != always && !m_slots[i].set) || (spec.when == chained && !prev_written)) {
+            if ((fd.when != always && !m_slots[i].set) || (fd.when == chained && !prev_written)) {
                 prev_written = false;
                 continue;
             }
@@ -166,24 +166,24 @@ protected:
 
     void write_value(text_out_t& out, std::size_t i)
     {
-        const field_spec_t& spec = m_specs[i];
+        const field_spec_t& fd = m_specs[i];
         const slot_t& s = m_slots[i];
-        if (spec.kind == fk::constant) {
-            out.put(*spec.words[0]);
+        if (fd.kind == fk::constant) {
+            out.put(*fd.words[0]);
             return;
         }
         if (!s.set)
             return;
-        switch (spec.kind) {
+        switch (fd.kind) {
         case fk::text:
         case fk::quoted:
         case fk::keyword:
         case fk::msg_name: {
-            const bool quoted = spec.kind == fk::quoted;
-            const bool listed = s.text.empty() || in_words(s.text, spec.words)
-                || (spec.kind == fk::msg_name && basic_msg_t<F>::name_to_id(s.text) != 0);
-            if (!safe_text(s.text, quoted) || (spec.kind == fk::keyword && !listed)
-                || (spec.kind == fk::msg_name && !listed)) {
+            const bool quoted = fd.kind == fk::quoted;
+            const bool listed = s.text.empty() || in_words(s.text, fd.words)
+                || (fd.kind == fk::msg_name && basic_msg_t<F>::name_to_id(s.text) != 0);
+            if (!safe_text(s.text, quoted) || (fd.kind == fk::keyword && !listed)
+                || (fd.kind == fk::msg_name && !listed)) {
                 this->refuse(static_cast<unsigned>(i));
                 return;
             }
@@ -194,8 +194,8 @@ protected:
             break;
         }
         case fk::boolean:
-            if (spec.words)
-                out.put(s.flag ? *spec.words[0] : *spec.words[1]);
+            if (fd.words)
+                out.put(s.flag ? *fd.words[0] : *fd.words[1]);
             else
                 out.put(s.flag ? F::constants::on_str : F::constants::off_str);
             break;
