@@ -140,10 +140,15 @@ void dlgAlarms_t::refreshAlarms()
         if (!dev)
             continue;
         const auto &flags = dev->alarms();
+        const auto &infos = dev->deviceInfo().alarms();
         for (int i = 0; i < flags.size(); ++i) {
             if (!flags[i])
                 continue;
-            any = true;
+            // An alarm whose flag is set in the device information only
+            // informs (the simulator's "Simulator mode"): it is listed but
+            // does not sound.
+            if (!(i < infos.size() && infos[i].flag))
+                any = true;
             m_list->addTopLevelItem(new QTreeWidgetItem({window->deviceName(), dev->deviceInfo().alarmText(i)}));
         }
     }

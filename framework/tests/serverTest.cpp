@@ -315,12 +315,25 @@ private slots:
         QVERIFY(upload->statusText().contains("empty"));
         QCOMPARE(pty->lockState(), portUnlocked);
 
-        // The simulator raises its alarm: the window, the button and the
-        // repeating sound.
-        QSignalSpy sounds(app.window->dlgAlarms(), &dlgAlarms_t::alarmSoundPlayed);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window->dlgAlarms()->alarmState(), waitMs);
+        // The simulator raises its informational alarm: it is listed but
+        // does not sound.
+        dlgAlarms_t *alarms = app.window->dlgAlarms();
+        QSignalSpy sounds(alarms, &dlgAlarms_t::alarmSoundPlayed);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->alarmList()->topLevelItemCount() > 0, waitMs);
+        QCOMPARE(alarms->alarmList()->topLevelItem(0)->text(1), QString("Simulator mode"));
+        QVERIFY(!alarms->alarmState());
+        QTest::qWait(300);
+        QCOMPARE(sounds.count(), 0);
+        QVERIFY(!app.window->fileToolBar()->actions().contains(app.window->findAction("Alarms...")));
+        // A sounding alarm shows the button, plays at once and then repeats
+        // until it clears (the clock is held so no refresh clears it early).
+        app.context->stopClock();
+        alarms->updateAlarmStateChanged(true);
         QVERIFY(app.window->fileToolBar()->actions().contains(app.window->findAction("Alarms...")));
         QTRY_VERIFY_WITH_TIMEOUT(sounds.count() >= 3, 3000);
+        alarms->updateAlarmStateChanged(false);
+        QVERIFY(!alarms->repeating());
+        app.context->startClock();
 
         // Closing the device window only hides it; the store keeps it.
         QPointer<device_t> guard(device);
