@@ -128,7 +128,7 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         handle_dev_profile_end(out);
         break;
     default:
-        handle_setting_reply(m, out);
+        handle_area_reply(m, out);
         break;
     }
     return input_other;

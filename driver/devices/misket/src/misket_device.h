@@ -179,10 +179,18 @@ private:
     // settings replies and requests of the shared patterns
     template <class Msg, class View, class Fill>
     void settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill);
-    bool handle_setting_reply(const misket::msg_t& m, list_t& out);
     template <class B, class Set>
     void request(unsigned row, bool save, list_t& out, Set set);
+
+public:
+    // Replies and requests by area of settings (each true when it took the
+    // message); handle_area_reply/handle_area_request try them in turn.
+    bool handle_area_reply(const misket::msg_t& m, list_t& out);
+    bool handle_area_request(vorn::msg_t& m, list_t& out);
+    bool handle_setting_reply(const misket::msg_t& m, list_t& out);
     bool handle_setting_request(vorn::msg_t& m, list_t& out);
+
+private:
 
     // profiles, profile dump, firmware-update port
     bool dump_profile_active() const;

@@ -79,46 +79,15 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
     const auto type = static_cast<T>(dec.type());
     if (dec.type() > 106)
         return;
-    std::unique_ptr<vorn::msg_t> m;
-    switch (type) {
-    case T::query: {
+    if (type == T::query) {
         vorn::misket_query_t q(dec);
         handle_ui_query(q, out);
         return;
     }
-    case T::datum:
-        m = std::make_unique<vorn::misket_datum_t>(dec);
-        break;
-#define MISKET_DECODE(name)                                  \
-    case T::name:                                            \
-        m = std::make_unique<vorn::misket_##name##_t>(dec); \
-        break;
-        MISKET_DECODE(dynamics) MISKET_DECODE(elevation_mask) MISKET_DECODE(pdop_limit) MISKET_DECODE(rtk_max_age)
-        MISKET_DECODE(rtk_float_timeout) MISKET_DECODE(rtk_fix_mode) MISKET_DECODE(rtk_multipath)
-        MISKET_DECODE(talker_id) MISKET_DECODE(vertical_mode) MISKET_DECODE(base_name) MISKET_DECODE(rtk_x)
-        MISKET_DECODE(rtk_l1) MISKET_DECODE(auto_schedule_dtm) MISKET_DECODE(mbrtk_extrapolate)
-        MISKET_DECODE(solid_earth_tide) MISKET_DECODE(greeting) MISKET_DECODE(ethernet_config)
-        MISKET_DECODE(profile) MISKET_DECODE(profile_dump) MISKET_DECODE(firmware_update)
-        MISKET_DECODE(geoidal_model) MISKET_DECODE(rapid_recovery) MISKET_DECODE(correction_selection)
-        MISKET_DECODE(correction_net_priority) MISKET_DECODE(rtg_use_mode)
-        MISKET_DECODE(sbas_geofence) MISKET_DECODE(rtcm_version) MISKET_DECODE(mbrtk_fix_baseline)
-        MISKET_DECODE(mbrtk_incline) MISKET_DECODE(ant_remote) MISKET_DECODE(ant_dual_mode)
-        MISKET_DECODE(sf_alm_switch_mode) MISKET_DECODE(rtk_glonass) MISKET_DECODE(gga_mode)
-        MISKET_DECODE(nmea_standard) MISKET_DECODE(usb_mode) MISKET_DECODE(ant_align) MISKET_DECODE(ant_height)
-        MISKET_DECODE(ant_info) MISKET_DECODE(correction_sat_select) MISKET_DECODE(pps_config)
-#undef MISKET_DECODE
-    case T::monitor_rate:
-        m = std::make_unique<vorn::misket_monitor_rate_t>(dec);
-        break;
-    case T::output:
-        m = std::make_unique<vorn::misket_output_t>(dec);
-        break;
-    case T::output_off:
-        m = std::make_unique<vorn::misket_output_off_t>(dec);
-        break;
-    default:
+    // every other type of the set, decoded by the message set
+    std::unique_ptr<vorn::msg_t> m = vorn::misket_make_msg(dec.type(), dec);
+    if (!m)
         return;
-    }
     if (update_active_ && is_setting_request(dec.type())) {
         // The port carries an update: the request waits for its end.
         held_requests.hold(dec.type() * 100 + 99, std::move(m));
@@ -158,7 +127,7 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
         handle_ui_firmware_update(static_cast<vorn::misket_firmware_update_t&>(m), out);
         break;
     default:
-        handle_setting_request(m, out);
+        handle_area_request(m, out);
         break;
     }
 }

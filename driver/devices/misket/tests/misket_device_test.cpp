@@ -2,9 +2,7 @@
 // device hands it: link set-up, records after the GPS-to-UTC parameters,
 // the datum request, held requests, settings and random input.
 
-#include "misket_device.h"
-
-#include "fixtures.h"
+#include "device_fixture.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/msg_codec.h"
@@ -21,96 +19,8 @@
 
 namespace {
 
+using namespace misket_test;
 using fixtures::bytes;
-
-std::vector<std::string> commands(const vorn::msg_list_t& l);
-
-// Keeps the commands that the device's timers hand over.
-struct controller_t : vorn::dev_controller_t {
-    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
-    {
-        for (auto& c : commands(l))
-            sent.push_back(c);
-        l.clear_and_delete();
-    }
-    std::vector<std::string> sent;
-    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
-    {
-        c.protocol = net_protocol;
-        return !serial;
-    }
-    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
-    {
-        c.baud = baud;
-        return serial;
-    }
-    std::int32_t net_protocol = 0;
-    unsigned port_id() const override { return 0; }
-    bool serial = true;
-    unsigned baud = 115200;
-};
-
-std::vector<std::string> commands(const vorn::msg_list_t& l)
-{
-    std::vector<std::string> out;
-    for (auto* m : l)
-        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
-            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
-            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
-        }
-    return out;
-}
-
-template <class T>
-std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std::uint32_t type)
-{
-    std::vector<const T*> out;
-    for (auto* m : l)
-        if (m->category() == category && m->type() == type)
-            out.push_back(static_cast<const T*>(m));
-    return out;
-}
-
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
-
-bytes pvt1b(bool valid, std::uint8_t failure = 0, std::uint8_t mode_source = 0)
-{
-    bytes p(60, 0);
-    p[0] = valid ? 0x05 : 0x00;
-    p[36] = mode_source;
-    // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
-    const std::int32_t lat = 3600 * 32768 / 16;
-    for (int i = 0; i < 4; ++i)
-        p[1 + i] = static_cast<unsigned char>(lat >> (8 * i));
-    p[42] = failure;
-    return fixtures::bin_frame("PVT1B", p);
-}
-
-bytes gps_alm1b(std::uint8_t leap)
-{
-    bytes p(854, 0);
-    p[0] = 0;           // GPS
-    p[1 + 805 + 18] = leap;
-    return fixtures::bin_frame("ALM1B", p);
-}
-
-struct device_fixture : ::testing::Test {
-    controller_t ctl;
-    misket_device_t dev{&ctl};
-    vorn::msg_list_t out;
-
-    void feed(const bytes& b, double t = 1000.0)
-    {
-        const unsigned used = dev.decode(t, static_cast<unsigned>(b.size()), b.data(), out);
-        EXPECT_EQ(used, b.size());
-    }
-    void connect()
-    {
-        dev.init(out);
-        feed(fixtures::ascii_frame("PING", "USB1"));
-    }
-    ~device_fixture() override { out.clear_and_delete(); }
-};
 
 TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
 {

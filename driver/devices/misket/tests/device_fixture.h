@@ -1,0 +1,114 @@
+// The misket device driven directly, with a controller that keeps what the
+// device hands it. Shared by the driver's unit tests.
+
+#ifndef MISKET_DEVICE_FIXTURE_H
+#define MISKET_DEVICE_FIXTURE_H
+
+#include "misket_device.h"
+
+#include "fixtures.h"
+
+#include "vorn/msg_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace misket_test {
+
+using fixtures::bytes;
+
+inline std::vector<std::string> commands(const vorn::msg_list_t& l);
+
+// Keeps the commands that the device's timers hand over.
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
+    {
+        for (auto& c : commands(l))
+            sent.push_back(c);
+        l.clear_and_delete();
+    }
+    std::vector<std::string> sent;
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
+    {
+        c.protocol = net_protocol;
+        return !serial;
+    }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = baud;
+        return serial;
+    }
+    std::int32_t net_protocol = 0;
+    unsigned port_id() const override { return 0; }
+    bool serial = true;
+    unsigned baud = 115200;
+};
+
+inline std::vector<std::string> commands(const vorn::msg_list_t& l)
+{
+    std::vector<std::string> out;
+    for (auto* m : l)
+        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
+            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
+            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
+        }
+    return out;
+}
+
+template <class T>
+std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std::uint32_t type)
+{
+    std::vector<const T*> out;
+    for (auto* m : l)
+        if (m->category() == category && m->type() == type)
+            out.push_back(static_cast<const T*>(m));
+    return out;
+}
+
+inline bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+inline bytes pvt1b(bool valid, std::uint8_t failure = 0, std::uint8_t mode_source = 0)
+{
+    bytes p(60, 0);
+    p[0] = valid ? 0x05 : 0x00;
+    p[36] = mode_source;
+    // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
+    const std::int32_t lat = 3600 * 32768 / 16;
+    for (int i = 0; i < 4; ++i)
+        p[1 + i] = static_cast<unsigned char>(lat >> (8 * i));
+    p[42] = failure;
+    return fixtures::bin_frame("PVT1B", p);
+}
+
+inline bytes gps_alm1b(std::uint8_t leap)
+{
+    bytes p(854, 0);
+    p[0] = 0;           // GPS
+    p[1 + 805 + 18] = leap;
+    return fixtures::bin_frame("ALM1B", p);
+}
+
+struct device_fixture : ::testing::Test {
+    controller_t ctl;
+    misket_device_t dev{&ctl};
+    vorn::msg_list_t out;
+
+    void feed(const bytes& b, double t = 1000.0)
+    {
+        const unsigned used = dev.decode(t, static_cast<unsigned>(b.size()), b.data(), out);
+        EXPECT_EQ(used, b.size());
+    }
+    void connect()
+    {
+        dev.init(out);
+        feed(fixtures::ascii_frame("PING", "USB1"));
+    }
+    ~device_fixture() override { out.clear_and_delete(); }
+};
+
+} // namespace misket_test
+
+#endif
