@@ -3,37 +3,11 @@
 // received and clear its query row. A missing field or an unknown keyword
 // drops the reply and leaves the row pending.
 
-#include "misket_device.h"
+#include "patterns.h"
+
+using namespace misket_patterns;
 
 #include <utility>
-
-namespace {
-
-// The value of a keyword in a table of {keyword, value}.
-template <class E, std::size_t N>
-bool keyword(const std::string& text, const std::pair<const std::string*, E> (&table)[N], E& out)
-{
-    for (const auto& kv : table)
-        if (*kv.first == text) {
-            out = kv.second;
-            return true;
-        }
-    return false;
-}
-
-} // namespace
-
-template <class Msg, class View, class Fill>
-void misket_device_t::settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill)
-{
-    const View v(m);
-    auto msg = std::make_unique<Msg>();
-    if (!fill(v, *msg))
-        return;
-    cache.store(*msg);
-    remove_query(row);
-    out.push_back(msg.release());
-}
 
 bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
 {

@@ -2,39 +2,9 @@
 // builder, its command, the setting's query row re-armed and, where the
 // receiver keeps the setting in its profile, a profile save due.
 
-#include "misket_device.h"
+#include "patterns.h"
 
-template <class B, class Set>
-void misket_device_t::request(unsigned row, bool save, list_t& out, Set set)
-{
-    B b(this);
-    if (!set(b))
-        return;  // a value outside the accepted ones changes nothing
-    // A command the builder refuses (text with a field separator, too long)
-    // is not sent; the re-armed query brings the receiver's unchanged
-    // setting back to the application.
-    push_cmd_dev(b, out);
-    add_query(row);
-    if (save)
-        profile_save_pending = true;
-}
-
-namespace {
-
-// The setter of a request whose one enumeration value picks the command's
-// keyword; a value outside the table refuses the request.
-template <class B, std::size_t N, class Set>
-auto keyword_setter(unsigned value, const std::string* const (&names)[N], Set set)
-{
-    return [value, &names, set](B& b) {
-        if (value >= N)
-            return false;
-        set(b, *names[value]);
-        return true;
-    };
-}
-
-} // namespace
+using namespace misket_patterns;
 
 bool misket_device_t::handle_setting_request(vorn::msg_t& msg, list_t& out)
 {

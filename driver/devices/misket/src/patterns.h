@@ -1,0 +1,78 @@
+// The shared patterns of setting replies and requests. A reply fills its
+// device message from the view, and on success the message is appended,
+// cached and its query row cleared; a missing field or an unknown keyword
+// drops the reply and leaves the row pending. A request builds one command,
+// re-arms the setting's query row and, where the receiver keeps the setting
+// in its profile, makes a profile save due.
+
+#ifndef MISKET_PATTERNS_H
+#define MISKET_PATTERNS_H
+
+#include "misket_device.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace misket_patterns {
+
+// The value of a keyword in a table of {keyword, value}.
+template <class E, std::size_t N>
+bool keyword(const std::string& text, const std::pair<const std::string*, E> (&table)[N], E& out)
+{
+    for (const auto& kv : table)
+        if (*kv.first == text) {
+            out = kv.second;
+            return true;
+        }
+    return false;
+}
+
+} // namespace misket_patterns
+
+template <class Msg, class View, class Fill>
+void misket_device_t::settle(const misket::msg_t& m, unsigned row, list_t& out, Fill fill)
+{
+    const View v(m);
+    auto msg = std::make_unique<Msg>();
+    if (!fill(v, *msg))
+        return;
+    cache.store(*msg);
+    remove_query(row);
+    out.push_back(msg.release());
+}
+
+template <class B, class Set>
+void misket_device_t::request(unsigned row, bool save, list_t& out, Set set)
+{
+    B b(this);
+    if (!set(b))
+        return;  // a value outside the accepted ones changes nothing
+    // A command the builder refuses (text with a field separator, too long)
+    // is not sent; the re-armed query brings the receiver's unchanged
+    // setting back to the application.
+    push_cmd_dev(b, out);
+    add_query(row);
+    if (save)
+        profile_save_pending = true;
+}
+
+namespace misket_patterns {
+
+// The setter of a request whose one enumeration value picks the command's
+// keyword; a value outside the table refuses the request.
+template <class B, std::size_t N, class Set>
+auto keyword_setter(unsigned value, const std::string* const (&names)[N], Set set)
+{
+    return [value, &names, set](B& b) {
+        if (value >= N)
+            return false;
+        set(b, *names[value]);
+        return true;
+    };
+}
+
+} // namespace misket_patterns
+
+
+#endif
