@@ -142,6 +142,7 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
     active_port = port_from_string(name);
     if (active_port != port_unknown && !connected) {
         connected = true;
+        serial_cycler.succeed(out);
         general_alarm_flag(0, false);
         setup_output(out);
         start_csv_log();
