@@ -145,6 +145,7 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
         serial_cycler.succeed(out);
         general_alarm_flag(0, false);
         setup_output(out);
+        csv_builder().clear();  // no half row of an earlier link
         start_csv_log();
         check_bad_baud(out);
         apply_held_requests(out);
