@@ -321,6 +321,39 @@ TEST_F(ports_fixture, PcSideSerialChangeIsFollowedOnlyOnAConnectedSerialPort)
 
 // ---- connection set-up -----------------------------------------------------
 
+TEST_F(ports_fixture, PingNamesTheActivePortAndOnlyTheFirstSetsUpTheLink)
+{
+    struct case_t {
+        const char* body;
+        unsigned active;
+        bool set_up, reported;
+    };
+    const case_t cases[] = {
+        {"COM1", 19, false, false},  // not a receiver port name
+        {"", 19, false, false},
+        {"ETH3", 9, true, true},
+        {"ETH3", 9, false, true},
+        {"XYZ", 19, false, false},
+    };
+    dev.init(out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        out.clear_and_delete();
+        feed(ascii_frame("PING", c.body));
+        EXPECT_EQ(dev.active_port, c.active);
+        EXPECT_EQ(has(commands(out), "[OUTPUT]NONE,,,\r\n"), c.set_up);
+        auto ports = messages<vorn::misket_active_port_t>(out, misket_type_t::active_port);
+        ASSERT_EQ(ports.size(), c.reported ? 1u : 0u);
+        if (c.reported) {
+            EXPECT_EQ(static_cast<unsigned>(ports[0]->port), c.active);
+        } else {
+            EXPECT_TRUE(out.empty());
+        }
+    }
+    EXPECT_TRUE(dev.connected);
+    EXPECT_TRUE(dev.csv_log_active());
+}
+
 TEST_F(ports_fixture, SetUpAsksForAcknowledgementsByTheReceiversNames)
 {
     dev.init(out);
