@@ -31,15 +31,6 @@ std::vector<const T*> messages(const vorn::msg_list_t& l, misket_type_t t)
 }
 
 struct ports_fixture : device_fixture {
-    // An application request, decoded as the server hands it over.
-    void request(const vorn::msg_t& m)
-    {
-        vorn::msg_encoder_t enc;
-        enc.encodeMsg(m);
-        const std::vector<std::uint8_t> buf = enc.take();
-        vorn::msg_decoder_t dec(buf.data(), buf.size());
-        dev.handle_ui_msg(dec, out);
-    }
     void connect_on(const std::string& port)
     {
         dev.init(out);
