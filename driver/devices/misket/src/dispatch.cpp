@@ -192,6 +192,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     pos->lat = v.latitude(), pos->lon = v.longitude();
     pos->lat_valid = pos->lon_valid = v.is_nav_valid();
     stamp(pos);
+    if (v.is_nav_valid())
+        add_corr_look_angles(t, v.latitude(), v.longitude(), out);
 
     // Every navigation alarm a failure code can raise is cleared here.
     for (unsigned a = vorn::deviceInfoMisket_t::alarm_nav_first; a <= vorn::deviceInfoMisket_t::alarm_nav_last; ++a)
@@ -299,6 +301,18 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
     ext->velocity_up = v.velocity_up();
     out.push_back(ext);
+
+    // the logger's CSV row of this epoch
+    auto& csv = csv_builder();
+    csv.set_msg_tstamp(t);
+    csv.set_latitude(v.latitude(), t), csv.set_longitude(v.longitude(), t);
+    csv.set_height(v.ellipsoidal_height(), t);
+    csv.set_speed(sog->speed, t), csv.set_course(cog->course, t);
+    csv.set_sats_used(count->count, t);
+    csv.set_hdop(hdop, t), csv.set_vdop(pv->vdop, t), csv.set_pdop(pv->pdop, t);
+    csv.set_nav_3d(v.is_nav_3d(), t), csv.set_dual_freq(v.is_dual_freq(), t);
+    csv.set_fom(v.figure_of_merit(), t);
+    csv.set_corr_mode(dd.name, t), csv.set_corr_age(v.max_corr_age(), t);
 }
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
