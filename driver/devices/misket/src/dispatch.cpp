@@ -336,6 +336,8 @@ void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
     b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
     b->set_time(t);
     out.push_back(b);
+    csv_builder().set_heading(h->heading, t);
+    csv_builder().set_mbrtk_heading(deg, t);
 }
 
 void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
@@ -553,7 +555,7 @@ void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
     // The hub byte follows the last beam block; a frame that ends before it
     // has no hub (0).
     msg->extern_hub_id = v.extern_hub_id_valid() ? v.extern_hub_id() : 0;
-    set_received_valid(vorn::misket_type_t::correction_sat_stats, true);
+    cache.store(*msg);
     out.push_back(msg);
 }
 

@@ -152,6 +152,40 @@ TEST_F(corr_fixture, StatusFramesGiveTheirMessagesAndShortOnesNothing)
     EXPECT_FALSE(dev.received_valid(vorn::misket_type_t::sf_alm_status));
 }
 
+// One SFSTATUS1B beam block of 35 bytes.
+void put_beam(bytes& b, std::uint8_t beam, std::uint8_t tracking)
+{
+    bytes blk(35, 0);
+    blk[4] = beam;
+    blk[5] = tracking;
+    blk[30] = 1;
+    b.insert(b.end(), blk.begin(), blk.end());
+}
+
+TEST_F(corr_fixture, BeamStatisticsKeepTheBeamsOfKnownSatellitesAndAreCached)
+{
+    bytes p{3};
+    put_beam(p, 1, 4), put_beam(p, 2, 9), put_beam(p, 9, 1);
+    p.push_back(2);  // the hub
+    feed(fixtures::bin_frame("SFSTATUS1B", p));
+    auto stats = msgs<vorn::misket_correction_sat_stats_t>();
+    ASSERT_EQ(stats.size(), 1u);
+    ASSERT_EQ(stats[0]->stats.size(), 1u);
+    EXPECT_EQ(stats[0]->stats[0].sat_id, 402u);
+    EXPECT_EQ(stats[0]->stats[0].tracking_status, 9);
+    EXPECT_EQ(stats[0]->extern_hub_id, 2);
+    EXPECT_EQ(dev.cached<vorn::misket_correction_sat_stats_t>().stats.size(), 1u);
+    EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::correction_sat_stats));
+    out.clear_and_delete();
+
+    bytes none{1};
+    put_beam(none, 4, 0);
+    feed(fixtures::bin_frame("SFSTATUS1B", none));
+    stats = msgs<vorn::misket_correction_sat_stats_t>();
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_TRUE(stats[0]->stats.empty());
+}
+
 TEST_F(corr_fixture, RandomStatusBodiesNeverReadPastTheirFrame)
 {
     std::mt19937 rng(1234);
@@ -321,6 +355,18 @@ TEST_F(corr_fixture, PositionFrameFillsTheCsvRow)
     EXPECT_FALSE(csv.value(vorn::csv_builder_t::COL_PDOP).empty());
 }
 
+TEST_F(corr_fixture, MovingBaseHeadingGoesIntoTheCsvRow)
+{
+    bytes p(50, 0);
+    p[6] = 0x80;  // heading valid
+    const float heading = -90.0f;
+    std::memcpy(&p[7], &heading, 4);
+    feed(fixtures::bin_frame("MBRTK1B", p, week, ms));
+    const auto& csv = dev.csv_builder();
+    EXPECT_NEAR(std::stod(csv.value(vorn::csv_builder_t::COL_MBRTK_HEADING)), 270.0, 1e-3);
+    EXPECT_NEAR(std::stod(csv.value(vorn::csv_builder_t::COL_HEADING)), 270.0, 1e-3);
+}
+
 // ---- requests --------------------------------------------------------------
 
 TEST_F(corr_fixture, CorrectionRequestsBuildTheirCommandsAndReArmTheirRows)
@@ -404,6 +450,13 @@ TEST_F(corr_fixture, CorrectionRequestsOutsideTheirValuesSendNothing)
         EXPECT_FALSE(dev.profile_save_pending);
         l.clear_and_delete();
     }
+    // the source field belongs to the correction service alone
+    E rtcm;
+    rtcm.corr = misket_corr_t::rtcm, rtcm.enabled = true, rtcm.sf_source = static_cast<E::sf_source_t>(9);
+    vorn::msg_list_t l;
+    EXPECT_TRUE(dev.handle_area_request(rtcm, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[PRDGPSMODE]RTCM1,ON\r\n"});
+    l.clear_and_delete();
 }
 
 TEST_F(corr_fixture, SbasRequestSendsTheFirstFourPrnsOnly)
