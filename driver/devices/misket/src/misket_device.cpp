@@ -97,6 +97,7 @@ void misket_device_t::settings_clear_received()
     cache.clear_received();
     outputs.clear();
     ethernet_configs.clear();
+    ethernet_vcoms.clear();
 }
 
 void misket_device_t::init(list_t& out)
