@@ -39,22 +39,16 @@ std::vector<const M*> reports(const vorn::msg_list_t& l)
     return of<M>(l, device_category, static_cast<std::uint32_t>(M::id));
 }
 
-// The commands a request from the application turns into (the request
-// travels encoded, as from the application).
-std::vector<std::string> net_request(misket_device_t& dev, const vorn::msg_t& m)
-{
-    vorn::msg_encoder_t enc;
-    enc.encodeMsg(m);
-    std::vector<std::uint8_t> buf = enc.take();
-    vorn::msg_decoder_t dec(buf.data(), buf.size());
-    vorn::msg_list_t l;
-    dev.handle_ui_msg(dec, l);
-    auto c = commands(l);
-    l.clear_and_delete();
-    return c;
-}
-
 struct net_fixture : device_fixture {
+    // The commands a request from the application turns into.
+    std::vector<std::string> sent_for(const vorn::msg_t& m)
+    {
+        out.clear_and_delete();
+        request(m);
+        auto c = commands(out);
+        out.clear_and_delete();
+        return c;
+    }
     void SetUp() override
     {
         connect();
@@ -513,7 +507,7 @@ TEST_F(net_fixture, RequestsSendTheirExactCommandReArmTheirRowsAndMarkAProfileSa
     for (const auto& c : request_cases) {
         clear_rows();
         dev.profile_save_pending = false;
-        EXPECT_EQ(net_request(dev, *c.make()), c.cmds) << c.what;
+        EXPECT_EQ(sent_for(*c.make()), c.cmds) << c.what;
         EXPECT_EQ(pending_rows(), c.rows) << c.what;
         EXPECT_EQ(dev.profile_save_pending, c.save) << c.what;
     }
@@ -539,7 +533,7 @@ TEST_F(net_fixture, TextThatWouldBreakTheCommandIsRefusedAndNeverLogged)
     for (const auto& [c, make] : cases) {
         clear_rows();
         testing::internal::CaptureStderr();
-        const auto cmds = net_request(dev, *make());
+        const auto cmds = sent_for(*make());
         const std::string log = testing::internal::GetCapturedStderr();
         for (const auto& cmd : cmds)
             EXPECT_TRUE(cmd.empty()) << c.what << ": " << cmd;
