@@ -140,10 +140,14 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
     if (!v.get_port(name))
         return;
     active_port = port_from_string(name);
-    if (active_port != port_unknown && !connected) {
+    if (active_port == port_unknown)
+        return;  // a port the driver does not know: nothing to report
+    if (!connected) {
         connected = true;
+        serial_cycler.succeed(out);
         general_alarm_flag(0, false);
         setup_output(out);
+        csv_builder().clear();  // no half row of an earlier link
         start_csv_log();
         check_bad_baud(out);
         apply_held_requests(out);

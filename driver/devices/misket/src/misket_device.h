@@ -22,6 +22,7 @@
 #include "nmea_parse/nmea_parser.h"
 #include "vorn/data_misc.h"
 #include "vorn/device.h"
+#include "vorn/serial_cycler.h"
 
 #include <map>
 #include <memory>
@@ -232,6 +233,33 @@ private:
     void query_uptime(list_t& out);
     void query_ant_list(list_t& out);
     void bind_query_rows();
+
+public:
+    // ---- ports: serial settings, RS-232 modes, port load, the GST mode and
+    // the PC-side serial settings ----------------------------------------
+    enum ports_row_t : unsigned {
+        row_port_com1 = 65,          // .. row_port_com4 = 68
+        row_serial_mode_com2 = 86,
+        row_serial_mode_com4 = 87,
+        row_std_dev_mode = 97,
+    };
+    // High transmit load of COM1 .. COM4: device alarms 13 .. 16.
+    static constexpr unsigned alarm_port_load = 13;
+    std::map<unsigned, vorn::misket_serial_port_config_t> serial_port_configs;
+    std::map<unsigned, vorn::misket_serial_rs232_mode_t> serial_rs232_modes;
+    vorn::serialConfigCycler_t serial_cycler{this};
+    bool handle_ports_reply(const misket::msg_t& m, list_t& out);
+    bool handle_ports_request(vorn::msg_t& m, list_t& out);
+    void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
+
+private:
+    void handle_dev_port(const misket::msg_port_t& v, list_t& out);
+    void handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out);
+    void handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out);
+    void handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out);
+    void handle_ui_serial_port_config(const vorn::misket_serial_port_config_t& m, list_t& out);
+    void handle_ui_serial_rs232_mode(const vorn::misket_serial_rs232_mode_t& m, list_t& out);
+    // ---- end of ports ---------------------------------------------------
 
     // almanacs, GPS-to-UTC parameters, raw records and one-off receiver
     // commands (restart, halt or reboot, self-survey, web interface)

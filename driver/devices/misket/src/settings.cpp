@@ -8,12 +8,14 @@
 
 #include <ZQConfig.h>
 
+#include <array>
 #include <cctype>
 
 namespace {
 
 const std::string monitor_rate_key = "misket_monitor_data_rate";
 const char* const numbered_tables[] = {"output", "ethernet_config", "ethernet_vcom"};
+const std::array<std::string, 4> serial_port_prefixes = {"com1_", "com2_", "com3_", "com4_"};
 
 // True for a key of a numbered table entry ("output3_...").
 bool numbered_key(const std::string& key)
@@ -53,6 +55,17 @@ static std::unique_ptr<vorn::msg_t> load_settings_msg(ZQConfig& cfg, const std::
     return m;
 }
 
+// A per-port setting of a serial port, stored under the port's prefix.
+template <class M>
+static std::unique_ptr<vorn::msg_t> load_port_msg(ZQConfig& cfg, unsigned port)
+{
+    auto m = std::make_unique<M>();
+    m->port = static_cast<vorn::misket_port_t>(port);
+    if (!m->load_cfg(cfg, serial_port_prefixes[port]))
+        return nullptr;
+    return m;
+}
+
 void misket_device_t::settings_reset()
 {
     settings_clear_received();
@@ -77,6 +90,13 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     MISKET_SINGLE_SETTINGS(X)
 #undef X
 #undef MISKET_RTG_RTCM
+    // serial settings of COM1 .. COM4, then their RS-232 modes
+    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
+        if (serial_port_configs.count(port))
+            serial_port_configs.at(port).set_cfg(cfg, serial_port_prefixes[port]);
+    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
+        if (serial_rs232_modes.count(port))
+            serial_rs232_modes.at(port).set_cfg(cfg, serial_port_prefixes[port]);
     unsigned i = 0;
     for (const auto& kv : outputs)
         kv.second.set_cfg(cfg, numbered("output", i++));
@@ -98,6 +118,12 @@ bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
     MISKET_SINGLE_SETTINGS(X)
 #undef X
 #undef MISKET_RTG_RTCM
+    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port) {
+        if (auto m = load_port_msg<vorn::misket_serial_port_config_t>(cfg, port))
+            settings_load_msgs.push(std::move(m));
+        if (auto m = load_port_msg<vorn::misket_serial_rs232_mode_t>(cfg, port))
+            settings_load_msgs.push(std::move(m));
+    }
     for (unsigned i = 0;; ++i) {
         auto m = load_settings_msg<vorn::misket_output_t>(cfg, numbered("output", i));
         if (!m)

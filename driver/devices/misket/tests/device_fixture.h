@@ -106,6 +106,15 @@ struct device_fixture : ::testing::Test {
         dev.init(out);
         feed(fixtures::ascii_frame("PING", "USB1"));
     }
+    // An application request, through the wire encoding as the server hands it over.
+    void request(const vorn::msg_t& m)
+    {
+        vorn::msg_encoder_t enc;
+        enc.encodeMsg(m);
+        const std::vector<std::uint8_t> buf = enc.take();
+        vorn::msg_decoder_t dec(buf.data(), buf.size());
+        dev.handle_ui_msg(dec, out);
+    }
     ~device_fixture() override { out.clear_and_delete(); }
 };
 
