@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -407,6 +408,31 @@ TEST_F(alm_fixture, HaltSendsAPendingProfileSaveFirst)
     EXPECT_EQ(ctl.sent, std::vector<std::string>{"[PROFILE]SAVE\r\n"});
     EXPECT_EQ(commands(out), std::vector<std::string>{"[SHUTDOWN]HALT,3\r\n"});
     EXPECT_FALSE(dev.profile_save_pending);
+}
+
+// Random almanac and raw frames of every length around the views' limits:
+// each gives its one raw record (PACKB: at most one) and nothing is read
+// past the frame.
+TEST_F(alm_fixture, RandomAlmanacAndRawFramesStayWithinTheirBytes)
+{
+    std::mt19937 rng(20261213);
+    const char* names[] = {"ALM1B", "EPHEM1B", "MEAS1B", "MEAS3B", "PACKB"};
+    const unsigned lengths[] = {0, 1, 2, 23, 24, 599, 600, 601, 700, 852, 853, 854, 900, 1200};
+    for (int i = 0; i < 600; ++i) {
+        const std::string name = names[rng() % 5];
+        bytes p(lengths[rng() % 14] + rng() % 3);
+        for (auto& b : p)
+            b = static_cast<unsigned char>(rng());
+        if (!p.empty() && rng() % 2)
+            p[0] = static_cast<unsigned char>(rng() % 6);
+        out.clear_and_delete();
+        feed(fixtures::bin_frame(name, p));
+        const std::size_t n = raws().size();
+        if (name == "PACKB")
+            EXPECT_LE(n, 1u);
+        else
+            EXPECT_EQ(n, 1u) << name << " of " << p.size() << " bytes";
+    }
 }
 
 } // namespace
