@@ -13,6 +13,7 @@ const reply_fn reply_areas[] = {
     &misket_device_t::handle_ports_reply,
     &misket_device_t::handle_corr_reply,
     &misket_device_t::handle_net_reply,
+    &misket_device_t::handle_alm_reply,
 };
 
 const request_fn request_areas[] = {
@@ -20,6 +21,7 @@ const request_fn request_areas[] = {
     &misket_device_t::handle_ports_request,
     &misket_device_t::handle_corr_request,
     &misket_device_t::handle_net_request,
+    &misket_device_t::handle_alm_request,
 };
 
 } // namespace

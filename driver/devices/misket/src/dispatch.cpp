@@ -157,25 +157,6 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
     out.push_back(msg);
 }
 
-void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
-{
-    out.push_back(new vorn::data_device_raw_t(29, m.data(), m.size()));
-    misket::msg_alm1b_t v(m);
-    rxp::constel_t c;
-    if (!v.get_constellation(c) || c != rxp::constel_gps)
-        return;
-    misket::msg_alm1b_t::gps_alm_t gps(v);
-    if (!gps.is_valid())
-        return;
-    misket::msg_alm1b_t::gps_alm_t::iono_utc_t utc(gps);
-    gps2utc.gps2utc.leap_seconds = utc.leap_seconds();
-    gps2utc.gps2utc.future_leap_seconds = utc.future_leap_seconds();
-    gps2utc.gps2utc.future_ls_week = utc.future_ls_gps_week();
-    gps2utc.gps2utc.future_ls_day = utc.future_ls_weekday();
-    gps2utc.timestamp = vorn::gpsTimeToUnix(v.gps_week(), v.gps_week_sec(), gps2utc.gps2utc);
-    out.push_back(new vorn::data_gps2utc_t(gps2utc));
-}
-
 void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
 {
     out.push_back(new vorn::data_device_raw_t(33, m.data(), m.size()));

@@ -316,6 +316,22 @@ private:
     void handle_ui_serial_rs232_mode(const vorn::misket_serial_rs232_mode_t& m, list_t& out);
     // ---- end of ports ---------------------------------------------------
 
+    // almanacs, GPS-to-UTC parameters, raw records and one-off receiver
+    // commands (restart, halt or reboot, self-survey, web interface)
+public:
+    bool handle_alm_reply(const misket::msg_t& m, list_t& out);
+    bool handle_alm_request(vorn::msg_t& m, list_t& out);
+
+private:
+    void handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
+    void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
+    void handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out);
+
     misket::msgScanner_t scanner;
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     devengine::replay_queue_t<vorn::msg_t> settings_load_msgs;
