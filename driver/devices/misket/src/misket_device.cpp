@@ -102,6 +102,7 @@ void misket_device_t::settings_clear_received()
     serial_rs232_modes.clear();
     correction_enables.clear();
     correction_max_ages.clear();
+    ethernet_vcoms.clear();
 }
 
 void misket_device_t::init(list_t& out)

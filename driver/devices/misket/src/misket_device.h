@@ -216,6 +216,36 @@ private:
     void settings_load_corr(ZQConfig& cfg);
     // ---- end correction service ----
 
+public:
+    // ---- net: NTRIP, Ethernet virtual ports, Wi-Fi, Bluetooth, web interface
+    bool handle_net_reply(const misket::msg_t& m, list_t& out);
+    bool handle_net_request(vorn::msg_t& m, list_t& out);
+    enum net_row_t : unsigned {
+        row_btset_state = 13,
+        row_ethvcom_eth1 = 21,  // to row_ethvcom_eth1 + 7 for ETH8
+        row_ntrip_client = 41,
+        row_ntrip_config = 42,
+        row_ntrip_server = 43,
+        row_web_control = 101,
+        row_wifi_client = 102,
+        row_wifi_control = 103,
+        row_wifi_passkey = 104,
+        row_wifi_version = 105,
+    };
+    // The virtual-port row of a port; query_rows (no row) outside ETH1 to ETH8.
+    static unsigned ethvcom_row(unsigned port) { return port >= 7 && port <= 14 ? row_ethvcom_eth1 + port - 7 : query_rows; }
+    // The virtual serial ports the receiver reported, by port.
+    std::map<unsigned, vorn::misket_ethernet_vcom_t> ethernet_vcoms;
+
+private:
+    void handle_dev_wifi_client(const misket::msg_wifi_client_t& v, list_t& out);
+    void handle_dev_btset(const misket::msg_btset_t& v, list_t& out);
+    void handle_dev_web_control(const misket::msg_web_control_t& v, list_t& out);
+    void handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t& m, list_t& out);
+    void handle_ui_ntrip_config(const vorn::misket_ntrip_config_t& m, list_t& out);
+    void handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out);
+    // ---- end of net
+
 private:
 
     // profiles, profile dump, firmware-update port

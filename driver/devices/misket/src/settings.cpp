@@ -106,6 +106,10 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     i = 0;
     for (const auto& kv : ethernet_configs)
         kv.second.set_cfg(cfg, numbered("ethernet_config", i++));
+    // a virtual-port entry carries its port in its own keys
+    i = 0;
+    for (const auto& kv : ethernet_vcoms)
+        kv.second.set_cfg(cfg, numbered("ethernet_vcom", i++));
     return true;
 }
 
@@ -137,6 +141,12 @@ bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
     }
     for (unsigned i = 0;; ++i) {
         auto m = load_settings_msg<vorn::misket_ethernet_config_t>(cfg, numbered("ethernet_config", i));
+        if (!m)
+            break;
+        settings_load_msgs.push(std::move(m));
+    }
+    for (unsigned i = 0;; ++i) {
+        auto m = load_settings_msg<vorn::misket_ethernet_vcom_t>(cfg, numbered("ethernet_vcom", i));
         if (!m)
             break;
         settings_load_msgs.push(std::move(m));

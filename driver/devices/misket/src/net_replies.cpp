@@ -1,0 +1,324 @@
+// Replies about the receiver's network side: the NTRIP client and server,
+// the Ethernet virtual serial ports, the Wi-Fi module, the Bluetooth module
+// and the built-in web interface. Passkeys, PINs and passwords pass through
+// to the application and are never written to a log.
+
+#include "patterns.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+using namespace misket_patterns;
+
+namespace {
+
+// A 16-bit port number; a larger value is no port and drops the reply.
+bool port16(unsigned v, unsigned short& out)
+{
+    if (v > std::numeric_limits<unsigned short>::max())
+        return false;
+    out = static_cast<unsigned short>(v);
+    return true;
+}
+
+bool begins_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+std::string trimmed(const std::string& s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
+    return s.substr(a, b - a);
+}
+
+// The pieces of a table row of the module's text output: from the first
+// delimiter on, each run of delimiters ends a piece; text before the first
+// delimiter is ignored and runs give no empty pieces.
+std::vector<std::string> scan_result_split(const std::string& text, char delim)
+{
+    std::vector<std::string> pieces;
+    std::size_t i = text.find(delim);
+    while (i != std::string::npos) {
+        i = text.find_first_not_of(delim, i);
+        if (i == std::string::npos)
+            break;
+        const std::size_t end = text.find(delim, i);
+        pieces.push_back(text.substr(i, end == std::string::npos ? std::string::npos : end - i));
+        i = end;
+    }
+    return pieces;
+}
+
+using security_t = vorn::misket_security_type_t;
+
+security_t security_of(const std::string& text)
+{
+    static const std::pair<const std::string*, security_t> t[] = {
+        {&misket::msg_constants_t::wifi_security_open, security_t::open},
+        {&misket::msg_constants_t::wifi_security_wpa1, security_t::wpa1},
+        {&misket::msg_constants_t::wifi_security_wpa2, security_t::wpa2}};
+    security_t s{};
+    return keyword(text, t, s) ? s : static_cast<security_t>(3);
+}
+
+// A row of the access-point table: exactly four pieces. False for other
+// lines; the column header gives true and no access point.
+bool parse_scan_result(const std::string& line, std::unique_ptr<vorn::misket_wifi_client_ap_t>& ap)
+{
+    const auto pieces = scan_result_split(line, misket::msg_wifi_client_t::scanning_delimiter);
+    if (pieces.size() != 4)
+        return false;
+    auto m = std::make_unique<vorn::misket_wifi_client_ap_t>();
+    m->ssid = trimmed(pieces[0]);
+    m->security = security_of(trimmed(pieces[1]));
+    m->channel = std::atoi(pieces[2].c_str());
+    m->rss = std::atoi(pieces[3].c_str());
+    if (!(m->ssid == "Name" && m->security == static_cast<security_t>(3)))
+        ap = std::move(m);
+    return true;
+}
+
+// The module's connection status line; false for any other line.
+bool parse_status(const std::string& line, vorn::misket_wifi_client_status_t& st)
+{
+    using W = misket::msg_wifi_client_t;
+    if (begins_with(line, W::status_disconnected)) {
+        st.connected = false;
+        st.ssid.clear();
+        return true;
+    }
+    if (!begins_with(line, W::status_connected))
+        return false;
+    const std::size_t end = line.find_last_not_of(W::status_delimiter);
+    const std::size_t gap = line.find_last_of(W::status_delimiter, end);
+    if (end == std::string::npos || gap == std::string::npos)
+        return false;  // no network name after the word
+    st.connected = true;
+    st.ssid = line.substr(gap + 1, end - gap);
+    return true;
+}
+
+} // namespace
+
+bool misket_device_t::handle_net_reply(const misket::msg_t& m, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    switch (m.msg_id()) {
+    case msg_id_ntrip_config:
+        settle<misket_ntrip_config_t, msg_ntrip_config_t>(m, row_ntrip_config, out, [](const msg_ntrip_config_t& v,
+                                                                                        misket_ntrip_config_t& d) {
+            using C = misket_ntrip_config_t;
+            static const std::pair<const std::string*, C::auto_conn_t> conns[] = {
+                {&msg_constants_t::off_str, C::off}, {&msg_ntrip_config_t::conn_client, C::client},
+                {&msg_ntrip_config_t::conn_server, C::server}};
+            static const std::pair<const std::string*, C::device_t> devices[] = {
+                {&msg_ntrip_config_t::device_eth, C::ethernet}, {&msg_ntrip_config_t::device_wifi, C::wifi},
+                {&msg_ntrip_config_t::device_mobile, C::modem}};
+            // the receiver's automatic choice has no value of its own
+            static const std::pair<const std::string*, C::authentication_t> auths[] = {
+                {&msg_ntrip_config_t::auth_basic, C::basic}, {&msg_ntrip_config_t::auth_digest, C::digest}};
+            unsigned port = 0;
+            std::string conn, device, auth;
+            return v.get_host(d.host) && v.get_port(port) && port16(port, d.port) && v.get_mount_point(d.mount_point)
+                   && v.get_username(d.username) && v.get_password(d.password) && v.get_gga_required(d.require_gga)
+                   && v.get_auto_connect(conn) && keyword(conn, conns, d.auto_conn) && v.get_device(device)
+                   && keyword(device, devices, d.device) && v.get_authentication(auth) && keyword(auth, auths, d.authentication);
+        });
+        return true;
+    case msg_id_ntrip:
+    case msg_id_ntrip_stat: {
+        // NTRIP and NTRIPSTAT share their fields: GPS week, time of week, text
+        const msg_ntrip_t v(m);
+        unsigned week = 0;
+        double tow = 0;
+        std::string text;
+        if (!v.get_gps_week(week) || !v.get_gps_week_seconds(tow) || !v.get_message(text))
+            return true;
+        if (m.msg_id() == msg_id_ntrip) {
+            auto s = std::make_unique<misket_ntrip_state_t>();
+            s->mode = misket_ntrip_state_t::message;
+            s->tstamp = utc_tstamp(week, tow);
+            s->text = text;
+            out.push_back(s.release());
+        } else {
+            auto a = std::make_unique<misket_ntrip_activity_t>();
+            a->tstamp = utc_tstamp(week, tow);
+            a->message = text;
+            out.push_back(a.release());
+        }
+        return true;
+    }
+    case msg_id_ntrip_client:
+    case msg_id_ntrip_server: {
+        const bool server = m.msg_id() == msg_id_ntrip_server;
+        auto s = std::make_unique<misket_ntrip_state_t>();
+        if (!msg_ntrip_client_t(m).get_state(s->text))
+            return true;
+        s->mode = server ? misket_ntrip_state_t::server_state : misket_ntrip_state_t::client_state;
+        s->tstamp = 0;
+        remove_query(server ? row_ntrip_server : row_ntrip_client);
+        out.push_back(s.release());
+        return true;
+    }
+    case msg_id_ethvcom: {
+        const msg_ethvcom_t v(m);
+        auto e = std::make_unique<misket_ethernet_vcom_t>();
+        using M = misket_ethernet_vcom_t::mode_t;
+        static const std::pair<const std::string*, M> modes[] = {
+            {&msg_ethvcom_t::mode_udp1, misket_family_t::udp_any},
+            {&msg_ethvcom_t::mode_udp2, misket_family_t::udp_restrict},
+            {&msg_ethvcom_t::mode_tcp1, misket_family_t::tcp_regular},
+            {&msg_ethvcom_t::mode_tcp2, misket_family_t::tcp_keep_alive}};
+        std::string name, mode;
+        unsigned remote = 0, local = 0;
+        if (!v.get_virtual_port(name))
+            return true;
+        const unsigned port = port_from_string(name);
+        if (port == port_unknown || !v.get_mode(mode) || !keyword(mode, modes, e->mode) || !v.get_enabled(e->enabled)
+            || !v.get_remote_ip_address(e->remote_ip_addr) || !v.get_remote_port(remote) || !port16(remote, e->remote_port)
+            || !v.get_local_port(local) || !port16(local, e->local_port))
+            return true;
+        e->port = static_cast<misket_port_t>(port);
+        remove_query(ethvcom_row(port));
+        ethernet_vcoms[port] = *e;
+        out.push_back(e.release());
+        return true;
+    }
+    case msg_id_wifi_control:
+        settle<misket_wifi_control_t, msg_wifi_control_t>(m, row_wifi_control, out, [](const msg_wifi_control_t& v,
+                                                                                        misket_wifi_control_t& d) {
+            using W = misket_wifi_control_t;
+            static const std::pair<const std::string*, W::state_t> states[] = {
+                {&msg_wifi_control_t::state_enable, W::enable}, {&msg_wifi_control_t::state_disable, W::disable},
+                {&msg_wifi_control_t::state_reset, W::reset_state}};
+            static const std::pair<const std::string*, W::role_t> roles[] = {
+                {&msg_wifi_control_t::role_client, W::client}, {&msg_wifi_control_t::role_ap, W::access_point}};
+            std::string state, role, band;
+            if (!v.get_state(state) || !keyword(state, states, d.state) || !v.get_role(role) || !keyword(role, roles, d.role)
+                || !v.get_band(band))
+                return false;
+            d.band = std::atof(band.c_str());  // "2.4" or "5.0"
+            return true;
+        });
+        return true;
+    case msg_id_wifi_passkey:
+        settle<misket_wifi_passkey_t, msg_wifi_passkey_t>(m, row_wifi_passkey, out, [](const msg_wifi_passkey_t& v,
+                                                                                        misket_wifi_passkey_t& d) {
+            static const std::pair<const std::string*, security_t> types[] = {
+                {&msg_constants_t::wifi_security_open, security_t::open},
+                {&msg_constants_t::wifi_security_wpa1, security_t::wpa1},
+                {&msg_constants_t::wifi_security_wpa2, security_t::wpa2}};
+            std::string type;
+            if (!v.get_type(type) || !keyword(type, types, d.security))
+                return false;
+            d.passkey.clear();
+            return d.security == security_t::open || v.get_passkey(d.passkey);
+        });
+        return true;
+    case msg_id_wifi_version:
+        settle<misket_wifi_version_t, msg_wifi_version_t>(
+            m, row_wifi_version, out,
+            [](const msg_wifi_version_t& v, misket_wifi_version_t& d) { return v.get_version(d.version); });
+        return true;
+    case msg_id_wifi_client:
+        handle_dev_wifi_client(msg_wifi_client_t(m), out);
+        return true;
+    case msg_id_btset:
+        handle_dev_btset(msg_btset_t(m), out);
+        return true;
+    case msg_id_web_control:
+        handle_dev_web_control(msg_web_control_t(m), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One line of the Wi-Fi module's text output: the framing of an access-point
+// scan, a row of its table, or the connection status.
+void misket_device_t::handle_dev_wifi_client(const misket::msg_wifi_client_t& v, list_t& out)
+{
+    using W = misket::msg_wifi_client_t;
+    std::string line;
+    if (!v.get_response(line))
+        return;
+    if (begins_with(line, W::scanning_start)) {
+        out.push_back(new vorn::misket_wifi_client_ap_start_t);
+        return;
+    }
+    if (begins_with(line, W::scanning_end) || begins_with(line, W::scanning_header_delimiter))
+        return;
+    std::unique_ptr<vorn::misket_wifi_client_ap_t> ap;
+    if (parse_scan_result(line, ap)) {
+        if (ap)
+            out.push_back(ap.release());
+        return;
+    }
+    auto st = std::make_unique<vorn::misket_wifi_client_status_t>();
+    if (!parse_status(line, *st))
+        return;
+    cache.store(*st);
+    remove_query(row_wifi_client);
+    out.push_back(st.release());
+}
+
+// BTSET answers the PIN, the address or the state query, tried in that order.
+void misket_device_t::handle_dev_btset(const misket::msg_btset_t& v, list_t& out)
+{
+    std::string text;
+    if (v.get_pin(text)) {
+        auto pin = std::make_unique<vorn::misket_bluetooth_pin_t>();
+        pin->pin = text;
+        cache.store(*pin);
+        remove_query(row_btset_pin);
+        out.push_back(pin.release());
+        return;
+    }
+    if (v.get_address(text)) {
+        auto addr = std::make_unique<vorn::misket_bluetooth_address_t>();
+        addr->address = text;
+        remove_query(row_btset_addr);
+        out.push_back(addr.release());
+        return;
+    }
+    bool on = false;
+    if (!v.get_state(on))
+        return;
+    auto st = std::make_unique<vorn::misket_bluetooth_state_t>();
+    st->on = on;
+    cache.store(*st);
+    remove_query(row_btset_state);
+    out.push_back(st.release());
+    if (on) {
+        add_query(row_btset_addr);
+        add_query(row_btset_pin);
+    }
+}
+
+// The web interface is served from the receiver's own pages ("OEM"); a
+// receiver set to another source is switched and asked again.
+void misket_device_t::handle_dev_web_control(const misket::msg_web_control_t& v, list_t& out)
+{
+    bool enabled = false;
+    std::string source;
+    if (!v.get_enabled(enabled) || !v.get_source(source))
+        return;
+    if (source != misket::msg_web_control_t::source_oem) {
+        misket::build_web_control_t b(this);
+        b.set_enabled(enabled);
+        b.set_source(misket::msg_web_control_t::source_oem);
+        push_cmd_dev(b, out);
+        add_query(row_web_control);
+        return;
+    }
+    auto w = std::make_unique<vorn::misket_web_control_t>();
+    w->web_ui_enabled = enabled;
+    cache.store(*w);
+    remove_query(row_web_control);
+    out.push_back(w.release());
+}

@@ -1,0 +1,178 @@
+// Requests for the receiver's network side: Ethernet virtual serial ports,
+// the Wi-Fi client, radio and passkey, the Bluetooth module, and the NTRIP
+// client and server. A value outside the listed ones sends nothing.
+
+#include "patterns.h"
+
+#include "vorn/net_types.h"
+
+using namespace misket_patterns;
+
+bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    using T = misket_type_t;
+    switch (static_cast<T>(msg.type())) {
+    case T::ethernet_vcom:
+        handle_ui_ethernet_vcom(static_cast<misket_ethernet_vcom_t&>(msg), out);
+        return true;
+    case T::ntrip_config:
+        handle_ui_ntrip_config(static_cast<misket_ntrip_config_t&>(msg), out);
+        return true;
+    case T::ntrip_cmd:
+        handle_ui_ntrip_cmd(static_cast<misket_ntrip_cmd_t&>(msg), out);
+        return true;
+    case T::wifi_client:
+        request<build_wifi_client_t>(row_wifi_client, true, out, [&](build_wifi_client_t& b) {
+            using W = msg_wifi_client_t;
+            static const std::string* const actions[] = {&W::action_scan,   &W::action_connect,    &W::action_disconnect,
+                                                         &W::action_add,    &W::action_remove,     &W::action_remove_all,
+                                                         &W::action_list};
+            const auto& m = static_cast<misket_wifi_client_t&>(msg);
+            const unsigned action = m.action;
+            if (action >= 7)
+                return false;
+            b.set_action(*actions[action]);
+            using A = misket_wifi_client_t;
+            if (m.action == A::connect || m.action == A::add || m.action == A::remove)
+                b.set_ssid(m.ssid);
+            if (m.action == A::connect || m.action == A::add)
+                b.set_passkey(m.passkey);
+            return true;
+        });
+        return true;
+    case T::wifi_control:
+        request<build_wifi_control_t>(row_wifi_control, true, out, [&](build_wifi_control_t& b) {
+            using W = msg_wifi_control_t;
+            static const std::string* const states[] = {&W::state_enable, &W::state_disable, &W::state_reset};
+            static const std::string* const roles[] = {&W::role_client, &W::role_ap};
+            const auto& m = static_cast<misket_wifi_control_t&>(msg);
+            const unsigned state = m.state, role = m.role;
+            // the two bands the module knows, compared exactly
+            const std::string* band = m.band == 2.4 ? &W::band_2_4 : m.band == 5.0 ? &W::band_5 : nullptr;
+            if (state >= 3 || role >= 2 || !band)
+                return false;
+            b.set_state(*states[state]), b.set_role(*roles[role]), b.set_band(*band);
+            return true;
+        });
+        return true;
+    case T::wifi_passkey:
+        request<build_wifi_passkey_t>(row_wifi_passkey, true, out, [&](build_wifi_passkey_t& b) {
+            static const std::string* const types[] = {&msg_constants_t::wifi_security_open,
+                                                       &msg_constants_t::wifi_security_wpa1,
+                                                       &msg_constants_t::wifi_security_wpa2};
+            const auto& m = static_cast<misket_wifi_passkey_t&>(msg);
+            const unsigned type = static_cast<unsigned>(m.security);
+            if (type >= 3)
+                return false;
+            b.set_type(*types[type]);
+            if (type != 0)
+                b.set_passkey(m.passkey);
+            return true;
+        });
+        return true;
+    case T::bluetooth_command: {
+        static const std::string* const cmds[] = {&msg_btset_t::cmd_reset, &msg_btset_t::cmd_disconnect,
+                                                  &msg_btset_t::cmd_clearmap};
+        bool sent = false;
+        const unsigned cmd = static_cast<misket_bluetooth_command_t&>(msg).cmd;
+        request<build_btset_t>(row_btset_pin, false, out, keyword_setter<build_btset_t>(cmd, cmds, [&](auto& b, auto& k) {
+            b.set_command(k);
+            sent = true;
+        }));
+        if (sent)
+            add_query(row_btset_state);
+        return true;
+    }
+    case T::bluetooth_pin:
+        request<build_btset_t>(row_btset_pin, false, out, [&](build_btset_t& b) {
+            const std::string& pin = static_cast<misket_bluetooth_pin_t&>(msg).pin;
+            if (pin.empty())
+                b.set_command(msg_btset_t::cmd_delpin);
+            else
+                b.set_pin(pin);
+            return true;
+        });
+        return true;
+    case T::bluetooth_state:
+        request<build_btset_t>(row_btset_state, true, out, [&](build_btset_t& b) {
+            b.set_state(static_cast<misket_bluetooth_state_t&>(msg).on);
+            return true;
+        });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void misket_device_t::handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t& m, list_t& out)
+{
+    using misket::msg_ethvcom_t;
+    const std::string* name = port_to_string(m.port);
+    if (!name)
+        return;
+    // ports outside ETH1 to ETH8 have no row to ask again
+    request<misket::build_ethvcom_t>(ethvcom_row(m.port), true, out, [&](misket::build_ethvcom_t& b) {
+        static const std::string* const modes[] = {&msg_ethvcom_t::mode_udp1, &msg_ethvcom_t::mode_udp2,
+                                                   &msg_ethvcom_t::mode_tcp1, &msg_ethvcom_t::mode_tcp2};
+        const unsigned mode = m.mode;
+        if (mode >= 4)
+            return false;
+        b.set_virtual_port(*name);
+        b.set_mode(*modes[mode]);
+        b.set_enabled(m.enabled);
+        b.set_remote_ip_address(vorn::ipaddr_str_t(m.remote_ip_addr, 0));
+        b.set_remote_port(m.remote_port);
+        b.set_local_port(m.local_port);
+        return true;
+    });
+}
+
+void misket_device_t::handle_ui_ntrip_config(const vorn::misket_ntrip_config_t& m, list_t& out)
+{
+    using misket::msg_ntrip_config_t;
+    request<misket::build_ntrip_config_t>(row_ntrip_config, true, out, [&](misket::build_ntrip_config_t& b) {
+        static const std::string* const conns[] = {&misket::msg_constants_t::off_str, &msg_ntrip_config_t::conn_client,
+                                                   &msg_ntrip_config_t::conn_server};
+        static const std::string* const devices[] = {&msg_ntrip_config_t::device_eth, &msg_ntrip_config_t::device_wifi,
+                                                     &msg_ntrip_config_t::device_mobile};
+        static const std::string* const auths[] = {&msg_ntrip_config_t::auth_basic, &msg_ntrip_config_t::auth_digest};
+        const unsigned conn = m.auto_conn, device = m.device, auth = m.authentication;
+        if (conn >= 3 || device >= 3 || auth >= 2)
+            return false;
+        b.set_host(m.host);
+        b.set_port(m.port);
+        b.set_mount_point(m.mount_point);
+        b.set_username(m.username);
+        b.set_password(m.password);
+        b.set_gga_required(m.require_gga);
+        b.set_auto_connect(*conns[conn]);
+        b.set_device(*devices[device]);
+        b.set_authentication(*auths[auth]);
+        return true;
+    });
+}
+
+void misket_device_t::handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out)
+{
+    const unsigned cmd = m.cmd;
+    if (m.server) {
+        using S = misket::msg_ntrip_server_t;
+        static const std::string* const cmds[] = {&S::cmd_connect, &S::cmd_disconnect, &S::cmd_reconnect};
+        request<misket::build_ntrip_server_t>(
+            row_ntrip_server, false, out,
+            keyword_setter<misket::build_ntrip_server_t>(cmd, cmds, [](auto& b, auto& k) { b.set_cmd(k); }));
+        return;
+    }
+    // the client has no reconnect command
+    using C = misket::msg_ntrip_client_t;
+    static const std::string* const cmds[] = {&C::cmd_connect, &C::cmd_disconnect, nullptr, &C::cmd_srctbl,
+                                              &C::cmd_newsrctbl};
+    request<misket::build_ntrip_client_t>(row_ntrip_client, false, out, [&](misket::build_ntrip_client_t& b) {
+        if (cmd >= 5 || !cmds[cmd])
+            return false;
+        b.set_cmd(*cmds[cmd]);
+        return true;
+    });
+}
