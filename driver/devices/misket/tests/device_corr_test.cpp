@@ -469,6 +469,28 @@ TEST_F(corr_fixture, SbasRequestSendsTheFirstFourPrnsOnly)
     l.clear_and_delete();
 }
 
+TEST_F(corr_fixture, RequestsForEachSourceHeldDuringAnUpdateAreAllApplied)
+{
+    using E = vorn::misket_correction_enable_t;
+    E rtcm;
+    rtcm.corr = misket_corr_t::rtcm, rtcm.enabled = true;
+    E sf;
+    sf.corr = misket_corr_t::starfire, sf.enabled = false;
+    vorn::misket_correction_max_age_t age_rtcm, age_sbas;
+    age_rtcm.corr = misket_corr_t::rtcm, age_rtcm.max_age = 20;
+    age_sbas.corr = misket_corr_t::sbas, age_sbas.max_age = 40;
+    dev.set_update_active(true);
+    for (const vorn::msg_t* m : std::initializer_list<const vorn::msg_t*>{&rtcm, &sf, &age_rtcm, &age_sbas})
+        EXPECT_TRUE(request_commands(dev, *m).empty());
+    dev.set_update_active(false);
+    out.clear_and_delete();
+    connect();
+    const auto cmds = commands(out);
+    for (const char* c : {"[PRDGPSMODE]RTCM1,ON\r\n", "[PRDGPSMODE]SF,OFF,INTERNAL\r\n", "[PRDGPSTIMEOUT]RTCM1,20\r\n",
+                          "[PRDGPSTIMEOUT]WAASEGNOS,40\r\n"})
+        EXPECT_TRUE(has(cmds, c)) << c;
+}
+
 // ---- save and load ---------------------------------------------------------
 
 TEST_F(corr_fixture, CorrectionSourcesAreSavedAndReplayedWithTheInternalSource)
