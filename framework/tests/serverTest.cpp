@@ -131,13 +131,15 @@ private slots:
         cc->setPortSettleInterval(settleMs);
         cc->controller()->setServerArguments({"--no-serial"});
         QStringList order;
-        connect(cc->controller(), &remoteController_t::connected, this, [&] { order << "connected"; });
-        connect(cc->controller(), &remoteController_t::initialized, this, [&] { order << "initialized"; });
-        connect(cc->controller(), &remoteController_t::newPort, this, [&] { order << "port"; });
         QElapsedTimer clock;
         qint64 initializedAt = -1;
-        connect(cc->controller(), &remoteController_t::initialized, this, [&] { initializedAt = clock.elapsed(); });
-        connect(cc, &controllerContext_t::controllerReady, this, [&] { order << "ready"; });
+        // Destroyed before the locals its connections write to.
+        QObject scope;
+        connect(cc->controller(), &remoteController_t::connected, &scope, [&] { order << "connected"; });
+        connect(cc->controller(), &remoteController_t::initialized, &scope, [&] { order << "initialized"; });
+        connect(cc->controller(), &remoteController_t::newPort, &scope, [&] { order << "port"; });
+        connect(cc->controller(), &remoteController_t::initialized, &scope, [&] { initializedAt = clock.elapsed(); });
+        connect(cc, &controllerContext_t::controllerReady, &scope, [&] { order << "ready"; });
         QSignalSpy ready(cc, &controllerContext_t::controllerReady);
         clock.start();
         cc->controller()->connect();
@@ -188,7 +190,11 @@ private slots:
         QVERIFY(index >= 0);
         open->portCombo()->setCurrentIndex(index);
         QList<int> statuses;
-        connect(device, &device_t::newDeviceStatus, this, [&](const deviceStatusType_t &s) { statuses << int(s); });
+        // A failed check returns early: the connection must end before the
+        // list it writes to, while the device window still lives on.
+        QObject statusScope;
+        connect(device, &device_t::newDeviceStatus, &statusScope,
+                [&](const deviceStatusType_t &s) { statuses << int(s); });
         open->accept();
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
         QVERIFY(statuses.contains(int(deviceConnecting)));
@@ -292,10 +298,10 @@ private slots:
         received.clear();
         results.clear();
         upload->setFilePath(big);
-        QMetaObject::Connection cancelOnce;
-        cancelOnce = connect(pty, &remotePort_t::uploadResult, upload, [&] {
+        QObject cancelScope;  // ends the connection if a check returns early
+        connect(pty, &remotePort_t::uploadResult, &cancelScope, [&] {
             upload->cancelUpload();
-            disconnect(cancelOnce);
+            QObject::disconnect(pty, nullptr, &cancelScope, nullptr);
         });
         upload->uploadFile();
         QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
