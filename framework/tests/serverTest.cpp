@@ -11,6 +11,8 @@
 #include "tarsel/dlgLogData.h"
 #include "tarsel/dlgOpenPort.h"
 #include "tarsel/dlgSatelliteSkyPlot.h"
+#include "tarsel/dlgTimeDevice.h"
+#include "tarsel/dlgUpdateConfigFile.h"
 #include "tarsel/dlgScatterPlot.h"
 #include "tarsel/dlgUploadFile.h"
 #include "tarsel/mainDialogs.h"
@@ -18,6 +20,7 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
+#include "vorn_common_qt_gui/deviceSelectWidget.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/scatterPlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
@@ -386,6 +389,17 @@ private slots:
         QVERIFY(pageDialog<dlgScatterPlot_t>(device)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgScatterPlot_t>(device)->positions().size() >= 2, waitMs);
         saveScreenshot(app, device);
+
+        // The Settings menu's two dialogs open against the live server and
+        // are torn down with the window.
+        for (const QString text : {"Update WQL OTI...", "Time Device Settings"}) {
+            QAction *action = app.window->findAction(text);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QTRY_VERIFY(app.window->findChild<dlgUpdateWqlOtiFile_t *>()->isVisible());
+        QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->isVisible());
+        QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
     // Losing the server shows the box and ends the event loop with code 1.
