@@ -97,6 +97,8 @@ void misket_device_t::settings_clear_received()
     cache.clear_received();
     outputs.clear();
     ethernet_configs.clear();
+    correction_enables.clear();
+    correction_max_ages.clear();
 }
 
 void misket_device_t::init(list_t& out)

@@ -190,6 +190,25 @@ public:
     bool handle_setting_reply(const misket::msg_t& m, list_t& out);
     bool handle_setting_request(vorn::msg_t& m, list_t& out);
 
+    // ---- area rtk: RTK, differential, base-station and navigation replies
+    // and requests, solution statistics and SBAS tracking records
+    bool handle_rtk_reply(const misket::msg_t& m, list_t& out);
+    bool handle_rtk_request(vorn::msg_t& m, list_t& out);
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
+    bool constellation_used[4] = {false, false, false, false};
+    // Correction sources and their maximum ages as the receiver reported them.
+    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
+    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
+
+private:
+    void handle_dev_rtk_mode(const misket::msg_t& m, list_t& out);
+    void handle_dev_pr_dgps(const misket::msg_t& m, list_t& out);
+    void handle_dev_wrapped_rtk(const misket::msg_t& m, list_t& out);
+    void handle_dev_pseudorangestatsb(const misket::msg_t& m, list_t& out);
+    void handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out);
+    void handle_ui_wrapped_corr_output(const vorn::misket_wrapped_corr_output_t& m, list_t& out);
+    void handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out);
+
 private:
 
     // profiles, profile dump, firmware-update port

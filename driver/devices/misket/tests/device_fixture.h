@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,37 @@ inline bytes gps_alm1b(std::uint8_t leap)
     return fixtures::bin_frame("ALM1B", p);
 }
 
+// A message as the application sends it: its bytes in buf, and a decoder on them.
+inline std::unique_ptr<vorn::msg_decoder_t> ui_encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
+{
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(m);
+    buf = enc.take();
+    return std::make_unique<vorn::msg_decoder_t>(buf.data(), buf.size());
+}
+
+// The commands the device builds for one application request.
+inline std::vector<std::string> ui_commands(misket_device_t& dev, const vorn::msg_t& m)
+{
+    std::vector<std::uint8_t> buf;
+    auto dec = ui_encode(m, buf);
+    vorn::msg_list_t l;
+    dev.handle_ui_msg(*dec, l);
+    auto c = commands(l);
+    l.clear_and_delete();
+    return c;
+}
+
+// One reply of a setting and what it should give: its device message (by
+// type) with its query row cleared, or nothing with the row left pending.
+struct reply_case_t {
+    const char* frame;
+    const char* body;
+    unsigned type;
+    unsigned row;
+    bool accepted;
+};
+
 struct device_fixture : ::testing::Test {
     controller_t ctl;
     misket_device_t dev{&ctl};
@@ -105,6 +137,21 @@ struct device_fixture : ::testing::Test {
     {
         dev.init(out);
         feed(fixtures::ascii_frame("PING", "USB1"));
+    }
+    // Feeds each reply with its row pending and checks the outcome.
+    template <std::size_t N>
+    void check_replies(const reply_case_t (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            out.clear_and_delete();
+            dev.add_query(c.row);
+            feed(fixtures::ascii_frame(c.frame, c.body));
+            bool found = false;
+            for (auto* m : out)
+                found = found || (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == c.type);
+            EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
+            EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+        }
     }
     ~device_fixture() override { out.clear_and_delete(); }
 };
