@@ -5,6 +5,7 @@
 
 #include "vorn/data_nav.h"
 #include "vorn/commands.h"
+#include "vorn/csv_builder.h"
 #include "vorn/data_sat.h"
 
 #include <cmath>
@@ -406,6 +407,7 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
         if (g && !g->sats.empty())
             out.push_back(g.release());
     sbas.append(out);
+    csv_builder().set_sats_tracked(v.num_sats_tracked(), t);
 }
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)

@@ -5,6 +5,7 @@
 #include "device_fixture.h"
 
 #include "vorn/corr_sat_set.h"
+#include "vorn/csv_builder.h"
 #include "vorn/data_sat.h"
 #include "vorn/feedback.h"
 
@@ -534,8 +535,10 @@ TEST_F(sbas_fixture, SbasSatellitesTheServerKnowsGetLookAngleAndSignalRecords)
             EXPECT_FLOAT_EQ(snr[0]->sats[0].snr, c.snr);
         }
     }
-    // the tracking records come first, then the look angles, then the signal
+    // the tracking records come first, then the look angles, then the
+    // signal; the logger's row takes the number of satellites tracked
     bytes p(9, 0);
+    p[7] = 0x40 | 17;  // position status 1, 17 satellites tracked
     sat(p, 133, 90, 30, {{0, 40}});
     out.clear_and_delete();
     feed(fixtures::bin_frame("CHNLSTATUS1B", p));
@@ -544,6 +547,7 @@ TEST_F(sbas_fixture, SbasSatellitesTheServerKnowsGetLookAngleAndSignalRecords)
         if (m->category() == 3)
             order.push_back(m->type());
     EXPECT_EQ(order, (std::vector<std::uint32_t>{vorn::DATA_TYPE_SAT_TRACK, vorn::DATA_TYPE_CSV_EA, vorn::DATA_TYPE_CSV_SNR}));
+    EXPECT_EQ(dev.csv_builder().value(vorn::csv_builder_t::COL_SATS_TRACKED), "17");
 }
 
 } // namespace
