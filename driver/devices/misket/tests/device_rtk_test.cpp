@@ -551,3 +551,41 @@ TEST_F(sbas_fixture, SbasSatellitesTheServerKnowsGetLookAngleAndSignalRecords)
 }
 
 } // namespace
+
+namespace {
+
+// A frame cut anywhere gives only what lies wholly inside it.
+TEST_F(sbas_fixture, TruncatedChannelStatusAndRepliesReadNothingPastTheirEnd)
+{
+    connect();
+    feed(gps_alm1b(18));
+    bytes full(9, 0);
+    sat(full, 133, 90, 30, {{1, 50}, {0, 44}});  // block 4 bytes, channels at 4 and 10
+    for (std::size_t len = 9; len <= full.size(); ++len) {
+        out.clear_and_delete();
+        feed(fixtures::bin_frame("CHNLSTATUS1B", bytes(full.begin(), full.begin() + static_cast<long>(len))));
+        const bool block = len >= 9 + 4, signal = len >= 9 + 4 + 12;
+        EXPECT_EQ(of<vorn::data_csv_ea_t>(out, 3, vorn::DATA_TYPE_CSV_EA).size(), block ? 1u : 0u) << len;
+        EXPECT_EQ(of<vorn::data_csv_snr_t>(out, 3, vorn::DATA_TYPE_CSV_SNR).size(), signal ? 1u : 0u) << len;
+    }
+    // every shorter body of a complete reply is refused or read within its length
+    const std::pair<std::string, std::string> replies[] = {
+        {"REFSTNPOS", "45,50,11.844998,-120,19,16.093119,123.456"},
+        {"RTKMODE", "BASECMRPLUS,,21,ETH4,DYNAMIC,MANUAL"},
+        {"SBASLIST", "USER,120,121,126,129"},
+        {"NAVMEASUSE", "L1,ON,GLONASS,OFF"},
+        {"WRAPPEDRTK", "SET,ETH3"},
+        {"PRDGPSMODE", "SF,ON,EXTERNAL"},
+        {"PRDGPSTIMEOUT", "WAASEGNOS,45"},
+    };
+    for (const auto& [frame, body] : replies)
+        for (std::size_t len = 0; len <= body.size(); ++len) {
+            out.clear_and_delete();
+            feed(fixtures::ascii_frame(frame, body.substr(0, len)));
+        }
+    EXPECT_EQ(dev.cached<vorn::misket_wrapped_corr_output_t>().port, vorn::misket_eth3);
+    EXPECT_EQ(dev.correction_max_ages.at(vorn::misket_corr_t::sbas).max_age, 45u);
+    EXPECT_EQ(dev.cached<vorn::misket_sbas_prns_t>().prns.size(), 4u);
+}
+
+} // namespace
