@@ -142,10 +142,14 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
     if (!v.get_port(name))
         return;
     active_port = port_from_string(name);
-    if (active_port != port_unknown && !connected) {
+    if (active_port == port_unknown)
+        return;  // a port the driver does not know: nothing to report
+    if (!connected) {
         connected = true;
+        serial_cycler.succeed(out);
         general_alarm_flag(0, false);
         setup_output(out);
+        csv_builder().clear();  // no half row of an earlier link
         start_csv_log();
         check_bad_baud(out);
         apply_held_requests(out);
@@ -194,6 +198,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     pos->lat = v.latitude(), pos->lon = v.longitude();
     pos->lat_valid = pos->lon_valid = v.is_nav_valid();
     stamp(pos);
+    if (v.is_nav_valid())
+        add_corr_look_angles(t, v.latitude(), v.longitude(), out);
 
     // Every navigation alarm a failure code can raise is cleared here.
     for (unsigned a = vorn::deviceInfoMisket_t::alarm_nav_first; a <= vorn::deviceInfoMisket_t::alarm_nav_last; ++a)
@@ -304,6 +310,18 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
     ext->velocity_up = v.velocity_up();
     out.push_back(ext);
+
+    // the logger's CSV row of this epoch
+    auto& csv = csv_builder();
+    csv.set_msg_tstamp(t);
+    csv.set_latitude(v.latitude(), t), csv.set_longitude(v.longitude(), t);
+    csv.set_height(v.ellipsoidal_height(), t);
+    csv.set_speed(sog->speed, t), csv.set_course(cog->course, t);
+    csv.set_sats_used(count->count, t);
+    csv.set_hdop(hdop, t), csv.set_vdop(pv->vdop, t), csv.set_pdop(pv->pdop, t);
+    csv.set_nav_3d(v.is_nav_3d(), t), csv.set_dual_freq(v.is_dual_freq(), t);
+    csv.set_fom(v.figure_of_merit(), t);
+    csv.set_corr_mode(dd.name, t), csv.set_corr_age(v.max_corr_age(), t);
 }
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
@@ -327,6 +345,8 @@ void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
     b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
     b->set_time(t);
     out.push_back(b);
+    csv_builder().set_heading(h->heading, t);
+    csv_builder().set_mbrtk_heading(deg, t);
 }
 
 void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
@@ -549,7 +569,7 @@ void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
     // The hub byte follows the last beam block; a frame that ends before it
     // has no hub (0).
     msg->extern_hub_id = v.extern_hub_id_valid() ? v.extern_hub_id() : 0;
-    set_received_valid(vorn::misket_type_t::correction_sat_stats, true);
+    cache.store(*msg);
     out.push_back(msg);
 }
 

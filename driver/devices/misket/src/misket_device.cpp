@@ -86,6 +86,7 @@ void misket_device_t::init_state()
 void misket_device_t::cache_init()
 {
     gps2utc.timestamp = 0;
+    sf_sat_list_time = 0;
     data_cache.reset();
     cache.clear_cache_valid();
     version_components.clear();
@@ -97,6 +98,8 @@ void misket_device_t::settings_clear_received()
     cache.clear_received();
     outputs.clear();
     ethernet_configs.clear();
+    serial_port_configs.clear();
+    serial_rs232_modes.clear();
     correction_enables.clear();
     correction_max_ages.clear();
 }
@@ -109,6 +112,7 @@ void misket_device_t::init(list_t& out)
     init_state();
     settings_load_cancel();
     general_alarm_flag(0, true);
+    serial_cycler.trySettings(out);
     uptime_timer.start(timing.uptime_ms);
     input_timer.start(timing.input_ms);
     forward_timer.start(timing.forward_ms);
@@ -119,7 +123,7 @@ void misket_device_t::init(list_t& out)
     push_cmd_dev(ping, out);
 }
 
-void misket_device_t::handle_auto_comms(bool, list_t&) {}
+void misket_device_t::handle_auto_comms(bool enable, list_t&) { serial_cycler.setEnabled(enable); }
 
 void misket_device_t::set_update_active(bool on)
 {
@@ -225,14 +229,16 @@ void misket_device_t::request_almanacs(list_t& out)
 void misket_device_t::setup_output(list_t& out)
 {
     misket::build_output_t b(this);
-    auto send_msg = [&](const char* msg) {
+    auto send_msg = [&](const std::string& msg) {
         b.set_msg(msg);
         push_cmd_dev(b, out);
     };
     b.set_none();
     push_cmd_dev(b, out);
-    send_msg("OK");
-    send_msg("NAK");
+    // Acknowledgements by the receiver's own message names; a refusal is
+    // named "??" on the wire and in the receiver's output lists.
+    send_msg(misket::msg_ok_t::msg_name);
+    send_msg(misket::msg_nak_t::msg_name);
     b.set_method(misket::msg_output_t::method_onchange);
     send_msg("NTRIPSTAT");
     send_msg("NEWSFALMREADYB");

@@ -22,6 +22,7 @@
 #include "nmea_parse/nmea_parser.h"
 #include "vorn/data_misc.h"
 #include "vorn/device.h"
+#include "vorn/serial_cycler.h"
 
 #include <map>
 #include <memory>
@@ -190,19 +191,41 @@ public:
     bool handle_setting_reply(const misket::msg_t& m, list_t& out);
     bool handle_setting_request(vorn::msg_t& m, list_t& out);
 
+    // ---- correction service (corr) ----
+    bool handle_corr_reply(const misket::msg_t& m, list_t& out);
+    bool handle_corr_request(vorn::msg_t& m, list_t& out);
+    // The enable and maximum age the receiver reported per correction source.
+    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
+    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
+    // Time of the last correction-satellite list (0: none).
+    double sf_sat_list_time = 0;
+
+private:
+    void handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b_t& v, list_t& out);
+    void handle_dev_starfire_alm1b(const misket::msg_starfire_alm1b_t& v, list_t& out);
+    void handle_dev_new_sf_alm_ready(const misket::msg_new_sf_alm_ready_b_t& v, list_t& out);
+    void handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t& v, list_t& out);
+    void handle_dev_point_radius_data_b(const misket::msg_point_radius_data_b_t& v, list_t& out);
+    void handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const misket::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_ui_correction_enable(const vorn::misket_correction_enable_t& m, list_t& out);
+    // The look angles of the listed correction satellites seen from the
+    // position of a valid solution at time t.
+    void add_corr_look_angles(double t, double lat, double lon, list_t& out);
+    void settings_save_corr(ZQConfig& cfg) const;
+    void settings_load_corr(ZQConfig& cfg);
+    // ---- end correction service ----
+
+public:
     // ---- area rtk: RTK, differential, base-station and navigation replies
     // and requests, solution statistics and SBAS tracking records
     bool handle_rtk_reply(const misket::msg_t& m, list_t& out);
     bool handle_rtk_request(vorn::msg_t& m, list_t& out);
     // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
     bool constellation_used[4] = {false, false, false, false};
-    // Correction sources and their maximum ages as the receiver reported them.
-    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
-    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
 
 private:
     void handle_dev_rtk_mode(const misket::msg_t& m, list_t& out);
-    void handle_dev_pr_dgps(const misket::msg_t& m, list_t& out);
     void handle_dev_wrapped_rtk(const misket::msg_t& m, list_t& out);
     void handle_dev_pseudorangestatsb(const misket::msg_t& m, list_t& out);
     void handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out);
@@ -251,6 +274,33 @@ private:
     void query_uptime(list_t& out);
     void query_ant_list(list_t& out);
     void bind_query_rows();
+
+public:
+    // ---- ports: serial settings, RS-232 modes, port load, the GST mode and
+    // the PC-side serial settings ----------------------------------------
+    enum ports_row_t : unsigned {
+        row_port_com1 = 65,          // .. row_port_com4 = 68
+        row_serial_mode_com2 = 86,
+        row_serial_mode_com4 = 87,
+        row_std_dev_mode = 97,
+    };
+    // High transmit load of COM1 .. COM4: device alarms 13 .. 16.
+    static constexpr unsigned alarm_port_load = 13;
+    std::map<unsigned, vorn::misket_serial_port_config_t> serial_port_configs;
+    std::map<unsigned, vorn::misket_serial_rs232_mode_t> serial_rs232_modes;
+    vorn::serialConfigCycler_t serial_cycler{this};
+    bool handle_ports_reply(const misket::msg_t& m, list_t& out);
+    bool handle_ports_request(vorn::msg_t& m, list_t& out);
+    void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
+
+private:
+    void handle_dev_port(const misket::msg_port_t& v, list_t& out);
+    void handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out);
+    void handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out);
+    void handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out);
+    void handle_ui_serial_port_config(const vorn::misket_serial_port_config_t& m, list_t& out);
+    void handle_ui_serial_rs232_mode(const vorn::misket_serial_rs232_mode_t& m, list_t& out);
+    // ---- end of ports ---------------------------------------------------
 
     misket::msgScanner_t scanner;
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;

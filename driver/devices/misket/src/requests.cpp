@@ -140,29 +140,6 @@ void misket_device_t::apply_held_requests(list_t& out)
         apply_settings_msg(*m, out);
 }
 
-void misket_device_t::handle_ui_query(const vorn::misket_query_t& q, list_t& out)
-{
-    using T = vorn::misket_type_t;
-    switch (q.requested) {
-    case T::query:
-        query(out);
-        break;
-    case T::active_port: {
-        misket::build_ping_t b(this);
-        push_cmd_dev(b, out);
-        break;
-    }
-    case T::datum:
-        add_query(row_datum);
-        break;
-    case T::monitor_rate:
-        add_query(row_monitor_rate);
-        break;
-    default:
-        break;
-    }
-}
-
 void misket_device_t::handle_ui_datum(const vorn::misket_datum_t& m, list_t& out)
 {
     const std::string* name = output_datum_to_string(m.output_datum);

@@ -1,5 +1,5 @@
 // Replies of the RTK, differential, base-station and measurement settings,
-// the per-source correction settings, and the solution statistics.
+// and the solution statistics.
 
 #include "patterns.h"
 #include "rtk_keywords.h"
@@ -9,31 +9,6 @@
 #include <utility>
 
 using namespace misket_patterns;
-
-namespace {
-
-// A correction source by the receiver's name, with the query rows of its
-// enable and maximum-age replies.
-struct corr_source_t {
-    const std::string* name;
-    vorn::misket_corr_t corr;
-    unsigned enable_row, max_age_row;
-};
-const corr_source_t corr_sources[] = {
-    {&misket::msg_t::corr_name_rtcm1, vorn::misket_corr_t::rtcm, 69, 72},
-    {&misket::msg_t::corr_name_waas_egnos, vorn::misket_corr_t::sbas, 70, 73},
-    {&misket::msg_t::corr_name_sf, vorn::misket_corr_t::starfire, 71, 74},
-};
-
-const corr_source_t* corr_source(const std::string& name)
-{
-    for (const auto& s : corr_sources)
-        if (*s.name == name)
-            return &s;
-    return nullptr;
-}
-
-} // namespace
 
 bool misket_device_t::handle_rtk_reply(const misket::msg_t& m, list_t& out)
 {
@@ -71,10 +46,6 @@ bool misket_device_t::handle_rtk_reply(const misket::msg_t& m, list_t& out)
         return true;
     case msg_id_rtk_mode:
         handle_dev_rtk_mode(m, out);
-        return true;
-    case msg_id_pr_dgps_mode:
-    case msg_id_pr_dgps_timeout:
-        handle_dev_pr_dgps(m, out);
         return true;
     case msg_id_wrapped_rtk:
         handle_dev_wrapped_rtk(m, out);
@@ -117,51 +88,6 @@ void misket_device_t::handle_dev_rtk_mode(const misket::msg_t& m, list_t& out)
         }
         d.base_dynamic = v.get_dynamic(text) && text == V::base_dynamic;
         return true;
-    });
-}
-
-namespace {
-
-// PRDGPSMODE and PRDGPSTIMEOUT: one reply per correction source, kept in
-// the device's table by source; neither is marked received.
-template <class View, class Msg, class Read>
-void settle_source(misket_device_t& dev, const misket::msg_t& m, std::map<vorn::misket_corr_t, Msg>& table,
-                   unsigned corr_source_t::*row, vorn::msg_list_t& out, Read read)
-{
-    const View v(m);
-    std::string name;
-    Msg msg;
-    const corr_source_t* s = v.get_name(name) ? corr_source(name) : nullptr;
-    if (!s)
-        return;
-    msg.corr = s->corr;
-    if (!read(v, msg))
-        return;
-    dev.remove_query(s->*row);
-    table[s->corr] = msg;
-    out.push_back(new Msg(msg));
-}
-
-} // namespace
-
-void misket_device_t::handle_dev_pr_dgps(const misket::msg_t& m, list_t& out)
-{
-    using E = vorn::misket_correction_enable_t;
-    using A = vorn::misket_correction_max_age_t;
-    if (m.msg_id() == misket::msg_id_pr_dgps_timeout) {
-        settle_source<misket::msg_pr_dgps_timeout_t>(*this, m, correction_max_ages, &corr_source_t::max_age_row, out,
-                                                     [](const misket::msg_pr_dgps_timeout_t& v, A& a) { return v.get_timeout(a.max_age); });
-        return;
-    }
-    using V = misket::msg_pr_dgps_mode_t;
-    settle_source<V>(*this, m, correction_enables, &corr_source_t::enable_row, out, [](const V& v, E& e) {
-        static const std::pair<const std::string*, E::sf_source_t> sources[] = {{&V::sf_src_internal, E::internal},
-                                                                                {&V::sf_src_external, E::external}};
-        std::string source;
-        if (!v.get_enabled(e.enabled))
-            return false;
-        // Only the correction service names its source; without one it is internal.
-        return e.corr != vorn::misket_corr_t::starfire || !v.get_sf_source(source) || keyword(source, sources, e.sf_source);
     });
 }
 

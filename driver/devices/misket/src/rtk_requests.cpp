@@ -1,6 +1,5 @@
 // Requests of the RTK, differential, base-station and measurement
-// settings, the SBAS satellite list, the wrapped correction output and the
-// self-survey command.
+// settings, the wrapped correction output and the self-survey command.
 
 #include "patterns.h"
 #include "rtk_keywords.h"
@@ -22,15 +21,6 @@ bool misket_device_t::handle_rtk_request(vorn::msg_t& msg, list_t& out)
         request<build_nav_meas_use_t>(39, true, out, [&](build_nav_meas_use_t& b) {
             for (const auto& block : static_cast<misket_meas_use_t&>(msg).blocks)
                 b.add_block(block.name, block.on);
-            return true;
-        });
-        return true;
-    case T::sbas_prns:
-        request<build_sbas_list_t>(85, true, out, [&](build_sbas_list_t& b) {
-            const auto& m = static_cast<misket_sbas_prns_t&>(msg);
-            b.set_default_mode(m.auto_prns);
-            for (unsigned i = 0; !m.auto_prns && i < m.prns.size() && i < misket_sbas_prns_t::max_prns; ++i)
-                b.set_id(m.prns[i], i);
             return true;
         });
         return true;

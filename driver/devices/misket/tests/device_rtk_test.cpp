@@ -50,16 +50,6 @@ TEST_F(device_fixture, RtkRepliesFillTheirMessageOrLeaveTheRowPending)
         {"WRAPPEDRTK", "ON,2", 106, 106, false},
         {"WRAPPEDRTK", "SET", 106, 106, false},
         {"WRAPPEDRTK", "SET,COM9", 106, 106, false},
-        {"PRDGPSMODE", "RTCM1,ON", 22, 69, true},
-        {"PRDGPSMODE", "WAASEGNOS,OFF", 22, 70, true},
-        {"PRDGPSMODE", "SF,ON", 22, 71, true},
-        {"PRDGPSMODE", "SF,ON,SOMEWHERE", 22, 71, false},
-        {"PRDGPSMODE", "RTCM1", 22, 69, false},
-        {"PRDGPSTIMEOUT", "RTCM1,30", 23, 72, true},
-        {"PRDGPSTIMEOUT", "WAASEGNOS,45", 23, 73, true},
-        {"PRDGPSTIMEOUT", "SF,60", 23, 74, true},
-        {"PRDGPSTIMEOUT", "SF", 23, 74, false},
-        {"PRDGPSTIMEOUT", "LORAN,60", 23, 72, false},
     };
     connect();
     check_replies(cases);
@@ -101,7 +91,7 @@ TEST_F(device_fixture, DifferentialModeReplyMapsModePortScheduleAndDynamics)
     }
 }
 
-TEST_F(device_fixture, PositionListsAndCorrectionSourceRepliesKeepTheirValues)
+TEST_F(device_fixture, PositionAndListRepliesKeepTheirValues)
 {
     connect();
     // 45 degrees 30 minutes north, 120 degrees 15 minutes west
@@ -127,25 +117,6 @@ TEST_F(device_fixture, PositionListsAndCorrectionSourceRepliesKeepTheirValues)
     EXPECT_TRUE(blocks[0].on);
     EXPECT_EQ(blocks[1].name, "L2C");
     EXPECT_FALSE(blocks[1].on);
-
-    // correction sources are kept per source and are not marked received
-    using E = vorn::misket_correction_enable_t;
-    feed(fixtures::ascii_frame("PRDGPSMODE", "SF,ON"));
-    EXPECT_EQ(dev.correction_enables.at(vorn::misket_corr_t::starfire).sf_source, E::internal);
-    feed(fixtures::ascii_frame("PRDGPSMODE", "SF,OFF,EXTERNAL"));
-    EXPECT_EQ(dev.correction_enables.at(vorn::misket_corr_t::starfire).sf_source, E::external);
-    EXPECT_FALSE(dev.correction_enables.at(vorn::misket_corr_t::starfire).enabled);
-    feed(fixtures::ascii_frame("PRDGPSMODE", "WAASEGNOS,ON"));
-    EXPECT_TRUE(dev.correction_enables.at(vorn::misket_corr_t::sbas).enabled);
-    feed(fixtures::ascii_frame("PRDGPSTIMEOUT", "RTCM1,30"));
-    EXPECT_EQ(dev.correction_max_ages.at(vorn::misket_corr_t::rtcm).max_age, 30u);
-    EXPECT_EQ(dev.correction_enables.size(), 2u);
-    EXPECT_FALSE(dev.received_valid(vorn::misket_type_t::correction_enable));
-    EXPECT_FALSE(dev.received_valid(vorn::misket_type_t::correction_max_age));
-    // cleared with the other reported settings
-    dev.settings_reset();
-    EXPECT_TRUE(dev.correction_enables.empty());
-    EXPECT_TRUE(dev.correction_max_ages.empty());
 }
 
 // The elevation mask also goes to the device server, after the setting.
@@ -209,10 +180,6 @@ TEST_F(device_fixture, RtkRequestsBuildTheirCommandAndReArmTheirRows)
     pos.latitude = 0.8, pos.longitude = -2.1, pos.height = 123.456;
     vorn::misket_meas_use_t meas;
     meas.blocks = {{"L1", true}, {"L2C", false}};
-    vorn::misket_sbas_prns_t sbas_user;
-    sbas_user.auto_prns = false, sbas_user.prns = {120, 121, 126, 129, 133, 135};
-    vorn::misket_sbas_prns_t sbas_auto;
-    sbas_auto.auto_prns = true, sbas_auto.prns = {120};
     vorn::misket_wrapped_corr_output_t wrapped_on;
     wrapped_on.enabled = true, wrapped_on.port = vorn::misket_eth2;
     vorn::misket_wrapped_corr_output_t wrapped_off;
@@ -230,25 +197,22 @@ TEST_F(device_fixture, RtkRequestsBuildTheirCommandAndReArmTheirRows)
         std::vector<unsigned> rows;  // re-armed
     };
     const case_t cases[] = {
-        {"base position", [&] { return ui_commands(dev, pos); },
+        {"base position", [&] { return request_commands(dev, pos); },
          {"[REFSTNPOS]45,50,11.844998,-120,19,16.093119,123.456000\r\n"}, {79}},
-        {"measurement use", [&] { return ui_commands(dev, meas); }, {"[NAVMEASUSE]L1,ON,L2C,OFF\r\n"}, {39}},
-        {"sbas user list: the first four", [&] { return ui_commands(dev, sbas_user); },
-         {"[SBASLIST]USER,120,121,126,129\r\n"}, {85}},
-        {"sbas automatic: no prn", [&] { return ui_commands(dev, sbas_auto); }, {"[SBASLIST]DEFAULT,,,,\r\n"}, {85}},
-        {"wrapped on", [&] { return ui_commands(dev, wrapped_on); }, {"[WRAPPEDRTK]SET,ETH2\r\n"}, {106}},
-        {"wrapped off", [&] { return ui_commands(dev, wrapped_off); }, {"[WRAPPEDRTK]OFF,1\r\n"}, {106}},
-        {"glonass rtk off", [&] { return ui_commands(dev, glonass_off); }, {"[3RDPARTYRTKGLONASS]OFF,\r\n"}, {2}},
-        {"glonass rtk on", [&] { return ui_commands(dev, glonass_on); }, {"[3RDPARTYRTKGLONASS]ON,NOV\r\n"}, {2}},
-        {"rover cmr+", [&] { return ui_commands(dev, diff(F::rover_cmr_plus, vorn::misket_no_port, false, true)); },
+        {"measurement use", [&] { return request_commands(dev, meas); }, {"[NAVMEASUSE]L1,ON,L2C,OFF\r\n"}, {39}},
+        {"wrapped on", [&] { return request_commands(dev, wrapped_on); }, {"[WRAPPEDRTK]SET,ETH2\r\n"}, {106}},
+        {"wrapped off", [&] { return request_commands(dev, wrapped_off); }, {"[WRAPPEDRTK]OFF,1\r\n"}, {106}},
+        {"glonass rtk off", [&] { return request_commands(dev, glonass_off); }, {"[3RDPARTYRTKGLONASS]OFF,\r\n"}, {2}},
+        {"glonass rtk on", [&] { return request_commands(dev, glonass_on); }, {"[3RDPARTYRTKGLONASS]ON,NOV\r\n"}, {2}},
+        {"rover cmr+", [&] { return request_commands(dev, diff(F::rover_cmr_plus, vorn::misket_no_port, false, true)); },
          {"[RTKMODE]ROVER,CMR+,12,,STATIC,\r\n"}, {82}},
-        {"rover dynamic", [&] { return ui_commands(dev, diff(F::rover_rtcm3, vorn::misket_com3, true, false)); },
+        {"rover dynamic", [&] { return request_commands(dev, diff(F::rover_rtcm3, vorn::misket_com3, true, false)); },
          {"[RTKMODE]ROVER,RTCMV3,12,,DYNAMIC,\r\n"}, {82}},
-        {"base cmr", [&] { return ui_commands(dev, diff(F::base_cmr, vorn::misket_com2, false, false)); },
+        {"base cmr", [&] { return request_commands(dev, diff(F::base_cmr, vorn::misket_com2, false, false)); },
          {"[RTKMODE]BASECMR,,12,2,STATIC,MANUAL\r\n"}, {82, 45}},
-        {"base 1004 on ntrip server", [&] { return ui_commands(dev, diff(F::base_rtcm1004, vorn::misket_ntrips, true, true)); },
+        {"base 1004 on ntrip server", [&] { return request_commands(dev, diff(F::base_rtcm1004, vorn::misket_ntrips, true, true)); },
          {"[RTKMODE]BASERTCM1004,,12,NTRIPS,DYNAMIC,AUTO\r\n"}, {82, 62}},
-        {"base nct62 on bluetooth", [&] { return ui_commands(dev, diff(F::base_62, vorn::misket_bluetooth, false, true)); },
+        {"base nct62 on bluetooth", [&] { return request_commands(dev, diff(F::base_62, vorn::misket_bluetooth, false, true)); },
          {"[RTKMODE]BASENCT62,,12,BT,STATIC,AUTO\r\n"}, {82, 50}},
     };
     for (const auto& c : cases) {
@@ -275,10 +239,10 @@ TEST_F(device_fixture, RtkRequestsOutsideTheirValuesSendNothing)
     vorn::misket_self_survey_command_t survey;
     survey.cmd = static_cast<vorn::misket_self_survey_command_t::cmd_t>(2);
     const std::pair<const char*, std::function<std::vector<std::string>()>> cases[] = {
-        {"base mode without a port", [&] { return ui_commands(dev, base_no_port); }},
-        {"mode above the list", [&] { return ui_commands(dev, beyond); }},
-        {"wrapped output without a port", [&] { return ui_commands(dev, wrapped); }},
-        {"self-survey command outside the two", [&] { return ui_commands(dev, survey); }},
+        {"base mode without a port", [&] { return request_commands(dev, base_no_port); }},
+        {"mode above the list", [&] { return request_commands(dev, beyond); }},
+        {"wrapped output without a port", [&] { return request_commands(dev, wrapped); }},
+        {"self-survey command outside the two", [&] { return request_commands(dev, survey); }},
     };
     for (const auto& [what, run] : cases) {
         dev.remove_query(82), dev.remove_query(106);
@@ -302,7 +266,7 @@ TEST_F(device_fixture, SelfSurveyCommandsAlsoSwitchTheStatusOutput)
         C m;
         m.cmd = cmd;
         dev.profile_save_pending = false;
-        EXPECT_EQ(ui_commands(dev, m), expected);
+        EXPECT_EQ(request_commands(dev, m), expected);
         EXPECT_FALSE(dev.profile_save_pending);
     }
 }
@@ -316,7 +280,7 @@ TEST_F(device_fixture, SelfSurveyStatusCarriesRemainingTimeThenDurationOnTheWire
     auto s = of<vorn::misket_self_survey_status_t>(out, device_category, 81);
     ASSERT_EQ(s.size(), 1u);
     std::vector<std::uint8_t> buf;
-    ui_encode(*s[0], buf);
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(*s[0], buf));
     ASSERT_GE(buf.size(), 8u);
     auto u32_at = [&](std::size_t end_offset) {
         std::uint32_t v = 0;
@@ -575,8 +539,6 @@ TEST_F(sbas_fixture, TruncatedChannelStatusAndRepliesReadNothingPastTheirEnd)
         {"SBASLIST", "USER,120,121,126,129"},
         {"NAVMEASUSE", "L1,ON,GLONASS,OFF"},
         {"WRAPPEDRTK", "SET,ETH3"},
-        {"PRDGPSMODE", "SF,ON,EXTERNAL"},
-        {"PRDGPSTIMEOUT", "WAASEGNOS,45"},
     };
     for (const auto& [frame, body] : replies)
         for (std::size_t len = 0; len <= body.size(); ++len) {
@@ -584,7 +546,6 @@ TEST_F(sbas_fixture, TruncatedChannelStatusAndRepliesReadNothingPastTheirEnd)
             feed(fixtures::ascii_frame(frame, body.substr(0, len)));
         }
     EXPECT_EQ(dev.cached<vorn::misket_wrapped_corr_output_t>().port, vorn::misket_eth3);
-    EXPECT_EQ(dev.correction_max_ages.at(vorn::misket_corr_t::sbas).max_age, 45u);
     EXPECT_EQ(dev.cached<vorn::misket_sbas_prns_t>().prns.size(), 4u);
 }
 

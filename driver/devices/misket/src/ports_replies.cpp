@@ -1,0 +1,132 @@
+// Replies about the receiver's ports: serial settings and RS-232/RS-422
+// modes of the serial ports, the transmit and receive load of every port,
+// and the standard-deviation mode of the GST output, which the driver keeps
+// at "SMOOTH".
+
+#include "misket_device.h"
+#include "patterns.h"
+
+namespace {
+
+using misket_patterns::keyword;
+
+// Transmit and receive fields of the ports that TXRXINFOA reports.
+struct load_fields_t {
+    vorn::misket_port_t port;
+    unsigned tx, rx;
+};
+constexpr load_fields_t load_fields[] = {
+    {vorn::misket_com1, 0, 2},   {vorn::misket_com2, 20, 22}, {vorn::misket_com3, 4, 6},
+    {vorn::misket_com4, 24, 26}, {vorn::misket_usb1, 32, 34}, {vorn::misket_bluetooth, 28, 30},
+    {vorn::misket_eth1, 36, 38}, {vorn::misket_eth2, 40, 42}, {vorn::misket_eth3, 44, 46},
+    {vorn::misket_eth4, 48, 50}, {vorn::misket_eth5, 52, 54}, {vorn::misket_eth6, 56, 58},
+    {vorn::misket_eth7, 60, 62}, {vorn::misket_eth8, 64, 66},
+};
+constexpr unsigned txrx_min_fields = 52;
+constexpr float high_load_percent = 80.0f;
+
+} // namespace
+
+bool misket_device_t::handle_ports_reply(const misket::msg_t& m, list_t& out)
+{
+    switch (m.msg_id()) {
+    case misket::msg_id_port:
+        handle_dev_port(misket::msg_port_t(m), out);
+        return true;
+    case misket::msg_id_serial_mode:
+        handle_dev_serial_mode(misket::msg_serial_mode_t(m), out);
+        return true;
+    case misket::msg_id_txrx_info_a:
+        handle_dev_txrx_info_a(misket::msg_txrx_info_a_t(m), out);
+        return true;
+    case misket::msg_id_std_dev_mode:
+        handle_dev_std_dev_mode(misket::msg_std_dev_mode_t(m), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
+{
+    using P = misket::msg_port_t;
+    static const std::pair<const std::string*, vorn::parity_t> parities[] = {
+        {&P::parity_none, vorn::PARITY_NONE}, {&P::parity_even, vorn::PARITY_EVEN}, {&P::parity_odd, vorn::PARITY_ODD}};
+    if (active_port == port_unknown)
+        return;
+    unsigned number = 0, baud = 0, data_bits = 0, stop_bits = 0;
+    std::string parity_text;
+    vorn::parity_t parity{};
+    if (!v.get_port(number) || number < 1 || number > 4 || !v.get_baud(baud) || !v.get_data_bits(data_bits)
+        || data_bits != 8 || !v.get_stop_bits(stop_bits) || (stop_bits != 1 && stop_bits != 2)
+        || !v.get_parity(parity_text) || !keyword(parity_text, parities, parity))
+        return;
+    const unsigned port = number - 1;
+    vorn::misket_serial_port_config_t msg;
+    msg.port = static_cast<vorn::misket_port_t>(port);
+    msg.baud = baud;
+    msg.char_size = vorn::CHAR_SIZE_8;
+    msg.parity = parity;
+    msg.stop_bits = stop_bits == 2 ? vorn::STOP_BITS_2 : vorn::STOP_BITS_1;
+    remove_query(row_port_com1 + port);
+    serial_port_configs[port] = msg;
+    out.push_back(new vorn::misket_serial_port_config_t(msg));
+}
+
+void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out)
+{
+    using S = misket::msg_serial_mode_t;
+    static const std::pair<const std::string*, bool> modes[] = {{&S::mode_rs232, true}, {&S::mode_rs422, false}};
+    if (active_port == port_unknown)
+        return;
+    unsigned number = 0;
+    std::string mode;
+    bool rs232 = false;
+    if (!v.get_port(number) || (number != 2 && number != 4) || !v.get_mode(mode) || !keyword(mode, modes, rs232))
+        return;
+    vorn::misket_serial_rs232_mode_t msg;
+    msg.port = number == 2 ? vorn::misket_com2 : vorn::misket_com4;
+    msg.rs232 = rs232;
+    remove_query(number == 2 ? row_serial_mode_com2 : row_serial_mode_com4);
+    serial_rs232_modes[msg.port] = msg;
+    out.push_back(new vorn::misket_serial_rs232_mode_t(msg));
+}
+
+void misket_device_t::handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out)
+{
+    if (v.field_count() < txrx_min_fields)
+        return;
+    auto* msg = new vorn::misket_txrx_info_t;
+    for (const auto& f : load_fields) {
+        auto& info = msg->info[f.port];
+        info.tx_valid = v.get_percent(f.tx, info.tx_percent);
+        info.rx_valid = v.get_percent(f.rx, info.rx_percent);
+        if (!info.tx_valid)
+            info.tx_percent = 0;
+        if (!info.rx_valid)
+            info.rx_percent = 0;
+    }
+    for (unsigned port = vorn::misket_com1; port <= vorn::misket_com4; ++port) {
+        const auto& info = msg->info[port];
+        device_alarm_flag(alarm_port_load + port, info.tx_valid && info.tx_percent > high_load_percent);
+    }
+    cache.store(*msg, false);
+    set_cache_valid(vorn::misket_type_t::txrx_info, true);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out)
+{
+    std::string mode;
+    if (!v.get_mode(mode))
+        return;
+    if (mode == misket::msg_std_dev_mode_t::mode_smooth) {
+        remove_query(row_std_dev_mode);
+        return;
+    }
+    // The row stays pending: the next reply confirms the change.
+    misket::build_std_dev_mode_t b(this);
+    b.set_mode(misket::msg_std_dev_mode_t::mode_smooth);
+    push_cmd_dev(b, out);
+    profile_save_pending = true;
+}
