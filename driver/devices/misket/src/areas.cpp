@@ -14,6 +14,7 @@ const reply_fn reply_areas[] = {
     &misket_device_t::handle_corr_reply,
     &misket_device_t::handle_net_reply,
     &misket_device_t::handle_alm_reply,
+    &misket_device_t::handle_rtk_reply,
 };
 
 const request_fn request_areas[] = {
@@ -22,6 +23,7 @@ const request_fn request_areas[] = {
     &misket_device_t::handle_corr_request,
     &misket_device_t::handle_net_request,
     &misket_device_t::handle_alm_request,
+    &misket_device_t::handle_rtk_request,
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 // Receiver-message dispatch: one handler per receiver frame.
 
 #include "misket_device.h"
+#include "sbas_records.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/commands.h"
+#include "vorn/csv_builder.h"
 #include "vorn/data_sat.h"
 
 #include <cmath>
@@ -220,15 +222,18 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     stamp(detail);
 
     auto* use = new vorn::data_sat_use_t;
+    for (bool& used : constellation_used)
+        used = false;
     misket::msg_pvt1b_t::sat_use_iter_t it(v);
     for (it.start(); it.is_valid(); it.next())
-        for (const auto& c : constel_ids)
-            if (it.constel_mask() == c.mask)
+        for (unsigned c = 0; c < 4; ++c)
+            if (it.constel_mask() == constel_ids[c].mask)
                 for (unsigned bit = 0; bit < 32; ++bit)
                     if (it.pos_sats() & (1u << bit)) {
                         vorn::data_sat_use_t::sat_info_t s;
-                        s.id = static_cast<std::uint8_t>(c.first_id + bit);
+                        s.id = static_cast<std::uint8_t>(constel_ids[c].first_id + bit);
                         use->sats.push_back(s);
+                        constellation_used[c] = true;
                     }
     auto* count = new vorn::data_sat_count_t;
     count->count = static_cast<std::uint8_t>(use->sats.size());
@@ -372,6 +377,7 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
         nmea_parser.setTimestamp(t);
     }
     std::unique_ptr<vorn::data_sat_track_t> groups[4];
+    misket_sbas_records_t sbas(t);
     misket::msg_chnlstatus1b_t::sat_iter_t it(v);
     for (it.start(); it.is_valid(); it.next()) {
         unsigned group = 0, id = 0;
@@ -381,6 +387,8 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
             groups[group] = std::make_unique<vorn::data_sat_track_t>(group);
             groups[group]->set_time(t);
         }
+        if (misket_sbas_records_t::is_sbas(it.prn()))
+            sbas.add(it);
         vorn::data_sat_track_t::sat_info_t s;
         s.id = static_cast<std::uint8_t>(id);
         s.azimuth = static_cast<float>(it.azimuth());
@@ -399,6 +407,8 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
     for (auto& g : groups)
         if (g && !g->sats.empty())
             out.push_back(g.release());
+    sbas.append(out);
+    csv_builder().set_sats_tracked(v.num_sats_tracked(), t);
 }
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)

@@ -246,6 +246,22 @@ private:
     void handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out);
     // ---- end of net
 
+public:
+    // ---- area rtk: RTK, differential, base-station and navigation replies
+    // and requests, solution statistics and SBAS tracking records
+    bool handle_rtk_reply(const misket::msg_t& m, list_t& out);
+    bool handle_rtk_request(vorn::msg_t& m, list_t& out);
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
+    bool constellation_used[4] = {false, false, false, false};
+
+private:
+    void handle_dev_rtk_mode(const misket::msg_t& m, list_t& out);
+    void handle_dev_wrapped_rtk(const misket::msg_t& m, list_t& out);
+    void handle_dev_pseudorangestatsb(const misket::msg_t& m, list_t& out);
+    void handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out);
+    void handle_ui_wrapped_corr_output(const vorn::misket_wrapped_corr_output_t& m, list_t& out);
+    void handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out);
+
 private:
 
     // profiles, profile dump, firmware-update port
@@ -330,7 +346,6 @@ private:
     void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
-    void handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out);
 
     misket::msgScanner_t scanner;
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;

@@ -5,6 +5,8 @@
 
 #include "patterns.h"
 
+#include "vorn/feedback.h"
+
 using namespace misket_patterns;
 
 #include <utility>
@@ -33,10 +35,15 @@ bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
                    && keyword(rtg, modes, d.rtg) && v.get_vel_smooth(d.vel_smooth);
         });
         return true;
-    case msg_id_nav_elev_mask:
+    case msg_id_nav_elev_mask: {
+        const std::size_t before = out.size();
         settle<misket_elevation_mask_t, msg_nav_elev_mask_t>(
             m, 38, out, [](const msg_nav_elev_mask_t& v, misket_elevation_mask_t& d) { return v.get_mask(d.mask); });
+        // The device server keeps the mask for its own satellite views.
+        if (out.size() > before)
+            out.push_back(new fb_elevation_mask_t(static_cast<float>(cached<misket_elevation_mask_t>().mask)));
         return true;
+    }
     case msg_id_pdop_limit:
         settle<misket_pdop_limit_t, msg_pdop_limit_t>(
             m, 63, out, [](const msg_pdop_limit_t& v, misket_pdop_limit_t& d) { return v.get_limit(d.limit); });

@@ -95,6 +95,16 @@ inline bytes gps_alm1b(std::uint8_t leap)
     return fixtures::bin_frame("ALM1B", p);
 }
 
+// One reply of a setting and what it should give: its device message (by
+// type) with its query row cleared, or nothing with the row left pending.
+struct reply_case_t {
+    const char* frame;
+    const char* body;
+    unsigned type;
+    unsigned row;
+    bool accepted;
+};
+
 struct device_fixture : ::testing::Test {
     controller_t ctl;
     misket_device_t dev{&ctl};
@@ -118,6 +128,21 @@ struct device_fixture : ::testing::Test {
         const std::vector<std::uint8_t> buf = enc.take();
         vorn::msg_decoder_t dec(buf.data(), buf.size());
         dev.handle_ui_msg(dec, out);
+    }
+    // Feeds each reply with its row pending and checks the outcome.
+    template <std::size_t N>
+    void check_replies(const reply_case_t (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            out.clear_and_delete();
+            dev.add_query(c.row);
+            feed(fixtures::ascii_frame(c.frame, c.body));
+            bool found = false;
+            for (auto* m : out)
+                found = found || (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == c.type);
+            EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
+            EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+        }
     }
     ~device_fixture() override { out.clear_and_delete(); }
 };

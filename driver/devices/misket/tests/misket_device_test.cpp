@@ -327,13 +327,7 @@ namespace {
 // the row pending and add nothing.
 TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
 {
-    struct case_t {
-        const char* frame;
-        const char* body;
-        unsigned type;
-        unsigned row;
-        bool accepted;
-    } cases[] = {
+    const reply_case_t cases[] = {
         {"DYNAMICS", "MEDIUM", 31, 16, true},       {"DYNAMICS", "USER,LOW,HIGH,ON", 31, 16, true},
         {"DYNAMICS", "USER,FAST,HIGH,ON", 31, 16, false}, {"DYNAMICS", "FAST", 31, 16, false},
         {"NAVELEVMASK", "10.5", 32, 38, true},      {"NAVELEVMASK", "x", 32, 38, false},
@@ -371,16 +365,7 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
         {"ANTENNAINFO", "A1,S1,3,A2,S2,4", 6, 7, true}, {"ANTENNAINFO", "A1,S1,3,A2,S2", 6, 7, false},
     };
     connect();
-    for (const auto& c : cases) {
-        out.clear_and_delete();
-        dev.add_query(c.row);
-        feed(fixtures::ascii_frame(c.frame, c.body));
-        bool found = false;
-        for (auto* m : out)
-            found = found || (m->category() == 4 && m->type() == c.type);
-        EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
-        EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
-    }
+    check_replies(cases);
     // the vertical mode without a height keeps the flag clear
     feed(fixtures::ascii_frame("2DNAVMODE", "ALWAYS"));
     EXPECT_EQ(dev.cached<vorn::misket_vertical_mode_t>().mode, vorn::misket_vertical_mode_t::mode_2d);

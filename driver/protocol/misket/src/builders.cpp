@@ -38,8 +38,9 @@ WORDS(rover_formats, &MR::rover_cmr, &MR::rover_cmr_plus, &MR::rover_zod, &MR::r
 WORDS(base_dynamic, &MR::base_dynamic, &MR::base_static)
 WORDS(base_schedule, &MR::base_auto, &MR::base_manual)
 using M3 = msg_3rd_party_rtk_glonass_t;
-WORDS(glo_states, &M3::state_auto, &M3::type_nov, &M3::type_tri, &M3::type_jvd, &M3::type_top, &M3::type_lei,
-      &M3::type_unknown, &M3::type_manual)
+// The receiver reports the state as on, off or automatic.
+WORDS(glo_states, &S::on_str, &S::off_str, &M3::state_auto, &M3::type_nov, &M3::type_tri, &M3::type_jvd,
+      &M3::type_top, &M3::type_lei, &M3::type_unknown, &M3::type_manual)
 WORDS(glo_types, &M3::type_nov, &M3::type_tri, &M3::type_jvd, &M3::type_top, &M3::type_lei, &M3::type_unknown,
       &M3::type_manual)
 WORDS(sf_ops, &msg_define_sf_sat_t::op_define, &msg_define_sf_sat_t::op_delete)
@@ -56,7 +57,7 @@ WORDS(net_priorities, &msg_sf_net_priority_t::priority_default, &msg_sf_net_prio
       &msg_sf_net_priority_t::priority_net2)
 WORDS(alt_sat_modes, &msg_starfire_alt_sat_t::mode_manual, &msg_starfire_alt_sat_t::mode_auto)
 WORDS(starfire_modes, &msg_starfire_mode_t::mode_gps, &msg_starfire_mode_t::mode_gnss, &msg_starfire_mode_t::mode_both)
-WORDS(wrapped_states, &msg_wrapped_rtk_t::state_set)
+WORDS(wrapped_states, &msg_wrapped_rtk_t::state_set, &S::off_str)
 using MN = msg_ntrip_config_t;
 WORDS(ntrip_devices, &MN::device_eth, &MN::device_mobile, &MN::device_wifi)
 WORDS(ntrip_auths, &MN::auth_auto, &MN::auth_basic, &MN::auth_digest)

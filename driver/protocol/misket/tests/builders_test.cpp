@@ -283,3 +283,43 @@ TEST(Builders, TextsThatWouldBreakTheFrameAreRefused)
     pvt.set_msg("PVT1B"), pvt.set_method("ONTIME"), pvt.set_interval(0.1), pvt.set_port("ETH1");
     EXPECT_EQ(built(pvt), fixtures::text("[OUTPUT]PVT1B,ONTIME,0.100000,ETH1\r\n"));
 }
+
+// The receiver reports these settings with the on and off words, and the
+// same words set them; words outside the lists stay refused.
+TEST(Builders, StateWordsOfGlonassRtkAndWrappedOutput)
+{
+    struct case_t {
+        std::function<unsigned(msg_builder_client_t*, bytes&)> run;
+        std::string frame;  // empty: refused
+    };
+    auto glonass = [](const std::string& state) {
+        return [state](msg_builder_client_t* c, bytes& buf) {
+            build_3rd_party_rtk_glonass_t b(c);
+            b.set_state(state);
+            return b.build(buf.data(), static_cast<unsigned>(buf.size()));
+        };
+    };
+    auto wrapped = [](const std::string& state) {
+        return [state](msg_builder_client_t* c, bytes& buf) {
+            build_wrapped_rtk_t b(c);
+            b.set_state(state), b.set_port("USB1");
+            return b.build(buf.data(), static_cast<unsigned>(buf.size()));
+        };
+    };
+    const case_t cases[] = {
+        {glonass("OFF"), "[3RDPARTYRTKGLONASS]OFF,\r\n"},
+        {glonass("ON"), "[3RDPARTYRTKGLONASS]ON,\r\n"},
+        {glonass("AUTO"), "[3RDPARTYRTKGLONASS]AUTO,\r\n"},
+        {glonass("MAYBE"), ""},
+        {wrapped("SET"), "[WRAPPEDRTK]SET,USB1\r\n"},
+        {wrapped("OFF"), "[WRAPPEDRTK]OFF,USB1\r\n"},
+        {wrapped("ON"), ""},
+    };
+    for (const auto& c : cases) {
+        counting_client_t client;
+        bytes buf(1024, 0);
+        buf.resize(c.run(&client, buf));
+        EXPECT_EQ(std::string(buf.begin(), buf.end()), c.frame);
+        EXPECT_EQ(client.bad_text, c.frame.empty() ? 1u : 0u) << c.frame;
+    }
+}

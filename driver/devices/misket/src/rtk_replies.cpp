@@ -1,0 +1,143 @@
+// Replies of the RTK, differential, base-station and measurement settings,
+// and the solution statistics.
+
+#include "patterns.h"
+#include "rtk_keywords.h"
+
+#include "vorn/data_sat.h"
+
+#include <utility>
+
+using namespace misket_patterns;
+
+bool misket_device_t::handle_rtk_reply(const misket::msg_t& m, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    switch (m.msg_id()) {
+    case msg_id_ref_stn_pos:
+        settle<misket_base_position_t, msg_ref_stn_pos_t>(m, 79, out, [](const msg_ref_stn_pos_t& v, misket_base_position_t& d) {
+            return v.get_lat(d.latitude) && v.get_lon(d.longitude) && v.get_height(d.height);
+        });
+        return true;
+    case msg_id_sbas_list:
+        settle<misket_sbas_prns_t, msg_sbas_list_t>(m, 85, out, [](const msg_sbas_list_t& v, misket_sbas_prns_t& d) {
+            static const std::pair<const std::string*, bool> modes[] = {{&msg_sbas_list_t::mode_default, true},
+                                                                         {&msg_sbas_list_t::mode_user, false}};
+            std::string s;
+            if (!v.get_mode(s) || !keyword(s, modes, d.auto_prns))
+                return false;
+            d.prns.clear();
+            for (unsigned i = 0; !d.auto_prns && i < misket_sbas_prns_t::max_prns; ++i) {
+                unsigned prn = 0;
+                if (v.get_id(prn, i))
+                    d.prns.push_back(static_cast<unsigned char>(prn));
+            }
+            return true;
+        });
+        return true;
+    case msg_id_nav_meas_use:
+        settle<misket_meas_use_t, msg_nav_meas_use_t>(m, 39, out, [](const msg_nav_meas_use_t& v, misket_meas_use_t& d) {
+            misket_meas_use_t::block_t b;
+            for (unsigned i = 0; v.get_meas(i, b.name, b.on); ++i)
+                d.blocks.push_back(b);
+            return true;
+        });
+        return true;
+    case msg_id_rtk_mode:
+        handle_dev_rtk_mode(m, out);
+        return true;
+    case msg_id_wrapped_rtk:
+        handle_dev_wrapped_rtk(m, out);
+        return true;
+    case msg_id_pseudorangestatsb:
+        handle_dev_pseudorangestatsb(m, out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void misket_device_t::handle_dev_rtk_mode(const misket::msg_t& m, list_t& out)
+{
+    using V = misket::msg_rtk_mode_t;
+    settle<vorn::misket_diff_mode_t, V>(m, 82, out, [](const V& v, vorn::misket_diff_mode_t& d) {
+        if (!v.get_id(d.site_id))
+            d.site_id = 0;
+        std::string mode, text;
+        if (!v.get_mode(mode))
+            return false;
+        const bool base = mode != V::mode_rover;
+        if (!base && !v.get_rover_type(text))
+            return false;
+        unsigned value = 0;
+        if (!misket_rtk::diff_mode_of(base ? mode : text, base, value))
+            return false;
+        d.mode = static_cast<vorn::misket_diff_mode_t::mode_t>(value);
+        if (base) {
+            if (!v.get_port(text))
+                return false;
+            const unsigned port = port_from_string(text);
+            if (port == port_unknown)
+                return false;
+            d.base_output = static_cast<vorn::misket_port_t>(port);
+            static const std::pair<const std::string*, bool> schedules[] = {{&V::base_auto, true}, {&V::base_manual, false}};
+            d.auto_schedule = true;
+            if (v.get_auto_schedule(text) && !keyword(text, schedules, d.auto_schedule))
+                return false;
+        }
+        d.base_dynamic = v.get_dynamic(text) && text == V::base_dynamic;
+        return true;
+    });
+}
+
+void misket_device_t::handle_dev_wrapped_rtk(const misket::msg_t& m, list_t& out)
+{
+    using V = misket::msg_wrapped_rtk_t;
+    settle<vorn::misket_wrapped_corr_output_t, V>(m, 106, out, [&](const V& v, vorn::misket_wrapped_corr_output_t& d) {
+        static const std::pair<const std::string*, bool> states[] = {{&V::state_set, true},
+                                                                      {&misket::msg_t::off_str, false}};
+        std::string state, name;
+        if (!v.get_state(state) || !keyword(state, states, d.enabled) || !v.get_port(name))
+            return false;
+        const unsigned port = port_from_string(name);
+        if (port == port_unknown)
+            return false;
+        d.port = static_cast<vorn::misket_port_t>(port);
+        // The first report of the output on the port the driver talks
+        // through is sent back to the receiver once.
+        if (port == active_port && d.enabled && !received_valid(vorn::misket_type_t::wrapped_corr_output))
+            handle_ui_wrapped_corr_output(d, out);
+        return true;
+    });
+}
+
+void misket_device_t::handle_dev_pseudorangestatsb(const misket::msg_t& m, list_t& out)
+{
+    const misket::msg_pseudorangestatsb_t v(m);
+    if (!v.is_valid())
+        return;
+    const unsigned week = v.gps_week();
+    const double tow = v.gps_week_sec();
+    const double t = utc_tstamp(week, tow);
+    if (t == 0)
+        return;
+    const bool gps = constellation_used[0], glonass = constellation_used[1];
+    if (!gps && !glonass)
+        return;
+    auto* r = new vorn::data_pr_stats_t;
+    r->set_time(t, week, tow);
+    r->multi_system = gps && glonass;
+    r->system = gps ? 0 : 1;
+    r->range_rms = static_cast<float>(v.nav_range_rms());
+    r->semi_major = static_cast<float>(v.stddev_semi_major_error());
+    r->semi_minor = static_cast<float>(v.stddev_semi_minor_error());
+    r->orientation = static_cast<float>(v.semi_major_orient());
+    r->lat_error = static_cast<float>(v.stddev_lat_error());
+    r->lon_error = static_cast<float>(v.stddev_lon_error());
+    r->alt_error = static_cast<float>(v.stddev_alt_error());
+    r->range_rms_valid = r->semi_major_valid = r->semi_minor_valid = r->orientation_valid = true;
+    r->lat_error_valid = r->lon_error_valid = true;
+    r->alt_error_valid = v.stddev_alt_error() != 0;
+    out.push_back(r);
+}

@@ -1,0 +1,75 @@
+// Requests of the RTK, differential, base-station and measurement
+// settings, the wrapped correction output and the self-survey command.
+
+#include "patterns.h"
+#include "rtk_keywords.h"
+
+bool misket_device_t::handle_rtk_request(vorn::msg_t& msg, list_t& out)
+{
+    using namespace misket;
+    using namespace vorn;
+    using T = misket_type_t;
+    switch (static_cast<T>(msg.type())) {
+    case T::base_position:
+        request<build_ref_stn_pos_t>(79, true, out, [&](build_ref_stn_pos_t& b) {
+            const auto& m = static_cast<misket_base_position_t&>(msg);
+            b.set_lat(m.latitude), b.set_lon(m.longitude), b.set_height(m.height);
+            return true;
+        });
+        return true;
+    case T::meas_use:
+        request<build_nav_meas_use_t>(39, true, out, [&](build_nav_meas_use_t& b) {
+            for (const auto& block : static_cast<misket_meas_use_t&>(msg).blocks)
+                b.add_block(block.name, block.on);
+            return true;
+        });
+        return true;
+    case T::diff_mode:
+        handle_ui_diff_mode(static_cast<misket_diff_mode_t&>(msg), out);
+        return true;
+    case T::wrapped_corr_output:
+        handle_ui_wrapped_corr_output(static_cast<misket_wrapped_corr_output_t&>(msg), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void misket_device_t::handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out)
+{
+    using V = misket::msg_rtk_mode_t;
+    const unsigned mode = m.mode;
+    if (mode >= misket_rtk::diff_mode_count)
+        return;
+    const bool base = misket_rtk::is_base_mode(mode);
+    const std::string* port = base ? port_to_string(m.base_output) : nullptr;
+    if (base && !port)
+        return;  // a base mode needs a named output port
+    request<misket::build_rtk_mode_t>(82, true, out, [&](misket::build_rtk_mode_t& b) {
+        b.set_id(m.site_id);
+        if (base)
+            b.set_base(*misket_rtk::diff_mode_names[mode]);
+        else
+            b.set_rover(*misket_rtk::diff_mode_names[mode]);
+        b.set_dynamic(m.base_dynamic ? V::base_dynamic : V::base_static);
+        if (base) {
+            b.set_port(*port);
+            b.set_auto_schedule(m.auto_schedule ? V::base_auto : V::base_manual);
+        }
+        return true;
+    });
+    if (base)
+        add_query(port_to_output_query_idx(m.base_output));
+}
+
+void misket_device_t::handle_ui_wrapped_corr_output(const vorn::misket_wrapped_corr_output_t& m, list_t& out)
+{
+    const std::string* port = port_to_string(m.port);
+    if (!port)
+        return;
+    request<misket::build_wrapped_rtk_t>(106, true, out, [&](misket::build_wrapped_rtk_t& b) {
+        b.set_state(m.enabled ? misket::msg_wrapped_rtk_t::state_set : misket::msg_t::off_str);
+        b.set_port(*port);
+        return true;
+    });
+}
