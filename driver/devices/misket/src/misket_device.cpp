@@ -39,8 +39,6 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller)
 misket_device_t::~misket_device_t()
 {
     settings_load_cancel();
-    if (dump_file)
-        std::fclose(dump_file);
 }
 
 bool misket_device_t::get_serial_number(std::string& out)
@@ -70,8 +68,7 @@ void misket_device_t::init_state()
     connected = false;
     requery_pending = false;
     profile_save_pending = false;
-    profile_listing_active = false;
-    profile_listing_name.clear();
+    profile_dump.reset_listing();
     ntrip_table_active = false;
     ant_list_expected = false;
     scanner.resetState();
@@ -109,7 +106,7 @@ void misket_device_t::init(list_t& out)
 {
     if (update_active_)
         return;
-    end_dump_on_init(out);
+    profile_dump.abort(out);
     init_state();
     settings_load_cancel();
     general_alarm_flag(0, true);
@@ -346,12 +343,12 @@ void misket_device_t::handle_misket_msg(double tstamp, list_t& out)
     const misket::msg_t* m = scanner.misketMessage();
     if (!m)
         return;
-    if (profile_listing_active) {
+    if (profile_dump.listing()) {
         // A listing runs: frames go to the dump file, nothing is dispatched.
         if (m->msg_id() == misket::msg_id_profile_end)
             handle_dev_profile_end(out);
         else
-            dump_profile_msg(*m, out);
+            profile_dump.write(m->data(), m->size(), out);
         return;
     }
     input_times[handle_device_msg(*m, out)] = tstamp;

@@ -8,10 +8,12 @@
 
 #include "devengine/held_requests.h"
 #include "devengine/message_cache.h"
+#include "devengine/profile_dump.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
 #include "devengine/timing.h"
 #include "gtimer.h"
+#include "misket_traits.h"
 
 #include "misket/builders.h"
 #include "misket/messages.h"
@@ -114,10 +116,7 @@ public:
     // state, open for the tests
     bool general_settings_dirty = false;
     bool requery_pending = false;
-    bool profile_listing_active = false;
-    std::string profile_listing_name;
-    std::string dump_file_name;
-    std::FILE* dump_file = nullptr;
+    devengine::profile_dump_t<misket_traits_t> profile_dump;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
     unsigned monitor_rate = 1;
@@ -265,9 +264,6 @@ private:
 private:
 
     // profiles, profile dump, firmware-update port
-    bool dump_profile_active() const;
-    void dump_profile_msg(const misket::msg_t& m, list_t& out);
-    void end_dump_on_init(list_t& out);
     void handle_dev_profile(const misket::msg_profile_t& v, list_t& out);
     void handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out);
     void handle_dev_profile_begin(const misket::msg_profile_begin_t& v);

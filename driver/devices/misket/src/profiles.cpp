@@ -4,51 +4,9 @@
 #include "misket_device.h"
 
 #include "vorn/feedback.h"
-#include "vorn/files.h"
 #include "vorn/port_cfg.h"
 
 #include <ctime>
-
-namespace {
-
-vorn::misket_profile_dump_t* dump_reply(const std::string& path, bool ok, const std::string& text)
-{
-    auto* m = new vorn::misket_profile_dump_t;
-    m->path = path;
-    m->ok = ok;
-    m->message = text;
-    return m;
-}
-
-} // namespace
-
-bool misket_device_t::dump_profile_active() const
-{
-    return dump_file != nullptr && profile_listing_active && profile_listing_name.empty();
-}
-
-void misket_device_t::dump_profile_msg(const misket::msg_t& m, list_t& out)
-{
-    if (!dump_profile_active())
-        return;
-    if (std::fwrite(m.data(), 1, m.size(), dump_file) != m.size()) {
-        out.push_back(dump_reply(dump_file_name, false, "Failed to write to dump file"));
-        std::fclose(dump_file);
-        dump_file = nullptr;
-        dump_file_name.clear();
-    }
-}
-
-// A dump left open by the last connection ends as failed.
-void misket_device_t::end_dump_on_init(list_t& out)
-{
-    if (!dump_file)
-        return;
-    out.push_back(dump_reply(dump_file_name, false, "Dump failed; device re-initialized"));
-    std::fclose(dump_file);
-    dump_file = nullptr;
-    dump_file_name.clear();
-}
 
 void misket_device_t::handle_dev_profile(const misket::msg_profile_t& v, list_t& out)
 {
@@ -96,24 +54,12 @@ void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v,
 
 void misket_device_t::handle_dev_profile_begin(const misket::msg_profile_begin_t& v)
 {
-    profile_listing_name.clear();
-    v.get_name(profile_listing_name);
-    profile_listing_active = true;
+    std::string name;
+    v.get_name(name);
+    profile_dump.begin_listing(name);
 }
 
-void misket_device_t::handle_dev_profile_end(list_t& out)
-{
-    if (dump_profile_active()) {
-        const bool ok = std::fclose(dump_file) == 0;
-        dump_file = nullptr;
-        if (ok)
-            vorn::sync_file_async(dump_file_name);
-        out.push_back(dump_reply(dump_file_name, ok, ok ? "Profile dump finished" : "Failed to close dump file"));
-        dump_file_name.clear();
-    }
-    profile_listing_active = false;
-    profile_listing_name.clear();
-}
+void misket_device_t::handle_dev_profile_end(list_t& out) { profile_dump.end_listing(out); }
 
 void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t& out)
 {
@@ -163,20 +109,11 @@ void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t&
 // through its socket for the same user: the file is opened as that user.
 void misket_device_t::handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out)
 {
-    if (!dump_file_name.empty()) {
-        out.push_back(dump_reply(m.path, false, "Profile dump already in progress"));
+    if (!profile_dump.start(m.path, out))
         return;
-    }
-    std::FILE* f = std::fopen(m.path.c_str(), "wb");
-    if (!f) {
-        out.push_back(dump_reply(m.path, false, "Failed to open dump file"));
-        return;
-    }
     misket::build_profile_t b(this);
     b.set_output(std::string());
     push_cmd_dev(b, out);
-    dump_file_name = m.path;
-    dump_file = f;
 }
 
 // An update can run over the receiver's serial and USB ports, and over an
