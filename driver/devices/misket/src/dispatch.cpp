@@ -148,10 +148,10 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
         connected = true;
         serial_cycler.succeed(out);
         general_alarm_flag(0, false);
-        setup_output(out);
+        output_setup::connection(*this, monitor_rate, out);
         csv_builder().clear();  // no half row of an earlier link
         start_csv_log();
-        check_bad_baud(out);
+        output_setup::check_bad_baud(*this, out);
         apply_held_requests(out);
     }
     auto* msg = new vorn::misket_active_port_t;

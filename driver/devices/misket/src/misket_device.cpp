@@ -4,7 +4,6 @@
 #include "misket_device.h"
 
 #include "devengine/input_watchdog.h"
-#include "vorn/port_cfg.h"
 #include "vorn/time.h"
 
 #include <cstdio>
@@ -222,45 +221,7 @@ void misket_device_t::request_almanacs(list_t& out)
     }
 }
 
-// ---- output set-up on connection -------------------------------------------
-
-void misket_device_t::setup_output(list_t& out)
-{
-    misket::build_output_t b(this);
-    auto send_msg = [&](const std::string& msg) {
-        b.set_msg(msg);
-        push_cmd_dev(b, out);
-    };
-    b.set_none();
-    push_cmd_dev(b, out);
-    // Acknowledgements by the receiver's own message names; a refusal is
-    // named "??" on the wire and in the receiver's output lists.
-    send_msg(misket::msg_ok_t::msg_name);
-    send_msg(misket::msg_nak_t::msg_name);
-    b.set_method(misket::msg_output_t::method_onchange);
-    send_msg("NTRIPSTAT");
-    send_msg("NEWSFALMREADYB");
-    setup_monitor_output(out);
-    request_almanacs(out);
-    query(out);
-}
-
-void misket_device_t::setup_monitor_output(list_t& out)
-{
-    misket::build_output_t b(this);
-    b.set_method(misket::msg_output_t::method_ontime);
-    b.set_interval(1.0 / (valid_monitor_rate(monitor_rate) ? monitor_rate : 1));
-    for (const char* msg : {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"}) {
-        b.set_msg(msg);
-        push_cmd_dev(b, out);
-    }
-    b.set_interval(1.0);
-    for (const char* msg : {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B", "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAGBS",
-                            "MEAS1B", "MEAS3B", "TXRXINFOA"}) {
-        b.set_msg(msg);
-        push_cmd_dev(b, out);
-    }
-}
+// ---- log-file hooks --------------------------------------------------------
 
 void misket_device_t::on_new_log_files(bool diagnostic, list_t& out)
 {
@@ -274,36 +235,11 @@ void misket_device_t::on_new_log_files(bool diagnostic, list_t& out)
     push_cmd_dev(b, out);
     b.set_method(misket::msg_output_t::method_onchange);
     push_cmd_dev(b, out);
-    if (!diagnostic)
-        return;
-    b.set_method(misket::msg_output_t::method_ontime);
-    b.set_interval(1.0);
-    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVCONFIG1B", "NAVSTATUSA", "STACKINFOA",
-                            "OSCFREQB", "OSCMODELB", "PANICA", "PHASENAVSTATUS1B", "RTKSTATUS1B", "RTKSTATUS2B",
-                            "SFDATA1B", "STAT1000A", "WAASDATAB"}) {
-        b.set_msg(msg);
-        push_cmd_dev(b, out);
-    }
+    if (diagnostic)
+        output_setup::diagnostics_on(*this, out);
 }
 
-void misket_device_t::on_diag_mode_off(list_t& out)
-{
-    misket::build_output_t b(this);
-    b.set_method(misket::msg_output_t::method_off);
-    for (const char* msg : {"A2DA", "CODENAVSTATUS1B", "DBA", "ECHODGPSB", "NAVSTATUSA", "PANICA", "NAVCONFIG1B",
-                            "PHASENAVSTATUS1B", "OSCFREQB", "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B", "SFDATA1B",
-                            "STAT1000A", "STACKINFOA", "WAASDATAB"}) {
-        b.set_msg(msg);
-        push_cmd_dev(b, out);
-    }
-}
-
-void misket_device_t::check_bad_baud(list_t& out)
-{
-    vorn::port_cfg_t cfg;
-    if (get_port_cfg(cfg) && cfg.baud <= 115199)
-        out.push_back(new vorn::misket_bad_baud_t);
-}
+void misket_device_t::on_diag_mode_off(list_t& out) { output_setup::diagnostics_off(*this, out); }
 
 // ---- receive path ----------------------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include "devengine/held_requests.h"
 #include "devengine/message_cache.h"
+#include "devengine/output_setup.h"
 #include "devengine/profile_dump.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
@@ -142,9 +143,7 @@ private:
     void settings_load_iter(list_t& out);
     void apply_settings_msg(vorn::msg_t& m, list_t& out);
     void apply_held_requests(list_t& out);
-    void setup_output(list_t& out);
-    void setup_monitor_output(list_t& out);
-    void check_bad_baud(list_t& out);
+    using output_setup = devengine::output_setup_t<misket_traits_t>;
     void send(list_t& out) { handle_dev_msgs(out); }
 
     // timers

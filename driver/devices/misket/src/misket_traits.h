@@ -2,16 +2,47 @@
 #define MISKET_TRAITS_H
 
 // What the driver engine needs to know of the misket family: its message
-// types and the data the engine's pieces walk.
+// types and the lists the engine's pieces walk.
 
+#include "misket/builders.h"
+#include "misket/messages.h"
 #include "misket_msg/messages.h"
 #include "vorn/files.h"
+#include "vorn/port_cfg.h"
 
 #include <string>
 
 struct misket_traits_t {
+    // ---- profile dump ----
     using profile_dump_reply_t = vorn::misket_profile_dump_t;
     static void dump_closed(const std::string& path) { vorn::sync_file_async(path); }
+
+    // ---- output set-up ----
+    using output_builder_t = misket::build_output_t;
+    using port_cfg_t = vorn::port_cfg_t;
+    using bad_baud_t = vorn::misket_bad_baud_t;
+    // The monitor output needs at least this serial rate.
+    static constexpr unsigned bad_baud_below = 115200;
+    static inline const std::string* const method_off = &misket::msg_output_t::method_off;
+    static inline const std::string* const method_onchange = &misket::msg_output_t::method_onchange;
+    static inline const std::string* const method_ontime = &misket::msg_output_t::method_ontime;
+    // Acknowledgements by the receiver's own message names; a refusal is
+    // named "??" on the wire and in the receiver's output lists.
+    static inline const std::string* const acks[] = {&misket::msg_ok_t::msg_name, &misket::msg_nak_t::msg_name};
+    static constexpr const char* on_change[] = {"NTRIPSTAT", "NEWSFALMREADYB"};
+    static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
+    static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",
+                                                    "NMEAPNCTGST",  "NMEAPNCTMDE",       "NMEAGBS",
+                                                    "MEAS1B",       "MEAS3B",            "TXRXINFOA"};
+    static constexpr unsigned monitor_rates[] = {1, 2, 5, 10, 20, 25, 50, 100};
+    static constexpr const char* diagnostics_on[] = {
+        "A2DA",      "CODENAVSTATUS1B", "DBA",       "ECHODGPSB",        "NAVCONFIG1B", "NAVSTATUSA",
+        "STACKINFOA", "OSCFREQB",       "OSCMODELB", "PANICA",           "PHASENAVSTATUS1B", "RTKSTATUS1B",
+        "RTKSTATUS2B", "SFDATA1B",      "STAT1000A", "WAASDATAB"};
+    static constexpr const char* diagnostics_off[] = {
+        "A2DA",        "CODENAVSTATUS1B", "DBA",         "ECHODGPSB", "NAVSTATUSA", "PANICA",
+        "NAVCONFIG1B", "PHASENAVSTATUS1B", "OSCFREQB",   "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B",
+        "SFDATA1B",    "STAT1000A",       "STACKINFOA", "WAASDATAB"};
 };
 
 #endif

@@ -79,13 +79,7 @@ const std::string* misket_device_t::output_datum_to_string(unsigned v)
     return v < datum_names.size() ? datum_names[v] : nullptr;
 }
 
-bool misket_device_t::valid_monitor_rate(unsigned hz)
-{
-    for (unsigned r : {1u, 2u, 5u, 10u, 20u, 25u, 50u, 100u})
-        if (hz == r)
-            return true;
-    return false;
-}
+bool misket_device_t::valid_monitor_rate(unsigned hz) { return output_setup::valid_monitor_rate(hz); }
 
 void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
 {
@@ -175,7 +169,7 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
     monitor_rate = hz;
     general_settings_dirty = true;
     if (connected)
-        setup_monitor_output(out);
+        output_setup::monitor(*this, monitor_rate, out);
     add_query(row_monitor_rate);
 }
 

@@ -1,0 +1,125 @@
+#ifndef DEVENGINE_OUTPUT_SETUP_H
+#define DEVENGINE_OUTPUT_SETUP_H
+
+// The receiver's output on the driver's own port, set up from the family's
+// lists: on connection all output off, then the acknowledgements, the
+// messages sent on change and the monitor messages; the monitor messages
+// again when the monitor rate changes; the diagnostic messages while
+// diagnostic logging runs. Also the check of a serial link too slow for
+// the monitor output.
+//
+// One OUTPUT builder serves a whole sequence and keeps its message, method
+// and interval from one command to the next, as the receiver reads them.
+//
+// Traits:
+//   using output_builder_t;   // constructed from the device; set_none,
+//                             // set_msg, set_method, set_interval
+//   using port_cfg_t;         // serial settings of the port (field baud)
+//   using bad_baud_t;         // the message that reports a slow link
+//   static constexpr unsigned bad_baud_below;
+//   method_off, method_onchange, method_ontime  (pointers to the words)
+//   acks[], on_change[], monitor_at_rate[], monitor_at_1s[],
+//   diagnostics_on[], diagnostics_off[]        (message names)
+//   static constexpr unsigned monitor_rates[]; // accepted rates, Hz
+//
+// The device offers push_cmd_dev(builder, out), request_almanacs(out),
+// query(out) and get_port_cfg(cfg).
+
+#include <string>
+
+namespace devengine {
+
+namespace detail {
+inline const std::string& text_of(const std::string* s) { return *s; }
+inline std::string text_of(const char* s) { return s; }
+} // namespace detail
+
+template <class Traits>
+struct output_setup_t {
+    using builder_t = typename Traits::output_builder_t;
+
+    static bool valid_monitor_rate(unsigned hz)
+    {
+        for (unsigned r : Traits::monitor_rates)
+            if (r == hz)
+                return true;
+        return false;
+    }
+
+    // The receiver has just answered on this port: its output set up, the
+    // almanacs asked for and every query row pending.
+    template <class Dev, class List>
+    static void connection(Dev& d, unsigned monitor_rate, List& out)
+    {
+        builder_t b(&d);
+        b.set_none();
+        d.push_cmd_dev(b, out);
+        each(d, b, Traits::acks, out);
+        b.set_method(*Traits::method_onchange);
+        each(d, b, Traits::on_change, out);
+        monitor(d, monitor_rate, out);
+        d.request_almanacs(out);
+        d.query(out);
+    }
+
+    // The monitor messages at the monitor rate (1 Hz for a rate the driver
+    // does not accept), the slower ones once a second.
+    template <class Dev, class List>
+    static void monitor(Dev& d, unsigned rate, List& out)
+    {
+        builder_t b(&d);
+        b.set_method(*Traits::method_ontime);
+        b.set_interval(1.0 / (valid_monitor_rate(rate) ? rate : 1));
+        each(d, b, Traits::monitor_at_rate, out);
+        b.set_interval(1.0);
+        each(d, b, Traits::monitor_at_1s, out);
+    }
+
+    template <class Dev, class List>
+    static void diagnostics_on(Dev& d, List& out)
+    {
+        with_method(d, *Traits::method_ontime, 1.0, Traits::diagnostics_on, out);
+    }
+
+    template <class Dev, class List>
+    static void diagnostics_off(Dev& d, List& out)
+    {
+        with_method(d, *Traits::method_off, 0.0, Traits::diagnostics_off, out);
+    }
+
+    // A serial link below the family's limit is reported; a network port
+    // has no serial settings.
+    template <class Dev, class List>
+    static void check_bad_baud(const Dev& d, List& out)
+    {
+        typename Traits::port_cfg_t cfg;
+        if (d.get_port_cfg(cfg) && cfg.baud < Traits::bad_baud_below)
+            out.push_back(new typename Traits::bad_baud_t);
+    }
+
+    // One command per name, the builder's other fields as they stand.
+    template <class Dev, class Names, class List>
+    static void each(Dev& d, builder_t& b, const Names& names, List& out)
+    {
+        for (const auto& n : names) {
+            b.set_msg(detail::text_of(n));
+            d.push_cmd_dev(b, out);
+        }
+    }
+
+    // One command per name from a fresh builder at one method (and
+    // interval, when positive).
+    template <class Dev, class Names, class List>
+    static void with_method(Dev& d, const std::string& method, double interval, const Names& names, List& out)
+    {
+        builder_t b(&d);
+        b.set_method(method);
+        if (interval > 0)
+            b.set_interval(interval);
+        each(d, b, names, out);
+    }
+};
+
+} // namespace devengine
+
+#endif
