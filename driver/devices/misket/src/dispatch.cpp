@@ -339,31 +339,6 @@ void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
     }
 }
 
-// Record group and satellite id of a receiver PRN; false for PRNs of no group.
-static bool track_group(unsigned prn, unsigned& group, unsigned& id)
-{
-    struct range_t {
-        unsigned first, last, group;
-        int offset;
-    };
-    static const range_t ranges[] = {{1, 37, 0, 0}, {38, 61, 1, 27}, {62, 97, 2, 112}, {120, 138, 0, -87}, {139, 173, 3, 77}};
-    for (const auto& r : ranges)
-        if (prn >= r.first && prn <= r.last) {
-            group = r.group;
-            id = static_cast<unsigned>(static_cast<int>(prn) + r.offset);
-            return true;
-        }
-    return false;
-}
-
-// Signal slot of a channel's code type: 0, 1, or -1 (not shown).
-static int signal_slot(unsigned code)
-{
-    static const int slots[32] = {0, 1, -1, 0, 1, 1, 1, -1, -1, -1, -1, 0, 1, 0, 1, 0,
-                                  1, 0, -1, -1, -1, -1, 0, 0, -1, -1, 0, 1, 0, 1, 0, 0};
-    return code < 32 ? slots[code] : -1;
-}
-
 void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out)
 {
     misket::msg_chnlstatus1b_t v(m);
@@ -376,17 +351,15 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
         out.push_back(new vorn::cmd_time_sync_t(t));
         nmea_parser.setTimestamp(t);
     }
-    std::unique_ptr<vorn::data_sat_track_t> groups[4];
+    using tracking = devengine::sat_tracking_t<misket_traits_t>;
+    tracking::records_t<vorn::data_sat_track_t> groups(t);
     misket_sbas_records_t sbas(t);
     misket::msg_chnlstatus1b_t::sat_iter_t it(v);
     for (it.start(); it.is_valid(); it.next()) {
         unsigned group = 0, id = 0;
-        if (!track_group(it.prn(), group, id))
+        if (!tracking::group_of(it.prn(), group, id))
             continue;
-        if (!groups[group]) {
-            groups[group] = std::make_unique<vorn::data_sat_track_t>(group);
-            groups[group]->set_time(t);
-        }
+        auto& record = groups.group(group);
         if (misket_sbas_records_t::is_sbas(it.prn()))
             sbas.add(it);
         vorn::data_sat_track_t::sat_info_t s;
@@ -394,19 +367,11 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
         s.azimuth = static_cast<float>(it.azimuth());
         s.elevation = static_cast<float>(it.elevation());
         misket::msg_chnlstatus1b_t::channel_iter_t ch(it);
-        for (ch.start(); ch.is_valid(); ch.next()) {
-            const int slot = signal_slot(ch.code_type());
-            const float cn0 = static_cast<float>(ch.cn0());
-            if (slot == 0)
-                s.snr = cn0, s.snr_valid = s.snr_valid || cn0 > 0;
-            else if (slot == 1)
-                s.snr2 = cn0, s.snr2_valid = s.snr2_valid || cn0 > 0;
-        }
-        groups[group]->sats.push_back(s);
+        for (ch.start(); ch.is_valid(); ch.next())
+            tracking::add_signal(s, ch.code_type(), static_cast<float>(ch.cn0()));
+        record.sats.push_back(s);
     }
-    for (auto& g : groups)
-        if (g && !g->sats.empty())
-            out.push_back(g.release());
+    groups.append(out);
     sbas.append(out);
     csv_builder().set_sats_tracked(v.num_sats_tracked(), t);
 }

@@ -7,6 +7,7 @@
 #include "misket/builders.h"
 #include "misket/messages.h"
 #include "misket_msg/messages.h"
+#include "devengine/sat_tracking.h"
 #include "vorn/files.h"
 #include "vorn/port_cfg.h"
 
@@ -43,6 +44,14 @@ struct misket_traits_t {
         "A2DA",        "CODENAVSTATUS1B", "DBA",         "ECHODGPSB", "NAVSTATUSA", "PANICA",
         "NAVCONFIG1B", "PHASENAVSTATUS1B", "OSCFREQB",   "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B",
         "SFDATA1B",    "STAT1000A",       "STACKINFOA", "WAASDATAB"};
+
+    // ---- tracking records of CHNLSTATUS1B ----
+    // Groups: 0 GPS (with SBAS), 1 GLONASS, 2 Galileo, 3 BeiDou.
+    static constexpr unsigned track_groups = 4;
+    static constexpr devengine::track_range_t track_ranges[] = {
+        {1, 37, 0, 0}, {38, 61, 1, 27}, {62, 97, 2, 112}, {120, 138, 0, -87}, {139, 173, 3, 77}};
+    static constexpr int signal_slots[32] = {0, 1, -1, 0, 1, 1, 1, -1, -1, -1, -1, 0, 1, 0, 1, 0,
+                                             1, 0, -1, -1, -1, -1, 0, 0, -1, -1, 0, 1, 0, 1, 0, 0};
 };
 
 #endif
