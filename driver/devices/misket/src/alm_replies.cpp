@@ -5,6 +5,8 @@
 
 #include "misket_device.h"
 
+#include "devengine/almanac_table.h"
+
 #include "vorn/almanac.h"
 #include "vorn/dev_controller.h"
 
@@ -17,23 +19,6 @@ constexpr vorn::rawMsgType_t raw_alm1b = 29, raw_ephem1b = 30, raw_meas1b = 31, 
 
 // PACKB carries wrapped corrections of these types only.
 bool packb_corr_passed(unsigned corr_type) { return corr_type == 2 || corr_type == 3; }
-
-// The almanacs of a constellation that the server keeps only by satellite
-// and health: each one added to the manager, then the manager published.
-template <class Sub, class Mgr, class Healthy>
-void add_simple(const Sub& sub, Mgr* mgr, vorn::msg_list_t& out, Healthy healthy)
-{
-    if (!sub.is_valid() || !mgr)
-        return;
-    typename Sub::alm_t a(sub);
-    for (a.begin(); a.is_valid(); a.next()) {
-        vorn::alm_data_simple_t e;
-        e.id = static_cast<std::uint16_t>(a.sat_id());
-        e.healthy = healthy(a);
-        mgr->add(e);
-    }
-    mgr->update(out, false);
-}
 
 } // namespace
 
@@ -67,25 +52,16 @@ void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
     rxp::constel_t c;
     if (!v.get_constellation(c))
         return;
-    switch (c) {
-    case rxp::constel_gps:
-        handle_dev_alm1b_gps(v, out);
-        break;
-    case rxp::constel_galileo:
-        handle_dev_alm1b_galileo(v, out);
-        break;
-    case rxp::constel_sbas:
-        handle_dev_alm1b_sbas(v, out);
-        break;
-    case rxp::constel_glonass:
-        handle_dev_alm1b_glonass(v, out);
-        break;
-    case rxp::constel_beidou:
-        handle_dev_alm1b_beidou(v, out);
-        break;
-    default:
-        break;
-    }
+    using fn_t = void (misket_device_t::*)(const misket::msg_alm1b_t&, list_t&);
+    static const devengine::handler_row_t<rxp::constel_t, fn_t> handlers[] = {
+        {rxp::constel_gps, &misket_device_t::handle_dev_alm1b_gps},
+        {rxp::constel_galileo, &misket_device_t::handle_dev_alm1b_galileo},
+        {rxp::constel_sbas, &misket_device_t::handle_dev_alm1b_sbas},
+        {rxp::constel_glonass, &misket_device_t::handle_dev_alm1b_glonass},
+        {rxp::constel_beidou, &misket_device_t::handle_dev_alm1b_beidou},
+    };
+    if (fn_t fn = devengine::find_handler(handlers, c))
+        (this->*fn)(v, out);
 }
 
 void misket_device_t::handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out)
@@ -156,18 +132,21 @@ void misket_device_t::handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, lis
 
 void misket_device_t::handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out)
 {
-    add_simple(alm1b_t::galileo_alm_t(v), get_parent() ? get_parent()->alm_mgr_galileo() : nullptr, out,
-               [](const alm1b_t::galileo_alm_t::alm_t& a) { return a.healthy(); });
+    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
+        alm1b_t::galileo_alm_t(v), get_parent() ? get_parent()->alm_mgr_galileo() : nullptr, out,
+        [](const alm1b_t::galileo_alm_t::alm_t& a) { return a.healthy(); });
 }
 
 void misket_device_t::handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out)
 {
-    add_simple(alm1b_t::beidou_alm_t(v), get_parent() ? get_parent()->alm_mgr_beidou() : nullptr, out,
-               [](const alm1b_t::beidou_alm_t::alm_t& a) { return a.healthy(); });
+    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
+        alm1b_t::beidou_alm_t(v), get_parent() ? get_parent()->alm_mgr_beidou() : nullptr, out,
+        [](const alm1b_t::beidou_alm_t::alm_t& a) { return a.healthy(); });
 }
 
 void misket_device_t::handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out)
 {
-    add_simple(alm1b_t::sbas_alm_t(v), get_parent() ? get_parent()->alm_mgr_sbas() : nullptr, out,
-               [](const alm1b_t::sbas_alm_t::alm_t& a) { return a.health() != 0; });
+    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
+        alm1b_t::sbas_alm_t(v), get_parent() ? get_parent()->alm_mgr_sbas() : nullptr, out,
+        [](const alm1b_t::sbas_alm_t::alm_t& a) { return a.health() != 0; });
 }
