@@ -14,12 +14,6 @@ namespace {
 
 constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
 
-// Satellite-id offset and used-flag index of a PVT1B constellation mask.
-struct constel_ids_t {
-    unsigned mask, first_id;
-};
-constexpr constel_ids_t constel_ids[] = {{1, 1}, {2, 65}, {4, 174}, {8, 139}};
-
 // Differential detail of a PVT1B solution: name index into the device's
 // nav-mode names, correction class and fix mode.
 struct diff_detail_t {
@@ -222,19 +216,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     stamp(detail);
 
     auto* use = new vorn::data_sat_use_t;
-    for (bool& used : constellation_used)
-        used = false;
     misket::msg_pvt1b_t::sat_use_iter_t it(v);
-    for (it.start(); it.is_valid(); it.next())
-        for (unsigned c = 0; c < 4; ++c)
-            if (it.constel_mask() == constel_ids[c].mask)
-                for (unsigned bit = 0; bit < 32; ++bit)
-                    if (it.pos_sats() & (1u << bit)) {
-                        vorn::data_sat_use_t::sat_info_t s;
-                        s.id = static_cast<std::uint8_t>(constel_ids[c].first_id + bit);
-                        use->sats.push_back(s);
-                        constellation_used[c] = true;
-                    }
+    devengine::sat_use_t<misket_traits_t>::collect(it, *use, constellation_used);
     auto* count = new vorn::data_sat_count_t;
     count->count = static_cast<std::uint8_t>(use->sats.size());
     stamp(use);

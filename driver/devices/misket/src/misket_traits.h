@@ -8,6 +8,7 @@
 #include "misket/messages.h"
 #include "misket_msg/messages.h"
 #include "devengine/sat_tracking.h"
+#include "devengine/sat_use.h"
 #include "vorn/files.h"
 #include "vorn/port_cfg.h"
 
@@ -44,6 +45,10 @@ struct misket_traits_t {
         "A2DA",        "CODENAVSTATUS1B", "DBA",         "ECHODGPSB", "NAVSTATUSA", "PANICA",
         "NAVCONFIG1B", "PHASENAVSTATUS1B", "OSCFREQB",   "OSCMODELB", "RTKSTATUS1B", "RTKSTATUS2B",
         "SFDATA1B",    "STAT1000A",       "STACKINFOA", "WAASDATAB"};
+
+    // ---- used satellites of PVT1B: mask, id of bit 0 ----
+    // Rows: GPS, GLONASS, Galileo, BeiDou (the used-in-solution flags).
+    static constexpr devengine::sat_use_row_t sat_use_rows[] = {{1, 1}, {2, 65}, {4, 174}, {8, 139}};
 
     // ---- tracking records of CHNLSTATUS1B ----
     // Groups: 0 GPS (with SBAS), 1 GLONASS, 2 Galileo, 3 BeiDou.
