@@ -827,6 +827,32 @@ TEST_F(device_fixture, SolutionModeAndSourceGiveFixModeAndCorrectionName)
     }
 }
 
+// The used-satellite blocks of PVT1B: mask 1 GPS from id 1, 2 GLONASS from
+// 65, 4 Galileo from 174, 8 BeiDou from 139, one block per mask bit.
+TEST_F(device_fixture, PositionFrameListsUsedSatellitesByConstellationMask)
+{
+    connect();
+    feed(gps_alm1b(18));
+    bytes p(75, 0);
+    p[0] = 0x05;
+    p[49] = 0x0B;  // GPS, GLONASS, BeiDou
+    p[50] = 0x11;  // GPS bits 0 and 4
+    p[58] = 0x04;  // GLONASS bit 2
+    p[66] = 0x01;  // BeiDou bit 0
+    out.clear_and_delete();
+    feed(fixtures::bin_frame("PVT1B", p));
+    auto use = of<vorn::data_sat_use_t>(out, 3, vorn::DATA_TYPE_SAT_USE);
+    ASSERT_EQ(use.size(), 1u);
+    std::vector<unsigned> ids;
+    for (const auto& s : use[0]->sats)
+        ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<unsigned>{1, 5, 67, 139}));
+    EXPECT_TRUE(dev.constellation_used[0]);
+    EXPECT_TRUE(dev.constellation_used[1]);
+    EXPECT_FALSE(dev.constellation_used[2]);
+    EXPECT_TRUE(dev.constellation_used[3]);
+}
+
 TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQueries)
 {
     connect();
