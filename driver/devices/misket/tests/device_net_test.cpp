@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -383,6 +385,25 @@ TEST_F(net_fixture, WifiClientLinesGiveTheScanListOrTheStatus)
             EXPECT_EQ(s[0]->ssid, c.name) << c.line;
             EXPECT_EQ(dev.cached<vorn::misket_wifi_client_status_t>().ssid, c.name) << c.line;
         }
+    }
+}
+
+// Random bodies for every reply of this area: each gives at most one device
+// message or one command, and never reads past its frame.
+TEST_F(net_fixture, RandomRepliesGiveAtMostOneResult)
+{
+    const char* const frames[] = {"NTRIPCONFIG", "NTRIP", "NTRIPSTAT", "NTRIPCLIENT", "NTRIPSERVER", "ETHVCOM",
+                                  "WIFICONTROL", "WIFIPASSKEY", "WIFIVERSION", "WIFICLIENT", "BTSET", "WEBCONTROL"};
+    const std::string alphabet = "|||,,,\"  ConectdNtScanRslu-+.0123456789ONFFTCPUDENABLEOEMWPA#";
+    std::mt19937 rng(20261213);
+    for (int i = 0; i < 3000; ++i) {
+        std::string body;
+        const int n = static_cast<int>(rng() % 48);
+        for (int k = 0; k < n; ++k)
+            body += alphabet[rng() % alphabet.size()];
+        out.clear_and_delete();
+        feed(ascii_frame(frames[rng() % std::size(frames)], body));
+        EXPECT_LE(out.size(), 1u) << body;
     }
 }
 
