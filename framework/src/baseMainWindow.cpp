@@ -5,6 +5,8 @@
 #include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/dialogBases.h"
+#include "tarsel/dlgTimeDevice.h"
+#include "tarsel/dlgUpdateConfigFile.h"
 #include "tarsel/frameworkHelpers.h"
 #include "tarsel/mainDialogs.h"
 
@@ -47,6 +49,8 @@ struct baseMainWindow_t::private_t
     QAction *quitAct = nullptr;
     QAction *resetSettingsAct = nullptr;
     QAction *snapshotAct = nullptr;
+    QAction *timeDeviceAct = nullptr;
+    QAction *wqlOtiAct = nullptr;
     QAction *whatsNewAct = nullptr;
     context_t *context = nullptr;
     controllerContext_t *controllerContext = nullptr;
@@ -188,10 +192,14 @@ void baseMainWindow_t::makeDialogs()
     d->pageGroup = new vorn_common_qt_gui::tarselPageGroup_t(this);
     d->addDeviceDialog = new dlgAddNewDevice_t(d->context, this);
     d->newDeviceAct = d->pageGroup->addPage(new tarselPage_t(QStringLiteral("Add New Device"), d->addDeviceDialog));
+    d->wqlOtiAct = d->pageGroup->addPage(
+        new tarselPage_t(QStringLiteral("Update WQL OTI..."), new dlgUpdateWqlOtiFile_t(d->context, this)));
     d->alarmsDialog = new dlgAlarms_t(d->context, this);
     d->alarmsAct = d->pageGroup->addPage(new tarselPage_t(QStringLiteral("Alarms..."), d->alarmsDialog));
     d->aboutAct = d->pageGroup->addPage(
         new tarselPage_t(QStringLiteral("About %1...").arg(d->context->appName()), new dlgAbout_t(d->context, this)));
+    d->timeDeviceAct = d->pageGroup->addPage(
+        new tarselPage_t(QStringLiteral("Time Device Settings"), new dlgTimeDevice_t(d->context, this)));
 }
 
 void baseMainWindow_t::makeActions()
@@ -224,6 +232,7 @@ void baseMainWindow_t::makeActions()
     d->whatsNewAct = new QAction(QStringLiteral("What's New..."), this);
     style(d->whatsNewAct, frameworkIcon(QStringLiteral(":/whatsNew.png"), QStyle::SP_FileDialogInfoView), QString(),
           QStringLiteral("What's New"));
+    style(d->wqlOtiAct, QIcon(), QString(), QStringLiteral("Update the WQL OTI Configuration"));
 }
 
 void baseMainWindow_t::buildMenus()
@@ -240,6 +249,10 @@ void baseMainWindow_t::buildMenus()
     QMenu *settings = d->menuManager->addMenu(QStringLiteral("Settings"));
     settings->clear();
     settings->addAction(d->resetSettingsAct);
+    settings->addSeparator();
+    settings->addAction(d->wqlOtiAct);
+    settings->addSeparator();
+    settings->addAction(d->timeDeviceAct);
     QMenu *view = d->menuManager->addMenu(QStringLiteral("View"));
     view->clear();
     view->addAction(d->fileToolBar->toggleViewAction());

@@ -9,6 +9,7 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn-wire/satdefs.h"
+#include "vorn-wire/wql_ip_config.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -205,13 +206,23 @@ dlgUpdateWqlOtiFile_t::dlgUpdateWqlOtiFile_t(context_t *context, QWidget *parent
     : updateConfigFileDialog_t(context, parent, wqlTexts())
 {
     connect(controller(), &remoteController_t::wqlIpConfigUpdated, this, &dlgUpdateWqlOtiFile_t::updateCurrentConfig);
+    // The server keeps the configuration it had when it refuses a file.
+    connect(controller(), &remoteController_t::wqlIpConfigError, this, [this] { setStatus(statusLoadFailed); });
     updateUi();
     checkUpdateAvailable();
 }
 
-bool dlgUpdateWqlOtiFile_t::acceptSource(const QString &)
+bool dlgUpdateWqlOtiFile_t::acceptSource(const QString &path)
 {
-    // The device server reads this file; there is nothing to check here.
+    // Checked with the device server's own reader before the kept copy is
+    // touched, so a file it would refuse never replaces one it took.
+    QFile file(path);
+    vorn_wire::wql_ip_config_t config;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(vorn_wire::max_wql_ip_config_size)
+        || !vorn_wire::parse_wql_ip_config(file.readAll().toStdString(), config)) {
+        setStatus(statusLoadFailed);
+        return false;
+    }
     return true;
 }
 
@@ -221,18 +232,20 @@ void dlgUpdateWqlOtiFile_t::loadConfig()
         setStatus(statusNoPaths);
         return;
     }
-    // Forgotten first, so that the report of this read counts as new even
-    // when the controller makes it at once.
+    // Nothing kept yet (a first start): nothing to read, and no failure.
+    if (!QFileInfo(destinationPath()).isFile())
+        return;
+    // Forgotten first, so that the server's report of this read counts as
+    // new even when it names the same file.
     m_loadedPath.clear();
     controller()->readWqlIpConfig(destinationPath());
 }
 
 void dlgUpdateWqlOtiFile_t::updateCurrentConfig()
 {
-    // The device server reads no correction-configuration file yet, so the
-    // controller holds no identifier or server list: none is shown.
-    currentIdLabel()->setText(NoneString);
-    currentServersLabel()->setText(NoDataString);
+    const std::string &id = controller()->wqlIpId();
+    currentIdLabel()->setText(id.empty() ? NoneString : QString::fromStdString(id));
+    currentServersLabel()->setText(QString::number(controller()->wqlIpServers().size()));
     if (controller()->wqlIpPath() != m_loadedPath) {
         m_loadedPath = controller()->wqlIpPath();
         setStatus(statusLoaded);

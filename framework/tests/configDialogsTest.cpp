@@ -2,6 +2,7 @@
 // controller in capture mode (what is sent, what is shown, what happens to
 // the kept files), then against the real device server.
 
+#include "tarsel/baseMainWindow.h"
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -65,6 +67,8 @@ const char validSatdefs[] = "# two correction satellites and one SBAS\n"
 const char otherSatdefs[] = "config_id=CS-2025-01\nwql=25,25.0,1,0,AORE\n";
 const char noIdSatdefs[] = "sbas=120,15.5,EGNOS 120\n";
 const char badSatdefs[] = "config_id=BROKEN\nwql=25,east,1,0,AORE\n";
+const char oldWqlOti[] = "config_id=OTI-1\nserver=old.example:2101\n";
+const char newWqlOti[] = "# two servers\nconfig_id=OTI-2\nserver=h0.example:2101\nserver=10.1.2.3:2102\n";
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -124,6 +128,17 @@ struct captured_t
                           vorn_wire::payload_bytes(vorn_wire::time_device_t{id}));
     }
 };
+
+// The server's report of the configuration in use: id and that many servers.
+void reportWql(const captured_t &app, const QString &path, const std::string &id, int servers)
+{
+    vorn_wire::wql_ip_config_ev_t ev;
+    ev.path = path.toStdString();
+    ev.config.config_id = id;
+    for (int i = 0; i < servers; ++i)
+        ev.config.servers.push_back({"h" + std::to_string(i) + ".example", std::uint16_t(2101 + i)});
+    app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_wql_ip_config, vorn_wire::payload_bytes(ev));
+}
 
 void deleteLaterNow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -371,9 +386,10 @@ private slots:
         QVERIFY(sentPaths(*app.seam, vorn_wire::req_satellite_definitions).isEmpty());
     }
 
-    // The correction-service configuration is copied over "WQL_OTI" through
-    // a temporary file and handed to the server; "Configuration loaded"
-    // shows once per read, not again for a repeated report of that path.
+    // The correction-service configuration is checked, copied over "WQL_OTI"
+    // through a temporary file and handed to the server; the dialog shows
+    // what the server reports, "Configuration loaded" once per read, and a
+    // refusal as a failure.
     void wqlOtiUpdate()
     {
         captured_t app;
@@ -383,35 +399,67 @@ private slots:
         QCOMPARE(target, app.context->appDataDir() + "WQL_OTI");
         QCOMPARE(dialog.statusText(), QString());
         QCOMPARE(dialog.currentIdLabel()->text(), NoneString);
+        QCOMPARE(dialog.currentServersLabel()->text(), QString("0"));
+        // Nothing kept yet: nothing is asked for and nothing has failed.
+        QFile::remove(target);
+        app.seam->clearSent();
+        app.seam->connectAndInitialize();
+        QVERIFY(sentPaths(*app.seam, vorn_wire::req_correction_file).isEmpty());
+        QCOMPARE(dialog.statusText(), QString());
         QDir().mkpath(app.context->appDataDir());
-        writeFile(target, "old servers\n");
+        writeFile(target, oldWqlOti);
+
+        // A file the server would refuse never replaces the kept one.
+        const QString corrupt = dir.path() + "/corrupt.cfg";
+        writeFile(corrupt, "config_id=OTI-9\nserver=ip.example:0\n");
+        app.seam->clearSent();
+        dialog.filePathLineEdit()->setText(corrupt);
+        dialog.updateButton()->click();
+        QCOMPARE(dialog.statusText(), QString("Failed to load configuration"));
+        QCOMPARE(readFile(target), QByteArray(oldWqlOti));
+        QVERIFY(sentPaths(*app.seam, vorn_wire::req_correction_file).isEmpty());
 
         const QString source = dir.path() + "/servers.cfg";
-        writeFile(source, "new servers\n");
-        app.seam->clearSent();
+        writeFile(source, newWqlOti);
         dialog.filePathLineEdit()->setText(source);
         dialog.updateButton()->click();
-        QCOMPARE(readFile(target), QByteArray("new servers\n"));
-        QCOMPARE(dialog.statusText(), QString("Configuration loaded"));
+        QCOMPARE(readFile(target), QByteArray(newWqlOti));
         QCOMPARE(sentPaths(*app.seam, vorn_wire::req_correction_file), QStringList{target});
         QCOMPARE(QDir(app.context->appDataDir()).entryList({"WQL_OTI*"}, QDir::Files | QDir::Hidden), QStringList{"WQL_OTI"});
+        // Nothing is shown as loaded before the server answers.
+        QCOMPARE(dialog.statusText(), QString());
+        QCOMPARE(dialog.currentIdLabel()->text(), NoneString);
+        reportWql(app, target, "OTI-2", 2);
+        QCOMPARE(dialog.statusText(), QString("Configuration loaded"));
+        QCOMPARE(dialog.currentIdLabel()->text(), QString("OTI-2"));
+        QCOMPARE(dialog.currentServersLabel()->text(), QString("2"));
+        QCOMPARE(app.controller()->wqlIpPath(), target);
+        QCOMPARE(app.controller()->wqlIpServers().front().host, std::string("h0.example"));
 
         dialog.updateUi();
         QCOMPARE(dialog.statusText(), QString());
-        emit app.controller()->wqlIpConfigUpdated();
+        reportWql(app, target, "OTI-2", 2);
         QCOMPARE(dialog.statusText(), QString());
         dialog.loadConfig();
+        reportWql(app, target, "OTI-2", 2);
         QCOMPARE(dialog.statusText(), QString("Configuration loaded"));
+
+        // The server's refusal is a failure and keeps what was shown.
+        dialog.loadConfig();
+        app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_error,
+                              vorn_wire::payload_bytes(vorn_wire::error_ev_t{vorn_wire::req_correction_file, "bad"}));
+        QCOMPARE(dialog.statusText(), QString("Failed to load configuration"));
+        QCOMPARE(dialog.currentIdLabel()->text(), QString("OTI-2"));
 
         // A failed copy keeps the kept file; the kept file itself is a reload.
         dialog.filePathLineEdit()->setText(dir.path());
         dialog.updateButton()->click();
         QCOMPARE(dialog.statusText(), QString("Failed to rename temporary file"));
-        QCOMPARE(readFile(target), QByteArray("new servers\n"));
+        QCOMPARE(readFile(target), QByteArray(newWqlOti));
         app.seam->clearSent();
         dialog.filePathLineEdit()->setText(target);
         dialog.updateButton()->click();
-        QCOMPARE(readFile(target), QByteArray("new servers\n"));
+        QCOMPARE(readFile(target), QByteArray(newWqlOti));
         QCOMPARE(sentPaths(*app.seam, vorn_wire::req_correction_file), QStringList{target});
 
         // Read again when the server is initialized.
@@ -444,6 +492,52 @@ private slots:
         QCOMPARE(edit.text(), QString("/tmp/dir/b.cfg"));
     }
 
+    // The main window offers both dialogs from its Settings menu; they open
+    // from there, and the window with them open closes and goes cleanly.
+    void mainWindowEntries()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        testSeam_t seam(context->controllerContext()->controller());
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        QMenu *settings = nullptr;
+        for (QMenu *m : window->findChildren<QMenu *>())
+            if (m->title() == "Settings")
+                settings = m;
+        QVERIFY(settings);
+        QStringList entries;
+        for (QAction *a : settings->actions())
+            entries << (a->isSeparator() ? QString("|") : a->text());
+        QCOMPARE(entries, QStringList({"Reset Settings", "|", "Update WQL OTI...", "|", "Time Device Settings"}));
+        QAction *wql = settings->actions().at(2);
+        QAction *time = settings->actions().at(4);
+        QCOMPARE(wql->statusTip(), QString("Update the WQL OTI Configuration"));
+        auto *wqlDialog = window->findChild<dlgUpdateWqlOtiFile_t *>();
+        auto *timeDialog = window->findChild<dlgTimeDevice_t *>();
+        QVERIFY(wqlDialog && timeDialog);
+        QVERIFY(!wqlDialog->isVisible() && !timeDialog->isVisible());
+        wql->trigger();
+        time->trigger();
+        QVERIFY(wqlDialog->isVisible());
+        QVERIFY(timeDialog->isVisible());
+        QCOMPARE(wqlDialog->windowTitle(), QString("Update WQL OTI Config File"));
+        QCOMPARE(timeDialog->windowTitle(), QString("Time Device Settings"));
+        // The server reports itself initialized while they are open (the
+        // kept file is read again); then the window closes and is deleted
+        // with its context.
+        QDir().mkpath(context->appDataDir());
+        writeFile(wqlDialog->destinationPath(), newWqlOti);
+        seam.connectAndInitialize();
+        QCOMPARE(sentPaths(seam, vorn_wire::req_correction_file), QStringList{wqlDialog->destinationPath()});
+        QPointer<dlgUpdateWqlOtiFile_t> wqlGone(wqlDialog);
+        QPointer<dlgTimeDevice_t> timeGone(timeDialog);
+        window->closeAll();
+        QVERIFY(!wqlDialog->isVisible() && !timeDialog->isVisible());
+        delete window;
+        QVERIFY(!wqlGone && !timeGone);
+        deleteLaterNow();
+    }
+
     // Against the server: the choice made in the dialog reaches the server
     // (a second client is told it), a choice made by another client shows in
     // the dialog, and the satellite definitions are handed over whole.
@@ -465,6 +559,7 @@ private slots:
         controller->setServerArguments({"--no-serial"});
         dlgTimeDevice_t timeDialog(&context, nullptr);
         dlgUpdateSatdefsFile_t satdefsDialog(&context, nullptr);
+        dlgUpdateWqlOtiFile_t wqlDialog(&context, nullptr);
         QSignalSpy ready(cc, &controllerContext_t::controllerReady);
         controller->connect();
         QVERIFY(ready.wait(20000));
@@ -515,6 +610,39 @@ private slots:
         controller->queryRotSampleSize();
         QVERIFY(sizeAnswer.wait(20000));
         QCOMPARE(serverErrors.count(), 0);
+
+        // The correction-server configuration: the server reads it, the
+        // dialog and the other client show the same identifier and servers,
+        // and a corrupt file the server is asked for leaves both as they were.
+        const QString wql = dir.path() + "/server-oti.cfg";
+        writeFile(wql, newWqlOti);
+        QSignalSpy otherWql(&other, &remoteController_t::wqlIpConfigUpdated);
+        wqlDialog.filePathLineEdit()->setText(wql);
+        wqlDialog.updateConfig();
+        QTRY_COMPARE_WITH_TIMEOUT(wqlDialog.statusText(), QString("Configuration loaded"), 20000);
+        QCOMPARE(wqlDialog.currentIdLabel()->text(), QString("OTI-2"));
+        QCOMPARE(wqlDialog.currentServersLabel()->text(), QString("2"));
+        QVERIFY(otherWql.count() > 0 || otherWql.wait(20000));
+        QCOMPARE(other.wqlIpId(), std::string("OTI-2"));
+        QCOMPARE(other.wqlIpServers().size(), std::size_t(2));
+        QCOMPARE(other.wqlIpServers()[1].host, std::string("10.1.2.3"));
+        QCOMPARE(other.wqlIpServers()[1].port, 2102u);
+        QCOMPARE(other.wqlIpPath(), wqlDialog.destinationPath());
+        const QString serverCopy = context.appDataDir() + "hobrak/wql_ip.cfg";
+        QCOMPARE(readFile(serverCopy), QByteArray(newWqlOti));
+
+        const QString corrupt = dir.path() + "/server-oti-bad.cfg";
+        writeFile(corrupt, "config_id=OTI-3\nserver=h.example:70000\n");
+        QSignalSpy refused(controller, &remoteController_t::wqlIpConfigError);
+        QSignalSpy updated(controller, &remoteController_t::wqlIpConfigUpdated);
+        controller->readWqlIpConfig(corrupt);
+        QVERIFY(refused.wait(20000));
+        QVERIFY(refused.first().first().toString().contains("bad server port"));
+        QCOMPARE(wqlDialog.statusText(), QString("Failed to load configuration"));
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(controller->wqlIpId(), std::string("OTI-2"));
+        QCOMPARE(readFile(serverCopy), QByteArray(newWqlOti));
+        QCOMPARE(readFile(wqlDialog.destinationPath()), QByteArray(newWqlOti));
     }
 };
 

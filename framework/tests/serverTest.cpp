@@ -11,6 +11,8 @@
 #include "tarsel/dlgLogData.h"
 #include "tarsel/dlgOpenPort.h"
 #include "tarsel/dlgSatelliteSkyPlot.h"
+#include "tarsel/dlgTimeDevice.h"
+#include "tarsel/dlgUpdateConfigFile.h"
 #include "tarsel/dlgScatterPlot.h"
 #include "tarsel/dlgUploadFile.h"
 #include "tarsel/mainDialogs.h"
@@ -18,6 +20,7 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
+#include "vorn_common_qt_gui/deviceSelectWidget.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/scatterPlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
@@ -131,13 +134,15 @@ private slots:
         cc->setPortSettleInterval(settleMs);
         cc->controller()->setServerArguments({"--no-serial"});
         QStringList order;
-        connect(cc->controller(), &remoteController_t::connected, this, [&] { order << "connected"; });
-        connect(cc->controller(), &remoteController_t::initialized, this, [&] { order << "initialized"; });
-        connect(cc->controller(), &remoteController_t::newPort, this, [&] { order << "port"; });
         QElapsedTimer clock;
         qint64 initializedAt = -1;
-        connect(cc->controller(), &remoteController_t::initialized, this, [&] { initializedAt = clock.elapsed(); });
-        connect(cc, &controllerContext_t::controllerReady, this, [&] { order << "ready"; });
+        // Destroyed before the locals its connections write to.
+        QObject scope;
+        connect(cc->controller(), &remoteController_t::connected, &scope, [&] { order << "connected"; });
+        connect(cc->controller(), &remoteController_t::initialized, &scope, [&] { order << "initialized"; });
+        connect(cc->controller(), &remoteController_t::newPort, &scope, [&] { order << "port"; });
+        connect(cc->controller(), &remoteController_t::initialized, &scope, [&] { initializedAt = clock.elapsed(); });
+        connect(cc, &controllerContext_t::controllerReady, &scope, [&] { order << "ready"; });
         QSignalSpy ready(cc, &controllerContext_t::controllerReady);
         clock.start();
         cc->controller()->connect();
@@ -188,7 +193,11 @@ private slots:
         QVERIFY(index >= 0);
         open->portCombo()->setCurrentIndex(index);
         QList<int> statuses;
-        connect(device, &device_t::newDeviceStatus, this, [&](const deviceStatusType_t &s) { statuses << int(s); });
+        // A failed check returns early: the connection must end before the
+        // list it writes to, while the device window still lives on.
+        QObject statusScope;
+        connect(device, &device_t::newDeviceStatus, &statusScope,
+                [&](const deviceStatusType_t &s) { statuses << int(s); });
         open->accept();
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
         QVERIFY(statuses.contains(int(deviceConnecting)));
@@ -292,10 +301,10 @@ private slots:
         received.clear();
         results.clear();
         upload->setFilePath(big);
-        QMetaObject::Connection cancelOnce;
-        cancelOnce = connect(pty, &remotePort_t::uploadResult, upload, [&] {
+        QObject cancelScope;  // ends the connection if a check returns early
+        connect(pty, &remotePort_t::uploadResult, &cancelScope, [&] {
             upload->cancelUpload();
-            disconnect(cancelOnce);
+            QObject::disconnect(pty, nullptr, &cancelScope, nullptr);
         });
         upload->uploadFile();
         QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
@@ -380,6 +389,17 @@ private slots:
         QVERIFY(pageDialog<dlgScatterPlot_t>(device)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgScatterPlot_t>(device)->positions().size() >= 2, waitMs);
         saveScreenshot(app, device);
+
+        // The Settings menu's two dialogs open against the live server and
+        // are torn down with the window.
+        for (const QString text : {"Update WQL OTI...", "Time Device Settings"}) {
+            QAction *action = app.window->findAction(text);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QTRY_VERIFY(app.window->findChild<dlgUpdateWqlOtiFile_t *>()->isVisible());
+        QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->isVisible());
+        QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
     // Losing the server shows the box and ends the event loop with code 1.

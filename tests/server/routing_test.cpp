@@ -154,3 +154,62 @@ TEST_F(server_fixture_t, SatelliteDefinitionsAreReadOrRefused)
     ASSERT_TRUE(client.request(route_server, req_satellite_definitions, settings_file_req_t{bad}));
     EXPECT_TRUE(client.wait_event(ev_error, wait_ms));
 }
+
+// The correction-server configuration: a good file reaches every client and
+// is kept in the data folder (a restarted server still has it); a corrupt or
+// missing file is refused with an error and changes nothing.
+TEST_F(server_fixture_t, WqlIpConfigIsKeptAndReported)
+{
+    start_server();
+    const std::string good = server.data_dir() + "/oti.cfg";
+    const std::string bad = server.data_dir() + "/oti-bad.cfg";
+    const std::string kept = server.data_dir() + "/hobrak/wql_ip.cfg";
+    const std::string good_text = "config_id=OTI 3\nserver=ip1.example.net:2101\nserver=[2001:db8::5]:2102\n";
+    { std::ofstream(good) << good_text; }
+    { std::ofstream(bad) << "config_id=OTI 4\nserver=ip1.example.net:99999\n"; }
+    // nothing in use yet: no report before initialized
+    for (auto& f : client.history())
+        EXPECT_FALSE(is_event(f, ev_wql_ip_config));
+
+    wire_client_t other;
+    ASSERT_EQ(other.connect(server.socket_path(), wait_ms), "");
+    ASSERT_TRUE(other.handshake(wait_ms));
+    ASSERT_TRUE(client.request(route_server, req_correction_file, settings_file_req_t{good}));
+    const std::vector<wql_ip_server_t> servers = {{"ip1.example.net", 2101}, {"[2001:db8::5]", 2102}};
+    for (wire_client_t* c : {&client, &other}) {
+        auto ev = c->wait_event(ev_wql_ip_config, wait_ms);
+        ASSERT_TRUE(ev);
+        auto cfg = payload_from<wql_ip_config_ev_t>(ev->contents);
+        EXPECT_EQ(cfg.path, good);
+        EXPECT_EQ(cfg.config.config_id, "OTI 3");
+        EXPECT_EQ(cfg.config.servers, servers);
+    }
+    EXPECT_EQ(file_text(kept), good_text);
+
+    for (const std::string& path : {bad, server.data_dir() + "/missing.cfg", server.data_dir()}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(client.request(route_server, req_correction_file, settings_file_req_t{path}));
+        auto err = client.wait_event(ev_error, wait_ms);
+        ASSERT_TRUE(err);
+        auto e = payload_from<error_ev_t>(err->contents);
+        EXPECT_EQ(e.request, std::uint32_t(req_correction_file));
+        EXPECT_EQ(e.text.rfind(path + ": ", 0), 0u) << e.text;
+        EXPECT_EQ(file_text(kept), good_text);
+    }
+
+    // a restarted server reports the kept configuration before initialized
+    other.close();
+    client.close();
+    server.stop();
+    ASSERT_TRUE(server.start());
+    wire_client_t late;
+    ASSERT_EQ(late.connect(server.socket_path(), wait_ms), "") << server.stderr_text();
+    ASSERT_TRUE(late.handshake(wait_ms));
+    auto it = std::find_if(late.history().begin(), late.history().end(),
+                           [](const frame_t& f) { return is_event(f, ev_wql_ip_config); });
+    ASSERT_NE(it, late.history().end());
+    auto cfg = payload_from<wql_ip_config_ev_t>(it->contents);
+    EXPECT_EQ(cfg.config.config_id, "OTI 3");
+    EXPECT_EQ(cfg.config.servers, servers);
+    EXPECT_EQ(cfg.path, kept);
+}

@@ -3,7 +3,7 @@
 
 // A misket receiver on the far side of a port: answers PING and the datum
 // query, acknowledges settings with OK, and writes PVT1B, CHNLSTATUS1B and
-// GPS almanac frames on request. Frames are built here byte by byte (the
+// GPS and GLONASS almanac frames on request. Frames are built here byte by byte (the
 // CRC in its bitwise form), independent of the driver's protocol library.
 
 #include "receiver_emulator.h"
@@ -83,6 +83,14 @@ public:
     {
         std::string p(854, '\0');
         p[1 + 805 + 18] = 18;
+        return bin("ALM1B", p);
+    }
+    // A GLONASS almanac: 24 slots, slot 1 healthy (C set, ln clear).
+    static std::string glonass_alm1b()
+    {
+        std::string p(601, '\0');
+        p[0] = 3;
+        p[1 + 24 + 3] = char(0x08);  // slot 1, w0 bit 27
         return bin("ALM1B", p);
     }
     // One epoch of the streams.

@@ -69,6 +69,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_report_init_ui:
         report_ports(s);
         send_event(s, route_server, ev_time_device, time_device_t{time_device_});
+        report_wql_ip_config(s);
         s.set_initialized();
         send_event(s, route_server, ev_initialized, initialized_ev_t{static_cast<std::uint32_t>(getpid())});
         return;
@@ -110,6 +111,8 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         return;
     }
     case req_correction_file:
+        read_wql_ip_config(s, payload_from<settings_file_req_t>(f.contents).path);
+        return;
     case req_webmon_config:
         send_error(s, f.route, type, "request " + std::to_string(type) + " is not supported by this server");
         return;

@@ -66,6 +66,7 @@ std::string server_t::start()
     if (!err.empty())
         return "data folder: " + err;
     port_ids_ = std::make_unique<port_ids_t>(opt_.data_dir + "/hobrak/port_ids");
+    restore_wql_ip_config();
     plugins_.load_dir(opt_.plugin_dir);
     err = add_pty_ports();
     if (!err.empty())

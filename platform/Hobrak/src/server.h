@@ -125,6 +125,12 @@ private:
     bool encode_msg_frame(unsigned port_id, const vorn::msg_t& m, std::vector<std::uint8_t>& frame);
     void send_almanacs(client_session_t& s, std::uint8_t constellation);
 
+    // correction-server configuration (wql_ip.cpp)
+    std::string wql_ip_kept_path() const;
+    void restore_wql_ip_config();
+    void read_wql_ip_config(client_session_t& s, const std::string& path);
+    void report_wql_ip_config(client_session_t& s);
+
     options_t opt_;
     GMainLoop* loop_ = nullptr;
     int exit_code_ = 0;
@@ -139,6 +145,8 @@ private:
     unsigned rot_sample_size_ = 0;
     std::int32_t time_device_ = -1;   // port of the device that supplies time
     almanacs_t almanacs_;
+    vorn_wire::wql_ip_config_ev_t wql_ip_;   // the configuration in use, and its file
+    bool wql_ip_loaded_ = false;
     guint reap_source_ = 0;
     bool stopping_ = false;
     guint sigterm_ = 0;

@@ -23,6 +23,8 @@ void remoteController_t::handleFrame(const frame_t& frame)
             qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
                      ev.text.c_str());
             emit serverError(QString::fromStdString(ev.text));
+            if (ev.request == req_correction_file)
+                emit wqlIpConfigError(QString::fromStdString(ev.text));
         } else if (frame.route == route_server)
             handleServerEvent(frame);
         else
@@ -62,6 +64,16 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
             timeDevicePortId_ = id;
             emit timeDeviceUpdated();
         }
+        break;
+    }
+    case ev_wql_ip_config: {
+        const auto ev = payload_from<wql_ip_config_ev_t>(frame.contents);
+        wqlIpPath_ = QString::fromStdString(ev.path);
+        wqlIpId_ = ev.config.config_id;
+        wqlIpServers_.clear();
+        for (const auto& s : ev.config.servers)
+            wqlIpServers_.push_back({s.host, s.port});
+        emit wqlIpConfigUpdated();
         break;
     }
     case ev_rot_sample_size:

@@ -124,10 +124,8 @@ void remoteController_t::setTimeDevicePortId(int portId)
 
 void remoteController_t::readWqlIpConfig(const QString& path)
 {
-    wqlIpPath_ = path;
     sendFrame(route_server, {cat_command, req_correction_file, reserved_default},
               payload_bytes(settings_file_req_t{path.toStdString()}));
-    emit wqlIpConfigUpdated();
 }
 
 void remoteController_t::readSatdefs(const QString& path)

@@ -11,13 +11,17 @@ using request_fn = bool (misket_device_t::*)(vorn::msg_t&, misket_device_t::list
 const reply_fn reply_areas[] = {
     &misket_device_t::handle_setting_reply,
     &misket_device_t::handle_ports_reply,
+    &misket_device_t::handle_corr_reply,
     &misket_device_t::handle_net_reply,
+    &misket_device_t::handle_alm_reply,
 };
 
 const request_fn request_areas[] = {
     &misket_device_t::handle_setting_request,
     &misket_device_t::handle_ports_request,
+    &misket_device_t::handle_corr_request,
     &misket_device_t::handle_net_request,
+    &misket_device_t::handle_alm_request,
 };
 
 } // namespace

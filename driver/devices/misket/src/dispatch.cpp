@@ -157,25 +157,6 @@ void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)
     out.push_back(msg);
 }
 
-void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
-{
-    out.push_back(new vorn::data_device_raw_t(29, m.data(), m.size()));
-    misket::msg_alm1b_t v(m);
-    rxp::constel_t c;
-    if (!v.get_constellation(c) || c != rxp::constel_gps)
-        return;
-    misket::msg_alm1b_t::gps_alm_t gps(v);
-    if (!gps.is_valid())
-        return;
-    misket::msg_alm1b_t::gps_alm_t::iono_utc_t utc(gps);
-    gps2utc.gps2utc.leap_seconds = utc.leap_seconds();
-    gps2utc.gps2utc.future_leap_seconds = utc.future_leap_seconds();
-    gps2utc.gps2utc.future_ls_week = utc.future_ls_gps_week();
-    gps2utc.gps2utc.future_ls_day = utc.future_ls_weekday();
-    gps2utc.timestamp = vorn::gpsTimeToUnix(v.gps_week(), v.gps_week_sec(), gps2utc.gps2utc);
-    out.push_back(new vorn::data_gps2utc_t(gps2utc));
-}
-
 void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
 {
     out.push_back(new vorn::data_device_raw_t(33, m.data(), m.size()));
@@ -196,6 +177,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     pos->lat = v.latitude(), pos->lon = v.longitude();
     pos->lat_valid = pos->lon_valid = v.is_nav_valid();
     stamp(pos);
+    if (v.is_nav_valid())
+        add_corr_look_angles(t, v.latitude(), v.longitude(), out);
 
     // Every navigation alarm a failure code can raise is cleared here.
     for (unsigned a = vorn::deviceInfoMisket_t::alarm_nav_first; a <= vorn::deviceInfoMisket_t::alarm_nav_last; ++a)
@@ -303,6 +286,18 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
     ext->velocity_up = v.velocity_up();
     out.push_back(ext);
+
+    // the logger's CSV row of this epoch
+    auto& csv = csv_builder();
+    csv.set_msg_tstamp(t);
+    csv.set_latitude(v.latitude(), t), csv.set_longitude(v.longitude(), t);
+    csv.set_height(v.ellipsoidal_height(), t);
+    csv.set_speed(sog->speed, t), csv.set_course(cog->course, t);
+    csv.set_sats_used(count->count, t);
+    csv.set_hdop(hdop, t), csv.set_vdop(pv->vdop, t), csv.set_pdop(pv->pdop, t);
+    csv.set_nav_3d(v.is_nav_3d(), t), csv.set_dual_freq(v.is_dual_freq(), t);
+    csv.set_fom(v.figure_of_merit(), t);
+    csv.set_corr_mode(dd.name, t), csv.set_corr_age(v.max_corr_age(), t);
 }
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
@@ -326,6 +321,8 @@ void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
     b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
     b->set_time(t);
     out.push_back(b);
+    csv_builder().set_heading(h->heading, t);
+    csv_builder().set_mbrtk_heading(deg, t);
 }
 
 void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
@@ -543,7 +540,7 @@ void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
     // The hub byte follows the last beam block; a frame that ends before it
     // has no hub (0).
     msg->extern_hub_id = v.extern_hub_id_valid() ? v.extern_hub_id() : 0;
-    set_received_valid(vorn::misket_type_t::correction_sat_stats, true);
+    cache.store(*msg);
     out.push_back(msg);
 }
 

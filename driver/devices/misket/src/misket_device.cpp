@@ -86,6 +86,7 @@ void misket_device_t::init_state()
 void misket_device_t::cache_init()
 {
     gps2utc.timestamp = 0;
+    sf_sat_list_time = 0;
     data_cache.reset();
     cache.clear_cache_valid();
     version_components.clear();
@@ -99,6 +100,8 @@ void misket_device_t::settings_clear_received()
     ethernet_configs.clear();
     serial_port_configs.clear();
     serial_rs232_modes.clear();
+    correction_enables.clear();
+    correction_max_ages.clear();
     ethernet_vcoms.clear();
 }
 

@@ -191,6 +191,32 @@ public:
     bool handle_setting_reply(const misket::msg_t& m, list_t& out);
     bool handle_setting_request(vorn::msg_t& m, list_t& out);
 
+    // ---- correction service (corr) ----
+    bool handle_corr_reply(const misket::msg_t& m, list_t& out);
+    bool handle_corr_request(vorn::msg_t& m, list_t& out);
+    // The enable and maximum age the receiver reported per correction source.
+    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
+    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
+    // Time of the last correction-satellite list (0: none).
+    double sf_sat_list_time = 0;
+
+private:
+    void handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b_t& v, list_t& out);
+    void handle_dev_starfire_alm1b(const misket::msg_starfire_alm1b_t& v, list_t& out);
+    void handle_dev_new_sf_alm_ready(const misket::msg_new_sf_alm_ready_b_t& v, list_t& out);
+    void handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t& v, list_t& out);
+    void handle_dev_point_radius_data_b(const misket::msg_point_radius_data_b_t& v, list_t& out);
+    void handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const misket::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_ui_correction_enable(const vorn::misket_correction_enable_t& m, list_t& out);
+    // The look angles of the listed correction satellites seen from the
+    // position of a valid solution at time t.
+    void add_corr_look_angles(double t, double lat, double lon, list_t& out);
+    void settings_save_corr(ZQConfig& cfg) const;
+    void settings_load_corr(ZQConfig& cfg);
+    // ---- end correction service ----
+
+public:
     // ---- net: NTRIP, Ethernet virtual ports, Wi-Fi, Bluetooth, web interface
     bool handle_net_reply(const misket::msg_t& m, list_t& out);
     bool handle_net_request(vorn::msg_t& m, list_t& out);
@@ -289,6 +315,22 @@ private:
     void handle_ui_serial_port_config(const vorn::misket_serial_port_config_t& m, list_t& out);
     void handle_ui_serial_rs232_mode(const vorn::misket_serial_rs232_mode_t& m, list_t& out);
     // ---- end of ports ---------------------------------------------------
+
+    // almanacs, GPS-to-UTC parameters, raw records and one-off receiver
+    // commands (restart, halt or reboot, self-survey, web interface)
+public:
+    bool handle_alm_reply(const misket::msg_t& m, list_t& out);
+    bool handle_alm_request(vorn::msg_t& m, list_t& out);
+
+private:
+    void handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
+    void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
+    void handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out);
 
     misket::msgScanner_t scanner;
     gtimer_t<misket_device_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;

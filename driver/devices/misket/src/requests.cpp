@@ -2,6 +2,7 @@
 
 #include "misket_device.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,6 +34,19 @@ bool is_setting_request(std::uint32_t type)
     using T = vorn::misket_type_t;
     const auto t = static_cast<T>(type);
     return t != T::query && t != T::firmware_update && t != T::profile_dump;
+}
+
+// The key a request waits under while an update runs: the last request of
+// each type is kept, and of each correction source for the per-source types.
+unsigned held_update_key(const vorn::msg_t& m)
+{
+    using T = vorn::misket_type_t;
+    unsigned source = 9;
+    if (static_cast<T>(m.type()) == T::correction_enable)
+        source = static_cast<unsigned>(static_cast<const vorn::misket_correction_enable_t&>(m).corr);
+    else if (static_cast<T>(m.type()) == T::correction_max_age)
+        source = static_cast<unsigned>(static_cast<const vorn::misket_correction_max_age_t&>(m).corr);
+    return m.type() * 100 + 90 + std::min(source, 9u);
 }
 
 } // namespace
@@ -90,7 +104,8 @@ void misket_device_t::handle_ui_msg(vorn::msg_decoder_t& dec, list_t& out)
         return;
     if (update_active_ && is_setting_request(dec.type())) {
         // The port carries an update: the request waits for its end.
-        held_requests.hold(dec.type() * 100 + 99, std::move(m));
+        const unsigned key = held_update_key(*m);
+        held_requests.hold(key, std::move(m));
         return;
     }
     apply_settings_msg(*m, out);

@@ -90,6 +90,7 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     MISKET_SINGLE_SETTINGS(X)
 #undef X
 #undef MISKET_RTG_RTCM
+    settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
     for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
         if (serial_port_configs.count(port))
@@ -122,6 +123,7 @@ bool misket_device_t::settings_load(ZQConfig& cfg, list_t& out)
     MISKET_SINGLE_SETTINGS(X)
 #undef X
 #undef MISKET_RTG_RTCM
+    settings_load_corr(cfg);
     for (unsigned port = 0; port < serial_port_prefixes.size(); ++port) {
         if (auto m = load_port_msg<vorn::misket_serial_port_config_t>(cfg, port))
             settings_load_msgs.push(std::move(m));
@@ -203,4 +205,36 @@ bool misket_device_t::settings_load_general(ZQConfig& cfg, const std::string& pr
     if (found || core)
         general_settings_dirty = false;
     return found || core;
+}
+
+// The enable and maximum age of each correction source, under the source's
+// name; a loaded StarFire enable takes the internal source.
+namespace {
+const char* const corr_keys[] = {"rtcm", "sbas", "rtg"};
+const std::string corr_enable_key = "corr_enable_", corr_max_age_key = "corr_max_age_";
+} // namespace
+
+void misket_device_t::settings_save_corr(ZQConfig& cfg) const
+{
+    for (unsigned i = 0; i < 3; ++i) {
+        const auto c = static_cast<vorn::misket_corr_t>(i);
+        if (auto e = correction_enables.find(c); e != correction_enables.end())
+            cfg.set(corr_enable_key + corr_keys[i], e->second.enabled);
+        if (auto a = correction_max_ages.find(c); a != correction_max_ages.end())
+            cfg.set(corr_max_age_key + corr_keys[i], a->second.max_age);
+    }
+}
+
+void misket_device_t::settings_load_corr(ZQConfig& cfg)
+{
+    for (unsigned i = 0; i < 3; ++i) {
+        auto e = std::make_unique<vorn::misket_correction_enable_t>();
+        e->corr = static_cast<vorn::misket_corr_t>(i);
+        if (cfg.get(corr_enable_key + corr_keys[i], e->enabled))
+            settings_load_msgs.push(std::move(e));
+        auto a = std::make_unique<vorn::misket_correction_max_age_t>();
+        a->corr = static_cast<vorn::misket_corr_t>(i);
+        if (cfg.get(corr_max_age_key + corr_keys[i], a->max_age))
+            settings_load_msgs.push(std::move(a));
+    }
 }

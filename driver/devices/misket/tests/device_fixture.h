@@ -10,9 +10,13 @@
 
 #include "vorn/msg_codec.h"
 
+#include <ZQConfig.h>
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +120,59 @@ struct device_fixture : ::testing::Test {
         dev.handle_ui_msg(dec, out);
     }
     ~device_fixture() override { out.clear_and_delete(); }
+};
+
+// A device message as the server hands it over: encoded, then a decoder
+// on the bytes (kept in buf).
+inline vorn::msg_decoder_t* encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
+{
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(m);
+    buf = enc.take();
+    return new vorn::msg_decoder_t(buf.data(), buf.size());
+}
+
+// The commands of one application request, through the server's decoding.
+inline std::vector<std::string> request_commands(misket_device_t& dev, const vorn::msg_t& m)
+{
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
+    vorn::msg_list_t l;
+    dev.handle_ui_msg(*dec, l);
+    auto c = commands(l);
+    l.clear_and_delete();
+    return c;
+}
+
+// A second device after a server restart: connected on USB1, then loading
+// the stored settings. `first` holds the commands that went out with the
+// load itself, ctl.sent those of the replay timer.
+struct restarted_t {
+    controller_t ctl;
+    misket_device_t dev{&ctl};
+    std::vector<std::string> first;
+    bool loaded = false;
+
+    explicit restarted_t(ZQConfig& cfg)
+    {
+        vorn::msg_list_t l;
+        dev.init(l);
+        const bytes ping = fixtures::ascii_frame("PING", "USB1");
+        dev.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+        l.clear_and_delete();
+        loaded = dev.settings_load(cfg, l);
+        first = commands(l);
+        l.clear_and_delete();
+    }
+    // Runs the main loop until the replay sent cmd; false after 5 s.
+    bool replay_until(const std::string& cmd)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!has(ctl.sent, cmd))
+            if (std::chrono::steady_clock::now() > deadline || !g_main_context_iteration(nullptr, TRUE))
+                return false;
+        return true;
+    }
 };
 
 } // namespace misket_test

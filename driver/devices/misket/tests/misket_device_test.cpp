@@ -90,13 +90,6 @@ TEST_F(device_fixture, EveryNavigationAlarmIsClearedByTheNextFrame)
     EXPECT_FALSE(dev.general_alarm(1));
 }
 
-vorn::msg_decoder_t* encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
-{
-    vorn::msg_encoder_t enc;
-    enc.encodeMsg(m);
-    buf = enc.take();
-    return new vorn::msg_decoder_t(buf.data(), buf.size());
-}
 
 TEST_F(device_fixture, DatumRequestBuildsTheCommandReArmsItsRowAndTheReplyComesBack)
 {
@@ -167,16 +160,9 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_FALSE(cfg.has("output3_port"));
 
-    controller_t ctl2;
-    misket_device_t fresh(&ctl2);
-    vorn::msg_list_t l;
-    fresh.init(l);
-    const bytes ping = fixtures::ascii_frame("PING", "USB1");
-    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
-    l.clear_and_delete();
-    ASSERT_TRUE(fresh.settings_load(cfg, l));
-    EXPECT_EQ(commands(l), std::vector<std::string>{"[DATUM]GDA94\r\n"});
-    l.clear_and_delete();
+    restarted_t fresh(cfg);
+    ASSERT_TRUE(fresh.loaded);
+    EXPECT_EQ(fresh.first, std::vector<std::string>{"[DATUM]GDA94\r\n"});
 }
 
 TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
@@ -186,16 +172,9 @@ TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
     ZQConfig cfg;
     ASSERT_TRUE(dev.settings_save(cfg));
 
-    controller_t ctl2;
-    misket_device_t fresh(&ctl2);
-    vorn::msg_list_t l;
-    fresh.init(l);
-    const bytes ping = fixtures::ascii_frame("PING", "USB1");
-    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
-    l.clear_and_delete();
-    ASSERT_TRUE(fresh.settings_load(cfg, l));
-    EXPECT_EQ(commands(l), std::vector<std::string>{"[GGAMODE]LP,RTK\r\n"});
-    l.clear_and_delete();
+    restarted_t fresh(cfg);
+    ASSERT_TRUE(fresh.loaded);
+    EXPECT_EQ(fresh.first, std::vector<std::string>{"[GGAMODE]LP,RTK\r\n"});
 }
 
 TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
@@ -459,17 +438,6 @@ TEST_F(device_fixture, SettingRepliesMapTheirKeywordsAndOptionalFields)
     EXPECT_EQ(dev.cached<vorn::misket_rtcm_version_t>().mode, vorn::misket_rtcm_version_t::disabled);
 }
 
-template <class M>
-std::vector<std::string> request_commands(misket_device_t& dev, const M& m)
-{
-    std::vector<std::uint8_t> buf;
-    std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
-    vorn::msg_list_t l;
-    dev.handle_ui_msg(*dec, l);
-    auto c = commands(l);
-    l.clear_and_delete();
-    return c;
-}
 
 TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
 {
@@ -684,21 +652,12 @@ TEST_F(device_fixture, IpSettingsKeepTheirInterfaceThroughSaveAndLoad)
     ZQConfig cfg;
     dev.settings_save(cfg);
 
-    controller_t ctl2;
-    misket_device_t fresh(&ctl2);
-    vorn::msg_list_t l;
-    fresh.init(l);
-    const bytes ping = fixtures::ascii_frame("PING", "USB1");
-    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
-    l.clear_and_delete();
     // the first entry goes out with the load, the next one on the replay
     // timer's tick
-    fresh.settings_load(cfg, l);
-    EXPECT_EQ(commands(l), std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
-    l.clear_and_delete();
-    while (!has(ctl2.sent, "[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"))
-        ASSERT_TRUE(g_main_context_iteration(nullptr, TRUE));
-    EXPECT_FALSE(has(ctl2.sent, "[ETHCONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"));
+    restarted_t fresh(cfg);
+    EXPECT_EQ(fresh.first, std::vector<std::string>{"[ETHCONFIG]AUTO\r\n"});
+    ASSERT_TRUE(fresh.replay_until("[WIFICONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"));
+    EXPECT_FALSE(has(fresh.ctl.sent, "[ETHCONFIG]MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4\r\n"));
 }
 
 TEST_F(device_fixture, IpSettingsRequestChoosesTheBuilderByInterface)

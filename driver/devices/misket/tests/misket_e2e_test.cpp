@@ -6,7 +6,9 @@
 #include "server_process.h"
 #include "wire_client.h"
 
+#include "vorn/almanac.h"
 #include "vorn/data_type.h"
+#include "vorn/msg_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,32 @@ TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
     // silence for more than the (scaled) 5 s: the next watchdog tick pings
     emu.clear_received();
     EXPECT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+}
+
+TEST_F(misket_e2e, AGlonassAlmanacReachesTheServersStoreAndTheApplication)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    auto glonass = [](const frame_t& f) {
+        if (f.key.category != cat_event || f.key.type != 18)
+            return false;
+        vorn::almanac_msg_t<vorn::alm_data_glonass_t> m;
+        try {
+            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+            m.decodeContents(dec);
+        } catch (const std::exception&) {
+            return false;  // the almanac of another constellation
+        }
+        return m.constellation == vorn::ALM_GLONASS && m.entries.size() == 24 && m.entries[0].slot == 1
+               && m.entries[0].healthy && !m.entries[1].healthy;
+    };
+    emu.write(misket_receiver_t::glonass_alm1b());
+    // published by the driver through the server's GLONASS store ...
+    EXPECT_TRUE(client.wait_for([&](const frame_t& f) { return f.route == port && glonass(f); }, wait_ms))
+        << server.stderr_text();
+    // ... which keeps it for an application that asks later
+    ASSERT_TRUE(client.request(route_server, req_almanacs, almanacs_req_t{vorn::ALM_GLONASS}));
+    EXPECT_TRUE(client.wait_for([&](const frame_t& f) { return f.route == route_server && glonass(f); }, wait_ms));
 }
 
 } // namespace

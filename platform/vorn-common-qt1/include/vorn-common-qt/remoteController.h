@@ -39,6 +39,12 @@ struct snapshotSettings_t {
     bool html = true;
 };
 
+// One server of the correction service's IP configuration.
+struct wqlIpServer_t {
+    std::string host;
+    unsigned port = 0;
+};
+
 struct snapshotResult_t {
     QString path;
     bool ok = false;
@@ -101,9 +107,13 @@ public:
     void setTimeDevicePortId(int portId);
 
     // Correction-service configuration and satellite definitions: the file
-    // is handed to the server, which reads it.
+    // is handed to the server, which reads it. The configuration in use is
+    // the one the server last reported: wqlIpConfigUpdated when it took a
+    // file (from any client), wqlIpConfigError when it refused one.
     void readWqlIpConfig(const QString& path);
     const QString& wqlIpPath() const { return wqlIpPath_; }
+    const std::string& wqlIpId() const { return wqlIpId_; }
+    const std::vector<wqlIpServer_t>& wqlIpServers() const { return wqlIpServers_; }
     void readSatdefs(const QString& path);
 
     coordConverter_t* coordConverter() const { return converter_; }
@@ -128,6 +138,7 @@ signals:
     void rotSampleSizeUpdated(unsigned size);
     void timeDeviceUpdated();
     void wqlIpConfigUpdated();
+    void wqlIpConfigError(const QString& text);
     void serverError(const QString& text);
 
 private:
@@ -158,6 +169,8 @@ private:
     unsigned rotSampleSize_ = 0;
     int timeDevicePortId_ = -1;
     QString wqlIpPath_;
+    std::string wqlIpId_;
+    std::vector<wqlIpServer_t> wqlIpServers_;
     almMgrGps_t* almGps_;
     almMgrGlonass_t* almGlonass_;
     QMap<unsigned, remotePort_t*> ports_;

@@ -73,6 +73,7 @@ enum event_t : std::uint32_t {
     ev_raw_ascii = 22,
     ev_rot_sample_size = 23,
     ev_time_device = 24,
+    ev_wql_ip_config = 25,
 };
 
 } // namespace vorn_wire

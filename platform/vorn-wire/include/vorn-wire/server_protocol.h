@@ -86,10 +86,18 @@
 //   ev_time_sync         time_sync_ev_t: double offset seconds (device time
 //                        minus system time), double system time stamp
 //   ev_error             error_ev_t: u32 request type (0 none), string text
+//   req_correction_file  settings_file_req_t: the correction service's
+//                        IP-server configuration (wql_ip_config.h); ev_error
+//                        when it cannot be read or is bad (the one in use stays)
+//   ev_wql_ip_config     wql_ip_config_ev_t: string path (the file last read),
+//                        string identifier, u32 count, that many servers
+//                        (string host, u16 port); to every client after a
+//                        read, and before ev_initialized when one is in use
 
 #include "vorn-wire/codec.h"
 #include "vorn-wire/frame.h"
 #include "vorn-wire/ids.h"
+#include "vorn-wire/wql_ip_config.h"
 
 #include <cstdint>
 #include <string>
@@ -271,6 +279,11 @@ struct time_sync_ev_t {
 struct error_ev_t {
     std::uint32_t request = 0;
     std::string text;
+};
+
+struct wql_ip_config_ev_t {
+    std::string path;
+    wql_ip_config_t config;
 };
 
 // ---- field codecs -------------------------------------------------------
@@ -572,6 +585,30 @@ inline void decode(reader_t& r, error_ev_t& v)
 {
     v.request = r.get_u32();
     v.text = r.get_string();
+}
+
+inline void encode(writer_t& w, const wql_ip_config_ev_t& v)
+{
+    w.put_string(v.path);
+    w.put_string(v.config.config_id);
+    w.put_u32(static_cast<std::uint32_t>(v.config.servers.size()));
+    for (const wql_ip_server_t& s : v.config.servers) {
+        w.put_string(s.host);
+        w.put_u16(s.port);
+    }
+}
+inline void decode(reader_t& r, wql_ip_config_ev_t& v)
+{
+    v.path = r.get_string(4096);
+    v.config.config_id = r.get_string(max_wql_ip_id_length);
+    const std::uint32_t n = r.get_count(6);  // an empty host and a port
+    if (n > max_wql_ip_servers)
+        throw wire_error("too many correction servers");
+    v.config.servers.assign(n, wql_ip_server_t{});
+    for (wql_ip_server_t& s : v.config.servers) {
+        s.host = r.get_string(256);
+        s.port = r.get_u16();
+    }
 }
 
 // ---- whole payloads and frames ---------------------------------------------

@@ -1,0 +1,214 @@
+// Replies of the correction service: the satellite list (kept for the
+// look angles of the position frame), almanac state, the user-defined
+// satellite, the point-radius geofence and the per-source enables and
+// maximum ages.
+
+#include "patterns.h"
+
+#include "vorn/data_sat.h"
+#include "vorn/geometry.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+using corr_t = vorn::misket_corr_t;
+
+constexpr unsigned row_define_sf_sat = 15;
+constexpr unsigned row_new_sf_alm_ready = 40;
+constexpr unsigned row_point_radius = 64;
+constexpr unsigned row_pr_dgps_mode = 69;     // + source
+constexpr unsigned row_pr_dgps_timeout = 72;  // + source
+constexpr unsigned row_sf_sat_list = 92;
+constexpr unsigned row_starfire_alm = 94;
+
+// A look-angle record uses a satellite list no older than this (seconds).
+constexpr double sat_list_max_age = 10.0;
+
+double deg2rad(double deg) { return deg * misket::msg_t::D2R; }
+
+// The source of a receiver correction name.
+bool corr_of_name(const std::string& name, corr_t& c)
+{
+    const std::string* const names[] = {&misket::msg_constants_t::corr_name_rtcm1, &misket::msg_constants_t::corr_name_waas_egnos,
+                                        &misket::msg_constants_t::corr_name_sf};
+    for (unsigned i = 0; i < 3; ++i)
+        if (*names[i] == name) {
+            c = static_cast<corr_t>(i);
+            return true;
+        }
+    return false;
+}
+
+// "1-98W": the network, then the longitude's size and side.
+std::string sat_name(const vorn::misket_correction_sat_list_t::sat_t& s)
+{
+    std::ostringstream os;
+    os << (s.net1 ? "1" : s.net2 ? "2" : "?") << '-' << std::fabs(s.longitude) << (s.longitude >= 0 ? 'E' : 'W');
+    return os.str();
+}
+
+} // namespace
+
+bool misket_device_t::handle_corr_reply(const misket::msg_t& m, list_t& out)
+{
+    switch (m.msg_id()) {
+    case misket::msg_id_sf_sat_list_1b:
+        handle_dev_sf_sat_list_1b(misket::msg_sf_sat_list_1b_t(m), out);
+        return true;
+    case misket::msg_id_starfire_alm1b:
+        handle_dev_starfire_alm1b(misket::msg_starfire_alm1b_t(m), out);
+        return true;
+    case misket::msg_id_new_sf_alm_ready_b:
+        handle_dev_new_sf_alm_ready(misket::msg_new_sf_alm_ready_b_t(m), out);
+        return true;
+    case misket::msg_id_define_sf_sat:
+        handle_dev_define_sf_sat(misket::msg_define_sf_sat_t(m), out);
+        return true;
+    case misket::msg_id_point_radius_data_b:
+        handle_dev_point_radius_data_b(misket::msg_point_radius_data_b_t(m), out);
+        return true;
+    case misket::msg_id_pr_dgps_mode:
+        handle_dev_pr_dgps_mode(misket::msg_pr_dgps_mode_t(m), out);
+        return true;
+    case misket::msg_id_pr_dgps_timeout:
+        handle_dev_pr_dgps_timeout(misket::msg_pr_dgps_timeout_t(m), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void misket_device_t::handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b_t& v, list_t& out)
+{
+    if (!v.is_valid())
+        return;
+    auto* msg = new vorn::misket_correction_sat_list_t;
+    misket::msg_sf_sat_list_1b_t::sat_iter_t it(v);
+    for (it.start(); it.is_valid(); it.next()) {
+        vorn::misket_correction_sat_list_t::sat_t s;
+        s.sat_id = it.sat_id();
+        s.longitude = it.longitude();
+        s.look_angle = it.look_angle();
+        s.net1 = it.net1(), s.net2 = it.net2(), s.unhealthy = it.unhealthy();
+        s.alternate = it.alternate(), s.user_defined = it.user_defined();
+        msg->sats.push_back(s);
+    }
+    cache.store(*msg, false);
+    sf_sat_list_time = utc_tstamp(v.gps_week(), v.gps_week_sec());
+    remove_query(row_sf_sat_list);
+    out.push_back(msg);
+}
+
+void misket_device_t::add_corr_look_angles(double t, double lat, double lon, list_t& out)
+{
+    if (!(t - sf_sat_list_time < sat_list_max_age))
+        return;
+    auto rec = std::make_unique<vorn::data_csv_ea_t>();
+    for (const auto& s : cached<vorn::misket_correction_sat_list_t>().sats) {
+        if (s.look_angle == 0)
+            continue;
+        vorn::data_csv_ea_t::sat_info_t e;
+        e.name = sat_name(s);
+        e.id = s.sat_id;
+        e.azimuth = static_cast<float>(vorn::satelliteAzimuth(deg2rad(s.longitude), lat, lon));
+        e.elevation = static_cast<float>(deg2rad(s.look_angle));
+        rec->sats.push_back(e);
+    }
+    if (rec->sats.empty())
+        return;
+    rec->set_time(t);
+    out.push_back(rec.release());
+}
+
+void misket_device_t::handle_dev_starfire_alm1b(const misket::msg_starfire_alm1b_t& v, list_t& out)
+{
+    // An empty body has no set number; set numbers above 15 are not almanacs.
+    if (!v.is_valid() || v.set_number() > 15)
+        return;
+    auto* msg = new vorn::misket_wql_almanac_info_t;
+    msg->tstamp = utc_tstamp(v.gps_week(), v.gps_week_sec());
+    cache.store(*msg);
+    remove_query(row_starfire_alm);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_new_sf_alm_ready(const misket::msg_new_sf_alm_ready_b_t& v, list_t& out)
+{
+    bool ready = false;
+    if (!v.get_new_alm_ready(ready))
+        return;
+    auto* msg = new vorn::misket_sf_alm_status_t;
+    msg->new_alm_ready = ready;
+    cache.store(*msg, false);
+    set_cache_valid(vorn::misket_type_t::sf_alm_status, true);
+    remove_query(row_new_sf_alm_ready);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t& v, list_t& out)
+{
+    bool defined = false;
+    if (!v.get_defined(defined))
+        return;
+    auto msg = std::make_unique<vorn::misket_user_defined_sat_t>();
+    // No user-defined satellite: reported as the delete operation, which
+    // carries no satellite.
+    msg->op = vorn::misket_user_defined_sat_t::remove;
+    if (defined) {
+        unsigned id = 0;
+        if (!v.get_sat_id(id) || !v.get_frequency(msg->frequency))
+            return;
+        msg->op = vorn::misket_user_defined_sat_t::define;
+        msg->sat_id = static_cast<int>(id);
+    }
+    remove_query(row_define_sf_sat);
+    out.push_back(msg.release());
+}
+
+void misket_device_t::handle_dev_point_radius_data_b(const misket::msg_point_radius_data_b_t& v, list_t& out)
+{
+    auto* msg = new vorn::misket_geofence_t;
+    for (unsigned i = 0; i < v.num_blocks(); ++i) {
+        const misket::msg_point_radius_data_b_t::block_t b(v, static_cast<std::uint8_t>(i));
+        if (!b.is_valid())
+            continue;
+        vorn::misket_geofence_t::block_t g;
+        g.latitude = b.lat_rad();
+        g.longitude = b.lon_rad();
+        g.radius = static_cast<unsigned short>(b.radius());
+        msg->blocks.push_back(g);
+    }
+    remove_query(row_point_radius);
+    out.push_back(msg);
+}
+
+void misket_device_t::handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& v, list_t& out)
+{
+    std::string name, source;
+    vorn::misket_correction_enable_t msg;
+    if (!v.get_name(name) || !v.get_enabled(msg.enabled) || !corr_of_name(name, msg.corr))
+        return;
+    msg.sf_source = vorn::misket_correction_enable_t::internal;
+    if (msg.corr == corr_t::starfire && v.get_sf_source(source)) {
+        if (source == misket::msg_pr_dgps_mode_t::sf_src_external)
+            msg.sf_source = vorn::misket_correction_enable_t::external;
+        else if (source != misket::msg_pr_dgps_mode_t::sf_src_internal)
+            return;
+    }
+    remove_query(row_pr_dgps_mode + static_cast<unsigned>(msg.corr));
+    correction_enables[msg.corr] = msg;
+    out.push_back(new vorn::misket_correction_enable_t(msg));
+}
+
+void misket_device_t::handle_dev_pr_dgps_timeout(const misket::msg_pr_dgps_timeout_t& v, list_t& out)
+{
+    std::string name;
+    vorn::misket_correction_max_age_t msg;
+    if (!v.get_name(name) || !v.get_timeout(msg.max_age) || !corr_of_name(name, msg.corr))
+        return;
+    remove_query(row_pr_dgps_timeout + static_cast<unsigned>(msg.corr));
+    correction_max_ages[msg.corr] = msg;
+    out.push_back(new vorn::misket_correction_max_age_t(msg));
+}
