@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -40,20 +42,6 @@ std::vector<const M*> reports(const vorn::msg_list_t& l)
 }
 
 struct net_fixture : device_fixture {
-    // The commands a request from the application turns into.
-    std::vector<std::string> sent_for(const vorn::msg_t& m)
-    {
-        out.clear_and_delete();
-        request(m);
-        auto c = commands(out);
-        out.clear_and_delete();
-        return c;
-    }
-    void SetUp() override
-    {
-        connect();
-        out.clear_and_delete();
-    }
     // Every row this area re-arms, cleared, so a test sees exactly which a
     // request or reply touches.
     void clear_rows()
@@ -386,6 +374,25 @@ TEST_F(net_fixture, WifiClientLinesGiveTheScanListOrTheStatus)
     }
 }
 
+// Random bodies for every reply of this area: each gives at most one device
+// message or one command, and never reads past its frame.
+TEST_F(net_fixture, RandomRepliesGiveAtMostOneResult)
+{
+    const char* const frames[] = {"NTRIPCONFIG", "NTRIP", "NTRIPSTAT", "NTRIPCLIENT", "NTRIPSERVER", "ETHVCOM",
+                                  "WIFICONTROL", "WIFIPASSKEY", "WIFIVERSION", "WIFICLIENT", "BTSET", "WEBCONTROL"};
+    const std::string alphabet = "|||,,,\"  ConectdNtScanRslu-+.0123456789ONFFTCPUDENABLEOEMWPA#";
+    std::mt19937 rng(20261213);
+    for (int i = 0; i < 3000; ++i) {
+        std::string body;
+        const int n = static_cast<int>(rng() % 48);
+        for (int k = 0; k < n; ++k)
+            body += alphabet[rng() % alphabet.size()];
+        out.clear_and_delete();
+        feed(ascii_frame(frames[rng() % std::size(frames)], body));
+        EXPECT_LE(out.size(), 1u) << body;
+    }
+}
+
 // ---- requests ----------------------------------------------------------------
 
 struct request_case_t {
@@ -507,7 +514,7 @@ TEST_F(net_fixture, RequestsSendTheirExactCommandReArmTheirRowsAndMarkAProfileSa
     for (const auto& c : request_cases) {
         clear_rows();
         dev.profile_save_pending = false;
-        EXPECT_EQ(sent_for(*c.make()), c.cmds) << c.what;
+        EXPECT_EQ(request_commands(dev, *c.make()), c.cmds) << c.what;
         EXPECT_EQ(pending_rows(), c.rows) << c.what;
         EXPECT_EQ(dev.profile_save_pending, c.save) << c.what;
     }
@@ -533,7 +540,7 @@ TEST_F(net_fixture, TextThatWouldBreakTheCommandIsRefusedAndNeverLogged)
     for (const auto& [c, make] : cases) {
         clear_rows();
         testing::internal::CaptureStderr();
-        const auto cmds = sent_for(*make());
+        const auto cmds = request_commands(dev, *make());
         const std::string log = testing::internal::GetCapturedStderr();
         for (const auto& cmd : cmds)
             EXPECT_TRUE(cmd.empty()) << c.what << ": " << cmd;
@@ -605,17 +612,8 @@ TEST_F(net_fixture, ReportedNetworkSettingsAreSavedWithoutSecretsAndReplayedInOr
 
     ZQConfig cfg(path);
     ASSERT_TRUE(cfg.load());
-    controller_t ctl2;
-    misket_device_t fresh(&ctl2);
-    vorn::msg_list_t l;
-    fresh.init(l);
-    const bytes ping = ascii_frame("PING", "USB1");
-    fresh.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
-    l.clear_and_delete();
-    ASSERT_TRUE(fresh.settings_load(cfg, l));
-    for (auto& c : commands(l))
-        ctl2.sent.push_back(c);
-    l.clear_and_delete();
+    restarted_t fresh(cfg);
+    ASSERT_TRUE(fresh.loaded);
     const std::vector<std::string> replay = {
         "[BTSET]SETPIN,\"4321\"\r\n",
         "[BTSET]ON\r\n",
@@ -623,12 +621,12 @@ TEST_F(net_fixture, ReportedNetworkSettingsAreSavedWithoutSecretsAndReplayedInOr
         "[ETHVCOM]OFF,10.0.0.1,2000,UDP1,2001,1\r\n",
         "[ETHVCOM]ON,192.168.1.20,5017,TCP1,5018,ETH3\r\n",
     };
-    while (!has(ctl2.sent, replay.back()))
-        ASSERT_TRUE(g_main_context_iteration(nullptr, TRUE));
+    ASSERT_TRUE(fresh.replay_until(replay.back()));
     std::vector<std::string> seen;
-    for (const auto& c : ctl2.sent)
-        if (has(replay, c))
-            seen.push_back(c);
+    for (const auto* sent : {&fresh.first, &fresh.ctl.sent})
+        for (const auto& c : *sent)
+            if (has(replay, c))
+                seen.push_back(c);
     EXPECT_EQ(seen, replay);
 }
 

@@ -107,14 +107,21 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
 
     // the query table drains in round robin, each row at most once per
     // (scaled) second: VERSION is never answered, so it is asked again and again
+    // (about one full round a scaled second with every row pending; a loaded
+    // machine stretches the round, so wait for two rounds rather than a time)
     emu.clear_received();
+    auto count_versions = [&] {
+        const std::string got = emu.received();
+        std::size_t n = 0;
+        for (std::size_t at = got.find("[VERSION]\r\n"); at != std::string::npos; at = got.find("[VERSION]\r\n", at + 1))
+            ++n;
+        return n;
+    };
     const auto t0 = std::chrono::steady_clock::now();
-    stream_until([] { return false; }, 2500, t);
+    stream_until([&] { return count_versions() >= 2; }, 4 * wait_ms, t);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const std::string got = emu.received();
-    std::size_t versions = 0;
-    for (std::size_t at = got.find("[VERSION]\r\n"); at != std::string::npos; at = got.find("[VERSION]\r\n", at + 1))
-        ++versions;
+    const std::size_t versions = count_versions();
     EXPECT_GE(versions, 2u);
     EXPECT_LE(versions, static_cast<std::size_t>(secs / 0.1) + 1);
     for (const char* q : {"[DYNAMICS]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[OUTPUT],,,1\r\n"})

@@ -286,244 +286,10 @@ struct wql_ip_config_ev_t {
     wql_ip_config_t config;
 };
 
-// ---- field codecs -------------------------------------------------------
-
-inline void encode(writer_t& w, const hello_req_t& v)
-{
-    w.put_u32(v.version);
-    w.put_string(v.client_name);
-}
-inline void decode(reader_t& r, hello_req_t& v)
-{
-    v.version = r.get_u32();
-    v.client_name = r.get_string();
-}
-
-inline void encode(writer_t& w, const hello_ev_t& v)
-{
-    w.put_u32(v.version);
-    w.put_u32(v.pid);
-    w.put_string(v.server_version);
-    w.put_string(v.data_path);
-}
-inline void decode(reader_t& r, hello_ev_t& v)
-{
-    v.version = r.get_u32();
-    v.pid = r.get_u32();
-    v.server_version = r.get_string();
-    v.data_path = r.get_string();
-}
-
-inline void encode(writer_t& w, const initialized_ev_t& v) { w.put_u32(v.pid); }
-inline void decode(reader_t& r, initialized_ev_t& v) { v.pid = r.get_u32(); }
-
-inline void encode(writer_t& w, const port_added_ev_t& v)
-{
-    w.put_u8(v.kind);
-    w.put_bool(v.pseudo_terminal);
-    w.put_string(v.name);
-    w.put_string(v.path);
-    w.put_string(v.device_type);
-    w.put_string(v.device_name);
-}
-inline void decode(reader_t& r, port_added_ev_t& v)
-{
-    v.kind = r.get_u8();
-    v.pseudo_terminal = r.get_bool();
-    v.name = r.get_string();
-    v.path = r.get_string();
-    v.device_type = r.get_string();
-    v.device_name = r.get_string();
-}
-
-inline void encode(writer_t& w, const load_device_req_t& v)
-{
-    w.put_string(v.device_type);
-    w.put_string(v.device_name);
-}
-inline void decode(reader_t& r, load_device_req_t& v)
-{
-    v.device_type = r.get_string();
-    v.device_name = r.get_string();
-}
-
-inline void encode(writer_t& w, const device_changed_ev_t& v)
-{
-    w.put_string(v.device_type);
-    w.put_string(v.device_name);
-    w.put_string(v.error);
-}
-inline void decode(reader_t& r, device_changed_ev_t& v)
-{
-    v.device_type = r.get_string();
-    v.device_name = r.get_string();
-    v.error = r.get_string();
-}
-
-inline void encode(writer_t& w, const serial_cfg_t& v)
-{
-    w.put_u32(v.speed);
-    w.put_u8(v.char_size);
-    w.put_u8(v.parity);
-    w.put_u8(v.stop_bits);
-    w.put_u8(v.flow);
-    w.put_bool(v.use_rts);
-}
-inline void decode(reader_t& r, serial_cfg_t& v)
-{
-    v.speed = r.get_u32();
-    v.char_size = r.get_u8();
-    v.parity = r.get_u8();
-    v.stop_bits = r.get_u8();
-    v.flow = r.get_u8();
-    v.use_rts = r.get_bool();
-}
-
-inline void encode(writer_t& w, const configure_serial_req_t& v)
-{
-    encode(w, v.cfg);
-    w.put_bool(v.auto_detect);
-}
-inline void decode(reader_t& r, configure_serial_req_t& v)
-{
-    decode(r, v.cfg);
-    v.auto_detect = r.get_bool();
-}
-
-inline void encode(writer_t& w, const net_cfg_t& v)
-{
-    w.put_bool(v.enabled);
-    w.put_bool(v.local_port_given);
-    w.put_bool(v.remote_port_given);
-    w.put_bool(v.remote_host_given);
-    w.put_u8(v.protocol);
-    w.put_u16(v.local_port);
-    w.put_u16(v.remote_port);
-    w.put_string(v.remote_host);
-}
-inline void decode(reader_t& r, net_cfg_t& v)
-{
-    v.enabled = r.get_bool();
-    v.local_port_given = r.get_bool();
-    v.remote_port_given = r.get_bool();
-    v.remote_host_given = r.get_bool();
-    v.protocol = r.get_u8();
-    v.local_port = r.get_u16();
-    v.remote_port = r.get_u16();
-    v.remote_host = r.get_string(1024);
-}
-
-inline void encode(writer_t& w, const configure_net_req_t& v)
-{
-    w.put_string(v.device_type);
-    w.put_string(v.device_name);
-    w.put_string(v.desc);
-    encode(w, v.cfg);
-}
-inline void decode(reader_t& r, configure_net_req_t& v)
-{
-    v.device_type = r.get_string();
-    v.device_name = r.get_string();
-    v.desc = r.get_string();
-    decode(r, v.cfg);
-}
-
-inline void encode(writer_t& w, const net_config_ev_t& v)
-{
-    w.put_string(v.desc);
-    encode(w, v.cfg);
-}
-inline void decode(reader_t& r, net_config_ev_t& v)
-{
-    v.desc = r.get_string();
-    decode(r, v.cfg);
-}
-
-inline void encode(writer_t& w, const port_status_ev_t& v)
-{
-    w.put_bool(v.open);
-    w.put_string(v.text);
-}
-inline void decode(reader_t& r, port_status_ev_t& v)
-{
-    v.open = r.get_bool();
-    v.text = r.get_string();
-}
-
-inline void encode(writer_t& w, const activity_ev_t& v)
-{
-    w.put_bool(v.received);
-    w.put_bool(v.sent);
-}
-inline void decode(reader_t& r, activity_ev_t& v)
-{
-    v.received = r.get_bool();
-    v.sent = r.get_bool();
-}
-
-inline void encode(writer_t& w, const lock_t& v) { w.put_u8(v.lock); }
-inline void decode(reader_t& r, lock_t& v) { v.lock = r.get_u8(); }
-
-inline void encode(writer_t& w, const upload_block_req_t& v) { w.put_string(v.data); }
-inline void decode(reader_t& r, upload_block_req_t& v) { v.data = r.get_string(max_upload_block); }
-
-inline void encode(writer_t& w, const upload_result_ev_t& v) { w.put_u8(v.status); }
-inline void decode(reader_t& r, upload_result_ev_t& v) { v.status = r.get_u8(); }
-
-inline void encode(writer_t& w, const settings_file_req_t& v) { w.put_string(v.path); }
-inline void decode(reader_t& r, settings_file_req_t& v) { v.path = r.get_string(4096); }
-
-inline void encode(writer_t& w, const snapshot_req_t& v)
-{
-    w.put_string(v.path);
-    w.put_string(v.title);
-    w.put_bool(v.html);
-}
-inline void decode(reader_t& r, snapshot_req_t& v)
-{
-    v.path = r.get_string(4096);
-    v.title = r.get_string();
-    v.html = r.get_bool();
-}
-
-inline void encode(writer_t& w, const snapshot_finished_ev_t& v)
-{
-    w.put_bool(v.ok);
-    w.put_string(v.path);
-    w.put_string(v.error);
-}
-inline void decode(reader_t& r, snapshot_finished_ev_t& v)
-{
-    v.ok = r.get_bool();
-    v.path = r.get_string();
-    v.error = r.get_string();
-}
-
-inline void encode(writer_t& w, const log_config_t& v)
-{
-    w.put_bool(v.enabled);
-    w.put_bool(v.diagnostic);
-    w.put_string(v.directory);
-    w.put_string(v.base_name);
-}
-inline void decode(reader_t& r, log_config_t& v)
-{
-    v.enabled = r.get_bool();
-    v.diagnostic = r.get_bool();
-    v.directory = r.get_string(4096);
-    v.base_name = r.get_string(1024);
-}
-
-inline void encode(writer_t& w, const csv_output_config_t& v)
-{
-    w.put_bool(v.enabled);
-    w.put_string(v.path);
-}
-inline void decode(reader_t& r, csv_output_config_t& v)
-{
-    v.enabled = r.get_bool();
-    v.path = r.get_string(4096);
-}
+// ---- payload fields -----------------------------------------------------------
+//
+// Each payload names its fields once, in wire order; the same walk writes and
+// reads them. A string may carry the longest length a reader accepts.
 
 inline void encode_flags(writer_t& w, const std::vector<bool>& flags)
 {
@@ -539,53 +305,114 @@ inline void decode_flags(reader_t& r, std::vector<bool>& flags)
         flags[i] = r.get_bool();
 }
 
-inline void encode(writer_t& w, const alarms_ev_t& v)
-{
-    encode_flags(w, v.general);
-    encode_flags(w, v.device);
-}
-inline void decode(reader_t& r, alarms_ev_t& v)
-{
-    decode_flags(r, v.general);
-    decode_flags(r, v.device);
-}
+namespace detail {
 
-inline void encode(writer_t& w, const almanacs_req_t& v) { w.put_u8(v.constellation); }
-inline void decode(reader_t& r, almanacs_req_t& v) { v.constellation = r.get_u8(); }
+struct put_fields_t {
+    writer_t& w;
+    void operator()(std::uint8_t x) { w.put_u8(x); }
+    void operator()(std::uint16_t x) { w.put_u16(x); }
+    void operator()(std::uint32_t x) { w.put_u32(x); }
+    void operator()(std::int32_t x) { w.put_i32(x); }
+    void operator()(bool x) { w.put_bool(x); }
+    void operator()(double x) { w.put_double(x); }
+    void operator()(const std::string& x, std::uint32_t = 0) { w.put_string(x); }
+    void operator()(const std::vector<bool>& x) { encode_flags(w, x); }
+    template <typename T>
+    void operator()(const T& x) { encode(w, x); }
+};
 
-inline void encode(writer_t& w, const flag_req_t& v) { w.put_bool(v.enable); }
-inline void decode(reader_t& r, flag_req_t& v) { v.enable = r.get_bool(); }
+struct get_fields_t {
+    reader_t& r;
+    void operator()(std::uint8_t& x) { x = r.get_u8(); }
+    void operator()(std::uint16_t& x) { x = r.get_u16(); }
+    void operator()(std::uint32_t& x) { x = r.get_u32(); }
+    void operator()(std::int32_t& x) { x = r.get_i32(); }
+    void operator()(bool& x) { x = r.get_bool(); }
+    void operator()(double& x) { x = r.get_double(); }
+    void operator()(std::string& x, std::uint32_t max = max_string_size) { x = r.get_string(max); }
+    void operator()(std::vector<bool>& x) { decode_flags(r, x); }
+    template <typename T>
+    void operator()(T& x) { decode(r, x); }
+};
 
-inline void encode(writer_t& w, const rot_sample_size_t& v) { w.put_u32(v.size); }
-inline void decode(reader_t& r, rot_sample_size_t& v) { v.size = r.get_u32(); }
+} // namespace detail
 
-inline void encode(writer_t& w, const data_received_ev_t& v) { encode_flags(w, v.kinds); }
-inline void decode(reader_t& r, data_received_ev_t& v) { decode_flags(r, v.kinds); }
+// encode() and decode() of payload T from its list of fields f(v.field[, max]).
+#define VORN_WIRE_PAYLOAD(T, ...)                                 \
+    template <typename F, typename V>                             \
+    inline void walk_##T(F& f, V& v)                              \
+    {                                                             \
+        __VA_ARGS__;                                              \
+    }                                                             \
+    inline void encode(writer_t& w, const T& v)                   \
+    {                                                             \
+        detail::put_fields_t f{w};                                \
+        walk_##T(f, v);                                           \
+    }                                                             \
+    inline void decode(reader_t& r, T& v)                         \
+    {                                                             \
+        detail::get_fields_t f{r};                                \
+        walk_##T(f, v);                                           \
+    }
 
-inline void encode(writer_t& w, const time_device_t& v) { w.put_i32(v.port_id); }
-inline void decode(reader_t& r, time_device_t& v) { v.port_id = r.get_i32(); }
+VORN_WIRE_PAYLOAD(hello_req_t, f(v.version); f(v.client_name))
 
-inline void encode(writer_t& w, const time_sync_ev_t& v)
-{
-    w.put_double(v.offset);
-    w.put_double(v.system_time);
-}
-inline void decode(reader_t& r, time_sync_ev_t& v)
-{
-    v.offset = r.get_double();
-    v.system_time = r.get_double();
-}
+VORN_WIRE_PAYLOAD(hello_ev_t, f(v.version); f(v.pid); f(v.server_version); f(v.data_path))
 
-inline void encode(writer_t& w, const error_ev_t& v)
-{
-    w.put_u32(v.request);
-    w.put_string(v.text);
-}
-inline void decode(reader_t& r, error_ev_t& v)
-{
-    v.request = r.get_u32();
-    v.text = r.get_string();
-}
+VORN_WIRE_PAYLOAD(initialized_ev_t, f(v.pid))
+
+VORN_WIRE_PAYLOAD(port_added_ev_t, f(v.kind); f(v.pseudo_terminal); f(v.name); f(v.path); f(v.device_type); f(v.device_name))
+
+VORN_WIRE_PAYLOAD(load_device_req_t, f(v.device_type); f(v.device_name))
+
+VORN_WIRE_PAYLOAD(device_changed_ev_t, f(v.device_type); f(v.device_name); f(v.error))
+
+VORN_WIRE_PAYLOAD(serial_cfg_t, f(v.speed); f(v.char_size); f(v.parity); f(v.stop_bits); f(v.flow); f(v.use_rts))
+
+VORN_WIRE_PAYLOAD(configure_serial_req_t, f(v.cfg); f(v.auto_detect))
+
+VORN_WIRE_PAYLOAD(net_cfg_t, f(v.enabled); f(v.local_port_given); f(v.remote_port_given); f(v.remote_host_given); f(v.protocol); f(v.local_port); f(v.remote_port); f(v.remote_host, 1024))
+
+VORN_WIRE_PAYLOAD(configure_net_req_t, f(v.device_type); f(v.device_name); f(v.desc); f(v.cfg))
+
+VORN_WIRE_PAYLOAD(net_config_ev_t, f(v.desc); f(v.cfg))
+
+VORN_WIRE_PAYLOAD(port_status_ev_t, f(v.open); f(v.text))
+
+VORN_WIRE_PAYLOAD(activity_ev_t, f(v.received); f(v.sent))
+
+VORN_WIRE_PAYLOAD(lock_t, f(v.lock))
+
+VORN_WIRE_PAYLOAD(upload_block_req_t, f(v.data, max_upload_block))
+
+VORN_WIRE_PAYLOAD(upload_result_ev_t, f(v.status))
+
+VORN_WIRE_PAYLOAD(settings_file_req_t, f(v.path, 4096))
+
+VORN_WIRE_PAYLOAD(snapshot_req_t, f(v.path, 4096); f(v.title); f(v.html))
+
+VORN_WIRE_PAYLOAD(snapshot_finished_ev_t, f(v.ok); f(v.path); f(v.error))
+
+VORN_WIRE_PAYLOAD(log_config_t, f(v.enabled); f(v.diagnostic); f(v.directory, 4096); f(v.base_name, 1024))
+
+VORN_WIRE_PAYLOAD(csv_output_config_t, f(v.enabled); f(v.path, 4096))
+
+
+VORN_WIRE_PAYLOAD(alarms_ev_t, f(v.general); f(v.device))
+
+VORN_WIRE_PAYLOAD(almanacs_req_t, f(v.constellation))
+
+VORN_WIRE_PAYLOAD(flag_req_t, f(v.enable))
+
+VORN_WIRE_PAYLOAD(rot_sample_size_t, f(v.size))
+
+VORN_WIRE_PAYLOAD(data_received_ev_t, f(v.kinds))
+
+VORN_WIRE_PAYLOAD(time_device_t, f(v.port_id))
+
+VORN_WIRE_PAYLOAD(time_sync_ev_t, f(v.offset); f(v.system_time))
+
+VORN_WIRE_PAYLOAD(error_ev_t, f(v.request); f(v.text))
 
 inline void encode(writer_t& w, const wql_ip_config_ev_t& v)
 {
@@ -610,6 +437,8 @@ inline void decode(reader_t& r, wql_ip_config_ev_t& v)
         s.port = r.get_u16();
     }
 }
+
+#undef VORN_WIRE_PAYLOAD
 
 // ---- whole payloads and frames ---------------------------------------------
 
