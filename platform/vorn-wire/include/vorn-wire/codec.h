@@ -52,8 +52,13 @@ public:
     }
     void put_bytes(const void* data, std::size_t n)
     {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        out_.insert(out_.end(), p, p + n);
+        if (n == 0)
+            return;
+        // resize and copy rather than a range insert, which GCC 12 at -O2
+        // wrongly reports as an overflow once inlined
+        const std::size_t at = out_.size();
+        out_.resize(at + n);
+        std::memcpy(out_.data() + at, data, n);
     }
     void put_string(const std::string& s)
     {
