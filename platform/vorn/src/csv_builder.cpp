@@ -34,15 +34,15 @@ std::string csv_builder_t::header()
 
 void csv_builder_t::clear()
 {
-    for (std::string& c : cells_)
-        c.clear();
+    for (cell_t& c : cells_)
+        c = cell_t{};
     any_ = false;
     tstamp_ = 0.0;
 }
 
 void csv_builder_t::flush()
 {
-    if (any_ && sink_)
+    if (any_ && sink_ && (!wanted_ || wanted_()))
         sink_(row());
     clear();
 }
@@ -66,7 +66,10 @@ void csv_builder_t::set(column_t c, double v, int decimals, double t)
     if (c >= COL_COUNT)
         return;
     touch(t);
-    cells_[c] = format_fixed(v, decimals);
+    cell_t& cell = cells_[c];
+    cell.kind = cell_t::real;
+    cell.real_value = v;
+    cell.decimals = decimals;
 }
 
 void csv_builder_t::set(column_t c, unsigned v, double t)
@@ -74,7 +77,9 @@ void csv_builder_t::set(column_t c, unsigned v, double t)
     if (c >= COL_COUNT)
         return;
     touch(t);
-    cells_[c] = std::to_string(v);
+    cell_t& cell = cells_[c];
+    cell.kind = cell_t::whole;
+    cell.whole_value = v;
 }
 
 void csv_builder_t::set_angle(column_t c, double rad, double t)
@@ -82,12 +87,26 @@ void csv_builder_t::set_angle(column_t c, double rad, double t)
     set(c, rad * 180.0 / M_PI, 8, t);
 }
 
+std::string csv_builder_t::text(const cell_t& c)
+{
+    switch (c.kind) {
+    case cell_t::real:
+        return format_fixed(c.real_value, c.decimals);
+    case cell_t::whole:
+        return std::to_string(c.whole_value);
+    default:
+        return std::string();
+    }
+}
+
+std::string csv_builder_t::value(column_t c) const { return c < COL_COUNT ? text(cells_[c]) : std::string(); }
+
 std::string csv_builder_t::row() const
 {
     std::string r = format_fixed(tstamp_, 3);
-    for (const std::string& c : cells_) {
+    for (const cell_t& c : cells_) {
         r += ',';
-        r += c;
+        r += text(c);
     }
     return r;
 }

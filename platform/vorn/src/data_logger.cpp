@@ -10,7 +10,7 @@ namespace vorn {
 
 data_logger_t::data_logger_t(dev_controller_t* parent) : device_t(parent)
 {
-    csv_.set_sink([this](const std::string& line) { write_csv_line(line); });
+    csv_.set_sink([this](const std::string& line) { write_csv_line(line); }, [this] { return csv_active_; });
 }
 
 data_logger_t::~data_logger_t()

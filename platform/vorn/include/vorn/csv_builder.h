@@ -26,6 +26,8 @@ public:
         COL_COUNT
     };
     using sink_t = std::function<void(const std::string& line)>;
+    // Whether the sink takes rows now; a row nobody takes is never formatted.
+    using wanted_t = std::function<bool()>;
 
     csv_builder_t();
 
@@ -39,7 +41,11 @@ public:
     void set_msg_tstamp(double t);
     // Emits the current row (if any value is set) and empties it.
     void flush();
-    void set_sink(sink_t sink) { sink_ = std::move(sink); }
+    void set_sink(sink_t sink, wanted_t wanted = nullptr)
+    {
+        sink_ = std::move(sink);
+        wanted_ = std::move(wanted);
+    }
 
     void set_latitude(double rad, double t) { set_angle(COL_LATITUDE, rad, t); }
     void set_longitude(double rad, double t) { set_angle(COL_LONGITUDE, rad, t); }
@@ -67,16 +73,26 @@ public:
     void set_angle(column_t c, double rad, double t);  // written in degrees
 
     double msg_tstamp() const { return tstamp_; }
-    const std::string& value(column_t c) const { return cells_[c]; }
+    // The text of one column ("" when unset).
+    std::string value(column_t c) const;
     // The current row as a CSV line (time stamp, then every column).
     std::string row() const;
 
 private:
+    // A value is kept as given and formatted only when a row is written.
+    struct cell_t {
+        enum kind_t : unsigned char { empty, real, whole } kind = empty;
+        int decimals = 0;
+        double real_value = 0.0;
+        unsigned whole_value = 0;
+    };
+    static std::string text(const cell_t& c);
     void touch(double t);
     double tstamp_ = 0.0;
     bool any_ = false;
-    std::vector<std::string> cells_;
+    std::vector<cell_t> cells_;
     sink_t sink_;
+    wanted_t wanted_;
 };
 
 class msg_list_t;
