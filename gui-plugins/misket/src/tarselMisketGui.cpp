@@ -1,5 +1,6 @@
 #include "tarselMisketGui.h"
 
+#include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
 #include "vorn-gui-misket/misketUiNavigationMode.h"
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
@@ -43,6 +44,7 @@ const std::vector<menuEntry_t>& menuEntries()
     static const std::vector<menuEntry_t> entries = {
         {"Solution Control...", makePage<misketUiSolutionControl_t>},
         {"RTK Configuration...", makePage<misketUiRtkConfiguration_t>},
+        {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},
         {"Navigation Modes...", makePage<misketUiNavigationMode_t>},
     };
     return entries;

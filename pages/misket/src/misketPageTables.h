@@ -53,6 +53,25 @@ constexpr double userAngleLimit = 360.0;  // refused from here up
 constexpr const char* userAngleMessage = "User angle must be 0 - ";
 constexpr int alignmentUserIndex = 2;
 
+// Differential modes: the station / site identifier range of each, by the
+// mode's value (the mode combo's index).
+constexpr range_t<unsigned> stationIds[] = {
+    {0, 1023, "RTCM Site ID must be "},      {0, 31, "CMR Site ID must be "},
+    {0, 255, "CMR+ Site ID must be "},       {0, 1023, "ZOD Site ID must be "},
+    {0, 4095, "RTCMv3 Site ID must be "},    {1, 1023, "RTCM Station ID must be "},
+    {1, 1023, "RTCM Station ID must be "},   {1, 4095, "RTCMv3 Station ID must be "},
+    {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+    {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+    {1, 4095, "RTCMv3 Station ID must be "}, {1, 31, "CMR Station ID must be "},
+    {1, 255, "CMR+ Station ID must be "},    {1, 1023, "ZOD Station ID must be "},
+};
+constexpr const char* diffModeError = "Differential mode must be chosen";
+constexpr const char* basePortError = "Base output port must be chosen";
+// The ports a base sends its corrections on, in combo order.
+constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr const char* baseNameWhat = "Base name";
+constexpr int baseNameMaxLength = 64;
+
 } // namespace misket_tables
 } // namespace vorn_common_qt_gui
 
