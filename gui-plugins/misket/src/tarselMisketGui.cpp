@@ -1,5 +1,6 @@
 #include "tarselMisketGui.h"
 
+#include "vorn-gui-misket/misketUiAntennaIdentification.h"
 #include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
 #include "vorn-gui-misket/misketUiNavigationMode.h"
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
@@ -46,6 +47,7 @@ const std::vector<menuEntry_t>& menuEntries()
         {"RTK Configuration...", makePage<misketUiRtkConfiguration_t>},
         {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},
         {"Navigation Modes...", makePage<misketUiNavigationMode_t>},
+        {"Antenna Information...", makePage<misketUiAntennaIdentification_t>},
     };
     return entries;
 }

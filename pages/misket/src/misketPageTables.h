@@ -72,6 +72,17 @@ constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}
 constexpr const char* baseNameWhat = "Base name";
 constexpr int baseNameMaxLength = 64;
 
+// Antennas.
+constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
+constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
+constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
+constexpr const char* antennaNone = "NONE";
+constexpr const char* antennaAuto = "AUTO";
+constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
+constexpr int antennaTextMaxLength = 31;
+constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
+constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
+
 } // namespace misket_tables
 } // namespace vorn_common_qt_gui
 
