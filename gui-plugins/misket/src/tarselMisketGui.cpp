@@ -1,6 +1,7 @@
 #include "tarselMisketGui.h"
 
 #include "vorn-gui-misket/misketUiAntennaIdentification.h"
+#include "vorn-gui-misket/misketUiCorrectionsReceiver.h"
 #include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
 #include "vorn-gui-misket/misketUiNavigationMode.h"
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
@@ -44,6 +45,7 @@ const std::vector<menuEntry_t>& menuEntries()
 {
     static const std::vector<menuEntry_t> entries = {
         {"Solution Control...", makePage<misketUiSolutionControl_t>},
+        {"Corrections Receiver...", makePage<misketUiCorrectionsReceiver_t>},
         {"RTK Configuration...", makePage<misketUiRtkConfiguration_t>},
         {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},
         {"Navigation Modes...", makePage<misketUiNavigationMode_t>},

@@ -83,6 +83,20 @@ constexpr int antennaTextMaxLength = 31;
 constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
 constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
 
+// Correction satellites and the correction-satellite almanac.
+constexpr const char* const lbandDemodStateNames[] = {
+    "Wait for power",      "Processing disabled",     "Wait for AGC to settle", "Start of processing",
+    "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
+    "AFC plus Costas pull-in", "Locked",              "VFFT",
+};
+constexpr unsigned maxSwitchMinutes = 24 * 60;
+constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
+constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
+constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
+constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
+constexpr const char* customIdError = "Custom satellite ID must be a number";
+constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
+
 } // namespace misket_tables
 } // namespace vorn_common_qt_gui
 
