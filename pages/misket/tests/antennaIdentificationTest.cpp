@@ -71,6 +71,9 @@ private slots:
     {
         pageFixture_t f;
         QCOMPARE(f.tree()->topLevelItemCount(), 0);
+        QCOMPARE(f.tree()->columnCount(), 7);
+        QCOMPARE(f.tree()->headerItem()->text(1), QString("IGS Antenna Name"));
+        QCOMPARE(f.tree()->headerItem()->text(6), QString("Radius (mm)"));
         QCOMPARE(f.text("antRemoteNameLabel"), QString("--"));
         QVERIFY(!f.page.findChild<QPushButton*>("configureButton")->isEnabled());
         QCOMPARE(f.combo("antRemoteNameCombo")->currentText(), QString("AUTO"));

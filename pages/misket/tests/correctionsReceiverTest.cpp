@@ -83,6 +83,11 @@ private slots:
                               "wqlAlmAvailableLabel", "wqlAlmSwitchPolicyLabel"})
             QVERIFY2(f.text(l) == NoDataString, l);
         QVERIFY(!f.page.findChild<QPushButton*>("useNewWqlAlmButton")->isEnabled());
+        QCOMPARE(f.tree()->columnCount(), 8);
+        QCOMPARE(f.tree()->headerItem()->text(7), QString("Resync Count"));
+        auto* satList = f.page.findChild<misketUiCorrectionSatSelectDialog_t*>()->findChild<QTreeWidget*>("satList");
+        QCOMPARE(satList->columnCount(), 5);
+        QCOMPARE(satList->headerItem()->text(4), QString("Attributes"));
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         QVERIFY(sentTypes(f).isEmpty());
@@ -188,6 +193,7 @@ private slots:
         auto* two = satList->findItems("2", Qt::MatchExactly).first();
         auto* three = satList->findItems("3", Qt::MatchExactly).first();
         QVERIFY(*two < *one && *one < *three && !(*one < *two) && !(*one < *one));
+        QCOMPARE(f.column(satList, 0), (QStringList{"2", "1", "3"}));
         satList->sortByColumn(0, Qt::AscendingOrder);
 
         // The satellite in use is selected on opening.
