@@ -406,7 +406,8 @@ private slots:
         st.state.message = "<b>Connected</b>";
         f.inject(st);
         QCOMPARE(f.text("clientStatusLabel"), QString("<b>Connected</b>"));
-        QCOMPARE(f.w<QLabel>("clientStatusLabel")->textFormat(), Qt::PlainText);
+        for (const char* l : {"clientStatusLabel", "activityLabel", "otiRateLabel"})
+            QVERIFY2(f.w<QLabel>(l)->textFormat() == Qt::PlainText, l);
         st.state.mode = misketNtripMode_t(2);
         st.state.message = "server";
         f.inject(st);

@@ -29,6 +29,9 @@ wqlIpUi_t::wqlIpUi_t(vorn_common_qt::remoteController_t *controller, QLabel *mod
     : QObject(parent), m_controller(controller), m_modeLabel(modeLabel), m_rateLabel(rateLabel),
       m_modeCombo(modeCombo), m_rateCombo(rateCombo)
 {
+    // A mount point the receiver reports is shown as it stands.
+    m_modeLabel->setTextFormat(Qt::PlainText);
+    m_rateLabel->setTextFormat(Qt::PlainText);
     m_modeCombo->clear();
     m_modeCombo->addItems({QStringLiteral("OTA (Satellite)"), QStringLiteral("OTI (Internet)")});
     m_rateCombo->clear();
