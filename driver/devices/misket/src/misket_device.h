@@ -272,7 +272,6 @@ private:
     void handle_dev_btset(const misket::msg_btset_t& v, list_t& out);
     void handle_dev_web_control(const misket::msg_web_control_t& v, list_t& out);
     void handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t& m, list_t& out);
-    void handle_ui_ntrip_config(const vorn::misket_ntrip_config_t& m, list_t& out);
     void handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out);
     // ---- end of net
 

@@ -338,7 +338,8 @@ public:
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
     {
-        settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read);
+        if (settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read))
+            after_settle<S>(self(), out);
     }
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
