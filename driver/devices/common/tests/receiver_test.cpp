@@ -11,6 +11,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -113,10 +114,15 @@ TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)
         "[OUTPUT]NONE,,\r\n",           "[OUTPUT]OK,,\r\n",
         "[OUTPUT]??,,\r\n",             "[OUTPUT]MODE,ONCHANGE,\r\n",
         "[OUTPUT]POS,ONTIME,1.000000\r\n", "[OUTPUT]STATUS,ONTIME,1.000000\r\n",
-        "[MODE]\r\n",  // the query table's one row
     };
-    EXPECT_EQ(commands(out), setup);
+    auto sent = commands(out);
+    // then the first step of the query pump: one of the table's two rows
+    ASSERT_EQ(sent.size(), setup.size() + 1);
+    EXPECT_TRUE(sent.back() == "[MODE]\r\n" || sent.back() == "[LEVEL]\r\n") << sent.back();
+    sent.pop_back();
+    EXPECT_EQ(sent, setup);
     EXPECT_TRUE(dev.queries.pending(fake_rx::row_mode));
+    EXPECT_TRUE(dev.queries.pending(fake_rx::row_level));
     // a second ping answer sets nothing up again
     out.clear_and_delete();
     feed(frame("PING", "A"));
@@ -126,6 +132,8 @@ TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)
     auto modes = device_msgs<mode_msg_t>(out, fake_rx::type_mode);
     ASSERT_EQ(modes.size(), 1u);
     EXPECT_EQ(modes[0]->mode, mode_msg_t::fast);
+    EXPECT_TRUE(dev.queries.any_pending());
+    feed(frame("LEVEL", "4"));
     EXPECT_FALSE(dev.queries.any_pending());
     EXPECT_TRUE(dev.cache.received(fake_rx::type_mode));
 }
@@ -210,6 +218,57 @@ TEST_F(receiver_fixture, SettingSavedFromTheReplyIsReplayedAfterARestart)
     EXPECT_EQ(commands(l), std::vector<std::string>{"[MODE]SLOW\r\n"});
     EXPECT_TRUE(second.profile_save_pending);
     l.clear_and_delete();
+}
+
+// A number setting with a range, stored after the next entry of the table
+// and replayed before it, with a step of its own after each reply taken.
+TEST_F(receiver_fixture, NumberSettingKeepsItsRangeAndItsPlaceInTheStore)
+{
+    connect();
+    out.clear_and_delete();
+    feed(frame("LEVEL", "12"));  // outside the range: not taken
+    EXPECT_TRUE(dev.queries.pending(fake_rx::row_level));
+    EXPECT_EQ(dev.levels_taken, 0u);
+    feed(frame("LEVEL", "7"));
+    EXPECT_FALSE(dev.queries.pending(fake_rx::row_level));
+    EXPECT_EQ(dev.levels_taken, 1u);
+    ASSERT_EQ(device_msgs<fake_rx::level_msg_t>(out, fake_rx::type_level).size(), 1u);
+    feed(frame("MODE", "FAST"));
+    out.clear_and_delete();
+
+    fake_rx::level_msg_t level;
+    level.level = 10;
+    request(level);
+    EXPECT_TRUE(commands(out).empty());
+    level.level = 3;
+    request(level);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[LEVEL]3\r\n"});
+    EXPECT_FALSE(dev.profile_save_pending);  // the receiver does not keep it
+    out.clear_and_delete();
+
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+    std::vector<std::string> keys;
+    for (const auto& e : cfg.entries())
+        keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"fake_mode", "fake_level"}));
+
+    controller_t ctl2;
+    device_t second(&ctl2);
+    second.timing.settings_load_ms = 1;
+    vorn::msg_list_t l;
+    second.init(l);
+    const std::string ping = frame("PING", "B");
+    second.decode(1.0, static_cast<unsigned>(ping.size()), reinterpret_cast<const unsigned char*>(ping.data()), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(second.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[LEVEL]7\r\n"});
+    l.clear_and_delete();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::find(ctl2.sent.begin(), ctl2.sent.end(), "[MODE]FAST\r\n") == ctl2.sent.end()
+           && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(nullptr, TRUE);
+    EXPECT_NE(std::find(ctl2.sent.begin(), ctl2.sent.end(), "[MODE]FAST\r\n"), ctl2.sent.end());
 }
 
 TEST_F(receiver_fixture, ProfileSaveAndMonitorRateGoThroughTheTimersAndTheStore)

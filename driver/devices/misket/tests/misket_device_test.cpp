@@ -286,6 +286,32 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     EXPECT_EQ(fresh.first, std::vector<std::string>{"[DATUM]GDA94\r\n"});
 }
 
+// The store keeps its order: the RTCM version is written before the RTG
+// mode and replayed after it; the Wi-Fi radio and passkey never reach the
+// store, and the RTG mode's row is never asked for on its own.
+TEST_F(device_fixture, StoreOrderOfTheSingleSettingsAndWhatIsNeverStored)
+{
+    connect();
+    EXPECT_FALSE(has(commands(out), "[STARFIREMODE]\r\n"));
+    feed(fixtures::ascii_frame("STARFIREMODE", "GNSS"));
+    feed(fixtures::ascii_frame("ENABLERTCM2.3", "ON"));
+    feed(fixtures::ascii_frame("WIFIPASSKEY", "WPA2,\"secret\""));
+    feed(fixtures::ascii_frame("WIFICONTROL", "ENABLE,CLIENT,2.4"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+    std::vector<std::string> keys;
+    for (const auto& e : cfg.entries()) {
+        keys.push_back(e.key);
+        EXPECT_EQ(e.value.find("secret"), std::string::npos) << e.key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"enable_rtcm23", "rtg_use_mode"}));
+
+    restarted_t fresh(cfg);
+    ASSERT_TRUE(fresh.loaded);
+    EXPECT_EQ(fresh.first, std::vector<std::string>{"[STARFIREMODE]GNSS\r\n"});
+    EXPECT_TRUE(fresh.replay_until("[ENABLERTCM2.3]ON\r\n"));
+}
+
 TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
 {
     connect();
