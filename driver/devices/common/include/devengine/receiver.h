@@ -70,6 +70,9 @@
 
 namespace devengine {
 
+// The tests' way to the driver state (devengine/test_access.h).
+struct test_access_t;
+
 // What becomes of an application request while a firmware update or web
 // upload owns the port: taken at once (the query, the jobs' own requests),
 // held and applied after the job (settings), or refused with a log line
@@ -338,7 +341,8 @@ public:
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
     {
-        settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read);
+        if (settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read))
+            after_settle<S>(self(), out);
     }
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
@@ -441,7 +445,11 @@ public:
     static busy_rule_t while_busy(unsigned) { return busy_rule_t::hold; }
     static unsigned held_key(const request_t& m) { return m.type(); }
 
-    // ---- state ------------------------------------------------------------
+protected:
+    // ---- state (tests read it through test_access_t) ----------------------
+    friend struct test_access_t;
+    template <class...>
+    friend struct settings_table_t;
     bool general_settings_dirty = false;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
@@ -452,7 +460,6 @@ public:
     timing_t timing;
     driver_log_t driver_log;
 
-protected:
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
 
