@@ -133,7 +133,7 @@ public:
         if (!this->connected)
             return;
         queries.mark_all();
-        query_iter(out);
+        query_iter(out);  // sends nothing while a job owns the port
     }
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, list_t& out) override
@@ -350,12 +350,14 @@ public:
     void add_query(unsigned row)
     {
         queries.add(row);
-        if (!query_timer.is_active())
+        if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
     void query_iter(list_t& out)
     {
+        if (update_active_)
+            return;  // the rows stay pending until the job has ended
         const bool pending = queries.step(self(), out, vorn::gettstamp_sys(), timing.query_resend_s);
         if (pending && !query_timer.is_active())
             query_timer.start(timing.query_ms);
@@ -421,6 +423,17 @@ public:
         }
     }
     bool update_active() const { return update_active_; }
+    // The job has ended: the port is the driver's again. The watched inputs
+    // count as lost, so the input watchdog re-initialises the link (ping,
+    // output set-up, queries, held settings) and restarts every timer.
+    void finish_update()
+    {
+        update_active_ = false;
+        this->connected = false;
+        for (unsigned kind : Traits::watched_inputs)
+            this->input_times.erase(kind);
+        input_timer.start(timing.input_ms);
+    }
     // A profile save still due goes to the receiver now (before a halt).
     void save_profile_now() { handle_profile_timer(); }
     static bool valid_monitor_rate(unsigned hz) { return output_setup::valid_monitor_rate(hz); }
