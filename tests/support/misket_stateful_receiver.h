@@ -8,6 +8,7 @@
 // set its rate; `serve` answers what arrived and streams the epochs due.
 // It can be told to fall silent and to cut its next frame in two.
 
+#include "misket_loaders.h"
 #include "misket_receiver.h"
 
 #include <chrono>
@@ -37,6 +38,7 @@ public:
     void fall_silent(bool on) { silent_ = on; }
     void cut_next_frame() { cut_next_ = true; }
     double position_interval() const { return pvt_interval_; }
+    misket_loaders_t& loaders() { return loaders_; }
 
     // Answers the commands that arrived within ms and writes the epochs due.
     void serve(int ms)
@@ -51,8 +53,18 @@ public:
             const std::size_t end = got.find("\r\n", open);
             if (close == std::string::npos || end == std::string::npos || close > end)
                 break;  // the rest of the command is still on its way
+            const std::string name = got.substr(open + 1, close - open - 1);
+            if (misket_loaders_t::takes(name)) {
+                const std::size_t n = misket_loaders_t::frame_length(got, close + 1);
+                if (n == 0)
+                    break;
+                parsed_ = close + 1 + n;
+                if (!silent_)
+                    write(loaders_.binary(name, got.substr(close + 1, n)));
+                continue;
+            }
             parsed_ = end + 2;
-            answer(got.substr(open + 1, close - open - 1), got.substr(close + 1, end - close - 1));
+            answer(name, got.substr(close + 1, end - close - 1));
         }
         stream();
     }
@@ -60,7 +72,7 @@ public:
 private:
     void send(const std::string& frame)
     {
-        if (silent_)
+        if (silent_ || loaders_.rebooting())
             return;
         if (cut_next_) {
             cut_next_ = false;
@@ -73,6 +85,8 @@ private:
     {
         if (name == "PING")
             return send(R::ascii("PING", port_));
+        if (std::string reply; loaders_.ascii(name, body, reply))
+            return send(reply);
         if (name == "OUTPUT") {
             // "PVT1B,ONTIME,0.2" on the driver's own port sets the epoch rate
             if (body.rfind("PVT1B,ONTIME,", 0) == 0)
@@ -106,6 +120,7 @@ private:
     }
 
     std::string port_;
+    misket_loaders_t loaders_;
     std::map<std::string, std::string> settings_;
     std::set<std::string> refused_;
     std::size_t parsed_ = 0;

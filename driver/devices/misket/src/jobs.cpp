@@ -77,7 +77,7 @@ bool misket_device_t::fwu_configure_baud(unsigned baud, list_t& out)
 void misket_device_t::fwu_done()
 {
     device_alarm_flag(vorn::deviceInfoMisket_t::alarm_firmware_update, false);
-    connected = false;
+    // the next ping answer is a new connection (finish_update clears the flag)
     if (update_active() && !webui_uploader.is_active())
         finish_update();
 }

@@ -423,15 +423,15 @@ public:
         }
     }
     bool update_active() const { return update_active_; }
-    // The job has ended: the port is the driver's again. The watched inputs
-    // count as lost, so the input watchdog re-initialises the link (ping,
-    // output set-up, queries, held settings) and restarts every timer.
+    // The job has ended: the port is the driver's again. The input
+    // watchdog's next tick re-initialises the link (ping, output set-up,
+    // queries, held settings) and restarts every timer, whether or not the
+    // receiver's streams went on during the job.
     void finish_update()
     {
         update_active_ = false;
         this->connected = false;
-        for (unsigned kind : Traits::watched_inputs)
-            this->input_times.erase(kind);
+        relink_due_ = true;
         input_timer.start(timing.input_ms);
     }
     // A profile save still due goes to the receiver now (before a halt).
@@ -559,8 +559,9 @@ private:
         bool lost = false;
         for (unsigned kind : Traits::watched_inputs)
             lost = lost || input_lost(this->input_times, vorn::gettstamp_sys(), {kind}, timing.input_silence_s);
-        if (!lost)
+        if (!lost && !relink_due_)
             return;
+        relink_due_ = false;
         list_t out;
         init(out);
         send(out);
@@ -590,6 +591,7 @@ private:
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
+    bool relink_due_ = false;
 };
 
 } // namespace devengine
