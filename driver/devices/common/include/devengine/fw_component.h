@@ -10,6 +10,7 @@
 // update. The component reaches the updater (Update) for its timer, its
 // reports and the shared load buffer and loader.
 
+#include "devengine/command_out.h"
 #include "devengine/fw_scan.h"
 #include "devengine/fw_texts.h"
 
@@ -337,19 +338,14 @@ private:
     template <class B>
     static void push(B& b, list_t& out)
     {
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned n = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (n == 0)
-            return;
-        cmd->len = static_cast<std::uint16_t>(n);
-        out.push_back(cmd.release());
+        push_built(b, out);
     }
     void push_step(list_t& out)
     {
         if (pio_)
-            push(pio_bld_, out);
+            push_built(pio_bld_, out);
         else
-            push(main_bld_, out);
+            push_built(main_bld_, out);
     }
 
     // The record read by fill_buf is in place: the frame is built around it

@@ -279,12 +279,7 @@ private:
     {
         typename Traits::output_builder_t b;
         b.set_none();
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned n = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (n == 0)
-            return;
-        cmd->len = static_cast<std::uint16_t>(n);
-        out.push_back(cmd.release());
+        push_built(b, out);
     }
 
     void cold_restart(list_t& out)
@@ -293,12 +288,7 @@ private:
         push_state("Issuing COLDSTART", out);
         typename Traits::cold_start_builder_t b;
         b.set_default_alm(false);
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned n = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (n) {
-            cmd->len = static_cast<std::uint16_t>(n);
-            out.push_back(cmd.release());
-        }
+        push_built(b, out);
         tick_count = 0;
         stage_ = stage_t::cold_restart;
         start_timer(1000);

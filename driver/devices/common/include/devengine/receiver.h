@@ -42,6 +42,7 @@
 //   static unsigned held_key(const request_t&);   // the slot it waits in
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
 
+#include "devengine/command_out.h"
 #include "devengine/driver_log.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
@@ -282,16 +283,7 @@ public:
     // ---- the engine's operations, open to the family's handlers -----------
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
-    bool push_cmd_dev(builder_t& b, list_t& out)
-    {
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned len = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (len == 0)
-            return false;
-        cmd->len = static_cast<std::uint16_t>(len);
-        out.push_back(cmd.release());
-        return true;
-    }
+    bool push_cmd_dev(builder_t& b, list_t& out) { return push_built(b, out); }
 
     // A setting request: the builder set by `set` (false: the value is
     // outside the accepted ones and nothing changes), its command sent, the

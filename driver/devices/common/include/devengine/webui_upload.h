@@ -16,6 +16,7 @@
 //   static constexpr const char* web_root, first_folder, second_folder;
 //   static constexpr unsigned frame_size;   // one web-loader command at most
 
+#include "devengine/command_out.h"
 #include "devengine/timing.h"
 #include "devengine/webui_scan.h"
 #include "gtimer.h"
@@ -307,13 +308,7 @@ private:
     template <class B>
     static bool push(B& b, list_t& out)
     {
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned n = b.build(cmd->buf, Traits::frame_size);
-        if (n == 0)
-            return false;
-        cmd->len = static_cast<std::uint16_t>(n);
-        out.push_back(cmd.release());
-        return true;
+        return push_built(b, out, Traits::frame_size);
     }
     template <class Set>
     bool send_web(Set set, list_t& out)
