@@ -5,7 +5,10 @@
 #include "device_fixture.h"
 
 #include "devengine/fw_scan.h"
+#include "devengine/fw_texts.h"
 #include "devengine/webui_scan.h"
+#include "firmware_package_maker.h"
+#include "vorn/data_type.h"
 #include "vorn/webui_pkg.h"
 
 #include <cstdio>
@@ -160,6 +163,46 @@ TEST_F(jobs_fixture, NothingIsQueriedDuringAJobAndTheLinkComesBackAfterIt)
     feed(fixtures::ascii_frame("PING", "USB1"));
     EXPECT_TRUE(dev.connected);
     EXPECT_TRUE(has(commands(out), "[OUTPUT]NONE,,,\r\n"));
+}
+
+TEST(job_helpers, BootloaderCodesReadAsTheirTexts)
+{
+    using devengine::fwu::boot_error_desc;
+    EXPECT_EQ(boot_error_desc("Ping err", 2), "Ping err: Setup address range error");
+    EXPECT_EQ(boot_error_desc("Ping err", 57), "Ping err: (code = 57)");
+    EXPECT_EQ(boot_error_desc("Load data err", 100), "Load data err: Bad SubID");
+    EXPECT_EQ(boot_error_desc("Write flash failed", 7), "Write flash failed: Write Flash Error");
+}
+
+// A receiver that restarts its output during an update (its channel status
+// comes back) is told again to stay quiet; the frame itself is not handled.
+TEST_F(device_fixture, ChannelStatusDuringAnUpdateTurnsTheOutputOffAgain)
+{
+    char tmpl[] = "/tmp/misket_fw_XXXXXX";
+    ::close(mkstemp(tmpl));
+    {
+        std::FILE* f = std::fopen(tmpl, "wb");
+        const std::string pkg = hobrak_test::fw_component(2, 0x1000, 4);
+        std::fwrite(pkg.data(), 1, pkg.size(), f);
+        std::fclose(f);
+    }
+    connect();
+    out.clear_and_delete();
+    vorn::misket_firmware_update_t m;
+    m.recs.resize(1);
+    m.recs[0].component = vorn::fw_nav;
+    m.filename = tmpl;
+    request(m);
+    ASSERT_TRUE(dev.fw_updater.is_active());
+    ASSERT_TRUE(dev.update_active());
+    ASSERT_TRUE(run_until([&] { return has(ctl.sent, "[OUTPUT]NONE,,,\r\n"); }));
+    out.clear_and_delete();
+    bytes chnl(13, 0);
+    chnl[8] = 1, chnl[9] = 5;
+    feed(fixtures::bin_frame("CHNLSTATUS1B", chnl));
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[OUTPUT]NONE,,,\r\n"});
+    EXPECT_TRUE(of<vorn::msg_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_SAT_TRACK).empty());
+    std::remove(tmpl);
 }
 
 TEST_F(device_fixture, AnUpdateWithoutComponentsFailsAndLeavesThePortAlone)
