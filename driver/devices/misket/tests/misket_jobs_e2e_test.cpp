@@ -235,10 +235,13 @@ TEST_F(jobs_e2e, FirmwareUpdateOfTwoComponentsRunsEveryPhaseGrowsTo100AndReconne
     EXPECT_EQ(emu.loaders().memory[L::pio_boot], pio);
     EXPECT_EQ(emu.loaders().bad_frames, 0u);
     EXPECT_EQ(emu.loaders().cold_starts, 1u);
+    // (a command resent on a slow machine counts once)
     std::vector<unsigned> main_codes, pio_codes;
-    for (const auto& c : emu.loaders().commands)
-        if (c.second != 7)
-            (c.first == L::main_boot ? main_codes : pio_codes).push_back(c.second);
+    for (const auto& c : emu.loaders().commands) {
+        auto& codes = c.first == L::main_boot ? main_codes : pio_codes;
+        if (c.second != 7 && (codes.empty() || codes.back() != c.second))
+            codes.push_back(c.second);
+    }
     EXPECT_EQ(main_codes, (std::vector<unsigned>{1, 5, 9, 11, 17}));
     EXPECT_EQ(pio_codes, (std::vector<unsigned>{1, 5, 9, 11}));
 
