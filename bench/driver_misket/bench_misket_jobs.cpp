@@ -159,10 +159,11 @@ void BM_FirmwareBytesPerSecondOnPty115200(benchmark::State& state)
         m.encodeContents(enc);
         s.client.send_frame(s.port, msg_key_t{cat_device, 37, reserved_default}, enc.buffer());
         auto t0 = std::chrono::steady_clock::time_point{};
+        bool loading = false;
         const bool ok = s.serve_until([&](const frame_t& f) {
             const std::string t = fw_text(f);
-            if (t == "NAV: Loading data")
-                t0 = std::chrono::steady_clock::now();
+            if (t == "NAV: Loading data" && !loading)
+                t0 = std::chrono::steady_clock::now(), loading = true;
             return t == "NAV: Check CRC";
         }, 120000);
         if (!ok) {
