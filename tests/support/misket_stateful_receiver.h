@@ -17,6 +17,7 @@
 // old speed and then followed, as the receiver does; PORT of a numbered
 // port is kept per port and answered to its query ("[PORT]3").
 
+#include "misket_loaders.h"
 #include "misket_receiver.h"
 
 #include <chrono>
@@ -73,6 +74,7 @@ public:
         receiver_emulator_t::clear_received();
         parsed_ = 0;
     }
+    misket_loaders_t& loaders() { return loaders_; }
 
     // Answers the commands that arrived within ms and writes the epochs due.
     void serve(int ms)
@@ -92,8 +94,18 @@ public:
             const std::size_t end = got.find("\r\n", open);
             if (close == std::string::npos || end == std::string::npos || close > end)
                 break;  // the rest of the command is still on its way
+            const std::string name = got.substr(open + 1, close - open - 1);
+            if (misket_loaders_t::takes(name)) {
+                const std::size_t n = misket_loaders_t::frame_length(got, close + 1);
+                if (n == 0)
+                    break;
+                parsed_ = close + 1 + n;
+                if (!silent_)
+                    write(loaders_.binary(name, got.substr(close + 1, n)));
+                continue;
+            }
             parsed_ = end + 2;
-            answer(got.substr(open + 1, close - open - 1), got.substr(close + 1, end - close - 1));
+            answer(name, got.substr(close + 1, end - close - 1));
         }
         stream();
     }
@@ -106,7 +118,7 @@ private:
 
     void send(const std::string& frame)
     {
-        if (silent_)
+        if (silent_ || loaders_.rebooting())
             return;
         if (!speeds_match()) {
             // a wrong speed turns every byte into noise that frames nothing
@@ -124,6 +136,8 @@ private:
     {
         if (name == "PING")
             return send(R::ascii("PING", port_));
+        if (std::string reply; loaders_.ascii(name, body, reply))
+            return send(reply);
         if (name == "OUTPUT")
             return output(body);
         if (name == "PORT")
@@ -206,6 +220,7 @@ private:
     }
 
     std::string port_;
+    misket_loaders_t loaders_;
     std::map<std::string, std::string> settings_;
     std::map<unsigned, std::string> ports_;
     std::set<std::string> refused_;

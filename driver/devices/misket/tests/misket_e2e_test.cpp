@@ -3,9 +3,9 @@
 // driver's queries with what it holds and streams what the driver set up.
 // The driver's periods run ten times faster (VORN_DRIVER_TIME_SCALE).
 
+#include "e2e_fixture.h"
+#include "misket_receiver.h"
 #include "misket_stateful_receiver.h"
-#include "server_process.h"
-#include "wire_client.h"
 
 #include "vorn/almanac.h"
 #include "vorn/data_type.h"
@@ -16,75 +16,10 @@
 #include <chrono>
 #include <thread>
 
-using namespace hobrak_test;
-using namespace vorn_wire;
-
 namespace {
 
-constexpr int wait_ms = 5000;
-const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
-
-struct misket_stateful_e2e : ::testing::Test {
+struct misket_stateful_e2e : e2e_base<misket_stateful_receiver_t> {
     using R = misket_receiver_t;
-    // Starts the server and assigns the misket device to the first
-    // pseudo-terminal.
-    void start()
-    {
-        ASSERT_TRUE(server.start({}, fast));
-        client.close();
-        pty.clear();
-        // the history keeps the frames of an earlier start: look at the new ones
-        const std::size_t from = client.history().size();
-        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
-        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
-        for (std::size_t i = from; i < client.history().size(); ++i) {
-            const auto& f = client.history()[i];
-            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
-                pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
-        }
-        ASSERT_FALSE(pty.empty());
-        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
-        auto ev = client.wait_for(
-            [&](const frame_t& f) {
-                return is_event(f, ev_device_changed) && f.route == port
-                    && payload_from<device_changed_ev_t>(f.contents).device_type == "misket";
-            },
-            wait_ms);
-        ASSERT_TRUE(ev) << server.stderr_text();
-        ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
-        ASSERT_EQ(emu.open_pty(pty), "") << pty;
-    }
-    // The stateful receiver answers and streams by itself.
-    bool serve_until(const std::function<bool()>& pred, int ms)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            emu.serve(10);
-            client.next(20);
-            if (pred())
-                return true;
-        }
-        return false;
-    }
-    bool seen(const std::function<bool(const frame_t&)>& p, std::size_t from = 0)
-    {
-        for (std::size_t i = from; i < client.history().size(); ++i)
-            if (p(client.history()[i]))
-                return true;
-        return false;
-    }
-    bool received(const std::string& cmd) { return emu.received().find(cmd) != std::string::npos; }
-    // The active port reported (the link is up), after history entry `from`.
-    bool active(std::size_t from = 0)
-    {
-        return seen([&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; },
-                    from);
-    }
-    server_process_t server;
-    wire_client_t client;
-    misket_stateful_receiver_t emu;
-    std::string pty;
-    std::uint32_t port = 0;
 };
 
 TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)

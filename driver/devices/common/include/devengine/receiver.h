@@ -42,6 +42,7 @@
 //   static unsigned held_key(const request_t&);   // the slot it waits in
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
 
+#include "devengine/command_out.h"
 #include "devengine/driver_log.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
@@ -136,7 +137,7 @@ public:
         if (!this->connected)
             return;
         queries.mark_all();
-        query_iter(out);
+        query_iter(out);  // sends nothing while a job owns the port
     }
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, list_t& out) override
@@ -285,16 +286,7 @@ public:
     // ---- the engine's operations, open to the family's handlers -----------
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
-    bool push_cmd_dev(builder_t& b, list_t& out)
-    {
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned len = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (len == 0)
-            return false;
-        cmd->len = static_cast<std::uint16_t>(len);
-        out.push_back(cmd.release());
-        return true;
-    }
+    bool push_cmd_dev(builder_t& b, list_t& out) { return push_built(b, out); }
 
     // A setting request: the builder set by `set` (false: the value is
     // outside the accepted ones and nothing changes), its command sent, the
@@ -354,12 +346,14 @@ public:
     void add_query(unsigned row)
     {
         queries.add(row);
-        if (!query_timer.is_active())
+        if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
     void query_iter(list_t& out)
     {
+        if (update_active_)
+            return;  // the rows stay pending until the job has ended
         const bool pending = queries.step(self(), out, vorn::gettstamp_sys(), timing.query_resend_s);
         if (pending && !query_timer.is_active())
             query_timer.start(timing.query_ms);
@@ -425,6 +419,17 @@ public:
         }
     }
     bool update_active() const { return update_active_; }
+    // The job has ended: the port is the driver's again. The input
+    // watchdog's next tick re-initialises the link (ping, output set-up,
+    // queries, held settings) and restarts every timer, whether or not the
+    // receiver's streams went on during the job.
+    void finish_update()
+    {
+        update_active_ = false;
+        this->connected = false;
+        relink_due_ = true;
+        input_timer.start(timing.input_ms);
+    }
     // A profile save still due goes to the receiver now (before a halt).
     void save_profile_now() { handle_profile_timer(); }
     static bool valid_monitor_rate(unsigned hz) { return output_setup::valid_monitor_rate(hz); }
@@ -553,8 +558,9 @@ private:
         bool lost = false;
         for (unsigned kind : Traits::watched_inputs)
             lost = lost || input_lost(this->input_times, vorn::gettstamp_sys(), {kind}, timing.input_silence_s);
-        if (!lost)
+        if (!lost && !relink_due_)
             return;
+        relink_due_ = false;
         list_t out;
         init(out);
         send(out);
@@ -584,6 +590,7 @@ private:
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
+    bool relink_due_ = false;
 };
 
 } // namespace devengine

@@ -43,6 +43,8 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(correction_max_ages)
     DEVENGINE_TEST_ACCESS(sf_sat_list_time)
     DEVENGINE_TEST_ACCESS(ethernet_vcoms)
+    DEVENGINE_TEST_ACCESS(fw_updater)
+    DEVENGINE_TEST_ACCESS(webui_uploader)
     DEVENGINE_TEST_ACCESS(constellation_used)
     DEVENGINE_TEST_ACCESS(serial_port_configs)
     DEVENGINE_TEST_ACCESS(serial_rs232_modes)
