@@ -60,6 +60,9 @@ std::string html_escape(const std::string& s)
 
 std::string time_string(std::uint64_t unix_seconds)
 {
+    constexpr std::uint64_t last = 253402300799;  // 9999-12-31 23:59:59
+    if (unix_seconds > last)
+        return Unknown_str;
     const std::time_t secs = static_cast<std::time_t>(unix_seconds);
     std::tm tm{};
     if (!gmtime_r(&secs, &tm))

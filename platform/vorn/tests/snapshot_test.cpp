@@ -69,6 +69,8 @@ TEST(Snapshot, ValueSetters)
     EXPECT_EQ(value([](auto& r) { r.set(std::string("text")); }), "text");
     EXPECT_EQ(time_string(0), "1970-01-01 00:00:00 UTC");
     EXPECT_EQ(time_string(1700000000), "2023-11-14 22:13:20 UTC");
+    EXPECT_EQ(time_string(253402300799), "9999-12-31 23:59:59 UTC");
+    EXPECT_EQ(time_string(253402300800), Unknown_str);
 }
 
 TEST(Snapshot, CacheRowsAndQualitySummary)

@@ -70,6 +70,13 @@ TEST(SnapshotHelpers, ValueTexts)
     EXPECT_EQ(snap::output_schedule_text(0, 1, methods), vorn::Unknown_str);
     EXPECT_EQ(snap::interval_to_rate(std::numeric_limits<double>::quiet_NaN()), 0u);
 
+    // a receiver's time of any value becomes a whole count without overflow
+    EXPECT_EQ(snap::whole_seconds(1700000000.9), 1700000000u);
+    EXPECT_EQ(snap::whole_seconds(-5.5), 0u);
+    EXPECT_EQ(snap::whole_seconds(std::numeric_limits<double>::quiet_NaN()), 0u);
+    EXPECT_EQ(snap::whole_seconds(1e300), UINT64_MAX);
+    EXPECT_EQ(vorn::time_string(UINT64_MAX), vorn::Unknown_str);
+
     EXPECT_EQ(snap::secret_text("pw"), "********");
     EXPECT_EQ(snap::secret_text(""), "");
     EXPECT_EQ(snap::hh_mm_text(7, 3), "07:03");

@@ -149,9 +149,9 @@ void misket_device_t::snapshot_base_station(std::ostream& os, bool flag)
 {
     table_t t(os, flag, "Base Station Configuration");
     const auto& p = cached<vorn::misket_base_position_t>();
-    vorn::snapshot_latitude_t lat("Latitude");
-    vorn::snapshot_longitude_t lon("Longitude");
-    vorn::snapshot_height_t height("Height");
+    vorn::snapshot_latitude_t lat;
+    vorn::snapshot_longitude_t lon;
+    vorn::snapshot_height_t height;
     if (received_valid(misket_type_t::base_position)) {
         lat.set(p.latitude);
         lon.set(p.longitude);
@@ -187,7 +187,7 @@ void misket_device_t::snapshot_corr_sat_info(std::ostream& os, bool flag)
       << row("Corrections Use Mode", received_valid(misket_type_t::rtg_use_mode),
              rtg_use_mode_string(cached<vorn::misket_rtg_use_mode_t>().mode))
       << row("WQL Almanac Updated", received_valid(misket_type_t::wql_almanac_info),
-             vorn::time_string(static_cast<std::uint64_t>(cached<vorn::misket_wql_almanac_info_t>().tstamp)))
+             vorn::time_string(devengine::snapshot::whole_seconds(cached<vorn::misket_wql_almanac_info_t>().tstamp)))
       << row("New WQL Almanac Available", cache_valid(misket_type_t::sf_alm_status),
              cached<vorn::misket_sf_alm_status_t>().new_alm_ready)
       << row("WQL Almanac Switch Policy", sw_received, sf_alm_switch_mode_string(sw.mode));

@@ -14,6 +14,7 @@
 #include "vorn/text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -148,6 +149,17 @@ inline std::string output_schedule_text(unsigned method, double interval, const 
     if (const unsigned hz = interval_to_rate(interval))
         s += "(" + std::to_string(hz) + "Hz)";
     return s;
+}
+
+// A time in seconds truncated toward zero to a whole count; 0 for a time
+// before 0 or not a number, the largest count for one past it.
+inline std::uint64_t whole_seconds(double t)
+{
+    if (!(t > 0))
+        return 0;
+    if (t >= 18446744073709551615.0)
+        return UINT64_MAX;
+    return static_cast<std::uint64_t>(t);
 }
 
 // Hours and minutes as HH:MM.
