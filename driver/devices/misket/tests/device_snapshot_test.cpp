@@ -275,6 +275,11 @@ TEST_F(snapshot_fixture, SolutionNavigationAndAntennaRowsFollowWhatWasReported)
     g.state = vorn::misket_rtk_glonass_t::on;
     g.type = vorn::misket_rtk_glonass_t::unknown;
     received<vorn::misket_ant_align_t>().mode = vorn::misket_ant_align_t::lat;
+    auto& heights = received<vorn::misket_ant_height_t>().heights;
+    heights[1].use_height = true;
+    heights[1].height = 1.5;
+    heights[1].slant_range = 1234.6;
+    heights[1].radius = 80.4;
     dev.uptime_text = "1 day";
     dev.version_components = {{"NAV", "1.2"}, {"BOOT", "0.9"}};
 
@@ -300,6 +305,15 @@ TEST_F(snapshot_fixture, SolutionNavigationAndAntennaRowsFollowWhatWasReported)
     EXPECT_EQ(value(table(html, "RTK Config"), "GLONASS Rover Type"), vorn::Unknown_str);
     EXPECT_EQ(value(table(html, "MBRTK Config"), "User Angle"), "-");
     EXPECT_EQ(value(table(html, "Receiver Information"), "Uptime"), "1 day");
+    // both antennas, the height itself not shown
+    const std::string adj = table(html, "Antenna Adjustments");
+    const std::size_t second = adj.find("<b>Antenna 2</b>");
+    EXPECT_LT(adj.find("<b>Antenna 1</b>"), second);
+    EXPECT_EQ(value(adj, "Use Adjustments"), "No");
+    EXPECT_EQ(value(adj, "Use Adjustments", second), "Yes");
+    EXPECT_EQ(value(adj, "Slant Range (mm)", second), "1235");
+    EXPECT_EQ(value(adj, "Radius (mm)", second), "80");
+    EXPECT_EQ(count(adj, "<tr>"), 9u);
     const std::string fw = table(html, "Firmware Versions");
     EXPECT_LT(fw.find("<td>BOOT</td><td>0.9</td>"), fw.find("<td>NAV</td><td>1.2</td>"));
 
