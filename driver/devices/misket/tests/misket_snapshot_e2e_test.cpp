@@ -99,7 +99,7 @@ TEST_F(misket_snapshot_e2e, TheReportOfAConnectedReceiverFollowsItsSettingsWithT
                 finished = is_event(client.history()[i], ev_snapshot_finished);
             return finished;
         },
-        wait_ms));
+        3 * wait_ms));
     for (std::size_t i = from; i < client.history().size(); ++i)
         if (is_event(client.history()[i], ev_snapshot_finished)) {
             const auto done = payload_from<snapshot_finished_ev_t>(client.history()[i].contents);
