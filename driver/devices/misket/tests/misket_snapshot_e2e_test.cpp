@@ -75,38 +75,61 @@ std::string masked(std::string html)
            + html.substr(to);
 }
 
+std::size_t pings(const std::string& received)
+{
+    std::size_t n = 0;
+    for (std::size_t at = received.find("[PING]\r\n"); at != std::string::npos; at = received.find("[PING]\r\n", at + 1))
+        ++n;
+    return n;
+}
+
 TEST_F(misket_snapshot_e2e, TheReportOfAConnectedReceiverFollowsItsSettingsWithTheReceiversTextsEscaped)
 {
     for (const auto& s : settings)
         emu.set(s.frame, s.body);
-    start();
-    // every setting answered and handed to the application
-    for (const auto& s : settings) {
-        auto reached = [&](const frame_t& f) {
-            return f.key.category == cat_device && f.key.type == s.type && f.route == port;
-        };
-        ASSERT_TRUE(serve_until([&] { return seen(reached); }, 6 * wait_ms)) << s.frame << "\n" << server.stderr_text();
-    }
-
+    // the driver's own periods: a loaded machine must not starve the input
+    // watchdog into starting the link again while the report is taken
+    start({});
     temp_dir_t dir;
     const std::string path = dir.path() + "/snapshot.html";
-    const std::size_t from = client.history().size();
-    ASSERT_TRUE(client.request(port, req_snapshot, snapshot_req_t{path, "Snapshot", true}));
-    bool finished = false;
-    ASSERT_TRUE(serve_until(
-        [&] {
-            for (std::size_t i = from; i < client.history().size() && !finished; ++i)
-                finished = is_event(client.history()[i], ev_snapshot_finished);
-            return finished;
-        },
-        3 * wait_ms));
-    for (std::size_t i = from; i < client.history().size(); ++i)
-        if (is_event(client.history()[i], ev_snapshot_finished)) {
-            const auto done = payload_from<snapshot_finished_ev_t>(client.history()[i].contents);
-            EXPECT_TRUE(done.ok) << done.error;
-            EXPECT_EQ(done.path, path);
-        }
-    const std::string html = read_file(path);
+    std::string html;
+    // should the link still start again in between, the next attempt waits
+    // for the settings of the new link
+    for (int attempt = 0; attempt < 3 && html.empty(); ++attempt) {
+        const std::size_t since = attempt == 0 ? 0 : client.history().size();
+        auto seen_since = [&](unsigned type) {
+            for (std::size_t i = since; i < client.history().size(); ++i) {
+                const auto& f = client.history()[i];
+                if (f.key.category == cat_device && f.key.type == type && f.route == port)
+                    return true;
+            }
+            return false;
+        };
+        // connected, then every setting answered and handed to the application
+        ASSERT_TRUE(serve_until([&] { return seen_since(2); }, 6 * wait_ms)) << server.stderr_text();
+        const std::size_t pings_before = pings(emu.received());
+        for (const auto& s : settings)
+            ASSERT_TRUE(serve_until([&] { return seen_since(s.type); }, 6 * wait_ms))
+                << s.frame << "\n" << server.stderr_text();
+
+        const std::size_t from = client.history().size();
+        ASSERT_TRUE(client.request(port, req_snapshot, snapshot_req_t{path, "Snapshot", true}));
+        std::size_t done = 0;
+        ASSERT_TRUE(serve_until(
+            [&] {
+                for (std::size_t i = from; i < client.history().size() && !done; ++i)
+                    if (is_event(client.history()[i], ev_snapshot_finished))
+                        done = i;
+                return done != 0;
+            },
+            3 * wait_ms));
+        const auto fin = payload_from<snapshot_finished_ev_t>(client.history()[done].contents);
+        ASSERT_TRUE(fin.ok) << fin.error;
+        EXPECT_EQ(fin.path, path);
+        if (pings(emu.received()) == pings_before)
+            html = read_file(path);
+    }
+    ASSERT_FALSE(html.empty()) << "the link started again during every attempt";
 
     // the receiver's markup never reaches the page as markup, nor the password
     for (const char* raw : {"<script", "<b>42", "<i>BASE", "A1<x>", "s3cret"})
