@@ -187,8 +187,8 @@ void qcMainWindow_t::dropEvent(QDropEvent *event)
         return;
     if (QMessageBox::warning(this, QStringLiteral("Confirm Import"), QStringLiteral("Are you sure you want import this file?"),
                              QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::No)
-        return;
+        != QMessageBox::Yes)
+        return;  // No, or the box closed without an answer
     if (!tarsel::deviceStore_t::instance()->canCloseAllDevices()) {
         QMessageBox::warning(this, QStringLiteral("Cannot Close Device(s)"),
                              QStringLiteral("At least one device is not able to be closed at this time.  Please ensure no "

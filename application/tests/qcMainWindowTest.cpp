@@ -16,7 +16,9 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/testSeam.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,18 +42,27 @@ QStringList answering(const std::function<void()> &action, const QString &path,
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-            seen << files->windowTitle();
-            if (path.isEmpty()) {
-                files->reject();
-            } else {
-                files->selectFile(path);
-                files->accept();
+        // the busy dialog may be the modal one: look at every window
+        for (QWidget *top : QApplication::allWidgets()) {
+            if (!top->isWindow() || !top->isVisible())
+                continue;
+            if (auto *files = qobject_cast<QFileDialog *>(top)) {
+                seen << files->windowTitle();
+                if (path.isEmpty()) {
+                    files->reject();
+                } else {
+                    // typed into the name field, as a user would
+                    if (auto *name = files->findChild<QLineEdit *>("fileNameEdit"))
+                        name->setText(path);
+                    static_cast<QDialog *>(files)->accept();
+                }
+            } else if (auto *box = qobject_cast<QMessageBox *>(top)) {
+                seen << box->windowTitle();
+                if (QAbstractButton *b = box->button(answer))
+                    b->click();
+                else
+                    box->done(QMessageBox::Ok);
             }
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen << box->windowTitle();
-            box->done(box->button(answer) ? answer : QMessageBox::Ok);
         }
     });
     timer.start();
@@ -233,19 +244,24 @@ private slots:
         window->saveSettings();
         const QString current = context->currentSettingsFile();
         const QByteArray saved = contents(current);
+        QDir().mkpath(dir.path() + "/out");
         const QString other = dir.path() + "/out/other.ini";
         QFile::copy(current, other);
         window->doAddNewDevice("Simulator", "Extra", Qt::blue);
+        window->show();
 
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(other)});
         auto drop = [&] {
+            // as a real drag: entered (and accepted) first
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window, &enter);
             QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window, &event);
         };
         // No: nothing happens.
-        QCOMPARE(answering(drop, QString(), QMessageBox::No), QStringList({"Confirm Import"}));
-        QCOMPARE(deviceNames(), QStringList({"Extra", "Kept"}));
+        QCOMPARE(answering(drop, QString(), QMessageBox::No).join(","), QStringLiteral("Confirm Import"));
+        QCOMPARE(deviceNames().join(","), QStringLiteral("Extra,Kept"));
         QCOMPARE(contents(current), saved);
         // Yes: the file replaces the settings and the devices are loaded again.
         answering(drop, QString(), QMessageBox::Yes);
