@@ -5,7 +5,10 @@
 #include "tarsel/deviceStatus.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/fixes/dlgFixes.h"
+#include "tarsel/qc/almanacInfo.h"
+#include "tarsel/qc/dlgAllErrorEllipse.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
+#include "tarsel/qc/dlgPositionComparison.h"
 #include "tarsel/qc/qcDevice.h"
 #include "tarsel/qc/styleSheets.h"
 
@@ -101,8 +104,12 @@ void qcMainWindow_t::makeDialogs()
     auto add = [this](const char *title, QWidget *dialog) {
         return pageGroup()->addPage(new vorn_common_qt_gui::tarselPage_t(QString::fromLatin1(title), dialog));
     };
+    d->almanacInfoAction = add("Almanac Info...", new tarsel::qc::dlgAlmanacInfo_t(ctx, this));
+    d->allErrorEllipsesAction = add("All Error Ellipses...", new tarsel::qc::dlgAllErrorEllipse_t(ctx, this));
     d->fixesAction = add("Fixes...", new tarsel::fixes::dlgFixes_t(ctx, this));
     d->generalSettingsAction = add("General Settings...", new tarsel::qc::dlgGeneralSettings_t(ctx, this));
+    d->positionComparisonAction =
+        add("Position Comparison Plot...", new tarsel::qc::dlgPositionComparison_t(ctx, this));
 }
 
 void qcMainWindow_t::makeActions()

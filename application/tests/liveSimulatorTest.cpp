@@ -21,6 +21,7 @@
 #include "vorn_common_qt_gui/qualityWidgets.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,7 @@ class liveSimulatorTest : public QObject
 private slots:
     void firstStartShowsTheSimulatorWithQualityControl()
     {
+        extTest::boxAnswerer_t boxes;  // a box would stop the start
         qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
         qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
         qunsetenv("VORN_DATA_PATH");
@@ -53,28 +55,46 @@ private slots:
         // The panel grades live values on the clock.
         auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
         QVERIFY(panel);
-        QTRY_VERIFY_WITH_TIMEOUT(panel->panel()->lights().first()->quality() != vorn_common_qt_gui::qualityNone, 15000);
+        auto graded = [panel] {
+            int n = 0;
+            for (auto *light : panel->panel()->lights())
+                n += light->quality() != vorn_common_qt_gui::qualityNone;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(graded() >= 3, 15000);  // PDOP, HDOP and VDOP at least
 
+        // The settings dialogs host the device GUI's editors.
+        for (const char *stack : {"configStack", "stackedWidget"}) {
+            bool hosted = false;
+            for (auto *w : sim->findChildren<QStackedWidget *>(stack))
+                hosted = hosted || (w->currentWidget() && w->currentWidget()->objectName() != "blankPage");
+            QVERIFY2(hosted, stack);
+        }
         extTest::saveScreenshot(window, "live_main_window");
         extTest::saveScreenshot(sim, "live_qc_device_window");
-        for (auto *page : sim->pageGroup()->pages()) {
-            const QString t = page->title();
-            if (t == "QC Settings..." || t == "Quality Display Configuration..." || t == "Take Fix..." || t == "Log Data...") {
-                page->show();
-                QTest::qWait(300);
-                QString name = t.toLower();
-                name.remove('.').replace(' ', '_');
-                extTest::saveScreenshot(page->widget(), "live_" + name);
-                page->hide();
-            }
-        }
+        // The start asks nothing. The scatter plot, shown by the first start,
+        // still reports its unset centre once when its settings load.
+        boxes.seen.removeAll(QStringLiteral("Input Error|Failed to update center position"));
+        QCOMPARE(boxes.seen.join(" / "), QString());
+        // (what the pages below ask, unconfigured, is their own business)
+        // Every page of the device and the main window's plots, each after a
+        // clock tick with it open.
+        auto shoot = [](vorn_common_qt_gui::tarselPage_t *page) {
+            page->show();
+            QTest::qWait(1200);
+            QString name = page->title().toLower();
+            name.remove('.').replace(' ', '_');
+            extTest::saveScreenshot(page->widget(), "live_" + name);
+            page->hide();
+        };
+        for (auto *page : sim->pageGroup()->pages())
+            if (page->title() != "Open Port..." && page->title() != "Upload File...")
+                shoot(page);
+        const QStringList mainPages = {"General Settings...", "Almanac Info...", "All Error Ellipses...",
+                                       "Position Comparison Plot...", "Fixes..."};
         for (auto *page : window->findChildren<vorn_common_qt_gui::tarselPage_t *>())
-            if (page->title() == "General Settings...") {
-                page->show();
-                QTest::qWait(200);
-                extTest::saveScreenshot(page->widget(), "live_general_settings");
-                page->hide();
-            }
+            if (mainPages.contains(page->title()))
+                shoot(page);
 
         window->closeAll();
         delete window;  // and the context with it

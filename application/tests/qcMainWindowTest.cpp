@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(settings.mid(settings.size() - 2), QStringList({"|", "Site Configuration..."}));
         QCOMPARE(settings.count("Site Configuration..."), 1);
         const QStringList view = extTest::menuTexts(bar, "View");
-        QVERIFY(view.indexOf("Fixes...") > view.indexOf("Alarms..."));
+        QCOMPARE(view.mid(view.indexOf("Alarms...")), QStringList({"Alarms...", "Almanac Info...", "Fixes...",
+                                                                   "All Error Ellipses...", "Position Comparison Plot..."}));
         const QStringList help = extTest::menuTexts(bar, "Help");
         QCOMPARE(help.mid(0, 3), QStringList({"What's New...", "Upgrade Tarsel...", "Help..."}));
         QVERIFY(help.last().startsWith("About Tarsel"));

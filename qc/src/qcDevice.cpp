@@ -1,8 +1,13 @@
 #include "tarsel/qc/qcDevice.h"
 
+#include "tarsel/qc/dlgErrorEllipse.h"
 #include "tarsel/qc/dlgExtLogData.h"
+#include "tarsel/qc/dlgGraphs.h"
+#include "tarsel/qc/dlgQcGraphs.h"
 #include "tarsel/qc/dlgQcSettings.h"
 #include "tarsel/qc/dlgQualityDisplayConfiguration.h"
+#include "tarsel/qc/dlgSatelliteForecast.h"
+#include "tarsel/qc/headingDialogs.h"
 #include "tarsel/qc/qcDeviceGui.h"
 #include "tarsel/qc/signalStatusWidget.h"
 
@@ -62,6 +67,9 @@ struct qcDevice_t::private_t
     signalStatusWidget_t *signalStatusWidget = nullptr;
     fixes::dlgTakeFix_t *takeFixDialog = nullptr;
     dlgExtLogData_t *logDataDialog = nullptr;
+    // The dialogs that host the device GUI's editors.
+    dlgQcSettings_t *qcSettingsDialog = nullptr;
+    dlgQualityDisplayConfiguration_t *qualityDisplayDialog = nullptr;
     QAction *compassRoseAction = nullptr;
     QAction *errorEllipseAction = nullptr;
     QAction *graphsAction = nullptr;
@@ -110,14 +118,30 @@ void qcDevice_t::makeDialogs()
     auto add = [this](const char *title, QWidget *dialog) {
         return pageGroup()->addPage(new vorn_common_qt_gui::tarselPage_t(QString::fromLatin1(title), dialog));
     };
-    if (caps & capQc)
-        d->qcSettingsAction = add("QC Settings...", new dlgQcSettings_t(ctx, this));
-    if (caps & (capGraphs | capGraphsAlt))
-        d->qualityDisplayConfigAction =
-            add("Quality Display Configuration...", new dlgQualityDisplayConfiguration_t(ctx, this));
+    if (caps & capErrorEllipse)
+        d->errorEllipseAction = add("Error Ellipse Plot...", new dlgErrorEllipse_t(ctx, this));
+    if (caps & capQc) {
+        d->qcSettingsDialog = new dlgQcSettings_t(ctx, this);
+        d->qcSettingsAction = add("QC Settings...", d->qcSettingsDialog);
+        d->qcGraphsAction = add("QC Graphs...", new dlgQcGraphs_t(ctx, this));
+    }
+    if (caps & (capGraphs | capGraphsAlt)) {
+        d->graphsAction = add("Graphs...", new dlgGraphs_t(ctx, this));
+        d->qualityDisplayDialog = new dlgQualityDisplayConfiguration_t(ctx, this);
+        d->qualityDisplayConfigAction = add("Quality Display Configuration...", d->qualityDisplayDialog);
+    }
+    if (caps & capSatellites) {
+        d->satelliteCalculationAction = add("Satellite Calculations...", new dlgSatelliteCalculation_t(ctx, this));
+        d->satelliteForecastAction = add("Satellite Forecast...", new dlgSatelliteForecast_t(ctx, this));
+    }
     if (caps & capTakeFix) {
         d->takeFixDialog = new fixes::dlgTakeFix_t(ctx, this);
         d->takeFixAction = add("Take Fix...", d->takeFixDialog);
+    }
+    if (caps & capHeading) {
+        if (deviceOldType() != vorn_common_qt::deviceNameGyro)
+            d->tapeDisplayAction = add("Tape Display...", new dlgTapeDisplay_t(ctx, this));
+        d->compassRoseAction = add("Compass Rose...", new dlgCompassRose_t(ctx, this));
     }
 }
 
@@ -200,6 +224,12 @@ void qcDevice_t::makeDockWidget()
     if (caps & (capSignalStatus | capHemisphere))
         makeSignalStatusDock();
     updateDockWidgetName();
+    // The device GUI's editors exist now; the dialogs that host them take
+    // them up.
+    if (d->qcSettingsDialog)
+        d->qcSettingsDialog->updateUi();
+    if (d->qualityDisplayDialog)
+        d->qualityDisplayDialog->updateUi();
 }
 
 void qcDevice_t::makeQualityPanelDock()

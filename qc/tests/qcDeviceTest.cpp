@@ -68,9 +68,21 @@ private slots:
         QStringList titles;
         for (auto *page : w->pageGroup()->pages())
             titles << page->title();
-        for (const char *t : {"QC Settings...", "Quality Display Configuration...", "Take Fix..."})
-            QVERIFY2(titles.contains(QLatin1String(t)), t);
-        QVERIFY(!titles.contains(QStringLiteral("Tape Display...")) || titles.contains(QStringLiteral("Compass Rose...")));
+        // The simulator's type has every quality-control capability.
+        const QStringList qcPages = {"Error Ellipse Plot...", "QC Settings...", "QC Graphs...", "Graphs...",
+                                     "Quality Display Configuration...", "Satellite Calculations...",
+                                     "Satellite Forecast...", "Take Fix...", "Tape Display...", "Compass Rose..."};
+        QStringList found;
+        for (const QString &t : titles)
+            if (qcPages.contains(t))
+                found << t;
+        QCOMPARE(found, qcPages);
+        const QStringList view = extTest::menuTexts(w->menuBar(), "View");
+        const int graphs = view.indexOf("Graphs...");
+        QVERIFY(graphs > 0 && view.at(graphs - 1) == "|");
+        QCOMPARE(view.mid(graphs), QStringList({"Graphs...", "QC Graphs...", "Error Ellipse Plot...",
+                                                "Satellite Calculations...", "Satellite Forecast...",
+                                                "Tape Display...", "Compass Rose..."}));
 
         const QStringList settings = extTest::menuTexts(w->menuBar(), "Settings");
         const int config = settings.indexOf("Quality Display Configuration...");
