@@ -141,20 +141,31 @@ int argcCopy = 1;
 char name[] = "bench_qc";
 char *argvCopy[] = {name, nullptr};
 
+// Argument: which plots are open: 0 all, 1 the error ellipses, 2 the
+// graphs and QC graphs, 3 the compass roses, 4 the two main-window plots.
 void BM_QcClockTickTenDevices(benchmark::State &state)
 {
+    const int only = int(state.range(0));
+    auto wanted = [only](int kind) { return only == 0 || only == kind; };
     fixture_t f(10);
     for (device_t *d : f.devices) {
-        f.open<qc::dlgErrorEllipse_t>(d);
-        f.open<qc::dlgGraphs_t>(d);
-        f.open<qc::dlgQcGraphs_t>(d);
-        f.open<qc::dlgCompassRose_t>(d);
+        if (wanted(1))
+            f.open<qc::dlgErrorEllipse_t>(d);
+        if (wanted(2)) {
+            f.open<qc::dlgGraphs_t>(d);
+            f.open<qc::dlgQcGraphs_t>(d);
+        }
+        if (wanted(3))
+            f.open<qc::dlgCompassRose_t>(d);
     }
-    f.open<qc::dlgAllErrorEllipse_t>(nullptr);
-    auto *comparison = f.open<qc::dlgPositionComparison_t>(nullptr);
-    qc::positionComparisonConfigSettings_t s;
-    s.activeDevice = f.devices.front();
-    comparison->setConfigSettings(s);
+    if (wanted(4)) {
+        f.open<qc::dlgAllErrorEllipse_t>(nullptr);
+        auto *comparison = f.open<qc::dlgPositionComparison_t>(nullptr);
+        qc::positionComparisonConfigSettings_t s;
+        s.activeDevice = f.devices.front();
+        comparison->setConfigSettings(s);
+    }
+    QApplication::processEvents();
     double t = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -163,11 +174,14 @@ void BM_QcClockTickTenDevices(benchmark::State &state)
         t += 1;
         state.ResumeTiming();
         emit f.context->clockTimeout();
+        // and the repaints the tick asked for
+        QApplication::processEvents();
     }
 }
-BENCHMARK(BM_QcClockTickTenDevices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QcClockTickTenDevices)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// Arguments: hours, window width (about 60 or 1920 data columns).
+// Arguments: hours, window width: the narrowest window (about 300 data
+// columns; the step is the same for fewer than 60) or about 1920 columns.
 void BM_SatelliteForecast(benchmark::State &state)
 {
     fixture_t f(1);

@@ -39,14 +39,10 @@ dlgAllErrorEllipse_t::dlgAllErrorEllipse_t(tarsel::context_t *context, QWidget *
     setWindowTitle(tr("All Error Ellipses"));
     resize(389, 403);
     setBaseSize(389, 403);
-    auto *layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto *graphGroup = new QGroupBox(this);
-    graphGroup->setObjectName(QStringLiteral("graphGroup"));
-    auto *graphLayout = new QVBoxLayout(graphGroup);
-    graphLayout->setObjectName(QStringLiteral("verticalLayout"));
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
+    auto *layout = named(new QVBoxLayout(this), "verticalLayout_2");
+    QGroupBox *graphGroup = newGroup(this, "graphGroup");
+    auto *graphLayout = named(new QVBoxLayout(graphGroup), "verticalLayout");
+    auto *row = named(new QHBoxLayout, "horizontalLayout");
     auto *caption = new QLabel(tr("Range:"), graphGroup);
     caption->setObjectName(QStringLiteral("label"));
     QFont f = caption->font();
@@ -64,15 +60,8 @@ dlgAllErrorEllipse_t::dlgAllErrorEllipse_t(tarsel::context_t *context, QWidget *
     auto *plot = new vorn_common_qt_gui::errorEllipseWidget_t(graphGroup);
     plot->setObjectName(QStringLiteral("errorEllipseWidget"));
     graphLayout->addWidget(plot, 1);
-    auto *buttonsGroup = new QGroupBox(this);
-    buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
-    buttonsLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    auto *buttonBox = new QDialogButtonBox(buttonsGroup);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonsLayout->addWidget(buttonBox);
     layout->addWidget(graphGroup, 1);
-    layout->addWidget(buttonsGroup);
+    QDialogButtonBox *buttonBox = addButtonsGroup(layout, this, "horizontalLayout_2");
 
     d->plot.reset(new ellipsePlot_t(plot, rangeLabel, this));
     auto *settings = buttonBox->addButton(tr("Settings"), QDialogButtonBox::ActionRole);

@@ -1,5 +1,7 @@
 #include "tarsel/qc/dlgGraphs.h"
 
+#include "plotHelpers.h"
+
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/graph.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
@@ -60,14 +62,7 @@ dlgGraphs_t::dlgGraphs_t(tarsel::context_t *context, QWidget *parent)
     rulerLayout->addWidget(ruler);
     graphLayout->addWidget(rulerGroup);
     layout->addWidget(graphGroup, 1);
-    auto *buttonsGroup = new QGroupBox(this);
-    buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
-    buttonsLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    auto *buttonBox = new QDialogButtonBox(buttonsGroup);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonsLayout->addWidget(buttonBox);
-    layout->addWidget(buttonsGroup);
+    QDialogButtonBox *buttonBox = addButtonsGroup(layout, this, "horizontalLayout_2");
 
     d->configDialog = new deviceGraphSettingsDialog_t(this);
     auto *settings = buttonBox->addButton(tr("Settings"), QDialogButtonBox::ActionRole);

@@ -87,14 +87,8 @@ dlgPositionComparisonConfig_t::dlgPositionComparisonConfig_t(tarsel::context_t *
     d->editor = new rangeEditor_t(grid, 3, group);
     layout->addWidget(group);
     layout->addItem(new QSpacerItem(20, 171, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *buttonsGroup = new QGroupBox(this);
-    buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
-    buttonsLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttonsGroup);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonsLayout->addWidget(buttonBox);
-    layout->addWidget(buttonsGroup);
+    QDialogButtonBox *buttonBox = addButtonsGroup(
+        layout, this, "horizontalLayout", new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     QWidget *order[] = {buttonBox, d->deviceSelect, d->latitudeEdit, d->longitudeEdit,
                         d->editor->autoCombo(), d->editor->rangeEdit(), d->editor->labelsCombo()};
     for (int i = 1; i < 7; ++i)

@@ -38,14 +38,8 @@ dlgErrorEllipseConfig_t::dlgErrorEllipseConfig_t(QWidget *parent) : QDialog(pare
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
     layout->addWidget(group);
     layout->addItem(new QSpacerItem(20, 197, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto *buttonsGroup = new QGroupBox(this);
-    buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
-    buttonsLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttonsGroup);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonsLayout->addWidget(buttonBox);
-    layout->addWidget(buttonsGroup);
+    QDialogButtonBox *buttonBox = addButtonsGroup(
+        layout, this, "horizontalLayout", new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     setTabOrder(buttonBox, d->editor->autoCombo());
     setTabOrder(d->editor->autoCombo(), d->editor->rangeEdit());
     setTabOrder(d->editor->rangeEdit(), d->editor->labelsCombo());

@@ -4,8 +4,13 @@
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "zqconfig/config.h"
 
+#include "tarsel/splitter.h"
+
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 namespace tarsel {
@@ -66,6 +71,40 @@ QLabel *addValueRow(QGridLayout *grid, int row, const char *captionName, const Q
     grid->addWidget(c, row, captionColumn);
     grid->addWidget(v, row, valueColumn);
     return v;
+}
+
+QGroupBox *newGroup(QWidget *parent, const char *name, const QString &title)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
+}
+
+QDialogButtonBox *addButtonsGroup(QBoxLayout *layout, QWidget *parent, const char *layoutName,
+                                  QDialogButtonBox *buttonBox)
+{
+    QGroupBox *group = newGroup(parent, "buttonsGroup");
+    auto *row = named(new QHBoxLayout(group), layoutName);
+    if (!buttonBox)
+        buttonBox = new QDialogButtonBox;
+    buttonBox->setParent(group);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    row->addWidget(buttonBox);
+    layout->addWidget(group);
+    return buttonBox;
+}
+
+tarsel::splitter_t *addSplitter(QBoxLayout *layout, QWidget *owner, QWidget *data, QWidget *plot, int dataSize,
+                                int plotSize)
+{
+    auto *splitter = new tarsel::splitter_t(Qt::Horizontal, owner);
+    splitter->addWidget(data);
+    splitter->addWidget(plot);
+    splitter->setCollapsible(0, true);
+    splitter->setCollapsible(1, false);
+    splitter->setSizes({dataSize, plotSize});
+    layout->addWidget(splitter);
+    return splitter;
 }
 
 void saveRangeSettings(zqconfig::config_t &config, const keyFn_t &key, const rangeSettings_t &s)

@@ -14,8 +14,11 @@
 #include <functional>
 #include <string>
 
+class QBoxLayout;
 class QComboBox;
+class QDialogButtonBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -25,6 +28,10 @@ class distanceEdit_t;
 
 namespace zqconfig {
 class config_t;
+}
+
+namespace tarsel {
+class splitter_t;
 }
 
 namespace tarsel {
@@ -53,6 +60,23 @@ QString fixed2(double value);
 // label ("--") in column valueColumn of row row; returns the value label.
 QLabel *addValueRow(QGridLayout *grid, int row, const char *captionName, const QString &caption,
                     const char *valueName, int valueColumn = 2, int captionColumn = 0);
+
+// Pieces of the dialogs' forms: a group box (without title unless given),
+// and the row of buttons at the bottom: the group "buttonsGroup" with a
+// horizontal layout named layoutName holding the button box "buttonBox".
+QGroupBox *newGroup(QWidget *parent, const char *name, const QString &title = QString());
+QDialogButtonBox *addButtonsGroup(QBoxLayout *layout, QWidget *parent, const char *layoutName,
+                                  QDialogButtonBox *buttonBox = nullptr);
+template <typename L>
+L *named(L *layout, const char *name)
+{
+    layout->setObjectName(QString::fromLatin1(name));
+    return layout;
+}
+// The data and plot panes side by side in a splitter that keeps its sizes;
+// the data pane may collapse.
+tarsel::splitter_t *addSplitter(QBoxLayout *layout, QWidget *owner, QWidget *data, QWidget *plot, int dataSize,
+                                int plotSize);
 
 // The range, automatic range and label type of a polar plot under the keys
 // "range", "auto_scale" and "labels".

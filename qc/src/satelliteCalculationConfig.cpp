@@ -152,14 +152,8 @@ dlgSatelliteCalculationConfig_t::dlgSatelliteCalculationConfig_t(QWidget *parent
     layout->addWidget(timeGroup);
     layout->addItem(new QSpacerItem(20, 95, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto *buttonsGroup = new QGroupBox(this);
-    buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
-    buttonsLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttonsGroup);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonsLayout->addWidget(buttonBox);
-    layout->addWidget(buttonsGroup);
+    QDialogButtonBox *buttonBox = addButtonsGroup(
+        layout, this, "horizontalLayout", new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
     QWidget *order[] = {buttonBox, d->latitudeEdit, d->longitudeEdit, d->heightEdit, positionButton,
                         d->elevMaskEdit, d->dateTimeEdit, timeButton, d->durationCombo};
     for (int i = 1; i < 9; ++i)

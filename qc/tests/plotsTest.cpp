@@ -149,6 +149,7 @@ private slots:
         app.gst(0, 0.4, 0.2, 10, 0.5, 0.6, 0.7);
         dlg.handleClockTimeout();
         QCOMPARE(label(&dlg, "latErrorLabel"), QString("0.50"));
+        QVERIFY(screenshot(&dlg, "qc_error_ellipse"));
         app.gst(0, 0.4, 0.2, 10, 0.9, 0.9, 0.9, dataTimestamp() - 4);
         dlg.handleClockTimeout();
         QVERIFY(ellipses(&dlg).isEmpty());
@@ -163,7 +164,6 @@ private slots:
         dlg.handleClockTimeout();
         QCOMPARE(dlg.configSettings().range, 2.0);
         QCOMPARE(ellipses(&dlg).size(), 1);
-        QVERIFY(screenshot(&dlg, "qc_error_ellipse"));
     }
 
     // A type whose capabilities say it has only QC summaries gets no toggle.

@@ -70,17 +70,16 @@ void errorEllipseWidget_t::drawContents(QPainter &p)
         p.drawLine(QPointF(-b, 0), QPointF(b, 0));
         p.restore();
     }
-    QString note = m_scale;
+    if (!m_scale.isEmpty()) {
+        p.setPen(plotStyle::text());
+        p.drawText(QRectF(6, 4, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, m_scale);
+    }
     if (!m_ellipses.isEmpty()) {
         const ellipse_t &e = m_ellipses.last();
-        if (!note.isEmpty())
-            note += QStringLiteral(": ");
-        note += QStringLiteral("major %1, minor %2, %3°")
-                    .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
-                    .arg(e.orientation, 0, 'f', 1);
+        drawNote(p, QStringLiteral("major %1, minor %2, %3°")
+                       .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
+                       .arg(e.orientation, 0, 'f', 1));
     }
-    if (!note.isEmpty())
-        drawNote(p, note);
 }
 
 void errorEllipseWidget_t::setScaleText(const QString &text)
