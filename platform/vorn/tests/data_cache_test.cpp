@@ -144,3 +144,21 @@ TEST(DataCache, KindsAndSystemsAreKeptApart)
     cache.add(use);
     EXPECT_EQ(cache.size(), 1u);
 }
+
+TEST(DataCache, MessageOfTheDataCategoryThatIsNoRecordIsSkipped)
+{
+    struct not_a_record_t : msg_t {
+        not_a_record_t() : msg_t(CATEGORY_DATA, DATA_TYPE_POS) {}
+    };
+    data_cache_t cache;
+    for (int round = 0; round < 2; ++round) {  // the class is judged once, then remembered
+        msg_list_t list;
+        list.push_back(new not_a_record_t);
+        list.push_back(pos(0.4, 1.0 + round));
+        list.push_back(new not_a_record_t);
+        cache.add(list);
+        ASSERT_NE(cache.get<data_pos_t>(), nullptr);
+        EXPECT_EQ(cache.get<data_pos_t>()->timestamp, 1.0 + round);
+        EXPECT_EQ(cache.size(), 1u);
+    }
+}
