@@ -1,6 +1,5 @@
 #include "vorn/data_cache.h"
 
-#include <cstdint>
 #include <typeinfo>
 
 namespace vorn {
@@ -26,30 +25,15 @@ std::uint32_t system_of(const data_msg_t& rec)
 
 bool plain(std::uint32_t type) { return type < DATA_TYPE_COUNT && !per_system(type); }
 
-// The record behind a message of the data category, or null. Whether a class
-// derives from data_msg_t is worked out once per class and remembered by its
-// type information: a cast search per message costs more than the rest of
-// keeping the record.
-const data_msg_t* as_record(const msg_t& m)
+// The record behind a message of the data category, or null. A message of
+// the class of the copy already kept for its kind is a record; the cast
+// search, which costs more than the rest of keeping a record, is left for
+// the first of a kind and for other classes.
+const data_msg_t* as_record(const data_cache_t& cache, const msg_t& m)
 {
-    struct known_t {
-        const std::type_info* type;
-        bool record;
-    };
-    static constexpr std::size_t slots = 128;
-    static thread_local known_t known[slots] = {};
-    const std::type_info* type = &typeid(m);
-    const std::size_t start = (reinterpret_cast<std::uintptr_t>(type) >> 4) % slots;
-    for (std::size_t i = 0; i < 8; ++i) {
-        known_t& k = known[(start + i) % slots];
-        if (k.type == type)
-            return k.record ? static_cast<const data_msg_t*>(&m) : nullptr;
-        if (!k.type) {
-            const data_msg_t* rec = dynamic_cast<const data_msg_t*>(&m);
-            k = {type, rec != nullptr};
-            return rec;
-        }
-    }
+    const data_msg_t* kept = cache.find(static_cast<data_type_t>(m.type()), 0);
+    if (kept && typeid(*kept) == typeid(m))
+        return static_cast<const data_msg_t*>(&m);
     return dynamic_cast<const data_msg_t*>(&m);
 }
 } // namespace
@@ -113,7 +97,7 @@ void data_cache_t::add(const msg_list_t& list)
 {
     for (const msg_t* m : list) {
         if (m && m->category() == msg_t::CATEGORY_DATA)
-            if (const data_msg_t* rec = as_record(*m))
+            if (const data_msg_t* rec = as_record(*this, *m))
                 add(*rec);
     }
 }

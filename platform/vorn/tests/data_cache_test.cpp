@@ -151,7 +151,7 @@ TEST(DataCache, MessageOfTheDataCategoryThatIsNoRecordIsSkipped)
         not_a_record_t() : msg_t(CATEGORY_DATA, DATA_TYPE_POS) {}
     };
     data_cache_t cache;
-    for (int round = 0; round < 2; ++round) {  // the class is judged once, then remembered
+    for (int round = 0; round < 2; ++round) {  // before and after a record of its kind is kept
         msg_list_t list;
         list.push_back(new not_a_record_t);
         list.push_back(pos(0.4, 1.0 + round));
