@@ -4,7 +4,7 @@
 // alone; Reset rewrites it; Apply sends only enabled groups, never a combo
 // without a current item, and collects every failed check in one report.
 
-#include "proxyFixture.h"
+#include "pageTestSupport.h"
 
 #include "vorn-page-binding/submitSteps.h"
 
@@ -19,6 +19,9 @@
 
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
+using page_test::report;
+using page_test::screenshot;
+using page_test::sentTypes;
 
 namespace {
 
@@ -96,31 +99,6 @@ public:
 private:
     remoteMisketDevice_t* proxy_;
 };
-
-template <typename M, typename F, typename V>
-M report(F M::*field, const V& value)
-{
-    M m;
-    m.*field = value;
-    return m;
-}
-
-// The types of the messages sent since the last clear, in order.
-QList<unsigned> sentTypes(proxyFixture_t& f)
-{
-    QList<unsigned> types;
-    for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
-        types << s.key.type;
-    f.seam.clearSent();
-    return types;
-}
-
-void screenshot(QWidget& w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
-    QDir().mkpath(dir);
-    w.grab().save(dir + "/" + name + ".png");
-}
 
 } // namespace
 

@@ -38,6 +38,8 @@ graphLabelType_t graphLabelTypeFromString(const QString &text)
 baseGraphWidget_t::baseGraphWidget_t(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
     plotStyle::followDisplaySettings(this);
     connect(guiSettings_t::get(), &guiSettings_t::distanceUnitChanged, this,
             qOverload<>(&QWidget::update));
@@ -160,8 +162,26 @@ QSize baseGraphWidget_t::minimumSizeHint() const
 
 void baseGraphWidget_t::paintEvent(QPaintEvent *)
 {
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(m_range, 0, 'g', 17)
+                            .arg(int(m_labelType))
+                            .arg(palette().window().color().rgba())
+                            .arg(plotStyle::background().rgba())
+                            .arg(plotStyle::grid().rgba())
+                            .arg(plotStyle::text().rgba())
+                            .arg(plotStyle::frame().rgba())
+                            .arg(distanceLabel(m_range));
+    plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); });
     QPainter p(this);
+    p.drawPixmap(0, 0, m_face);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(plotStyle::labelFont(plotRadius()));
+    p.setPen(plotStyle::text());
+    drawContents(p);
+}
+
+void baseGraphWidget_t::drawFace(QPainter &p)
+{
     p.fillRect(rect(), palette().window());
     const QPointF c = plotCentre();
     const double R = plotRadius();
@@ -211,7 +231,6 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
     p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Range %1").arg(distanceLabel(m_range)));
 
-    drawContents(p);
 }
 
 void baseGraphWidget_t::drawContents(QPainter &) {}

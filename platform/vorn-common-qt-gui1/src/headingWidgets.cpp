@@ -72,7 +72,11 @@ void headingDisplay_t::handleNewDeviceColor(const QColor &colour)
     }
 }
 
-compassRoseStatusWidget_t::compassRoseStatusWidget_t(QWidget *parent) : headingDisplay_t(parent) {}
+compassRoseStatusWidget_t::compassRoseStatusWidget_t(QWidget *parent) : headingDisplay_t(parent)
+{
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QSize compassRoseStatusWidget_t::sizeHint() const
 {
@@ -81,31 +85,19 @@ QSize compassRoseStatusWidget_t::sizeHint() const
 
 void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().window());
     const QPointF c(width() / 2.0, height() / 2.0);
     const double R = std::max(20.0, std::min(width(), height()) / 2.0 - 10.0);
-
-    p.setPen(QPen(plotStyle::frame(), 1.6));
-    p.setBrush(plotStyle::background());
-    p.drawEllipse(c, R, R);
-    const QFont font = plotStyle::labelFont(R);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(palette().window().color().rgba())
+                            .arg(plotStyle::frame().rgba())
+                            .arg(plotStyle::background().rgba())
+                            .arg(plotStyle::grid().rgba())
+                            .arg(plotStyle::text().rgba());
+    plotStyle::cachedLayer(this, m_dial, m_dialKey, key, [&](QPainter &dial) { drawDial(dial, c, R); });
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_dial);
+    p.setRenderHint(QPainter::Antialiasing);
     const QFont bold = plotStyle::labelFont(R, true);
-    for (int d = 0; d < 360; d += 5) {
-        const double a = d * Pi / 180.0;
-        const double inner = R * (d % 30 == 0 ? 0.86 : d % 10 == 0 ? 0.91 : 0.95);
-        p.setPen(QPen(d % 30 == 0 ? plotStyle::frame() : plotStyle::grid(), d % 30 == 0 ? 1.6 : 1.0));
-        p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
-                   QPointF(c.x() + R * std::sin(a), c.y() - R * std::cos(a)));
-        if (d % 30 == 0) {
-            const double rl = R * 0.75;
-            p.setPen(plotStyle::text());
-            p.setFont(d % 90 == 0 ? bold : font);
-            plotStyle::drawCentredText(p, QPointF(c.x() + rl * std::sin(a), c.y() - rl * std::cos(a)),
-                                       cardinal(d), false);
-        }
-    }
     if (hasHeading()) {
         const double a = headingDegrees() * Pi / 180.0;
         const QPointF tip(c.x() + R * 0.84 * std::sin(a), c.y() - R * 0.84 * std::cos(a));
@@ -126,6 +118,30 @@ void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
     p.setFont(big);
     p.setPen(plotStyle::text());
     plotStyle::drawCentredText(p, QPointF(c.x(), c.y() + R * 0.45), headingText());
+}
+
+void compassRoseStatusWidget_t::drawDial(QPainter &p, const QPointF &c, double R)
+{
+    p.fillRect(rect(), palette().window());
+    p.setPen(QPen(plotStyle::frame(), 1.6));
+    p.setBrush(plotStyle::background());
+    p.drawEllipse(c, R, R);
+    const QFont font = plotStyle::labelFont(R);
+    const QFont bold = plotStyle::labelFont(R, true);
+    for (int d = 0; d < 360; d += 5) {
+        const double a = d * Pi / 180.0;
+        const double inner = R * (d % 30 == 0 ? 0.86 : d % 10 == 0 ? 0.91 : 0.95);
+        p.setPen(QPen(d % 30 == 0 ? plotStyle::frame() : plotStyle::grid(), d % 30 == 0 ? 1.6 : 1.0));
+        p.drawLine(QPointF(c.x() + inner * std::sin(a), c.y() - inner * std::cos(a)),
+                   QPointF(c.x() + R * std::sin(a), c.y() - R * std::cos(a)));
+        if (d % 30 == 0) {
+            const double rl = R * 0.75;
+            p.setPen(plotStyle::text());
+            p.setFont(d % 90 == 0 ? bold : font);
+            plotStyle::drawCentredText(p, QPointF(c.x() + rl * std::sin(a), c.y() - rl * std::cos(a)),
+                                       cardinal(d), false);
+        }
+    }
 }
 
 headingStatusWidget_t::headingStatusWidget_t(QWidget *parent) : headingDisplay_t(parent) {}

@@ -70,12 +70,27 @@ void errorEllipseWidget_t::drawContents(QPainter &p)
         p.drawLine(QPointF(-b, 0), QPointF(b, 0));
         p.restore();
     }
+    if (!m_scale.isEmpty()) {
+        p.setPen(plotStyle::text());
+        p.drawText(QRectF(6, 4, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, m_scale);
+    }
     if (!m_ellipses.isEmpty()) {
         const ellipse_t &e = m_ellipses.last();
         drawNote(p, QStringLiteral("major %1, minor %2, %3°")
                        .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
                        .arg(e.orientation, 0, 'f', 1));
     }
+}
+
+void errorEllipseWidget_t::setScaleText(const QString &text)
+{
+    m_scale = text;
+    update();
+}
+
+QString errorEllipseWidget_t::scaleText() const
+{
+    return m_scale;
 }
 
 positionComparisonWidget_t::positionComparisonWidget_t(QWidget *parent) : baseGraphWidget_t(parent) {}

@@ -21,9 +21,11 @@ enum recordType_t : std::uint32_t {
     recHDop = 8,
     recHeight = 9,
     recPos = 10,
+    recPrStats = 11,
     recPvDop = 12,
     recSatTrack = 13,
     recSatUse = 15,
+    recQc = 27,
     recHeading = 35,
 };
 
@@ -137,6 +139,34 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             emit satellitesUpdated();
             break;
         }
+        case recPrStats: {
+            bool multiSystem = false;
+            unsigned system = 0;
+            prStats_t s;
+            prStats_t::figure_t* figures[] = {&s.rangeRms, &s.semiMajor, &s.semiMinor, &s.orientation,
+                                              &s.latError, &s.lonError, &s.heightError};
+            d >> multiSystem >> system;
+            for (auto* f : figures)
+                d >> f->valid;
+            for (auto* f : figures)
+                d >> f->value;
+            prStats_.set(s, t);
+            emit pseudorangeStatsUpdated();
+            break;
+        }
+        case recQc: {
+            // The proprietary GST's first figure is the a-posteriori unit
+            // variance of the receiver's own testing.
+            qcSummary_t s;
+            s.time = t;
+            d >> s.unitVariance >> s.semiMajor >> s.semiMinor >> s.orientation >> s.latError >> s.lonError
+                >> s.heightError >> s.fTestPassed;
+            if (!qcDataStore_)
+                qcDataStore_.reset(new qcDataStore_t);
+            qcDataStore_->addSummary(s);
+            emit qcSummaryUpdated();
+            break;
+        }
         default:
             break;
         }
@@ -144,6 +174,13 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
         qWarning("malformed data record %u from port %u dropped: %s", key.type,
                  port_ ? port_->id() : 0u, e.what());
     }
+}
+
+void qcDataStore_t::addSummary(const qcSummary_t& s)
+{
+    if (summary_.size() >= maxSummaries)
+        summary_.remove(0, summary_.size() - maxSummaries + 1);
+    summary_.append(s);
 }
 
 void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents)

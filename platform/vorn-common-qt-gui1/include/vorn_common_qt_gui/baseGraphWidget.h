@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -71,6 +72,12 @@ protected:
     void drawNote(QPainter &painter, const QString &note) const;
 
 private:
+    // The face, rings, axes and labels: drawn again only when one of the
+    // things they show changes, so a plot whose contents change every
+    // second repaints little more than its contents.
+    void drawFace(QPainter &painter);
+    QPixmap m_face;
+    QString m_faceKey;
     double m_range = 1.0;
     graphLabelType_t m_labelType = graphLabelNone;
     QColor m_drawColor = QColor(0x00, 0x55, 0xcc);

@@ -4,6 +4,7 @@
 // clockwise from north.
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace vorn_common_qt_gui {
@@ -44,6 +45,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The dial, drawn again only when its size or colours change.
+    void drawDial(QPainter &painter, const QPointF &centre, double radius);
+    QPixmap m_dial;
+    QString m_dialKey;
 };
 
 class headingStatusWidget_t : public headingDisplay_t

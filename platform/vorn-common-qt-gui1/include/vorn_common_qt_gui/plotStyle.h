@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QPointF;
@@ -27,6 +30,11 @@ QColor maskLine();
 void followDisplaySettings(QWidget *widget);
 
 // Font of labels, sized to the plot (pixel size between 9 and 13).
+// A layer of a plot that changes seldom (dial, rings, labels), kept in
+// cache and drawn again by draw only when key differs from the key it was
+// last drawn for (size and colours belong in the key).
+void cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
+                 const std::function<void(QPainter &)> &draw);
 QFont labelFont(double plotRadius, bool bold = false);
 
 // Draws text centred on a point, on a translucent halo so it stays readable

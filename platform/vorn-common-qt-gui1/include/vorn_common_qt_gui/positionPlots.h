@@ -32,12 +32,16 @@ public:
     void addEllipse(double orientation, double semiMajor, double semiMinor, double range,
                     const QColor &colour);
     QList<ellipse_t> ellipses() const;
+    // What the axes stand for ("1 sigma"), written with the axes.
+    void setScaleText(const QString &text);
+    QString scaleText() const;
 
 protected:
     void drawContents(QPainter &painter) override;
 
 private:
     QList<ellipse_t> m_ellipses;
+    QString m_scale;
 };
 
 class positionComparisonWidget_t : public baseGraphWidget_t

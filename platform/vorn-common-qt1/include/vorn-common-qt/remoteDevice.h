@@ -57,6 +57,40 @@ public:
     std::string name_;
 };
 
+// Pseudorange error statistics (GST): every figure with its own valid flag.
+// Standard deviations in metres (1 sigma); the orientation of the semi-major
+// axis in radians, clockwise from true north.
+struct prStats_t {
+    struct figure_t {
+        bool valid = false;
+        float value = 0;
+    };
+    figure_t rangeRms, semiMajor, semiMinor, orientation, latError, lonError, heightError;
+};
+
+// One quality-control summary of a receiver's own statistical testing.
+struct qcSummary_t {
+    double time = 0;  // dataTimestamp scale
+    float unitVariance = 0;
+    float semiMajor = 0, semiMinor = 0;  // metres, 1 sigma
+    float orientation = 0;               // radians from true north
+    float latError = 0, lonError = 0, heightError = 0;
+    bool fTestPassed = false;
+};
+
+// The quality-control summaries of a device, oldest first, at most
+// maxSummaries of them.
+class qcDataStore_t {
+public:
+    static const int maxSummaries = 3600;
+    const QVector<qcSummary_t>& summary() const { return summary_; }
+    void addSummary(const qcSummary_t& s);
+    void clear() { summary_.clear(); }
+
+private:
+    QVector<qcSummary_t> summary_;
+};
+
 class remoteDevice_t : public QObject {
     Q_OBJECT
 public:
@@ -117,6 +151,9 @@ public:
     const dataItem_t<int>& corrSatId() const { return corrSatId_; }
     const dataItem_t<float>& corrSatSnr() const { return corrSatSnr_; }
     const dataItem_t<int>& corrNetNumber() const { return corrNetNumber_; }
+    const dataItem_t<prStats_t>& pseudorangeStats() const { return prStats_; }
+    // Null until the device has reported a quality-control summary.
+    qcDataStore_t* qcDataStore() const { return qcDataStore_.get(); }
     // The receiver's elevation mask in degrees.
     float elevationMask() const { return elevationMask_; }
     bool vornReceiver() const;
@@ -147,6 +184,8 @@ signals:
     void dopUpdated();
     void satellitesUpdated();
     void corrStatusUpdated();
+    void pseudorangeStatsUpdated();
+    void qcSummaryUpdated();
 
 protected:
     // Called once per device message of this port, the decoder positioned on
@@ -193,6 +232,8 @@ private:
     dataItem_t<int> corrSatId_;
     dataItem_t<float> corrSatSnr_;
     dataItem_t<int> corrNetNumber_;
+    dataItem_t<prStats_t> prStats_;
+    std::unique_ptr<qcDataStore_t> qcDataStore_;
     float elevationMask_ = 0;
     QMap<unsigned, remoteNavSat_t> navSats_;
     QMap<unsigned, const remoteNavSat_t*> navSatView_;

@@ -1,0 +1,134 @@
+// The misket device-GUI plug-in as the device window uses it: loaded from
+// its file, given the proxy, its menu shows working pages; the two
+// per-device settings go to and come from the settings store under the
+// device's prefix, and only while the device is a misket proxy with a port.
+
+#include "pageTestSupport.h"
+
+#include <vorn-common-qt/strings.h>
+#include <vorn_common_qt_gui/qcBases.h>
+#include <vorn_common_qt_gui/qcGraphsView.h>
+#include <vorn_common_qt_gui/tarselDeviceGui.h>
+#include <vorn_common_qt_gui/tarselPage.h>
+#include <zqconfig/config.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPluginLoader>
+
+#include <memory>
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+tarselDeviceGui_t* createGui(QObject* parent)
+{
+    QPluginLoader loader(pluginPathname("tarsel-gui-misket"));
+    auto* factory = qobject_cast<tarselDeviceGuiFactory_t*>(loader.instance());
+    if (!factory)
+        qFatal("plug-in not loaded: %s", qPrintable(loader.errorString()));
+    return factory->createDeviceGui(parent);
+}
+
+} // namespace
+
+class misketGuiPluginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuOfPagesOnTheProxy()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = createGui(&window);
+        QCOMPARE(gui->parent(), &window);
+        gui->setDevice(f.dev);
+        QStringList titles;
+        for (QAction* a : gui->menu()->actions())
+            titles << a->text();
+        QVERIFY(titles.contains("Solution Control..."));
+        QCOMPARE(gui->pageGroup()->pages().size(), titles.size());
+        QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
+        // Each page is on the live proxy: a report reaches it.
+        f.inject(report(&misketElevationMaskMsg_t::mask, 15.0));
+        for (tarselPage_t* page : gui->pageGroup()->pages()) {
+            QVERIFY(page->widget());
+            gui->pageGroup()->action(page)->trigger();
+            QVERIFY(page->widget()->isVisible());
+            screenshot(*page->widget(), "misket-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
+        }
+        auto* label = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
+        QCOMPARE(label->text(), QString("15.0"));
+
+        // A second initUi rebuilds the menu rather than adding to it.
+        const int count = gui->menu()->actions().size();
+        gui->setDevice(f.dev);
+        QCOMPARE(gui->menu()->actions().size(), count);
+
+        std::unique_ptr<qcPanelBase_t> panel(gui->createQcPanel());
+        std::unique_ptr<qcConfigWidgetBase_t> settings(gui->createQcConfigWidget());
+        std::unique_ptr<qcGraphsView_t> graphs(gui->createQcGraphsView());
+        QVERIFY(panel && settings && graphs);
+        QVERIFY(!panel->parent() && !graphs->parent());
+    }
+
+    void settingsPerDevice()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = createGui(&window);
+        gui->setDevice(f.dev);
+        const std::string rateKey = "port_3_misket_monitor_data_rate", dtmKey = "port_3_misket_show_dtm_warning";
+
+        // No rate reported yet: only the flag is written.
+        zqconfig::config_t store;
+        f.dev->setShowDtmWarning(false);
+        gui->saveSettings(store);
+        QVERIFY(!store.contains(rateKey));
+        bool dtm = true;
+        QVERIFY(store.get(dtmKey, dtm) && !dtm);
+
+        f.inject(report(&misketMonitorRateMsg_t::rate, std::uint8_t(5)));
+        gui->saveSettings(store);
+        unsigned rate = 0;
+        QVERIFY(store.get(rateKey, rate));
+        QCOMPARE(rate, 5u);
+
+        // Loading sends the kept rate to the receiver and restores the flag.
+        store.set(rateKey, 2u);
+        store.set(dtmKey, true);
+        f.seam.clearSent();
+        gui->loadSettings(store);
+        QCOMPARE(unsigned(lastSent<misketMonitorRateMsg_t>(f).rate), 2u);
+        QVERIFY(f.dev->showDtmWarning());
+
+        // Keys missing: nothing changes, nothing is sent.
+        zqconfig::config_t empty;
+        f.dev->setShowDtmWarning(false);
+        f.seam.clearSent();
+        gui->loadSettings(empty);
+        QVERIFY(sentTypes(f).isEmpty());
+        QVERIFY(!f.dev->showDtmWarning());
+
+        gui->useDefaults();
+        QCOMPARE(unsigned(lastSent<misketMonitorRateMsg_t>(f).rate), 1u);
+        QVERIFY(f.dev->showDtmWarning());
+    }
+
+    void withoutAMisketDeviceNothingHappens()
+    {
+        QObject window;
+        tarselDeviceGui_t* gui = createGui(&window);
+        zqconfig::config_t store;
+        gui->saveSettings(store);
+        gui->useDefaults();
+        QCOMPARE(store.size(), std::size_t(0));
+        QVERIFY(gui->menu()->actions().isEmpty());
+    }
+};
+
+QTEST_MAIN(misketGuiPluginTest)
+#include "misketGuiPluginTest.moc"

@@ -1,0 +1,106 @@
+#ifndef PAGES_COMMON_TESTS_PAGETESTSUPPORT_H
+#define PAGES_COMMON_TESTS_PAGETESTSUPPORT_H
+
+// Test support for receiver pages over the misket proxy: a report message
+// with one field set, the types sent since the last clear, a screenshot,
+// and Apply with the error box read back and closed.
+
+#include "proxyFixture.h"
+
+#include "vorn_common_qt_gui/errorText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace page_test {
+
+template <typename M, typename F, typename V>
+M report(F M::*field, const V& value)
+{
+    M m;
+    m.*field = value;
+    return m;
+}
+
+// The types of the messages sent since the last clear, in order.
+inline QList<unsigned> sentTypes(proxyFixture_t& f)
+{
+    QList<unsigned> types;
+    for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
+        types << s.key.type;
+    f.seam.clearSent();
+    return types;
+}
+
+// The last message of type M sent since the last clear (not cleared).
+template <typename M>
+M lastSent(proxyFixture_t& f, int* count = nullptr)
+{
+    M out;
+    int n = 0;
+    for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
+        if (s.key.type == M::messageId) {
+            out = s.template decode<M>();
+            ++n;
+        }
+    if (count)
+        *count = n;
+    return out;
+}
+
+inline void screenshot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    w.grab().save(dir + "/" + name + ".png");
+}
+
+// Closes the modal error box that a submit opens and returns its lines;
+// empty when no box opened.
+struct errorBoxCatcher_t {
+    QStringList lines;
+    bool seen = false;
+    errorBoxCatcher_t()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->objectName() == "errorTextBox") {
+                seen = true;
+                lines = box->text().split('\n');
+                box->done(QMessageBox::Ok);
+            }
+        });
+    }
+};
+
+// Presses the form's Apply and returns the error lines shown.
+inline QStringList apply(QWidget& page)
+{
+    auto* box = page.findChild<QDialogButtonBox*>("buttonBox");
+    errorBoxCatcher_t catcher;
+    box->button(QDialogButtonBox::Apply)->click();
+    QCoreApplication::processEvents();
+    return catcher.lines;
+}
+
+inline void pressReset(QWidget& page)
+{
+    page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();
+}
+
+inline void pressQuery(QWidget& page)
+{
+    for (QAbstractButton* b : page.findChild<QDialogButtonBox*>("buttonBox")->buttons())
+        if (b->text() == "Query")
+            b->click();
+}
+
+} // namespace page_test
+
+#endif

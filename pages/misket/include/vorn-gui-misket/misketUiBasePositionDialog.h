@@ -1,0 +1,34 @@
+#ifndef VORN_GUI_MISKET_MISKETUIBASEPOSITIONDIALOG_H
+#define VORN_GUI_MISKET_MISKETUIBASEPOSITIONDIALOG_H
+
+#include <QDialog>
+
+namespace vorn_common_qt {
+class remoteMisketDevice_t;
+}
+
+namespace vorn_common_qt_gui {
+
+// The base station position: latitude, longitude and height, sent through
+// the proxy on Apply.
+class misketUiBasePositionDialog_t : public QDialog {
+    Q_OBJECT
+public:
+    misketUiBasePositionDialog_t(vorn_common_qt::remoteMisketDevice_t* proxy, QWidget* parent);
+    ~misketUiBasePositionDialog_t() override;
+
+public slots:
+    // The proxy's position, or zeros while it holds none.
+    void reset();
+
+private slots:
+    void submit();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

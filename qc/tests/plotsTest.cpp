@@ -1,0 +1,696 @@
+// The quality-control plots and dialogs with simulated devices: error
+// ellipses from known GST figures, the all-device ellipses, the position
+// comparison (centre, warnings, numeric sort, a range that only grows, the
+// settings' refusals), the heading displays, the almanac information, the
+// satellite forecast's rows for a known almanac, and the device and QC
+// graphs with their graph set and view. Screenshots of each dialog.
+
+#include "plotsTestSupport.h"
+
+#include "tarsel/qc/almanacInfo.h"
+#include "tarsel/qc/dlgAllErrorEllipse.h"
+#include "tarsel/qc/dlgErrorEllipse.h"
+#include "tarsel/qc/dlgGraphs.h"
+#include "tarsel/qc/dlgPositionComparison.h"
+#include "tarsel/qc/dlgQcGraphs.h"
+#include "tarsel/qc/dlgSatelliteForecast.h"
+#include "tarsel/qc/headingDialogs.h"
+
+#include "vorn-common-qt/coordConverter.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/satForecaster.h"
+#include "vorn-common-qt/units.h"
+#include "vorn_common_qt_gui/coordinateEdits.h"
+#include "vorn_common_qt_gui/deviceSelectWidget.h"
+#include "vorn_common_qt_gui/graph.h"
+#include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/headingWidgets.h"
+#include "vorn_common_qt_gui/positionPlots.h"
+#include "vorn_common_qt_gui/qcGraphsView.h"
+#include "vorn_common_qt_gui/tarselDeviceGui.h"
+#include "zqconfig/config.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tarsel;
+using namespace tarsel::qc;
+using namespace vorn_common_qt;
+using namespace qcTest;
+
+namespace {
+
+QString label(QWidget *w, const char *name)
+{
+    auto *l = w->findChild<QLabel *>(name);
+    return l ? l->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+QList<vorn_common_qt_gui::errorEllipseWidget_t::ellipse_t> ellipses(QWidget *w)
+{
+    return w->findChild<vorn_common_qt_gui::errorEllipseWidget_t *>("errorEllipseWidget")->ellipses();
+}
+
+// The position the device 'metres' north-east-ish of the centre: latitude
+// and longitude offsets in degrees on the mean sphere.
+double northDeg(double metres) { return metres / 6371008.8 / rad; }
+
+// A converter that cannot convert, as before the server is ready.
+class refusingConverter_t : public coordConverter_t
+{
+public:
+    bool displayPosition(const position_t &, position_t &) const override { return false; }
+    bool inputPosition(const position_t &, position_t &) const override { return false; }
+};
+
+} // namespace
+
+class plotsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { vorn_common_qt_gui::guiSettings_t::get()->useDefaults(); }
+
+    // The axes and orientation drawn are GST's sigma major, sigma minor and
+    // orientation, at 1 sigma, in both data modes; the auto range picks the
+    // first table entry strictly above the semi-major axis.
+    void errorEllipseFromGst_data()
+    {
+        QTest::addColumn<double>("major");
+        QTest::addColumn<double>("minor");
+        QTest::addColumn<double>("orientation");
+        QTest::addColumn<double>("range");
+        QTest::newRow("GPGST sample") << 0.023 << 0.020 << 273.6 << 0.05;
+        QTest::newRow("on a table value") << 0.5 << 0.2 << 0.0 << 1.0;
+        QTest::newRow("north-east") << 3.2 << 1.1 << 45.0 << 5.0;
+        QTest::newRow("beyond the table") << 25000.0 << 9000.0 << 120.0 << 10000.0;
+    }
+    void errorEllipseFromGst()
+    {
+        QFETCH(double, major);
+        QFETCH(double, minor);
+        QFETCH(double, orientation);
+        QFETCH(double, range);
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        dlgErrorEllipse_t dlg(app.context.get(), w);
+        QCOMPARE(label(&dlg, "modeLabel"), QString("IMCA"));
+        QCOMPARE(label(&dlg, "rangeLabel"), QString("(Auto) 1.00 m"));
+        dlg.setRaimMode(true);
+        QCOMPARE(label(&dlg, "unitVarianceLabel"), QString("N/A"));
+
+        app.gst(0, major, minor, orientation, 0.011, 0.022, 0.033);
+        dlg.handleClockTimeout();
+        auto e = ellipses(&dlg);
+        QCOMPARE(e.size(), 1);
+        QVERIFY(std::fabs(e[0].semiMajor - major) < 1e-3 * major);
+        QVERIFY(std::fabs(e[0].semiMinor - minor) < 1e-3 * minor);
+        QVERIFY(std::fabs(e[0].orientation - orientation) < 1e-3);
+        QCOMPARE(e[0].colour, QColor(Qt::red));
+        QCOMPARE(dlg.configSettings().range, range);
+        QCOMPARE(label(&dlg, "latErrorLabel"), QString("0.01"));
+        QCOMPARE(label(&dlg, "lonErrorLabel"), QString("0.02"));
+        QCOMPARE(label(&dlg, "heightErrorLabel"), QString("0.03"));
+        auto *plot = dlg.findChild<vorn_common_qt_gui::errorEllipseWidget_t *>("errorEllipseWidget");
+        QVERIFY(plot->scaleText().startsWith("1 sigma"));
+
+        // the summary of the receiver's own testing, with its unit variance
+        app.qcSummary(0, 1.25, minor * 2 > major ? minor * 2 : major, minor, orientation, 0.1, 0.2, 0.3);
+        dlg.toggle();
+        QCOMPARE(label(&dlg, "modeLabel"), QString("IMCA"));
+        e = ellipses(&dlg);
+        QCOMPARE(e.size(), 1);
+        QVERIFY(std::fabs(e[0].semiMinor - minor) < 1e-3 * minor);
+        QVERIFY(std::fabs(e[0].orientation - orientation) < 1e-3);
+        QCOMPARE(label(&dlg, "unitVarianceLabel"), QString("1.25"));
+        QCOMPARE(label(&dlg, "heightErrorLabel"), QString("0.30"));
+    }
+
+    // Stale statistics empty the plot; in IMCA mode the values show no data,
+    // in NMEA mode they keep their text. A fixed range never follows.
+    void errorEllipseStaleAndFixed()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        dlgErrorEllipse_t dlg(app.context.get(), w);
+        app.qcSummary(0, 1.0, 0.4, 0.2, 10, 0.1, 0.2, 0.3, dataTimestamp() - 10);
+        dlg.handleClockTimeout();
+        QVERIFY(ellipses(&dlg).isEmpty());
+        QCOMPARE(label(&dlg, "latErrorLabel"), NoDataString);
+        QCOMPARE(label(&dlg, "unitVarianceLabel"), NoDataString);
+
+        dlg.setRaimMode(true);
+        app.gst(0, 0.4, 0.2, 10, 0.5, 0.6, 0.7);
+        dlg.handleClockTimeout();
+        QCOMPARE(label(&dlg, "latErrorLabel"), QString("0.50"));
+        QVERIFY(screenshot(&dlg, "qc_error_ellipse"));
+        app.gst(0, 0.4, 0.2, 10, 0.9, 0.9, 0.9, dataTimestamp() - 4);
+        dlg.handleClockTimeout();
+        QVERIFY(ellipses(&dlg).isEmpty());
+        QCOMPARE(label(&dlg, "latErrorLabel"), QString("0.50"));
+
+        errorEllipseConfigSettings_t fixed;
+        fixed.autoRange = false;
+        fixed.range = 2.0;
+        dlg.setConfigSettings(fixed);
+        QCOMPARE(label(&dlg, "rangeLabel"), QString("2.00 m"));
+        app.gst(0, 40, 20, 10, 0.5, 0.6, 0.7);
+        dlg.handleClockTimeout();
+        QCOMPARE(dlg.configSettings().range, 2.0);
+        QCOMPARE(ellipses(&dlg).size(), 1);
+    }
+
+    // A type whose capabilities say it has only QC summaries gets no toggle.
+    void errorEllipseToggleButton()
+    {
+        app_t app;
+        dlgErrorEllipse_t normal(app.context.get(), app.device(0, "A"));
+        dlgErrorEllipse_t qcOnly(app.context.get(), app.device(1, "B", Qt::blue, qcOnlyType));
+        QVERIFY(normal.findChild<QPushButton *>("toggleButton"));
+        QVERIFY(!qcOnly.findChild<QPushButton *>("toggleButton"));
+    }
+
+    // Settings keys: the device plot applies range and auto range without
+    // "labels"; the all-device plot needs all three. A stored range of 0
+    // keeps the default.
+    void ellipseSettings()
+    {
+        app_t app;
+        device_t *w = app.device(3, "Rover");
+        dlgErrorEllipse_t dlg(app.context.get(), w);
+        dlgAllErrorEllipse_t all(app.context.get(), nullptr);
+        errorEllipseConfigSettings_t s;
+        s.range = 20;
+        s.autoRange = false;
+        s.labelType = vorn_common_qt_gui::graphLabelVertical;
+        dlg.setConfigSettings(s);
+        all.setConfigSettings(s);
+        zqconfig::config_t config;
+        dlg.saveSettings(config, 3);
+        all.saveSettings(config, -1);
+        std::string text;
+        QVERIFY(config.getValue("port_3_labels", text));
+        QCOMPARE(QString::fromStdString(text), QString("Vertical"));
+        QVERIFY(config.getValue("labels", text));
+
+        dlgErrorEllipse_t loaded(app.context.get(), w);
+        dlgAllErrorEllipse_t allLoaded(app.context.get(), nullptr);
+        loaded.loadSettings(config, 3);
+        allLoaded.loadSettings(config, -1);
+        QCOMPARE(loaded.configSettings().range, 20.0);
+        QCOMPARE(loaded.configSettings().labelType, vorn_common_qt_gui::graphLabelVertical);
+        QCOMPARE(allLoaded.configSettings().autoRange, false);
+
+        zqconfig::config_t noLabels;
+        noLabels.set("port_3_range", 0.0);
+        noLabels.set("port_3_auto_scale", false);
+        noLabels.set("range", 7.0);
+        noLabels.set("auto_scale", false);
+        dlgErrorEllipse_t partial(app.context.get(), w);
+        dlgAllErrorEllipse_t allPartial(app.context.get(), nullptr);
+        partial.loadSettings(noLabels, 3);
+        allPartial.loadSettings(noLabels, -1);
+        QCOMPARE(partial.configSettings().range, 1.0);
+        QCOMPARE(partial.configSettings().autoRange, false);
+        QCOMPARE(allPartial.configSettings().range, 1.0);
+        QCOMPARE(allPartial.configSettings().autoRange, true);
+    }
+
+    // Every input device with recent, complete statistics in its colour;
+    // the auto range follows the largest semi-major axis.
+    void allErrorEllipses()
+    {
+        app_t app;
+        app.device(0, "A", Qt::red);
+        app.device(1, "B", Qt::blue);
+        app.device(2, "C", Qt::green);
+        app.device(3, "D", Qt::yellow);
+        dlgAllErrorEllipse_t dlg(app.context.get(), nullptr);
+        dlg.handleClockTimeout();
+        QVERIFY(ellipses(&dlg).isEmpty());
+        QCOMPARE(dlg.configSettings().range, GRAPH_AUTO_RANGE_VALUES[0]);
+
+        app.gst(0, 3.0, 1.0, 30, 1, 1, 1);
+        app.gst(1, 12.0, 4.0, 300, 1, 1, 1);
+        app.gst(2, 80.0, 4.0, 0, 1, 1, 1, dataTimestamp(), false);   // no orientation
+        app.gst(3, 90.0, 4.0, 0, 1, 1, 1, dataTimestamp() - 5);      // stale
+        dlg.handleClockTimeout();
+        const auto e = ellipses(&dlg);
+        QCOMPARE(e.size(), 2);
+        QCOMPARE(e[0].colour, QColor(Qt::red));
+        QCOMPARE(e[1].colour, QColor(Qt::blue));
+        QVERIFY(std::fabs(e[1].orientation - 300.0) < 1e-3);
+        QCOMPARE(dlg.configSettings().range, 20.0);
+        QCOMPARE(label(&dlg, "rangeLabel"), QString("(Auto) 20.00 m"));
+        QVERIFY(screenshot(&dlg, "qc_all_error_ellipses"));
+    }
+
+    // The centre, the rows with range and bearing, numeric sorting, a range
+    // that only grows, and the "No Center" warning once until new settings.
+    void positionComparison()
+    {
+        app_t app;
+        app.device(0, "Near", QColor(20, 20, 120));
+        app.device(1, "Far", QColor(250, 250, 200));
+        app.device(2, "Mid", Qt::red);
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QStringList seen = boxes([&] { dlg.handleClockTimeout(); });
+        QCOMPARE(seen, QStringList{"No Center|No active device has been configured and no center coordinates have "
+                                   "been set. Please configure one to continue."});
+        QVERIFY(dlg.configDialog()->isVisible());
+        dlg.configDialog()->hide();
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+
+        positionComparisonConfigSettings_t s;
+        s.range = 10;
+        s.center.lat = 50 * rad;
+        s.center.lon = 4 * rad;
+        s.center.latValid = s.center.lonValid = true;
+        dlg.setConfigSettings(s);
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), NoDataString);
+        QVERIFY(label(&dlg, "latitudeLabel").startsWith("50"));
+        app.position(0, 50 + northDeg(5), 4);
+        app.position(1, 50 - northDeg(120), 4);
+        app.position(2, 50 + northDeg(40), 4);
+        dlg.handleClockTimeout();
+        auto *tree = dlg.findChild<QTreeWidget *>("deviceTree");
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(dlg.configSettings().range, 200.0);   // grown past 120 m
+        tree->sortItems(2, Qt::AscendingOrder);
+        QStringList order;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            order << tree->topLevelItem(i)->text(0);
+        QCOMPARE(order, (QStringList{"Near", "Mid", "Far"}));   // 5, 40, 120 m; as text "120" < "40" < "5"
+        tree->sortItems(3, Qt::AscendingOrder);
+        QCOMPARE(tree->topLevelItem(0)->text(3).left(5), QString("0.0°"));
+        QCOMPARE(tree->topLevelItem(2)->text(3).left(5), QString("180.0"));
+        auto *plot = dlg.findChild<vorn_common_qt_gui::positionComparisonWidget_t *>("positionComparisonWidget");
+        QCOMPARE(plot->positions().size(), 3);
+
+        // all devices close again: the range stays
+        app.position(1, 50 - northDeg(5), 4);
+        dlg.handleClockTimeout();
+        QCOMPARE(dlg.configSettings().range, 200.0);
+        for (auto *item : tree->findItems("Far", Qt::MatchExactly))
+            QVERIFY(std::fabs(static_cast<dlgPositionComparison_t::item_t *>(item)->range - 5) < 0.01);
+
+        // a selected row keeps its device's colour with readable text
+        tree->findItems("Near", Qt::MatchExactly).first()->setSelected(true);
+        QVERIFY(tree->styleSheet().contains(QColor(20, 20, 120).name()));
+        QVERIFY(tree->styleSheet().contains("#ffffff"));
+        QVERIFY(screenshot(&dlg, "qc_position_comparison"));
+
+        // a device that stops delivering drops out by ageing, the others stay
+        app.position(2, 50, 4, dataTimestamp() - 10);
+        QTRY_VERIFY_WITH_TIMEOUT((app.position(0, 50 + northDeg(5), 4), app.position(1, 50 - northDeg(5), 4),
+                                  dlg.handleClockTimeout(), tree->findItems("Mid", Qt::MatchExactly).isEmpty()),
+                                 15000);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(plot->positions().size(), 2);
+
+        // new settings arm the warnings again; too far for every table
+        // range: one warning
+        dlg.configDialog()->setConfigSettings(dlg.configSettings());
+        dlg.getNewConfigSettings();
+        app.position(0, 10, 4);
+        seen = boxes([&] { dlg.handleClockTimeout(); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen[0].startsWith("Range is too large|"));
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+    }
+
+    // An active device is the centre; without a recent position of it the
+    // ticks only age the rows, with no warning.
+    void positionComparisonActiveDevice()
+    {
+        app_t app;
+        device_t *centre = app.device(0, "Base");
+        app.device(1, "Rover");
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        positionComparisonConfigSettings_t s;
+        s.activeDevice = centre;
+        s.autoRange = false;
+        s.range = 50;
+        boxes([&] { dlg.setConfigSettings(s); });
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), centre->deviceDescription());
+        app.position(0, 10, 20);
+        app.position(1, 10 + northDeg(30), 20);
+        dlg.handleClockTimeout();
+        auto *plot = dlg.findChild<vorn_common_qt_gui::positionComparisonWidget_t *>("positionComparisonWidget");
+        QCOMPARE(plot->positions().size(), 2);
+        bool roverSeen = false;
+        for (const auto &m : plot->positions())
+            if (m.name == app.windows[1]->deviceDescription()) {
+                roverSeen = true;
+                QVERIFY(std::fabs(m.fraction - 0.6) < 1e-3);
+            }
+        QVERIFY(roverSeen);
+
+        zqconfig::config_t config;
+        dlg.saveSettings(config, -1);
+        unsigned port = 99;
+        QVERIFY(config.get("active_device", port));
+        QCOMPARE(port, 0u);
+        app.position(0, 10, 20, dataTimestamp() - 10);
+        app.position(1, 10, 20, dataTimestamp() - 10);
+        auto *tree = dlg.findChild<QTreeWidget *>("deviceTree");
+        QStringList seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen << boxes([&] { dlg.handleClockTimeout(); }), tree->topLevelItemCount() == 0),
+                                 15000);
+        QVERIFY(seen.isEmpty());
+        QVERIFY(plot->positions().isEmpty());
+    }
+
+    // The settings dialog refuses a range of 0 and coordinates out of range,
+    // and treats a missing converter as a failed conversion; a stored range
+    // of 0 keeps the default.
+    void positionComparisonConfig()
+    {
+        app_t app;
+        app.device(0, "Base");
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlgPositionComparisonConfig_t *cfg = dlg.configDialog();
+        QSignalSpy accepted(cfg, &QDialog::accepted);
+        auto *ok = cfg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+        positionComparisonConfigSettings_t s;
+        s.autoRange = false;
+        s.range = 0;
+        s.center.lat = 91 * rad;
+        s.center.lon = 4 * rad;
+        s.center.latValid = true;
+        s.center.lonValid = true;
+        QStringList seen = boxes([&] { cfg->setConfigSettings(s); });
+        cfg->findChild<vorn_common_qt_gui::latitudeEdit_t *>("latitudeEdit")->setRadians(91 * rad);
+        seen = boxes([&] { ok->click(); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen[0].contains("The range must be greater than 0"));
+        QCOMPARE(accepted.count(), 0);
+
+        // a converter that refuses (no geodetic settings yet)
+        refusingConverter_t refusing;
+        app.context->controllerContext()->controller()->setCoordConverter(&refusing);
+        seen = boxes([&] { cfg->setConfigSettings(s); });
+        QCOMPARE(seen, QStringList{"Invalid Coordinates|Failed to convert the coordinates"});
+        s.range = 5;
+        boxes([&] { cfg->setConfigSettings(s); });
+        seen = boxes([&] { ok->click(); });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY(seen[0].contains("Failed to convert the coordinates"));
+        QCOMPARE(accepted.count(), 0);
+
+        // choosing a device disables the coordinates and needs no converter
+        auto *select = cfg->findChild<vorn_common_qt_gui::deviceSelectWidget_t *>("deviceSelectWidget");
+        select->selectDevice(0);
+        QVERIFY(!cfg->findChild<vorn_common_qt_gui::latitudeEdit_t *>("latitudeEdit")->isEnabled());
+        QVERIFY(boxes([&] { ok->click(); }).isEmpty());
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(dlg.configSettings().activeDevice, deviceStore_t::instance()->deviceForPortId(0));
+        QVERIFY(!dlg.configSettings().center.latValid);
+
+        zqconfig::config_t config;
+        config.set("range", 0.0);
+        config.set("auto_scale", false);
+        config.setValue("labels", "None");
+        dlgPositionComparison_t loaded(app.context.get(), nullptr);
+        loaded.loadSettings(config, -1);
+        QCOMPARE(loaded.configSettings().range, 1.0);
+        QCOMPARE(loaded.configSettings().autoRange, false);
+        app.context->controllerContext()->controller()->setCoordConverter(nullptr);
+    }
+
+    // A fresh heading is shown, a stale one clears the display, and a new
+    // device colour reaches it at once.
+    void headingDialogs()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Gyro", Qt::darkGreen);
+        dlgCompassRose_t rose(app.context.get(), w);
+        dlgTapeDisplay_t tape(app.context.get(), w);
+        QCOMPARE(rose.display()->deviceColor(), QColor(Qt::darkGreen));
+        app.heading(0, 90 * rad);
+        rose.handleClockTimeout();
+        tape.handleClockTimeout();
+        QVERIFY(rose.display()->hasHeading());
+        QVERIFY(std::fabs(tape.display()->headingDegrees() - 90.0) < 1e-3);
+        QVERIFY(screenshot(&rose, "qc_compass_rose"));
+        QVERIFY(screenshot(&tape, "qc_tape_display"));
+        w->setDeviceColor(Qt::magenta);
+        QCOMPARE(tape.display()->deviceColor(), QColor(Qt::magenta));
+        app.heading(0, 10 * rad, dataTimestamp() - 4);
+        rose.handleClockTimeout();
+        QVERIFY(!rose.display()->hasHeading());
+    }
+
+    // Oldest, newest and count per constellation, in UTC; an empty store
+    // shows no data and 0.
+    void almanacInfo()
+    {
+        app_t app;
+        almanacInfoWidget_t bare(nullptr);
+        QCOMPARE(label(&bare, "gpsCountLabel"), QString("--"));
+        dlgAlmanacInfo_t dlg(app.context.get(), nullptr);
+        QCOMPARE(label(&dlg, "gpsOldestLabel"), NoDataString);
+        QCOMPARE(label(&dlg, "glonassCountLabel"), QString("0"));
+        const double t = 1767225600; // 2026-01-01 00:00 UTC
+        app.almanacs(t);
+        QCOMPARE(label(&dlg, "gpsCountLabel"), QString("24"));
+        auto *store = app.context->controllerContext()->controller()->almMgrGps();
+        const QString expected =
+            QDateTime::fromSecsSinceEpoch(store->newest(), Qt::UTC).toString(Qt::TextDate) + utcString;
+        QCOMPARE(label(&dlg, "gpsNewestLabel"), expected);
+        QVERIFY(screenshot(&dlg, "qc_almanac_info"));
+        store->clear();
+        QCOMPARE(label(&dlg, "gpsCountLabel"), QString("0"));
+        QCOMPARE(label(&dlg, "gpsNewestLabel"), NoDataString);
+    }
+
+    // The step is the span over the widest graph's columns (at least 60),
+    // whole seconds and never 0.
+    void forecastStep_data()
+    {
+        QTest::addColumn<unsigned>("duration");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<unsigned>("step");
+        QTest::newRow("6 h narrow") << 21600u << 10 << 360u;
+        QTest::newRow("1 day") << 86400u << 60 << 1440u;
+        QTest::newRow("1 week") << 604800u << 0 << 10080u;
+        QTest::newRow("1 day 1920 columns") << 86400u << 1920 << 45u;
+        QTest::newRow("wider than seconds") << 3600u << 7200 << 1u;
+        QTest::newRow("no span") << 0u << 60 << 1u;
+    }
+    void forecastStep()
+    {
+        QFETCH(unsigned, duration);
+        QFETCH(int, width);
+        QFETCH(unsigned, step);
+        QCOMPARE(dlgSatelliteForecast_t::forecastStep(duration, width), step);
+    }
+
+    // For a known almanac, position and time the forecast draws one point
+    // per step from two hours before now, each the forecaster's own figure
+    // for that time; without a recent position it never starts.
+    void satelliteForecast()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        const double now = dataTimestamp();
+        app.almanacs(now);
+        dlgSatelliteForecast_t dlg(app.context.get(), w);
+        dlg.resize(400, 630);
+        dlg.handleClockTimeout();
+        QVERIFY(!dlg.initialized());
+        QCOMPARE(label(&dlg, "latitudeLabel"), QString("--"));
+
+        app.position(0, 52.0, 5.0);
+        app.height(0, 45.0);
+        dlg.handleClockTimeout();
+        QVERIFY(dlg.initialized());
+        QVERIFY(dlg.refreshTimerActive());
+        const auto s = dlg.configSettings();
+        QCOMPARE(s.durationHours, 6);
+        QCOMPARE(s.height, 45.0);
+        const double start = double(s.startTime.toSecsSinceEpoch());
+        QVERIFY(std::fabs(start - (std::trunc(now) - 7200)) <= 2);
+
+        const auto graphs = dlg.findChildren<vorn_common_qt_gui::forecastGraph_t *>();
+        QCOMPARE(graphs.size(), 4);
+        int width = 60;
+        for (auto *g : graphs)
+            width = std::max(width, g->dataWidth());
+        const unsigned step = dlgSatelliteForecast_t::forecastStep(21600, width);
+        satForecaster_t reference;
+        reference.setAlmMgrGps(app.context->controllerContext()->controller()->almMgrGps());
+        reference.setPosition(52 * rad, 5 * rad, 45.0);
+        reference.setElevationMask(0);
+        for (auto *g : graphs) {
+            const auto points = g->points();
+            if (g->forecasterType() == vorn_common_qt_gui::forecasterNumSats)
+                QCOMPARE(unsigned(points.size()), (21600 + step - 1) / step);
+            for (int i : {0, 1, int(points.size()) - 1}) {
+                const double t = points[i].time;
+                QVERIFY(t >= start && t < start + 21600);
+                QCOMPARE(std::fmod(t - start, double(step)), 0.0);
+                reference.setForecastTime(t);
+                satForecastOutput_t out;
+                reference.forecast(out);
+                if (g->forecasterType() == vorn_common_qt_gui::forecasterNumSats) {
+                    QCOMPARE(t, start + double(i) * step);
+                    QCOMPARE(points[i].value, double(out.numSats));
+                    QVERIFY(out.numSats >= 4);
+                } else if (g->forecasterType() == vorn_common_qt_gui::forecasterHdop) {
+                    QVERIFY(out.dopValid);
+                    QVERIFY(std::fabs(points[i].value - out.hdop) < 1e-9);
+                }
+            }
+        }
+        QVERIFY(label(&dlg, "latitudeLabel").startsWith("52"));
+        QVERIFY(screenshot(&dlg, "qc_satellite_forecast"));
+    }
+
+    // The calculation starts now for a day; its settings dialog keeps
+    // "1 Week" and the week is drawn at 10080 s steps when narrow.
+    void satelliteCalculation()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        app.almanacs(dataTimestamp());
+        dlgSatelliteCalculation_t dlg(app.context.get(), w);
+        dlg.resize(300, 630);
+        QVERIFY(dlg.findChild<QPushButton *>("settingsButton")->isVisibleTo(&dlg));
+        QVERIFY(!dlg.findChild<QPushButton *>("refreshButton")->isVisibleTo(&dlg));
+        app.position(0, -33.9, 18.4);
+        app.height(0, 10.0);
+        dlg.handleClockTimeout();
+        QVERIFY(dlg.initialized());
+        QVERIFY(!dlg.refreshTimerActive());
+        QCOMPARE(dlg.configSettings().durationHours, 24);
+
+        dlg.showConfigSettings();
+        auto *cfg = dlg.configDialog();
+        cfg->findChild<QComboBox *>("durationCombo")->setCurrentIndex(1);
+        cfg->findChild<QLineEdit *>("elevMaskLineEdit")->setText("15.0");
+        cfg->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dlg.configSettings().durationHours, 168);
+        QCOMPARE(dlg.configSettings().elevationMask, 15.0);
+        dlg.showConfigSettings();
+        QCOMPARE(cfg->findChild<QComboBox *>("durationCombo")->currentIndex(), 1);
+        QCOMPARE(cfg->findChild<QLineEdit *>("elevMaskLineEdit")->text(), QString("15.0"));
+        cfg->hide();
+        const auto graphs = dlg.findChildren<vorn_common_qt_gui::forecastGraph_t *>();
+        int width = 60;
+        for (auto *g : graphs)
+            width = std::max(width, g->dataWidth());
+        const unsigned step = dlgSatelliteForecast_t::forecastStep(604800, width);
+        for (auto *g : graphs)
+            if (g->forecasterType() == vorn_common_qt_gui::forecasterNumSats)
+                QCOMPARE(unsigned(g->points().size()), (604800 + step - 1) / step);
+        QVERIFY(screenshot(&dlg, "qc_satellite_calculation"));
+    }
+
+    // Sources of the settings packed from the top; an id the set does not
+    // offer is skipped; after the set is destroyed no widget keeps a source
+    // and all are hidden, and the next tick binds a new set's defaults.
+    void deviceGraphs()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        QVERIFY2(w->deviceGui(), "the test device GUI plug-in was not found");
+        dlgGraphs_t dlg(app.context.get(), w);
+        dlg.handleClockTimeout();
+        QVERIFY(dlg.graphSet());
+        auto widgets = dlg.graphWidgets();
+        QCOMPARE(widgets.size(), 4);
+        QCOMPARE(dlg.configSettings().ids(), (QStringList{"num_sats", "hdop", "vdop", "pdop"}));
+
+        vorn_common_qt_gui::deviceGraphSettings_t s;
+        for (const char *id : {"pdop", "no_such", "hdop"})
+            s.addGraphId(vorn_common_qt_gui::graphId_t(id));
+        dlg.setConfigSettings(s);
+        QCOMPARE(widgets[0]->source(), dlg.graphSet()->sourceForId("pdop"));
+        QCOMPARE(widgets[1]->source(), dlg.graphSet()->sourceForId("hdop"));
+        QVERIFY(!widgets[2]->source());
+        QVERIFY(widgets[1]->isVisibleTo(&dlg));
+        QVERIFY(!widgets[2]->isVisibleTo(&dlg));
+        zqconfig::config_t config;
+        dlg.saveSettings(config, 0);
+        std::string id;
+        QVERIFY(config.getValue("port_0_graph_type_1", id));
+        QCOMPARE(id, std::string("no_such"));
+        QVERIFY(!config.getValue("port_0_graph_type_2", id));
+
+        app.record(0, 8, dataTimestamp(), [](vorn_wire::writer_t &wr) {
+            wr.put_bool(true);
+            wr.put_float(1.5f);
+        });
+        dlg.handleClockTimeout();
+        QCOMPARE(widgets[1]->samples().size(), 1);
+        QVERIFY(screenshot(&dlg, "qc_graphs"));
+
+        delete w->deviceGui()->graphSet();
+        for (auto *g : widgets) {
+            QVERIFY(!g->source());
+            QVERIFY(!g->isVisibleTo(&dlg));
+        }
+        QCOMPARE(dlg.configSettings().count(), 0);
+        dlg.handleClockTimeout();
+        QCOMPARE(dlg.configSettings().count(), 4);
+        QVERIFY(widgets[3]->isVisibleTo(&dlg));
+
+        // loading stops at the first missing index
+        zqconfig::config_t gaps;
+        gaps.setValue("port_0_graph_type_0", "vdop");
+        gaps.setValue("port_0_graph_type_2", "hdop");
+        dlg.loadSettings(gaps, 0);
+        QCOMPARE(dlg.configSettings().ids(), QStringList{"vdop"});
+    }
+
+    // Only the selected graph is updated; the info button follows the
+    // graph's information page; the update choice and graph are kept.
+    void qcGraphs()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        dlgQcGraphs_t dlg(app.context.get(), w);
+        QVERIFY(dlg.updating());
+        QVERIFY(dlg.graphsView());
+        auto *combo = dlg.findChild<QComboBox *>("graphCombo");
+        auto *info = dlg.findChild<QPushButton *>("infoButton");
+        QCOMPARE(combo->count(), 2);
+        combo->setCurrentIndex(0);
+        QVERIFY(!info->isEnabled());
+        auto *view = dlg.graphsView();
+        const int before1 = view->graphAt(1)->property("updates").toInt();
+        dlg.updateActiveGraph();
+        QCOMPARE(view->graphAt(1)->property("updates").toInt(), before1);
+        QVERIFY(view->graphAt(0)->property("updates").toInt() > 0);
+        combo->setCurrentIndex(1);
+        QVERIFY(info->isEnabled());
+        info->click();
+        QCOMPARE(view->graphAt(1)->property("infoPrepared").toInt(), 1);
+        QVERIFY(screenshot(&dlg, "qc_qc_graphs"));
+
+        dlg.findChild<QPushButton *>("toggleUpdateButton")->click();
+        QVERIFY(!dlg.updating());
+        QCOMPARE(dlg.findChild<QPushButton *>("toggleUpdateButton")->text(), QString("Start Update"));
+        zqconfig::config_t config;
+        dlg.saveSettings(config, 0);
+        dlgQcGraphs_t loaded(app.context.get(), w);
+        loaded.loadSettings(config, 0);
+        QVERIFY(!loaded.updating());
+        QCOMPARE(loaded.findChild<QComboBox *>("graphCombo")->currentIndex(), 1);
+        config.setValue("port_0_selected_graph", "Renamed");
+        loaded.loadSettings(config, 0);
+        QCOMPARE(loaded.findChild<QComboBox *>("graphCombo")->currentIndex(), -1);
+    }
+};
+
+QTEST_MAIN(plotsTest)
+#include "plotsTest.moc"
