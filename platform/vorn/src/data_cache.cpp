@@ -1,9 +1,17 @@
 #include "vorn/data_cache.h"
 
+#include <typeinfo>
+
 namespace vorn {
 
 namespace {
 // Kinds kept once per satellite system.
+bool per_system(std::uint32_t type)
+{
+    return type == DATA_TYPE_SAT_TRACK || type == DATA_TYPE_SAT_USE || type == DATA_TYPE_PR_STATS
+           || type == DATA_TYPE_SAT_HEALTH;
+}
+
 std::uint32_t system_of(const data_msg_t& rec)
 {
     switch (rec.data_type()) {
@@ -14,45 +22,100 @@ std::uint32_t system_of(const data_msg_t& rec)
     default: return 0;
     }
 }
+
+bool plain(std::uint32_t type) { return type < DATA_TYPE_COUNT && !per_system(type); }
+
+// The record behind a message of the data category, or null. A message of
+// the class of the copy already kept for its kind is a record; the cast
+// search, which costs more than the rest of keeping a record, is left for
+// the first of a kind and for other classes.
+const data_msg_t* as_record(const data_cache_t& cache, const msg_t& m)
+{
+    const data_msg_t* kept = cache.find(static_cast<data_type_t>(m.type()), 0);
+    if (kept && typeid(*kept) == typeid(m))
+        return static_cast<const data_msg_t*>(&m);
+    return dynamic_cast<const data_msg_t*>(&m);
+}
 } // namespace
 
-data_cache_t::data_cache_t(const data_cache_t& o)
+data_cache_t::data_cache_t(const data_cache_t& o) : count_(o.count_)
 {
-    for (const auto& kv : o.cache_)
-        cache_[kv.first].reset(kv.second->clone());
+    for (std::size_t i = 0; i < plain_.size(); ++i)
+        if (o.plain_[i])
+            plain_[i].reset(o.plain_[i]->clone());
+    keyed_.reserve(o.keyed_.size());
+    for (const keyed_t& k : o.keyed_)
+        keyed_.push_back({k.type, k.system, std::unique_ptr<data_msg_t>(k.rec->clone())});
 }
 
 data_cache_t& data_cache_t::operator=(const data_cache_t& o)
 {
     if (this != &o) {
         data_cache_t copy(o);
-        cache_.swap(copy.cache_);
+        plain_.swap(copy.plain_);
+        keyed_.swap(copy.keyed_);
+        std::swap(count_, copy.count_);
     }
     return *this;
 }
 
 data_cache_t::~data_cache_t() = default;
 
+std::unique_ptr<data_msg_t>& data_cache_t::slot(std::uint32_t type, std::uint32_t system)
+{
+    if (plain(type))
+        return plain_[type];
+    for (keyed_t& k : keyed_)
+        if (k.type == type && k.system == system)
+            return k.rec;
+    keyed_.push_back({type, system, nullptr});
+    return keyed_.back().rec;
+}
+
+const std::unique_ptr<data_msg_t>* data_cache_t::find_slot(std::uint32_t type, std::uint32_t system) const
+{
+    if (plain(type))
+        return &plain_[type];
+    for (const keyed_t& k : keyed_)
+        if (k.type == type && k.system == system)
+            return &k.rec;
+    return nullptr;
+}
+
 void data_cache_t::add(const data_msg_t& rec)
 {
-    cache_[{rec.data_type(), system_of(rec)}].reset(rec.clone());
+    const std::uint32_t type = rec.data_type();
+    std::unique_ptr<data_msg_t>& kept = slot(type, per_system(type) ? system_of(rec) : 0);
+    if (kept && kept->assign(rec))
+        return;
+    if (!kept)
+        ++count_;
+    kept.reset(rec.clone());
 }
 
 void data_cache_t::add(const msg_list_t& list)
 {
     for (const msg_t* m : list) {
         if (m && m->category() == msg_t::CATEGORY_DATA)
-            if (const auto* rec = dynamic_cast<const data_msg_t*>(m))
+            if (const data_msg_t* rec = as_record(*this, *m))
                 add(*rec);
     }
 }
 
-void data_cache_t::reset() { cache_.clear(); }
+void data_cache_t::reset()
+{
+    for (auto& p : plain_)
+        p.reset();
+    keyed_.clear();
+    count_ = 0;
+}
 
 const data_msg_t* data_cache_t::find(data_type_t type, std::uint32_t system) const
 {
-    auto it = cache_.find({type, system});
-    return it == cache_.end() ? nullptr : it->second.get();
+    if (!per_system(type) && system != 0)
+        return nullptr;
+    const std::unique_ptr<data_msg_t>* s = find_slot(type, system);
+    return s ? s->get() : nullptr;
 }
 
 } // namespace vorn

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace vorn;
 
 namespace {
@@ -54,4 +56,109 @@ TEST(DataCache, KeepsLatestCopyPerKindAndSystem)
     EXPECT_TRUE(cache.empty());
     EXPECT_EQ(cache.get<data_pos_t>(), nullptr);
     EXPECT_EQ(copy.size(), 3u);
+}
+
+namespace {
+// A record class of its own with a kind the core already has.
+class tagged_pos_t : public data_pos_t {
+public:
+    int tag = 7;
+};
+
+data_sat_track_t* track(std::uint32_t system, std::size_t sats, double t)
+{
+    auto* r = new data_sat_track_t(system);
+    r->sats.resize(sats);
+    for (std::size_t i = 0; i < sats; ++i)
+        r->sats[i].id = static_cast<std::uint8_t>(i + 1);
+    r->set_time(t);
+    return r;
+}
+} // namespace
+
+TEST(DataCache, NewerRecordOverwritesTheKeptCopyWhole)
+{
+    data_cache_t cache;
+    msg_list_t first;
+    first.push_back(pos(0.1, 1.0));
+    first.push_back(track(0, 9, 1.0));
+    first.push_back(track(3, 4, 1.0));
+    cache.add(first);
+    const data_pos_t* kept = cache.get<data_pos_t>();
+    const data_sat_track_t* gps = cache.get<data_sat_track_t>(0);
+
+    msg_list_t second;
+    auto* newer = pos(0.5, 2.0);
+    newer->lon_valid = true;
+    newer->lon = -1.25;
+    newer->set_time(2.0, 2300, 345600.5);
+    second.push_back(newer);
+    second.push_back(track(0, 2, 2.0));
+    cache.add(second);
+
+    // the same copies, overwritten: every field of the newer record, and a
+    // shorter satellite list replaces the longer one instead of merging
+    EXPECT_EQ(cache.get<data_pos_t>(), kept);
+    EXPECT_EQ(kept->lat, 0.5);
+    EXPECT_TRUE(kept->lon_valid);
+    EXPECT_EQ(kept->lon, -1.25);
+    EXPECT_TRUE(kept->time_valid);
+    EXPECT_EQ(kept->gps_week, 2300u);
+    EXPECT_EQ(kept->gps_tow, 345600.5);
+    EXPECT_EQ(cache.get<data_sat_track_t>(0), gps);
+    ASSERT_EQ(gps->sats.size(), 2u);
+    EXPECT_EQ(gps->sats[1].id, 2);
+    EXPECT_EQ(cache.get<data_sat_track_t>(3)->sats.size(), 4u);
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_NE(static_cast<const void*>(kept), static_cast<const void*>(newer));
+}
+
+TEST(DataCache, KindsAndSystemsAreKeptApart)
+{
+    data_cache_t cache;
+    tagged_pos_t tagged;
+    tagged.lat = 0.7;
+    cache.add(tagged);
+    cache.add(*std::unique_ptr<data_pos_t>(pos(0.8, 1.0)));
+    ASSERT_NE(cache.get<data_pos_t>(), nullptr);
+    EXPECT_EQ(cache.get<data_pos_t>()->lat, 0.8);
+    // a kind kept once is not found under a system
+    EXPECT_EQ(cache.get<data_pos_t>(1), nullptr);
+
+    data_sat_use_t use;
+    use.system = 2;
+    cache.add(use);
+    data_pr_stats_t stats;
+    stats.system = 2;
+    cache.add(stats);
+    EXPECT_NE(cache.get<data_sat_use_t>(2), nullptr);
+    EXPECT_EQ(cache.get<data_sat_use_t>(0), nullptr);
+    EXPECT_NE(cache.get<data_pr_stats_t>(2), nullptr);
+    EXPECT_EQ(cache.size(), 3u);
+
+    data_cache_t copy;
+    copy = cache;
+    cache.reset();
+    EXPECT_EQ(copy.size(), 3u);
+    EXPECT_EQ(copy.get<data_pr_stats_t>(2)->system, 2u);
+    cache.add(use);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST(DataCache, MessageOfTheDataCategoryThatIsNoRecordIsSkipped)
+{
+    struct not_a_record_t : msg_t {
+        not_a_record_t() : msg_t(CATEGORY_DATA, DATA_TYPE_POS) {}
+    };
+    data_cache_t cache;
+    for (int round = 0; round < 2; ++round) {  // before and after a record of its kind is kept
+        msg_list_t list;
+        list.push_back(new not_a_record_t);
+        list.push_back(pos(0.4, 1.0 + round));
+        list.push_back(new not_a_record_t);
+        cache.add(list);
+        ASSERT_NE(cache.get<data_pos_t>(), nullptr);
+        EXPECT_EQ(cache.get<data_pos_t>()->timestamp, 1.0 + round);
+        EXPECT_EQ(cache.size(), 1u);
+    }
 }

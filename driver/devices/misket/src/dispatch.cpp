@@ -209,6 +209,7 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     stamp(detail);
 
     auto* use = new vorn::data_sat_use_t;
+    use->sats.reserve(64);  // two constellations' 32-bit sets: one allocation, not one per doubling
     misket::msg_pvt1b_t::sat_use_iter_t it(v);
     devengine::sat_use_t<misket_traits_t>::collect(it, *use, constellation_used);
     auto* count = new vorn::data_sat_count_t;
@@ -339,6 +340,8 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
         if (!tracking::group_of(it.prn(), group, id))
             continue;
         auto& record = groups.group(group);
+        if (record.sats.empty())
+            record.sats.reserve(v.num_sats_tracked());  // one allocation per group, not one per doubling
         if (misket_sbas_records_t::is_sbas(it.prn()))
             sbas.add(it);
         vorn::data_sat_track_t::sat_info_t s;

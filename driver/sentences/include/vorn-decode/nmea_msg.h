@@ -5,6 +5,7 @@
 // sentence it was made from, which must outlive it and stay unchanged.
 
 #include "vorn-decode/nmea_format.h"
+#include "vorn/block_pool.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     nmeaMsg_t(const nmeaMsg_t& other) = default;
     nmeaMsg_t& operator=(const nmeaMsg_t&) = delete;
     virtual ~nmeaMsg_t();
+
+    // One object is made per received sentence: blocks are reused.
+    VORN_POOLED_ALLOCATION
 
     virtual int capabilities() const;
     virtual bool decodeDate(date_t& out) const;

@@ -6,9 +6,9 @@
 
 #include "vorn/data_records.h"
 
-#include <map>
+#include <array>
 #include <memory>
-#include <utility>
+#include <vector>
 
 namespace vorn {
 
@@ -20,12 +20,13 @@ public:
     ~data_cache_t();
 
     // Keeps a copy of every data record of the list (the list keeps its own);
-    // a record replaces the older one of its kind.
+    // a record replaces the older one of its kind. A kept copy is
+    // overwritten in place, so a record already seen costs no allocation.
     void add(const msg_list_t& list);
     void add(const data_msg_t& rec);
     void reset();
-    bool empty() const { return cache_.empty(); }
-    std::size_t size() const { return cache_.size(); }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
 
     // The latest record of a kind (for sat_track / sat_use / pr_stats /
     // sat_health: of the given system), or null.
@@ -37,7 +38,18 @@ public:
     }
 
 private:
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::unique_ptr<data_msg_t>> cache_;
+    // Kinds other than the per-system ones below DATA_TYPE_COUNT sit in
+    // their own slot; the rest are found by kind and system.
+    struct keyed_t {
+        std::uint32_t type, system;
+        std::unique_ptr<data_msg_t> rec;
+    };
+    std::unique_ptr<data_msg_t>& slot(std::uint32_t type, std::uint32_t system);
+    const std::unique_ptr<data_msg_t>* find_slot(std::uint32_t type, std::uint32_t system) const;
+
+    std::array<std::unique_ptr<data_msg_t>, DATA_TYPE_COUNT> plain_;
+    std::vector<keyed_t> keyed_;
+    std::size_t count_ = 0;
 };
 
 } // namespace vorn

@@ -12,6 +12,7 @@
 #include "vorn/record_fields.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 namespace vorn {
 
@@ -28,6 +29,9 @@ public:
     virtual void decodeData(msg_decoder_t& dec);
     // A copy of the whole record (the data cache keeps copies).
     virtual data_msg_t* clone() const = 0;
+    // Copies o into this record when both are of the same class (the data
+    // cache's copies are overwritten in place); false and unchanged otherwise.
+    virtual bool assign(const data_msg_t& o) = 0;
 
     data_type_t data_type() const { return static_cast<data_type_t>(msg_key.type); }
 
@@ -58,6 +62,15 @@ public:
     static constexpr data_type_t TYPE = T;
     data_record_t() : data_msg_t(T) {}
     data_msg_t* clone() const override { return new D(static_cast<const D&>(*this)); }
+    bool assign(const data_msg_t& o) override
+    {
+        if (&o == this)
+            return true;
+        if (typeid(*this) != typeid(D) || typeid(o) != typeid(D))
+            return false;
+        static_cast<D&>(*this) = static_cast<const D&>(o);
+        return true;
+    }
     void encodeData(msg_encoder_t& enc) const override
     {
         field_encoder_t v(enc);

@@ -4,6 +4,7 @@
 // Base of everything a driver exchanges with the device server: device
 // messages, data records, write commands and feedback.
 
+#include "vorn/block_pool.h"
 #include "vorn-wire/frame.h"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ public:
     msg_t(const msg_t&) = default;
     msg_t& operator=(const msg_t&) = default;
 
+    // Messages are made and freed for every value received: their blocks
+    // are reused (block_pool.h). new and delete work as usual.
+    VORN_POOLED_ALLOCATION
+
     // Virtual slots, in order: destructor, deleting destructor,
     // encodeContents, decodeContents, dump.
     virtual ~msg_t();
@@ -55,8 +60,9 @@ std::ostream& operator<<(std::ostream& os, const msg_t& m);
 // The out-list. Every driver operation appends what it produces; the list
 // owns its elements: whatever is still in it when it is destroyed or
 // cleared with clear_and_delete() is deleted. To keep an element, take it
-// out of the list first (pop_front, splice into another list).
-class msg_list_t : public std::list<msg_t*> {
+// out of the list first (pop_front, splice into another list). Its nodes
+// come from the block pool.
+class msg_list_t : public std::list<msg_t*, block_pool::allocator_t<msg_t*>> {
 public:
     msg_list_t() = default;
     msg_list_t(const msg_list_t&) = delete;

@@ -1,0 +1,184 @@
+#ifndef VORN_BLOCK_POOL_H
+#define VORN_BLOCK_POOL_H
+
+// Small heap blocks kept for reuse. The receive path makes and frees a
+// message, a record and a list node for every value it decodes; those
+// blocks come back to a per-thread free list of their size class and are
+// handed out again without a trip through the allocator.
+//
+// Every block is a plain allocation of its class's size, so it may be freed
+// on any thread: a free list that is full gives the block back to the
+// allocator, which bounds what a thread keeps. Header-only, so libraries
+// that use the core's types without linking the core can use it too.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VORN_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define VORN_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define VORN_POOL_POISON(p, n) ((void)(p), (void)(n))
+#define VORN_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace vorn {
+namespace block_pool {
+
+constexpr std::size_t granule = 16;
+// Larger blocks go straight to the allocator.
+constexpr std::size_t max_block = 512;
+constexpr std::size_t class_count = max_block / granule;
+// Bytes a thread keeps at most in one size class's free list.
+constexpr std::size_t kept_bytes = 32 * 1024;
+
+constexpr std::size_t class_of(std::size_t n) { return n == 0 ? 0 : (n - 1) / granule; }
+constexpr std::size_t class_size(std::size_t c) { return (c + 1) * granule; }
+constexpr std::size_t class_limit(std::size_t c)
+{
+    return kept_bytes / class_size(c) < 64 ? 64 : kept_bytes / class_size(c);
+}
+
+// One thread's free lists. Plain data, so that reaching it costs one
+// thread-local access and no construction guard; a separate guard object
+// gives the blocks back when the thread ends.
+struct cache_t {
+    struct node_t {
+        node_t* next;
+    };
+    node_t* heads[class_count];
+    std::uint32_t counts[class_count];
+    bool armed;  // the thread-end guard exists
+    bool gone;   // the thread is ending: blocks go straight back
+
+    void* pop(std::size_t c)
+    {
+        node_t* n = heads[c];
+        if (!n)
+            return nullptr;
+        VORN_POOL_UNPOISON(n, class_size(c));
+        heads[c] = n->next;
+        --counts[c];
+        return n;
+    }
+
+    bool push(std::size_t c, void* p)
+    {
+        if (gone || counts[c] >= class_limit(c))
+            return false;
+        node_t* n = static_cast<node_t*>(p);
+        n->next = heads[c];
+        heads[c] = n;
+        ++counts[c];
+        VORN_POOL_POISON(p, class_size(c));
+        return true;
+    }
+
+    std::size_t kept(std::size_t c) const { return counts[c]; }
+
+    void drain()
+    {
+        for (std::size_t c = 0; c < class_count; ++c)
+            while (void* p = pop(c))
+                ::operator delete(p, class_size(c));
+    }
+};
+
+inline thread_local cache_t thread_cache = {};
+
+struct thread_end_t {
+    ~thread_end_t()
+    {
+        thread_cache.gone = true;
+        thread_cache.drain();
+    }
+};
+
+inline cache_t* this_thread_cache() { return &thread_cache; }
+
+// Made once per thread, on the first block it keeps.
+inline void arm_thread_end()
+{
+    static thread_local thread_end_t guard;
+    thread_cache.armed = true;
+}
+
+// A block of at least n bytes.
+inline void* allocate(std::size_t n)
+{
+    if (n > max_block)
+        return ::operator new(n);
+    const std::size_t c = class_of(n);
+    cache_t& cache = thread_cache;
+    void* p = cache.pop(c);
+    if (!p)
+        p = ::operator new(class_size(c));
+    // bytes past the request stay out of bounds for the sanitizer
+    VORN_POOL_POISON(static_cast<char*>(p) + n, class_size(c) - n);
+    return p;
+}
+
+// Frees a block that allocate(n) gave, with the same n.
+inline void deallocate(void* p, std::size_t n) noexcept
+{
+    if (!p)
+        return;
+    if (n > max_block) {
+        ::operator delete(p, n);
+        return;
+    }
+    const std::size_t c = class_of(n);
+    VORN_POOL_UNPOISON(p, class_size(c));
+    cache_t& cache = thread_cache;
+    if (!cache.armed && !cache.gone)
+        arm_thread_end();
+    if (!cache.push(c, p))
+        ::operator delete(p, class_size(c));
+}
+
+// Standard allocator over the pool (list nodes of the out-list).
+template <typename T>
+struct allocator_t {
+    using value_type = T;
+    allocator_t() noexcept = default;
+    template <typename U>
+    allocator_t(const allocator_t<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(block_pool::allocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { block_pool::deallocate(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const allocator_t<U>&) const noexcept
+    {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const allocator_t<U>&) const noexcept
+    {
+        return false;
+    }
+};
+
+} // namespace block_pool
+} // namespace vorn
+
+// Class-level allocation from the pool, for a polymorphic base with a
+// virtual destructor: deleting any derived object hands back its own size.
+#define VORN_POOLED_ALLOCATION                                                                     \
+    static void* operator new(std::size_t n) { return ::vorn::block_pool::allocate(n); }          \
+    static void* operator new(std::size_t, void* where) noexcept { return where; }                \
+    static void operator delete(void* p, std::size_t n) noexcept                                  \
+    {                                                                                              \
+        ::vorn::block_pool::deallocate(p, n);                                                      \
+    }                                                                                              \
+    static void operator delete(void*, void*) noexcept {}
+
+#endif

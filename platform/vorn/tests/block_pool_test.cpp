@@ -1,0 +1,134 @@
+// The block pool behind messages, records and out-list nodes: blocks come
+// back in their own size class only, a thread keeps a bounded number, and
+// blocks may be freed on another thread or after a thread's cache is gone.
+
+#include "vorn/block_pool.h"
+#include "vorn/data_records.h"
+#include "vorn/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+std::size_t kept(std::size_t size)
+{
+    block_pool::cache_t* cache = block_pool::this_thread_cache();
+    return cache ? cache->kept(block_pool::class_of(size)) : 0;
+}
+} // namespace
+
+TEST(BlockPool, FreedBlockIsReusedOnlyForItsSizeClass)
+{
+    struct case_t {
+        std::size_t freed, asked;
+        bool same_class;
+    };
+    const case_t cases[] = {
+        {24, 24, true},  {24, 32, true},   {17, 30, true},  {32, 33, false},
+        {48, 16, false}, {512, 500, true}, {64, 512, false},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freed << " then " << c.asked);
+        void* a = block_pool::allocate(c.freed);
+        std::memset(a, 0xA5, c.freed);
+        block_pool::deallocate(a, c.freed);
+        void* b = block_pool::allocate(c.asked);
+        // the whole request is writable whatever block comes back
+        std::memset(b, 0x5A, c.asked);
+        EXPECT_EQ(a == b, c.same_class);
+        block_pool::deallocate(b, c.asked);
+    }
+}
+
+TEST(BlockPool, LargeBlocksAndNullPassThrough)
+{
+    const std::size_t big = block_pool::max_block + 1;
+    const std::size_t largest = kept(block_pool::max_block), small = kept(24);
+    void* p = block_pool::allocate(big);
+    std::memset(p, 1, big);
+    block_pool::deallocate(p, big);
+    block_pool::deallocate(nullptr, 24);
+    EXPECT_EQ(kept(block_pool::max_block), largest);
+    EXPECT_EQ(kept(24), small);
+}
+
+TEST(BlockPool, KeepsAtMostItsLimitPerClass)
+{
+    const std::size_t size = 40;
+    const std::size_t limit = block_pool::class_limit(block_pool::class_of(size));
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < limit * 3; ++i)
+        blocks.push_back(block_pool::allocate(size));
+    for (void* p : blocks)
+        block_pool::deallocate(p, size);
+    EXPECT_EQ(kept(size), limit);
+}
+
+TEST(BlockPool, BlocksFreedOnOtherThreadsAndAfterTheirCacheIsGone)
+{
+    std::vector<msg_t*> made;
+    for (int i = 0; i < 200; ++i)
+        made.push_back(new data_pos_t);
+    // freed on a thread that then ends: its cache gives everything back
+    std::thread([&] {
+        for (msg_t* m : made)
+            delete m;
+    }).join();
+    made.clear();
+
+    // made on a thread that ends first, freed here
+    std::thread([&] {
+        for (int i = 0; i < 200; ++i)
+            made.push_back(new data_sat_track_t(1));
+    }).join();
+    for (msg_t* m : made)
+        delete m;
+
+    // freed from a thread-local object destroyed after the thread's cache
+    struct late_t {
+        msg_t* m = nullptr;
+        ~late_t() { delete m; }
+    };
+    std::thread([] {
+        static thread_local late_t late;
+        late_t& first = late;  // made before the cache, so destroyed after it
+        first.m = new cmd_time_sync_t(1.0);
+    }).join();
+}
+
+TEST(BlockPool, MessageDeletedThroughItsBaseReturnsItsOwnSize)
+{
+    // A record deleted through msg_t* must land in the class of the record's
+    // own size; the next record of that kind takes the same block back.
+    msg_t* track = new data_sat_track_t(2);
+    void* block = track;
+    const std::size_t before = kept(sizeof(data_sat_track_t));
+    delete track;
+    EXPECT_EQ(kept(sizeof(data_sat_track_t)), before + 1);
+    auto* again = new data_sat_track_t(3);
+    EXPECT_EQ(static_cast<void*>(again), block);
+    again->sats.resize(40);
+    delete again;
+}
+
+TEST(BlockPool, OutListNodesMoveBetweenLists)
+{
+    msg_list_t a, b;
+    for (int i = 0; i < 10; ++i)
+        a.push_back(new data_pos_t);
+    b.push_back(new data_fom_t);
+    b.append(a);
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(b.size(), 11u);
+    msg_list_t c(std::move(b));
+    EXPECT_EQ(c.size(), 11u);
+    a = std::move(c);
+    EXPECT_EQ(a.size(), 11u);
+    a.clear_and_delete();
+    EXPECT_TRUE(a.empty());
+}
