@@ -86,7 +86,12 @@ dlgGraphs_t::dlgGraphs_t(tarsel::context_t *context, QWidget *parent)
     connect(&d->resizeTimer, &QTimer::timeout, this, &dlgGraphs_t::updateResize);
 }
 
-dlgGraphs_t::~dlgGraphs_t() { delete d; }
+dlgGraphs_t::~dlgGraphs_t()
+{
+    if (d->graphSet)
+        disconnect(d->graphSet, nullptr, this, nullptr);
+    delete d;
+}
 
 const deviceGraphSettings_t &dlgGraphs_t::configSettings() const { return d->settings; }
 QList<graph_t *> dlgGraphs_t::graphWidgets() const { return d->graphs; }

@@ -28,7 +28,14 @@ dlgQcSettings_t::dlgQcSettings_t(tarsel::context_t *context, QWidget *parent)
         d->configWidget->setQcSettings(remoteDevice()->qcSettings());
 }
 
-dlgQcSettings_t::~dlgQcSettings_t() { delete d; }
+dlgQcSettings_t::~dlgQcSettings_t()
+{
+    // the config widget sits in the stack and dies with it below: its notice
+    // must not reach a dialog half destroyed
+    if (d->configWidget)
+        disconnect(d->configWidget, nullptr, this, nullptr);
+    delete d;
+}
 
 bool dlgQcSettings_t::checkConfigWidget()
 {

@@ -91,6 +91,10 @@ qcDevice_t::qcDevice_t(tarsel::context_t *context, QString type, QObject *parent
 
 qcDevice_t::~qcDevice_t()
 {
+    // the signal-status widget is a child and dies with the window below:
+    // its notice must not reach a window half destroyed
+    if (d->signalStatusWidget)
+        disconnect(d->signalStatusWidget, nullptr, this, nullptr);
     delete d->qcQualityPanel.data();
     delete d;
 }
