@@ -1,6 +1,6 @@
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 
-#include "antennaNames.h"
+#include "vorn-page-binding/antennaNames.h"
 #include "misketPageTables.h"
 #include "ui_misketUiAntennaConfigDialog.h"
 
@@ -16,7 +16,7 @@
 namespace vorn_common_qt_gui {
 
 using namespace vorn_common_qt;
-namespace tables = misket_tables;
+using tables = misketPageTables_t;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "vorn-gui-misket/misketUiAntennaIdentification.h"
 
-#include "antennaNames.h"
+#include "vorn-page-binding/antennaNames.h"
 #include "misketPageTables.h"
-#include "pageFrame.h"
+#include "vorn-page-binding/pageFrame.h"
 #include "ui_misketUiAntennaIdentification.h"
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 
@@ -19,7 +19,7 @@
 namespace vorn_common_qt_gui {
 
 using namespace vorn_common_qt;
-namespace tables = misket_tables;
+using tables = misketPageTables_t;
 
 misketUiAntennaIdentification_t::item_t::item_t(misketAntenna_t a) : antenna(a)
 {

@@ -22,7 +22,7 @@
 namespace vorn_common_qt_gui {
 
 using namespace vorn_common_qt;
-namespace tables = misket_tables;
+using tables = misketPageTables_t;
 
 QString hoursMinutesString(unsigned hours, unsigned minutes)
 {

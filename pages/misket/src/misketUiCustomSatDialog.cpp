@@ -14,7 +14,7 @@
 namespace vorn_common_qt_gui {
 
 using namespace vorn_common_qt;
-namespace tables = misket_tables;
+using tables = misketPageTables_t;
 
 struct misketUiCustomSatDialog_t::private_t {
     remoteMisketDevice_t* proxy;

@@ -1,7 +1,7 @@
 #include "vorn-gui-misket/misketUiNavigationMode.h"
 
 #include "misketPageTables.h"
-#include "pageFrame.h"
+#include "vorn-page-binding/pageFrame.h"
 #include "ui_misketUiNavigationMode.h"
 
 #include "vorn-message-misket/remoteMisketDevice.h"
@@ -16,7 +16,7 @@
 namespace vorn_common_qt_gui {
 
 using namespace vorn_common_qt;
-namespace tables = misket_tables;
+using tables = misketPageTables_t;
 
 struct misketUiNavigationMode_t::private_t {
     remoteMisketDevice_t* proxy;
