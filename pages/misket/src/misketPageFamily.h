@@ -7,6 +7,7 @@
 
 #include "misketPageTables.h"
 
+#include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
@@ -61,6 +62,17 @@ struct misketPageFamily_t {
     static bool diffModeIsBase(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsBase(mode); }
     static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsDynamic(mode); }
     static bool diffModeIsRtkXEnabled(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsRtkXEnabled(mode); }
+
+    // Antennas.
+    using antenna_t = vorn_common_qt::misketAntenna_t;
+    static constexpr antenna_t antenna1 = vorn_common_qt::misketAntenna1;
+    static constexpr antenna_t antenna2 = vorn_common_qt::misketAntenna2;
+    using antennaInfo_t = vorn_common_qt::misketAntennaInfo_t;
+    using antennaHeight_t = vorn_common_qt::misketAntennaHeight_t;
+    using antennaRemote_t = vorn_common_qt::misketAntennaRemote_t;
+    using antennaDualMode_t = vorn_common_qt::misketAntennaDualMode_t;
+    using antennaConfigDialog_t = misketUiAntennaConfigDialog_t;
+    static QString antennaName(antenna_t antenna) { return vorn_common_qt::misketAntennaName(antenna); }
 };
 
 } // namespace vorn_common_qt_gui
