@@ -9,6 +9,7 @@
 
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
+#include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -73,6 +74,15 @@ struct misketPageFamily_t {
     using antennaDualMode_t = vorn_common_qt::misketAntennaDualMode_t;
     using antennaConfigDialog_t = misketUiAntennaConfigDialog_t;
     static QString antennaName(antenna_t antenna) { return vorn_common_qt::misketAntennaName(antenna); }
+
+    // Correction satellites and the correction-satellite almanac.
+    using correctionSat_t = vorn_common_qt::misketCorrectionSat_t;
+    using correctionSatStats_t = vorn_common_qt::misketCorrectionSatStats_t;
+    using correctionSelection_t = vorn_common_qt::misketCorrectionSelection_t;
+    using starfireAlmSwitchPolicy_t = vorn_common_qt::misketStarfireAlmSwitchPolicy_t;
+    using starfireAlmSwitchMode_t = vorn_common_qt::misketStarfireAlmSwitchMode_t;
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchAuto;
+    using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
 };
 
 } // namespace vorn_common_qt_gui

@@ -76,6 +76,8 @@ private:
     void checkSelectedAntenna();
     void configureSelectedAntenna();
     item_t* itemForAntenna(typename Family::antenna_t antenna);
+    // The antenna's row, added when the table lacks it.
+    item_t* rowForAntenna(typename Family::antenna_t antenna);
     item_t* selectedItem() const;
 
     QWidget* page;
@@ -137,6 +139,17 @@ auto antennaIdentificationCore_t<Family, Form>::itemForAntenna(typename Family::
 }
 
 template <typename Family, typename Form>
+auto antennaIdentificationCore_t<Family, Form>::rowForAntenna(typename Family::antenna_t antenna) -> item_t*
+{
+    item_t* item = itemForAntenna(antenna);
+    if (!item) {
+        item = new item_t(antenna);
+        form.antennaTree->addTopLevelItem(item);
+    }
+    return item;
+}
+
+template <typename Family, typename Form>
 auto antennaIdentificationCore_t<Family, Form>::selectedItem() const -> item_t*
 {
     const auto selected = form.antennaTree->selectedItems();
@@ -148,14 +161,8 @@ void antennaIdentificationCore_t<Family, Form>::updateInfo()
 {
     if (!proxy->antennaInfoValid())
         return;
-    for (typename Family::antenna_t a : {Family::antenna1, Family::antenna2}) {
-        item_t* item = itemForAntenna(a);
-        if (!item) {
-            item = new item_t(a);
-            form.antennaTree->addTopLevelItem(item);
-        }
-        item->setInfo(proxy->antennaInfo(a != Family::antenna1));
-    }
+    for (typename Family::antenna_t a : {Family::antenna1, Family::antenna2})
+        rowForAntenna(a)->setInfo(proxy->antennaInfo(a != Family::antenna1));
 }
 
 template <typename Family, typename Form>
@@ -163,14 +170,8 @@ void antennaIdentificationCore_t<Family, Form>::updateAdjust()
 {
     if (!proxy->antennaHeightValid())
         return;
-    for (typename Family::antenna_t a : {Family::antenna1, Family::antenna2}) {
-        item_t* item = itemForAntenna(a);
-        if (!item) {
-            item = new item_t(a);
-            form.antennaTree->addTopLevelItem(item);
-        }
-        item->setHeight(proxy->antennaHeight(a != Family::antenna1));
-    }
+    for (typename Family::antenna_t a : {Family::antenna1, Family::antenna2})
+        rowForAntenna(a)->setHeight(proxy->antennaHeight(a != Family::antenna1));
 }
 
 template <typename Family, typename Form>
