@@ -40,6 +40,12 @@ struct misketPageFamily_t {
     static constexpr vorn_common_qt::misketNtripMode_t modeClient{1};
     using sbasPrns_t = vorn_common_qt::sbasPrns_t;
 
+    // Navigation modes.
+    using verticalConfig_t = vorn_common_qt::misketVerticalConfig_t;
+    using verticalMode_t = vorn_common_qt::misketVerticalMode_t;
+    using dynamicConfig_t = vorn_common_qt::misketDynamicConfig_t;
+    using dynamicMode_t = vorn_common_qt::misketDynamicMode_t;
+
     // RTK and moving-base RTK.
     using multipathMode_t = vorn_common_qt::misketMultipathMode_t;
     using rtkFixMode_t = vorn_common_qt::misketRtkFixMode_t;
