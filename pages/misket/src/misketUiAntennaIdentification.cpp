@@ -7,11 +7,15 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketUiAntennaIdentification_t::private_t : antennaIdentificationCore_t<misketPageFamily_t, Ui_misketUiAntennaIdentification> {
+struct misketUiAntennaIdentification_t::private_t
+    : antennaIdentificationCore_t<misketPageFamily_t, Ui_misketUiAntennaIdentification> {
     using antennaIdentificationCore_t::antennaIdentificationCore_t;
 };
 
-misketUiAntennaIdentification_t::misketUiAntennaIdentification_t(vorn_common_qt::remoteMisketDevice_t* proxy) : QWidget(nullptr), d(new private_t(this, proxy)) {}
+misketUiAntennaIdentification_t::misketUiAntennaIdentification_t(vorn_common_qt::remoteMisketDevice_t* proxy)
+    : QWidget(nullptr), d(new private_t(this, proxy))
+{
+}
 
 misketUiAntennaIdentification_t::~misketUiAntennaIdentification_t() { delete d; }
 

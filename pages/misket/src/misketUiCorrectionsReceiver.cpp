@@ -7,11 +7,15 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketUiCorrectionsReceiver_t::private_t : correctionsReceiverCore_t<misketPageFamily_t, Ui_misketUiCorrectionsReceiver> {
+struct misketUiCorrectionsReceiver_t::private_t
+    : correctionsReceiverCore_t<misketPageFamily_t, Ui_misketUiCorrectionsReceiver> {
     using correctionsReceiverCore_t::correctionsReceiverCore_t;
 };
 
-misketUiCorrectionsReceiver_t::misketUiCorrectionsReceiver_t(vorn_common_qt::remoteMisketDevice_t* proxy) : QWidget(nullptr), d(new private_t(this, proxy)) {}
+misketUiCorrectionsReceiver_t::misketUiCorrectionsReceiver_t(vorn_common_qt::remoteMisketDevice_t* proxy)
+    : QWidget(nullptr), d(new private_t(this, proxy))
+{
+}
 
 misketUiCorrectionsReceiver_t::~misketUiCorrectionsReceiver_t() { delete d; }
 

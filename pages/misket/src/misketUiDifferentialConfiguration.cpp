@@ -7,11 +7,15 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketUiDifferentialConfiguration_t::private_t : differentialConfigurationCore_t<misketPageFamily_t, Ui_misketUiDifferentialConfiguration> {
+struct misketUiDifferentialConfiguration_t::private_t
+    : differentialConfigurationCore_t<misketPageFamily_t, Ui_misketUiDifferentialConfiguration> {
     using differentialConfigurationCore_t::differentialConfigurationCore_t;
 };
 
-misketUiDifferentialConfiguration_t::misketUiDifferentialConfiguration_t(vorn_common_qt::remoteMisketDevice_t* proxy) : QWidget(nullptr), d(new private_t(this, proxy)) {}
+misketUiDifferentialConfiguration_t::misketUiDifferentialConfiguration_t(vorn_common_qt::remoteMisketDevice_t* proxy)
+    : QWidget(nullptr), d(new private_t(this, proxy))
+{
+}
 
 misketUiDifferentialConfiguration_t::~misketUiDifferentialConfiguration_t() { delete d; }
 

@@ -11,7 +11,10 @@ struct misketUiNavigationMode_t::private_t : navigationModeCore_t<misketPageFami
     using navigationModeCore_t::navigationModeCore_t;
 };
 
-misketUiNavigationMode_t::misketUiNavigationMode_t(vorn_common_qt::remoteMisketDevice_t* proxy) : QWidget(nullptr), d(new private_t(this, proxy)) {}
+misketUiNavigationMode_t::misketUiNavigationMode_t(vorn_common_qt::remoteMisketDevice_t* proxy)
+    : QWidget(nullptr), d(new private_t(this, proxy))
+{
+}
 
 misketUiNavigationMode_t::~misketUiNavigationMode_t() { delete d; }
 

@@ -11,7 +11,10 @@ struct misketUiRtkConfiguration_t::private_t : rtkConfigurationCore_t<misketPage
     using rtkConfigurationCore_t::rtkConfigurationCore_t;
 };
 
-misketUiRtkConfiguration_t::misketUiRtkConfiguration_t(vorn_common_qt::remoteMisketDevice_t* proxy) : QWidget(nullptr), d(new private_t(this, proxy)) {}
+misketUiRtkConfiguration_t::misketUiRtkConfiguration_t(vorn_common_qt::remoteMisketDevice_t* proxy)
+    : QWidget(nullptr), d(new private_t(this, proxy))
+{
+}
 
 misketUiRtkConfiguration_t::~misketUiRtkConfiguration_t() { delete d; }
 

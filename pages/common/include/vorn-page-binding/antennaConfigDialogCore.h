@@ -154,8 +154,10 @@ void antennaConfigDialogCore_t<Family, Form>::submit()
     typename Family::antennaInfo_t info;
     const QString name = f.nameCombo->currentText().toUpper();
     const QString serial = f.serialNumberLineEdit->text();
-    for (const auto& text : {qMakePair(QDialog::tr("IGS antenna name"), name), qMakePair(QDialog::tr("Serial number"), serial)}) {
-        const QString error = vorn_common_qt::commandTextError(text.first, text.second, 0, tables::antennaTextMaxLength);
+    for (const auto& text :
+         {qMakePair(QDialog::tr("IGS antenna name"), name), qMakePair(QDialog::tr("Serial number"), serial)}) {
+        const QString error =
+            vorn_common_qt::commandTextError(text.first, text.second, 0, tables::antennaTextMaxLength);
         if (!error.isEmpty())
             errors << error << Qt::endl;
     }

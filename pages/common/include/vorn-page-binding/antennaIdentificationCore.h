@@ -300,7 +300,8 @@ void antennaIdentificationCore_t<Family, Form>::submit()
         typename Family::antennaRemote_t r;
         r.useAuto = i == 0;
         const QString name = i == 0 ? QString() : remote->currentText().toUpper();
-        const QString error = vorn_common_qt::commandTextError(QWidget::tr("IGS antenna name"), name, 0, tables::antennaTextMaxLength);
+        const QString error = vorn_common_qt::commandTextError(QWidget::tr("IGS antenna name"), name, 0,
+                                                               tables::antennaTextMaxLength);
         if (error.isEmpty()) {
             r.name = name.toStdString();
             p->setAntennaRemote(r);

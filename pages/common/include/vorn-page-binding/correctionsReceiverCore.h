@@ -228,7 +228,10 @@ void correctionsReceiverCore_t<Family, Form>::updateCorrectionSatStats()
 }
 
 template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::clearCorrectionSatStats() { form.currentSatIdLabel->setText(vorn_common_qt::NoDataString); }
+void correctionsReceiverCore_t<Family, Form>::clearCorrectionSatStats()
+{
+    form.currentSatIdLabel->setText(vorn_common_qt::NoDataString);
+}
 
 template <typename Family, typename Form>
 void correctionsReceiverCore_t<Family, Form>::updateCorrectionSatAuto()
@@ -256,7 +259,9 @@ void correctionsReceiverCore_t<Family, Form>::updateStarfireAlmStatus()
 {
     auto* p = proxy;
     const bool valid = p->starfireAlmStatusValid();
-    form.wqlAlmAvailableLabel->setText(!valid ? vorn_common_qt::NoDataString : p->newStarfireAlmReady() ? vorn_common_qt::YesString : vorn_common_qt::NoString);
+    form.wqlAlmAvailableLabel->setText(!valid                    ? vorn_common_qt::NoDataString
+                                       : p->newStarfireAlmReady() ? vorn_common_qt::YesString
+                                                                  : vorn_common_qt::NoString);
     form.useNewWqlAlmButton->setEnabled(valid && p->newStarfireAlmReady());
 }
 
@@ -298,7 +303,8 @@ void correctionsReceiverCore_t<Family, Form>::resetStarfireAlmSwitchPolicy()
     const auto& policy = proxy->starfireAlmSwitchPolicy();
     form.wqlAlmSwitchPolicyCombo->setCurrentIndex(int(policy.mode));
     if (policy.mode == Family::almSwitchAuto)
-        form.wqlAlmAutoSwitchTimeLineEdit->setText(page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));
+        form.wqlAlmAutoSwitchTimeLineEdit->setText(
+            page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));
 }
 
 template <typename Family, typename Form>

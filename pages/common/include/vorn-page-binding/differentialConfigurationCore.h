@@ -155,7 +155,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
-                              f.rtcmVersionLabel, f.rtcmVersionCombo);
+                           f.rtcmVersionLabel, f.rtcmVersionCombo);
     baseName = &b.add(
         [p] { return p->baseNameValid(); }, {f.stationNameLabel},
         [this, p] { form.stationNameLabel->setText(QString::fromStdString(p->baseName())); },
@@ -292,7 +292,8 @@ void differentialConfigurationCore_t<Family, Form>::stopSelfSurvey()
 }
 
 template <typename Family, typename Form>
-void differentialConfigurationCore_t<Family, Form>::updateSelfSurveyStatus(const typename Family::selfSurveyStatus_t& status)
+void differentialConfigurationCore_t<Family, Form>::updateSelfSurveyStatus(
+    const typename Family::selfSurveyStatus_t& status)
 {
     updateBasePosition(status.latitude, status.longitude, status.height);
     form.numberSamplesLabel->setText(QString::number(status.samples));
@@ -329,8 +330,8 @@ void differentialConfigurationCore_t<Family, Form>::submit()
     if (comboToSend(*rtcmVersion, f.rtcmVersionCombo, index))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(index));
     std::string name;
-    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength, errors,
-                   name))
+    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
+                   errors, name))
         proxy->setBaseName(name);
     // RTK X is sent only once the receiver has reported it, and only in a
     // mode that has it.
@@ -346,7 +347,7 @@ bool differentialConfigurationCore_t<Family, Form>::checkStationId(const typenam
 {
     const int mode = int(config.mode);
     if (mode < 0 || mode >= page_detail::modeCount<Family>) {
-        errors << QWidget::QWidget::tr(tables::diffModeError) << Qt::endl;
+        errors << QWidget::tr(tables::diffModeError) << Qt::endl;
         return false;
     }
     const auto& r = tables::stationIds[mode];
@@ -364,7 +365,7 @@ void differentialConfigurationCore_t<Family, Form>::submitDiffConfig(errorText_t
         return;
     const int mode = f.diffModeCombo->currentIndex();
     if (mode < 0) {
-        errors << QWidget::QWidget::tr(tables::diffModeError) << Qt::endl;
+        errors << QWidget::tr(tables::diffModeError) << Qt::endl;
         return;
     }
     bool parsed = false;
@@ -378,7 +379,7 @@ void differentialConfigurationCore_t<Family, Form>::submitDiffConfig(errorText_t
     if (page_detail::isBase<Family>(mode)) {
         const int port = f.outputPortCombo->currentIndex();
         if (port < 0 || port >= int(std::size(tables::diffPorts))) {
-            errors << QWidget::QWidget::tr(tables::basePortError) << Qt::endl;
+            errors << QWidget::tr(tables::basePortError) << Qt::endl;
             return;
         }
         c.baseOutputPort = typename Family::port_t(tables::diffPorts[port]);

@@ -127,7 +127,8 @@ rtkConfigurationCore_t<Family, Form>::rtkConfigurationCore_t(QWidget* page_, dev
     QObject::connect(proxy, &device_t::mbrtkInclineUpdated, &context, [this] { updateMbrtkIncline(); });
     QObject::connect(proxy, &device_t::mbrtkFixBaselineUpdated, &context, [this] { updateMbrtkFixBaseline(); });
     QObject::connect(proxy, &device_t::antennaAlignmentModeUpdated, &context, [this] { updateAntennaAlignment(); });
-    QObject::connect(proxy, &device_t::antennaAlignmentUserAngleUpdated, &context, [this] { updateAntennaAlignment(); });
+    QObject::connect(proxy, &device_t::antennaAlignmentUserAngleUpdated, &context,
+                     [this] { updateAntennaAlignment(); });
     QObject::connect(rtkButton, &QPushButton::clicked, &context, [this] { showRtkPage(); });
     QObject::connect(mbrtkButton, &QPushButton::clicked, &context, [this] { showMbrtkPage(); });
 
@@ -155,15 +156,15 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
     auto& b = binding;
     auto* p = proxy;
     maxAge = &b.uintEdit([p] { return p->rtkMaxAgeValid(); }, [p] { return p->rtkMaxAge(); }, f.maxAgeLabel,
-                            f.maxAgeLineEdit, 6);
+                         f.maxAgeLineEdit, 6);
     floatTimeout = &b.uintEdit([p] { return p->rtkFloatTimeoutValid(); }, [p] { return p->rtkFloatTimeout(); },
-                                  f.floatTimeoutLabel, f.floatTimeoutLineEdit, 6);
+                               f.floatTimeoutLabel, f.floatTimeoutLineEdit, 6);
     multipath = &b.combo([p] { return p->rtkMultipathModeValid(); }, [p] { return int(p->rtkMultipathMode()); },
-                            f.multipathLabel, f.multipathCombo);
+                         f.multipathLabel, f.multipathCombo);
     fixMode = &b.combo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); }, f.fixModeLabel,
-                          f.fixModeCombo);
+                       f.fixModeCombo);
     l1 = &b.yesNo([p] { return p->rtkL1Valid(); }, [p] { return p->rtkL1(); }, f.singleFrequencyLabel,
-                     f.singleFrequencyCombo);
+                  f.singleFrequencyCombo);
     glonass = &b.add(
         [p] { return p->rtkGlonassConfigValid(); }, {f.glonassLabel, f.glonassTypeLabel},
         [this, p] {
@@ -180,13 +181,14 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
                 form.glonassTypeCombo->setCurrentIndex(int(c.type));
         });
     extrapolate = &b.yesNo([p] { return p->mbrtkExtrapolateValid(); }, [p] { return p->mbrtkExtrapolate(); },
-                              f.extrapolateLabel, f.extrapolateCombo);
+                           f.extrapolateLabel, f.extrapolateCombo);
     incline = &b.add(
         [p] { return p->mbrtkInclineValid(); }, {f.limitInclinationLabel, f.maxAngleLabel},
         [this, p] {
             const auto& c = p->mbrtkIncline();
             form.limitInclinationLabel->setText(c.limitIncline ? vorn_common_qt::YesString : vorn_common_qt::NoString);
-            form.maxAngleLabel->setText(c.limitIncline ? QString::number(c.maxIncline, 'f', 3) : vorn_common_qt::NoDataString);
+            form.maxAngleLabel->setText(c.limitIncline ? QString::number(c.maxIncline, 'f', 3)
+                                                       : vorn_common_qt::NoDataString);
         },
         {f.limitInclinationCombo},
         [this, p] {
@@ -199,7 +201,8 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
         [this, p] {
             const auto& c = p->mbrtkFixBaseline();
             form.fixedBaselineLabel->setText(c.fixBaseline ? vorn_common_qt::YesString : vorn_common_qt::NoString);
-            form.lengthLabel->setText(c.fixBaseline ? QString::number(c.baselineLength, 'f', 3) : vorn_common_qt::NoDataString);
+            form.lengthLabel->setText(c.fixBaseline ? QString::number(c.baselineLength, 'f', 3)
+                                                    : vorn_common_qt::NoDataString);
             form.toleranceLabel->setText(c.fixBaseline ? QString::number(c.baselineTolerance, 'f', 3)
                                                           : vorn_common_qt::NoDataString);
         },
