@@ -19,7 +19,7 @@
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
-#include "misket_receiver.h"
+#include "misket_stateful_receiver.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,15 +69,15 @@ QStringList listed(dlgAlarms_t* alarms)
 class misketAlarmsE2eTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    hobrak_test::misket_receiver_t emu;
+    hobrak_test::misket_stateful_receiver_t emu;
 
-    // Runs the event loop, letting the emulator answer, until pred holds.
+    // Runs the event loop, letting the receiver answer, until pred holds.
     bool runUntil(const std::function<bool()>& pred, int ms)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            emu.pump(5);
+            emu.serve(5);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             if (pred())
                 return true;

@@ -10,7 +10,7 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
 
-#include "misket_receiver.h"
+#include "misket_stateful_receiver.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -24,18 +24,16 @@ using namespace vorn_common_qt;
 class misketProxyE2eTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    hobrak_test::misket_receiver_t emu;
-    unsigned epochMs = 0;
+    hobrak_test::misket_stateful_receiver_t emu;
 
-    // Streams receiver epochs (20 Hz) and runs the event loop until pred
-    // holds or ms have passed.
+    // Lets the receiver answer and stream what the driver set up, and runs
+    // the event loop until pred holds or ms have passed.
     bool runUntil(const std::function<bool()>& pred, int ms)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            emu.epoch(epochMs += 50);
-            emu.pump(5);
+            emu.serve(5);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             if (pred())
                 return true;
@@ -80,7 +78,7 @@ private slots:
         QVERIFY2(err.empty(), err.c_str());
 
         // The receiver answers the driver's ping with its port (USB1) and
-        // its datum query with WGS84.
+        // its datum query with what it holds (WGS84).
         QSignalSpy activePort(dev, &remoteMisketDevice_t::activePortUpdated);
         QVERIFY(runUntil([&] { return dev->activePortValid(); }, 15000));
         QCOMPARE(dev->activePort(), misketPortUsb1);
@@ -95,6 +93,7 @@ private slots:
         gda94.outputDatum = misketOutputDatum_t(2);
         dev->setDatumConfig(gda94);
         QVERIFY(runUntil([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, 15000));
+        QVERIFY(runUntil([&] { return emu.setting("DATUM") && *emu.setting("DATUM") == "GDA94"; }, 15000));
 
         // A caster's stream whose miscellaneous text is 120 characters
         // reaches the mount-point list, its text cut to the message's 80.

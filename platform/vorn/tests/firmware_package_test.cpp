@@ -1,6 +1,7 @@
 // Firmware package reader and component loader on generated S-record files.
 
 #include "vorn/firmware_package.h"
+#include "firmware_package_maker.h"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +13,9 @@
 
 namespace {
 
-// One S-record line with its count and checksum.
-std::string srec(int type, const std::vector<std::uint8_t>& addr_and_data)
-{
-    std::vector<std::uint8_t> b;
-    b.push_back(static_cast<std::uint8_t>(addr_and_data.size() + 1));
-    for (auto x : addr_and_data)
-        b.push_back(x);
-    unsigned sum = 0;
-    for (auto x : b)
-        sum += x;
-    b.push_back(static_cast<std::uint8_t>(~sum & 0xff));
-    std::string s = "S" + std::to_string(type);
-    char h[3];
-    for (auto x : b) {
-        std::snprintf(h, sizeof h, "%02X", x);
-        s += h;
-    }
-    return s + "\r\n";
-}
-
-std::vector<std::uint8_t> s3(std::uint32_t addr, std::vector<std::uint8_t> data)
-{
-    std::vector<std::uint8_t> v;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        v.push_back(static_cast<std::uint8_t>(addr >> shift));
-    for (auto x : data)
-        v.push_back(x);
-    return v;
-}
-
-std::vector<std::uint8_t> s0(const std::string& text)
-{
-    std::vector<std::uint8_t> v(2, 0);
-    for (char c : text)
-        v.push_back(static_cast<std::uint8_t>(c));
-    return v;
-}
+using hobrak_test::srec;
+inline std::vector<std::uint8_t> s3(std::uint32_t addr, std::vector<std::uint8_t> data) { return hobrak_test::srec_s3(addr, data); }
+inline std::vector<std::uint8_t> s0(const std::string& text) { return hobrak_test::srec_s0(text); }
 
 std::string component(std::uint8_t type, std::uint32_t base, int records)
 {

@@ -1,6 +1,7 @@
 // The receiver emulator's script language and its run against a
 // pseudo-terminal the test holds.
 
+#include "misket_stateful_receiver.h"
 #include "receiver_emulator.h"
 #include "server_process.h"
 
@@ -163,6 +164,74 @@ run_result_t run_cli(const std::vector<std::string>& args, const std::string& ou
 }
 
 } // namespace
+
+// The far side of a pseudo-terminal, for the stateful receiver's tests.
+struct pty_host_t {
+    int master = -1;
+    pty_host_t()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        grantpt(master);
+        unlockpt(master);
+    }
+    ~pty_host_t() { close(master); }
+    void say(const std::string& s) { (void)!write(master, s.data(), s.size()); }
+    // Reads while the emulator serves, until `needle` arrived or 2 s passed.
+    std::string hear(hobrak_test::misket_stateful_receiver_t& emu, const std::string& needle)
+    {
+        std::string got;
+        for (int i = 0; i < 200 && got.find(needle) == std::string::npos; ++i) {
+            emu.serve(5);
+            char b[512];
+            ssize_t n = read(master, b, sizeof b);
+            if (n > 0)
+                got.append(b, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+};
+
+// The receiver follows a speed command for its own port after the
+// acknowledgement; at a speed the far side does not share nothing is
+// understood either way, until the two speeds match again.
+TEST(StatefulReceiver, FollowsAPortSpeedCommandAndIsDeafAtAWrongSpeed)
+{
+    pty_host_t host;
+    ASSERT_GE(host.master, 0);
+    hobrak_test::misket_stateful_receiver_t emu;
+    ASSERT_EQ(emu.open_pty(ptsname(host.master)), "");
+
+    host.say("[PORT]3,38400,8,2,EVEN\r\n[PORT]3\r\n");
+    std::string got = host.hear(emu, "[PORT]3,38400");
+    EXPECT_NE(got.find("[OK]PORT\r\n[PORT]3,38400,8,2,EVEN\r\n"), std::string::npos) << got;
+    EXPECT_EQ(emu.baud(), 115200u);
+
+    host.say("[PORT],57600,8,1,NONE\r\n");
+    got = host.hear(emu, "[OK]PORT");
+    EXPECT_NE(got.find("[OK]PORT\r\n"), std::string::npos) << got;  // at the old speed
+    EXPECT_EQ(emu.baud(), 57600u);
+    EXPECT_FALSE(emu.speeds_match());
+    host.say("[PING]\r\n");
+    got = host.hear(emu, "[PING]USB1");
+    EXPECT_EQ(got.find("[PING]USB1"), std::string::npos) << got;
+
+    emu.set_line_baud(57600);  // the far side follows
+    host.say("[PING]\r\n");
+    got = host.hear(emu, "[PING]USB1");
+    EXPECT_NE(got.find("[PING]USB1\r\n"), std::string::npos) << got;
+
+    // told to change its speed by itself: noise until the far side follows
+    emu.set_baud(9600);
+    host.say("[OUTPUT]PVT1B,ONTIME,0.1\r\n");
+    got = host.hear(emu, "[OK]OUTPUT");
+    EXPECT_EQ(got.find("[OK]OUTPUT"), std::string::npos);
+    EXPECT_EQ(emu.interval("PVT1B"), 0.0);
+    emu.set_line_baud(9600);
+    host.say("[OUTPUT]PVT1B,ONTIME,0.1\r\n");
+    got = host.hear(emu, "[PVT1B]");
+    EXPECT_NE(got.find("[OK]OUTPUT\r\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("[PVT1B]"), std::string::npos);
+}
 
 TEST(EmulatorCli, HelpClosedPeerAndRecord)
 {

@@ -7,9 +7,10 @@
 // come from the engine.
 //
 // Frames: PING, OK, ?? (refusal), POS (the streamed position, the watchdog's
-// input), MODE (the one setting: OFF, SLOW or FAST), OUTPUT, PROFILE,
-// PROFILEEND. The device messages are `mode_msg_t` (the setting),
-// `bad_baud_msg_t` and `dump_reply_t`.
+// input), MODE (a keyword setting: OFF, SLOW or FAST), LEVEL (a number
+// setting, 0 to 9), OUTPUT, PROFILE, PROFILEEND. The device messages are
+// `mode_msg_t` and `level_msg_t` (the settings), `bad_baud_msg_t` and
+// `dump_reply_t`.
 
 #include "devengine/receiver.h"
 
@@ -42,6 +43,7 @@ enum msg_id_t : std::uint32_t {
     id_output,
     id_profile,
     id_profile_end,
+    id_level,
 };
 
 struct constants_t {
@@ -54,7 +56,7 @@ struct family_t {
     using msg_id_t = fake_rx::msg_id_t;
     using constants = constants_t;
     using sentence_t = vorn::nmeaFormat_t;
-    static constexpr unsigned max_id = id_profile_end;
+    static constexpr unsigned max_id = id_level;
     static constexpr msg_id_t antlist_id = id_none;
     static const std::string& antlist_last_name()
     {
@@ -66,11 +68,11 @@ struct family_t {
         static const rxp::msg_def_t list[] = {
             {id_ping, "PING", false},       {id_ok, "OK", false},         {id_refused, "??", false},
             {id_pos, "POS", false},         {id_mode, "MODE", false},     {id_output, "OUTPUT", false},
-            {id_profile, "PROFILE", false}, {id_profile_end, "PROFILEEND", false},
+            {id_profile, "PROFILE", false}, {id_profile_end, "PROFILEEND", false}, {id_level, "LEVEL", false},
         };
         return list;
     }
-    static std::size_t def_count() { return 8; }
+    static std::size_t def_count() { return 9; }
     static unsigned ntrip_record_type(const char* data, unsigned& len)
     {
         return static_cast<unsigned>(vorn::decodeNtripRecordType(data, len));
@@ -85,6 +87,9 @@ struct ping_view_t : rxp::basic_ascii_msg_t<family_t>, rxp::registered_t<family_
 };
 struct mode_view_t : rxp::basic_ascii_msg_t<family_t>, rxp::registered_t<family_t, id_mode> {
     explicit mode_view_t(const frame_t& m) : basic_ascii_msg_t(m) {}
+};
+struct level_view_t : rxp::basic_ascii_msg_t<family_t>, rxp::registered_t<family_t, id_level> {
+    explicit level_view_t(const frame_t& m) : basic_ascii_msg_t(m) {}
 };
 
 // ---- builders: a body of comma-separated words ----
@@ -109,6 +114,10 @@ struct mode_cmd_t : cmd_t {
     explicit mode_cmd_t(client_t* c = nullptr) : cmd_t(id_mode, c) {}
     void set_mode(const std::string& w) { body = w; }
 };
+struct level_cmd_t : cmd_t {
+    explicit level_cmd_t(client_t* c = nullptr) : cmd_t(id_level, c) {}
+    void set_level(unsigned v) { body = std::to_string(v); }
+};
 struct profile_cmd_t : cmd_t {
     explicit profile_cmd_t(client_t* c = nullptr) : cmd_t(id_profile, c) {}
     void set_save() { body = "SAVE"; }
@@ -126,7 +135,7 @@ private:
 };
 
 // ---- device messages ----
-enum type_t : std::uint32_t { type_mode = 1, type_bad_baud = 2, type_dump = 3 };
+enum type_t : std::uint32_t { type_mode = 1, type_bad_baud = 2, type_dump = 3, type_level = 4 };
 
 struct mode_msg_t : vorn::msg_t {
     static constexpr type_t id = type_mode;
@@ -153,6 +162,25 @@ struct mode_msg_t : vorn::msg_t {
         return true;
     }
 };
+// A number the receiver takes from 0 to 9.
+struct level_msg_t : vorn::msg_t {
+    static constexpr type_t id = type_level;
+    static constexpr unsigned max = 9;
+    level_msg_t() : vorn::msg_t(CATEGORY_DEVICE, id) {}
+    unsigned level = 0;
+    void encodeContents(vorn::msg_encoder_t& e) const override { e.encodeNumber(static_cast<std::uint32_t>(level)); }
+    void decodeContents(vorn::msg_decoder_t& d) override
+    {
+        std::uint32_t v = 0;
+        d.decodeNumber(v);
+        level = v;
+    }
+    void set_cfg(ZQConfig& cfg, const std::string& prefix) const { cfg.set(prefix + "fake_level", level); }
+    bool load_cfg(ZQConfig& cfg, const std::string& prefix)
+    {
+        return cfg.get(prefix + "fake_level", level) && level <= max;
+    }
+};
 struct bad_baud_msg_t : vorn::msg_t {
     bad_baud_msg_t() : vorn::msg_t(CATEGORY_DEVICE, type_bad_baud) {}
 };
@@ -163,7 +191,7 @@ struct dump_reply_t : vorn::msg_t {
 };
 
 // ---- query rows and the settings table ----
-enum row_t : unsigned { row_mode, row_count };
+enum row_t : unsigned { row_mode, row_level, row_count };
 
 inline const std::string word_off = "OFF", word_slow = "SLOW", word_fast = "FAST";
 inline const devengine::keyword_row_t<mode_msg_t::mode_t> mode_words[] = {
@@ -192,7 +220,34 @@ struct mode_setting_t {
         return true;
     }
 };
-using settings_t = devengine::settings_table_t<mode_setting_t>;
+class device_t;
+// The level: a number in its range, written to the store after the mode
+// and replayed before it; each level taken is counted by the device.
+struct level_setting_t {
+    using msg_t = level_msg_t;
+    using view_t = level_view_t;
+    using builder_t = level_cmd_t;
+    static constexpr unsigned row = row_level;
+    static constexpr auto reply_id = id_level;
+    static constexpr bool profile_save = false;
+    static constexpr bool queried = true;
+    static constexpr bool save_after_next = true;
+    static constexpr const char* store_prefix = "";
+    static bool read(const view_t& v, msg_t& m) { return v.get_field(0, m.level) && m.level <= msg_t::max; }
+    static bool write(const msg_t& m, builder_t& b)
+    {
+        if (m.level > msg_t::max)
+            return false;
+        b.set_level(m.level);
+        return true;
+    }
+    template <class Dev, class List>
+    static void settled(Dev& d, List&)
+    {
+        ++d.levels_taken;
+    }
+};
+using settings_t = devengine::settings_table_t<level_setting_t, mode_setting_t>;
 
 // ---- traits ----
 struct traits_t {
@@ -205,7 +260,7 @@ struct traits_t {
     using profile_save_t = profile_cmd_t;
     static constexpr unsigned query_rows = row_count;
     static constexpr unsigned port_unknown = 3;
-    static constexpr unsigned last_request_type = type_dump;
+    static constexpr unsigned last_request_type = type_level;
     static constexpr unsigned max_binary_len = 512;
     static constexpr unsigned watched_inputs[] = {0};
     static constexpr unsigned profile_end_id = id_profile_end;
@@ -213,10 +268,13 @@ struct traits_t {
     static constexpr const char* monitor_rate_key = "fake_monitor_rate";
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
-        if (type != type_mode)
-            return nullptr;
-        auto m = std::make_unique<mode_msg_t>();
-        m->decodeContents(dec);
+        std::unique_ptr<vorn::msg_t> m;
+        if (type == type_mode)
+            m = std::make_unique<mode_msg_t>();
+        else if (type == type_level)
+            m = std::make_unique<level_msg_t>();
+        if (m)
+            m->decodeContents(dec);
         return m;
     }
 
@@ -276,6 +334,8 @@ public:
     }
     void apply_request(vorn::msg_t& m, list_t& out) { settings_t::request(*this, m, out); }
     void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q) { settings_t::load(cfg, q); }
+
+    unsigned levels_taken = 0;
 };
 
 } // namespace fake_rx

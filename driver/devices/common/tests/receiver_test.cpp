@@ -5,18 +5,23 @@
 
 #include "fake_receiver.h"
 
+#include "devengine/test_access.h"
+
 #include "vorn/commands.h"
 
 #include <ZQConfig.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using acc = devengine::test_access_t;
 
 using fake_rx::device_t;
 using fake_rx::mode_msg_t;
@@ -108,15 +113,20 @@ TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)
     feed(frame("PING", "A"));
     EXPECT_TRUE(dev.connected);
     EXPECT_FALSE(dev.general_alarm(0));
-    EXPECT_EQ(dev.active_port, 0u);
+    EXPECT_EQ(acc::active_port(dev), 0u);
     const std::vector<std::string> setup = {
         "[OUTPUT]NONE,,\r\n",           "[OUTPUT]OK,,\r\n",
         "[OUTPUT]??,,\r\n",             "[OUTPUT]MODE,ONCHANGE,\r\n",
         "[OUTPUT]POS,ONTIME,1.000000\r\n", "[OUTPUT]STATUS,ONTIME,1.000000\r\n",
-        "[MODE]\r\n",  // the query table's one row
     };
-    EXPECT_EQ(commands(out), setup);
-    EXPECT_TRUE(dev.queries.pending(fake_rx::row_mode));
+    auto sent = commands(out);
+    // then the first step of the query pump: one of the table's two rows
+    ASSERT_EQ(sent.size(), setup.size() + 1);
+    EXPECT_TRUE(sent.back() == "[MODE]\r\n" || sent.back() == "[LEVEL]\r\n") << sent.back();
+    sent.pop_back();
+    EXPECT_EQ(sent, setup);
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_level));
     // a second ping answer sets nothing up again
     out.clear_and_delete();
     feed(frame("PING", "A"));
@@ -126,8 +136,10 @@ TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)
     auto modes = device_msgs<mode_msg_t>(out, fake_rx::type_mode);
     ASSERT_EQ(modes.size(), 1u);
     EXPECT_EQ(modes[0]->mode, mode_msg_t::fast);
-    EXPECT_FALSE(dev.queries.any_pending());
-    EXPECT_TRUE(dev.cache.received(fake_rx::type_mode));
+    EXPECT_TRUE(acc::queries(dev).any_pending());
+    feed(frame("LEVEL", "4"));
+    EXPECT_FALSE(acc::queries(dev).any_pending());
+    EXPECT_TRUE(acc::cache(dev).received(fake_rx::type_mode));
 }
 
 TEST_F(receiver_fixture, UnreadableReplyLeavesTheRowPendingAndIsLoggedOncePerMinute)
@@ -137,7 +149,7 @@ TEST_F(receiver_fixture, UnreadableReplyLeavesTheRowPendingAndIsLoggedOncePerMin
     for (int i = 0; i < 5; ++i)
         feed(frame("MODE", "WARP"));
     EXPECT_TRUE(device_msgs<mode_msg_t>(out, fake_rx::type_mode).empty());
-    EXPECT_TRUE(dev.queries.pending(fake_rx::row_mode));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
     ASSERT_EQ(ctl.lines.size(), 1u);
     EXPECT_EQ(ctl.lines[0].first, devengine::log_warning);
     EXPECT_NE(ctl.lines[0].second.find("fake: reply MODE"), std::string::npos) << ctl.lines[0].second;
@@ -162,14 +174,14 @@ TEST_F(receiver_fixture, RequestSendsItsCommandReArmsItsRowAndAsksForAProfileSav
         {7, {}, false},  // no keyword for it: nothing changes
     };
     for (const auto& c : cases) {
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         dev.remove_query(fake_rx::row_mode);
         mode_msg_t m;
         m.mode = static_cast<mode_msg_t::mode_t>(c.mode);
         request(m);
         EXPECT_EQ(commands(out), c.cmds) << c.mode;
-        EXPECT_EQ(dev.profile_save_pending, c.save) << c.mode;
-        EXPECT_EQ(dev.queries.pending(fake_rx::row_mode), c.save) << c.mode;
+        EXPECT_EQ(acc::profile_save_pending(dev), c.save) << c.mode;
+        EXPECT_EQ(acc::queries(dev).pending(fake_rx::row_mode), c.save) << c.mode;
         out.clear_and_delete();
     }
 }
@@ -208,8 +220,59 @@ TEST_F(receiver_fixture, SettingSavedFromTheReplyIsReplayedAfterARestart)
     ASSERT_TRUE(second.settings_load(cfg, l));
     // the first stored setting goes out with the load itself
     EXPECT_EQ(commands(l), std::vector<std::string>{"[MODE]SLOW\r\n"});
-    EXPECT_TRUE(second.profile_save_pending);
+    EXPECT_TRUE(acc::profile_save_pending(second));
     l.clear_and_delete();
+}
+
+// A number setting with a range, stored after the next entry of the table
+// and replayed before it, with a step of its own after each reply taken.
+TEST_F(receiver_fixture, NumberSettingKeepsItsRangeAndItsPlaceInTheStore)
+{
+    connect();
+    out.clear_and_delete();
+    feed(frame("LEVEL", "12"));  // outside the range: not taken
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_level));
+    EXPECT_EQ(dev.levels_taken, 0u);
+    feed(frame("LEVEL", "7"));
+    EXPECT_FALSE(acc::queries(dev).pending(fake_rx::row_level));
+    EXPECT_EQ(dev.levels_taken, 1u);
+    ASSERT_EQ(device_msgs<fake_rx::level_msg_t>(out, fake_rx::type_level).size(), 1u);
+    feed(frame("MODE", "FAST"));
+    out.clear_and_delete();
+
+    fake_rx::level_msg_t level;
+    level.level = 10;
+    request(level);
+    EXPECT_TRUE(commands(out).empty());
+    level.level = 3;
+    request(level);
+    EXPECT_EQ(commands(out), std::vector<std::string>{"[LEVEL]3\r\n"});
+    EXPECT_FALSE(acc::profile_save_pending(dev));  // the receiver does not keep it
+    out.clear_and_delete();
+
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+    std::vector<std::string> keys;
+    for (const auto& e : cfg.entries())
+        keys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"fake_mode", "fake_level"}));
+
+    controller_t ctl2;
+    device_t second(&ctl2);
+    acc::timing(second).settings_load_ms = 1;
+    vorn::msg_list_t l;
+    second.init(l);
+    const std::string ping = frame("PING", "B");
+    second.decode(1.0, static_cast<unsigned>(ping.size()), reinterpret_cast<const unsigned char*>(ping.data()), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(second.settings_load(cfg, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[LEVEL]7\r\n"});
+    l.clear_and_delete();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::find(ctl2.sent.begin(), ctl2.sent.end(), "[MODE]FAST\r\n") == ctl2.sent.end()
+           && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(nullptr, TRUE);
+    EXPECT_NE(std::find(ctl2.sent.begin(), ctl2.sent.end(), "[MODE]FAST\r\n"), ctl2.sent.end());
 }
 
 TEST_F(receiver_fixture, ProfileSaveAndMonitorRateGoThroughTheTimersAndTheStore)
@@ -218,7 +281,7 @@ TEST_F(receiver_fixture, ProfileSaveAndMonitorRateGoThroughTheTimersAndTheStore)
     mode_msg_t m;
     m.mode = mode_msg_t::fast;
     request(m);
-    ASSERT_TRUE(dev.profile_save_pending);
+    ASSERT_TRUE(acc::profile_save_pending(dev));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     auto saved = [&] {
         for (const auto& c : ctl.sent)
@@ -234,16 +297,16 @@ TEST_F(receiver_fixture, ProfileSaveAndMonitorRateGoThroughTheTimersAndTheStore)
         g_main_context_iteration(nullptr, TRUE);
     }
     EXPECT_TRUE(saved());
-    EXPECT_FALSE(dev.profile_save_pending);
+    EXPECT_FALSE(acc::profile_save_pending(dev));
     EXPECT_TRUE(dev.connected);
 
     ZQConfig cfg;
     cfg.set("p_fake_monitor_rate", 5u);
     dev.settings_load_general(cfg, "p_");
-    EXPECT_EQ(dev.monitor_rate, 5u);
+    EXPECT_EQ(acc::monitor_rate(dev), 5u);
     cfg.set("p_fake_monitor_rate", 3u);  // not a rate of the family
     dev.settings_load_general(cfg, "p_");
-    EXPECT_EQ(dev.monitor_rate, 5u);
+    EXPECT_EQ(acc::monitor_rate(dev), 5u);
 }
 
 TEST_F(receiver_fixture, SilentInputMakesTheWatchdogStartOver)
@@ -258,6 +321,15 @@ TEST_F(receiver_fixture, SilentInputMakesTheWatchdogStartOver)
     // the unanswered row was asked for again meanwhile; the link starts over with a ping
     ASSERT_FALSE(ctl.sent.empty());
     EXPECT_EQ(ctl.sent.back(), "[PING]\r\n");
+    // while the receiver stays silent the watchdog keeps pinging, and the
+    // first answer brings the link back
+    ctl.sent.clear();
+    const auto again = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n") < 2 && std::chrono::steady_clock::now() < again)
+        g_main_context_iteration(nullptr, TRUE);
+    EXPECT_GE(std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n"), 2);
+    feed(frame("PING", "A"));
+    EXPECT_TRUE(dev.connected);
 }
 
 TEST(ReceiverSlowLink, BadBaudReportedOnConnectionBelowTheFamilyLimit)

@@ -40,16 +40,6 @@ bool misket_device_t::handle_corr_request(vorn::msg_t& msg, list_t& out)
                                          });
         return true;
     }
-    case T::sbas_prns:
-        request<build_sbas_list_t>(row_sbas_list, true, out, [&](build_sbas_list_t& b) {
-            const auto& m = static_cast<misket_sbas_prns_t&>(msg);
-            b.set_default_mode(m.auto_prns);
-            if (!m.auto_prns)  // the receiver takes four PRNs at most
-                for (unsigned i = 0; i < m.prns.size() && i < 4; ++i)
-                    b.set_id(m.prns[i], i);
-            return true;
-        });
-        return true;
     case T::use_new_sf_alm: {
         build_sf_alm_enable_new_t b(this);
         push_cmd_dev(b, out);

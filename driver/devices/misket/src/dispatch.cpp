@@ -63,6 +63,8 @@ diff_detail_t diff_detail(unsigned mode, unsigned source, bool sf_ambiguities)
 
 unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
 {
+    if (handle_job_frame(m, out))
+        return input_other;
     switch (m.msg_id()) {
     case misket::msg_id_pvt1b:
         handle_dev_pvt1b(m, out);

@@ -7,6 +7,7 @@
 // library and message set.
 
 #include "devengine/receiver.h"
+#include "misket_jobs.h"
 #include "misket_traits.h"
 
 #include "misket/builders.h"
@@ -25,7 +26,8 @@
 #include <set>
 #include <string>
 
-class misket_device_t : public devengine::receiver_t<misket_device_t, misket_traits_t> {
+class misket_device_t : public devengine::receiver_t<misket_device_t, misket_traits_t>,
+                        public devengine::fwu::client_t<vorn::msg_list_t> {
 public:
     using engine_t = devengine::receiver_t<misket_device_t, misket_traits_t>;
     using list_t = vorn::msg_list_t;
@@ -169,17 +171,16 @@ public:
         row_wrapped_rtk = 106,
     };
 
-    // state, open for the tests
-    bool requery_pending = false;
-    std::string uptime_text;
-    vorn::data_gps2utc_t gps2utc;
-    std::map<std::string, std::string> version_components;
-    std::map<unsigned, vorn::misket_output_t> outputs;
-    std::map<unsigned, vorn::misket_ethernet_config_t> ethernet_configs;
-    bool ntrip_table_active = false;
-    bool ant_list_expected = false;
-    bool ant_list_received = false;
-    vorn::nmeaParser_t nmea_parser;
+private:
+    // The firmware updater and the web-interface uploader; while either
+    // runs it owns the port.
+    misket_fw_updater_t fw_updater{*this, timing};
+    misket_webui_upload_t webui_uploader{*this, timing};
+    // the updater's view of the device
+    vorn::device_t* fwu_get_device() override { return this; }
+    void fwu_handle_msgs(list_t& out) override { handle_dev_msgs(out); }
+    bool fwu_configure_baud(unsigned baud, list_t& out) override;
+    void fwu_done() override;
 
 private:
     friend struct misket_query_rows_t;
@@ -236,11 +237,6 @@ public:
     // ---- correction service (corr) ----
     bool handle_corr_reply(const misket::msg_t& m, list_t& out);
     bool handle_corr_request(vorn::msg_t& m, list_t& out);
-    // The enable and maximum age the receiver reported per correction source.
-    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
-    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
-    // Time of the last correction-satellite list (0: none).
-    double sf_sat_list_time = 0;
 
 private:
     void handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b_t& v, list_t& out);
@@ -264,15 +260,12 @@ public:
     bool handle_net_request(vorn::msg_t& m, list_t& out);
     // The virtual-port row of a port; query_rows (no row) outside ETH1 to ETH8.
     static unsigned ethvcom_row(unsigned port) { return port >= 7 && port <= 14 ? row_ethvcom_eth1 + port - 7 : query_rows; }
-    // The virtual serial ports the receiver reported, by port.
-    std::map<unsigned, vorn::misket_ethernet_vcom_t> ethernet_vcoms;
 
 private:
     void handle_dev_wifi_client(const misket::msg_wifi_client_t& v, list_t& out);
     void handle_dev_btset(const misket::msg_btset_t& v, list_t& out);
     void handle_dev_web_control(const misket::msg_web_control_t& v, list_t& out);
     void handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t& m, list_t& out);
-    void handle_ui_ntrip_config(const vorn::misket_ntrip_config_t& m, list_t& out);
     void handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out);
     // ---- end of net
 
@@ -281,8 +274,6 @@ public:
     // and requests, solution statistics and SBAS tracking records
     bool handle_rtk_reply(const misket::msg_t& m, list_t& out);
     bool handle_rtk_request(vorn::msg_t& m, list_t& out);
-    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
-    bool constellation_used[4] = {false, false, false, false};
 
 private:
     void handle_dev_rtk_mode(const misket::msg_t& m, list_t& out);
@@ -303,8 +294,10 @@ private:
     void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
     void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
     bool firmware_port_ok();
-    // The seam of the firmware updater: true when it took over the port.
-    bool start_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
+    void handle_ui_webui_upload_cmd(const vorn::misket_webui_upload_cmd_t& m, list_t& out);
+    // Frames of a running job (false: no job takes them).
+    bool handle_job_frame(const misket::msg_t& m, list_t& out);
+    void webui_upload_ended();
 
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);
@@ -337,9 +330,6 @@ public:
     // the PC-side serial settings ----------------------------------------
     // High transmit load of COM1 .. COM4: device alarms 13 .. 16.
     static constexpr unsigned alarm_port_load = 13;
-    std::map<unsigned, vorn::misket_serial_port_config_t> serial_port_configs;
-    std::map<unsigned, vorn::misket_serial_rs232_mode_t> serial_rs232_modes;
-    vorn::serialConfigCycler_t serial_cycler{this};
     bool handle_ports_reply(const misket::msg_t& m, list_t& out);
     bool handle_ports_request(vorn::msg_t& m, list_t& out);
     void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
@@ -368,6 +358,31 @@ private:
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
 
+    // ---- state (tests read it through devengine::test_access_t) ----
+    friend struct devengine::test_access_t;
+    bool requery_pending = false;
+    std::string uptime_text;
+    vorn::data_gps2utc_t gps2utc;
+    std::map<std::string, std::string> version_components;
+    std::map<unsigned, vorn::misket_output_t> outputs;
+    std::map<unsigned, vorn::misket_ethernet_config_t> ethernet_configs;
+    bool ntrip_table_active = false;
+    bool ant_list_expected = false;
+    bool ant_list_received = false;
+    vorn::nmeaParser_t nmea_parser;
+    // The enable and maximum age the receiver reported per correction source.
+    std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
+    std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
+    // Time of the last correction-satellite list (0: none).
+    double sf_sat_list_time = 0;
+    // The virtual serial ports the receiver reported, by port.
+    std::map<unsigned, vorn::misket_ethernet_vcom_t> ethernet_vcoms;
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
+    bool constellation_used[4] = {false, false, false, false};
+    // Serial settings and RS-232 modes the receiver reported for COM1 .. COM4.
+    std::map<unsigned, vorn::misket_serial_port_config_t> serial_port_configs;
+    std::map<unsigned, vorn::misket_serial_rs232_mode_t> serial_rs232_modes;
+    vorn::serialConfigCycler_t serial_cycler{this};
 };
 
 #endif

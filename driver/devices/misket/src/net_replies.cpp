@@ -109,27 +109,6 @@ bool misket_device_t::handle_net_reply(const misket::msg_t& m, list_t& out)
     using namespace misket;
     using namespace vorn;
     switch (m.msg_id()) {
-    case msg_id_ntrip_config:
-        settle<misket_ntrip_config_t, msg_ntrip_config_t>(m, row_ntrip_config, out, [](const msg_ntrip_config_t& v,
-                                                                                        misket_ntrip_config_t& d) {
-            using C = misket_ntrip_config_t;
-            static const std::pair<const std::string*, C::auto_conn_t> conns[] = {
-                {&msg_constants_t::off_str, C::off}, {&msg_ntrip_config_t::conn_client, C::client},
-                {&msg_ntrip_config_t::conn_server, C::server}};
-            static const std::pair<const std::string*, C::device_t> devices[] = {
-                {&msg_ntrip_config_t::device_eth, C::ethernet}, {&msg_ntrip_config_t::device_wifi, C::wifi},
-                {&msg_ntrip_config_t::device_mobile, C::modem}};
-            // the receiver's automatic choice has no value of its own
-            static const std::pair<const std::string*, C::authentication_t> auths[] = {
-                {&msg_ntrip_config_t::auth_basic, C::basic}, {&msg_ntrip_config_t::auth_digest, C::digest}};
-            unsigned port = 0;
-            std::string conn, device, auth;
-            return v.get_host(d.host) && v.get_port(port) && port16(port, d.port) && v.get_mount_point(d.mount_point)
-                   && v.get_username(d.username) && v.get_password(d.password) && v.get_gga_required(d.require_gga)
-                   && v.get_auto_connect(conn) && keyword(conn, conns, d.auto_conn) && v.get_device(device)
-                   && keyword(device, devices, d.device) && v.get_authentication(auth) && keyword(auth, auths, d.authentication);
-        });
-        return true;
     case msg_id_ntrip:
     case msg_id_ntrip_stat: {
         // NTRIP and NTRIPSTAT share their fields: GPS week, time of week, text
@@ -189,37 +168,6 @@ bool misket_device_t::handle_net_reply(const misket::msg_t& m, list_t& out)
         out.push_back(e.release());
         return true;
     }
-    case msg_id_wifi_control:
-        settle<misket_wifi_control_t, msg_wifi_control_t>(m, row_wifi_control, out, [](const msg_wifi_control_t& v,
-                                                                                        misket_wifi_control_t& d) {
-            using W = misket_wifi_control_t;
-            static const std::pair<const std::string*, W::state_t> states[] = {
-                {&msg_wifi_control_t::state_enable, W::enable}, {&msg_wifi_control_t::state_disable, W::disable},
-                {&msg_wifi_control_t::state_reset, W::reset_state}};
-            static const std::pair<const std::string*, W::role_t> roles[] = {
-                {&msg_wifi_control_t::role_client, W::client}, {&msg_wifi_control_t::role_ap, W::access_point}};
-            std::string state, role, band;
-            if (!v.get_state(state) || !keyword(state, states, d.state) || !v.get_role(role) || !keyword(role, roles, d.role)
-                || !v.get_band(band))
-                return false;
-            d.band = std::atof(band.c_str());  // "2.4" or "5.0"
-            return true;
-        });
-        return true;
-    case msg_id_wifi_passkey:
-        settle<misket_wifi_passkey_t, msg_wifi_passkey_t>(m, row_wifi_passkey, out, [](const msg_wifi_passkey_t& v,
-                                                                                        misket_wifi_passkey_t& d) {
-            static const std::pair<const std::string*, security_t> types[] = {
-                {&msg_constants_t::wifi_security_open, security_t::open},
-                {&msg_constants_t::wifi_security_wpa1, security_t::wpa1},
-                {&msg_constants_t::wifi_security_wpa2, security_t::wpa2}};
-            std::string type;
-            if (!v.get_type(type) || !keyword(type, types, d.security))
-                return false;
-            d.passkey.clear();
-            return d.security == security_t::open || v.get_passkey(d.passkey);
-        });
-        return true;
     case msg_id_wifi_version:
         settle<misket_wifi_version_t, msg_wifi_version_t>(
             m, row_wifi_version, out,

@@ -17,9 +17,6 @@ bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
     case T::ethernet_vcom:
         handle_ui_ethernet_vcom(static_cast<misket_ethernet_vcom_t&>(msg), out);
         return true;
-    case T::ntrip_config:
-        handle_ui_ntrip_config(static_cast<misket_ntrip_config_t&>(msg), out);
-        return true;
     case T::ntrip_cmd:
         handle_ui_ntrip_cmd(static_cast<misket_ntrip_cmd_t&>(msg), out);
         return true;
@@ -38,36 +35,6 @@ bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
             if (m.action == A::connect || m.action == A::add || m.action == A::remove)
                 b.set_ssid(m.ssid);
             if (m.action == A::connect || m.action == A::add)
-                b.set_passkey(m.passkey);
-            return true;
-        });
-        return true;
-    case T::wifi_control:
-        request<build_wifi_control_t>(row_wifi_control, true, out, [&](build_wifi_control_t& b) {
-            using W = msg_wifi_control_t;
-            static const std::string* const states[] = {&W::state_enable, &W::state_disable, &W::state_reset};
-            static const std::string* const roles[] = {&W::role_client, &W::role_ap};
-            const auto& m = static_cast<misket_wifi_control_t&>(msg);
-            const unsigned state = m.state, role = m.role;
-            // the two bands the module knows, compared exactly
-            const std::string* band = m.band == 2.4 ? &W::band_2_4 : m.band == 5.0 ? &W::band_5 : nullptr;
-            if (state >= 3 || role >= 2 || !band)
-                return false;
-            b.set_state(*states[state]), b.set_role(*roles[role]), b.set_band(*band);
-            return true;
-        });
-        return true;
-    case T::wifi_passkey:
-        request<build_wifi_passkey_t>(row_wifi_passkey, true, out, [&](build_wifi_passkey_t& b) {
-            static const std::string* const types[] = {&msg_constants_t::wifi_security_open,
-                                                       &msg_constants_t::wifi_security_wpa1,
-                                                       &msg_constants_t::wifi_security_wpa2};
-            const auto& m = static_cast<misket_wifi_passkey_t&>(msg);
-            const unsigned type = static_cast<unsigned>(m.security);
-            if (type >= 3)
-                return false;
-            b.set_type(*types[type]);
-            if (type != 0)
                 b.set_passkey(m.passkey);
             return true;
         });
@@ -125,31 +92,6 @@ void misket_device_t::handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t
         b.set_remote_ip_address(vorn::ipaddr_str_t(m.remote_ip_addr, 0));
         b.set_remote_port(m.remote_port);
         b.set_local_port(m.local_port);
-        return true;
-    });
-}
-
-void misket_device_t::handle_ui_ntrip_config(const vorn::misket_ntrip_config_t& m, list_t& out)
-{
-    using misket::msg_ntrip_config_t;
-    request<misket::build_ntrip_config_t>(row_ntrip_config, true, out, [&](misket::build_ntrip_config_t& b) {
-        static const std::string* const conns[] = {&misket::msg_constants_t::off_str, &msg_ntrip_config_t::conn_client,
-                                                   &msg_ntrip_config_t::conn_server};
-        static const std::string* const devices[] = {&msg_ntrip_config_t::device_eth, &msg_ntrip_config_t::device_wifi,
-                                                     &msg_ntrip_config_t::device_mobile};
-        static const std::string* const auths[] = {&msg_ntrip_config_t::auth_basic, &msg_ntrip_config_t::auth_digest};
-        const unsigned conn = m.auto_conn, device = m.device, auth = m.authentication;
-        if (conn >= 3 || device >= 3 || auth >= 2)
-            return false;
-        b.set_host(m.host);
-        b.set_port(m.port);
-        b.set_mount_point(m.mount_point);
-        b.set_username(m.username);
-        b.set_password(m.password);
-        b.set_gga_required(m.require_gga);
-        b.set_auto_connect(*conns[conn]);
-        b.set_device(*devices[device]);
-        b.set_authentication(*auths[auth]);
         return true;
     });
 }

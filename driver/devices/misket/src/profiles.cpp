@@ -131,21 +131,16 @@ bool misket_device_t::firmware_port_ok()
 
 void misket_device_t::handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out)
 {
-    if (update_active())
+    if (fw_updater.is_active())
         return;
     if (!firmware_port_ok()) {
         out.push_back(new vorn::fb_fwu_state_t(get_port_id(), vorn::fb_fwu_state_t::STATE_FAILED,
                                                "Invalid port for update"));
         return;
     }
-    if (!start_firmware_update(m, out))
+    if (!fw_updater.start(m, out))
         return;
     device_alarm_flag(vorn::deviceInfoMisket_t::alarm_firmware_update, true);
+    webui_uploader.cancel(out);
     set_update_active(true);
-}
-
-bool misket_device_t::start_firmware_update(const vorn::misket_firmware_update_t&, list_t&)
-{
-    // The firmware updater takes the port here.
-    return false;
 }

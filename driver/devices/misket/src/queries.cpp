@@ -1,4 +1,5 @@
-// The query table of the misket receiver: row number to query function.
+// The query table of the misket receiver: row number to query function, for
+// the rows that are not settings of the settings table (which binds its own).
 
 #include "misket_device.h"
 #include "settings_table.h"
@@ -82,18 +83,12 @@ void misket_device_t::bind_query_rows()
     };
 #define Q(row, stem) row_fn_t{row, &D::query_simple<build_##stem##_t>}
     static const row_fn_t rows[] = {
-        Q(row_1pps, 1pps), Q(row_2dnavmode, 2dnavmode), Q(row_3rd_party_rtk_glonass, 3rd_party_rtk_glonass), Q(row_ant_align, ant_align), Q(row_ant_dual_mode, ant_dual_mode),
-        Q(row_ant_height, ant_height), Q(row_ant_info, ant_info), Q(row_ant_remote, ant_remote), Q(row_auto_schedule_dtm, auto_schedule_dtm), Q(row_btset_state, btset),
-        Q(row_datum, datum), Q(row_define_sf_sat, define_sf_sat), Q(row_dynamics, dynamics), Q(row_enable_geofence, enable_geofence), Q(row_enable_rtcm23, enable_rtcm23),
-        Q(row_ethconfig_cable, ethconfig), Q(row_ethconfig_wifi, wifi_config), Q(row_extrap_base, extrap_base), Q(row_fix_baseline, fix_baseline), Q(row_force_talker_id, force_talker_id),
-        Q(row_geoidal_model, geoidal_model), Q(row_gga_mode, gga_mode), Q(row_greeting, greeting), Q(row_incline_constr, incline_constr), Q(row_msg_standard, msg_standard),
-        Q(row_nav_elev_mask, nav_elev_mask), Q(row_nav_meas_use, nav_meas_use), Q(row_ntrip_client, ntrip_client), Q(row_ntrip_config, ntrip_config), Q(row_ntrip_server, ntrip_server),
-        Q(row_pdop_limit, pdop_limit), Q(row_product_info, product_info), Q(row_rapid_recovery, rapid_recovery), Q(row_ref_name, ref_name), Q(row_ref_stn_pos, ref_stn_pos),
-        Q(row_rtk_fix_mode, rtk_fix_mode), Q(row_rtk_float_timeout, rtk_float_timeout), Q(row_rtk_mode, rtk_mode), Q(row_rtk_multipath, rtk_multipath), Q(row_rtk_timeout, rtk_timeout),
-        Q(row_sbas_list, sbas_list), Q(row_set_l1_rtk, set_l1_rtk), Q(row_set_sf_alm_switch_mode, set_sf_alm_switch_mode), Q(row_sf_corr_select, sf_corr_select),
-        Q(row_sf_net_priority, sf_net_priority), Q(row_solid_earth_tide, solid_earth_tide), Q(row_starfire_alt_sat, starfire_alt_sat), Q(row_std_dev_mode, std_dev_mode),
-        Q(row_usb_mode, usb_mode), Q(row_use_profile, use_profile), Q(row_version, version), Q(row_web_control, web_control), Q(row_wifi_client, wifi_client),
-        Q(row_wifi_control, wifi_control), Q(row_wifi_passkey, wifi_passkey), Q(row_wifi_version, wifi_version), Q(row_wrapped_rtk, wrapped_rtk),
+        Q(row_btset_state, btset), Q(row_datum, datum), Q(row_define_sf_sat, define_sf_sat),
+        Q(row_ethconfig_cable, ethconfig), Q(row_ethconfig_wifi, wifi_config), Q(row_ntrip_client, ntrip_client),
+        Q(row_ntrip_server, ntrip_server), Q(row_product_info, product_info), Q(row_rtk_mode, rtk_mode),
+        Q(row_std_dev_mode, std_dev_mode), Q(row_use_profile, use_profile), Q(row_version, version),
+        Q(row_web_control, web_control), Q(row_wifi_client, wifi_client), Q(row_wifi_version, wifi_version),
+        Q(row_wrapped_rtk, wrapped_rtk),
         row_fn_t{row_monitor_rate, &D::query_monitor_rate}, row_fn_t{row_ant_list, &D::query_ant_list},
         row_fn_t{row_btset_addr, &D::query_with<btset_addr>}, row_fn_t{row_btset_pin, &D::query_with<btset_pin>},
         row_fn_t{row_ethvcom_eth1, &D::query_with<ethvcom<1>>}, row_fn_t{row_ethvcom_eth2, &D::query_with<ethvcom<2>>},

@@ -68,8 +68,8 @@ devengine::busy_rule_t misket_device_t::while_busy(unsigned type)
     case T::query:
     case T::firmware_update:
     case T::webui_upload_cmd:
-    case T::profile_dump:
         return R::apply;
+    case T::profile_dump:
     case T::restart:
     case T::shutdown:
     case T::self_survey_command:
@@ -133,6 +133,9 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
         break;
     case T::firmware_update:
         handle_ui_firmware_update(static_cast<vorn::misket_firmware_update_t&>(m), out);
+        break;
+    case T::webui_upload_cmd:
+        handle_ui_webui_upload_cmd(static_cast<vorn::misket_webui_upload_cmd_t&>(m), out);
         break;
     default:
         handle_area_request(m, out);

@@ -15,35 +15,6 @@ bool misket_device_t::handle_rtk_reply(const misket::msg_t& m, list_t& out)
     using namespace misket;
     using namespace vorn;
     switch (m.msg_id()) {
-    case msg_id_ref_stn_pos:
-        settle<misket_base_position_t, msg_ref_stn_pos_t>(m, row_ref_stn_pos, out, [](const msg_ref_stn_pos_t& v, misket_base_position_t& d) {
-            return v.get_lat(d.latitude) && v.get_lon(d.longitude) && v.get_height(d.height);
-        });
-        return true;
-    case msg_id_sbas_list:
-        settle<misket_sbas_prns_t, msg_sbas_list_t>(m, row_sbas_list, out, [](const msg_sbas_list_t& v, misket_sbas_prns_t& d) {
-            static const std::pair<const std::string*, bool> modes[] = {{&msg_sbas_list_t::mode_default, true},
-                                                                         {&msg_sbas_list_t::mode_user, false}};
-            std::string s;
-            if (!v.get_mode(s) || !keyword(s, modes, d.auto_prns))
-                return false;
-            d.prns.clear();
-            for (unsigned i = 0; !d.auto_prns && i < misket_sbas_prns_t::max_prns; ++i) {
-                unsigned prn = 0;
-                if (v.get_id(prn, i))
-                    d.prns.push_back(static_cast<unsigned char>(prn));
-            }
-            return true;
-        });
-        return true;
-    case msg_id_nav_meas_use:
-        settle<misket_meas_use_t, msg_nav_meas_use_t>(m, row_nav_meas_use, out, [](const msg_nav_meas_use_t& v, misket_meas_use_t& d) {
-            misket_meas_use_t::block_t b;
-            for (unsigned i = 0; v.get_meas(i, b.name, b.on); ++i)
-                d.blocks.push_back(b);
-            return true;
-        });
-        return true;
     case msg_id_rtk_mode:
         handle_dev_rtk_mode(m, out);
         return true;

@@ -10,20 +10,6 @@ bool misket_device_t::handle_rtk_request(vorn::msg_t& msg, list_t& out)
     using namespace vorn;
     using T = misket_type_t;
     switch (static_cast<T>(msg.type())) {
-    case T::base_position:
-        request<build_ref_stn_pos_t>(row_ref_stn_pos, true, out, [&](build_ref_stn_pos_t& b) {
-            const auto& m = static_cast<misket_base_position_t&>(msg);
-            b.set_lat(m.latitude), b.set_lon(m.longitude), b.set_height(m.height);
-            return true;
-        });
-        return true;
-    case T::meas_use:
-        request<build_nav_meas_use_t>(row_nav_meas_use, true, out, [&](build_nav_meas_use_t& b) {
-            for (const auto& block : static_cast<misket_meas_use_t&>(msg).blocks)
-                b.add_block(block.name, block.on);
-            return true;
-        });
-        return true;
     case T::diff_mode:
         handle_ui_diff_mode(static_cast<misket_diff_mode_t&>(msg), out);
         return true;

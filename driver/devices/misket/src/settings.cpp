@@ -1,8 +1,11 @@
 // Settings save and load: the receiver settings the receiver reported are
 // stored as device messages and replayed through the request handlers, one
-// every settings-load period, once the receiver is connected.
+// every settings-load period, once the receiver is connected. The single
+// settings go through the settings table; the per-source correction
+// settings, the per-port serial settings and the numbered tables (outputs,
+// IP settings, virtual ports) are walked here.
 
-#include "misket_device.h"
+#include "settings_table.h"
 
 #include "misket_msg/settings.h"
 
@@ -30,19 +33,6 @@ bool numbered_key(const std::string& key)
 
 std::string numbered(const char* table, unsigned i) { return table + std::to_string(i) + "_"; }
 
-// The single settings, in load order (the save takes rtcm_version before
-// rtg_use_mode).
-#define MISKET_SINGLE_SETTINGS(X)                                                                    \
-    X(ant_align) X(ant_dual_mode) X(ant_height) X(ant_info) X(ant_remote) X(auto_schedule_dtm)      \
-    X(base_name) X(base_position) X(bluetooth_pin) X(bluetooth_state) X(correction_net_priority)    \
-    X(correction_sat_select) X(correction_selection) X(datum) X(diff_mode) X(dynamics)             \
-    X(elevation_mask) X(geoidal_model) X(gga_mode) X(greeting) X(mbrtk_extrapolate)                \
-    X(mbrtk_fix_baseline) X(mbrtk_incline) X(meas_use) X(monitor_rate) X(nmea_standard)            \
-    X(ntrip_config) X(pdop_limit) X(pps_config) X(rapid_recovery) MISKET_RTG_RTCM                   \
-    X(rtk_fix_mode) X(rtk_float_timeout) X(rtk_glonass) X(rtk_l1) X(rtk_max_age) X(rtk_multipath)   \
-    X(sbas_geofence) X(sbas_prns) X(sf_alm_switch_mode) X(solid_earth_tide) X(talker_id)            \
-    X(usb_mode) X(vertical_mode) X(web_control) X(wrapped_corr_output)
-
 } // namespace
 
 template <class M>
@@ -65,6 +55,17 @@ static std::unique_ptr<vorn::msg_t> load_port_msg(ZQConfig& cfg, unsigned port)
     return m;
 }
 
+// The settings of the table: replies, requests (or replayed settings).
+bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
+{
+    return misket_settings::table_t::reply(*this, m, out);
+}
+
+bool misket_device_t::handle_setting_request(vorn::msg_t& m, list_t& out)
+{
+    return misket_settings::table_t::request(*this, m, out);
+}
+
 void misket_device_t::settings_reset()
 {
     settings_clear_received();
@@ -82,13 +83,7 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     for (const auto& k : stale)
         cfg.remove(k);
 
-#define MISKET_RTG_RTCM X(rtcm_version) X(rtg_use_mode)
-#define X(name)                                                        \
-    if (received_valid(vorn::misket_##name##_t::id))                   \
-        cached<vorn::misket_##name##_t>().set_cfg(cfg, "");
-    MISKET_SINGLE_SETTINGS(X)
-#undef X
-#undef MISKET_RTG_RTCM
+    misket_settings::table_t::save(*this, cfg);
     settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
     for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
@@ -114,13 +109,7 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
 
 void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)
 {
-#define MISKET_RTG_RTCM X(rtg_use_mode) X(rtcm_version)
-#define X(name)                                                                  \
-    if (auto m = load_settings_msg<vorn::misket_##name##_t>(cfg, ""))            \
-        q.push(std::move(m));
-    MISKET_SINGLE_SETTINGS(X)
-#undef X
-#undef MISKET_RTG_RTCM
+    misket_settings::table_t::load(cfg, q);
     settings_load_corr(cfg, q);
     for (unsigned port = 0; port < serial_port_prefixes.size(); ++port) {
         if (auto m = load_port_msg<vorn::misket_serial_port_config_t>(cfg, port))

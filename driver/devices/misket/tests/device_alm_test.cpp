@@ -380,10 +380,10 @@ TEST_F(alm_fixture, ReceiverCommandsBecomeTheirExactCommands)
             dev.remove_query(row);
         c.send();
         EXPECT_EQ(commands(out), c.cmds);
-        EXPECT_FALSE(dev.profile_save_pending);
-        EXPECT_FALSE(dev.requery_pending);
+        EXPECT_FALSE(acc::profile_save_pending(dev));
+        EXPECT_FALSE(acc::requery_pending(dev));
         for (unsigned row = 0; row < misket_device_t::query_rows; ++row)
-            EXPECT_EQ(dev.queries.pending(row), static_cast<int>(row) == c.row) << "row " << row;
+            EXPECT_EQ(acc::queries(dev).pending(row), static_cast<int>(row) == c.row) << "row " << row;
     }
 }
 
@@ -403,11 +403,11 @@ TEST_F(alm_fixture, HaltSendsAPendingProfileSaveFirst)
     // a due save is handed to the server during the request, before the
     // request's own commands
     out.clear_and_delete();
-    dev.profile_save_pending = true;
+    acc::profile_save_pending(dev) = true;
     request(halt);
     EXPECT_EQ(ctl.sent, std::vector<std::string>{"[PROFILE]SAVE\r\n"});
     EXPECT_EQ(commands(out), std::vector<std::string>{"[SHUTDOWN]HALT,3\r\n"});
-    EXPECT_FALSE(dev.profile_save_pending);
+    EXPECT_FALSE(acc::profile_save_pending(dev));
 }
 
 // Random almanac and raw frames of every length around the views' limits:

@@ -94,10 +94,10 @@ TEST_F(corr_fixture, SatelliteListKeepsTheSatellitesItsBodyHolds)
     EXPECT_TRUE(s[0].net1 && !s[0].net2 && s[0].unhealthy && !s[0].alternate && !s[0].user_defined);
     EXPECT_EQ(s[1].sat_id, 525);
     EXPECT_TRUE(!s[1].net1 && s[1].net2 && !s[1].unhealthy && s[1].alternate && s[1].user_defined);
-    EXPECT_FALSE(dev.queries.pending(row_sf_sat_list));
+    EXPECT_FALSE(acc::queries(dev).pending(row_sf_sat_list));
     EXPECT_EQ(dev.cached<vorn::misket_correction_sat_list_t>().sats.size(), 2u);
     EXPECT_FALSE(dev.received_valid(vorn::misket_type_t::correction_sat_list));
-    EXPECT_DOUBLE_EQ(dev.sf_sat_list_time, frame_utc);
+    EXPECT_DOUBLE_EQ(acc::sf_sat_list_time(dev), frame_utc);
 }
 
 TEST_F(corr_fixture, StatusFramesGiveTheirMessagesAndShortOnesNothing)
@@ -115,7 +115,7 @@ TEST_F(corr_fixture, StatusFramesGiveTheirMessagesAndShortOnesNothing)
     EXPECT_EQ(fences[0]->blocks[0].radius, 100);
     EXPECT_NEAR(fences[0]->blocks[0].latitude, -10 * deg, 1e-12);
     EXPECT_NEAR(fences[0]->blocks[0].longitude, -20 * deg, 1e-12);
-    EXPECT_FALSE(dev.queries.pending(row_point_radius));
+    EXPECT_FALSE(acc::queries(dev).pending(row_point_radius));
     out.clear_and_delete();
     // no block at all: an empty geofence
     feed(fixtures::bin_frame("POINTRADIUSDATAB", bytes{}));
@@ -128,13 +128,13 @@ TEST_F(corr_fixture, StatusFramesGiveTheirMessagesAndShortOnesNothing)
     for (const bytes& body : {bytes{16}, bytes{}}) {
         feed(fixtures::bin_frame("STARFIREALM1B", body));
         EXPECT_TRUE(msgs<vorn::misket_wql_almanac_info_t>().empty());
-        EXPECT_TRUE(dev.queries.pending(row_starfire_alm));
+        EXPECT_TRUE(acc::queries(dev).pending(row_starfire_alm));
     }
     feed(fixtures::bin_frame("STARFIREALM1B", bytes{15}, week, ms));
     auto alm = msgs<vorn::misket_wql_almanac_info_t>();
     ASSERT_EQ(alm.size(), 1u);
     EXPECT_DOUBLE_EQ(alm[0]->tstamp, frame_utc);
-    EXPECT_FALSE(dev.queries.pending(row_starfire_alm));
+    EXPECT_FALSE(acc::queries(dev).pending(row_starfire_alm));
     EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::wql_almanac_info));
     out.clear_and_delete();
 
@@ -142,12 +142,12 @@ TEST_F(corr_fixture, StatusFramesGiveTheirMessagesAndShortOnesNothing)
     dev.add_query(row_new_sf_alm);
     feed(fixtures::bin_frame("NEWSFALMREADYB", bytes{}));
     EXPECT_TRUE(msgs<vorn::misket_sf_alm_status_t>().empty());
-    EXPECT_TRUE(dev.queries.pending(row_new_sf_alm));
+    EXPECT_TRUE(acc::queries(dev).pending(row_new_sf_alm));
     feed(fixtures::bin_frame("NEWSFALMREADYB", bytes{2, 7, 1, 6, 1}));
     auto st = msgs<vorn::misket_sf_alm_status_t>();
     ASSERT_EQ(st.size(), 1u);
     EXPECT_TRUE(st[0]->new_alm_ready);
-    EXPECT_FALSE(dev.queries.pending(row_new_sf_alm));
+    EXPECT_FALSE(acc::queries(dev).pending(row_new_sf_alm));
     EXPECT_TRUE(dev.cache_valid(vorn::misket_type_t::sf_alm_status));
     EXPECT_FALSE(dev.received_valid(vorn::misket_type_t::sf_alm_status));
 }
@@ -220,8 +220,8 @@ TEST_F(corr_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
             if (c == misket_corr_t::starfire) {
                 EXPECT_EQ(m[0]->sf_source, src);
             }
-            ASSERT_EQ(f.dev.correction_enables.count(c), 1u);
-            EXPECT_EQ(f.dev.correction_enables[c].enabled, on);
+            ASSERT_EQ(acc::correction_enables(f.dev).count(c), 1u);
+            EXPECT_EQ(acc::correction_enables(f.dev)[c].enabled, on);
         };
     };
     auto max_age = [](misket_corr_t c, unsigned age) {
@@ -230,7 +230,7 @@ TEST_F(corr_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
             ASSERT_EQ(m.size(), 1u);
             EXPECT_EQ(m[0]->corr, c);
             EXPECT_EQ(m[0]->max_age, age);
-            EXPECT_EQ(f.dev.correction_max_ages[c].max_age, age);
+            EXPECT_EQ(acc::correction_max_ages(f.dev)[c].max_age, age);
         };
     };
     auto user_sat = [](vorn::misket_user_defined_sat_t::op_t op, int id, float freq) {
@@ -264,10 +264,10 @@ TEST_F(corr_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.frame) + " " + c.body);
-        dev.correction_enables.clear(), dev.correction_max_ages.clear();
+        acc::correction_enables(dev).clear(), acc::correction_max_ages(dev).clear();
         dev.add_query(c.row);
         feed(fixtures::ascii_frame(c.frame, c.body));
-        EXPECT_EQ(dev.queries.pending(c.row), !c.taken);
+        EXPECT_EQ(acc::queries(dev).pending(c.row), !c.taken);
         if (c.taken)
             c.check(*this);
         else
@@ -420,12 +420,12 @@ TEST_F(corr_fixture, CorrectionRequestsBuildTheirCommandsAndReArmTheirRows)
         SCOPED_TRACE(c.what);
         for (unsigned r = 0; r < misket_device_t::query_rows; ++r)
             dev.remove_query(r);
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         std::unique_ptr<vorn::msg_t> m(c.make());
         EXPECT_EQ(request_commands(dev, *m), c.cmds);
         for (unsigned r = 0; r < misket_device_t::query_rows; ++r)
-            EXPECT_EQ(dev.queries.pending(r), std::find(c.rows.begin(), c.rows.end(), r) != c.rows.end()) << r;
-        EXPECT_EQ(dev.profile_save_pending, c.save);
+            EXPECT_EQ(acc::queries(dev).pending(r), std::find(c.rows.begin(), c.rows.end(), r) != c.rows.end()) << r;
+        EXPECT_EQ(acc::profile_save_pending(dev), c.save);
     }
 }
 
@@ -443,11 +443,11 @@ TEST_F(corr_fixture, CorrectionRequestsOutsideTheirValuesSendNothing)
     vorn::misket_user_defined_sat_t bad_op;
     bad_op.op = static_cast<vorn::misket_user_defined_sat_t::op_t>(2);
     for (vorn::msg_t* m : std::initializer_list<vorn::msg_t*>{&unknown_source, &bad_sf, &age, &negative, &bad_op}) {
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         vorn::msg_list_t l;
         EXPECT_TRUE(dev.handle_area_request(*m, l));
         EXPECT_TRUE(commands(l).empty());
-        EXPECT_FALSE(dev.profile_save_pending);
+        EXPECT_FALSE(acc::profile_save_pending(dev));
         l.clear_and_delete();
     }
     // the source field belongs to the correction service alone

@@ -4,6 +4,7 @@
 #ifndef MISKET_DEVICE_FIXTURE_H
 #define MISKET_DEVICE_FIXTURE_H
 
+#include "devengine/test_access.h"
 #include "misket_device.h"
 
 #include "fixtures.h"
@@ -20,6 +21,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using acc = devengine::test_access_t;
 
 namespace misket_test {
 
@@ -145,7 +148,7 @@ struct device_fixture : ::testing::Test {
             for (auto* m : out)
                 found = found || (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == c.type);
             EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
-            EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+            EXPECT_EQ(acc::queries(dev).pending(c.row), !c.accepted) << c.frame << " " << c.body;
         }
     }
     ~device_fixture() override { out.clear_and_delete(); }

@@ -53,7 +53,7 @@ struct net_fixture : device_fixture {
     {
         std::vector<unsigned> p;
         for (unsigned r : {11u, 12u, 13u, 21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 41u, 42u, 43u, 101u, 102u, 103u, 104u, 105u})
-            if (dev.queries.pending(r))
+            if (acc::queries(dev).pending(r))
                 p.push_back(r);
         return p;
     }
@@ -123,7 +123,7 @@ TEST_F(net_fixture, RepliesGiveTheirDeviceMessageOrLeaveTheRowPending)
         feed(ascii_frame(c.frame, c.body));
         EXPECT_EQ(reported(out, c.type), c.accepted) << c.frame << " " << c.body;
         if (c.row) {
-            EXPECT_EQ(dev.queries.pending(c.row), !c.accepted) << c.frame << " " << c.body;
+            EXPECT_EQ(acc::queries(dev).pending(c.row), !c.accepted) << c.frame << " " << c.body;
         }
         if (!c.accepted) {
             EXPECT_TRUE(out.empty()) << c.frame << " " << c.body;
@@ -151,11 +151,11 @@ TEST_F(net_fixture, RepliesCutShortAtAnyFieldAreDropped)
             feed(ascii_frame(frame, body.substr(0, cut)));
             EXPECT_TRUE(out.empty()) << frame << " " << body.substr(0, cut);
             for (unsigned r : {42u, 23u, 103u, 104u, 101u})
-                EXPECT_TRUE(dev.queries.pending(r)) << frame << " " << body.substr(0, cut);
+                EXPECT_TRUE(acc::queries(dev).pending(r)) << frame << " " << body.substr(0, cut);
         }
     EXPECT_FALSE(dev.received_valid(T::ntrip_config));
     EXPECT_FALSE(dev.received_valid(T::web_control));
-    EXPECT_TRUE(dev.ethernet_vcoms.empty());
+    EXPECT_TRUE(acc::ethernet_vcoms(dev).empty());
 }
 
 TEST_F(net_fixture, NtripRepliesCarryTheirFields)
@@ -230,14 +230,14 @@ TEST_F(net_fixture, VirtualPortRepliesAreKeptByPortAndClearOnlyTheirOwnRow)
     feed(ascii_frame("ETHVCOM", "OFF,10.0.0.1,2000,UDP1,2001,1"));
     ASSERT_EQ(reports<vorn::misket_ethernet_vcom_t>(out).size(), 1u);
     EXPECT_EQ(pending_rows(), (std::vector<unsigned>{21, 22, 24, 25, 26, 27, 28}));
-    ASSERT_EQ(dev.ethernet_vcoms.size(), 2u);
-    EXPECT_EQ(dev.ethernet_vcoms.at(vorn::misket_com1).mode, vorn::misket_family_t::udp_any);
-    EXPECT_EQ(dev.ethernet_vcoms.at(vorn::misket_eth3).local_port, 5018);
+    ASSERT_EQ(acc::ethernet_vcoms(dev).size(), 2u);
+    EXPECT_EQ(acc::ethernet_vcoms(dev).at(vorn::misket_com1).mode, vorn::misket_family_t::udp_any);
+    EXPECT_EQ(acc::ethernet_vcoms(dev).at(vorn::misket_eth3).local_port, 5018);
     EXPECT_FALSE(dev.received_valid(T::ethernet_vcom));
 
     // cleared settings forget the reported ports
     dev.settings_reset();
-    EXPECT_TRUE(dev.ethernet_vcoms.empty());
+    EXPECT_TRUE(acc::ethernet_vcoms(dev).empty());
 }
 
 TEST_F(net_fixture, WifiAndBluetoothRepliesCarryTheirFields)
@@ -299,7 +299,7 @@ TEST_F(net_fixture, WebInterfaceFromAnotherSourceIsSwitchedBeforeItIsReported)
     feed(ascii_frame("WEBCONTROL", "ENABLE,ZOD"));
     EXPECT_EQ(commands(out), std::vector<std::string>{"[WEBCONTROL]ENABLE,OEM\r\n"});
     EXPECT_FALSE(reported(out, T::web_control));
-    EXPECT_TRUE(dev.queries.pending(101));
+    EXPECT_TRUE(acc::queries(dev).pending(101));
     EXPECT_FALSE(dev.received_valid(T::web_control));
 
     // any source but the receiver's own is switched, the flag kept
@@ -314,7 +314,7 @@ TEST_F(net_fixture, WebInterfaceFromAnotherSourceIsSwitchedBeforeItIsReported)
     auto w = reports<vorn::misket_web_control_t>(out);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_TRUE(w[0]->web_ui_enabled);
-    EXPECT_FALSE(dev.queries.pending(101));
+    EXPECT_FALSE(acc::queries(dev).pending(101));
     EXPECT_TRUE(dev.received_valid(T::web_control));
 }
 
@@ -355,7 +355,7 @@ TEST_F(net_fixture, WifiClientLinesGiveTheScanListOrTheStatus)
         const std::size_t n = c.kind == none ? 0 : 1;
         ASSERT_EQ(out.size(), n) << c.line;
         EXPECT_EQ(reports<vorn::misket_wifi_client_ap_start_t>(out).size(), c.kind == start ? 1u : 0u) << c.line;
-        EXPECT_EQ(dev.queries.pending(102), c.kind != status) << c.line;
+        EXPECT_EQ(acc::queries(dev).pending(102), c.kind != status) << c.line;
         if (c.kind == ap) {
             auto a = reports<vorn::misket_wifi_client_ap_t>(out);
             ASSERT_EQ(a.size(), 1u) << c.line;
@@ -513,10 +513,10 @@ TEST_F(net_fixture, RequestsSendTheirExactCommandReArmTheirRowsAndMarkAProfileSa
 {
     for (const auto& c : request_cases) {
         clear_rows();
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         EXPECT_EQ(request_commands(dev, *c.make()), c.cmds) << c.what;
         EXPECT_EQ(pending_rows(), c.rows) << c.what;
-        EXPECT_EQ(dev.profile_save_pending, c.save) << c.what;
+        EXPECT_EQ(acc::profile_save_pending(dev), c.save) << c.what;
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(ports_fixture, PortRepliesGiveTheSerialSettingsOfComOneToFour)
         if (!c.taken) {
             EXPECT_TRUE(got.empty());
             for (unsigned row = 65; row <= 68; ++row)
-                EXPECT_TRUE(dev.queries.pending(row));
+                EXPECT_TRUE(acc::queries(dev).pending(row));
             continue;
         }
         ASSERT_EQ(got.size(), 1u);
@@ -99,8 +99,8 @@ TEST_F(ports_fixture, PortRepliesGiveTheSerialSettingsOfComOneToFour)
         EXPECT_EQ(static_cast<unsigned>(got[0]->char_size), 1u);
         EXPECT_EQ(static_cast<unsigned>(got[0]->parity), c.parity);
         EXPECT_EQ(static_cast<unsigned>(got[0]->stop_bits), c.stop_bits);
-        EXPECT_FALSE(dev.queries.pending(65 + c.port));
-        EXPECT_EQ(dev.serial_port_configs.at(c.port).baud, c.baud);
+        EXPECT_FALSE(acc::queries(dev).pending(65 + c.port));
+        EXPECT_EQ(acc::serial_port_configs(dev).at(c.port).baud, c.baud);
         EXPECT_FALSE(dev.received_valid(misket_type_t::serial_port_config));
     }
 }
@@ -128,14 +128,14 @@ TEST_F(ports_fixture, SerialModeRepliesOnlyForComTwoAndFour)
         auto got = messages<vorn::misket_serial_rs232_mode_t>(out, misket_type_t::serial_rs232_mode);
         if (!c.taken) {
             EXPECT_TRUE(got.empty());
-            EXPECT_TRUE(dev.queries.pending(86) && dev.queries.pending(87));
+            EXPECT_TRUE(acc::queries(dev).pending(86) && acc::queries(dev).pending(87));
             continue;
         }
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(static_cast<unsigned>(got[0]->port), c.port);
         EXPECT_EQ(got[0]->rs232, c.rs232);
-        EXPECT_FALSE(dev.queries.pending(c.row));
-        EXPECT_EQ(dev.serial_rs232_modes.at(c.port).rs232, c.rs232);
+        EXPECT_FALSE(acc::queries(dev).pending(c.row));
+        EXPECT_EQ(acc::serial_rs232_modes(dev).at(c.port).rs232, c.rs232);
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(ports_fixture, SerialRepliesWaitForTheActivePort)
     feed(ascii_frame("PORT", "2,9600,8,1,NONE"));
     feed(ascii_frame("SERIALMODE", "RS232,2"));
     EXPECT_TRUE(out.empty());
-    EXPECT_TRUE(dev.serial_port_configs.empty());
-    EXPECT_TRUE(dev.serial_rs232_modes.empty());
+    EXPECT_TRUE(acc::serial_port_configs(dev).empty());
+    EXPECT_TRUE(acc::serial_rs232_modes(dev).empty());
 }
 
 std::string txrx_body(unsigned fields, const std::vector<std::pair<unsigned, std::string>>& values)
@@ -204,24 +204,24 @@ TEST_F(ports_fixture, PortLoadReportsTheListedPortsAndRaisesTheHighLoadAlarms)
 TEST_F(ports_fixture, StdDevModeIsKeptSmooth)
 {
     connect();
-    dev.profile_save_pending = false;
+    acc::profile_save_pending(dev) = false;
     out.clear_and_delete();
     dev.add_query(97);
     for (int i = 0; i < 2; ++i) {  // once per reply until the receiver reports SMOOTH
         feed(ascii_frame("STDDEVMODE", "FIX"));
         EXPECT_EQ(commands(out), std::vector<std::string>{"[STDDEVMODE]SMOOTH\r\n"});
-        EXPECT_TRUE(dev.profile_save_pending);
-        EXPECT_TRUE(dev.queries.pending(97));
+        EXPECT_TRUE(acc::profile_save_pending(dev));
+        EXPECT_TRUE(acc::queries(dev).pending(97));
         out.clear_and_delete();
     }
-    dev.profile_save_pending = false;
+    acc::profile_save_pending(dev) = false;
     feed(ascii_frame("STDDEVMODE", ""));
     EXPECT_TRUE(out.empty());
-    EXPECT_TRUE(dev.queries.pending(97));
+    EXPECT_TRUE(acc::queries(dev).pending(97));
     feed(ascii_frame("STDDEVMODE", "SMOOTH"));
     EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(dev.queries.pending(97));
-    EXPECT_FALSE(dev.profile_save_pending);
+    EXPECT_FALSE(acc::queries(dev).pending(97));
+    EXPECT_FALSE(acc::profile_save_pending(dev));
 }
 
 // ---- requests --------------------------------------------------------------
@@ -258,14 +258,14 @@ TEST_F(ports_fixture, SerialRequestsBuildTheirCommandsForOtherPortsOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         out.clear_and_delete();
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         for (unsigned row : {65u, 66u, 67u, 68u, 86u, 87u})
             dev.remove_query(row);
         request(*c.req);
         EXPECT_EQ(commands(out), c.cmds);
-        EXPECT_EQ(dev.profile_save_pending, c.row != 0);
+        EXPECT_EQ(acc::profile_save_pending(dev), c.row != 0);
         for (unsigned row : {65u, 66u, 67u, 68u, 86u, 87u})
-            EXPECT_EQ(dev.queries.pending(row), row == c.row) << row;
+            EXPECT_EQ(acc::queries(dev).pending(row), row == c.row) << row;
     }
 }
 
@@ -277,7 +277,7 @@ TEST_F(ports_fixture, SerialRequestsBeforeTheActivePortAreAppliedOnceItIsKnown)
     request(rs232_request(3, true));
     request(rs232_request(3, false));  // the later request of a port replaces the earlier
     EXPECT_TRUE(commands(out).empty());
-    EXPECT_FALSE(dev.queries.pending(67));
+    EXPECT_FALSE(acc::queries(dev).pending(67));
     feed(ascii_frame("PING", "USB1"));
     const auto cmds = commands(out);
     EXPECT_TRUE(has(cmds, "[PORT]3,19200,8,2,NONE\r\n")) << ::testing::PrintToString(cmds);
@@ -303,11 +303,11 @@ TEST_F(ports_fixture, PcSideSerialChangeIsFollowedOnlyOnAConnectedSerialPort)
     EXPECT_TRUE(out.empty());
 
     connect_on("2");
-    dev.profile_save_pending = false;
+    acc::profile_save_pending(dev) = false;
     dev.handle_port_cfg(cmd, out);
     // no port number: the receiver applies it to the port it arrives on
     EXPECT_EQ(commands(out), std::vector<std::string>{"[PORT],57600,8,2,ODD\r\n"});
-    EXPECT_FALSE(dev.profile_save_pending);
+    EXPECT_FALSE(acc::profile_save_pending(dev));
 }
 
 // ---- connection set-up -----------------------------------------------------
@@ -333,7 +333,7 @@ TEST_F(ports_fixture, PingNamesTheActivePortAndOnlyTheFirstSetsUpTheLink)
         SCOPED_TRACE(c.body);
         out.clear_and_delete();
         feed(ascii_frame("PING", c.body));
-        EXPECT_EQ(dev.active_port, c.active);
+        EXPECT_EQ(acc::active_port(dev), c.active);
         EXPECT_EQ(has(commands(out), "[OUTPUT]NONE,,,\r\n"), c.set_up);
         auto ports = messages<vorn::misket_active_port_t>(out, misket_type_t::active_port);
         ASSERT_EQ(ports.size(), c.reported ? 1u : 0u);
@@ -396,7 +396,7 @@ TEST(MisketSerialSearch, DeadLinkStepsThroughTheRatesAndAReplyStopsIt)
     serial_controller_t ctl;
     ctl.baud = 115200;
     misket_device_t dev(&ctl);
-    dev.timing.input_ms = 5;  // the watchdog, 2 s on a real link
+    acc::timing(dev).input_ms = 5;  // the watchdog, 2 s on a real link
     vorn::msg_list_t out;
     dev.init(out);  // the first try keeps the port's current setting
     EXPECT_TRUE(of<vorn::cmd_port_cfg_t>(out, vorn::msg_t::CATEGORY_COMMAND, vorn::cmd_port_cfg_t::TYPE).empty());
@@ -457,7 +457,7 @@ TEST(MisketSerialSettings, ReportedSerialTablesAreSavedAndReplayedInOrder)
 
     serial_controller_t ctl2;
     misket_device_t fresh(&ctl2);
-    fresh.timing.settings_load_ms = 1;
+    acc::timing(fresh).settings_load_ms = 1;
     fresh.init(out);
     feed(fresh, ascii_frame("PING", "USB1"));
     out.clear_and_delete();

@@ -13,7 +13,7 @@ std::set<unsigned> pending_rows(const misket_device_t& dev)
 {
     std::set<unsigned> rows;
     for (unsigned r = 0; r < misket_device_t::query_rows; ++r)
-        if (dev.queries.pending(r))
+        if (acc::queries(dev).pending(r))
             rows.insert(r);
     return rows;
 }

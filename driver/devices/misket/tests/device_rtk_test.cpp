@@ -152,14 +152,14 @@ TEST_F(device_fixture, FirstWrappedOutputReportOnTheActivePortIsSentBackOnce)
     for (const auto& c : cases) {
         out.clear_and_delete();
         dev.set_received_valid(vorn::misket_type_t::wrapped_corr_output, c.received_before);
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         feed(fixtures::ascii_frame("WRAPPEDRTK", c.body));
         EXPECT_EQ(commands(out), c.cmds) << c.body;
-        EXPECT_EQ(dev.profile_save_pending, !c.cmds.empty()) << c.body;
+        EXPECT_EQ(acc::profile_save_pending(dev), !c.cmds.empty()) << c.body;
         // the command goes before the reported setting
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out.back()->type(), 106u) << c.body;
-        EXPECT_FALSE(dev.queries.pending(106)) << c.body;
+        EXPECT_FALSE(acc::queries(dev).pending(106)) << c.body;
         EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::wrapped_corr_output)) << c.body;
     }
     EXPECT_TRUE(dev.cached<vorn::misket_wrapped_corr_output_t>().enabled);
@@ -218,11 +218,11 @@ TEST_F(device_fixture, RtkRequestsBuildTheirCommandAndReArmTheirRows)
     for (const auto& c : cases) {
         for (unsigned r : c.rows)
             dev.remove_query(r);
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         EXPECT_EQ(c.run(), c.cmds) << c.what;
         for (unsigned r : c.rows)
-            EXPECT_TRUE(dev.queries.pending(r)) << c.what << " row " << r;
-        EXPECT_TRUE(dev.profile_save_pending) << c.what;
+            EXPECT_TRUE(acc::queries(dev).pending(r)) << c.what << " row " << r;
+        EXPECT_TRUE(acc::profile_save_pending(dev)) << c.what;
     }
 }
 
@@ -246,11 +246,11 @@ TEST_F(device_fixture, RtkRequestsOutsideTheirValuesSendNothing)
     };
     for (const auto& [what, run] : cases) {
         dev.remove_query(82), dev.remove_query(106);
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         EXPECT_TRUE(run().empty()) << what;
-        EXPECT_FALSE(dev.queries.pending(82)) << what;
-        EXPECT_FALSE(dev.queries.pending(106)) << what;
-        EXPECT_FALSE(dev.profile_save_pending) << what;
+        EXPECT_FALSE(acc::queries(dev).pending(82)) << what;
+        EXPECT_FALSE(acc::queries(dev).pending(106)) << what;
+        EXPECT_FALSE(acc::profile_save_pending(dev)) << what;
     }
 }
 
@@ -265,9 +265,9 @@ TEST_F(device_fixture, SelfSurveyCommandsAlsoSwitchTheStatusOutput)
     for (const auto& [cmd, expected] : cases) {
         C m;
         m.cmd = cmd;
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         EXPECT_EQ(request_commands(dev, m), expected);
-        EXPECT_FALSE(dev.profile_save_pending);
+        EXPECT_FALSE(acc::profile_save_pending(dev));
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(device_fixture, StoredRtkSettingsReplayInLoadOrderOnceConnected)
     };
     controller_t ctl2;
     misket_device_t fresh(&ctl2);
-    fresh.timing.settings_load_ms = 1;
+    acc::timing(fresh).settings_load_ms = 1;
     vorn::msg_list_t l;
     fresh.init(l);
     const bytes ping = fixtures::ascii_frame("PING", "USB1");
@@ -391,7 +391,7 @@ TEST_F(device_fixture, SolutionStatisticsFollowTheConstellationsOfTheLastPositio
             continue;
         EXPECT_EQ(r[0]->system, c.system) << c.what;
         EXPECT_EQ(r[0]->multi_system, c.glonass_too) << c.what;
-        EXPECT_DOUBLE_EQ(r[0]->timestamp, dev.gps2utc.timestamp) << c.what;
+        EXPECT_DOUBLE_EQ(r[0]->timestamp, acc::gps2utc(dev).timestamp) << c.what;
         EXPECT_TRUE(r[0]->time_valid);
         EXPECT_EQ(r[0]->gps_week, 2300u);
     }
@@ -492,7 +492,7 @@ TEST_F(sbas_fixture, SbasSatellitesTheServerKnowsGetLookAngleAndSignalRecords)
             EXPECT_EQ(ea[0]->sats[0].id, 133u);
             EXPECT_NEAR(ea[0]->sats[0].azimuth, 90 * M_PI / 180, 1e-6);
             EXPECT_NEAR(ea[0]->sats[0].elevation, 30 * M_PI / 180, 1e-6);
-            EXPECT_DOUBLE_EQ(ea[0]->timestamp, dev.gps2utc.timestamp);
+            EXPECT_DOUBLE_EQ(ea[0]->timestamp, acc::gps2utc(dev).timestamp);
         }
         if (c.signals) {
             EXPECT_EQ(snr[0]->sats[0].name, "EGNOS 133");

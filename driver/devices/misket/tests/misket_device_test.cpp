@@ -32,7 +32,7 @@ TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
 
     feed(fixtures::ascii_frame("PING", "USB1"));
     EXPECT_TRUE(dev.connected);
-    EXPECT_EQ(dev.active_port, 4u);
+    EXPECT_EQ(acc::active_port(dev), 4u);
     EXPECT_FALSE(dev.general_alarm(0));
     auto ports = of<vorn::misket_active_port_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::active_port));
     ASSERT_EQ(ports.size(), 1u);
@@ -44,7 +44,7 @@ TEST_F(device_fixture, InitPingsAndThePingReplyConnectsAndSetsUpTheActivePort)
     EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,1.000000,\r\n")) << ::testing::PrintToString(cmds);
     EXPECT_TRUE(has(cmds, "[OUTPUT]CHNLSTATUS1B,ONTIME,1.000000,\r\n"));
     // the query table runs at once: one row sent with the set-up
-    EXPECT_TRUE(dev.queries.any_pending());
+    EXPECT_TRUE(acc::queries(dev).any_pending());
 }
 
 TEST_F(device_fixture, PortNamesAndOutputRows)
@@ -67,16 +67,16 @@ TEST_F(device_fixture, RecordsFlowOnlyOnceTheGpsToUtcParametersArrived)
     EXPECT_EQ(dev.utc_tstamp(2300, 345.678), 0.0);
 
     feed(gps_alm1b(18));
-    EXPECT_EQ(dev.gps2utc.gps2utc.leap_seconds, 18u);
+    EXPECT_EQ(acc::gps2utc(dev).gps2utc.leap_seconds, 18u);
     // week 2300, 345.678 s: GPS epoch + weeks + seconds - 18 leap seconds
-    EXPECT_DOUBLE_EQ(dev.gps2utc.timestamp, 315964800.0 + 2300 * 604800.0 + 345.678 - 18);
+    EXPECT_DOUBLE_EQ(acc::gps2utc(dev).timestamp, 315964800.0 + 2300 * 604800.0 + 345.678 - 18);
     out.clear_and_delete();
     feed(pvt1b(true));
     auto pos = of<vorn::data_pos_t>(out, 3, vorn::DATA_TYPE_POS);
     ASSERT_EQ(pos.size(), 1u);
     EXPECT_TRUE(pos[0]->lat_valid);
     EXPECT_NEAR(pos[0]->lat, 3.14159265358979 / 180.0, 1e-9);
-    EXPECT_DOUBLE_EQ(pos[0]->timestamp, dev.gps2utc.timestamp);
+    EXPECT_DOUBLE_EQ(pos[0]->timestamp, acc::gps2utc(dev).timestamp);
 }
 
 TEST_F(device_fixture, EveryNavigationAlarmIsClearedByTheNextFrame)
@@ -103,15 +103,15 @@ TEST_F(device_fixture, DatumRequestBuildsTheCommandReArmsItsRowAndTheReplyComesB
     std::unique_ptr<vorn::msg_decoder_t> dec(encode(req, buf));
     dev.handle_ui_msg(*dec, out);
     EXPECT_EQ(commands(out), std::vector<std::string>{"[DATUM]WGS84\r\n"});
-    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_datum));
-    EXPECT_TRUE(dev.profile_save_pending);
+    EXPECT_TRUE(acc::queries(dev).pending(misket_device_t::row_datum));
+    EXPECT_TRUE(acc::profile_save_pending(dev));
     out.clear_and_delete();
 
     feed(fixtures::ascii_frame("DATUM", "WGS84"));
     auto replies = of<vorn::misket_datum_t>(out, 4, 29);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->output_datum, vorn::misket_datum_t::wgs84);
-    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_datum));
+    EXPECT_FALSE(acc::queries(dev).pending(misket_device_t::row_datum));
     EXPECT_TRUE(dev.received_valid(vorn::misket_type_t::datum));
 }
 
@@ -154,7 +154,7 @@ TEST_F(device_fixture, DatumReplyCarriesTheUserDatumGroupsItHolds)
         feed(fixtures::ascii_frame("DATUM", c.body));
         auto replies = of<vorn::misket_datum_t>(out, 4, 29);
         ASSERT_EQ(replies.size(), c.accepted ? 1u : 0u);
-        EXPECT_EQ(dev.queries.pending(misket_device_t::row_datum), !c.accepted);
+        EXPECT_EQ(acc::queries(dev).pending(misket_device_t::row_datum), !c.accepted);
         EXPECT_EQ(dev.received_valid(vorn::misket_type_t::datum), c.accepted);
         if (!c.accepted)
             continue;
@@ -254,13 +254,13 @@ TEST_F(device_fixture, OneOffCommandsAreRefusedWhileAnUpdateOwnsThePort)
         // on a free port the request sends its commands
         const auto when_free = request_commands(dev, *req);
         ASSERT_FALSE(when_free.empty());
-        dev.requery_pending = false;
+        acc::requery_pending(dev) = false;
 
         dev.set_update_active(true);
         ctl.lines.clear();
         request(*req);
         EXPECT_TRUE(commands(out).empty());
-        EXPECT_FALSE(dev.requery_pending);
+        EXPECT_FALSE(acc::requery_pending(dev));
         ASSERT_EQ(ctl.lines.size(), 1u);
         EXPECT_NE(ctl.lines[0].second.find("refused"), std::string::npos) << ctl.lines[0].second;
 
@@ -286,6 +286,32 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     EXPECT_EQ(fresh.first, std::vector<std::string>{"[DATUM]GDA94\r\n"});
 }
 
+// The store keeps its order: the RTCM version is written before the RTG
+// mode and replayed after it; the Wi-Fi radio and passkey never reach the
+// store, and the RTG mode's row is never asked for on its own.
+TEST_F(device_fixture, StoreOrderOfTheSingleSettingsAndWhatIsNeverStored)
+{
+    connect();
+    EXPECT_FALSE(has(commands(out), "[STARFIREMODE]\r\n"));
+    feed(fixtures::ascii_frame("STARFIREMODE", "GNSS"));
+    feed(fixtures::ascii_frame("ENABLERTCM2.3", "ON"));
+    feed(fixtures::ascii_frame("WIFIPASSKEY", "WPA2,\"secret\""));
+    feed(fixtures::ascii_frame("WIFICONTROL", "ENABLE,CLIENT,2.4"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+    std::vector<std::string> keys;
+    for (const auto& e : cfg.entries()) {
+        keys.push_back(e.key);
+        EXPECT_EQ(e.value.find("secret"), std::string::npos) << e.key;
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"enable_rtcm23", "rtg_use_mode"}));
+
+    restarted_t fresh(cfg);
+    ASSERT_TRUE(fresh.loaded);
+    EXPECT_EQ(fresh.first, std::vector<std::string>{"[STARFIREMODE]GNSS\r\n"});
+    EXPECT_TRUE(fresh.replay_until("[ENABLERTCM2.3]ON\r\n"));
+}
+
 TEST_F(device_fixture, GgaModeReportedByTheReceiverIsSavedAndReplayed)
 {
     connect();
@@ -302,12 +328,12 @@ TEST_F(device_fixture, StoredMonitorRateOutsideTheAcceptedRatesIsRefused)
 {
     ZQConfig cfg;
     cfg.set("p_misket_monitor_data_rate", 0u);
-    dev.monitor_rate = 5;
+    acc::monitor_rate(dev) = 5;
     EXPECT_TRUE(dev.settings_load_general(cfg, "p_"));
-    EXPECT_EQ(dev.monitor_rate, 5u);
+    EXPECT_EQ(acc::monitor_rate(dev), 5u);
     cfg.set("p_misket_monitor_data_rate", 20u);
     dev.settings_load_general(cfg, "p_");
-    EXPECT_EQ(dev.monitor_rate, 20u);
+    EXPECT_EQ(acc::monitor_rate(dev), 20u);
 }
 
 TEST_F(device_fixture, BadBaudOnlyBelow115200)
@@ -393,9 +419,9 @@ TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
     auto msgs = of<vorn::misket_output_t>(out, 4, 59);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
-    ASSERT_EQ(dev.outputs.count(1), 1u);
+    ASSERT_EQ(acc::outputs(dev).count(1), 1u);
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
-    EXPECT_EQ(dev.outputs.count(1), 0u);
+    EXPECT_EQ(acc::outputs(dev).count(1), 0u);
 }
 
 TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)
@@ -555,7 +581,7 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     dyn.vel_smooth = true;
     dev.remove_query(16);
     EXPECT_EQ(request_commands(dev, dyn), std::vector<std::string>{"[DYNAMICS]USER,LOW,HIGH,ON\r\n"});
-    EXPECT_TRUE(dev.queries.pending(16));
+    EXPECT_TRUE(acc::queries(dev).pending(16));
 
     vorn::misket_rtk_multipath_t mp;
     mp.mode = vorn::misket_rtk_multipath_t::survey;
@@ -633,20 +659,20 @@ TEST_F(device_fixture, SettingRequestsBuildTheirCommandAndReArmTheirRow)
     };
     for (const auto& [c, run] : table) {
         dev.remove_query(c.row);
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         EXPECT_EQ(run(), c.cmds) << c.what;
-        EXPECT_TRUE(dev.queries.pending(c.row)) << c.what;
-        EXPECT_EQ(dev.profile_save_pending, c.save) << c.what;
+        EXPECT_TRUE(acc::queries(dev).pending(c.row)) << c.what;
+        EXPECT_EQ(acc::profile_save_pending(dev), c.save) << c.what;
     }
     // a dual-antenna mode outside the two names sends nothing
     dm.mode = "BOTH";
     EXPECT_TRUE(request_commands(dev, dm).empty());
 
     // a value outside the enumeration changes nothing
-    dev.profile_save_pending = false;
+    acc::profile_save_pending(dev) = false;
     mp.mode = static_cast<vorn::misket_rtk_multipath_t::mode_t>(9);
     EXPECT_TRUE(request_commands(dev, mp).empty());
-    EXPECT_FALSE(dev.profile_save_pending);
+    EXPECT_FALSE(acc::profile_save_pending(dev));
 }
 
 TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedForAgain)
@@ -661,7 +687,7 @@ TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedFo
     // a comma inside the quoted name is part of the name
     name.name = "BASE,1";
     EXPECT_EQ(request_commands(dev, name), std::vector<std::string>{"[REFNAME]\"BASE,1\"\r\n"});
-    EXPECT_TRUE(dev.queries.pending(78));
+    EXPECT_TRUE(acc::queries(dev).pending(78));
 }
 
 // A command the builder refuses writes nothing at all (no empty write) and
@@ -687,12 +713,12 @@ TEST_F(device_fixture, RefusedCommandWritesNothingAndAsksForNoProfileSave)
          }, 78},
     };
     for (const auto& c : cases) {
-        dev.profile_save_pending = false;
+        acc::profile_save_pending(dev) = false;
         dev.remove_query(c.row);
         std::unique_ptr<vorn::msg_t> m(c.make());
         EXPECT_TRUE(request_commands(dev, *m).empty()) << c.what;
-        EXPECT_FALSE(dev.profile_save_pending) << c.what;
-        EXPECT_TRUE(dev.queries.pending(c.row)) << c.what;
+        EXPECT_FALSE(acc::profile_save_pending(dev)) << c.what;
+        EXPECT_TRUE(acc::queries(dev).pending(c.row)) << c.what;
     }
 }
 
@@ -761,8 +787,8 @@ TEST_F(device_fixture, AntennaListEndsWithItsClosingName)
     auto names = of<vorn::misket_ant_list_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::ant_list));
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0]->name, "AAAAAAAAAAAAAAAAAAAA");
-    EXPECT_FALSE(dev.queries.pending(misket_device_t::row_ant_list));
-    EXPECT_FALSE(dev.ant_list_expected);
+    EXPECT_FALSE(acc::queries(dev).pending(misket_device_t::row_ant_list));
+    EXPECT_FALSE(acc::ant_list_expected(dev));
 }
 
 } // namespace
@@ -791,7 +817,7 @@ TEST_F(device_fixture, QueryRowsSendTheirCommands)
     connect();
     for (const auto& c : cases) {
         vorn::msg_list_t l;
-        dev.queries.perform(dev, c.row, l, 1.0);
+        acc::queries(dev).perform(dev, c.row, l, 1.0);
         const auto cmds = commands(l);
         l.clear_and_delete();
         ASSERT_EQ(cmds.size(), c.starts.size()) << c.row;
@@ -800,7 +826,7 @@ TEST_F(device_fixture, QueryRowsSendTheirCommands)
     }
     // the ethernet virtual-port row names its port
     vorn::msg_list_t l;
-    dev.queries.perform(dev, 24, l, 1.0);
+    acc::queries(dev).perform(dev, 24, l, 1.0);
     EXPECT_NE(commands(l)[0].find("ETH4"), std::string::npos);
     l.clear_and_delete();
 }
@@ -816,7 +842,7 @@ TEST_F(device_fixture, IpSettingsKeepTheirInterfaceThroughSaveAndLoad)
     connect();
     feed(fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4"));
     feed(fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0"));
-    ASSERT_EQ(dev.ethernet_configs.size(), 2u);
+    ASSERT_EQ(acc::ethernet_configs(dev).size(), 2u);
     ZQConfig cfg;
     dev.settings_save(cfg);
 
@@ -851,7 +877,7 @@ namespace {
 
 TEST_F(device_fixture, MonitorRateSetsTheIntervalOfThePositionSetOnly)
 {
-    dev.monitor_rate = 10;
+    acc::monitor_rate(dev) = 10;
     connect();
     const auto cmds = commands(out);
     EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,0.100000,\r\n"));
@@ -942,7 +968,7 @@ TEST_F(device_fixture, UseProfileNoneMakesTheReceiverSaveAndUseDefault)
     const auto cmds = commands(out);
     EXPECT_TRUE(has(cmds, "[PROFILE]SAVEAS,\"DEFAULT\"\r\n")) << ::testing::PrintToString(cmds);
     EXPECT_TRUE(has(cmds, "[USEPROFILE]\"DEFAULT\"\r\n"));
-    EXPECT_TRUE(dev.queries.pending(misket_device_t::row_use_profile));
+    EXPECT_TRUE(acc::queries(dev).pending(misket_device_t::row_use_profile));
 }
 
 // The ports a firmware update may use: serial and USB, and Ethernet when the
@@ -1030,10 +1056,10 @@ TEST_F(device_fixture, PositionFrameListsUsedSatellitesByConstellationMask)
     for (const auto& s : use[0]->sats)
         ids.push_back(s.id);
     EXPECT_EQ(ids, (std::vector<unsigned>{1, 5, 67, 139}));
-    EXPECT_TRUE(dev.constellation_used[0]);
-    EXPECT_TRUE(dev.constellation_used[1]);
-    EXPECT_FALSE(dev.constellation_used[2]);
-    EXPECT_TRUE(dev.constellation_used[3]);
+    EXPECT_TRUE(acc::constellation_used(dev)[0]);
+    EXPECT_TRUE(acc::constellation_used(dev)[1]);
+    EXPECT_FALSE(acc::constellation_used(dev)[2]);
+    EXPECT_TRUE(acc::constellation_used(dev)[3]);
 }
 
 TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQueries)
@@ -1051,9 +1077,9 @@ TEST_F(device_fixture, MovingBaseHeadingBelowZeroWrapsAndNakOfBluetoothStopsItsQ
 
     dev.add_query(11), dev.add_query(12), dev.add_query(13);
     feed(fixtures::ascii_frame("??", "BTSET"));
-    EXPECT_FALSE(dev.queries.pending(11));
-    EXPECT_FALSE(dev.queries.pending(12));
-    EXPECT_TRUE(dev.queries.pending(13));
+    EXPECT_FALSE(acc::queries(dev).pending(11));
+    EXPECT_FALSE(acc::queries(dev).pending(12));
+    EXPECT_TRUE(acc::queries(dev).pending(13));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The misket plug-in through the real device server on a pseudo-terminal,
-// with a misket receiver emulator on the far side. The driver's periods run
-// ten times faster (VORN_DRIVER_TIME_SCALE).
+// with a stateful misket receiver emulator on the far side: it answers the
+// driver's queries with what it holds and streams what the driver set up.
+// The driver's periods run ten times faster (VORN_DRIVER_TIME_SCALE).
 
+#include "e2e_fixture.h"
 #include "misket_receiver.h"
 #include "misket_stateful_receiver.h"
-#include "server_process.h"
-#include "wire_client.h"
 
 #include "vorn/almanac.h"
 #include "vorn/data_type.h"
@@ -16,110 +16,35 @@
 #include <chrono>
 #include <thread>
 
-using namespace hobrak_test;
-using namespace vorn_wire;
-
 namespace {
 
-constexpr int wait_ms = 5000;
-const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
-
-template <class Emu>
-struct e2e_base : ::testing::Test {
-    // Starts the server and assigns the misket device to the first
-    // pseudo-terminal.
-    void start()
-    {
-        ASSERT_TRUE(server.start({}, fast));
-        client.close();
-        pty.clear();
-        // the history keeps the frames of an earlier start: look at the new ones
-        const std::size_t from = client.history().size();
-        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
-        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
-        for (std::size_t i = from; i < client.history().size(); ++i) {
-            const auto& f = client.history()[i];
-            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
-                pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
-        }
-        ASSERT_FALSE(pty.empty());
-        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
-        auto ev = client.wait_for(
-            [&](const frame_t& f) {
-                return is_event(f, ev_device_changed) && f.route == port
-                    && payload_from<device_changed_ev_t>(f.contents).device_type == "misket";
-            },
-            wait_ms);
-        ASSERT_TRUE(ev) << server.stderr_text();
-        ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
-        ASSERT_EQ(emu.open_pty(pty), "") << pty;
-    }
-    // Streams epochs (20 Hz) until pred holds or the time is up.
-    bool stream_until(const std::function<bool()>& pred, int ms, unsigned& t)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            emu.epoch(t += 50);
-            emu.pump(10);
-            client.next(20);
-            if (pred())
-                return true;
-        }
-        return false;
-    }
-    // The stateful receiver answers and streams by itself.
-    bool serve_until(const std::function<bool()>& pred, int ms)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            emu.serve(10);
-            client.next(20);
-            if (pred())
-                return true;
-        }
-        return false;
-    }
-    bool seen(const std::function<bool(const frame_t&)>& p)
-    {
-        for (auto& f : client.history())
-            if (p(f))
-                return true;
-        return false;
-    }
-    server_process_t server;
-    wire_client_t client;
-    Emu emu;
-    std::string pty;
-    std::uint32_t port = 0;
+struct misket_stateful_e2e : e2e_base<misket_stateful_receiver_t> {
+    using R = misket_receiver_t;
 };
-using misket_e2e = e2e_base<misket_receiver_t>;
-using misket_stateful_e2e = e2e_base<misket_stateful_receiver_t>;
 
-TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
+TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
 {
     start();
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    unsigned t = 0;
     // connection: the active port comes back as a device message (type 2)
-    auto active = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; };
-    ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t)) << server.stderr_text();
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
 
     // no position before the GPS-to-UTC parameters; then positions flow
     auto position = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_POS && f.route == port;
     };
     EXPECT_FALSE(seen(position));
-    emu.write(misket_receiver_t::gps_alm1b());
-    EXPECT_TRUE(stream_until([&] { return seen(position); }, wait_ms, t));
+    emu.write(R::gps_alm1b());
+    EXPECT_TRUE(serve_until([&] { return seen(position); }, wait_ms));
     auto tracking = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };
     // the rest of the epoch may still be on its way
-    EXPECT_TRUE(stream_until([&] { return seen(tracking); }, wait_ms, t));
+    EXPECT_TRUE(serve_until([&] { return seen(tracking); }, wait_ms));
     auto heading = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_HEADING && f.route == port;
     };
-    EXPECT_TRUE(stream_until([&] { return seen(heading); }, wait_ms, t));
+    EXPECT_TRUE(serve_until([&] { return seen(heading); }, wait_ms));
 
     // the query table drains in round robin, each row at most once per
     // (scaled) second: VERSION is never answered, so it is asked again and again
@@ -134,7 +59,7 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
         return n;
     };
     const auto t0 = std::chrono::steady_clock::now();
-    stream_until([&] { return count_versions() >= 2; }, 4 * wait_ms, t);
+    serve_until([&] { return count_versions() >= 2; }, 4 * wait_ms);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const std::string got = emu.received();
     const std::size_t versions = count_versions();
@@ -145,55 +70,63 @@ TEST_F(misket_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
 
     // the datum query is answered by the emulator
     auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
-    EXPECT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t));
+    EXPECT_TRUE(serve_until([&] { return seen(datum_reply); }, wait_ms));
 
     // road of one request: datum GDA94 -> exact command -> profile save
     emu.clear_received();
     std::vector<std::uint8_t> contents = {0, 2};  // user-defined false, GDA94
     ASSERT_TRUE(client.send_frame(port, msg_key_t{cat_device, 29, reserved_default}, contents));
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, wait_ms, t));
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[PROFILE]SAVE\r\n") != std::string::npos; }, wait_ms, t));
-    // the re-armed query asks again
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]\r\n") != std::string::npos; }, wait_ms, t));
+    EXPECT_TRUE(serve_until([&] { return received("[DATUM]GDA94\r\n"); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVE\r\n"); }, wait_ms));
+    // the re-armed query asks again, and the receiver's new value comes back
+    EXPECT_TRUE(serve_until([&] { return received("[DATUM]\r\n"); }, wait_ms));
+    ASSERT_NE(emu.setting("DATUM"), nullptr);
+    EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
 }
 
-TEST_F(misket_e2e, StoredSettingsReplayAfterARestartOnceConnected)
+TEST_F(misket_stateful_e2e, StoredSettingsReplayAfterARestartOnceConnected)
 {
     start();
-    unsigned t = 0;
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
     // the receiver reports GDA94: the driver keeps it as a received setting
-    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "GDA94"));
+    emu.set("DATUM", "GDA94");
     auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
-    ASSERT_TRUE(stream_until([&] { return seen(datum_reply); }, wait_ms, t)) << server.stderr_text();
+    ASSERT_TRUE(serve_until([&] { return seen(datum_reply); }, wait_ms)) << server.stderr_text();
     client.close();
     emu.close();
     server.stop();
 
     // second start on the same data: nothing is sent before the receiver
     // answers; once connected, the stored datum goes back to it
-    emu.set_reply("[DATUM]\r\n", misket_receiver_t::ascii("DATUM", "WGS84"));
+    emu.set("DATUM", "WGS84");
     emu.clear_received();
     start();
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    EXPECT_TRUE(stream_until([&] { return emu.received().find("[DATUM]GDA94\r\n") != std::string::npos; }, 2 * wait_ms, t))
-        << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return received("[DATUM]GDA94\r\n"); }, 2 * wait_ms)) << server.stderr_text();
     EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
+    EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
 }
 
-TEST_F(misket_e2e, SilenceMakesTheWatchdogPingAgain)
+TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
 {
     start();
-    unsigned t = 0;
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
-    auto active = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; };
-    ASSERT_TRUE(stream_until([&] { return seen(active); }, wait_ms, t));
-    // silence for more than the (scaled) 5 s: the next watchdog tick pings
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms));
+    // silence for more than the (scaled) 5 s: the next watchdog tick pings,
+    // and keeps pinging while the receiver stays silent
+    emu.fall_silent(true);
     emu.clear_received();
-    EXPECT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    auto pings = [&] {
+        std::size_t n = 0;
+        for (std::size_t at = emu.received().find("[PING]\r\n"); at != std::string::npos;
+             at = emu.received().find("[PING]\r\n", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_TRUE(serve_until([&] { return pings() >= 2; }, 2 * wait_ms));
 }
 
-TEST_F(misket_e2e, AGlonassAlmanacReachesTheServersStoreAndTheApplication)
+TEST_F(misket_stateful_e2e, AGlonassAlmanacReachesTheServersStoreAndTheApplication)
 {
     start();
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
@@ -210,7 +143,7 @@ TEST_F(misket_e2e, AGlonassAlmanacReachesTheServersStoreAndTheApplication)
         return m.constellation == vorn::ALM_GLONASS && m.entries.size() == 24 && m.entries[0].slot == 1
                && m.entries[0].healthy && !m.entries[1].healthy;
     };
-    emu.write(misket_receiver_t::glonass_alm1b());
+    emu.write(R::glonass_alm1b());
     // published by the driver through the server's GLONASS store ...
     EXPECT_TRUE(client.wait_for([&](const frame_t& f) { return f.route == port && glonass(f); }, wait_ms))
         << server.stderr_text();

@@ -42,6 +42,7 @@
 //   static unsigned held_key(const request_t&);   // the slot it waits in
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
 
+#include "devengine/command_out.h"
 #include "devengine/driver_log.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
@@ -69,6 +70,9 @@
 #include <string>
 
 namespace devengine {
+
+// The tests' way to the driver state (devengine/test_access.h).
+struct test_access_t;
 
 // What becomes of an application request while a firmware update or web
 // upload owns the port: taken at once (the query, the jobs' own requests),
@@ -133,7 +137,7 @@ public:
         if (!this->connected)
             return;
         queries.mark_all();
-        query_iter(out);
+        query_iter(out);  // sends nothing while a job owns the port
     }
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, list_t& out) override
@@ -282,16 +286,7 @@ public:
     // ---- the engine's operations, open to the family's handlers -----------
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
-    bool push_cmd_dev(builder_t& b, list_t& out)
-    {
-        auto cmd = std::make_unique<vorn::cmd_device_write_t>();
-        const unsigned len = b.build(cmd->buf, vorn::cmd_device_write_t::BUF_SIZE);
-        if (len == 0)
-            return false;
-        cmd->len = static_cast<std::uint16_t>(len);
-        out.push_back(cmd.release());
-        return true;
-    }
+    bool push_cmd_dev(builder_t& b, list_t& out) { return push_built(b, out); }
 
     // A setting request: the builder set by `set` (false: the value is
     // outside the accepted ones and nothing changes), its command sent, the
@@ -338,7 +333,8 @@ public:
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
     {
-        settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read);
+        if (settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read))
+            after_settle<S>(self(), out);
     }
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
@@ -350,12 +346,14 @@ public:
     void add_query(unsigned row)
     {
         queries.add(row);
-        if (!query_timer.is_active())
+        if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
     void query_iter(list_t& out)
     {
+        if (update_active_)
+            return;  // the rows stay pending until the job has ended
         const bool pending = queries.step(self(), out, vorn::gettstamp_sys(), timing.query_resend_s);
         if (pending && !query_timer.is_active())
             query_timer.start(timing.query_ms);
@@ -421,6 +419,17 @@ public:
         }
     }
     bool update_active() const { return update_active_; }
+    // The job has ended: the port is the driver's again. The input
+    // watchdog's next tick re-initialises the link (ping, output set-up,
+    // queries, held settings) and restarts every timer, whether or not the
+    // receiver's streams went on during the job.
+    void finish_update()
+    {
+        update_active_ = false;
+        this->connected = false;
+        relink_due_ = true;
+        input_timer.start(timing.input_ms);
+    }
     // A profile save still due goes to the receiver now (before a halt).
     void save_profile_now() { handle_profile_timer(); }
     static bool valid_monitor_rate(unsigned hz) { return output_setup::valid_monitor_rate(hz); }
@@ -441,7 +450,11 @@ public:
     static busy_rule_t while_busy(unsigned) { return busy_rule_t::hold; }
     static unsigned held_key(const request_t& m) { return m.type(); }
 
-    // ---- state ------------------------------------------------------------
+protected:
+    // ---- state (tests read it through test_access_t) ----------------------
+    friend struct test_access_t;
+    template <class...>
+    friend struct settings_table_t;
     bool general_settings_dirty = false;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
@@ -452,7 +465,6 @@ public:
     timing_t timing;
     driver_log_t driver_log;
 
-protected:
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
 
@@ -546,8 +558,9 @@ private:
         bool lost = false;
         for (unsigned kind : Traits::watched_inputs)
             lost = lost || input_lost(this->input_times, vorn::gettstamp_sys(), {kind}, timing.input_silence_s);
-        if (!lost)
+        if (!lost && !relink_due_)
             return;
+        relink_due_ = false;
         list_t out;
         init(out);
         send(out);
@@ -577,6 +590,7 @@ private:
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
+    bool relink_due_ = false;
 };
 
 } // namespace devengine

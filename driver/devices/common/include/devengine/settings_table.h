@@ -18,6 +18,17 @@
 //       static bool write(const msg_t&, builder_t&);     // request -> command
 //   };
 //
+// Optional members (absent: the default in brackets):
+//   static constexpr bool stored;           // saved and loaded [true]
+//   static constexpr bool save_after_next;  // the save writes it after the
+//                                           // next entry [false]
+//   template <class Dev, class List>
+//   static void settled(Dev&, List&);       // after a reply was taken
+//
+// A setting whose reply and request are the family's own handlers (a reply
+// frame shared by several settings, a request that touches more than its
+// row) still has its place in the save and load order: `stored_only_t<Msg>`.
+//
 // `settings_table_t<S...>` generates from the list the query binding, the
 // reply handling (settle: message appended, cached, row cleared; an
 // unreadable reply logged and the row left pending), the request handling
@@ -30,6 +41,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 class ZQConfig;
 
@@ -63,6 +76,43 @@ const std::string* word_of(const keyword_row_t<E> (&table)[N], V value)
     return nullptr;
 }
 
+// A setting kept in the table for its save and load only.
+template <class Msg>
+struct stored_only_t {
+    using msg_t = Msg;
+    static constexpr bool handled = false;
+    static constexpr const char* store_prefix = "";
+};
+
+namespace settings_detail {
+template <class S, class = void>
+struct handled : std::true_type {};
+template <class S>
+struct handled<S, std::void_t<decltype(S::handled)>> : std::bool_constant<S::handled> {};
+template <class S, class = void>
+struct stored : std::true_type {};
+template <class S>
+struct stored<S, std::void_t<decltype(S::stored)>> : std::bool_constant<S::stored> {};
+template <class S, class = void>
+struct save_after_next : std::false_type {};
+template <class S>
+struct save_after_next<S, std::void_t<decltype(S::save_after_next)>> : std::bool_constant<S::save_after_next> {};
+template <class S, class Dev, class List, class = void>
+struct has_settled : std::false_type {};
+template <class S, class Dev, class List>
+struct has_settled<S, Dev, List,
+                   std::void_t<decltype(S::settled(std::declval<Dev&>(), std::declval<List&>()))>>
+    : std::true_type {};
+} // namespace settings_detail
+
+// What follows a reply the table took (the setting's `settled`, if any).
+template <class S, class Dev, class List>
+void after_settle(Dev& d, List& out)
+{
+    if constexpr (settings_detail::has_settled<S, Dev, List>::value)
+        S::settled(d, out);
+}
+
 template <class... S>
 struct settings_table_t {
     // Every setting's query row sends its builder as it stands.
@@ -76,24 +126,31 @@ struct settings_table_t {
     template <class Dev, class Frame, class List>
     static bool reply(Dev& d, const Frame& m, List& out)
     {
-        return ((m.msg_id() == S::reply_id ? (d.template settle_setting<S>(m, out), true) : false) || ...);
+        return (reply_one<S>(d, m, out) || ...);
     }
 
     // A request (or replayed setting) of one of the settings.
     template <class Dev, class Msg, class List>
     static bool request(Dev& d, Msg& m, List& out)
     {
-        return ((m.type() == static_cast<unsigned>(S::msg_t::id)
-                     ? (d.template apply_setting<S>(static_cast<const typename S::msg_t&>(m), out), true)
-                     : false)
-                || ...);
+        return (request_one<S>(d, m, out) || ...);
     }
 
-    // The settings the receiver reported, into the store.
+    // The settings the receiver reported, into the store, in table order
+    // but for the entries that go after their next one.
     template <class Dev>
     static void save(Dev& d, ZQConfig& cfg)
     {
-        (save_one<S>(d, cfg), ...);
+        using fn_t = void (*)(Dev&, ZQConfig&);
+        fn_t fns[] = {&save_one<S, Dev>...};
+        constexpr bool after_next[] = {settings_detail::save_after_next<S>::value...};
+        for (std::size_t i = 0; i + 1 < sizeof...(S); ++i)
+            if (after_next[i]) {
+                std::swap(fns[i], fns[i + 1]);
+                ++i;
+            }
+        for (fn_t f : fns)
+            f(d, cfg);
     }
 
     // The stored settings, queued for replay in table order.
@@ -109,21 +166,48 @@ private:
     template <class One, class Dev>
     static void bind_one(Dev& d)
     {
-        if constexpr (One::queried)
-            d.queries.bind(One::row, &Dev::template query_setting<One>);
+        if constexpr (settings_detail::handled<One>::value) {
+            if constexpr (One::queried)
+                d.queries.bind(One::row, &Dev::template query_setting<One>);
+        }
+    }
+    template <class One, class Dev, class Frame, class List>
+    static bool reply_one(Dev& d, const Frame& m, List& out)
+    {
+        if constexpr (settings_detail::handled<One>::value) {
+            if (m.msg_id() == One::reply_id) {
+                d.template settle_setting<One>(m, out);
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class One, class Dev, class Msg, class List>
+    static bool request_one(Dev& d, Msg& m, List& out)
+    {
+        if constexpr (settings_detail::handled<One>::value) {
+            if (m.type() == static_cast<unsigned>(One::msg_t::id)) {
+                d.template apply_setting<One>(static_cast<const typename One::msg_t&>(m), out);
+                return true;
+            }
+        }
+        return false;
     }
     template <class One, class Dev>
     static void save_one(Dev& d, ZQConfig& cfg)
     {
-        if (d.cache.received(One::msg_t::id))
-            d.cache.template get<typename One::msg_t>().set_cfg(cfg, One::store_prefix);
+        if constexpr (settings_detail::stored<One>::value)
+            if (d.cache.received(One::msg_t::id))
+                d.cache.template get<typename One::msg_t>().set_cfg(cfg, One::store_prefix);
     }
     template <class One, class Base>
     static void load_one(ZQConfig& cfg, replay_queue_t<Base>& q)
     {
-        auto m = std::make_unique<typename One::msg_t>();
-        if (m->load_cfg(cfg, One::store_prefix))
-            q.push(std::move(m));
+        if constexpr (settings_detail::stored<One>::value) {
+            auto m = std::make_unique<typename One::msg_t>();
+            if (m->load_cfg(cfg, One::store_prefix))
+                q.push(std::move(m));
+        }
     }
 };
 

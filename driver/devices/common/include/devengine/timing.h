@@ -19,12 +19,21 @@ struct timing_t {
     unsigned settings_load_ms = 100;  // stored-settings replay
     double query_resend_s = 1.0;      // a row is sent at most this often
     double input_silence_s = 5.0;     // a stream older than this counts as lost
+    double factor = 1.0;              // the divisor applied to every period
+
+    // A period of a driver's own timer (a job's phases), scaled alike.
+    unsigned ms(unsigned v) const
+    {
+        const double s = v / factor;
+        return s < 1.0 ? 1u : static_cast<unsigned>(s);
+    }
 
     timing_t scaled(double factor) const
     {
         if (!(factor > 1.0))
             return *this;
         timing_t t = *this;
+        t.factor = factor;
         auto ms = [factor](unsigned v) {
             const double s = v / factor;
             return s < 1.0 ? 1u : static_cast<unsigned>(s);

@@ -1,0 +1,56 @@
+#ifndef DEVENGINE_TEST_ACCESS_H
+#define DEVENGINE_TEST_ACCESS_H
+
+// For tests only: the driver state a test reads or sets up, one accessor
+// per member (the engine's and a family's), so the state itself stays
+// out of the device classes' public interface. Each device class names
+// test_access_t its friend.
+//
+//   using acc = devengine::test_access_t;
+//   EXPECT_TRUE(acc::queries(dev).pending(row));
+//   acc::timing(dev).settings_load_ms = 1;
+
+namespace devengine {
+
+struct test_access_t {
+#define DEVENGINE_TEST_ACCESS(member)                                                              \
+    template <class D>                                                                             \
+    static auto& member(D& d)                                                                      \
+    {                                                                                              \
+        return d.member;                                                                           \
+    }
+    // the engine's state
+    DEVENGINE_TEST_ACCESS(general_settings_dirty)
+    DEVENGINE_TEST_ACCESS(profile_save_pending)
+    DEVENGINE_TEST_ACCESS(active_port)
+    DEVENGINE_TEST_ACCESS(monitor_rate)
+    DEVENGINE_TEST_ACCESS(profile_dump)
+    DEVENGINE_TEST_ACCESS(cache)
+    DEVENGINE_TEST_ACCESS(queries)
+    DEVENGINE_TEST_ACCESS(timing)
+    DEVENGINE_TEST_ACCESS(driver_log)
+    // the families' state
+    DEVENGINE_TEST_ACCESS(requery_pending)
+    DEVENGINE_TEST_ACCESS(uptime_text)
+    DEVENGINE_TEST_ACCESS(gps2utc)
+    DEVENGINE_TEST_ACCESS(version_components)
+    DEVENGINE_TEST_ACCESS(outputs)
+    DEVENGINE_TEST_ACCESS(ethernet_configs)
+    DEVENGINE_TEST_ACCESS(ntrip_table_active)
+    DEVENGINE_TEST_ACCESS(ant_list_expected)
+    DEVENGINE_TEST_ACCESS(ant_list_received)
+    DEVENGINE_TEST_ACCESS(correction_enables)
+    DEVENGINE_TEST_ACCESS(correction_max_ages)
+    DEVENGINE_TEST_ACCESS(sf_sat_list_time)
+    DEVENGINE_TEST_ACCESS(ethernet_vcoms)
+    DEVENGINE_TEST_ACCESS(fw_updater)
+    DEVENGINE_TEST_ACCESS(webui_uploader)
+    DEVENGINE_TEST_ACCESS(constellation_used)
+    DEVENGINE_TEST_ACCESS(serial_port_configs)
+    DEVENGINE_TEST_ACCESS(serial_rs232_modes)
+#undef DEVENGINE_TEST_ACCESS
+};
+
+} // namespace devengine
+
+#endif

@@ -1,0 +1,107 @@
+#ifndef MISKET_E2E_FIXTURE_H
+#define MISKET_E2E_FIXTURE_H
+
+// The misket plug-in through the real device server on a pseudo-terminal,
+// with a receiver emulator on the far side; the driver's periods run ten
+// times faster (VORN_DRIVER_TIME_SCALE).
+
+#include "server_process.h"
+#include "wire_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+
+using namespace hobrak_test;
+using namespace vorn_wire;
+
+namespace misket_e2e_support {
+
+constexpr int wait_ms = 5000;
+const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
+
+template <class Emu>
+struct e2e_base : ::testing::Test {
+    // Starts the server and assigns the misket device to the first
+    // pseudo-terminal.
+    void start()
+    {
+        ASSERT_TRUE(server.start({}, fast));
+        client.close();
+        pty.clear();
+        // the history keeps the frames of an earlier start: look at the new ones
+        const std::size_t from = client.history().size();
+        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        for (std::size_t i = from; i < client.history().size(); ++i) {
+            const auto& f = client.history()[i];
+            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())
+                pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
+        }
+        ASSERT_FALSE(pty.empty());
+        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
+        auto ev = client.wait_for(
+            [&](const frame_t& f) {
+                return is_event(f, ev_device_changed) && f.route == port
+                    && payload_from<device_changed_ev_t>(f.contents).device_type == "misket";
+            },
+            wait_ms);
+        ASSERT_TRUE(ev) << server.stderr_text();
+        ASSERT_EQ(payload_from<device_changed_ev_t>(ev->contents).error, "");
+        ASSERT_EQ(emu.open_pty(pty), "") << pty;
+    }
+    // Streams epochs (20 Hz) until pred holds or the time is up.
+    bool stream_until(const std::function<bool()>& pred, int ms, unsigned& t)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            emu.epoch(t += 50);
+            emu.pump(10);
+            client.next(20);
+            if (pred())
+                return true;
+        }
+        return false;
+    }
+    // The stateful receiver answers and streams by itself.
+    bool serve_until(const std::function<bool()>& pred, int ms)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            emu.serve(10);
+            client.next(20);
+            if (pred())
+                return true;
+        }
+        return false;
+    }
+    bool seen(const std::function<bool(const frame_t&)>& p, std::size_t from = 0)
+    {
+        for (std::size_t i = from; i < client.history().size(); ++i)
+            if (p(client.history()[i]))
+                return true;
+        return false;
+    }
+    bool received(const std::string& cmd) { return emu.received().find(cmd) != std::string::npos; }
+    // The active port reported (the link is up), after history entry `from`.
+    bool active(std::size_t from = 0)
+    {
+        return seen([&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; },
+                    from);
+    }
+    server_process_t server;
+    wire_client_t client;
+    Emu emu;
+    std::string pty;
+    std::uint32_t port = 0;
+};
+} // namespace misket_e2e_support
+
+using misket_e2e_support::e2e_base;
+using misket_e2e_support::fast;
+using misket_e2e_support::wait_ms;
+
+#endif

@@ -1,0 +1,77 @@
+#ifndef HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
+#define HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
+
+// Generated receiver firmware packages (S-record files) for tests and
+// benchmarks: components of a given type with data records at consecutive
+// addresses, and the bytes each component carries.
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+// One S-record line with its count and checksum.
+inline std::string srec(int type, const std::vector<std::uint8_t>& addr_and_data)
+{
+    std::vector<std::uint8_t> b;
+    b.push_back(static_cast<std::uint8_t>(addr_and_data.size() + 1));
+    b.insert(b.end(), addr_and_data.begin(), addr_and_data.end());
+    unsigned sum = 0;
+    for (auto x : b)
+        sum += x;
+    b.push_back(static_cast<std::uint8_t>(~sum & 0xff));
+    std::string s = "S" + std::to_string(type);
+    char h[3];
+    for (auto x : b) {
+        std::snprintf(h, sizeof h, "%02X", x);
+        s += h;
+    }
+    return s + "\r\n";
+}
+
+inline std::vector<std::uint8_t> srec_s3(std::uint32_t addr, const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::uint8_t> v;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        v.push_back(static_cast<std::uint8_t>(addr >> shift));
+    v.insert(v.end(), data.begin(), data.end());
+    return v;
+}
+
+inline std::vector<std::uint8_t> srec_s0(const std::string& text)
+{
+    std::vector<std::uint8_t> v(2, 0);
+    for (char c : text)
+        v.push_back(static_cast<std::uint8_t>(c));
+    return v;
+}
+
+// One component: the identification and header records, `records` data
+// records of `record_len` bytes (at most 250) from `base`, and the end
+// record. The data goes into `image` by address when given.
+inline std::string fw_component(std::uint8_t type, std::uint32_t base, int records, unsigned record_len = 16,
+                                std::map<std::uint32_t, std::string>* image = nullptr)
+{
+    std::string out = srec(0, srec_s0("")) + srec(0, srec_s0("ZOD SWINFO VER 001 "));
+    std::string header(64, '\0');
+    header[4] = 1, header[5] = 2, header[6] = 3;
+    header[7] = static_cast<char>(type);
+    out += srec(0, srec_s0(header.substr(0, 32))) + srec(0, srec_s0(header.substr(32)));
+    for (int i = 0; i < records; ++i) {
+        std::vector<std::uint8_t> data(record_len);
+        for (unsigned k = 0; k < record_len; ++k)
+            data[k] = static_cast<std::uint8_t>(type * 31 + i * 7 + k);
+        const std::uint32_t addr = base + record_len * static_cast<unsigned>(i);
+        out += srec(3, srec_s3(addr, data));
+        if (image)
+            (*image)[addr] = std::string(data.begin(), data.end());
+    }
+    return out + srec(7, {0, 0, 0, 0});
+}
+
+} // namespace hobrak_test
+
+#endif
