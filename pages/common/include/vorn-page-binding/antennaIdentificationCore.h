@@ -12,6 +12,7 @@
 
 #include "vorn-page-binding/antennaNames.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn-proxy-common/commandText.h"
@@ -129,13 +130,8 @@ antennaIdentificationCore_t<Family, Form>::antennaIdentificationCore_t(QWidget* 
 template <typename Family, typename Form>
 auto antennaIdentificationCore_t<Family, Form>::itemForAntenna(typename Family::antenna_t antenna) -> item_t*
 {
-    QTreeWidget* tree = form.antennaTree;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        auto* item = static_cast<item_t*>(tree->topLevelItem(i));
-        if (item->antenna == antenna)
-            return item;
-    }
-    return nullptr;
+    return findTopLevelItem<item_t>(form.antennaTree,
+                                    [antenna](const item_t& item) { return item.antenna == antenna; });
 }
 
 template <typename Family, typename Form>

@@ -5,6 +5,8 @@
 // satellite of the list it reports. Family gives the proxy (device_t) and
 // its satellite record (correctionSat_t); Form is the dialog's form.
 
+#include "vorn-page-binding/treeRows.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -135,13 +137,7 @@ correctionSatSelectDialogCore_t<Family, Form>::correctionSatSelectDialogCore_t(Q
 template <typename Family, typename Form>
 auto correctionSatSelectDialogCore_t<Family, Form>::findItemBySatId(unsigned id) const -> satItem_t*
 {
-    QTreeWidget* list = form.satList;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        auto* item = static_cast<satItem_t*>(list->topLevelItem(i));
-        if (item->satId == id)
-            return item;
-    }
-    return nullptr;
+    return findTopLevelItem<satItem_t>(form.satList, [id](const satItem_t& item) { return item.satId == id; });
 }
 
 template <typename Family, typename Form>
@@ -184,13 +180,8 @@ void correctionSatSelectDialogCore_t<Family, Form>::updateSatList()
         else
             list->addTopLevelItem(new satItem_t(sat));
     }
-    for (int i = 0; i < list->topLevelItemCount();) {
-        auto* item = static_cast<satItem_t*>(list->topLevelItem(i));
-        if (!sats.contains((unsigned short)item->satId))
-            delete item;
-        else
-            ++i;
-    }
+    removeTopLevelItems<satItem_t>(
+        list, [&sats](const satItem_t& item) { return sats.contains((unsigned short)item.satId); });
 }
 
 template <typename Family, typename Form>

@@ -12,6 +12,7 @@
 
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/submitSteps.h"
+#include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/endian.h"
 #include "vorn-common-qt/strings.h"
@@ -188,13 +189,7 @@ correctionsReceiverCore_t<Family, Form>::correctionsReceiverCore_t(QWidget* page
 template <typename Family, typename Form>
 auto correctionsReceiverCore_t<Family, Form>::findItem(unsigned satId) const -> item_t*
 {
-    QTreeWidget* tree = form.statusTree;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        auto* item = static_cast<item_t*>(tree->topLevelItem(i));
-        if (item->stats.satId == satId)
-            return item;
-    }
-    return nullptr;
+    return findTopLevelItem<item_t>(form.statusTree, [satId](const item_t& item) { return item.stats.satId == satId; });
 }
 
 template <typename Family, typename Form>
@@ -212,13 +207,8 @@ void correctionsReceiverCore_t<Family, Form>::updateCorrectionSatStats()
         else
             tree->addTopLevelItem(new item_t(s, inUse));
     }
-    for (int i = 0; i < tree->topLevelItemCount();) {
-        auto* item = static_cast<item_t*>(tree->topLevelItem(i));
-        if (!stats.contains((unsigned short)item->stats.satId))
-            delete item;
-        else
-            ++i;
-    }
+    removeTopLevelItems<item_t>(
+        tree, [&stats](const item_t& item) { return stats.contains((unsigned short)item.stats.satId); });
     if (!columnsFitted && tree->topLevelItemCount() > 0) {
         tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         tree->header()->setSectionResizeMode(QHeaderView::Interactive);
