@@ -29,6 +29,7 @@ int main(int argc, char **argv)
     auto *window = new tarselMainWindow_t(context, nullptr);
     new firstRun_t(context, window, settingsExisted);
     window->initialize();
+    window->createWebMonitorSystem();
     app.setActivationWindow(window);
     return app.exec();
 }

@@ -7,14 +7,19 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 #include "tarsel/context.h"
+#include "vorn-wire/codec.h"
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace extTest {
 
@@ -85,6 +90,43 @@ inline QString saveScreenshot(QWidget *widget, const QString &name)
     const QString path = dir + "/" + name + ".png";
     widget->grab().save(path);
     return path;
+}
+
+// The entries of a window's menu by title, "|" for a separator.
+inline QStringList menuTexts(QMenuBar *bar, const QString &title)
+{
+    QStringList texts;
+    for (QAction *m : bar->actions())
+        if (m->menu() && m->text() == title)
+            for (QAction *a : m->menu()->actions())
+                texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+
+// The fields of a position record (data type 10), from degrees.
+inline std::vector<std::uint8_t> positionRecord(bool valid, double latDeg, double lonDeg)
+{
+    const double rad = 3.14159265358979323846 / 180.0;
+    std::vector<std::uint8_t> out;
+    vorn_wire::writer_t w(out);
+    w.put_bool(valid);
+    w.put_bool(valid);
+    w.put_double(latDeg * rad);
+    w.put_double(lonDeg * rad);
+    return out;
+}
+
+// The fields of a height record (data type 9): the ellipsoidal height and
+// a mean-sea-level height 20 m below it.
+inline std::vector<std::uint8_t> heightRecord(double ellipsoidal)
+{
+    std::vector<std::uint8_t> out;
+    vorn_wire::writer_t w(out);
+    w.put_bool(true);
+    w.put_bool(true);
+    w.put_double(ellipsoidal - 20);
+    w.put_double(ellipsoidal);
+    return out;
 }
 
 } // namespace extTest

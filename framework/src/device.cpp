@@ -335,6 +335,7 @@ void device_t::initUi()
     } else {
         // a device type without a GUI plug-in of its own: the common pages only
         qCDebug(tarselDebug, "no device GUI plug-in %s", qPrintable(path));
+        d->deviceGui = createDefaultDeviceGui();
     }
     if (!d->deviceGui)
         return;
@@ -345,6 +346,8 @@ void device_t::initUi()
     connect(this, &device_t::newDeviceColor, d->deviceGui, &vorn_common_qt_gui::tarselDeviceGui_t::newDeviceColor);
     show();
 }
+
+vorn_common_qt_gui::tarselDeviceGui_t *device_t::createDefaultDeviceGui() { return nullptr; }
 
 void device_t::setDeviceMenu(QMenu *menu)
 {

@@ -53,28 +53,6 @@ QPushButton *button(QWidget *w, const QString &text)
     qFatal("no button %s", qPrintable(text));
 }
 
-std::vector<std::uint8_t> positionFields(bool valid, double latDeg, double lonDeg)
-{
-    std::vector<std::uint8_t> out;
-    vorn_wire::writer_t w(out);
-    w.put_bool(valid);
-    w.put_bool(valid);
-    w.put_double(latDeg * rad);
-    w.put_double(lonDeg * rad);
-    return out;
-}
-
-std::vector<std::uint8_t> heightFields(double ellipsoidal)
-{
-    std::vector<std::uint8_t> out;
-    vorn_wire::writer_t w(out);
-    w.put_bool(true);
-    w.put_bool(true);
-    w.put_double(ellipsoidal - 20);
-    w.put_double(ellipsoidal);
-    return out;
-}
-
 // A context whose controller is in capture mode, with a device on port 1 and
 // its window.
 struct app_t {
@@ -96,9 +74,9 @@ struct app_t {
     ~app_t() { delete window; }
     void position(bool valid, double latDeg, double lonDeg, double time = dataTimestamp())
     {
-        seam->injectRecord(1, 10, time, positionFields(valid, latDeg, lonDeg));
+        seam->injectRecord(1, 10, time, extTest::positionRecord(valid, latDeg, lonDeg));
     }
-    void height(double h, double time = dataTimestamp()) { seam->injectRecord(1, 9, time, heightFields(h)); }
+    void height(double h, double time = dataTimestamp()) { seam->injectRecord(1, 9, time, extTest::heightRecord(h)); }
 };
 
 // Starts averaging n samples with the dialog's own timer held back, so the

@@ -160,6 +160,9 @@ protected:
     virtual void buildMenus();
     virtual void buildToolBar();
     virtual void makeDockWidget();
+    // The device GUI of a type without a GUI plug-in of its own; the
+    // framework's windows have none.
+    virtual vorn_common_qt_gui::tarselDeviceGui_t *createDefaultDeviceGui();
     void buildStatusBar();
     void setLoggingActive(bool active);
     void showConnectionError(const QString &message, const QString &title = QStringLiteral("Connection Error"));

@@ -129,6 +129,12 @@ void remoteDevice_t::setLogCfg(logChannelType_t channel, const logCfg_t& cfg)
     emit logCfgUpdated(channel, &kept);
 }
 
+void remoteDevice_t::setCsvOutputCfg(const csvOutputCfg_t& cfg)
+{
+    csvOutputCfg_ = cfg;
+    csvOutputCfgValid_ = true;
+}
+
 void remoteDevice_t::queryLogCfg()
 {
     // The server reports the log state as it changes; the cached state is

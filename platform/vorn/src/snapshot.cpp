@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <ostream>
 
 namespace vorn {
@@ -55,6 +56,20 @@ std::string html_escape(const std::string& s)
         }
     }
     return out;
+}
+
+std::string time_string(std::uint64_t unix_seconds)
+{
+    constexpr std::uint64_t last = 253402300799;  // 9999-12-31 23:59:59
+    if (unix_seconds > last)
+        return Unknown_str;
+    const std::time_t secs = static_cast<std::time_t>(unix_seconds);
+    std::tm tm{};
+    if (!gmtime_r(&secs, &tm))
+        return Unknown_str;
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    return buf;
 }
 
 std::string colspan_t::colspan_attr() const

@@ -67,6 +67,10 @@ TEST(Snapshot, ValueSetters)
     EXPECT_EQ(value([](auto& r) { r.set_distance(12.345, DIST_METRES, 2); }), "12.35 m");
     EXPECT_EQ(value([](auto& r) { r.set_distance(0.3048, DIST_FEET, 1); }), "1.0 ft");
     EXPECT_EQ(value([](auto& r) { r.set(std::string("text")); }), "text");
+    EXPECT_EQ(time_string(0), "1970-01-01 00:00:00 UTC");
+    EXPECT_EQ(time_string(1700000000), "2023-11-14 22:13:20 UTC");
+    EXPECT_EQ(time_string(253402300799), "9999-12-31 23:59:59 UTC");
+    EXPECT_EQ(time_string(253402300800), Unknown_str);
 }
 
 TEST(Snapshot, CacheRowsAndQualitySummary)

@@ -21,6 +21,7 @@
 #include "vorn/device.h"
 #include "vorn/serial_cycler.h"
 
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -357,6 +358,30 @@ private:
     void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
+
+public:
+    // ---- snapshot (snapshot.cpp, snapshot_ports.cpp) ----
+    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
+                       bool flag) override;
+
+private:
+    void snapshot_receiver_info(std::ostream& os, bool flag);
+    void snapshot_solution_control(std::ostream& os, bool flag);
+    void snapshot_nav_modes(std::ostream& os, bool flag);
+    void snapshot_antenna_info(std::ostream& os, bool flag);
+    void snapshot_rtk_config(std::ostream& os, bool flag);
+    void snapshot_mbrtk_config(std::ostream& os, bool flag);
+    void snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag);
+    void snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag);
+    void snapshot_pps_config(std::ostream& os, bool flag);
+    void snapshot_output_config(std::ostream& os, bool flag);
+    void snapshot_port_output(vorn::misket_port_t port, std::ostream& os, bool flag);
+    void snapshot_diff_config(std::ostream& os, bool flag);
+    void snapshot_base_station(std::ostream& os, bool flag);
+    void snapshot_corr_sat_info(std::ostream& os, bool flag);
+    void snapshot_ethernet_config(std::ostream& os, bool flag);
+    void snapshot_ntrip_config(std::ostream& os, bool flag);
+    void snapshot_web_config(std::ostream& os, bool flag);
 
     // ---- state (tests read it through devengine::test_access_t) ----
     friend struct devengine::test_access_t;

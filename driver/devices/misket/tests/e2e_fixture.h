@@ -25,11 +25,11 @@ const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"
 
 template <class Emu>
 struct e2e_base : ::testing::Test {
-    // Starts the server and assigns the misket device to the first
-    // pseudo-terminal.
-    void start()
+    // Starts the server (with the driver's periods scaled by env) and
+    // assigns the misket device to the first pseudo-terminal.
+    void start(const std::map<std::string, std::string>& env = fast)
     {
-        ASSERT_TRUE(server.start({}, fast));
+        ASSERT_TRUE(server.start({}, env));
         client.close();
         pty.clear();
         // the history keeps the frames of an earlier start: look at the new ones

@@ -7,6 +7,7 @@
 #include <QMetaType>
 
 #include <cfloat>
+#include <cstdint>
 #include <string>
 
 namespace vorn_common_qt {
@@ -57,6 +58,9 @@ struct logCfg_t {
     bool diagnostic = false;
     unsigned ageSeconds = 0;
 };
+
+// The fields of the CSV channel: bit i selects field i (0 to 27 used).
+using csvOutputCfg_t = std::uint32_t;
 
 // Progress of a receiver firmware update, as the drivers report it.
 enum firmwareUpdateState_t {

@@ -118,6 +118,9 @@ public:
     const logCfg_t* logCfg(logChannelType_t channel) const;
     void setLogCfg(logChannelType_t channel, const logCfg_t& cfg);
     void queryLogCfg();
+    // The CSV channel's field selection; null until one was set.
+    const csvOutputCfg_t* csvOutputCfg() const { return csvOutputCfgValid_ ? &csvOutputCfg_ : nullptr; }
+    void setCsvOutputCfg(const csvOutputCfg_t& cfg);
 
     // Device settings files on the server's side.
     void saveSettings(const QString& path);
@@ -212,6 +215,8 @@ private:
     std::string serialNumber_;
     logCfg_t logCfgs_[2];
     bool logCfgValid_[2] = {false, false};
+    csvOutputCfg_t csvOutputCfg_ = 0;
+    bool csvOutputCfgValid_ = false;
     QVector<bool> alarms_;
     QVector<bool> generalAlarms_;
     std::unique_ptr<qcSettingsBase_t> qcSettings_;

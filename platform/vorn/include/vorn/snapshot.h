@@ -187,6 +187,10 @@ private:
 };
 std::ostream& operator<<(std::ostream& os, const snapshot_qc_summary_t& s);
 
+// A time of the UTC seconds count as "YYYY-MM-DD HH:MM:SS UTC"; Unknown_str
+// past the year 9999.
+std::string time_string(std::uint64_t unix_seconds);
+
 // Text with &, <, > and " escaped.
 std::string html_escape(const std::string& s);
 

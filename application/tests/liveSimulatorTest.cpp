@@ -1,0 +1,105 @@
+// The program as `make run` starts it, against the real device server and
+// the simulated receiver: a first start adds the "Simulator" device, whose
+// quality-control window fills its quality panel from live data. The main
+// window, the device window and its dialogs are kept as screenshots.
+
+#include "firstRun.h"
+#include "tarselMainWindow.h"
+
+#include "extTestSupport.h"
+
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/deviceStore.h"
+#include "tarsel/qc/dlgGeneralSettings.h"
+#include "tarsel/qc/qcDevice.h"
+
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/qcBases.h"
+#include "vorn_common_qt_gui/qualityWidgets.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class liveSimulatorTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void firstStartShowsTheSimulatorWithQualityControl()
+    {
+        extTest::boxAnswerer_t boxes;  // a box would stop the start
+        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
+        qunsetenv("VORN_DATA_PATH");
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/live.sock").toUtf8());
+        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->controllerContext()->setPortSettleInterval(200);
+        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        auto *window = new tarselMainWindow_t(context, nullptr);
+        new firstRun_t(context, window, false);
+        window->initialize();
+        window->createWebMonitorSystem();
+
+        tarsel::qc::qcDevice_t *sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
+                                      tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->remoteDevice() && sim->remoteDevice()->inputPosition().valid, 30000);
+        QVERIFY(sim->qcQualityPanel());
+        // The panel grades live values on the clock.
+        auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
+        QVERIFY(panel);
+        auto graded = [panel] {
+            int n = 0;
+            for (auto *light : panel->panel()->lights())
+                n += light->quality() != vorn_common_qt_gui::qualityNone;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(graded() >= 3, 15000);  // PDOP, HDOP and VDOP at least
+
+        // The settings dialogs host the device GUI's editors.
+        for (const char *stack : {"configStack", "stackedWidget"}) {
+            bool hosted = false;
+            for (auto *w : sim->findChildren<QStackedWidget *>(stack))
+                hosted = hosted || (w->currentWidget() && w->currentWidget()->objectName() != "blankPage");
+            QVERIFY2(hosted, stack);
+        }
+        extTest::saveScreenshot(window, "live_main_window");
+        extTest::saveScreenshot(sim, "live_qc_device_window");
+        // The start asks nothing. The scatter plot, shown by the first start,
+        // still reports its unset centre once when its settings load.
+        boxes.seen.removeAll(QStringLiteral("Input Error|Failed to update center position"));
+        QCOMPARE(boxes.seen.join(" / "), QString());
+        // (what the pages below ask, unconfigured, is their own business)
+        // Every page of the device and the main window's plots, each after a
+        // clock tick with it open.
+        auto shoot = [](vorn_common_qt_gui::tarselPage_t *page) {
+            page->show();
+            QTest::qWait(1200);
+            QString name = page->title().toLower();
+            name.remove('.').replace(' ', '_');
+            extTest::saveScreenshot(page->widget(), "live_" + name);
+            page->hide();
+        };
+        for (auto *page : sim->pageGroup()->pages())
+            if (page->title() != "Open Port..." && page->title() != "Upload File...")
+                shoot(page);
+        const QStringList mainPages = {"General Settings...", "Almanac Info...", "All Error Ellipses...",
+                                       "Position Comparison Plot...", "Fixes..."};
+        for (auto *page : window->findChildren<vorn_common_qt_gui::tarselPage_t *>())
+            if (mainPages.contains(page->title()))
+                shoot(page);
+
+        window->closeAll();
+        delete window;  // and the context with it
+    }
+};
+
+QTEST_MAIN(liveSimulatorTest)
+#include "liveSimulatorTest.moc"
