@@ -6,6 +6,7 @@
 // from here; another family's pages get a table of their own.
 
 #include "vorn-message-misket/misketNames.h"
+#include "vorn-page-binding/submitSteps.h"
 
 #include <QString>
 
@@ -13,91 +14,82 @@
 
 namespace vorn_common_qt_gui {
 
-template <typename T>
-struct range_t {
-    T lo;
-    T hi;
-    const char* message;  // followed by lo " - " hi
+struct misketPageTables_t {
+    static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
+    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
+    static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
+    static constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
+    static constexpr unsigned correctionMaxAgeMax = 9999;
+    static constexpr int sbasPrnSlots = 4;
+    static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
+
+    // Navigation modes.
+    static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
+    static constexpr int vertical2dIndex = 2;
+    static constexpr int dynamicUserIndex = 4;
+    // The signals whose use the operator sets, in page order; each has the
+    // widgets <lower-case name>Label and <lower-case name>Combo.
+    static inline const std::string* const measUseSignals[] = {
+        &vorn_common_qt::MISKET_MEAS_NAME_L1,   &vorn_common_qt::MISKET_MEAS_NAME_L2,
+        &vorn_common_qt::MISKET_MEAS_NAME_L2CL, &vorn_common_qt::MISKET_MEAS_NAME_L2CX,
+        &vorn_common_qt::MISKET_MEAS_NAME_L5Q,  &vorn_common_qt::MISKET_MEAS_NAME_L5X,
+        &vorn_common_qt::MISKET_MEAS_NAME_G1C,  &vorn_common_qt::MISKET_MEAS_NAME_G1P,
+        &vorn_common_qt::MISKET_MEAS_NAME_G2C,  &vorn_common_qt::MISKET_MEAS_NAME_G2P,
+    };
+
+    // RTK and moving-base RTK. The inclination bounds are open: 5 and 90
+    // themselves are refused.
+    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
+    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
+    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
+    static constexpr double userAngleLimit = 360.0;  // refused from here up
+    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
+    static constexpr int alignmentUserIndex = 2;
+
+    // Differential modes: the station / site identifier range of each, by the
+    // mode's value (the mode combo's index).
+    static constexpr range_t<unsigned> stationIds[] = {
+        {0, 1023, "RTCM Site ID must be "},      {0, 31, "CMR Site ID must be "},
+        {0, 255, "CMR+ Site ID must be "},       {0, 1023, "ZOD Site ID must be "},
+        {0, 4095, "RTCMv3 Site ID must be "},    {1, 1023, "RTCM Station ID must be "},
+        {1, 1023, "RTCM Station ID must be "},   {1, 4095, "RTCMv3 Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 31, "CMR Station ID must be "},
+        {1, 255, "CMR+ Station ID must be "},    {1, 1023, "ZOD Station ID must be "},
+    };
+    static constexpr const char* diffModeError = "Differential mode must be chosen";
+    static constexpr const char* basePortError = "Base output port must be chosen";
+    // The ports a base sends its corrections on, in combo order.
+    static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    static constexpr const char* baseNameWhat = "Base name";
+    static constexpr int baseNameMaxLength = 64;
+
+    // Antennas.
+    static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
+    static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
+    static constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
+    static constexpr const char* antennaNone = "NONE";
+    static constexpr const char* antennaAuto = "AUTO";
+    static constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
+    static constexpr int antennaTextMaxLength = 31;
+    static constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
+    static constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
+
+    // Correction satellites and the correction-satellite almanac.
+    static constexpr const char* const lbandDemodStateNames[] = {
+        "Wait for power",      "Processing disabled",     "Wait for AGC to settle", "Start of processing",
+        "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
+        "AFC plus Costas pull-in", "Locked",              "VFFT",
+    };
+    static constexpr unsigned maxSwitchMinutes = 24 * 60;
+    static constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
+    static constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
+    static constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
+    static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
+    static constexpr const char* customIdError = "Custom satellite ID must be a number";
+    static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
 };
-
-namespace misket_tables {
-
-constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
-constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
-constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
-constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
-constexpr unsigned correctionMaxAgeMax = 9999;
-constexpr int sbasPrnSlots = 4;
-constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
-
-// Navigation modes.
-constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
-constexpr int vertical2dIndex = 2;
-constexpr int dynamicUserIndex = 4;
-// The signals whose use the operator sets, in page order; each has the
-// widgets <lower-case name>Label and <lower-case name>Combo.
-const std::string* const measUseSignals[] = {
-    &vorn_common_qt::MISKET_MEAS_NAME_L1,   &vorn_common_qt::MISKET_MEAS_NAME_L2,
-    &vorn_common_qt::MISKET_MEAS_NAME_L2CL, &vorn_common_qt::MISKET_MEAS_NAME_L2CX,
-    &vorn_common_qt::MISKET_MEAS_NAME_L5Q,  &vorn_common_qt::MISKET_MEAS_NAME_L5X,
-    &vorn_common_qt::MISKET_MEAS_NAME_G1C,  &vorn_common_qt::MISKET_MEAS_NAME_G1P,
-    &vorn_common_qt::MISKET_MEAS_NAME_G2C,  &vorn_common_qt::MISKET_MEAS_NAME_G2P,
-};
-
-// RTK and moving-base RTK. The inclination bounds are open: 5 and 90
-// themselves are refused.
-constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
-constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
-constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
-constexpr double userAngleLimit = 360.0;  // refused from here up
-constexpr const char* userAngleMessage = "User angle must be 0 - ";
-constexpr int alignmentUserIndex = 2;
-
-// Differential modes: the station / site identifier range of each, by the
-// mode's value (the mode combo's index).
-constexpr range_t<unsigned> stationIds[] = {
-    {0, 1023, "RTCM Site ID must be "},      {0, 31, "CMR Site ID must be "},
-    {0, 255, "CMR+ Site ID must be "},       {0, 1023, "ZOD Site ID must be "},
-    {0, 4095, "RTCMv3 Site ID must be "},    {1, 1023, "RTCM Station ID must be "},
-    {1, 1023, "RTCM Station ID must be "},   {1, 4095, "RTCMv3 Station ID must be "},
-    {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
-    {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
-    {1, 4095, "RTCMv3 Station ID must be "}, {1, 31, "CMR Station ID must be "},
-    {1, 255, "CMR+ Station ID must be "},    {1, 1023, "ZOD Station ID must be "},
-};
-constexpr const char* diffModeError = "Differential mode must be chosen";
-constexpr const char* basePortError = "Base output port must be chosen";
-// The ports a base sends its corrections on, in combo order.
-constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-constexpr const char* baseNameWhat = "Base name";
-constexpr int baseNameMaxLength = 64;
-
-// Antennas.
-constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
-constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
-constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
-constexpr const char* antennaNone = "NONE";
-constexpr const char* antennaAuto = "AUTO";
-constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
-constexpr int antennaTextMaxLength = 31;
-constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
-constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
-
-// Correction satellites and the correction-satellite almanac.
-constexpr const char* const lbandDemodStateNames[] = {
-    "Wait for power",      "Processing disabled",     "Wait for AGC to settle", "Start of processing",
-    "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
-    "AFC plus Costas pull-in", "Locked",              "VFFT",
-};
-constexpr unsigned maxSwitchMinutes = 24 * 60;
-constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
-constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
-constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
-constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
-constexpr const char* customIdError = "Custom satellite ID must be a number";
-constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
-
-} // namespace misket_tables
 } // namespace vorn_common_qt_gui
 
 #endif

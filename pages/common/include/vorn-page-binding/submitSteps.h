@@ -22,6 +22,14 @@
 
 namespace vorn_common_qt_gui {
 
+// A family's bounds for one field and the words of its error line.
+template <typename T>
+struct range_t {
+    T lo;
+    T hi;
+    const char* message;  // followed by lo " - " hi
+};
+
 bool comboToSend(const bindingGroup_t& group, const QComboBox* combo, int& index);
 // A Yes/No combo whose items are No, Yes: true for any index but 0.
 bool yesNoToSend(const bindingGroup_t& group, const QComboBox* combo, bool& on);

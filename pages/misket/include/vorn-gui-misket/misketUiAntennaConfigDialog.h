@@ -26,9 +26,6 @@ public:
 
 private slots:
     void submit();
-    void initAntList();
-    void addAntName(const QString& name);
-    void checkAdjust();
 
 private:
     struct private_t;

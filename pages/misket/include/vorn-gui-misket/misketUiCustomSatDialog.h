@@ -17,11 +17,6 @@ public:
     misketUiCustomSatDialog_t(vorn_common_qt::remoteMisketDevice_t* proxy, QWidget* parent);
     ~misketUiCustomSatDialog_t() override;
 
-private slots:
-    void updateCustomSat();
-    void defineCustomSat();
-    void deleteCustomSat();
-
 private:
     struct private_t;
     private_t* d;

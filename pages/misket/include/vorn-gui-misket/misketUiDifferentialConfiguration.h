@@ -5,13 +5,9 @@
 
 namespace vorn_common_qt {
 class remoteMisketDevice_t;
-struct misketDiffConfig_t;
-struct misketSelfSurveyStatus_t;
 }
 
 namespace vorn_common_qt_gui {
-
-class errorText_t;
 
 // The receiver's differential role: rover or base with its correction
 // format, station identifier and output port; the wrapped correction
@@ -27,24 +23,8 @@ private slots:
     void submit();
     void reset();
     void query();
-    void checkDiffMode();
-    void updateDiffConfig();
-    void resetDiffConfig();
-    void updateWrappedOutput();
-    void resetWrappedOutput();
-    void updateRtkX();
-    void updateBasePosition();
-    void updateBasePosition(double latitude, double longitude, double height);
-    void configureBasePosition();
-    void startSelfSurvey();
-    void stopSelfSurvey();
-    void updateSelfSurveyStatus(const vorn_common_qt::misketSelfSurveyStatus_t& status);
 
 private:
-    void submitDiffConfig(errorText_t& errors);
-    void submitWrappedOutput();
-    static bool checkStationId(const vorn_common_qt::misketDiffConfig_t& config, errorText_t& errors);
-
     struct private_t;
     private_t* d;
 };

@@ -9,8 +9,6 @@ class remoteMisketDevice_t;
 
 namespace vorn_common_qt_gui {
 
-class errorText_t;
-
 // The receiver's vertical navigation mode, the use of individual signals in
 // the solution, and its dynamic mode.
 class misketUiNavigationMode_t : public QWidget {
@@ -23,20 +21,8 @@ private slots:
     void submit();
     void reset();
     void query();
-    void updateVerticalConfig();
-    void resetVerticalConfig();
-    void checkVerticalMode();
-    void updateMeasUse();
-    void resetMeasUse();
-    void updateDynamicConfig();
-    void resetDynamicConfig();
-    void checkDynamicMode();
 
 private:
-    void submitVerticalConfig(errorText_t& errors);
-    void submitMeasUse();
-    void submitDynamicConfig(errorText_t& errors);
-
     struct private_t;
     private_t* d;
 };

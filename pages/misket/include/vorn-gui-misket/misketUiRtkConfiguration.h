@@ -9,8 +9,6 @@ class remoteMisketDevice_t;
 
 namespace vorn_common_qt_gui {
 
-class errorText_t;
-
 // The rover's RTK settings on one sub-page and the moving-base RTK settings
 // on the other; Apply, Reset and Query act on both.
 class misketUiRtkConfiguration_t : public QWidget {
@@ -23,24 +21,8 @@ private slots:
     void submit();
     void reset();
     void query();
-    void updateGlonass();
-    void updateMbrtkIncline();
-    void updateMbrtkFixBaseline();
-    void updateAntennaAlignment();
-    void checkGlonass();
-    void checkLimitInclination();
-    void checkFixedBaseline();
-    void checkAlignment();
-    void showRtkPage();
-    void showMbrtkPage();
 
 private:
-    void buildGroups();
-    void submitGlonass();
-    void submitMbrtkIncline(errorText_t& errors);
-    void submitMbrtkFixBaseline(errorText_t& errors);
-    void submitAntennaAlignment(errorText_t& errors);
-
     struct private_t;
     private_t* d;
 };

@@ -1,5 +1,5 @@
-#ifndef VORN_GUI_MISKET_PAGEFRAME_H
-#define VORN_GUI_MISKET_PAGEFRAME_H
+#ifndef VORN_PAGE_BINDING_PAGEFRAME_H
+#define VORN_PAGE_BINDING_PAGEFRAME_H
 
 // What every page does with its button box: a "Query" button added as an
 // action, and Apply, Reset and Query tied to the page's submit(), reset()

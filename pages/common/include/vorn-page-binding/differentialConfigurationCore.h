@@ -1,0 +1,405 @@
+#ifndef VORN_PAGE_BINDING_DIFFERENTIALCONFIGURATIONCORE_H
+#define VORN_PAGE_BINDING_DIFFERENTIALCONFIGURATIONCORE_H
+
+// The differential page of any receiver family: rover or base with its
+// correction format, station identifier and output port; the wrapped
+// correction output, RTCM 2 input version and RTK X; the base name and
+// position, and the base self survey.
+//
+// Family gives the proxy (device_t), the message types, the mode and port
+// words (portName, diffModeIsBase, diffModeIsDynamic, diffModeIsRtkXEnabled),
+// its base position dialog and the tables (the station identifier range of
+// every mode, the offered ports); Form is the page's Designer form.
+
+#include "vorn-page-binding/pageBinding.h"
+#include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/submitSteps.h"
+
+#include "vorn-common-qt/strings.h"
+#include "vorn-common-qt/units.h"
+#include "vorn_common_qt_gui/dialogPage.h"
+#include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/guiSettings.h"
+
+#include <QPushButton>
+
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace vorn_common_qt_gui {
+
+namespace page_detail {
+
+template <typename Family>
+constexpr int modeCount = int(std::size(Family::tables::stationIds));
+
+// The port's place in the base port list, -1 when it is not offered.
+template <typename Family>
+int diffPortIndex(typename Family::port_t port)
+{
+    for (int i = 0; i < int(std::size(Family::tables::diffPorts)); ++i)
+        if (Family::tables::diffPorts[i] == unsigned(port))
+            return i;
+    return -1;
+}
+
+template <typename Family>
+bool isBase(int mode)
+{
+    return mode >= 0 && mode < modeCount<Family> && Family::diffModeIsBase(typename Family::diffMode_t(mode));
+}
+
+// hours:mm:ss, the hours at their natural width.
+inline QString hms(unsigned seconds)
+{
+    return QString("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace page_detail
+
+template <typename Family, typename Form>
+class differentialConfigurationCore_t {
+public:
+    using device_t = typename Family::device_t;
+    using tables = typename Family::tables;
+
+    differentialConfigurationCore_t(QWidget* page, device_t* proxy);
+
+    void submit();
+    void reset();
+    void query();
+
+private:
+    void checkDiffMode();
+    void resetDiffConfig();
+    void updateWrappedOutput();
+    void resetWrappedOutput();
+    void updateRtkX();
+    void updateBasePosition();
+    void updateBasePosition(double latitude, double longitude, double height);
+    void configureBasePosition();
+    void startSelfSurvey();
+    void stopSelfSurvey();
+    void updateSelfSurveyStatus(const typename Family::selfSurveyStatus_t& status);
+    void submitDiffConfig(errorText_t& errors);
+    void submitWrappedOutput();
+    bool checkStationId(const typename Family::diffConfig_t& config, errorText_t& errors);
+
+    QWidget* page;
+    device_t* proxy;
+    Form form;
+    typename Family::basePositionDialog_t* basePositionDialog = nullptr;
+    std::unique_ptr<dialogPage_t> basePositionPage;
+    pageBinding_t binding;
+    bindingGroup_t* diffConfig = nullptr;
+    bindingGroup_t* wrapped = nullptr;
+    bindingGroup_t* rtcmVersion = nullptr;
+    bindingGroup_t* baseName = nullptr;
+    bindingGroup_t* rtkX = nullptr;
+    // Connections made for the core end with it.
+    QObject context;
+};
+
+template <typename Family, typename Form>
+differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(QWidget* page_, device_t* proxy_)
+    : page(page_), proxy(proxy_)
+{
+    auto& f = form;
+    f.setupUi(page);
+    connectFrameButtons(page, f.buttonBox);
+    basePositionDialog = new typename Family::basePositionDialog_t(proxy, page);
+    basePositionPage = std::make_unique<dialogPage_t>(basePositionDialog);
+    // Names come from the receiver: shown as they stand.
+    f.stationNameLabel->setTextFormat(Qt::PlainText);
+    QObject::connect(f.configureBasePositionButton, &QPushButton::clicked, &context,
+                     [this] { configureBasePosition(); });
+    QObject::connect(f.startButton, &QPushButton::clicked, &context, [this] { startSelfSurvey(); });
+    QObject::connect(f.stopButton, &QPushButton::clicked, &context, [this] { stopSelfSurvey(); });
+    QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
+                     [this] { checkDiffMode(); });
+    f.wrappedPortCombo->addItem(QWidget::tr("None"));
+    for (unsigned port : tables::diffPorts) {
+        f.outputPortCombo->addItem(Family::portName(typename Family::port_t(port)));
+        f.wrappedPortCombo->addItem(Family::portName(typename Family::port_t(port)));
+    }
+
+    auto* p = proxy;
+    auto& b = binding;
+    diffConfig = &b.add(
+        [p] { return p->diffConfigValid(); },
+        {f.diffModeLabel, f.stationIdLabel, f.dynamicModeLabel, f.outputPortLabel},
+        [this, p] {
+            const auto& c = p->diffConfig();
+            auto& f = form;
+            f.diffModeLabel->setText(f.diffModeCombo->itemText(int(c.mode)));
+            f.stationIdLabel->setText(QString::number(c.siteId));
+            f.dynamicModeLabel->setText(f.dynamicModeCombo->itemText(c.baseDynamic ? 1 : 0));
+            f.outputPortLabel->setText(page_detail::isBase<Family>(int(c.mode)) ? Family::portName(c.baseOutputPort)
+                                                                                 : vorn_common_qt::NoDataString);
+        },
+        {f.diffConfigGroup}, [this] { resetDiffConfig(); });
+    wrapped = &b.add(
+        [p] { return p->wrappedCorrOutputValid(); }, {f.wrappedPortLabel},
+        [this, p] {
+            const int i = p->wrappedCorrOutputEnabled()
+                              ? (page_detail::diffPortIndex<Family>(p->wrappedCorrOutputPort()) < 0
+                                     ? -1
+                                     : page_detail::diffPortIndex<Family>(p->wrappedCorrOutputPort()) + 1)
+                              : 0;
+            form.wrappedPortLabel->setText(form.wrappedPortCombo->itemText(i));
+        },
+        {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
+    rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
+                           f.rtcmVersionLabel, f.rtcmVersionCombo);
+    baseName = &b.add(
+        [p] { return p->baseNameValid(); }, {f.stationNameLabel},
+        [this, p] { form.stationNameLabel->setText(QString::fromStdString(p->baseName())); },
+        {f.baseNameGroup}, [this, p] { form.stationNameLineEdit->setText(QString::fromStdString(p->baseName())); });
+    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
+
+    b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
+    QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
+    b.follow(p, &device_t::rtcmVersionUpdated, *rtcmVersion);
+    b.follow(p, &device_t::baseNameUpdated, *baseName);
+    QObject::connect(p, &device_t::basePositionUpdated, &context, [this] { updateBasePosition(); });
+    QObject::connect(p, &device_t::selfSurveyStatusUpdated, &context,
+                     [this](const typename Family::selfSurveyStatus_t& status) { updateSelfSurveyStatus(status); });
+    QObject::connect(p, &device_t::rtkXUpdated, &context, [this] { updateRtkX(); });
+
+    checkDiffMode();
+    diffConfig->update();
+    updateWrappedOutput();
+    rtcmVersion->update();
+    baseName->update();
+    updateBasePosition();
+    updateRtkX();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
+{
+    auto& f = form;
+    const int mode = f.diffModeCombo->currentIndex();
+    const bool known = mode >= 0 && mode < page_detail::modeCount<Family>;
+    const bool base = page_detail::isBase<Family>(mode);
+    f.outputPortCombo->setEnabled(base);
+    f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
+    if (base && f.stationIdLineEdit->text().toInt() < 1)
+        setEditUInt(f.stationIdLineEdit, 1, 4);
+    if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        f.dynamicModeCombo->setEnabled(true);
+    } else {
+        f.dynamicModeCombo->setCurrentIndex(0);
+        f.dynamicModeCombo->setEnabled(false);
+    }
+    if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
+        f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
+    } else {
+        f.rtkXCombo->setEnabled(false);
+        f.rtkXCombo->setCurrentIndex(0);
+    }
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::resetDiffConfig()
+{
+    if (!proxy->diffConfigValid())
+        return;
+    auto& f = form;
+    const auto& c = proxy->diffConfig();
+    f.diffModeCombo->setCurrentIndex(int(c.mode));
+    setEditUInt(f.stationIdLineEdit, c.siteId, 4);
+    f.dynamicModeCombo->setCurrentIndex(c.baseDynamic ? 1 : 0);
+    if (page_detail::isBase<Family>(int(c.mode)))
+        f.outputPortCombo->setCurrentIndex(page_detail::diffPortIndex<Family>(c.baseOutputPort));
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::updateWrappedOutput()
+{
+    wrapped->update();
+    if (proxy->wrappedCorrOutputValid())
+        checkDiffMode();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::resetWrappedOutput()
+{
+    if (!proxy->wrappedCorrOutputValid())
+        return;
+    const int i = page_detail::diffPortIndex<Family>(proxy->wrappedCorrOutputPort());
+    form.wrappedPortCombo->setCurrentIndex(proxy->wrappedCorrOutputEnabled() && i >= 0 ? i + 1 : 0);
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::updateRtkX()
+{
+    rtkX->update();
+    if (proxy->rtkXValid())
+        checkDiffMode();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::updateBasePosition()
+{
+    if (!proxy->basePositionValid()) {
+        for (QLabel* l : {form.latitudeLabel, form.longitudeLabel, form.heightLabel})
+            l->setText(vorn_common_qt::NoDataString);
+        return;
+    }
+    const auto& p = proxy->basePosition();
+    updateBasePosition(p.latitude, p.longitude, p.height);
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::updateBasePosition(double latitude, double longitude, double height)
+{
+    const guiSettings_t* prefs = guiSettings_t::get();
+    vorn_common_qt::latLonStringOptions_t options;
+    options.format = prefs->latLonFormat();
+    options.hemisphere = 1;
+    options.precision = -1;
+    form.latitudeLabel->setText(vorn_common_qt::latitudeString(latitude, options));
+    form.longitudeLabel->setText(vorn_common_qt::longitudeString(longitude, options));
+    form.heightLabel->setText(vorn_common_qt::distanceString(height, prefs->distanceUnit(), 2));
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::configureBasePosition()
+{
+    basePositionDialog->reset();
+    basePositionPage->show();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::startSelfSurvey()
+{
+    proxy->startSelfSurvey();
+    form.buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::stopSelfSurvey()
+{
+    proxy->stopSelfSurvey();
+    proxy->queryBasePosition();
+    form.buttonBox->button(QDialogButtonBox::Apply)->setEnabled(true);
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::updateSelfSurveyStatus(
+    const typename Family::selfSurveyStatus_t& status)
+{
+    updateBasePosition(status.latitude, status.longitude, status.height);
+    form.numberSamplesLabel->setText(QString::number(status.samples));
+    form.elapsedTimeLabel->setText(page_detail::hms(status.elapsed) + " / " + page_detail::hms(status.duration));
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::reset()
+{
+    binding.resetAll();
+    checkDiffMode();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::query()
+{
+    auto* p = proxy;
+    p->queryDiffConfig();
+    p->queryWrappedCorrOutput();
+    p->queryRtcmVersion();
+    p->queryBaseName();
+    p->queryBasePosition();
+    p->queryRtkX();
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::submit()
+{
+    errorText_t errors;
+    auto& f = form;
+    submitDiffConfig(errors);
+    submitWrappedOutput();
+    int index = 0;
+    if (comboToSend(*rtcmVersion, f.rtcmVersionCombo, index))
+        proxy->setRtcmVersion(typename Family::rtcmVersion_t(index));
+    std::string name;
+    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
+                   errors, name))
+        proxy->setBaseName(name);
+    // RTK X is sent only once the receiver has reported it, and only in a
+    // mode that has it.
+    bool on = false;
+    if (yesNoToSend(*rtkX, f.rtkXCombo, on))
+        proxy->setRtkX(on);
+    errors.report(page);
+}
+
+template <typename Family, typename Form>
+bool differentialConfigurationCore_t<Family, Form>::checkStationId(const typename Family::diffConfig_t& config,
+                                                                   errorText_t& errors)
+{
+    const int mode = int(config.mode);
+    if (mode < 0 || mode >= page_detail::modeCount<Family>) {
+        errors << QWidget::tr(tables::diffModeError) << Qt::endl;
+        return false;
+    }
+    const auto& r = tables::stationIds[mode];
+    if (config.siteId >= r.lo && config.siteId <= r.hi)
+        return true;
+    errors << r.message << r.lo << " - " << r.hi << Qt::endl;
+    return false;
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::submitDiffConfig(errorText_t& errors)
+{
+    auto& f = form;
+    if (!diffConfig->sendable())
+        return;
+    const int mode = f.diffModeCombo->currentIndex();
+    if (mode < 0) {
+        errors << QWidget::tr(tables::diffModeError) << Qt::endl;
+        return;
+    }
+    bool parsed = false;
+    const int id = f.stationIdLineEdit->text().toInt(&parsed, 10);
+    typename Family::diffConfig_t c;
+    c.mode = typename Family::diffMode_t(mode);
+    c.siteId = parsed ? std::uint32_t(id) : std::uint32_t(-1);  // unparsable: out of every range
+    if (!checkStationId(c, errors))
+        return;
+    c.baseDynamic = f.dynamicModeCombo->currentIndex() > 0;
+    if (page_detail::isBase<Family>(mode)) {
+        const int port = f.outputPortCombo->currentIndex();
+        if (port < 0 || port >= int(std::size(tables::diffPorts))) {
+            errors << QWidget::tr(tables::basePortError) << Qt::endl;
+            return;
+        }
+        c.baseOutputPort = typename Family::port_t(tables::diffPorts[port]);
+        c.autoSchedule = true;
+    }
+    proxy->setDiffConfig(c);
+}
+
+template <typename Family, typename Form>
+void differentialConfigurationCore_t<Family, Form>::submitWrappedOutput()
+{
+    int index = 0;
+    if (!comboToSend(*wrapped, form.wrappedPortCombo, index))
+        return;
+    if (index == 0)
+        proxy->disableWrappedCorrOutput();
+    else
+        proxy->enableWrappedCorrOutput(typename Family::port_t(tables::diffPorts[index - 1]));
+}
+
+} // namespace vorn_common_qt_gui
+
+#endif

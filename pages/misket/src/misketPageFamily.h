@@ -1,0 +1,96 @@
+#ifndef VORN_GUI_MISKET_MISKETPAGEFAMILY_H
+#define VORN_GUI_MISKET_MISKETPAGEFAMILY_H
+
+// The misket family as the page cores (vorn-page-binding/*Core.h) see it:
+// the proxy, the message types the pages build and read, the enumeration
+// values a page acts on, and the family's tables.
+
+#include "misketPageTables.h"
+
+#include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
+#include "vorn-gui-misket/misketUiBasePositionDialog.h"
+#include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
+#include "vorn-message-misket/misketNames.h"
+#include "vorn-message-misket/remoteMisketDevice.h"
+
+namespace vorn_common_qt_gui {
+
+struct misketPageFamily_t {
+    using device_t = vorn_common_qt::remoteMisketDevice_t;
+    using tables = misketPageTables_t;
+
+    // Solution control.
+    using geoidalModel_t = vorn_common_qt::misketGeoidalModel_t;
+    using datumConfig_t = vorn_common_qt::misketDatumConfig_t;
+    using outputDatum_t = vorn_common_qt::misketOutputDatum_t;
+    using correctionType_t = vorn_common_qt::misketCorrectionType_t;
+    // The correction types the page shows, in row order; the service's own
+    // type is enabled together with its source.
+    static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
+                                                           correctionType_t(2)};
+    static constexpr correctionType_t correctionService = vorn_common_qt::misketCorrectionRtg;
+    using serviceSource_t = vorn_common_qt::misketStarfireSource_t;
+    static constexpr serviceSource_t sourceSatellite = serviceSource_t(0);
+    static constexpr serviceSource_t sourceInternet = serviceSource_t(1);
+    using ntripConfig_t = vorn_common_qt::misketNtripConfig_t;
+    static constexpr vorn_common_qt::misketNtripAutoConnect_t autoConnectOff{0};
+    static constexpr vorn_common_qt::misketNtripAutoConnect_t autoConnectClient{1};
+    static constexpr vorn_common_qt::misketNtripDevice_t deviceEthernet{0};
+    static constexpr vorn_common_qt::misketNtripAuth_t authDigest{1};
+    static constexpr vorn_common_qt::misketNtripMode_t modeClient{1};
+    using sbasPrns_t = vorn_common_qt::sbasPrns_t;
+
+    // Navigation modes.
+    using verticalConfig_t = vorn_common_qt::misketVerticalConfig_t;
+    using verticalMode_t = vorn_common_qt::misketVerticalMode_t;
+    using dynamicConfig_t = vorn_common_qt::misketDynamicConfig_t;
+    using dynamicMode_t = vorn_common_qt::misketDynamicMode_t;
+
+    // RTK and moving-base RTK.
+    using multipathMode_t = vorn_common_qt::misketMultipathMode_t;
+    using rtkFixMode_t = vorn_common_qt::misketRtkFixMode_t;
+    using rtkGlonassConfig_t = vorn_common_qt::misketRtkGlonassConfig_t;
+    using rtkGlonassState_t = vorn_common_qt::misketRtkGlonassState_t;
+    using rtkGlonassType_t = vorn_common_qt::misketRtkGlonassType_t;
+    using mbrtkIncline_t = vorn_common_qt::misketMbrtkIncline_t;
+    using mbrtkFixBaseline_t = vorn_common_qt::misketMbrtkFixBaseline_t;
+    using antennaAlignmentMode_t = vorn_common_qt::misketAntennaAlignmentMode_t;
+    static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::misketAntennaAlignmentUser;
+
+    // Differential configuration and the base position.
+    using port_t = vorn_common_qt::misketPort_t;
+    using diffMode_t = vorn_common_qt::misketDiffMode_t;
+    using diffConfig_t = vorn_common_qt::misketDiffConfig_t;
+    using rtcmVersion_t = vorn_common_qt::misketRtcmVersion_t;
+    using selfSurveyStatus_t = vorn_common_qt::misketSelfSurveyStatus_t;
+    using basePosition_t = vorn_common_qt::misketBasePosition_t;
+    using basePositionDialog_t = misketUiBasePositionDialog_t;
+    static QString portName(port_t port) { return vorn_common_qt::misketPortName(port); }
+    static bool diffModeIsBase(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsBase(mode); }
+    static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsDynamic(mode); }
+    static bool diffModeIsRtkXEnabled(diffMode_t mode) { return vorn_common_qt::misketDiffModeIsRtkXEnabled(mode); }
+
+    // Antennas.
+    using antenna_t = vorn_common_qt::misketAntenna_t;
+    static constexpr antenna_t antenna1 = vorn_common_qt::misketAntenna1;
+    static constexpr antenna_t antenna2 = vorn_common_qt::misketAntenna2;
+    using antennaInfo_t = vorn_common_qt::misketAntennaInfo_t;
+    using antennaHeight_t = vorn_common_qt::misketAntennaHeight_t;
+    using antennaRemote_t = vorn_common_qt::misketAntennaRemote_t;
+    using antennaDualMode_t = vorn_common_qt::misketAntennaDualMode_t;
+    using antennaConfigDialog_t = misketUiAntennaConfigDialog_t;
+    static QString antennaName(antenna_t antenna) { return vorn_common_qt::misketAntennaName(antenna); }
+
+    // Correction satellites and the correction-satellite almanac.
+    using correctionSat_t = vorn_common_qt::misketCorrectionSat_t;
+    using correctionSatStats_t = vorn_common_qt::misketCorrectionSatStats_t;
+    using correctionSelection_t = vorn_common_qt::misketCorrectionSelection_t;
+    using starfireAlmSwitchPolicy_t = vorn_common_qt::misketStarfireAlmSwitchPolicy_t;
+    using starfireAlmSwitchMode_t = vorn_common_qt::misketStarfireAlmSwitchMode_t;
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchAuto;
+    using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
