@@ -83,7 +83,7 @@ struct cache_t {
     {
         for (std::size_t c = 0; c < class_count; ++c)
             while (void* p = pop(c))
-                ::operator delete(p, class_size(c));
+                ::operator delete(p);
     }
 };
 
@@ -127,7 +127,7 @@ inline void deallocate(void* p, std::size_t n) noexcept
     if (!p)
         return;
     if (n > max_block) {
-        ::operator delete(p, n);
+        ::operator delete(p);
         return;
     }
     const std::size_t c = class_of(n);
@@ -136,7 +136,7 @@ inline void deallocate(void* p, std::size_t n) noexcept
     if (!cache.armed && !cache.gone)
         arm_thread_end();
     if (!cache.push(c, p))
-        ::operator delete(p, class_size(c));
+        ::operator delete(p);
 }
 
 // Standard allocator over the pool (list nodes of the out-list).
