@@ -1,9 +1,11 @@
-// The road of one request: the solution control page, opened on a misket
-// device that the real device server runs on its pseudo-terminal, changes
-// the datum. Apply goes through the proxy, the server and the misket driver
-// to the receiver, which keeps the new datum; the driver's query brings it
-// back, and the page's label shows it.
+// The road of one request: a page, opened on a misket device that the real
+// device server runs on its pseudo-terminal, changes a receiver setting
+// (the solution control page the datum, the output page a message of
+// another port). Apply goes through the proxy, the server and the misket
+// driver to the receiver, which keeps the new setting; the driver's query
+// brings it back, and the page shows it.
 
+#include "vorn-gui-misket/misketUiOutputMessages.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -50,6 +53,38 @@ class misketPagesE2eTest : public QObject {
         return false;
     }
 
+    // The device server with a misket device on its pseudo-terminal, the
+    // receiver emulator on the far side; fails the test unless all is up.
+    remoteMisketDevice_t* openMisket(remoteController_t& c)
+    {
+        c.setServerArguments({"--no-serial"});
+        QSignalSpy connected(&c, &remoteController_t::connected);
+        QSignalSpy initialized(&c, &remoteController_t::initialized);
+        c.connect();
+        if (!QTest::qWaitFor([&] { return connected.count() == 1; }, 15000))
+            return nullptr;
+        c.reportInitUi();
+        if (!QTest::qWaitFor([&] { return initialized.count() == 1; }, 10000))
+            return nullptr;
+        remotePort_t* pty = nullptr;
+        for (remotePort_t* p : c.allPorts())
+            if (p->info().pseudoTerminal)
+                pty = p;
+        if (!pty)
+            return nullptr;
+        pty->loadDevice("misket", "e2e");
+        if (!QTest::qWaitFor([&] { return qobject_cast<remoteMisketDevice_t*>(pty->device()); }, 10000))
+            return nullptr;
+        return emu.open_pty(pty->info().path).empty() ? qobject_cast<remoteMisketDevice_t*>(pty->device()) : nullptr;
+    }
+
+    static void saveShot(QWidget& page, const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+        QDir().mkpath(shots);
+        page.grab().save(shots + "/" + name + ".png");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -66,23 +101,8 @@ private slots:
     void applyReachesTheReceiverAndTheAnswerTheLabel()
     {
         remoteController_t c;
-        c.setServerArguments({"--no-serial"});
-        QSignalSpy connected(&c, &remoteController_t::connected);
-        QSignalSpy initialized(&c, &remoteController_t::initialized);
-        c.connect();
-        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 15000);
-        c.reportInitUi();
-        QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
-        remotePort_t* pty = nullptr;
-        for (remotePort_t* p : c.allPorts())
-            if (p->info().pseudoTerminal)
-                pty = p;
-        QVERIFY(pty);
-        pty->loadDevice("misket", "e2e");
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<remoteMisketDevice_t*>(pty->device()), 10000);
-        auto* dev = qobject_cast<remoteMisketDevice_t*>(pty->device());
-        const std::string err = emu.open_pty(pty->info().path);
-        QVERIFY2(err.empty(), err.c_str());
+        auto* dev = openMisket(c);
+        QVERIFY(dev);
 
         misketUiSolutionControl_t page(dev);
         page.resize(879, 535);
@@ -106,9 +126,44 @@ private slots:
         QVERIFY(runUntil([&] { return label->text() == "GDA94"; }, 30000));
         // The operator's choice stays as it was; the label follows the receiver.
         QCOMPARE(combo->currentText(), QString("GDA94"));
-        const QString shots = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
-        QDir().mkpath(shots);
-        page.grab().save(shots + "/misket-solution-control-live.png");
+        saveShot(page, "misket-solution-control-live");
+        emu.close();
+    }
+
+    // NMEAGGA at 5 Hz on COM2 (the server talks through USB1): the command
+    // reaches the receiver, and the receiver's new output list the row.
+    void outputMessageReachesTheReceiverAndItsListTheRow()
+    {
+        emu.clear_received();
+        remoteController_t c;
+        auto* dev = openMisket(c);
+        QVERIFY(dev);
+        dev->setShowDtmWarning(false);
+
+        misketUiOutputMessages_t page(dev);
+        page.resize(879, 573);
+        page.show();
+        QVERIFY(runUntil([&] { return dev->activePortValid(); }, 30000));
+        auto* ports = page.findChild<QComboBox*>("portsCombo");
+        ports->setCurrentText("COM2");
+        auto* tree = page.findChild<QTreeWidget*>("messagesTreeWidget");
+        QTreeWidgetItem* gga = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0) == "NMEAGGA")
+                gga = tree->topLevelItem(i);
+        QVERIFY(gga);
+        gga->setSelected(true);
+        page.findChild<QComboBox*>("methodCombo")->setCurrentIndex(2);
+        page.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        page.findChild<QDialogButtonBox*>("messagesButtonBox")->button(QDialogButtonBox::Apply)->click();
+        QVERIFY(runUntil([&] { return emu.port_output("2", "NMEAGGA"); }, 30000));
+        QCOMPARE(emu.port_output("2", "NMEAGGA")->rfind("ONTIME,0.2", 0), 0u);
+        QVERIFY(runUntil([&] { return gga->text(1) == "Interval 0.20(5)"; }, 30000));
+        saveShot(page, "misket-output-messages-live");
         emu.close();
     }
 };

@@ -50,6 +50,9 @@ private slots:
         for (QAction* a : gui->menu()->actions())
             titles << a->text();
         QVERIFY(titles.contains("Solution Control..."));
+        // The communication and output pages follow the corrections receiver.
+        QCOMPARE(titles.mid(1, 3),
+                 (QStringList{"Corrections Receiver...", "Output Configuration...", "Port Configuration..."}));
         QCOMPARE(gui->pageGroup()->pages().size(), titles.size());
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Each page is on the live proxy: a report reaches it.

@@ -10,6 +10,9 @@
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
 #include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
+#include "vorn-gui-misket/misketUiDtmWarnDialog.h"
+#include "vorn-gui-misket/misketUiPhysicalPortConfigDialog.h"
+#include "vorn-gui-misket/misketUiVirtualPortConfigDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -89,6 +92,25 @@ struct misketPageFamily_t {
     using starfireAlmSwitchMode_t = vorn_common_qt::misketStarfireAlmSwitchMode_t;
     static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchAuto;
     using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
+
+    // Ports and their dialogs.
+    static constexpr port_t portNone = vorn_common_qt::misketPortNone;
+    using serialPortConfig_t = vorn_common_qt::misketSerialPortConfig_t;
+    using vcomConfig_t = vorn_common_qt::misketVcomConfig_t;
+    using vcomMode_t = vorn_common_qt::misketVcomMode_t;
+    using usbMode_t = vorn_common_qt::misketUsbMode_t;
+    using physicalPortConfigDialog_t = misketUiPhysicalPortConfigDialog_t;
+    using virtualPortConfigDialog_t = misketUiVirtualPortConfigDialog_t;
+
+    // Output messages and the NMEA settings of all ports.
+    using messageOutput_t = vorn_common_qt::misketMessageOutput_t;
+    using outputMethod_t = vorn_common_qt::misketOutputMethod_t;
+    static constexpr outputMethod_t methodInterval = vorn_common_qt::misketOutputMethodInterval;
+    using ggaMode_t = vorn_common_qt::misketGgaMode_t;
+    using ggaQuality_t = vorn_common_qt::ggaQuality_t;
+    using talkerIdMode_t = vorn_common_qt::misketTalkerIdMode_t;
+    using nmeaStandard_t = vorn_common_qt::misketNmeaStandard_t;
+    using dtmWarnDialog_t = misketUiDtmWarnDialog_t;
 };
 
 } // namespace vorn_common_qt_gui
