@@ -116,6 +116,7 @@ private slots:
         QVERIFY(!f.combo("rateCombo")->isEnabled());
         QCOMPARE(f.combo("rateCombo")->currentIndex(), -1);
         QCOMPARE(f.text("ggaPrecisionLabel"), NoDataString);
+        QVERIFY(!f.page.findChild<QLabel*>("warningLabel")->isVisibleTo(&f.page));
     }
 
     // Each report of the selected port rewrites its row; other ports' do not.

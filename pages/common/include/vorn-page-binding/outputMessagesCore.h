@@ -173,8 +173,8 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
     auto& f = form;
     f.setupUi(page);
     f.messagesTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Names come from the receiver: shown as they stand.
-    f.warningLabel->setTextFormat(Qt::PlainText);
+    // Until the server's port is known no port is the control port.
+    f.warningLabel->hide();
 
     QDialogButtonBox* m = f.messagesButtonBox;
     QObject::connect(m->button(QDialogButtonBox::Apply), &QPushButton::clicked, &context,
