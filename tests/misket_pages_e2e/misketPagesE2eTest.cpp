@@ -1,9 +1,11 @@
-// The road of one request: the solution control page, opened on a misket
-// device that the real device server runs on its pseudo-terminal, changes
-// the datum. Apply goes through the proxy, the server and the misket driver
-// to the receiver, which keeps the new datum; the driver's query brings it
-// back, and the page's label shows it.
+// The road of one request: a page, opened on a misket device that the real
+// device server runs on its pseudo-terminal, changes a receiver setting
+// (the solution control page the datum, the output page a message of
+// another port). Apply goes through the proxy, the server and the misket
+// driver to the receiver, which keeps the new setting; the driver's query
+// brings it back, and the page shows it.
 
+#include "vorn-gui-misket/misketUiOutputMessages.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
@@ -72,6 +75,39 @@ private slots:
         // The operator's choice stays as it was; the label follows the receiver.
         QCOMPARE(combo->currentText(), QString("GDA94"));
         page.grab().save(hobrak_test::screenshot_dir() + "/misket-solution-control-live.png");
+    }
+    // NMEAGGA at 5 Hz on COM2 (the server talks through USB1): the command
+    // reaches the receiver, and the receiver's new output list the row.
+    void outputMessageReachesTheReceiverAndItsListTheRow()
+    {
+        emu.clear_received();
+        hobrak_test::controller_session_t<remoteMisketDevice_t, hobrak_test::misket_stateful_receiver_t> s(emu);
+        const QString err = s.start("misket");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        auto* dev = s.device;
+        dev->setShowDtmWarning(false);
+
+        misketUiOutputMessages_t page(dev);
+        page.resize(879, 573);
+        page.show();
+        QVERIFY(runUntil([&] { return dev->activePortValid(); }, 30000));
+        page.findChild<QComboBox*>("portsCombo")->setCurrentText("COM2");
+        auto* tree = page.findChild<QTreeWidget*>("messagesTreeWidget");
+        const auto rows = tree->findItems("NMEAGGA", Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QTreeWidgetItem* gga = rows.first();
+        gga->setSelected(true);
+        page.findChild<QComboBox*>("methodCombo")->setCurrentIndex(2);
+        page.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::Ok);
+        });
+        page.findChild<QDialogButtonBox*>("messagesButtonBox")->button(QDialogButtonBox::Apply)->click();
+        QVERIFY(runUntil([&] { return emu.port_output("2", "NMEAGGA") != nullptr; }, 30000));
+        QCOMPARE(emu.port_output("2", "NMEAGGA")->rfind("ONTIME,0.2", 0), 0u);
+        QVERIFY(runUntil([&] { return gga->text(1) == "Interval 0.20(5)"; }, 30000));
+        page.grab().save(hobrak_test::screenshot_dir() + "/misket-output-messages-live.png");
     }
 };
 

@@ -15,7 +15,9 @@
 // answered) and what it sends is noise to the far side. A PORT command for
 // the port it arrives on ("[PORT],57600,8,1,NONE") is acknowledged at the
 // old speed and then followed, as the receiver does; PORT of a numbered
-// port is kept per port and answered to its query ("[PORT]3").
+// port is kept per port and answered to its query ("[PORT]3"). OUTPUT
+// commands for another port ("NMEAGGA,ONTIME,0.2,2") are kept per port and
+// listed to its query ("[OUTPUT],,,2").
 
 #include "misket_loaders.h"
 #include "misket_receiver.h"
@@ -62,6 +64,16 @@ public:
     unsigned line_baud() const { return line_baud_; }
     void set_line_baud(unsigned b) { line_baud_ = b; }
     bool speeds_match() const { return baud_ == line_baud_; }
+    // What port (by its receiver name, "2" for COM2) outputs of msg:
+    // "ONTIME,0.200000", "ONCHANGE", ...; null when it does not.
+    const std::string* port_output(const std::string& port, const std::string& msg) const
+    {
+        auto p = port_outputs_.find(port);
+        if (p == port_outputs_.end())
+            return nullptr;
+        auto it = p->second.find(msg);
+        return it == p->second.end() ? nullptr : &it->second;
+    }
     // The framing a numbered port was given ("38400,8,2,EVEN"), null if none.
     const std::string* port_framing(unsigned number) const
     {
@@ -155,9 +167,12 @@ private:
         send(R::ascii("OK", name));
     }
     // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
-    // other method of it, or NONE, stops it.
+    // other method of it, or NONE, stops it. With a port named in the
+    // fourth field the command is about that port's output list.
     void output(const std::string& body)
     {
+        if (const std::size_t third = nth_comma(body, 3); third != std::string::npos && third + 1 < body.size())
+            return port_output_command(body.substr(0, third), body.substr(third + 1));
         const std::string msg = body.substr(0, body.find(','));
         if (msg == "NONE")
             streams_.clear();
@@ -166,6 +181,35 @@ private:
         else
             streams_.erase(msg);
         send(R::ascii("OK", "OUTPUT"));
+    }
+    // ",,,N" asks for port N's list (answered message by message, "NONE"
+    // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a
+    // message; any other method sets it.
+    void port_output_command(const std::string& fields, const std::string& port)
+    {
+        auto& list = port_outputs_[port];
+        const std::string msg = fields.substr(0, fields.find(','));
+        if (msg.empty()) {
+            std::string out;
+            for (const auto& [name, setting] : list)
+                out += R::ascii("OUTPUT", name + "," + setting + "," + port);
+            return send(list.empty() ? R::ascii("OUTPUT", "NONE,,," + port) : out);
+        }
+        if (msg == "NONE")
+            list.clear();
+        else if (fields.compare(msg.size(), 5, ",OFF,") == 0)
+            list.erase(msg);
+        else
+            list[msg] = fields.substr(msg.size() + 1);
+        send(R::ascii("OK", "OUTPUT"));
+    }
+    static std::size_t nth_comma(const std::string& s, int n)
+    {
+        std::size_t at = std::string::npos;
+        for (int i = 0; i < n; ++i)
+            if ((at = s.find(',', at + 1)) == std::string::npos)
+                break;
+        return at;
     }
     // "[PORT]N" asks for port N; "[PORT]N,framing" sets it; "[PORT],framing"
     // sets the port the command arrived on, after the acknowledgement.
@@ -223,6 +267,7 @@ private:
     misket_loaders_t loaders_;
     std::map<std::string, std::string> settings_;
     std::map<unsigned, std::string> ports_;
+    std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     std::set<std::string> refused_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;

@@ -8,6 +8,8 @@
 #include "vorn-gui-misket/misketUiCorrectionsReceiver.h"
 #include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
 #include "vorn-gui-misket/misketUiNavigationMode.h"
+#include "vorn-gui-misket/misketUiOutputMessages.h"
+#include "vorn-gui-misket/misketUiPortConfiguration.h"
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
@@ -50,6 +52,8 @@ const std::vector<menuEntry_t>& menuEntries()
     static const std::vector<menuEntry_t> entries = {
         {"Solution Control...", makePage<misketUiSolutionControl_t>},
         {"Corrections Receiver...", makePage<misketUiCorrectionsReceiver_t>},
+        {"Output Configuration...", makePage<misketUiOutputMessages_t>},
+        {"Port Configuration...", makePage<misketUiPortConfiguration_t>},
         {"1PPS Configuration...", makePage<misketUiPpsConfiguration_t>},
         {"RTK Configuration...", makePage<misketUiRtkConfiguration_t>},
         {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},

@@ -53,6 +53,9 @@ private slots:
         for (const char* t : {"1PPS Configuration...", "Ethernet/WiFi Settings...", "NTRIP (WQL OTI) Settings...",
                               "Bluetooth Settings..."})
             QVERIFY2(titles.contains(t), t);
+        // The communication and output pages follow the corrections receiver.
+        QCOMPARE(titles.mid(1, 3),
+                 (QStringList{"Corrections Receiver...", "Output Configuration...", "Port Configuration..."}));
         QCOMPARE(gui->pageGroup()->pages().size(), titles.size());
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Each page is on the live proxy: a report reaches it.

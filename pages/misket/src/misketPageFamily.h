@@ -11,6 +11,9 @@
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
 #include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
 #include "vorn-gui-misket/misketUiWiFiPasskeyDialog.h"
+#include "vorn-gui-misket/misketUiDtmWarnDialog.h"
+#include "vorn-gui-misket/misketUiPhysicalPortConfigDialog.h"
+#include "vorn-gui-misket/misketUiVirtualPortConfigDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -109,6 +112,24 @@ struct misketPageFamily_t {
     using ntripStream_t = vorn_common_qt::misketNtripStream_t;
     static constexpr vorn_common_qt::misketNtripMode_t modeGeneral{0};
     using ppsConfig_t = vorn_common_qt::misketPpsConfig_t;
+    // Ports and their dialogs.
+    static constexpr port_t portNone = vorn_common_qt::misketPortNone;
+    using serialPortConfig_t = vorn_common_qt::misketSerialPortConfig_t;
+    using vcomConfig_t = vorn_common_qt::misketVcomConfig_t;
+    using vcomMode_t = vorn_common_qt::misketVcomMode_t;
+    using usbMode_t = vorn_common_qt::misketUsbMode_t;
+    using physicalPortConfigDialog_t = misketUiPhysicalPortConfigDialog_t;
+    using virtualPortConfigDialog_t = misketUiVirtualPortConfigDialog_t;
+
+    // Output messages and the NMEA settings of all ports.
+    using messageOutput_t = vorn_common_qt::misketMessageOutput_t;
+    using outputMethod_t = vorn_common_qt::misketOutputMethod_t;
+    static constexpr outputMethod_t methodInterval = vorn_common_qt::misketOutputMethodInterval;
+    using ggaMode_t = vorn_common_qt::misketGgaMode_t;
+    using ggaQuality_t = vorn_common_qt::ggaQuality_t;
+    using talkerIdMode_t = vorn_common_qt::misketTalkerIdMode_t;
+    using nmeaStandard_t = vorn_common_qt::misketNmeaStandard_t;
+    using dtmWarnDialog_t = misketUiDtmWarnDialog_t;
 };
 
 } // namespace vorn_common_qt_gui

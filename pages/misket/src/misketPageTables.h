@@ -125,6 +125,47 @@ struct misketPageTables_t {
     static constexpr range_t<unsigned> ppsInterval{1, 32768, "Interval must be "};
     static constexpr range_t<unsigned> ppsSignalDelay{0, 32768, "Signal delay must be "};
     static constexpr range_t<unsigned> ppsChipDelay{0, 999999, "Chip delay must be "};
+    // Ports: the two that switch between RS-232 and RS-422, the USB ports
+    // (the USB mode is fixed while the server talks through one), the
+    // virtual port modes by value and the dialogs' error lines.
+    static constexpr unsigned serialModePorts[] = {1, 3};
+    static constexpr unsigned usbPorts[] = {4, 5};
+    static constexpr const char* const vcomModeNames[] = {"UDP (Any)", "UDP (Restrict)", "TCP", "TCP (Keep-Alive)"};
+    static constexpr int vcomRestrictedMode = 1;
+    static constexpr const char* serialChoiceMissing = "Baud rate, data bits, parity and stop bits must be chosen";
+    static constexpr const char* serverPortNotSerial =
+        "This is the port the device server talks through, and the server's port is not a serial port with known "
+        "settings: its settings cannot be changed here";
+    static constexpr const char* vcomModeMissing = "Mode must be chosen";
+    static constexpr const char* vcomAddressError = "Remote Address must be a valid IP address";
+    static constexpr const char* vcomRemotePortError = "Remote Port must be 0 - 65535";
+    static constexpr const char* vcomLocalPortError = "Local Port must be 0 - 65535";
+
+    // Output messages: the list the page starts with, the ports offered (the
+    // logging and NTRIP ports and USB2 carry no messages), the last port
+    // with a load report, and the messages that can switch DTM output on.
+    static constexpr const char* const outputMessageNames[] = {
+        "NMEAALM",     "NMEADTM",     "NMEAGBS",     "NMEAGFA",     "NMEAGGA",     "NMEAGLL",
+        "NMEAGNS",     "NMEAGRS",     "NMEAGSA",     "NMEAGST",     "NMEAGSV",     "NMEAHDT",
+        "NMEAMLA",     "NMEARMC",     "NMEAROT",     "NMEARRE",     "NMEATTM",     "NMEAVTG",
+        "NMEAZDA",     "NMEAPNCTDTM", "NMEAPNCTGGA", "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAPNCTSET",
+        "PVT1B",       "NCTBB",       "NCTBD",       "NCTBE",       "ZOD62",
+    };
+    static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    static constexpr unsigned portUsageLastPort = 14;
+    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
+    static constexpr const char* nakName = "??";
+    static constexpr const char* nakText = "NAK";
+    static constexpr const char* messageNameWhat = "Message name";
+    static constexpr int messageNameMaxLength = 32;
+    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
+    static constexpr const char* outputMethodMissing = "Output method must be chosen";
+    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
+    static constexpr const char* disableOneTitle = "Confirm Disable Misket Output Message";
+    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
+    static constexpr const char* disableAllTitle = "Confirm Disable Misket Output Messages";
+    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
+    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
 };
 } // namespace vorn_common_qt_gui
 

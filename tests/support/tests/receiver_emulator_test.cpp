@@ -233,6 +233,38 @@ TEST(StatefulReceiver, FollowsAPortSpeedCommandAndIsDeafAtAWrongSpeed)
     EXPECT_NE(got.find("[PVT1B]"), std::string::npos);
 }
 
+// Output lists of other ports: set, listed to the port's query ("NONE"
+// when empty), one message dropped, the whole list emptied; the driver's
+// own streams are not touched.
+TEST(StatefulReceiver, KeepsTheOutputListOfEachPort)
+{
+    pty_host_t host;
+    ASSERT_GE(host.master, 0);
+    hobrak_test::misket_stateful_receiver_t emu;
+    ASSERT_EQ(emu.open_pty(ptsname(host.master)), "");
+
+    host.say("[OUTPUT]NMEAGGA,ONTIME,0.200000,2\r\n[OUTPUT]NMEARMC,ONCHANGE,,2\r\n[OUTPUT],,,2\r\n");
+    std::string got = host.hear(emu, "NMEARMC,ONCHANGE,,2");
+    EXPECT_NE(got.find("[OUTPUT]NMEAGGA,ONTIME,0.200000,2\r\n[OUTPUT]NMEARMC,ONCHANGE,,2\r\n"), std::string::npos)
+        << got;
+    ASSERT_TRUE(emu.port_output("2", "NMEAGGA"));
+    EXPECT_EQ(*emu.port_output("2", "NMEAGGA"), "ONTIME,0.200000");
+    EXPECT_EQ(emu.interval("NMEAGGA"), 0.0);
+
+    host.say("[OUTPUT],,,3\r\n");
+    got = host.hear(emu, "[OUTPUT]NONE,,,3");
+    EXPECT_NE(got.find("[OUTPUT]NONE,,,3\r\n"), std::string::npos) << got;
+
+    host.say("[OUTPUT]NMEAGGA,OFF,,2\r\n");
+    host.hear(emu, "[OK]OUTPUT");
+    EXPECT_FALSE(emu.port_output("2", "NMEAGGA"));
+    EXPECT_TRUE(emu.port_output("2", "NMEARMC"));
+    host.say("[OUTPUT]NONE,,,2\r\n[OUTPUT],,,2\r\n");
+    got = host.hear(emu, "[OUTPUT]NONE,,,2");
+    EXPECT_NE(got.find("[OUTPUT]NONE,,,2\r\n"), std::string::npos) << got;
+    EXPECT_FALSE(emu.port_output("2", "NMEARMC"));
+}
+
 TEST(EmulatorCli, HelpClosedPeerAndRecord)
 {
     hobrak_test::temp_dir_t dir;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 namespace vorn_common_qt_gui {
 
 inline QPushButton* connectFrameButtons(QWidget* page, QDialogButtonBox* box)
@@ -22,6 +24,19 @@ inline QPushButton* connectFrameButtons(QWidget* page, QDialogButtonBox* box)
         QObject::connect(reset, SIGNAL(clicked()), page, SLOT(reset()));
     QObject::connect(query, SIGNAL(clicked()), page, SLOT(query()));
     return query;
+}
+
+// A further button of a page's box, with the action role and an object
+// name to be found by; clicking it runs slot while context lives.
+template <typename Slot>
+QPushButton* addActionButton(QWidget* page, QDialogButtonBox* box, const QString& text, const char* name,
+                             QObject* context, Slot slot)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(QString::fromLatin1(name));
+    box->addButton(button, QDialogButtonBox::ActionRole);
+    QObject::connect(button, &QPushButton::clicked, context, std::move(slot));
+    return button;
 }
 
 } // namespace vorn_common_qt_gui

@@ -20,6 +20,14 @@ Item* findTopLevelItem(const QTreeWidget* tree, Match match)
     return nullptr;
 }
 
+// The first selected item, nullptr when none is selected.
+template <typename Item>
+Item* firstSelectedItem(const QTreeWidget* tree)
+{
+    const auto selected = tree->selectedItems();
+    return selected.isEmpty() ? nullptr : static_cast<Item*>(selected.first());
+}
+
 // Deletes the top-level items for which keep does not hold.
 template <typename Item, typename Keep>
 void removeTopLevelItems(QTreeWidget* tree, Keep keep)
