@@ -271,7 +271,9 @@ void dlgSatelliteSkyPlot_t::updateUi()
 {
     if (!remoteDevice())
         return;
-    d->satTree->setSortingEnabled(false);
+    // Sorting stays on: a changed or added row finds its place by itself,
+    // where switching it off and on would sort and repaint the whole list
+    // on every tick.
     updateActiveWqlSatName();
     updateDiffRefId();
     updateActiveWqlSat();
@@ -281,7 +283,6 @@ void dlgSatelliteSkyPlot_t::updateUi()
     updateNavSat();
     updateCorrSat();
     purgeOldSats();
-    d->satTree->setSortingEnabled(true);
 }
 
 void dlgSatelliteSkyPlot_t::updateCorrectionsServiceStatus()

@@ -22,6 +22,7 @@
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/testSeam.h"
+#include "vorn-wire/codec.h"
 #include "vorn-wire/server_protocol.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
@@ -33,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -695,6 +697,53 @@ private slots:
         controller->setCoordConverter(nullptr);
         scatter->updateCenterPosition();
         QCOMPARE(lat->text(), plain);
+    }
+
+    // The satellite list stays sorted from tick to tick, by name in natural
+    // order or by whatever column the user sorted, as satellites come and
+    // move; the sort indicator stays on.
+    void skyListStaysSorted()
+    {
+        captured_t app;
+        device_t *dev = app.connectedWindow("Sky");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->show();
+        // GPS satellites: id, azimuth in degrees; all well above the horizon.
+        auto feed = [&](const QList<QPair<int, double>> &sats) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u32(0);
+            w.put_u32(std::uint32_t(sats.size()));
+            for (const auto &s : sats) {
+                w.put_u8(std::uint8_t(s.first));
+                w.put_float(float(s.second * M_PI / 180.0));
+                w.put_float(float(0.8));
+                w.put_bool(true);
+                w.put_float(40.0f);
+                w.put_bool(true);
+                w.put_float(35.0f);
+            }
+            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+            sky->updateUi();
+        };
+        auto column = [&](int c) {
+            QStringList out;
+            for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i)
+                out << sky->satTree()->topLevelItem(i)->text(c);
+            return out;
+        };
+        feed({{12, 200}, {3, 90}, {25, 10}, {7, 300}});
+        QCOMPARE(column(idColumn), QStringList({"3", "7", "12", "25"}));
+        feed({{12, 200}, {3, 90}, {7, 300}, {1, 45}, {10, 150}});  // 1 and 10 rose
+        QCOMPARE(column(idColumn), QStringList({"1", "3", "7", "10", "12", "25"}));
+        QVERIFY(sky->satTree()->isSortingEnabled());
+        QVERIFY(sky->satTree()->header()->isSortIndicatorShown());
+        sky->satTree()->sortByColumn(azimuthColumn, Qt::AscendingOrder);
+        QCOMPARE(column(idColumn), QStringList({"25", "1", "3", "10", "12", "7"}));
+        feed({{12, 20}, {3, 90}, {7, 300}, {1, 45}, {10, 350}});  // 12 and 10 moved round
+        QCOMPARE(column(idColumn), QStringList({"25", "12", "1", "3", "7", "10"}));
+        QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
     }
 
     // Shown before any centre exists (the first start), the plot reports

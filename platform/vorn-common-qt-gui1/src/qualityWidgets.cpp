@@ -78,6 +78,8 @@ void qualityLight_t::setQuality(int quality)
 
 void qualityLight_t::setValueText(const QString &text)
 {
+    if (text == m_value)
+        return;  // set on every clock tick, mostly to what it shows already
     m_value = text;
     update();
 }

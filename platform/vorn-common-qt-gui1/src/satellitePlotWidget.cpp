@@ -38,7 +38,8 @@ QColor satellitePlotWidget_t::constellationColor(int constellation)
 satellitePlotWidget_t::satellitePlotWidget_t(QWidget *parent)
     : QWidget(parent), m_serviceName(QStringLiteral("WQL"))
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     plotStyle::followDisplaySettings(this);
 }
@@ -50,8 +51,22 @@ void satellitePlotWidget_t::drawSatellite(double azimuth, double elevation, cons
 {
     if (!std::isfinite(azimuth) || !std::isfinite(elevation))
         return;
-    m_marks.insert(name, mark_t{azimuth, elevation, active, constellation});
-    update();
+    const mark_t mark{azimuth, elevation, active, constellation};
+    auto it = m_marks.find(name);
+    if (it == m_marks.end()) {
+        m_marks.insert(name, mark);
+        update();
+        return;
+    }
+    // The dialog draws every satellite on every clock tick; most stand still
+    // or move by a hair. A mark that moved less than a tenth of a pixel is
+    // kept at its new place and shown there with the next repaint.
+    const QPointF moved = project(azimuth, elevation) - project(it->azimuth, it->elevation);
+    const bool same = it->active == active && it->constellation == constellation
+                      && moved.x() * moved.x() + moved.y() * moved.y() < 0.01;
+    *it = mark;
+    if (!same)
+        update();
 }
 
 void satellitePlotWidget_t::removeSatellite(const QString &name)
@@ -62,13 +77,18 @@ void satellitePlotWidget_t::removeSatellite(const QString &name)
 
 void satellitePlotWidget_t::clearSatellites()
 {
+    if (m_marks.isEmpty())
+        return;
     m_marks.clear();
     update();
 }
 
 void satellitePlotWidget_t::setElevMask(float mask)
 {
-    m_elevMask = std::isfinite(mask) ? std::clamp(mask, 0.0f, float(HalfPi)) : 0.0f;
+    const float clamped = std::isfinite(mask) ? std::clamp(mask, 0.0f, float(HalfPi)) : 0.0f;
+    if (clamped == m_elevMask)
+        return;
+    m_elevMask = clamped;
     update();
 }
 
@@ -79,6 +99,8 @@ float satellitePlotWidget_t::elevMask() const
 
 void satellitePlotWidget_t::setCorrectionsServiceName(const QString &name)
 {
+    if (name == m_serviceName)
+        return;
     m_serviceName = name;
     update();
 }
@@ -90,6 +112,8 @@ QString satellitePlotWidget_t::correctionsServiceName() const
 
 void satellitePlotWidget_t::customizeLegend(int capabilities)
 {
+    if (capabilities == m_capabilities)
+        return;
     m_capabilities = capabilities;
     update();
 }
@@ -155,8 +179,26 @@ QSize satellitePlotWidget_t::minimumSizeHint() const
 
 void satellitePlotWidget_t::paintEvent(QPaintEvent *)
 {
+    // The face changes only with the size, the mask and the colours; the
+    // marks move every second.
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(double(m_elevMask), 0, 'g', 9)
+                            .arg(palette().window().color().rgba())
+                            .arg(plotStyle::background().rgba())
+                            .arg(plotStyle::maskFill().rgba())
+                            .arg(plotStyle::maskLine().rgba())
+                            .arg(plotStyle::grid().rgba())
+                            .arg(plotStyle::text().rgba())
+                            .arg(plotStyle::frame().rgba());
+    plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); });
     QPainter p(this);
+    p.drawPixmap(0, 0, m_face);
     p.setRenderHint(QPainter::Antialiasing);
+    drawMarks(p);
+}
+
+void satellitePlotWidget_t::drawFace(QPainter &p)
+{
     p.fillRect(rect(), palette().window());
 
     const QPointF c = plotCentre();
@@ -231,6 +273,12 @@ void satellitePlotWidget_t::paintEvent(QPaintEvent *)
             p, QPointF(c.x() - rm * std::sin(diag), c.y() + rm * std::cos(diag)),
             QStringLiteral("mask %1°").arg(double(m_elevMask) * 180.0 / Pi, 0, 'f', 0));
     }
+}
+
+void satellitePlotWidget_t::drawMarks(QPainter &p)
+{
+    const double R = plotRadius();
+    const QFont font = plotStyle::labelFont(R);
 
     // Satellites: in-use marks filled, the others hollow; lowest drawn first
     // so the high ones stay on top.

@@ -28,6 +28,21 @@ QImage render(QWidget &w)
     return image;
 }
 
+// Counts the paint events a widget gets.
+class paintCounter_t : public QObject
+{
+public:
+    explicit paintCounter_t(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 bool near(const QPointF &a, const QPointF &b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y()) < 0.5;
@@ -52,6 +67,9 @@ private slots:
     void skyPlotProjection();
     void skyPlotMarkPerName();
     void skyPlotDrawsSatelliteWhereItStands();
+    void skyPlotRepaintsOnlyOnChange_data();
+    void skyPlotRepaintsOnlyOnChange();
+    void skyPlotFaceFollowsMaskAndSize();
     void ringsFollowTheRange_data();
     void ringsFollowTheRange();
     void labelTypeTexts();
@@ -134,6 +152,86 @@ void plotsTest::skyPlotDrawsSatelliteWhereItStands()
     QVERIFY(image.pixelColor(int(at.x()) - 8, int(at.y())).rgb() != expected.rgb());
     const QPointF moved = plot.project(300 * Deg, 70 * Deg);
     QCOMPARE(image.pixelColor(int(moved.x()) - 8, int(moved.y())).rgb(), expected.rgb());
+}
+
+void plotsTest::skyPlotRepaintsOnlyOnChange_data()
+{
+    // What the dialog does on a clock tick, against a plot that shows G5 in
+    // use at 40/50 degrees with a 10 degree mask.
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("same mark") << 0 << false;
+    QTest::newRow("moved by a hair") << 1 << false;
+    QTest::newRow("moved") << 2 << true;
+    QTest::newRow("no longer in use") << 3 << true;
+    QTest::newRow("new satellite") << 4 << true;
+    QTest::newRow("same mask") << 5 << false;
+    QTest::newRow("new mask") << 6 << true;
+    QTest::newRow("unknown one removed") << 7 << false;
+    QTest::newRow("removed") << 8 << true;
+    QTest::newRow("same service name") << 9 << false;
+    QTest::newRow("same capabilities") << 10 << false;
+}
+
+void plotsTest::skyPlotRepaintsOnlyOnChange()
+{
+    QFETCH(int, action);
+    QFETCH(bool, repaints);
+    satellitePlotWidget_t plot;
+    plot.resize(500, 400);
+    plot.setElevMask(float(10 * Deg));
+    plot.setCorrectionsServiceName("WQL");
+    plot.customizeLegend(0);
+    plot.drawSatellite(40 * Deg, 50 * Deg, "G5", true, 1);
+    paintCounter_t counter(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    switch (action) {
+    case 0: plot.drawSatellite(40 * Deg, 50 * Deg, "G5", true, 1); break;
+    case 1: plot.drawSatellite(40 * Deg + 1e-6, 50 * Deg, "G5", true, 1); break;
+    case 2: plot.drawSatellite(41 * Deg, 50 * Deg, "G5", true, 1); break;
+    case 3: plot.drawSatellite(40 * Deg, 50 * Deg, "G5", false, 1); break;
+    case 4: plot.drawSatellite(40 * Deg, 50 * Deg, "G6", true, 1); break;
+    case 5: plot.setElevMask(float(10 * Deg)); break;
+    case 6: plot.setElevMask(float(15 * Deg)); break;
+    case 7: plot.removeSatellite("G9"); break;
+    case 8: plot.removeSatellite("G5"); break;
+    case 9: plot.setCorrectionsServiceName("WQL"); break;
+    case 10: plot.customizeLegend(0); break;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints > 0, repaints);
+}
+
+void plotsTest::skyPlotFaceFollowsMaskAndSize()
+{
+    // The face is drawn once and kept; it must still follow the mask and the
+    // size, and come back the same.
+    satellitePlotWidget_t plot;
+    plot.resize(500, 400);
+    plot.drawSatellite(120 * Deg, 35 * Deg, "E7", true, 2);
+    plot.setElevMask(float(10 * Deg));
+    const QImage tenDegrees = render(plot);
+    plot.setElevMask(float(30 * Deg));
+    const QImage thirtyDegrees = render(plot);
+    QVERIFY(thirtyDegrees != tenDegrees);
+    // Inside the wider band only: 20 degrees up, due south.
+    const QPointF band = plot.project(180 * Deg, 20 * Deg);
+    QVERIFY(thirtyDegrees.pixel(band.toPoint()) != tenDegrees.pixel(band.toPoint()));
+    plot.setElevMask(float(10 * Deg));
+    QCOMPARE(render(plot), tenDegrees);
+    plot.resize(300, 300);
+    const QImage small = render(plot);
+    QCOMPARE(small.size(), QSize(300, 300));
+    satellitePlotWidget_t fresh;
+    fresh.resize(300, 300);
+    fresh.drawSatellite(120 * Deg, 35 * Deg, "E7", true, 2);
+    fresh.setElevMask(float(10 * Deg));
+    QCOMPARE(small, render(fresh));
 }
 
 void plotsTest::ringsFollowTheRange_data()

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QMap>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace vorn_common_qt_gui {
 
@@ -62,11 +65,15 @@ private:
     };
     QString constellationName(int constellation) const;
     double legendWidth() const;
+    void drawFace(QPainter &p);
+    void drawMarks(QPainter &p);
 
     QMap<QString, mark_t> m_marks;
     float m_elevMask = 0.0f;
     QString m_serviceName;
     int m_capabilities = 0;
+    QPixmap m_face;
+    QString m_faceKey;
 };
 
 } // namespace vorn_common_qt_gui
