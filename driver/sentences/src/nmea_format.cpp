@@ -1,6 +1,7 @@
 #include "vorn-decode/nmea_format.h"
 
 #include "vorn-decode/text.h"
+#include "vorn/hex_digit.h"
 
 #include <cstdint>
 #include <cstring>
@@ -175,17 +176,8 @@ bool decodeIntegerChars(const char* text, std::size_t length, T& out, int base)
 // The two hexadecimal digits of a checksum, when they are plain digits.
 inline bool hexByte(const char* text, unsigned& out)
 {
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
-    const int high = nibble(text[0]);
-    const int low = nibble(text[1]);
+    const int high = detail::hex_digit(text[0]);
+    const int low = detail::hex_digit(text[1]);
     if (high < 0 || low < 0)
         return false;
     out = static_cast<unsigned>(high << 4 | low);
@@ -225,6 +217,13 @@ inline std::uint64_t commaMask(const char* p)
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
     const std::uint64_t x = load8(p) ^ 0x2C2C2C2C2C2C2C2Cull;
     return ~(((x & low7) + low7) | x | low7);
+}
+
+// How many bytes a mask marks (a byte's mark is its top bit): the marks
+// moved to the bottom of their bytes and summed into the top byte.
+inline std::size_t markCount(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(((mask >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 // The byte of the lowest mark of a mask over load8.
@@ -572,27 +571,35 @@ void nmeaFormat_t::splitFields(const char* text, unsigned length)
     const std::uintptr_t own = reinterpret_cast<std::uintptr_t>(d->text.data());
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text);
     const bool view = at >= own && at + length <= own + d->text.size();
-    const char* start = text;
     const char* const end = text + length;
+
+    // Room for every field first (one per comma and one more), eight
+    // characters a step: a mask has the top bit of every comma byte.
+    std::size_t commas = 0;
+    const char* p = text;
+    for (; end - p >= 8; p += 8)
+        commas += markCount(commaMask(p));
+    for (; p != end; ++p)
+        commas += *p == ',';
+    const std::size_t total = d->count + commas + 1;
+    if (d->fields.size() < total)
+        d->fields.resize(total);
+
+    nmeaField_t* field = d->fields.data() + d->count;
+    const char* start = text;
     auto addField = [&](const char* fieldEnd) {
         const unsigned fieldLength = static_cast<unsigned>(fieldEnd - start);
-        if (d->count == d->fields.size())
-            d->fields.emplace_back();
         if (view)
-            d->fields[d->count].setView(start, fieldLength);
+            field->setView(start, fieldLength);
         else
-            d->fields[d->count].init(start, fieldLength);
-        ++d->count;
+            field->init(start, fieldLength);
+        ++field;
     };
-    // Eight characters a step: a mask with the top bit of every comma byte.
-    const char* p = text;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t commas = commaMask(p);
-        while (commas) {
-            const char* comma = p + byteIndex(commas);
+    for (p = text; end - p >= 8; p += 8) {
+        for (std::uint64_t marks = commaMask(p); marks; marks &= marks - 1) {
+            const char* comma = p + byteIndex(marks);
             addField(comma);
             start = comma + 1;
-            commas &= commas - 1;
         }
     }
     for (; p != end; ++p) {
@@ -602,6 +609,7 @@ void nmeaFormat_t::splitFields(const char* text, unsigned length)
         }
     }
     addField(end);
+    d->count = static_cast<unsigned>(total);
     publishFields();
 }
 
