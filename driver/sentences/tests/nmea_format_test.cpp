@@ -331,22 +331,25 @@ TEST(NmeaField, NumbersAsTheWholeTextRule)
         double expected = 0.0, got = 0.0;
         const bool ok = decodeChars(t.data(), t.size(), expected);
         ASSERT_EQ(f.decode(got), ok) << '"' << t << '"';
-        if (ok)
+        if (ok) {
             EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << t << '"';
+        }
 
         unsigned long long positive = 0;
         const bool positiveOk = decodeChars(t.data(), t.size(), positive, 10);
         unsigned u = 0;
         const bool uOk = positiveOk && positive <= std::numeric_limits<unsigned>::max();
         ASSERT_EQ(f.decode(u, 10), uOk) << '"' << t << '"';
-        if (uOk)
+        if (uOk) {
             EXPECT_EQ(u, positive);
+        }
         long long whole = 0;
         const bool wholeOk = decodeChars(t.data(), t.size(), whole, 10);
         short s = 0;
         const bool sOk = wholeOk && whole >= std::numeric_limits<short>::min() && whole <= std::numeric_limits<short>::max();
         ASSERT_EQ(f.decode(s, 10), sOk) << '"' << t << '"';
-        if (sOk)
+        if (sOk) {
             EXPECT_EQ(s, whole);
+        }
     }
 }
