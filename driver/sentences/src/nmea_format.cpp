@@ -1,6 +1,7 @@
 #include "vorn-decode/nmea_format.h"
 
 #include "vorn-decode/text.h"
+#include "vorn/hex_digit.h"
 
 #include <cstdint>
 #include <cstring>
@@ -82,9 +83,65 @@ nmeaMsgType_t typeOfAddress(const char* text, std::size_t length)
     return nmeaTypeUnknown;
 }
 
+// Fields are mostly short runs of digits, with a point for a decimal. The
+// readers below take those directly and leave everything else (signs,
+// blanks, exponents, long texts) to the whole-text rule of decodeChars, with
+// the same results.
+
+// Up to nine digits and nothing else.
+inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
+{
+    if (length == 0 || length > 9)
+        return false;
+    unsigned value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return false;
+        value = value * 10 + digit;
+    }
+    out = value;
+    return true;
+}
+
+// Up to fifteen digits with at most one point: the digits are an exact
+// integer and the power of ten is exact, so the one division rounds as the
+// full conversion does.
+inline bool plainDecimal(const char* text, std::size_t length, double& out)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15};
+    if (length == 0 || length > 15)
+        return false;
+    unsigned long long mantissa = 0;
+    std::size_t point = length;
+    for (std::size_t i = 0; i < length; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            mantissa = mantissa * 10 + digit;
+        } else if (text[i] == '.' && point == length) {
+            point = i;
+        } else {
+            return false;
+        }
+    }
+    if (point != length && length == 1)
+        return false;  // a point alone
+    const std::size_t fraction = point == length ? 0 : length - point - 1;
+    out = static_cast<double>(mantissa) / powersOfTen[fraction];
+    return true;
+}
+
+inline bool readDecimal(const char* text, std::size_t length, double& out)
+{
+    return plainDecimal(text, length, out) || decodeChars(text, length, out);
+}
+
 // Unsigned base-10 number over a part of a field's text.
 bool decodeUnsignedPart(const char* text, std::size_t length, unsigned& out)
 {
+    if (plainDigits(text, length, out))
+        return true;
     unsigned long long value = 0;
     if (!decodeChars(text, length, value, 10) || value > 0xFFFFFFFFull)
         return false;
@@ -95,6 +152,12 @@ bool decodeUnsignedPart(const char* text, std::size_t length, unsigned& out)
 template <typename T>
 bool decodeIntegerChars(const char* text, std::size_t length, T& out, int base)
 {
+    unsigned plain = 0;
+    if (base == 10 && plainDigits(text, length, plain)
+        && static_cast<unsigned long long>(plain) <= static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+        out = static_cast<T>(plain);
+        return true;
+    }
     if constexpr (std::numeric_limits<T>::is_signed) {
         long long value = 0;
         if (!decodeChars(text, length, value, base) || value < std::numeric_limits<T>::min()
@@ -108,6 +171,65 @@ bool decodeIntegerChars(const char* text, std::size_t length, T& out, int base)
         out = static_cast<T>(value);
     }
     return true;
+}
+
+// The two hexadecimal digits of a checksum, when they are plain digits.
+inline bool hexByte(const char* text, unsigned& out)
+{
+    const int high = detail::hex_digit(text[0]);
+    const int low = detail::hex_digit(text[1]);
+    if (high < 0 || low < 0)
+        return false;
+    out = static_cast<unsigned>(high << 4 | low);
+    return true;
+}
+
+// Eight bytes with the first in the lowest place.
+inline std::uint64_t load8(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w;
+}
+
+// XOR of the bytes, eight at a time.
+inline unsigned xorOf(const char* p, std::size_t length)
+{
+    std::uint64_t wide = 0;
+    for (; length >= 8; p += 8, length -= 8)
+        wide ^= load8(p);
+    wide ^= wide >> 32;
+    wide ^= wide >> 16;
+    wide ^= wide >> 8;
+    unsigned sum = static_cast<unsigned>(wide & 0xFF);
+    for (; length > 0; ++p, --length)
+        sum ^= static_cast<unsigned char>(*p);
+    return sum;
+}
+
+// The top bit of every byte of the eight at p that is a comma; exact per
+// byte (no carry crosses into the next byte).
+inline std::uint64_t commaMask(const char* p)
+{
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = load8(p) ^ 0x2C2C2C2C2C2C2C2Cull;
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// How many bytes a mask marks (a byte's mark is its top bit): the marks
+// moved to the bottom of their bytes and summed into the top byte.
+inline std::size_t markCount(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(((mask >> 7) * 0x0101010101010101ull) >> 56);
+}
+
+// The byte of the lowest mark of a mask over load8.
+inline unsigned byteIndex(std::uint64_t mask)
+{
+    return static_cast<unsigned>(__builtin_ctzll(mask)) / 8;
 }
 
 } // namespace
@@ -237,14 +359,14 @@ bool nmeaField_t::decode(unsigned long long& out, int base) const
 bool nmeaField_t::decode(float& out) const
 {
     double value = 0.0;
-    if (!decodeChars(m_data, m_size, value) || value > std::numeric_limits<float>::max()
+    if (!readDecimal(m_data, m_size, value) || value > std::numeric_limits<float>::max()
         || value < -std::numeric_limits<float>::max())
         return false;
     out = static_cast<float>(value);
     return true;
 }
 
-bool nmeaField_t::decode(double& out) const { return decodeChars(m_data, m_size, out); }
+bool nmeaField_t::decode(double& out) const { return readDecimal(m_data, m_size, out); }
 
 bool nmeaField_t::decodeAsRadians(double& out) const
 {
@@ -263,7 +385,7 @@ bool nmeaField_t::decodeAngle(unsigned degreeDigits, double& out) const
     double minutes = 0.0;
     if (!decodeUnsignedPart(m_data, degreeDigits, degrees))
         return false;
-    if (!decodeChars(m_data + degreeDigits, m_size - degreeDigits, minutes) || minutes < 0.0)
+    if (!readDecimal(m_data + degreeDigits, m_size - degreeDigits, minutes) || minutes < 0.0)
         return false;
     out = (degrees + minutes / 60.0) * degToRad;
     return true;
@@ -301,7 +423,7 @@ bool nmeaField_t::decodeHHMMSS(timeOfDay_t& out) const
         return false;
     const char* p = m_data;
     return decodeUnsignedPart(p, 2, out.hour) && decodeUnsignedPart(p + 2, 2, out.minute)
-        && decodeChars(p + 4, m_size - 4, out.second);
+        && readDecimal(p + 4, m_size - 4, out.second);
 }
 
 bool nmeaField_t::decodeDDMMYY(date_t& out, unsigned pivot) const
@@ -376,6 +498,7 @@ nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t& other)
     : d(new privateData_t(*other.d))
 {
     rebaseFields(other.d->text.data());
+    publishFields();
 }
 
 nmeaFormat_t& nmeaFormat_t::operator=(const nmeaFormat_t& other)
@@ -383,6 +506,7 @@ nmeaFormat_t& nmeaFormat_t::operator=(const nmeaFormat_t& other)
     if (this != &other) {
         *d = *other.d;
         rebaseFields(other.d->text.data());
+        publishFields();
     }
     return *this;
 }
@@ -406,6 +530,7 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     d->valid = false;
     d->type = nmeaTypeUnknown;
     d->count = 0;
+    publishFields();
 
     if (length == 0 || text == nullptr || (text[0] != '$' && text[0] != '!')) {
         d->formatError = formatNoStart;
@@ -417,15 +542,16 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     }
     unsigned bodyLength = length - 2;
     if (length > 4 && text[length - 5] == '*') {
-        unsigned long long sent = 0;
-        if (!decodeChars(text + length - 4, 2, sent, 16)) {
-            d->formatError = formatBadFraming;
-            return false;
+        unsigned sent = 0;
+        if (!hexByte(text + length - 4, sent)) {
+            unsigned long long value = 0;
+            if (!decodeChars(text + length - 4, 2, value, 16)) {
+                d->formatError = formatBadFraming;
+                return false;
+            }
+            sent = static_cast<unsigned>(value & 0xFF);
         }
-        unsigned char sum = 0;
-        for (unsigned i = 1; i < length - 5; ++i)
-            sum ^= static_cast<unsigned char>(text[i]);
-        if ((sent & 0xFF) != sum) {
+        if (sent != xorOf(text + 1, length - 6)) {
             d->formatError = formatBadChecksum;
             return false;
         }
@@ -445,26 +571,52 @@ void nmeaFormat_t::splitFields(const char* text, unsigned length)
     const std::uintptr_t own = reinterpret_cast<std::uintptr_t>(d->text.data());
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text);
     const bool view = at >= own && at + length <= own + d->text.size();
+    const char* const end = text + length;
+
+    // Room for every field first (one per comma and one more), eight
+    // characters a step: a mask has the top bit of every comma byte.
+    std::size_t commas = 0;
     const char* p = text;
-    const char* end = text + length;
-    for (;;) {
-        // Fields are short: a plain loop beats a library search per field.
-        const char* comma = p;
-        while (comma != end && *comma != ',')
-            ++comma;
-        const char* fieldEnd = comma;
-        const unsigned fieldLength = static_cast<unsigned>(fieldEnd - p);
-        if (d->count == d->fields.size())
-            d->fields.emplace_back();
+    for (; end - p >= 8; p += 8)
+        commas += markCount(commaMask(p));
+    for (; p != end; ++p)
+        commas += *p == ',';
+    const std::size_t total = d->count + commas + 1;
+    if (d->fields.size() < total)
+        d->fields.resize(total);
+
+    nmeaField_t* field = d->fields.data() + d->count;
+    const char* start = text;
+    auto addField = [&](const char* fieldEnd) {
+        const unsigned fieldLength = static_cast<unsigned>(fieldEnd - start);
         if (view)
-            d->fields[d->count].setView(p, fieldLength);
+            field->setView(start, fieldLength);
         else
-            d->fields[d->count].init(p, fieldLength);
-        ++d->count;
-        if (comma == end)
-            break;
-        p = comma + 1;
+            field->init(start, fieldLength);
+        ++field;
+    };
+    for (p = text; end - p >= 8; p += 8) {
+        for (std::uint64_t marks = commaMask(p); marks; marks &= marks - 1) {
+            const char* comma = p + byteIndex(marks);
+            addField(comma);
+            start = comma + 1;
+        }
     }
+    for (; p != end; ++p) {
+        if (*p == ',') {
+            addField(p);
+            start = p + 1;
+        }
+    }
+    addField(end);
+    d->count = static_cast<unsigned>(total);
+    publishFields();
+}
+
+void nmeaFormat_t::publishFields()
+{
+    m_fields = d->fields.data();
+    m_count = d->count;
 }
 
 bool nmeaFormat_t::isValid() const
@@ -480,16 +632,6 @@ int nmeaFormat_t::formatError() const
 nmeaMsgType_t nmeaFormat_t::type() const
 {
     return d->type;
-}
-
-unsigned nmeaFormat_t::fieldCount() const
-{
-    return d->count;
-}
-
-const nmeaField_t* nmeaFormat_t::field(unsigned index) const
-{
-    return index < d->count ? &d->fields[index] : nullptr;
 }
 
 } // namespace vorn

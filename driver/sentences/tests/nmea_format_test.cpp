@@ -1,12 +1,18 @@
 #include "vorn-decode/nmea_format.h"
 
+#include "vorn-decode/text.h"
+
 #include "sentence_helper.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace vorn;
 
@@ -35,6 +41,9 @@ TEST(NmeaFraming, ChecksumAndFraming)
         {"$GPHDT,8.0,T*3D\r\n", true, 0},
         {"$GPHDT,8.0,T*3d\r\n", true, 0},
         {"$GPHDT,8.0,T*G1\r\n", false, nmeaFormat_t::formatBadFraming},
+        // checksum digits read by the whole-number rule: a sign is a number, then a wrong one
+        {"$GPHDT,8.0,T*+D\r\n", false, nmeaFormat_t::formatBadChecksum},
+        {"$GPHDT,8.0,T*-D\r\n", false, nmeaFormat_t::formatBadFraming},
         {"$GPHDT,8.0,T*3D", false, nmeaFormat_t::formatBadFraming},
         {"$GPHDT,8.0,T*3D\n", false, nmeaFormat_t::formatBadFraming},
         {"$", false, nmeaFormat_t::formatBadFraming},
@@ -262,4 +271,85 @@ TEST(NmeaField, ScalarsAndComparisons)
     EXPECT_FALSE(f.endsWith("X$GPGGA"));
     EXPECT_TRUE(f == "$GPGGA");
     EXPECT_TRUE(f != "$GPGG");
+}
+
+// Bodies of every length and comma place against a split and a checksum made
+// one character at a time: the eight-at-a-time forms see every position.
+TEST(NmeaFraming, RandomBodiesSplitAndCheckAsCharacterByCharacter)
+{
+    std::mt19937 rng(21);
+    const char alphabet[] = ",,,,0123456789.ABZaz*- \x7f\x80\xff";
+    for (int round = 0; round < 3000; ++round) {
+        std::string body = "$";
+        const unsigned length = rng() % 90;
+        for (unsigned i = 0; i < length; ++i)
+            body += alphabet[rng() % (sizeof alphabet - 1)];
+        std::vector<std::string> expected(1);
+        for (char c : body) {
+            if (c == ',')
+                expected.emplace_back();
+            else
+                expected.back() += c;
+        }
+        const std::string text = vorn_test::withChecksum(body);
+        nmeaFormat_t f(text.data(), static_cast<unsigned>(text.size()));
+        ASSERT_TRUE(f.isValid()) << body;
+        ASSERT_EQ(f.fieldCount(), expected.size()) << body;
+        for (unsigned i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(std::string(f.field(i)->data(), f.field(i)->size()), expected[i]) << body << " field " << i;
+        EXPECT_EQ(f.field(f.fieldCount()), nullptr);
+
+        // one bit off anywhere in the body
+        if (body.size() > 1) {
+            std::string bad = text;
+            bad[1 + rng() % (body.size() - 1)] ^= static_cast<char>(1u << (rng() % 8));
+            const nmeaFormat_t g(bad.data(), static_cast<unsigned>(bad.size()));
+            EXPECT_FALSE(g.isValid()) << bad;
+        }
+    }
+}
+
+// The direct reading of plain digits and decimals gives what the whole-text
+// rule gives, text by text: values, bit for bit, and refusals.
+TEST(NmeaField, NumbersAsTheWholeTextRule)
+{
+    std::mt19937 rng(7);
+    std::vector<std::string> texts = {"0", "00", "7", "123456789", "1234567890", "4294967295", "4294967296",
+        "65535", "65536", "32767", "32768", "999999999999999", "9999999999999999", "0.1", ".5", "5.", ".",
+        "..", "1.2.3", "-0", "-1", "+1", " 1", "1 ", "1e3", "0x1F", "", "0.000000000000001",
+        "123456789012345.", "4807.038", "01131.000", "-0.0", "inf", "nan"};
+    const char alphabet[] = "0123456789...-+ e";
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        const unsigned length = rng() % 19;
+        for (unsigned k = 0; k < length; ++k)
+            t += alphabet[rng() % (sizeof alphabet - 1)];
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const nmeaField_t f = fieldOf(t.c_str());
+        double expected = 0.0, got = 0.0;
+        const bool ok = decodeChars(t.data(), t.size(), expected);
+        ASSERT_EQ(f.decode(got), ok) << '"' << t << '"';
+        if (ok) {
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << t << '"';
+        }
+
+        unsigned long long positive = 0;
+        const bool positiveOk = decodeChars(t.data(), t.size(), positive, 10);
+        unsigned u = 0;
+        const bool uOk = positiveOk && positive <= std::numeric_limits<unsigned>::max();
+        ASSERT_EQ(f.decode(u, 10), uOk) << '"' << t << '"';
+        if (uOk) {
+            EXPECT_EQ(u, positive);
+        }
+        long long whole = 0;
+        const bool wholeOk = decodeChars(t.data(), t.size(), whole, 10);
+        short s = 0;
+        const bool sOk = wholeOk && whole >= std::numeric_limits<short>::min() && whole <= std::numeric_limits<short>::max();
+        ASSERT_EQ(f.decode(s, 10), sOk) << '"' << t << '"';
+        if (sOk) {
+            EXPECT_EQ(s, whole);
+        }
+    }
 }

@@ -25,17 +25,6 @@ std::uint32_t system_of(const data_msg_t& rec)
 
 bool plain(std::uint32_t type) { return type < DATA_TYPE_COUNT && !per_system(type); }
 
-// The record behind a message of the data category, or null. A message of
-// the class of the copy already kept for its kind is a record; the cast
-// search, which costs more than the rest of keeping a record, is left for
-// the first of a kind and for other classes.
-const data_msg_t* as_record(const data_cache_t& cache, const msg_t& m)
-{
-    const data_msg_t* kept = cache.find(static_cast<data_type_t>(m.type()), 0);
-    if (kept && typeid(*kept) == typeid(m))
-        return static_cast<const data_msg_t*>(&m);
-    return dynamic_cast<const data_msg_t*>(&m);
-}
 } // namespace
 
 data_cache_t::data_cache_t(const data_cache_t& o) : count_(o.count_)
@@ -96,9 +85,30 @@ void data_cache_t::add(const data_msg_t& rec)
 void data_cache_t::add(const msg_list_t& list)
 {
     for (const msg_t* m : list) {
-        if (m && m->category() == msg_t::CATEGORY_DATA)
-            if (const data_msg_t* rec = as_record(*this, *m))
-                add(*rec);
+        if (!m || m->category() != msg_t::CATEGORY_DATA)
+            continue;
+        // A message of the class of the copy kept in its kind's own slot is
+        // a record and overwrites that copy at once; the cast search, which
+        // costs more than the rest of keeping a record, is left for the
+        // first of a kind, the per-system kinds and other classes.
+        const std::uint32_t type = m->type();
+        const data_msg_t* rec = nullptr;
+        if (plain(type)) {
+            data_msg_t* kept = plain_[type].get();
+            if (kept && typeid(*kept) == typeid(*m)) {
+                rec = static_cast<const data_msg_t*>(m);
+                if (kept->assign(*rec))
+                    continue;
+            }
+        } else {
+            const data_msg_t* same = find(static_cast<data_type_t>(type), 0);
+            if (same && typeid(*same) == typeid(*m))
+                rec = static_cast<const data_msg_t*>(m);
+        }
+        if (!rec)
+            rec = dynamic_cast<const data_msg_t*>(m);
+        if (rec)
+            add(*rec);
     }
 }
 

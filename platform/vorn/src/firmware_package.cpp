@@ -2,7 +2,7 @@
 
 #include "vorn/str_consts.h"
 
-#include "hex_digit.h"
+#include "vorn/hex_digit.h"
 
 #include <cerrno>
 #include <cstring>

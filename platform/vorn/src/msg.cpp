@@ -48,11 +48,17 @@ msg_list_t::~msg_list_t() { clear_and_delete(); }
 
 void msg_list_t::clear_and_delete()
 {
-    while (!empty()) {
-        msg_t* m = front();
-        pop_front();
+    // The elements are taken out first, so that the list is empty and whole
+    // whatever a destructor does; the nodes go in one walk, not one unlink each.
+    if (empty())
+        return;
+    std::list<msg_t*, block_pool::allocator_t<msg_t*>> doomed;
+    doomed.splice(doomed.begin(), *this);
+    for (msg_t*& m : doomed) {
         delete m;
+        m = nullptr;
     }
+    doomed.clear();
 }
 
 } // namespace vorn

@@ -1,6 +1,6 @@
 #include "vorn/data_marine.h"
 
-#include "hex_digit.h"
+#include "vorn/hex_digit.h"
 
 #include <memory>
 

@@ -132,3 +132,28 @@ TEST(BlockPool, OutListNodesMoveBetweenLists)
     a.clear_and_delete();
     EXPECT_TRUE(a.empty());
 }
+
+namespace {
+struct counted_t : msg_t {
+    explicit counted_t(int& deleted) : msg_t(CATEGORY_EVENT, 1), deleted(deleted) {}
+    ~counted_t() override { ++deleted; }
+    int& deleted;
+};
+} // namespace
+
+TEST(BlockPool, ClearAndDeleteDeletesEveryElementOnceAndLeavesTheListUsable)
+{
+    for (int n : {0, 1, 2, 40}) {
+        int deleted = 0;
+        msg_list_t list;
+        for (int i = 0; i < n; ++i)
+            list.push_back(new counted_t(deleted));
+        list.push_back(nullptr);  // a null element is skipped
+        list.clear_and_delete();
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(deleted, n);
+        list.push_back(new counted_t(deleted));
+        list.clear_and_delete();
+        EXPECT_EQ(deleted, n + 1);
+    }
+}

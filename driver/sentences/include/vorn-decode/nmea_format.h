@@ -117,17 +117,23 @@ public:
     bool isValid() const;
     int formatError() const;
     nmeaMsgType_t type() const;
-    unsigned fieldCount() const;
-    const nmeaField_t* field(unsigned index) const;
+    // Read for every field of every sentence: inline, over a copy of the
+    // field table's place and length.
+    unsigned fieldCount() const { return m_count; }
+    const nmeaField_t* field(unsigned index) const { return index < m_count ? m_fields + index : nullptr; }
 
     void splitFields(const char* text, unsigned length);
 
 private:
     // After a copy: the views of the copied fields point into this format's text.
     void rebaseFields(const char* from);
+    // Refreshes m_fields and m_count from the private data.
+    void publishFields();
 
     struct privateData_t;
     privateData_t* d;
+    const nmeaField_t* m_fields = nullptr;
+    unsigned m_count = 0;
 };
 
 } // namespace vorn

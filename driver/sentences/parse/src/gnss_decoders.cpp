@@ -10,6 +10,7 @@
 #include <vorn/text.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace vorn {
 
@@ -63,14 +64,21 @@ constexpr unsigned systemGalileo = 2;
 constexpr unsigned systemBeidou = 3;
 constexpr unsigned systemNone = 4;
 
+// True when the address begins with the start character and talker of
+// `talker` (three characters; no string made for the comparison).
+bool talkerIs(const nmeaMsg_t& msg, const char (&talker)[4])
+{
+    const nmeaField_t* address = msg.addressField();
+    return address->size() >= 3 && std::memcmp(address->data(), talker, 3) == 0;
+}
+
 // The system a talker names: "$GA" Galileo; "$GB", or "$BD" before NMEA 0183
 // 4.10, BeiDou; any other none.
 unsigned systemOfTalker(const nmeaMsg_t& msg)
 {
-    const nmeaField_t* address = msg.addressField();
-    if (address->startsWith("$GA"))
+    if (talkerIs(msg, "$GA"))
         return systemGalileo;
-    if (address->startsWith("$GB") || address->startsWith("$BD"))
+    if (talkerIs(msg, "$GB") || talkerIs(msg, "$BD"))
         return systemBeidou;
     return systemNone;
 }
@@ -271,7 +279,7 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     std::unique_ptr<data_sat_use_t> record(new data_sat_use_t);
     record->sats.reserve(ids.size());
     record->timestamp = parser.timestamp();
-    record->multi_system = msg.addressField()->startsWith("$GN");
+    record->multi_system = talkerIs(msg, "$GN");
     record->system = 4;
     bool mixed = false;
     unsigned sys = 0;
@@ -435,8 +443,8 @@ void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             r.fom = static_cast<float>(std::hypot(latError, lonError));
     });
     emitIf<data_pr_stats_t>(parser, out, [&](data_pr_stats_t& r) {
-        r.multi_system = msg.addressField()->startsWith("$GN");
-        r.system = msg.addressField()->startsWith("$GL") ? 1 : 0;
+        r.multi_system = talkerIs(msg, "$GN");
+        r.system = talkerIs(msg, "$GL") ? 1 : 0;
         auto read = [&](bool (gstMsg_t::*reader)(double&) const, bool& valid, float& value) {
             double v = 0.0;
             valid = (msg.*reader)(v);

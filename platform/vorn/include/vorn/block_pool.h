@@ -87,7 +87,17 @@ struct cache_t {
     }
 };
 
-inline thread_local cache_t thread_cache = {};
+// Reached on every allocation and free of the receive path. The core that
+// defines the pool's types is linked by every program that uses it, so the
+// lists sit in the static thread-local block and are reached at a fixed
+// offset from the thread pointer, without the run-time lookup a shared
+// library's thread-locals take otherwise.
+#if defined(__GNUC__) && !defined(_WIN32)
+#define VORN_POOL_TLS_MODEL __attribute__((tls_model("initial-exec")))
+#else
+#define VORN_POOL_TLS_MODEL
+#endif
+inline thread_local cache_t thread_cache VORN_POOL_TLS_MODEL = {};
 
 struct thread_end_t {
     ~thread_end_t()

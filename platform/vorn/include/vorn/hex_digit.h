@@ -1,5 +1,5 @@
-#ifndef VORN_SRC_HEX_DIGIT_H
-#define VORN_SRC_HEX_DIGIT_H
+#ifndef VORN_HEX_DIGIT_H
+#define VORN_HEX_DIGIT_H
 
 namespace vorn {
 namespace detail {
