@@ -15,6 +15,7 @@
 
 struct misket_fwu_traits_t {
     using list_t = vorn::msg_list_t;
+    using package_t = devengine::fwu::quintar_package_t;
     using update_msg_t = vorn::misket_firmware_update_t;
     using progress_msg_t = vorn::misket_firmware_progress_t;
     using boot_a_builder_t = misket::build_bootload_a_t;
