@@ -1,5 +1,6 @@
 // Fuzz target: the package checks that run before a firmware update or a
-// web upload touches the receiver. The first byte chooses the package kind,
+// web upload touches the receiver. The first byte chooses the package kind
+// (bit 0 a web package, else bit 1 the older firmware packages),
 // the rest is the package file. A web package the check passes is read
 // again the way the uploader sends it, and every block must fit one frame
 // and stay inside its file; a firmware package the scan passes must give
@@ -65,19 +66,21 @@ void web_package(const std::string& path)
     }
 }
 
+// Package: the package generation (the current or the older one).
+template <class Package>
 void firmware_package(const std::string& path, std::uint8_t type, std::uint8_t index)
 {
-    devengine::fwu::scan_item_t item;
+    devengine::fwu::scan_item_t<Package> item;
     item.filename = path;
     item.base_name = "package";
-    item.type = static_cast<quintar_firmware_component_t>(type % 18);
+    item.type = static_cast<typename Package::component_t>(type % (Package::last_type + 2));
     item.file_index = index % 4;
-    devengine::fwu::scan_thread_t scan;
+    devengine::fwu::scan_thread_t<Package> scan;
     if (!scan.run_here({&item}))
         return;
-    if (!item.has_info || item.info.size == 0)
+    if (!item.has_info || Package::weight(item.info) == 0)
         fuzz::fail("a scanned component has no data");
-    quintar_fw_comp_loader_t loader;
+    typename Package::loader_t loader;
     if (!loader.open(path, static_cast<long>(item.info.offset), item.info.length))
         fuzz::fail("a scanned component does not open");
     unsigned char buf[1400];
@@ -85,6 +88,8 @@ void firmware_package(const std::string& path, std::uint8_t type, std::uint8_t i
     for (int r; (r = loader.load(buf, sizeof buf)) > 0; last = r)
         if (r <= last)
             fuzz::fail("the loaded count does not grow");
+    if (last < 0 || static_cast<std::uint64_t>(last) > Package::weight(item.info))
+        fuzz::fail("the loader loads more than the scan found");
 }
 
 } // namespace
@@ -98,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const temp_file_t file(in.rest());
     if (kind & 1)
         web_package(file.path);
+    else if (kind & 2)
+        firmware_package<devengine::fwu::ombrel_package_t>(file.path, type, index);
     else
-        firmware_package(file.path, type, index);
+        firmware_package<devengine::fwu::quintar_package_t>(file.path, type, index);
     return 0;
 }

@@ -1,8 +1,8 @@
 #ifndef HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
 #define HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
 
-// Generated receiver firmware packages (S-record files) for tests and
-// benchmarks: components of a given type with data records at consecutive
+// Generated receiver firmware packages (S-record files, the current and
+// the older generation) for tests and benchmarks: components of a given type with data records at consecutive
 // addresses, and the bytes each component carries.
 
 #include <cstdint>
@@ -49,27 +49,53 @@ inline std::vector<std::uint8_t> srec_s0(const std::string& text)
     return v;
 }
 
+inline std::vector<std::uint8_t> srec_s2(std::uint32_t addr, const std::vector<std::uint8_t>& data)
+{
+    std::vector<std::uint8_t> v;
+    for (int shift = 16; shift >= 0; shift -= 8)
+        v.push_back(static_cast<std::uint8_t>(addr >> shift));
+    v.insert(v.end(), data.begin(), data.end());
+    return v;
+}
+
+// What marks a component of one package generation.
+struct package_style_t {
+    const char* id;      // the identification record's text
+    int data_type;       // 3 (32-bit addresses) or 2 (24-bit)
+    int end_type;        // 7 or 8
+    unsigned type_byte;  // header byte of the component type
+};
+// The current packages and the older ones (the dalrek receivers').
+inline const package_style_t quintar_style = {"ZOD SWINFO VER 001 ", 3, 7, 7};
+inline const package_style_t ombrel_style = {"ZOD FWINFO V0102", 2, 8, 3};
+
 // One component: the identification and header records, `records` data
 // records of `record_len` bytes (at most 250) from `base`, and the end
 // record. The data goes into `image` by address when given.
-inline std::string fw_component(std::uint8_t type, std::uint32_t base, int records, unsigned record_len = 16,
-                                std::map<std::uint32_t, std::string>* image = nullptr)
+inline std::string fw_component_as(const package_style_t& style, std::uint8_t type, std::uint32_t base, int records,
+                                   unsigned record_len = 16, std::map<std::uint32_t, std::string>* image = nullptr)
 {
-    std::string out = srec(0, srec_s0("")) + srec(0, srec_s0("ZOD SWINFO VER 001 "));
+    std::string out = srec(0, srec_s0("")) + srec(0, srec_s0(style.id));
     std::string header(64, '\0');
     header[4] = 1, header[5] = 2, header[6] = 3;
-    header[7] = static_cast<char>(type);
+    header[style.type_byte] = static_cast<char>(type);
     out += srec(0, srec_s0(header.substr(0, 32))) + srec(0, srec_s0(header.substr(32)));
     for (int i = 0; i < records; ++i) {
         std::vector<std::uint8_t> data(record_len);
         for (unsigned k = 0; k < record_len; ++k)
             data[k] = static_cast<std::uint8_t>(type * 31 + i * 7 + k);
         const std::uint32_t addr = base + record_len * static_cast<unsigned>(i);
-        out += srec(3, srec_s3(addr, data));
+        out += srec(style.data_type, style.data_type == 2 ? srec_s2(addr, data) : srec_s3(addr, data));
         if (image)
             (*image)[addr] = std::string(data.begin(), data.end());
     }
-    return out + srec(7, {0, 0, 0, 0});
+    return out + srec(style.end_type, std::vector<std::uint8_t>(style.end_type == 8 ? 3 : 4, 0));
+}
+
+inline std::string fw_component(std::uint8_t type, std::uint32_t base, int records, unsigned record_len = 16,
+                                std::map<std::uint32_t, std::string>* image = nullptr)
+{
+    return fw_component_as(quintar_style, type, base, records, record_len, image);
 }
 
 } // namespace hobrak_test

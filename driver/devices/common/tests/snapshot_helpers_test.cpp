@@ -3,6 +3,7 @@
 // value texts.
 
 #include "devengine/snapshot.h"
+#include "devengine/snapshot_words.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,50 @@ TEST(SnapshotHelpers, ValueTexts)
     EXPECT_EQ(snap::hh_mm_text(7, 3), "07:03");
     EXPECT_EQ(snap::nak_label("??", "??"), "NAK");
     EXPECT_EQ(snap::nak_label("NAK?", "??"), "NAK?");
+}
+
+// The words the families share: each table's values, the first value past
+// it and the holes a table leaves on purpose; a plain number or any
+// enumeration reads the same.
+TEST(SnapshotWords, EveryTableReadsByValueAndUnknownPastIt)
+{
+    enum class some_mode_t : unsigned char { a, b, c };
+    const std::string unknown = vorn::Unknown_str;
+    const struct {
+        const char* got;
+        std::string want;
+    } cases[] = {
+        {snap::corr_type_string(2u), "WQL"},
+        {snap::corr_type_string(3u), unknown},
+        {snap::vert_mode_string(some_mode_t::c), "2D"},
+        {snap::dyn_mode_string(3u), "High"},
+        {snap::dyn_mode_string(4u), unknown},
+        {snap::rtk_multipath_string(0u), "Open Sky"},
+        {snap::rtk_fix_mode_string(1u), "Float"},
+        {snap::ant_align_string(2u), "User-specified"},
+        {snap::gga_mode_string(1u), "Standard"},
+        {snap::gga_quality_string(0u), unknown},
+        {snap::gga_quality_string(1u), "2"},
+        {snap::gga_quality_string(2u), "5"},
+        {snap::force_talker_string(0u), vorn::No_str},
+        {snap::force_talker_string(2u), "GL"},
+        {snap::nmea_std_string(1u), "4.10"},
+        {snap::rtcm_version_string(0u), "2.2"},
+        {snap::rtg_use_string(2u), "Both"},
+        {snap::ntrip_auto_conn_string(2u), "Server"},
+        {snap::ntrip_auth_string(1u), "Digest"},
+        {snap::ntrip_auth_string(2u), unknown},
+        {snap::sf_alm_switch_mode_string(0u), "Automatic"},
+        {snap::rtk_glonass_state_string(2u), "Auto"},
+        {snap::rtk_glonass_type_string(4u), "Leica"},
+        {snap::rtk_glonass_type_string(5u), unknown},
+        {snap::output_datum_string(0u), "Default"},
+        {snap::output_datum_string(3u), "User-Defined"},
+        {snap::net_priority_string(1u), "Net1"},
+        {snap::net_priority_string(255u), unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(c.got), c.want) << c.want;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "misket/secrets.h"
 #include "vorn/time.h"
 
-misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(controller)
+misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     setup_nmea_parser();
     input_device = true;
@@ -16,7 +16,6 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(
     set_log_filter(0, &misket::mask_secrets);
     add_log_channel(1, ".csv", 0);
     bind_query_rows();
-    webui_uploader.on_end([this] { webui_upload_ended(); });
 }
 
 bool misket_device_t::get_serial_number(std::string& out)

@@ -6,6 +6,7 @@
 // watchdog, replay queue, held requests, timing) with the misket protocol
 // library and message set.
 
+#include "devengine/device_jobs.h"
 #include "devengine/receiver.h"
 #include "misket_jobs.h"
 #include "misket_traits.h"
@@ -27,10 +28,12 @@
 #include <set>
 #include <string>
 
-class misket_device_t : public devengine::receiver_t<misket_device_t, misket_traits_t>,
-                        public devengine::fwu::client_t<vorn::msg_list_t> {
+class misket_device_t
+    : public devengine::receiver_t<misket_device_t, misket_traits_t>,
+      public devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t> {
 public:
     using engine_t = devengine::receiver_t<misket_device_t, misket_traits_t>;
+    using jobs_t = devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t>;
     using list_t = vorn::msg_list_t;
 
     explicit misket_device_t(vorn::dev_controller_t* controller);
@@ -173,19 +176,9 @@ public:
     };
 
 private:
-    // The firmware updater and the web-interface uploader; while either
-    // runs it owns the port.
-    misket_fw_updater_t fw_updater{*this, timing};
-    misket_webui_upload_t webui_uploader{*this, timing};
-    // the updater's view of the device
-    vorn::device_t* fwu_get_device() override { return this; }
-    void fwu_handle_msgs(list_t& out) override { handle_dev_msgs(out); }
-    bool fwu_configure_baud(unsigned baud, list_t& out) override;
-    void fwu_done() override;
-
-private:
     friend struct misket_query_rows_t;
     friend engine_t;
+    friend jobs_t;
     // the engine's hooks
     void reset_family_state();
     void on_init(list_t& out);
@@ -295,10 +288,6 @@ private:
     void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
     void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
     bool firmware_port_ok();
-    void handle_ui_webui_upload_cmd(const vorn::misket_webui_upload_cmd_t& m, list_t& out);
-    // Frames of a running job (false: no job takes them).
-    bool handle_job_frame(const misket::msg_t& m, list_t& out);
-    void webui_upload_ended();
 
     // requests
     void handle_ui_query(const vorn::misket_query_t& m, list_t& out);

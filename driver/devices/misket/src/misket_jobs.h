@@ -10,11 +10,13 @@
 
 #include "misket/builders.h"
 #include "misket/messages.h"
+#include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 #include "vorn/webui_pkg.h"
 
 struct misket_fwu_traits_t {
     using list_t = vorn::msg_list_t;
+    using package_t = devengine::fwu::quintar_package_t;
     using update_msg_t = vorn::misket_firmware_update_t;
     using progress_msg_t = vorn::misket_firmware_progress_t;
     using boot_a_builder_t = misket::build_bootload_a_t;
@@ -50,6 +52,18 @@ struct misket_webui_traits_t {
     static constexpr const char* first_folder = "ZOD/";
     static constexpr const char* second_folder = "OEM/";
     static constexpr unsigned frame_size = 1024;
+};
+
+// The frames the device hands to a running job.
+struct misket_job_frames_t {
+    using frame_t = misket::msg_t;
+    using boot_b_view_t = misket::msg_bootload_b_t;
+    using pio_b_view_t = misket::msg_bootload_pio_b_t;
+    static constexpr auto boot_a = misket::msg_id_bootload_a, boot_b = misket::msg_id_bootload_b,
+                          pio_b = misket::msg_id_bootload_pio_b, pio_ping = misket::msg_id_pio_ping,
+                          web = misket::msg_id_web_load_b, chnl = misket::msg_id_chnlstatus1b,
+                          ping = misket::msg_id_ping;
+    static constexpr unsigned alarm_firmware_update = vorn::deviceInfoMisket_t::alarm_firmware_update;
 };
 
 using misket_fw_updater_t = devengine::fwu::update_t<misket_fwu_traits_t>;

@@ -131,16 +131,5 @@ bool misket_device_t::firmware_port_ok()
 
 void misket_device_t::handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out)
 {
-    if (fw_updater.is_active())
-        return;
-    if (!firmware_port_ok()) {
-        out.push_back(new vorn::fb_fwu_state_t(get_port_id(), vorn::fb_fwu_state_t::STATE_FAILED,
-                                               "Invalid port for update"));
-        return;
-    }
-    if (!fw_updater.start(m, out))
-        return;
-    device_alarm_flag(vorn::deviceInfoMisket_t::alarm_firmware_update, true);
-    webui_uploader.cancel(out);
-    set_update_active(true);
+    start_firmware_update(m, firmware_port_ok(), out);
 }

@@ -135,7 +135,7 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
         handle_ui_firmware_update(static_cast<vorn::misket_firmware_update_t&>(m), out);
         break;
     case T::webui_upload_cmd:
-        handle_ui_webui_upload_cmd(static_cast<vorn::misket_webui_upload_cmd_t&>(m), out);
+        webui_upload_cmd(static_cast<vorn::misket_webui_upload_cmd_t&>(m), out);
         break;
     default:
         handle_area_request(m, out);

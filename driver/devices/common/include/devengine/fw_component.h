@@ -27,12 +27,19 @@ enum class phase_t { bootload_a, ping, setup, load, crc, prog, reset };
 enum status_t : unsigned char { not_started = 0, in_progress = 1, succeeded = 2, failed = 3 };
 
 template <class Update>
-class comp_t : public scan_item_t {
+class comp_t : public scan_item_t<typename Update::package_t> {
 public:
     using traits = typename Update::traits;
     using list_t = typename traits::list_t;
 
-    comp_t(Update& u, quintar_firmware_component_t t, unsigned index, const std::string& file) : u_(u)
+    using item_t = scan_item_t<typename Update::package_t>;
+    using item_t::type;
+    using item_t::file_index;
+    using item_t::filename;
+    using item_t::base_name;
+    using item_t::info;
+
+    comp_t(Update& u, typename Update::package_t::component_t t, unsigned index, const std::string& file) : u_(u)
     {
         type = t, file_index = index, filename = file, base_name = vorn::base_name(file);
         pio_ = traits::is_pio(static_cast<unsigned>(t));

@@ -9,8 +9,9 @@
 // success(), get_desc() and the components' information only after
 // wait() (the worker has ended and been joined).
 
+#include "devengine/fw_package.h"
+
 #include "vorn/text.h"
-#include "vorn/firmware_package.h"
 #include "vorn/thread.h"
 
 #include <atomic>
@@ -22,18 +23,17 @@
 
 namespace devengine::fwu {
 
-// What the scan needs of a component and what it finds for it.
+// What the scan needs of a component and what it finds for it (Package:
+// the package generation, fw_package.h).
+template <class Package>
 struct scan_item_t {
     std::string filename;
     std::string base_name;
-    quintar_firmware_component_t type = QUINTAR_FW_BOOT1;
+    typename Package::component_t type{};
     unsigned file_index = 0;
     bool has_info = false;
-    quintar_fw_comp_info_t info;
+    typename Package::info_t info;
 };
-
-// Highest known component type.
-constexpr unsigned last_component_type = QUINTAR_FW_ALL;
 
 // Whole percent of `done` of `total`; a total of 0 is 0 %.
 inline unsigned scan_percent(std::uint64_t done, std::uint64_t total)
@@ -44,14 +44,18 @@ inline unsigned scan_percent(std::uint64_t done, std::uint64_t total)
     return p > 100 ? 100u : static_cast<unsigned>(p);
 }
 
+template <class Package>
 class scan_thread_t : public vorn::thread_t {
 public:
+    using item_t = scan_item_t<Package>;
+    using info_t = typename Package::info_t;
+
     scan_thread_t() = default;
     ~scan_thread_t() override { stop(); }
 
     // Scans the items (which the caller leaves alone until wait()); false
     // when the thread does not start.
-    bool start(std::vector<scan_item_t*> items)
+    bool start(std::vector<item_t*> items)
     {
         stop();
         items_ = std::move(items);
@@ -69,7 +73,7 @@ public:
     bool success() const { return result_.load() > 0; }
 
     // The whole scan on the calling thread (for tools and tests).
-    bool run_here(std::vector<scan_item_t*> items)
+    bool run_here(std::vector<item_t*> items)
     {
         items_ = std::move(items);
         infos_.clear(), scanned_.clear();
@@ -88,13 +92,13 @@ protected:
 private:
     void scan_all()
     {
-        for (scan_item_t* c : items_) {
+        for (item_t* c : items_) {
             if (signalled())
                 return;
             if (infos_.count(c->filename))
                 continue;
             auto& list = infos_[c->filename];
-            quintar_fw_scan_t scan;
+            typename Package::scan_t scan;
             if (!scan.open(c->filename, &list)) {
                 fail("Failed to open " + c->base_name);
                 return;
@@ -102,7 +106,7 @@ private:
             grand_total_ += scan.total_size();
             scan.close();
         }
-        for (scan_item_t* c : items_) {
+        for (item_t* c : items_) {
             if (signalled() || !scan_component(*c))
                 return;
         }
@@ -110,12 +114,12 @@ private:
             result_ = 1;
     }
 
-    bool scan_component(scan_item_t& c)
+    bool scan_component(item_t& c)
     {
         auto& list = infos_[c.filename];
         if (scanned_.count(c.filename) == 0) {
             scanned_[c.filename] = true;
-            quintar_fw_scan_t scan;
+            typename Package::scan_t scan;
             if (!scan.open(c.filename, &list))
                 return fail("Failed to open " + c.base_name);
             std::uint32_t file_total = scan.total_size();
@@ -139,7 +143,7 @@ private:
             c.info = list[c.file_index];
             c.has_info = true;
         }
-        if (!c.has_info || static_cast<unsigned>(c.type) > last_component_type) {
+        if (!c.has_info || static_cast<unsigned>(c.type) > Package::last_type) {
             std::ostringstream& d = clear_desc();
             d << "Failed to find firmware for " << c.type;
             result_ = -1;
@@ -149,10 +153,10 @@ private:
     }
 
     // Every component lies inside its file and has data.
-    static bool consistent(const std::vector<quintar_fw_comp_info_t>& list, std::uint32_t file_total)
+    static bool consistent(const std::vector<info_t>& list, std::uint32_t file_total)
     {
         for (const auto& i : list) {
-            if (i.size == 0 || i.length == 0 || static_cast<std::uint64_t>(i.offset) + i.length > file_total)
+            if (Package::weight(i) == 0 || i.length == 0 || static_cast<std::uint64_t>(i.offset) + i.length > file_total)
                 return false;
         }
         return true;
@@ -165,8 +169,8 @@ private:
         return false;
     }
 
-    std::vector<scan_item_t*> items_;
-    std::map<std::string, std::vector<quintar_fw_comp_info_t>> infos_;
+    std::vector<item_t*> items_;
+    std::map<std::string, std::vector<info_t>> infos_;
     std::map<std::string, bool> scanned_;
     std::atomic<unsigned> pct_{0};
     std::atomic<int> result_{0};

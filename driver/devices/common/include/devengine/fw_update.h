@@ -10,6 +10,7 @@
 //
 // Traits (the family's):
 //   using list_t;                                  // the out-list
+//   using package_t;                               // the package generation (fw_package.h)
 //   using update_msg_t, progress_msg_t;            // the request and the status list
 //   using boot_a_builder_t, main_builder_t, pio_builder_t;
 //   using output_builder_t, cold_start_builder_t;  // set_none(); set_default_alm(bool)
@@ -53,6 +54,7 @@ class update_t {
 public:
     using traits = Traits;
     using list_t = typename Traits::list_t;
+    using package_t = typename Traits::package_t;
     using comp_type = comp_t<update_t>;
     static constexpr unsigned load_buf_size = 1452;
     static constexpr unsigned load_capacity = 1450;
@@ -80,7 +82,7 @@ public:
             return false;
         }
         for (const auto& r : m.recs) {
-            const auto type = static_cast<quintar_firmware_component_t>(r.component);
+            const auto type = static_cast<typename package_t::component_t>(r.component);
             comps_.push_back(std::make_unique<comp_type>(*this, type, r.file_index,
                                                          r.filename.empty() ? m.filename : r.filename));
         }
@@ -146,7 +148,8 @@ public:
         m->set_reserved(port_id());
         out.push_back(m);
     }
-    // Data bytes of the current component loaded so far.
+    // Progress of the current component so far, in the package's unit
+    // (data bytes or records: what the loader's load returns).
     void report_load(std::uint64_t loaded, list_t& out)
     {
         if (total_bytes_ == 0)
@@ -180,7 +183,7 @@ public:
 
     unsigned tick_count = 0;
     unsigned char load_buf[load_buf_size] = {};
-    quintar_fw_comp_loader_t loader;
+    typename package_t::loader_t loader;
 
 private:
     enum class stage_t { none, scan, msgs_off, cold_restart };
@@ -189,7 +192,7 @@ private:
     std::uint64_t current_size() const
     {
         const comp_type* c = current_comp();
-        return c && c->has_info ? c->info.size : 0;
+        return c && c->has_info ? package_t::weight(c->info) : 0;
     }
 
     void scan_start(list_t& out)
@@ -200,10 +203,10 @@ private:
         push_progress(out);
         push_state("Scanning firmware package", out);
         push_percent(0.0, out);
-        std::vector<scan_item_t*> items;
+        std::vector<scan_item_t<package_t>*> items;
         for (auto& c : comps_)
             items.push_back(c.get());
-        scan_ = std::make_unique<scan_thread_t>();
+        scan_ = std::make_unique<scan_thread_t<package_t>>();
         if (!scan_->start(std::move(items))) {
             bail_err("Failed to start scan thread", out);
             return;
@@ -227,7 +230,7 @@ private:
             return;
         }
         for (const auto& c : comps_)
-            total_bytes_ += c->info.size;
+            total_bytes_ += package_t::weight(c->info);
         push_percent(scan_share, out);
         msgs_off_start(out);
     }
@@ -351,7 +354,7 @@ private:
     std::vector<std::unique_ptr<comp_type>> comps_;
     std::vector<std::unique_ptr<comp_type>> retired_;
     unsigned comp_index_ = 0;
-    std::unique_ptr<scan_thread_t> scan_;
+    std::unique_ptr<scan_thread_t<package_t>> scan_;
     double last_fraction_ = 0.0;
     std::uint64_t total_bytes_ = 0;
     std::uint64_t done_bytes_ = 0;

@@ -15,6 +15,9 @@
 //   using state_msg_t, percent_msg_t;    // the reports
 //   static constexpr const char* web_root, first_folder, second_folder;
 //   static constexpr unsigned frame_size;   // one web-loader command at most
+// and, for a receiver whose web folder is formatted before the first pass:
+//   using format_builder_t;              // the format command
+//   static void set_format(format_builder_t&);
 
 #include "devengine/command_out.h"
 #include "devengine/timing.h"
@@ -30,8 +33,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace devengine::webui {
+
+// Whether the family formats the receiver's web folder before the upload.
+template <class T, class = void>
+struct formats_first : std::false_type {};
+template <class T>
+struct formats_first<T, std::void_t<typename T::format_builder_t>> : std::true_type {};
 
 template <class Traits>
 class upload_t : private vorn::tmsg_listener_t {
@@ -40,7 +50,7 @@ public:
     using reader_t = typename Traits::reader_t;
     using state_msg_t = typename Traits::state_msg_t;
 
-    enum state_t : int { idle, scanning, pinging, setup_sent, data_sent, crc_sent, write_sent, rebooting };
+    enum state_t : int { idle, scanning, formatting, pinging, setup_sent, data_sent, crc_sent, write_sent, rebooting };
     // Receiver pings while waiting for the reboot before giving up.
     static constexpr unsigned reboot_pings = 91;
 
@@ -79,7 +89,7 @@ public:
 
     void cancel(list_t& out)
     {
-        const bool talking = state_ >= pinging && state_ <= write_sent;
+        const bool talking = state_ >= formatting && state_ <= write_sent;
         shutdown();
         if (talking)
             send_web([](auto& b) { b.set_ping_cmd(); }, out);
@@ -137,7 +147,10 @@ private:
             first_pass_ = true;
             expected_total_ = 2 * static_cast<std::uint64_t>(r->total_size);
             uploaded_ = 0;
-            start_ping(out);
+            if constexpr (formats_first<Traits>::value)
+                start_format(out);
+            else
+                start_ping(out);
         } else {
             shutdown();
             fail(r->text.empty() ? std::string("Failed to scan package file") : r->text, out);
@@ -147,6 +160,18 @@ private:
     }
 
     // ---- the transfer -------------------------------------------------------
+    // The receiver formats its web folder; no answer is awaited, the first
+    // pass starts a second later.
+    void start_format(list_t& out)
+    {
+        state_ = formatting;
+        progress("Formatting", out);
+        typename Traits::format_builder_t b;
+        Traits::set_format(b);
+        push(b, out);
+        start_timer(1000);
+    }
+
     void start_ping(list_t& out)
     {
         reader_.close();
@@ -274,6 +299,9 @@ private:
     {
         list_t out;
         switch (state_) {
+        case formatting:
+            start_ping(out);
+            break;
         case pinging:
             send_web([](auto& b) { b.set_ping_cmd(); }, out);
             break;

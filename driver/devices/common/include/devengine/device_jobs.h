@@ -1,0 +1,147 @@
+#ifndef DEVENGINE_DEVICE_JOBS_H
+#define DEVENGINE_DEVICE_JOBS_H
+
+// The device's side of the firmware update and the web-interface upload, a
+// base of a family's device class (after its receiver_t base, and named its
+// friend): owns the updater and the uploader, hands them the frames of a
+// running job, starts and cancels them on the application's requests, and
+// gives the link back (finish_update) when the last job ends.
+//
+// Frames (the family's):
+//   using frame_t;                                   // a received frame: msg_id()
+//   static constexpr ids boot_a, boot_b, pio_b, pio_ping, web, chnl, ping;
+//   using boot_b_view_t, pio_b_view_t;               // bootloader replies
+//   static constexpr unsigned alarm_firmware_update; // the device alarm of an update
+// The upload command: `cmd` (`start` or `cancel` of its type) and `path`.
+
+#include "devengine/fw_update.h"
+#include "devengine/timing.h"
+#include "devengine/webui_upload.h"
+
+#include "vorn/commands.h"
+#include "vorn/feedback.h"
+#include "vorn/port_cfg.h"
+
+namespace devengine {
+
+template <class Derived, class FwTraits, class WebTraits, class Frames>
+class device_jobs_t : public fwu::client_t<typename FwTraits::list_t> {
+public:
+    using list_t = typename FwTraits::list_t;
+    using fw_updater_t = fwu::update_t<FwTraits>;
+    using webui_uploader_t = webui::upload_t<WebTraits>;
+
+    device_jobs_t(Derived& dev, const timing_t& timing) : dev_(dev), fw_updater(*this, timing), webui_uploader(dev, timing)
+    {
+        webui_uploader.on_end([this] { upload_ended(); });
+    }
+
+protected:
+    // A frame a running job takes (false: none does; the device handles it).
+    bool handle_job_frame(const typename Frames::frame_t& m, list_t& out)
+    {
+        const auto id = m.msg_id();
+        if (id == Frames::boot_a) {
+            if (fw_updater.is_active())
+                fw_updater.handle_boot_a(out);
+            return true;
+        }
+        if (id == Frames::boot_b || id == Frames::pio_b) {
+            if (!fw_updater.is_active())
+                return true;
+            if (id == Frames::boot_b)
+                fw_updater.handle_reply(false, typename Frames::boot_b_view_t(m), out);
+            else
+                fw_updater.handle_reply(true, typename Frames::pio_b_view_t(m), out);
+            return true;
+        }
+        if (id == Frames::pio_ping)
+            return true;  // no phase waits for it
+        if (id == Frames::web) {
+            if (webui_uploader.is_active())
+                webui_uploader.handle(typename WebTraits::web_view_t(m), out);
+            return true;
+        }
+        if (id == Frames::chnl && fw_updater.is_active()) {
+            fw_updater.data_during_update(out);
+            return true;
+        }
+        if (id == Frames::ping && webui_uploader.is_active()) {
+            webui_uploader.back_from_reboot(out);
+            return true;
+        }
+        return false;
+    }
+
+    // The application asks for an update; `port_ok`: the port can carry one.
+    void start_firmware_update(const typename FwTraits::update_msg_t& m, bool port_ok, list_t& out)
+    {
+        if (fw_updater.is_active())
+            return;
+        if (!port_ok) {
+            out.push_back(new vorn::fb_fwu_state_t(dev_.get_port_id(), vorn::fb_fwu_state_t::STATE_FAILED,
+                                                   "Invalid port for update"));
+            return;
+        }
+        if (!fw_updater.start(m, out))
+            return;
+        dev_.device_alarm_flag(Frames::alarm_firmware_update, true);
+        webui_uploader.cancel(out);
+        dev_.set_update_active(true);
+    }
+
+    // The application starts or cancels a web-interface upload.
+    template <class Cmd>
+    void webui_upload_cmd(const Cmd& m, list_t& out)
+    {
+        if (m.cmd == Cmd::cancel) {
+            webui_uploader.cancel(out);
+            return;
+        }
+        if (m.cmd != Cmd::start || fw_updater.is_active() || webui_uploader.is_active())
+            return;
+        webui_uploader.start(m.path, out);
+        if (webui_uploader.is_active())
+            dev_.set_update_active(true);
+    }
+
+    // ---- the updater's view of the device ------------------------------------
+    vorn::device_t* fwu_get_device() override { return &dev_; }
+    void fwu_handle_msgs(list_t& out) override { dev_.handle_dev_msgs(out); }
+    bool fwu_configure_baud(unsigned baud, list_t& out) override
+    {
+        vorn::port_cfg_t cfg;
+        if (!dev_.get_port_cfg(cfg))
+            return false;
+        vorn::cmd_port_cfg_t cmd(dev_.get_port_id(), cfg);
+        cmd.cfg.baud = baud;
+        cmd.set_reserved(dev_.get_port_id());
+        dev_.handle_port_cfg(cmd, out);
+        return true;
+    }
+    void fwu_done() override
+    {
+        dev_.device_alarm_flag(Frames::alarm_firmware_update, false);
+        // the next ping answer is a new connection (finish_update clears the flag)
+        if (dev_.update_active() && !webui_uploader.is_active())
+            dev_.finish_update();
+    }
+
+private:
+    void upload_ended()
+    {
+        if (dev_.update_active() && !fw_updater.is_active())
+            dev_.finish_update();
+    }
+
+    Derived& dev_;
+
+protected:
+    // While either runs it owns the port.
+    fw_updater_t fw_updater;
+    webui_uploader_t webui_uploader;
+};
+
+} // namespace devengine
+
+#endif
