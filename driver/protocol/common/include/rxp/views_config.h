@@ -20,6 +20,22 @@
 
 namespace rxp::views {
 
+// An angle given as degrees, minutes and seconds in three fields, in radians.
+// The sign stands on the degrees text, so minus zero degrees stays negative.
+template <class View>
+bool dms_angle(const View& view, unsigned first, double& v)
+{
+    int d, m;
+    double sec;
+    if (!view.get_field(first, d) || !view.get_field(first + 1, m) || !view.get_field(first + 2, sec))
+        return false;
+    field_t deg = *view.fieldAt(first);
+    deg.trimLeadingWhitespace();
+    const bool negative = deg.len > 0 && deg.text[0] == '-';
+    v = (d + (negative ? -m : m) / 60.0 + (negative ? -sec : sec) / 3600.0) * View::D2R;
+    return true;
+}
+
 #define RXP_ASCII_VIEW(stem)                                                    \
     template <class F>                                                          \
     struct view_##stem : rxp::basic_ascii_msg_t<F> {                            \
@@ -236,19 +252,7 @@ RXP_ASCII_VIEW(ref_stn_pos)
     bool get_lon(double& v) const { return angle(3, v); }
     RXP_FIELD(get_height, 6, double)
 private:
-    // The sign stands on the degrees text, so minus zero degrees stays negative.
-    bool angle(unsigned first, double& v) const
-    {
-        int d, m;
-        double sec;
-        if (!this->get_field(first, d) || !this->get_field(first + 1, m) || !this->get_field(first + 2, sec))
-            return false;
-        field_t deg = *this->fieldAt(first);
-        deg.trimLeadingWhitespace();
-        const bool negative = deg.len > 0 && deg.text[0] == '-';
-        v = (d + (negative ? -m : m) / 60.0 + (negative ? -sec : sec) / 3600.0) * F::constants::D2R;
-        return true;
-    }
+    bool angle(unsigned first, double& v) const { return dms_angle(*this, first, v); }
 RXP_VIEW_END
 RXP_ASCII_VIEW(rtk_fix_mode)
     RXP_KW(mode_fixed, "FIXED") RXP_KW(mode_float, "FLOAT")

@@ -45,6 +45,12 @@ struct family_t {
     static const std::string& antlist_last_name();
     static const rxp::msg_def_t* defs();
     static std::size_t def_count();
+    // The mount point sent for an empty one: empty.
+    static const std::string& empty_mount_point()
+    {
+        static const std::string none;
+        return none;
+    }
     // The A2DA oscillator reading in degrees Celsius.
     static double osc_temperature(double raw) { return raw * (-147.06) * 2.5 * (1.0 / 4096.0) + 228.53; }
     static unsigned ntrip_record_type(const char* data, unsigned& len)

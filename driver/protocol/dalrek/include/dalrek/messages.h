@@ -178,18 +178,8 @@ RXP_ASCII_VIEW(set_position)
     bool get_longitude(double& v) const { return dms(3, v); }
     RXP_FIELD(get_height, 6, double)
 private:
-    // The sign stands on the degrees; minutes and seconds follow it.
-    bool dms(unsigned first, double& v) const
-    {
-        int d, m;
-        double s;
-        if (!this->get_field(first, d) || !this->get_field(first + 1, m) || !this->get_field(first + 2, s))
-            return false;
-        if (d < 0)
-            m = -m, s = -s;
-        v = (m / 60.0 + d + s / 3600.0) * F::constants::D2R;
-        return true;
-    }
+    // The sign stands on the degrees text: "-0" degrees is south or west too.
+    bool dms(unsigned first, double& v) const { return rxp::views::dms_angle(*this, first, v); }
 RXP_VIEW_END
 RXP_ASCII_VIEW(set_time)
     RXP_FIELD(get_year, 0, unsigned)

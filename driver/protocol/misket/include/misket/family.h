@@ -47,6 +47,12 @@ struct family_t {
     static const std::string& antlist_last_name();
     static const rxp::msg_def_t* defs();
     static std::size_t def_count();
+    // The mount point sent for an empty one.
+    static const std::string& empty_mount_point()
+    {
+        static const std::string blank = " ";
+        return blank;
+    }
     // The A2DA oscillator reading in degrees.
     static double osc_temperature(double raw) { return raw * 228.44024169921875; }
     static unsigned ntrip_record_type(const char* data, unsigned& len)
