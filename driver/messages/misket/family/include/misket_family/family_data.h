@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "devmsg/family_alarms.h"
+
 namespace misket_family {
 
 // The type word (what the device server loads, and the plug-in word of the
@@ -36,25 +38,11 @@ constexpr unsigned alarm_com1_load = 13;  // COM1 to COM4: 13 to 16, above 80 % 
 constexpr unsigned alarm_com4_load = 16;
 
 constexpr alarm_t alarms[] = {
-    {0, false, "Nav init - too few measurements"},
-    {1, false, "Nav init failed"},
-    {2, false, "Nav init completing"},
-    {3, false, "Nav failure - too few measurements"},
-    {4, false, "Nav failure - PDOP too high"},
-    {5, false, "Nav failure - no velocity solution"},
-    {6, false, "Nav failure - update too large"},
-    {7, false, "Nav failure - export height/velocity limits exceeded"},
-    {8, false, "Nav failure - requested mode unavailable"},
-    // 9 and 10 are not raised by this family; they keep the numbers after
-    // them in place.
-    {9, false, "Unused alarm 9"},
-    {10, false, "Unused alarm 10"},
-    {alarm_new_wql_almanac, false, "New WQL Almanac Available"},
-    {alarm_firmware_update, true, "Firmware update mode"},
-    {13, false, "Check output message port COM1 - high usage"},
-    {14, false, "Check output message port COM2 - high usage"},
-    {15, false, "Check output message port COM3 - high usage"},
-    {alarm_com4_load, false, "Check output message port COM4 - high usage"},
+    DEVMSG_SHARED_ALARM_ROWS,
+    DEVMSG_PORT_LOAD_ALARM(13, "COM1"),
+    DEVMSG_PORT_LOAD_ALARM(14, "COM2"),
+    DEVMSG_PORT_LOAD_ALARM(15, "COM3"),
+    DEVMSG_PORT_LOAD_ALARM(alarm_com4_load, "COM4"),
 };
 
 // The list is indexed by number: both halves add the alarms in this order.
