@@ -7,6 +7,30 @@
 // keep the rest in place, the new WQL almanac (11), the firmware update mode
 // (12), and the text of a serial output port's high load.
 
+#include <cstddef>
+
+namespace devmsg {
+
+// One alarm: its number, whether it only informs, its text.
+struct family_alarm_t {
+    unsigned number;
+    bool flag;
+    const char* text;
+};
+
+// Whether a table is indexed by alarm number (both halves add the alarms in
+// table order).
+template <std::size_t N>
+constexpr bool numbered_in_order(const family_alarm_t (&alarms)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (alarms[i].number != i)
+            return false;
+    return true;
+}
+
+} // namespace devmsg
+
 #define DEVMSG_SHARED_ALARM_ROWS                                       \
     {0, false, "Nav init - too few measurements"},                     \
     {1, false, "Nav init failed"},                                     \

@@ -19,11 +19,7 @@ constexpr const char* display_name = "Dalrek";
 constexpr const char* nav_mode_names[] = {"--",     "None",   "DGPS",  "SBAS",  "W1-SF1", "W2-SF1",
                                           "W1-SF2", "W2-SF2", "RTK-X", "RTK-F", "RTK-I"};
 
-struct alarm_t {
-    unsigned number;
-    bool flag;   // the alarm only informs
-    const char* text;
-};
+using alarm_t = devmsg::family_alarm_t;
 
 constexpr unsigned alarm_nav_first = 0;
 constexpr unsigned alarm_nav_last = 8;
@@ -38,14 +34,7 @@ constexpr alarm_t alarms[] = {
     DEVMSG_PORT_LOAD_ALARM(alarm_com2_load, "COM2"),
 };
 
-constexpr bool alarms_numbered_in_order()
-{
-    for (std::size_t i = 0; i < sizeof alarms / sizeof alarms[0]; ++i)
-        if (alarms[i].number != i)
-            return false;
-    return true;
-}
-static_assert(alarms_numbered_in_order(), "the alarm table must be indexed by alarm number");
+static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
 // The receiver's ports as the device messages carry them (`vorn::dalrek_port_t`)
 // and their text forms in the settings store and the application. Codes 8

@@ -23,11 +23,7 @@ constexpr const char* nav_mode_names[] = {"--",     "None",   "DGPS",   "SBAS", 
 
 // The alarms by the number the driver raises them with. The flag marks an
 // alarm that only informs.
-struct alarm_t {
-    unsigned number;
-    bool flag;
-    const char* text;
-};
+using alarm_t = devmsg::family_alarm_t;
 
 // Navigation failure code c raises alarm c - 2 (codes 2 to 10).
 constexpr unsigned alarm_nav_first = 0;
@@ -46,14 +42,7 @@ constexpr alarm_t alarms[] = {
 };
 
 // The list is indexed by number: both halves add the alarms in this order.
-constexpr bool alarms_numbered_in_order()
-{
-    for (std::size_t i = 0; i < sizeof alarms / sizeof alarms[0]; ++i)
-        if (alarms[i].number != i)
-            return false;
-    return true;
-}
-static_assert(alarms_numbered_in_order(), "the alarm table must be indexed by alarm number");
+static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
 // Capability word (scatter plot, sky plot, settings files, ...).
 constexpr int capabilities = 0x3F2FF;
