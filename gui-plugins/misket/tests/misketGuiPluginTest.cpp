@@ -50,6 +50,9 @@ private slots:
         for (QAction* a : gui->menu()->actions())
             titles << a->text();
         QVERIFY(titles.contains("Solution Control..."));
+        for (const char* t : {"1PPS Configuration...", "Ethernet/WiFi Settings...", "NTRIP (WQL OTI) Settings...",
+                              "Bluetooth Settings..."})
+            QVERIFY2(titles.contains(t), t);
         QCOMPARE(gui->pageGroup()->pages().size(), titles.size());
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Each page is on the live proxy: a report reaches it.
