@@ -8,6 +8,7 @@
 
 #include "devengine/settings_table.h"
 
+#include <functional>
 #include <string>
 
 namespace misket_settings {
@@ -50,7 +51,7 @@ struct keyword_t : entry_t<Msg, View, Builder, Row, Reply, true> {
     static bool read(const View& v, Msg& m)
     {
         std::string s;
-        return (v.*Get)(s) && devengine::value_of(Words, s, m.*Field);
+        return std::invoke(Get, v, s) && devengine::value_of(Words, s, m.*Field);
     }
     static bool write(const Msg& m, Builder& b)
     {
@@ -66,7 +67,7 @@ struct keyword_t : entry_t<Msg, View, Builder, Row, Reply, true> {
 template <class Msg, class View, class Builder, unsigned Row, misket::msg_id_t Reply, class T, T Msg::*Field, auto Get,
           auto Set>
 struct field_t : entry_t<Msg, View, Builder, Row, Reply, true> {
-    static bool read(const View& v, Msg& d) { return (v.*Get)(d.*Field); }
+    static bool read(const View& v, Msg& d) { return std::invoke(Get, v, d.*Field); }
     static bool write(const Msg& m, Builder& b)
     {
         (b.*Set)(m.*Field);

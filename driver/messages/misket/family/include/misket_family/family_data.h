@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "devmsg/family_alarms.h"
+
 namespace misket_family {
 
 // The type word (what the device server loads, and the plug-in word of the
@@ -21,11 +23,7 @@ constexpr const char* nav_mode_names[] = {"--",     "None",   "DGPS",   "SBAS", 
 
 // The alarms by the number the driver raises them with. The flag marks an
 // alarm that only informs.
-struct alarm_t {
-    unsigned number;
-    bool flag;
-    const char* text;
-};
+using alarm_t = devmsg::family_alarm_t;
 
 // Navigation failure code c raises alarm c - 2 (codes 2 to 10).
 constexpr unsigned alarm_nav_first = 0;
@@ -36,36 +34,15 @@ constexpr unsigned alarm_com1_load = 13;  // COM1 to COM4: 13 to 16, above 80 % 
 constexpr unsigned alarm_com4_load = 16;
 
 constexpr alarm_t alarms[] = {
-    {0, false, "Nav init - too few measurements"},
-    {1, false, "Nav init failed"},
-    {2, false, "Nav init completing"},
-    {3, false, "Nav failure - too few measurements"},
-    {4, false, "Nav failure - PDOP too high"},
-    {5, false, "Nav failure - no velocity solution"},
-    {6, false, "Nav failure - update too large"},
-    {7, false, "Nav failure - export height/velocity limits exceeded"},
-    {8, false, "Nav failure - requested mode unavailable"},
-    // 9 and 10 are not raised by this family; they keep the numbers after
-    // them in place.
-    {9, false, "Unused alarm 9"},
-    {10, false, "Unused alarm 10"},
-    {alarm_new_wql_almanac, false, "New WQL Almanac Available"},
-    {alarm_firmware_update, true, "Firmware update mode"},
-    {13, false, "Check output message port COM1 - high usage"},
-    {14, false, "Check output message port COM2 - high usage"},
-    {15, false, "Check output message port COM3 - high usage"},
-    {alarm_com4_load, false, "Check output message port COM4 - high usage"},
+    DEVMSG_SHARED_ALARM_ROWS,
+    DEVMSG_PORT_LOAD_ALARM(13, "COM1"),
+    DEVMSG_PORT_LOAD_ALARM(14, "COM2"),
+    DEVMSG_PORT_LOAD_ALARM(15, "COM3"),
+    DEVMSG_PORT_LOAD_ALARM(alarm_com4_load, "COM4"),
 };
 
 // The list is indexed by number: both halves add the alarms in this order.
-constexpr bool alarms_numbered_in_order()
-{
-    for (std::size_t i = 0; i < sizeof alarms / sizeof alarms[0]; ++i)
-        if (alarms[i].number != i)
-            return false;
-    return true;
-}
-static_assert(alarms_numbered_in_order(), "the alarm table must be indexed by alarm number");
+static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
 // Capability word (scatter plot, sky plot, settings files, ...).
 constexpr int capabilities = 0x3F2FF;
