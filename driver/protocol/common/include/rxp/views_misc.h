@@ -171,10 +171,10 @@ protected:
     le_reader_t b() const { return this->body_reader(); }
 };
 
-template <class F>
-class web_load_b_view_t : public load_reply_view_t<F, 4> {
+template <class F, unsigned CountWidth>
+class web_load_b_view_t : public load_reply_view_t<F, CountWidth> {
 public:
-    using load_reply_view_t<F, 4>::load_reply_view_t;
+    using load_reply_view_t<F, CountWidth>::load_reply_view_t;
     // The payload's text up to its first NUL; empty without one.
     std::string error_msg() const
     {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rxp/constants.h"
 #include "rxp/table.h"
 
 #include "vorn-decode/nmea_format.h"
@@ -22,36 +23,7 @@ enum msg_id_t : std::uint32_t {
 };
 
 // Constants exported as static members of msg_t.
-struct msg_constants_t {
-    static constexpr double PI = 3.14159265358979323846;
-    static constexpr double D2R = PI / 180.0;
-    static constexpr double PI2N43 = PI / 8796093022208.0;
-    static constexpr double PI2N38 = PI / 274877906944.0;
-    static constexpr double PI2N31 = PI / 2147483648.0;
-    static constexpr double PI2N23 = PI / 8388608.0;
-    static constexpr double PI2N20 = PI / 1048576.0;
-    static constexpr double PI2N19 = PI / 524288.0;
-    static constexpr double PI2N15 = PI / 32768.0;
-    static constexpr double POW2N55 = 1.0 / 36028797018963968.0;
-    static constexpr double POW2N43 = 1.0 / 8796093022208.0;
-    static constexpr double POW2N38 = 1.0 / 274877906944.0;
-    static constexpr double POW2N33 = 1.0 / 8589934592.0;
-    static constexpr double POW2N31 = 1.0 / 2147483648.0;
-    static constexpr double POW2N29 = 1.0 / 536870912.0;
-    static constexpr double POW2N23 = 1.0 / 8388608.0;
-    static constexpr double POW2N21 = 1.0 / 2097152.0;
-    static constexpr double POW2N20 = 1.0 / 1048576.0;
-    static constexpr double POW2N19 = 1.0 / 524288.0;
-    static constexpr double POW2N18 = 1.0 / 262144.0;
-    static constexpr double POW2N15 = 1.0 / 32768.0;
-    static constexpr double POW2N14 = 1.0 / 16384.0;
-    static constexpr double POW2N11 = 1.0 / 2048.0;
-    static constexpr double POW2N10 = 1.0 / 1024.0;
-    static constexpr double POW2N9 = 1.0 / 512.0;
-    static constexpr double POW2N5 = 1.0 / 32.0;
-
-    static inline const std::string on_str = "ON", off_str = "OFF";
-    static inline const std::string enable_str = "ENABLE", disable_str = "DISABLE";
+struct msg_constants_t : rxp::common_constants_t {
     static inline const std::string corr_name_rtcm1 = "RTCM1", corr_name_waas_egnos = "WAASEGNOS", corr_name_sf = "SF";
     static inline const std::string port_name_com1 = "1", port_name_com2 = "2", port_name_com3 = "3",
                                     port_name_com4 = "4";
@@ -62,7 +34,6 @@ struct msg_constants_t {
     static inline const std::string port_name_bt = "BT";
     static inline const std::string port_name_user_log = "USERLOG", port_name_data_log = "DATALOG";
     static inline const std::string port_name_ntripc = "NTRIPC", port_name_ntrips = "NTRIPS";
-    static inline const std::string log_drive_a = "A:", log_drive_b = "B:";
     static inline const std::string wifi_security_open = "OPEN", wifi_security_wpa1 = "WPA1",
                                     wifi_security_wpa2 = "WPA2";
 };
@@ -76,6 +47,8 @@ struct family_t {
     static const std::string& antlist_last_name();
     static const rxp::msg_def_t* defs();
     static std::size_t def_count();
+    // The A2DA oscillator reading in degrees.
+    static double osc_temperature(double raw) { return raw * 228.44024169921875; }
     static unsigned ntrip_record_type(const char* data, unsigned& len)
     {
         return static_cast<unsigned>(vorn::decodeNtripRecordType(data, len));
