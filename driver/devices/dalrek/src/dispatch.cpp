@@ -156,7 +156,7 @@ void dalrek_device_t::handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out
         unsigned week = 0;
         double tow = 0;
         auto act = std::make_unique<vorn::dalrek_ntrip_activity_t>();
-        if (!v.get_week(week) || !v.get_rest(tow, act->text))
+        if (!v.get_gps_week(week) || !v.get_rest(tow, act->text))
             return;
         act->time = utc_tstamp(week, tow);
         out.push_back(act.release());
@@ -169,7 +169,7 @@ void dalrek_device_t::handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out
         unsigned week = 0;
         double tow = 0;
         state->kind = S::general;
-        state->time = v.get_week(week) && v.get_seconds(tow) ? utc_tstamp(week, tow) : 0.0;
+        state->time = v.get_gps_week(week) && v.get_gps_week_sec(tow) ? utc_tstamp(week, tow) : 0.0;
         break;
     }
     case dalrek::msg_id_ntrip_client:

@@ -43,7 +43,7 @@ void point_radius(D& d, list_t& out) { D::output_setup::once(d, "POINTRADIUSDATA
 void sf_sat_list(D& d, list_t& out) { D::output_setup::once_then(d, "SFSATLIST1B", msg_output_t::method_ontime, 5.0, out); }
 void starfire_alm(D& d, list_t& out) { D::output_setup::once_then_on_change(d, "STARFIREALM1B", out); }
 
-using C = msg_t;
+using C = msg_constants_t;
 template <class B>
 constexpr fn_t simple = &D::query_simple<B>;
 template <void (*Fn)(D&, list_t&)>

@@ -6,7 +6,7 @@
 
 namespace {
 
-using C = dalrek::msg_t;
+using C = dalrek::msg_constants_t;
 using devengine::keyword_row_t;
 
 // Ports by number; the receiver calls the drives "FH2" (port 8) and "FH1"
