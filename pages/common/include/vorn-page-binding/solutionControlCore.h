@@ -258,15 +258,14 @@ template <typename Family, typename Form>
 void solutionControlCore_t<Family, Form>::updateSbasPrns()
 {
     sbasPrns->update();
-    if (!proxy->sbasPrnsValid())
-        for (QLineEdit* e : prnEdits)
-            e->setEnabled(false);
+    checkSbasMode();
 }
 
 template <typename Family, typename Form>
 void solutionControlCore_t<Family, Form>::checkSbasMode()
 {
-    const bool manual = form.sbasModeCombo->currentIndex() <= 0;
+    // Manual PRNs are edited only once the receiver has reported its mode.
+    const bool manual = form.sbasModeCombo->isEnabled() && form.sbasModeCombo->currentIndex() == 0;
     for (QLineEdit* e : prnEdits)
         e->setEnabled(manual);
 }
