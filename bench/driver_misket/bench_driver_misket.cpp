@@ -1,9 +1,17 @@
-// The misket driver's decode on a 20 Hz stream (PVT1B and CHNLSTATUS1B per
-// epoch, a GPS almanac first): bytes per second, records per second and
-// heap allocations per frame, with the stream offered in 512-byte reads as
-// the server does.
+// A driver's decode on a 20 Hz stream (PVT1B and CHNLSTATUS1B per epoch, a
+// GPS almanac first; the families share these layouts): bytes per second,
+// records per second and heap allocations per frame, with the stream
+// offered in 512-byte reads as the server does. Built for the misket driver
+// (bench_driver_misket) and, with BENCH_DALREK, the dalrek driver
+// (bench_driver_dalrek).
 
+#ifdef BENCH_DALREK
+#include "dalrek_device.h"
+using device_t = dalrek_device_t;
+#else
 #include "misket_device.h"
+using device_t = misket_device_t;
+#endif
 #include "misket_receiver.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +57,7 @@ void BM_DecodeStream20Hz(benchmark::State& state)
     for (unsigned ms = 0; ms < 60000; ms += 50, frames += 2)
         stream += rx::pvt1b(ms) + rx::chnlstatus1b(ms);
     controller_t ctl;
-    misket_device_t dev(&ctl);
+    device_t dev(&ctl);
     const std::string alm = rx::gps_alm1b();
     vorn::msg_list_t out;
     dev.decode(1.0, static_cast<unsigned>(alm.size()), reinterpret_cast<const unsigned char*>(alm.data()), out);

@@ -266,6 +266,7 @@ struct traits_t {
     static constexpr unsigned profile_end_id = id_profile_end;
     static constexpr const char* log_prefix = "fake: ";
     static constexpr const char* monitor_rate_key = "fake_monitor_rate";
+    static constexpr bool polls_logfile = false;
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         std::unique_ptr<vorn::msg_t> m;

@@ -5,6 +5,8 @@
 
 #include "fake_receiver.h"
 
+#include "driver_fixture.h"
+
 #include "devengine/test_access.h"
 
 #include "vorn/commands.h"
@@ -21,82 +23,29 @@
 
 namespace {
 
-using acc = devengine::test_access_t;
 
 using fake_rx::device_t;
 using fake_rx::mode_msg_t;
 
-struct controller_t : vorn::dev_controller_t {
-    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
-    {
-        for (auto* m : l)
-            if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
-                auto* w = static_cast<vorn::cmd_device_write_t*>(m);
-                sent.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
-            }
-        l.clear_and_delete();
-    }
-    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
-    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
-    {
-        c.baud = baud;
-        return true;
-    }
-    unsigned port_id() const override { return 0; }
-    void log(unsigned level, const std::string& text) override { lines.emplace_back(level, text); }
-    std::vector<std::string> sent;
-    std::vector<std::pair<unsigned, std::string>> lines;
-    unsigned baud = 115200;
-};
-
-std::vector<std::string> commands(const vorn::msg_list_t& l)
-{
-    std::vector<std::string> out;
-    for (auto* m : l)
-        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
-            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
-            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
-        }
-    return out;
-}
+using driver_test::commands;
+using driver_test::controller_t;
 
 template <class M>
 std::vector<const M*> device_msgs(const vorn::msg_list_t& l, std::uint32_t type)
 {
-    std::vector<const M*> out;
-    for (auto* m : l)
-        if (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == type)
-            out.push_back(static_cast<const M*>(m));
-    return out;
+    return driver_test::of<M>(l, vorn::msg_t::CATEGORY_DEVICE, type);
 }
 
 std::string frame(const std::string& name, const std::string& body) { return "[" + name + "]" + body + "\r\n"; }
 
-struct receiver_fixture : ::testing::Test {
-    controller_t ctl;
-    device_t dev{&ctl};
-    vorn::msg_list_t out;
-
-    void feed(const std::string& b)
-    {
-        const unsigned used =
-            dev.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), out);
-        EXPECT_EQ(used, b.size());
-    }
+struct receiver_fixture : driver_test::device_fixture_t<device_t> {
+    using device_fixture_t::feed;
+    void feed(const std::string& b) { device_fixture_t::feed(driver_test::bytes(b.begin(), b.end())); }
     void connect()
     {
         dev.init(out);
         feed(frame("PING", "A"));
     }
-    void request(const vorn::msg_t& m)
-    {
-        vorn::msg_encoder_t enc;
-        enc.encodeMsg(m);
-        const std::vector<std::uint8_t> buf = enc.take();
-        vorn::msg_decoder_t dec(buf.data(), buf.size());
-        dev.handle_ui_msg(dec, out);
-    }
-    ~receiver_fixture() override { out.clear_and_delete(); }
 };
 
 TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)

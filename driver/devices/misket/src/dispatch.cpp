@@ -1,7 +1,8 @@
 // Receiver-message dispatch: one handler per receiver frame.
 
 #include "misket_device.h"
-#include "sbas_records.h"
+#include "devengine/pvt_records.h"
+#include "devengine/tracking_records.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/commands.h"
@@ -17,9 +18,7 @@ constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
 
 // Differential detail of a PVT1B solution: name index into the device's
 // nav-mode names, correction class and fix mode.
-struct diff_detail_t {
-    unsigned name, diff_class, fix_mode;
-};
+using devengine::diff_detail_t;
 
 diff_detail_t diff_detail(unsigned mode, unsigned source, bool sf_ambiguities)
 {
@@ -158,128 +157,24 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     if (t == 0)
         return;
     nmea_parser.setTimestamp(t);
-    auto stamp = [&](vorn::data_msg_t* r) {
-        r->set_time(t, week, tow);
-        out.push_back(r);
-    };
-    auto* pos = new vorn::data_pos_t;
-    pos->lat = v.latitude(), pos->lon = v.longitude();
-    pos->lat_valid = pos->lon_valid = v.is_nav_valid();
-    stamp(pos);
-    if (v.is_nav_valid())
-        add_corr_look_angles(t, v.latitude(), v.longitude(), out);
-
-    // Every navigation alarm a failure code can raise is cleared here.
-    for (unsigned a = vorn::deviceInfoMisket_t::alarm_nav_first; a <= vorn::deviceInfoMisket_t::alarm_nav_last; ++a)
-        device_alarm_flag(a, false);
-    if (!v.is_nav_valid()) {
-        stamp(new vorn::data_fix_mode_t);
-        general_alarm_flag(1, true);
-        if (v.failure_code() >= 2 && v.failure_code() <= 10)
-            device_alarm_flag(v.failure_code() - 2, true);
+    devengine::pvt_context_t c;
+    c.t = t, c.week = week, c.tow = tow;
+    if (!devengine::pvt_position(*this, v, c, out, [&] { add_corr_look_angles(t, v.latitude(), v.longitude(), out); }))
         return;
-    }
-    general_alarm_flag(1, false);
-
-    auto* h = new vorn::data_height_t;
-    h->ellipsoidal_height = v.ellipsoidal_height();
-    h->height = v.ellipsoidal_height() - v.geoid_separation();
-    h->ellipsoidal_valid = h->height_valid = true;
-    stamp(h);
 
     std::uint8_t add = 0;
     const bool has_add = v.get_add_nav_status(add);
     const bool sf_amb = has_add && misket::msg_pvt1b_t::add_nav_starfire_ambiguities(add);
     const bool rapid = has_add && misket::msg_pvt1b_t::add_nav_rapid_recovery(add);
-    const diff_detail_t dd = diff_detail(v.nav_mode(), v.nav_source(), sf_amb);
-    auto* fix = new vorn::data_fix_mode_t;
-    fix->mode = dd.fix_mode;
-    stamp(fix);
+    c.detail = diff_detail(v.nav_mode(), v.nav_source(), sf_amb);
+    c.detail_name = deviceInfo().navModeName(c.detail.name);
+    bool automatic = false;
     if (received_valid(vorn::misket_type_t::vertical_mode)) {
-        auto* ft = new vorn::data_fix_type_t;
-        ft->automatic = cached<vorn::misket_vertical_mode_t>().mode == vorn::misket_vertical_mode_t::auto_mode;
-        ft->fix_3d = v.is_nav_3d();
-        ft->fix_valid = v.is_nav_valid();
-        stamp(ft);
+        automatic = cached<vorn::misket_vertical_mode_t>().mode == vorn::misket_vertical_mode_t::auto_mode;
+        c.fix_automatic = &automatic;
     }
-    auto* detail = new vorn::data_diff_detail_t;
-    detail->diff_type = static_cast<std::uint16_t>(dd.name);
-    detail->diff_class = dd.diff_class;
-    detail->diff_type_name = deviceInfo().navModeName(dd.name);
-    stamp(detail);
-
-    auto* use = new vorn::data_sat_use_t;
-    use->sats.reserve(64);  // two constellations' 32-bit sets: one allocation, not one per doubling
-    misket::msg_pvt1b_t::sat_use_iter_t it(v);
-    devengine::sat_use_t<misket_traits_t>::collect(it, *use, constellation_used);
-    auto* count = new vorn::data_sat_count_t;
-    count->count = static_cast<std::uint8_t>(use->sats.size());
-    stamp(use);
-    count->set_time(t);
-    out.push_back(count);
-
-    auto* hd = new vorn::data_h_dop_t;
-    const float hdop = static_cast<float>(std::hypot(v.pdop_north(), v.pdop_east()));
-    hd->valid = true;
-    hd->hdop = hdop;
-    stamp(hd);
-    auto* pv = new vorn::data_pv_dop_t;
-    pv->vdop = static_cast<float>(std::fabs(v.pdop_up()));
-    pv->pdop = static_cast<float>(std::hypot(hdop, pv->vdop));
-    pv->pdop_valid = pv->vdop_valid = true;
-    stamp(pv);
-
-    auto* sog = new vorn::data_sog_t;
-    sog->valid = true;
-    sog->speed = static_cast<float>(std::hypot(v.velocity_north(), v.velocity_east()));
-    sog->set_time(t);
-    out.push_back(sog);
-    auto* cog = new vorn::data_cog_t;
-    float course = static_cast<float>(M_PI / 2 - std::atan2(v.velocity_north(), v.velocity_east()));
-    while (course < 0)
-        course += 6.2831855f;
-    cog->valid = true;
-    cog->course = course;
-    cog->set_time(t);
-    out.push_back(cog);
-
-    auto* dual = new vorn::data_dual_freq_t;
-    dual->dual_freq = v.is_dual_freq();
-    stamp(dual);
-    auto* fom = new vorn::data_fom_t;
-    fom->valid = v.is_nav_valid();
-    fom->fom = static_cast<float>(v.figure_of_merit());
-    fom->set_time(t);
-    out.push_back(fom);
-
-    auto* ext = new vorn::misket_extended_nav_info_t;
-    using X = vorn::misket_extended_nav_info_t;
-    ext->tstamp = t, ext->gps_week = week, ext->gps_seconds = tow, ext->nav_valid = v.is_nav_valid();
-    ext->datum_code = v.is_datum_non_default() ? X::non_default : v.is_datum_itrf() ? X::itrf2020 : X::wgs84;
-    ext->geoid_code = v.is_geoid_geoid99() ? X::geoid99 : v.is_geoid_ggm02() ? X::ggm02 : X::none;
-    ext->nav_mode = static_cast<X::nav_mode_t>(v.nav_mode());
-    ext->nav_source = static_cast<X::nav_source_t>(v.nav_source());
-    ext->station_id = v.dgps_station_id();
-    ext->failure_code = v.failure_code();
-    ext->rapid_recovery = rapid;
-    ext->set_delta_north = v.set_delta_north(), ext->set_delta_east = v.set_delta_east();
-    ext->set_delta_up = v.set_delta_up();
-    ext->lat_stddev = v.lat_stddev(), ext->lon_stddev = v.lon_stddev(), ext->height_stddev = v.height_stddev();
-    ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
-    ext->velocity_up = v.velocity_up();
-    out.push_back(ext);
-
-    // the logger's CSV row of this epoch
-    auto& csv = csv_builder();
-    csv.set_msg_tstamp(t);
-    csv.set_latitude(v.latitude(), t), csv.set_longitude(v.longitude(), t);
-    csv.set_height(v.ellipsoidal_height(), t);
-    csv.set_speed(sog->speed, t), csv.set_course(cog->course, t);
-    csv.set_sats_used(count->count, t);
-    csv.set_hdop(hdop, t), csv.set_vdop(pv->vdop, t), csv.set_pdop(pv->pdop, t);
-    csv.set_nav_3d(v.is_nav_3d(), t), csv.set_dual_freq(v.is_dual_freq(), t);
-    csv.set_fom(v.figure_of_merit(), t);
-    csv.set_corr_mode(dd.name, t), csv.set_corr_age(v.max_corr_age(), t);
+    devengine::pvt_solution<misket_traits_t>(v, c, constellation_used, csv_builder(), out);
+    out.push_back(devengine::ext_nav_info<vorn::misket_extended_nav_info_t>(v, c, rapid));
 }
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
@@ -321,41 +216,9 @@ void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
 
 void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out)
 {
-    misket::msg_chnlstatus1b_t v(m);
-    if (!v.is_valid())
-        return;
-    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
-    if (t == 0)
-        return;
-    if (v.time_qual() != 0) {
-        out.push_back(new vorn::cmd_time_sync_t(t));
-        nmea_parser.setTimestamp(t);
-    }
-    using tracking = devengine::sat_tracking_t<misket_traits_t>;
-    tracking::records_t<vorn::data_sat_track_t> groups(t);
-    misket_sbas_records_t sbas(t);
-    misket::msg_chnlstatus1b_t::sat_iter_t it(v);
-    for (it.start(); it.is_valid(); it.next()) {
-        unsigned group = 0, id = 0;
-        if (!tracking::group_of(it.prn(), group, id))
-            continue;
-        auto& record = groups.group(group);
-        if (record.sats.empty())
-            record.sats.reserve(v.num_sats_tracked());  // one allocation per group, not one per doubling
-        if (misket_sbas_records_t::is_sbas(it.prn()))
-            sbas.add(it);
-        vorn::data_sat_track_t::sat_info_t s;
-        s.id = static_cast<std::uint8_t>(id);
-        s.azimuth = static_cast<float>(it.azimuth());
-        s.elevation = static_cast<float>(it.elevation());
-        misket::msg_chnlstatus1b_t::channel_iter_t ch(it);
-        for (ch.start(); ch.is_valid(); ch.next())
-            tracking::add_signal(s, ch.code_type(), static_cast<float>(ch.cn0()));
-        record.sats.push_back(s);
-    }
-    groups.append(out);
-    sbas.append(out);
-    csv_builder().set_sats_tracked(v.num_sats_tracked(), t);
+    devengine::channel_status<misket_traits_t>(
+        misket::msg_chnlstatus1b_t(m), [this](unsigned week, double tow) { return utc_tstamp(week, tow); },
+        nmea_parser, csv_builder(), out);
 }
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)
@@ -430,74 +293,15 @@ void misket_device_t::handle_dev_version(const misket::msg_version_t& v, list_t&
 }
 
 
-// The monitor rate of an on-time interval: ceil(1 / interval). Only a
-// positive interval of at most 100 outputs per second is a rate.
 bool misket_device_t::monitor_rate_of_interval(double interval, unsigned& hz)
 {
-    if (!(interval > 0.0) || interval < 0.01 - 1e-9)
-        return false;
-    hz = static_cast<unsigned>(std::ceil(1.0 / interval - 1e-9));
-    return hz >= 1 && hz <= 100;
+    return devengine::monitor_rate_of_interval(interval, hz);
 }
 
 void misket_device_t::handle_dev_output(const misket::msg_output_t& v, list_t& out)
 {
-    if (active_port == port_unknown)
-        return;
-    std::string port_name, name, method;
-    if (!v.get_port(port_name) || !v.get_msg_name(name))
-        return;
-    const unsigned port = port_from_string(port_name);
-    if (port == port_unknown)
-        return;
-    const bool none = name == misket::msg_output_t::msg_none;
-    vorn::misket_output_t::block_t block;
-    block.msg = name;
-    if (!none) {
-        if (!v.get_method(method))
-            return;
-        if (method == misket::msg_output_t::method_ontime) {
-            if (!v.get_interval(block.interval))
-                return;
-            block.method = vorn::misket_family_t::interval;
-        } else if (method == misket::msg_output_t::method_onchange) {
-            block.method = vorn::misket_family_t::change;
-        } else if (method == misket::msg_output_t::method_off) {
-            block.method = vorn::misket_family_t::off;
-        } else {
-            return;
-        }
-    }
-    remove_query(port_to_output_query_idx(port));
-    if (port == active_port) {
-        unsigned hz = 0;
-        if (!none && name == "PVT1B" && block.method == vorn::misket_family_t::interval
-            && monitor_rate_of_interval(block.interval, hz)) {
-            auto* msg = new vorn::misket_monitor_rate_t;
-            msg->rate = static_cast<decltype(msg->rate)>(hz);
-            out.push_back(msg);
-            remove_query(row_monitor_rate);
-            cache.store(*msg);
-        }
-    } else {
-        auto* msg = new vorn::misket_output_t;
-        msg->port = static_cast<vorn::misket_port_t>(port);
-        if (!none)
-            msg->blocks.push_back(block);
-        out.push_back(msg);
-    }
-    if (none) {
-        outputs.erase(port);
-        return;
-    }
-    auto& entry = outputs[port];
-    entry.port = static_cast<vorn::misket_port_t>(port);
-    for (auto& b : entry.blocks)
-        if (b.msg == name) {
-            b = block;
-            return;
-        }
-    entry.blocks.push_back(block);
+    settle_output<vorn::misket_output_t, vorn::misket_monitor_rate_t>(v, outputs, row_monitor_rate,
+                                                                     misket::msg_output_t::msg_none, out);
 }
 
 void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)

@@ -4,6 +4,8 @@
 #include "misket_device.h"
 
 #include "misket/secrets.h"
+#include "devengine/gps_time.h"
+#include "devengine/version_text.h"
 #include "vorn/time.h"
 
 misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
@@ -28,15 +30,7 @@ bool misket_device_t::get_serial_number(std::string& out)
 
 bool misket_device_t::get_firmware_version(std::string& out)
 {
-    auto it = version_components.find("NAV");
-    std::vector<unsigned> numbers;
-    if (it == version_components.end() || !vorn::misket_parse_version_string(it->second, numbers))
-        return false;
-    std::string s;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        s += (i ? "." : "") + std::to_string(numbers[i]);
-    out = s;
-    return true;
+    return devengine::version_text(version_components, "NAV", vorn::misket_parse_version_string, out);
 }
 
 void misket_device_t::reset_family_state()
@@ -76,44 +70,10 @@ void misket_device_t::on_connected(list_t& out) { serial_cycler.succeed(out); }
 
 void misket_device_t::handle_auto_comms(bool enable, list_t&) { serial_cycler.setEnabled(enable); }
 
-void misket_device_t::on_forward_tick(list_t& out)
-{
-    if (gps2utc.timestamp != 0)
-        out.push_back(new vorn::data_gps2utc_t(gps2utc));
-    else
-        request_almanacs(out);
-}
+void misket_device_t::on_forward_tick(list_t& out) { devengine::forward_gps2utc(*this, gps2utc, out); }
 
-void misket_device_t::request_almanacs(list_t& out)
-{
-    for (const std::string* method : {&misket::msg_output_t::method_once, &misket::msg_output_t::method_onchange}) {
-        misket::build_output_t b(this);
-        b.set_msg("ALM1B");
-        b.set_method(*method);
-        push_cmd_dev(b, out);
-    }
-}
+void misket_device_t::request_almanacs(list_t& out) { output_setup::once_then_on_change(*this, "ALM1B", out); }
 
-// ---- log-file hooks --------------------------------------------------------
+void misket_device_t::on_new_log_files_family(list_t& out) { output_setup::new_log_files(*this, out); }
 
-void misket_device_t::on_new_log_files_family(list_t& out)
-{
-    misket::build_profile_t p(this);
-    p.set_output(std::string());
-    push_cmd_dev(p, out);
-    request_almanacs(out);
-    misket::build_output_t b(this);
-    b.set_msg("EPHEM1B");
-    b.set_method(misket::msg_output_t::method_once);
-    push_cmd_dev(b, out);
-    b.set_method(misket::msg_output_t::method_onchange);
-    push_cmd_dev(b, out);
-}
-
-double misket_device_t::utc_tstamp(unsigned week, double tow) const
-{
-    if (gps2utc.timestamp == 0)
-        return 0;
-    return vorn::gpsTimeToUnix(week, tow, gps2utc.gps2utc);
-}
-
+double misket_device_t::utc_tstamp(unsigned week, double tow) const { return devengine::utc_of(gps2utc, week, tow); }

@@ -49,12 +49,6 @@ public:
     // the engine's pieces, open to the family's handlers and the tests
     void request_almanacs(list_t& out);
     double utc_tstamp(unsigned week, double tow) const;
-    bool received_valid(vorn::misket_type_t t) const { return cache.received(t); }
-    void set_received_valid(vorn::misket_type_t t, bool on) { cache.set_received(t, on); }
-    bool cache_valid(vorn::misket_type_t t) const { return cache.cache_valid(t); }
-    void set_cache_valid(vorn::misket_type_t t, bool on) { cache.set_cache_valid(t, on); }
-    template <class M>
-    M& cached() { return cache.get<M>(); }
 
     static unsigned port_from_string(const std::string& name);
     static const std::string* port_to_string(unsigned port);
@@ -298,19 +292,6 @@ private:
     void handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out);
 
     // query functions
-    template <class B>
-    void query_simple(list_t& out)
-    {
-        B b(this);
-        push_cmd_dev(b, out);
-    }
-    void query_monitor_rate(list_t& out);
-    void query_output(unsigned port, list_t& out);
-    template <unsigned Port>
-    void query_output_port(list_t& out) { query_output(Port, out); }
-    // A row whose command a free function of the query table builds.
-    template <void (*Fn)(misket_device_t&, list_t&)>
-    void query_with(list_t& out) { Fn(*this, out); }
     void query_uptime(list_t& out);
     void query_ant_list(list_t& out);
     void bind_query_rows();

@@ -8,21 +8,16 @@
 #include "misket/messages.h"
 #include "misket/msg.h"
 #include "misket_msg/messages.h"
-#include "vorn/device.h"
 #include "vorn/msg_codec.h"
+#include "devengine/maker_traits.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
-#include "vorn/files.h"
-#include "vorn/port_cfg.h"
 
 #include <string>
 
-struct misket_traits_t {
+struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     // ---- life cycle ----
     using family_t = misket::family_t;
-    using device_base_t = vorn::data_logger_t;
-    using list_t = vorn::msg_list_t;
-    using request_t = vorn::msg_t;
     using type_t = vorn::misket_type_t;
     using ping_builder_t = misket::build_ping_t;
     using profile_save_t = misket::build_profile_t;
@@ -31,12 +26,12 @@ struct misket_traits_t {
     // driver does not know.
     static constexpr unsigned port_unknown = 19;
     static constexpr unsigned last_request_type = 106;
-    static constexpr unsigned max_binary_len = 2048;
     // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
     static constexpr unsigned watched_inputs[] = {0, 1};
     static constexpr unsigned profile_end_id = misket::msg_id_profile_end;
     static constexpr const char* log_prefix = "misket: ";
     static constexpr const char* monitor_rate_key = "misket_monitor_data_rate";
+    static constexpr bool polls_logfile = false;
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::misket_make_msg(type, dec);
@@ -44,17 +39,12 @@ struct misket_traits_t {
 
     // ---- profile dump ----
     using profile_dump_reply_t = vorn::misket_profile_dump_t;
-    static void dump_closed(const std::string& path) { vorn::sync_file_async(path); }
 
     // ---- output set-up ----
     using output_builder_t = misket::build_output_t;
-    using port_cfg_t = vorn::port_cfg_t;
     using bad_baud_t = vorn::misket_bad_baud_t;
     // The monitor output needs at least this serial rate.
     static constexpr unsigned bad_baud_below = 115200;
-    static inline const std::string* const method_off = &misket::msg_output_t::method_off;
-    static inline const std::string* const method_onchange = &misket::msg_output_t::method_onchange;
-    static inline const std::string* const method_ontime = &misket::msg_output_t::method_ontime;
     // Acknowledgements by the receiver's own message names; a refusal is
     // named "??" on the wire and in the receiver's output lists.
     static inline const std::string* const acks[] = {&misket::msg_ok_t::msg_name, &misket::msg_nak_t::msg_name};
@@ -63,7 +53,6 @@ struct misket_traits_t {
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",
                                                     "NMEAPNCTGST",  "NMEAPNCTMDE",       "NMEAGBS",
                                                     "MEAS1B",       "MEAS3B",            "TXRXINFOA"};
-    static constexpr unsigned monitor_rates[] = {1, 2, 5, 10, 20, 25, 50, 100};
     static constexpr const char* diagnostics_on[] = {
         "A2DA",      "CODENAVSTATUS1B", "DBA",       "ECHODGPSB",        "NAVCONFIG1B", "NAVSTATUSA",
         "STACKINFOA", "OSCFREQB",       "OSCMODELB", "PANICA",           "PHASENAVSTATUS1B", "RTKSTATUS1B",

@@ -3,51 +3,34 @@
 
 #include "misket_device.h"
 
+#include "devengine/profile_replies.h"
 #include "vorn/feedback.h"
 #include "vorn/port_cfg.h"
 
-#include <ctime>
 
 void misket_device_t::handle_dev_profile(const misket::msg_profile_t& v, list_t& out)
 {
-    std::string name;
-    int year, month, day, hour, minute, second;
-    if (!v.get_name(name) || !v.get_year(year) || !v.get_month(month) || !v.get_day(day) || !v.get_hour(hour)
-        || !v.get_minute(minute) || !v.get_second(second))
+    auto msg = devengine::profile_list_entry<vorn::misket_profile_list_t>(v);
+    if (!msg)
         return;
-    std::tm tm{};
-    tm.tm_year = year - 1900, tm.tm_mon = month - 1, tm.tm_mday = day;
-    tm.tm_hour = hour, tm.tm_min = minute, tm.tm_sec = second, tm.tm_isdst = 0;
-    auto* msg = new vorn::misket_profile_list_t;
-    msg->name = name;
-    msg->time = static_cast<unsigned>(std::mktime(&tm));
-    out.push_back(msg);
+    out.push_back(msg.release());
     remove_query(row_profile);
 }
 
 void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out)
 {
-    auto msg = std::make_unique<vorn::misket_profile_t>();
-    if (!v.get_name(msg->name))
-        return;
-    if (msg->name == misket::msg_use_profile_t::name_none) {
-        msg->name.clear();
-        misket::build_profile_t save(this);
-        save.set_save_as("DEFAULT");
-        push_cmd_dev(save, out);
-        misket::build_use_profile_t use(this);
-        use.set_name("DEFAULT");
-        push_cmd_dev(use, out);
-        add_query(row_profile);
-        add_query(row_use_profile);
-    }
-    msg->cmd = vorn::misket_profile_t::use;
-    const bool named = !msg->name.empty();
-    out.push_back(msg.release());
-    if (requery_pending) {
-        requery_pending = false;
-        query(out);
-    }
+    std::string name;
+    const bool named = devengine::profile_in_use<vorn::misket_profile_t>(
+        *this, v, misket::msg_use_profile_t::name_none, requery_pending, name, out, [&] {
+            misket::build_profile_t save(this);
+            save.set_save_as("DEFAULT");
+            push_cmd_dev(save, out);
+            misket::build_use_profile_t use(this);
+            use.set_name("DEFAULT");
+            push_cmd_dev(use, out);
+            add_query(row_profile);
+            add_query(row_use_profile);
+        });
     if (named)
         remove_query(row_use_profile);
 }

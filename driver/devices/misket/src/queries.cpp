@@ -14,9 +14,7 @@ namespace {
 template <class B, class Set>
 void send(D& d, list_t& out, Set set)
 {
-    B b(&d);
-    set(b);
-    d.push_cmd_dev(b, out);
+    d.template send_cmd<B>(out, set);
 }
 
 void btset_addr(D& d, list_t& out) { send<build_btset_t>(d, out, [](build_btset_t& b) { b.set_query_addr(); }); }
@@ -49,27 +47,13 @@ void pr_dgps_timeout(D& d, list_t& out)
     send<build_pr_dgps_timeout_t>(d, out, [](build_pr_dgps_timeout_t& b) { b.set_query(*corr_names[N]); });
 }
 void profile_list(D& d, list_t& out) { send<build_profile_t>(d, out, [](build_profile_t& b) { b.set_list_all(); }); }
-// OUTPUT of one message: once, then the given method (interval for ONTIME).
-void output_once_then(D& d, list_t& out, const char* msg, const std::string& method, double interval)
+void new_sf_alm_ready(D& d, list_t& out) { D::output_setup::once_then_on_change(d, "NEWSFALMREADYB", out); }
+void sf_sat_list(D& d, list_t& out)
 {
-    for (const std::string* m : {&msg_output_t::method_once, &method})
-        send<build_output_t>(d, out, [&](build_output_t& b) {
-            b.set_msg(msg);
-            b.set_method(*m);
-            if (m == &msg_output_t::method_ontime)
-                b.set_interval(interval);
-        });
+    D::output_setup::once_then(d, "SFSATLIST1B", msg_output_t::method_ontime, 5.0, out);
 }
-void new_sf_alm_ready(D& d, list_t& out) { output_once_then(d, out, "NEWSFALMREADYB", msg_output_t::method_onchange, 0); }
-void sf_sat_list(D& d, list_t& out) { output_once_then(d, out, "SFSATLIST1B", msg_output_t::method_ontime, 5.0); }
-void starfire_alm(D& d, list_t& out) { output_once_then(d, out, "STARFIREALM1B", msg_output_t::method_onchange, 0); }
-void point_radius(D& d, list_t& out)
-{
-    send<build_output_t>(d, out, [](build_output_t& b) {
-        b.set_msg("POINTRADIUSDATAB");
-        b.set_method(msg_output_t::method_once);
-    });
-}
+void starfire_alm(D& d, list_t& out) { D::output_setup::once_then_on_change(d, "STARFIREALM1B", out); }
+void point_radius(D& d, list_t& out) { D::output_setup::once(d, "POINTRADIUSDATAB", out); }
 
 } // namespace
 
@@ -112,24 +96,6 @@ void misket_device_t::bind_query_rows()
     P(0) P(1) P(2) P(3) P(4) P(5) P(6) P(7) P(8) P(9) P(10) P(11) P(12) P(13) P(14) P(15) P(16) P(17) P(18)
 #undef P
     misket_settings::table_t::bind(*this);
-}
-
-void misket_device_t::query_monitor_rate(list_t& out)
-{
-    if (active_port == port_unknown)
-        return;
-    build_output_t b(this);
-    push_cmd_dev(b, out);
-}
-
-void misket_device_t::query_output(unsigned port, list_t& out)
-{
-    const std::string* name = port_to_string(port);
-    if (!name)
-        return;
-    build_output_t b(this);
-    b.set_port(*name);
-    push_cmd_dev(b, out);
 }
 
 void misket_device_t::query_uptime(list_t& out)

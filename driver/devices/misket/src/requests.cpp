@@ -24,9 +24,6 @@ const std::array<const std::string*, 4> datum_names = {
     &misket::msg_datum_t::datum_default, &misket::msg_datum_t::datum_wgs84, &misket::msg_datum_t::datum_gda94,
     &misket::msg_datum_t::datum_user};
 
-const std::string* const method_names[] = {&misket::msg_output_t::method_off, &misket::msg_output_t::method_onchange,
-                                           &misket::msg_output_t::method_ontime};
-
 } // namespace
 
 unsigned misket_device_t::port_from_string(const std::string& name)
@@ -157,61 +154,26 @@ void misket_device_t::handle_ui_datum(const vorn::misket_datum_t& m, list_t& out
 
 void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& m, list_t& out)
 {
-    const unsigned hz = static_cast<unsigned>(m.rate);
-    if (!valid_monitor_rate(hz))
-        return;
-    monitor_rate = hz;
-    general_settings_dirty = true;
-    if (connected)
-        output_setup::monitor(*this, monitor_rate, out);
-    add_query(row_monitor_rate);
+    apply_monitor_rate(static_cast<unsigned>(m.rate), row_monitor_rate, out);
 }
 
 void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& out)
 {
-    const unsigned port = static_cast<unsigned>(m.port);
-    const std::string* name = port_to_string(port);
+    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 59);
     if (!name)
         return;
-    if (active_port == port_unknown) {
-        hold(port * 100 + 59, std::make_unique<vorn::misket_output_t>(m));
-        return;
-    }
-    if (port == active_port)
-        return;
-    for (const auto& block : m.blocks) {
-        const unsigned method = static_cast<unsigned>(block.method);
-        if (method > 2)
-            continue;
-        misket::build_output_t b(this);
-        b.set_msg(block.msg);
-        b.set_method(*method_names[method]);
-        if (method == 2)
-            b.set_interval(block.interval);
-        b.set_port(*name);
-        push_cmd_dev(b, out);
-    }
-    add_query(port_to_output_query_idx(port));
+    output_setup::port_outputs(*this, *name, m.blocks, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
     profile_save_pending = true;
 }
 
+// kept in key order before the output list of the same port
 void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out)
 {
-    const unsigned port = static_cast<unsigned>(m.port);
-    const std::string* name = port_to_string(port);
+    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 58);
     if (!name)
         return;
-    if (active_port == port_unknown) {
-        // kept in key order before the output list of the same port
-        hold(port * 100 + 58, std::make_unique<vorn::misket_output_off_t>(m));
-        return;
-    }
-    if (port == active_port)
-        return;
-    misket::build_output_t b(this);
-    b.set_none();
-    b.set_port(*name);
-    push_cmd_dev(b, out);
-    add_query(port_to_output_query_idx(port));
+    output_setup::port_off(*this, *name, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
     profile_save_pending = true;
 }

@@ -7,42 +7,18 @@
 
 #include "settings_table.h"
 
+#include "devengine/keyed_settings.h"
 #include "misket_msg/settings.h"
 
 #include <ZQConfig.h>
 
 #include <array>
-#include <cctype>
 
 namespace {
 
-const char* const numbered_tables[] = {"output", "ethernet_config", "ethernet_vcom"};
 const std::array<std::string, 4> serial_port_prefixes = {"com1_", "com2_", "com3_", "com4_"};
 
-// True for a key of a numbered table entry ("output3_...").
-bool numbered_key(const std::string& key)
-{
-    for (const char* t : numbered_tables) {
-        const std::string p = t;
-        if (key.size() > p.size() && key.compare(0, p.size(), p) == 0
-            && std::isdigit(static_cast<unsigned char>(key[p.size()])))
-            return true;
-    }
-    return false;
-}
-
-std::string numbered(const char* table, unsigned i) { return table + std::to_string(i) + "_"; }
-
 } // namespace
-
-template <class M>
-static std::unique_ptr<vorn::msg_t> load_settings_msg(ZQConfig& cfg, const std::string& prefix)
-{
-    auto m = std::make_unique<M>();
-    if (!m->load_cfg(cfg, prefix))
-        return nullptr;
-    return m;
-}
 
 // A per-port setting of a serial port, stored under the port's prefix.
 template <class M>
@@ -74,15 +50,7 @@ void misket_device_t::settings_reset()
 
 bool misket_device_t::settings_save(ZQConfig& cfg)
 {
-    // Entries of an earlier save that the receiver no longer reports would
-    // be replayed on the next load: drop the numbered tables first.
-    std::vector<std::string> stale;
-    for (const auto& e : cfg.entries())
-        if (numbered_key(e.key))
-            stale.push_back(e.key);
-    for (const auto& k : stale)
-        cfg.remove(k);
-
+    devengine::drop_numbered(cfg, {"output", "ethernet_config", "ethernet_vcom"});
     misket_settings::table_t::save(*this, cfg);
     settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
@@ -92,18 +60,11 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
         if (serial_rs232_modes.count(port))
             serial_rs232_modes.at(port).set_cfg(cfg, serial_port_prefixes[port]);
-    unsigned i = 0;
-    for (const auto& kv : outputs)
-        kv.second.set_cfg(cfg, numbered("output", i++));
+    devengine::save_numbered(outputs, cfg, "output");
     // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
-    // to the Wi-Fi interface.
-    i = 0;
-    for (const auto& kv : ethernet_configs)
-        kv.second.set_cfg(cfg, numbered("ethernet_config", i++));
-    // a virtual-port entry carries its port in its own keys
-    i = 0;
-    for (const auto& kv : ethernet_vcoms)
-        kv.second.set_cfg(cfg, numbered("ethernet_vcom", i++));
+    // to the Wi-Fi interface; a virtual-port entry carries its port.
+    devengine::save_numbered(ethernet_configs, cfg, "ethernet_config");
+    devengine::save_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
     return true;
 }
 
@@ -117,57 +78,20 @@ void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_q
         if (auto m = load_port_msg<vorn::misket_serial_rs232_mode_t>(cfg, port))
             q.push(std::move(m));
     }
-    for (unsigned i = 0;; ++i) {
-        auto m = load_settings_msg<vorn::misket_output_t>(cfg, numbered("output", i));
-        if (!m)
-            break;
-        auto off = std::make_unique<vorn::misket_output_off_t>();
-        off->port = static_cast<vorn::misket_output_t&>(*m).port;
-        q.push(std::move(off));
-        q.push(std::move(m));
-    }
-    for (unsigned i = 0;; ++i) {
-        auto m = load_settings_msg<vorn::misket_ethernet_config_t>(cfg, numbered("ethernet_config", i));
-        if (!m)
-            break;
-        q.push(std::move(m));
-    }
-    for (unsigned i = 0;; ++i) {
-        auto m = load_settings_msg<vorn::misket_ethernet_vcom_t>(cfg, numbered("ethernet_vcom", i));
-        if (!m)
-            break;
-        q.push(std::move(m));
-    }
+    devengine::load_outputs<vorn::misket_output_t, vorn::misket_output_off_t>(cfg, q);
+    auto push = [&q](auto m) { q.push(std::move(m)); };
+    devengine::load_numbered<vorn::misket_ethernet_config_t>(cfg, "ethernet_config", push);
+    devengine::load_numbered<vorn::misket_ethernet_vcom_t>(cfg, "ethernet_vcom", push);
 }
 
 // The enable and maximum age of each correction source, under the source's
 // name; a loaded StarFire enable takes the internal source.
-namespace {
-const char* const corr_keys[] = {"rtcm", "sbas", "rtg"};
-const std::string corr_enable_key = "corr_enable_", corr_max_age_key = "corr_max_age_";
-} // namespace
-
 void misket_device_t::settings_save_corr(ZQConfig& cfg) const
 {
-    for (unsigned i = 0; i < 3; ++i) {
-        const auto c = static_cast<vorn::misket_corr_t>(i);
-        if (auto e = correction_enables.find(c); e != correction_enables.end())
-            cfg.set(corr_enable_key + corr_keys[i], e->second.enabled);
-        if (auto a = correction_max_ages.find(c); a != correction_max_ages.end())
-            cfg.set(corr_max_age_key + corr_keys[i], a->second.max_age);
-    }
+    devengine::save_corr(cfg, correction_enables, correction_max_ages);
 }
 
 void misket_device_t::settings_load_corr(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)
 {
-    for (unsigned i = 0; i < 3; ++i) {
-        auto e = std::make_unique<vorn::misket_correction_enable_t>();
-        e->corr = static_cast<vorn::misket_corr_t>(i);
-        if (cfg.get(corr_enable_key + corr_keys[i], e->enabled))
-            q.push(std::move(e));
-        auto a = std::make_unique<vorn::misket_correction_max_age_t>();
-        a->corr = static_cast<vorn::misket_corr_t>(i);
-        if (cfg.get(corr_max_age_key + corr_keys[i], a->max_age))
-            q.push(std::move(a));
-    }
+    devengine::load_corr<vorn::misket_correction_enable_t, vorn::misket_correction_max_age_t>(cfg, q);
 }

@@ -1,79 +1,23 @@
-// The shapes of the misket settings: the common entry of the settings
-// table, a setting of one ON/OFF flag, of one keyword, of one field.
+// The shapes of the misket settings: the engine's entry shapes with the
+// misket device's names.
 
 #ifndef MISKET_SETTINGS_SHAPES_H
 #define MISKET_SETTINGS_SHAPES_H
 
 #include "misket_device.h"
 
-#include "devengine/settings_table.h"
-
-#include <functional>
-#include <string>
+#include "devengine/settings_shapes.h"
 
 namespace misket_settings {
 
 using D = misket_device_t;
+using devengine::entry_t;
+using devengine::field_t;
 using devengine::keyword_row_t;
+using devengine::keyword_t;
+using devengine::on_off_t;
 using devengine::value_of;
 using devengine::word_of;
-
-// The common shape: one entry per setting.
-template <class Msg, class View, class Builder, unsigned Row, misket::msg_id_t Reply, bool Save, bool Queried = true>
-struct entry_t {
-    using msg_t = Msg;
-    using view_t = View;
-    using builder_t = Builder;
-    static constexpr unsigned row = Row;
-    static constexpr misket::msg_id_t reply_id = Reply;
-    static constexpr bool profile_save = Save;
-    static constexpr bool queried = Queried;
-    static constexpr const char* store_prefix = "";
-};
-
-// An ON/OFF setting held in one flag.
-template <class Msg, class View, class Builder, unsigned Row, misket::msg_id_t Reply, bool Save, bool Msg::*Flag,
-          bool Queried = true>
-struct on_off_t : entry_t<Msg, View, Builder, Row, Reply, Save, Queried> {
-    static bool read(const View& v, Msg& m) { return v.get_state(m.*Flag); }
-    static bool write(const Msg& m, Builder& b)
-    {
-        b.set_state(m.*Flag);
-        return true;
-    }
-};
-
-// A setting of one keyword (the view's getter and the builder's setter
-// given as members), read and written through one keyword table.
-template <class Msg, class View, class Builder, unsigned Row, misket::msg_id_t Reply, class E, const auto& Words,
-          E Msg::*Field, auto Get, auto Set>
-struct keyword_t : entry_t<Msg, View, Builder, Row, Reply, true> {
-    static bool read(const View& v, Msg& m)
-    {
-        std::string s;
-        return std::invoke(Get, v, s) && devengine::value_of(Words, s, m.*Field);
-    }
-    static bool write(const Msg& m, Builder& b)
-    {
-        const std::string* w = devengine::word_of(Words, m.*Field);
-        if (!w)
-            return false;  // a value outside the table changes nothing
-        (b.*Set)(*w);
-        return true;
-    }
-};
-
-// Settings of one field: the view's getter and the builder's setter.
-template <class Msg, class View, class Builder, unsigned Row, misket::msg_id_t Reply, class T, T Msg::*Field, auto Get,
-          auto Set>
-struct field_t : entry_t<Msg, View, Builder, Row, Reply, true> {
-    static bool read(const View& v, Msg& d) { return std::invoke(Get, v, d.*Field); }
-    static bool write(const Msg& m, Builder& b)
-    {
-        (b.*Set)(m.*Field);
-        return true;
-    }
-};
 
 } // namespace misket_settings
 

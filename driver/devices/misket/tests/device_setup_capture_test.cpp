@@ -6,39 +6,12 @@
 // Regenerate after an intended change with
 //   MISKET_WRITE_CAPTURE=1 ./misket_device_test --gtest_filter='*SetupCapture*'
 
+#include "capture_file.h"
 #include "device_fixture.h"
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 using namespace misket_test;
-
-// One command per line, control bytes as \r, \n or \xNN.
-std::string escaped(const std::vector<std::string>& cmds)
-{
-    std::string s;
-    for (const auto& c : cmds) {
-        for (unsigned char b : c) {
-            if (b == '\r')
-                s += "\\r";
-            else if (b == '\n')
-                s += "\\n";
-            else if (b == '\\')
-                s += "\\\\";
-            else if (b < 0x20 || b >= 0x7f) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", b);
-                s += hex;
-            } else
-                s += static_cast<char>(b);
-        }
-        s += '\n';
-    }
-    return s;
-}
 
 struct capture_case_t {
     const char* file;
@@ -61,17 +34,7 @@ TEST_P(SetupCapture, ConnectionCommandsMatchTheCapture)
     }
     dev.init(out);
     feed(fixtures::ascii_frame("PING", c.port));
-    const std::string got = escaped(commands(out));
-    const std::string path = std::string(MISKET_TEST_DATA) + "/" + c.file;
-    if (std::getenv("MISKET_WRITE_CAPTURE")) {
-        std::ofstream(path, std::ios::binary) << got;
-        GTEST_SKIP() << "written " << path;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::stringstream want;
-    want << in.rdbuf();
-    EXPECT_EQ(got, want.str()) << path;
+    hobrak_test::expect_capture(commands(out), std::string(MISKET_TEST_DATA) + "/" + c.file, "MISKET_WRITE_CAPTURE");
 }
 
 const capture_case_t capture_cases[] = {

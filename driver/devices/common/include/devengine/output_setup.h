@@ -17,7 +17,8 @@
 //   using port_cfg_t;         // serial settings of the port (field baud)
 //   using bad_baud_t;         // the message that reports a slow link
 //   static constexpr unsigned bad_baud_below;
-//   method_off, method_onchange, method_ontime  (pointers to the words)
+//   method_off, method_once, method_onchange, method_ontime  (the words)
+//   using profile_save_t;     // PROFILE, with set_output
 //   acks[], on_change[], monitor_at_rate[], monitor_at_1s[],
 //   diagnostics_on[], diagnostics_off[]        (message names)
 //   static constexpr unsigned monitor_rates[]; // accepted rates, Hz
@@ -85,6 +86,77 @@ struct output_setup_t {
     static void diagnostics_off(Dev& d, List& out)
     {
         with_method(d, *Traits::method_off, 0.0, Traits::diagnostics_off, out);
+    }
+
+    // One message once and then whenever it changes (almanacs,
+    // ephemerides), or at `method` (with `interval` when ONTIME).
+    template <class Dev, class List>
+    static void once_then(Dev& d, const char* msg, const std::string& method, double interval, List& out)
+    {
+        builder_t b(&d);
+        b.set_msg(msg);
+        b.set_method(*Traits::method_once);
+        d.push_cmd_dev(b, out);
+        b.set_method(method);
+        if (&method == Traits::method_ontime)
+            b.set_interval(interval);
+        d.push_cmd_dev(b, out);
+    }
+    template <class Dev, class List>
+    static void once_then_on_change(Dev& d, const char* msg, List& out)
+    {
+        once_then(d, msg, *Traits::method_onchange, 0.0, out);
+    }
+    // One message once.
+    template <class Dev, class List>
+    static void once(Dev& d, const char* msg, List& out)
+    {
+        builder_t b(&d);
+        b.set_msg(msg);
+        b.set_method(*Traits::method_once);
+        d.push_cmd_dev(b, out);
+    }
+
+    // New log files: the profile listing into the log, the almanacs and
+    // the ephemerides now and on change.
+    template <class Dev, class List>
+    static void new_log_files(Dev& d, List& out)
+    {
+        typename Traits::profile_save_t p(&d);
+        p.set_output(std::string());
+        d.push_cmd_dev(p, out);
+        d.request_almanacs(out);
+        once_then_on_change(d, "EPHEM1B", out);
+    }
+
+    // The output list of another port of the receiver: one command per
+    // block (method 0 off, 1 on change, 2 on time at the block's interval;
+    // other methods are skipped).
+    template <class Dev, class Blocks, class List>
+    static void port_outputs(Dev& d, const std::string& port, const Blocks& blocks, List& out)
+    {
+        const std::string* const methods[] = {Traits::method_off, Traits::method_onchange, Traits::method_ontime};
+        for (const auto& block : blocks) {
+            const unsigned method = static_cast<unsigned>(block.method);
+            if (method > 2)
+                continue;
+            builder_t b(&d);
+            b.set_msg(block.msg);
+            b.set_method(*methods[method]);
+            if (method == 2)
+                b.set_interval(block.interval);
+            b.set_port(port);
+            d.push_cmd_dev(b, out);
+        }
+    }
+    // Every output of another port off.
+    template <class Dev, class List>
+    static void port_off(Dev& d, const std::string& port, List& out)
+    {
+        builder_t b(&d);
+        b.set_none();
+        b.set_port(port);
+        d.push_cmd_dev(b, out);
     }
 
     // A serial link below the family's limit is reported; a network port

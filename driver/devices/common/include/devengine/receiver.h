@@ -26,6 +26,7 @@
 //   static constexpr unsigned profile_end_id;    // the end of a profile listing
 //   static const char* const log_prefix, monitor_rate_key;
 //   static std::unique_ptr<request_t> make_request(unsigned type, decoder_t&);
+//   static constexpr bool polls_logfile;  // a log-file timer (on_logfile_tick)
 //
 // Derived offers (all but the first have defaults here):
 //   unsigned handle_device_msg(const frame_t&, list_t&);  // input kind
@@ -35,7 +36,8 @@
 //   void on_connected(list_t&);             // first ping answer, before the set-up
 //   void handle_nmea_msg / handle_ntrip_record / handle_antenna_list_record(list_t&);
 //   void on_profile_end(list_t&);           // the listing's end frame
-//   void on_forward_tick(list_t&), on_uptime_tick(list_t&);
+//   void on_forward_tick(list_t&), on_uptime_tick(list_t&), on_logfile_tick(list_t&);
+//   bool profile_save_command(profile_save_t&);   // false: no save yet (flag kept)
 //   void request_almanacs(list_t&);
 //   bool handle_ui_direct(decoder_t&, list_t&);   // a request taken as it stands (query)
 //   static busy_rule_t while_busy(unsigned type); // a request while an update runs
@@ -47,6 +49,7 @@
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
 #include "devengine/message_cache.h"
+#include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
 #include "devengine/profile_dump.h"
 #include "devengine/query_table.h"
@@ -66,6 +69,7 @@
 
 #include <ZQConfig.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -111,6 +115,7 @@ public:
         profile_timer.connect(this, &receiver_t::handle_profile_timer);
         settings_load_timer.connect(this, &receiver_t::handle_settings_load_timer);
         uptime_timer.connect(this, &receiver_t::handle_uptime_timer);
+        logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
     }
     ~receiver_t() override { settings_load_cancel(); }
 
@@ -124,6 +129,8 @@ public:
         settings_load_cancel();
         this->general_alarm_flag(0, true);
         self().on_init(out);
+        if constexpr (Traits::polls_logfile)
+            logfile_timer.start(timing.logfile_ms);
         uptime_timer.start(timing.uptime_ms);
         input_timer.start(timing.input_ms);
         forward_timer.start(timing.forward_ms);
@@ -282,6 +289,19 @@ public:
         driver_log(log_warning, "refused text in field " + std::to_string(field) + " of command with ID " + std::to_string(id));
     }
 
+    // ---- the message cache: settings the receiver reported (received) and
+    // status items kept for the snapshot and the identity (cache valid) ----
+    using type_t = typename Traits::type_t;
+    bool received_valid(type_t t) const { return cache.received(t); }
+    void set_received_valid(type_t t, bool on) { cache.set_received(t, on); }
+    bool cache_valid(type_t t) const { return cache.cache_valid(t); }
+    void set_cache_valid(type_t t, bool on) { cache.set_cache_valid(t, on); }
+    template <class M>
+    M& cached()
+    {
+        return cache.template get<M>();
+    }
+
     // ---- the engine's operations, open to the family's handlers -----------
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
@@ -320,6 +340,107 @@ public:
         remove_query(row);
         out.push_back(msg.release());
         return true;
+    }
+
+    // Query rows: a builder's query form, one set up by `set`, or a free
+    // function of the family's query table.
+    template <class B>
+    void query_simple(list_t& out)
+    {
+        B b(this);
+        push_cmd_dev(b, out);
+    }
+    template <class B, class Set>
+    void send_cmd(list_t& out, Set set)
+    {
+        B b(this);
+        set(b);
+        push_cmd_dev(b, out);
+    }
+    template <void (*Fn)(Derived&, list_t&)>
+    void query_with(list_t& out)
+    {
+        Fn(self(), out);
+    }
+
+    // The monitor rate is read from the receiver's listing of the active
+    // port's outputs (asked only once that port is known).
+    void query_monitor_rate(list_t& out)
+    {
+        if (active_port == port_unknown)
+            return;
+        typename Traits::output_builder_t b(this);
+        push_cmd_dev(b, out);
+    }
+    // The outputs of one port, by the family's port names.
+    void query_output(unsigned port, list_t& out)
+    {
+        const std::string* name = Derived::port_to_string(port);
+        if (!name)
+            return;
+        typename Traits::output_builder_t b(this);
+        b.set_port(*name);
+        push_cmd_dev(b, out);
+    }
+    template <unsigned Port>
+    void query_output_port(list_t& out)
+    {
+        query_output(Port, out);
+    }
+
+    // The application's monitor rate: a rate the driver accepts is kept (a
+    // general setting to save), set up at once on a link that is up, and
+    // its row asked again; any other rate is ignored.
+    void apply_monitor_rate(unsigned hz, unsigned row, list_t& out)
+    {
+        if (!valid_monitor_rate(hz))
+            return;
+        monitor_rate = hz;
+        general_settings_dirty = true;
+        if (this->connected)
+            output_setup::monitor(self(), monitor_rate, out);
+        add_query(row);
+    }
+
+    // One line of the receiver's OUTPUT listing: the port's output row is
+    // answered; for the active port a PVT1B interval gives the monitor rate
+    // (its row answered), for another port the line goes to the
+    // application; `outputs` keeps each port's list for the settings save.
+    template <class OutputMsg, class RateMsg, class View>
+    void settle_output(const View& v, std::map<unsigned, OutputMsg>& outputs, unsigned monitor_row,
+                       const std::string& none_word, list_t& out)
+    {
+        if (active_port == port_unknown)
+            return;
+        std::string port_name, name;
+        if (!v.get_port(port_name) || !v.get_msg_name(name))
+            return;
+        const unsigned port = Derived::port_from_string(port_name);
+        if (port == port_unknown)
+            return;
+        const bool none = name == none_word;
+        typename OutputMsg::block_t block;
+        if (!read_output_block<Traits>(v, name, none, block))
+            return;
+        remove_query(Derived::port_to_output_query_idx(port));
+        if (port == active_port) {
+            unsigned hz = 0;
+            if (!none && name == "PVT1B" && static_cast<unsigned>(block.method) == 2
+                && monitor_rate_of_interval(block.interval, hz)) {
+                auto* msg = new RateMsg;
+                msg->rate = static_cast<decltype(msg->rate)>(hz);
+                out.push_back(msg);
+                remove_query(monitor_row);
+                cache.store(*msg);
+            }
+        } else {
+            auto* msg = new OutputMsg;
+            msg->port = static_cast<decltype(msg->port)>(port);
+            if (!none)
+                msg->blocks.push_back(block);
+            out.push_back(msg);
+        }
+        keep_output_block(outputs, port, none, block);
     }
 
     // The generated handlers of a settings-table entry S.
@@ -395,6 +516,23 @@ public:
         return true;
     }
 
+    // A request for one of the receiver's ports: held under `key` while the
+    // active port is unknown, dropped for the active port itself (the driver
+    // never changes its own link); otherwise the port's name.
+    template <class Msg>
+    const std::string* port_request(const Msg& m, unsigned key)
+    {
+        const unsigned port = static_cast<unsigned>(m.port);
+        const std::string* name = Derived::port_to_string(port);
+        if (!name)
+            return nullptr;
+        if (active_port == port_unknown) {
+            hold(key, std::make_unique<Msg>(m));
+            return nullptr;
+        }
+        return port == active_port ? nullptr : name;
+    }
+
     // Holds a request until the active port is known.
     void hold(unsigned key, std::unique_ptr<request_t> m) { held_requests.hold(key, std::move(m)); }
     void apply_held_requests(list_t& out)
@@ -413,7 +551,8 @@ public:
         update_active_ = on;
         if (on) {
             settings_load_cancel();
-            query_timer.stop(), profile_timer.stop(), uptime_timer.stop(), input_timer.stop(), forward_timer.stop();
+            query_timer.stop(), logfile_timer.stop(), profile_timer.stop(), uptime_timer.stop(), input_timer.stop();
+            forward_timer.stop();
             this->stop_csv_log();
         }
     }
@@ -443,6 +582,12 @@ public:
     void on_profile_end(list_t&) {}
     void on_forward_tick(list_t&) {}
     void on_uptime_tick(list_t&) {}
+    void on_logfile_tick(list_t&) {}
+    bool profile_save_command(typename Traits::profile_save_t& b)
+    {
+        b.set_save();
+        return true;
+    }
     void on_new_log_files_family(list_t&) {}
     void request_almanacs(list_t&) {}
     bool handle_ui_direct(vorn::msg_decoder_t&, list_t&) { return false; }
@@ -549,6 +694,14 @@ private:
         self().on_uptime_tick(out);
         send(out);
     }
+    void handle_logfile_timer()
+    {
+        if (!this->connected)
+            return;
+        list_t out;
+        self().on_logfile_tick(out);
+        send(out);
+    }
     void handle_forward_timer()
     {
         if (!this->connected)
@@ -583,7 +736,8 @@ private:
             return;
         list_t out;
         typename Traits::profile_save_t b(this);
-        b.set_save();
+        if (!self().profile_save_command(b))
+            return;  // saved once the family can name the profile
         push_cmd_dev(b, out);
         send(out);
         profile_save_pending = false;
@@ -599,7 +753,8 @@ private:
         send(out);
     }
 
-    gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer;
+    gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer,
+        logfile_timer;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;

@@ -211,6 +211,20 @@ private:
     }
 };
 
+// One table of the entries of several, in order (a family whose save and
+// load walk the same pieces in different orders).
+template <class... Tables>
+struct concat_tables;
+template <class... A>
+struct concat_tables<settings_table_t<A...>> {
+    using type = settings_table_t<A...>;
+};
+template <class... A, class... B, class... Rest>
+struct concat_tables<settings_table_t<A...>, settings_table_t<B...>, Rest...>
+    : concat_tables<settings_table_t<A..., B...>, Rest...> {};
+template <class... Tables>
+using concat_tables_t = typename concat_tables<Tables...>::type;
+
 } // namespace devengine
 
 #endif

@@ -48,7 +48,25 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(constellation_used)
     DEVENGINE_TEST_ACCESS(serial_port_configs)
     DEVENGINE_TEST_ACCESS(serial_rs232_modes)
+    DEVENGINE_TEST_ACCESS(profile_name)
+    DEVENGINE_TEST_ACCESS(profile_switch_pending)
+    DEVENGINE_TEST_ACCESS(corr_enables)
+    DEVENGINE_TEST_ACCESS(corr_ages)
+    DEVENGINE_TEST_ACCESS(port_comms)
+    DEVENGINE_TEST_ACCESS(eth_vcoms)
+    DEVENGINE_TEST_ACCESS(settings_load_msgs)
 #undef DEVENGINE_TEST_ACCESS
+    // timer callbacks, run at once
+    template <class D>
+    static void handle_input_timer(D& d)
+    {
+        d.handle_input_timer();
+    }
+    template <class D>
+    static void handle_profile_timer(D& d)
+    {
+        d.handle_profile_timer();
+    }
 };
 
 } // namespace devengine

@@ -1,9 +1,10 @@
-#ifndef MISKET_E2E_FIXTURE_H
-#define MISKET_E2E_FIXTURE_H
+#ifndef HOBRAK_TEST_E2E_FIXTURE_H
+#define HOBRAK_TEST_E2E_FIXTURE_H
 
-// The misket plug-in through the real device server on a pseudo-terminal,
-// with a receiver emulator on the far side; the driver's periods run ten
-// times faster (VORN_DRIVER_TIME_SCALE).
+// A driver plug-in (misket by default; `device_type` names another)
+// through the real device server on a pseudo-terminal, with a receiver
+// emulator on the far side; the driver's periods run ten times faster
+// (VORN_DRIVER_TIME_SCALE).
 
 #include "server_process.h"
 #include "wire_client.h"
@@ -26,7 +27,7 @@ const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"
 template <class Emu>
 struct e2e_base : ::testing::Test {
     // Starts the server (with the driver's periods scaled by env) and
-    // assigns the misket device to the first pseudo-terminal.
+    // assigns the device to the first pseudo-terminal.
     void start(const std::map<std::string, std::string>& env = fast)
     {
         ASSERT_TRUE(server.start({}, env));
@@ -42,11 +43,11 @@ struct e2e_base : ::testing::Test {
                 pty = payload_from<port_added_ev_t>(f.contents).path, port = f.route;
         }
         ASSERT_FALSE(pty.empty());
-        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
+        ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{device_type, device_type + " one"}));
         auto ev = client.wait_for(
             [&](const frame_t& f) {
                 return is_event(f, ev_device_changed) && f.route == port
-                    && payload_from<device_changed_ev_t>(f.contents).device_type == "misket";
+                    && payload_from<device_changed_ev_t>(f.contents).device_type == device_type;
             },
             wait_ms);
         ASSERT_TRUE(ev) << server.stderr_text();
@@ -92,6 +93,7 @@ struct e2e_base : ::testing::Test {
         return seen([&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; },
                     from);
     }
+    std::string device_type = "misket";
     server_process_t server;
     wire_client_t client;
     Emu emu;

@@ -1,0 +1,110 @@
+#ifndef DEVENGINE_KEYED_SETTINGS_H
+#define DEVENGINE_KEYED_SETTINGS_H
+
+// The settings a driver keeps per key rather than once: per correction
+// source (enable and maximum age under the source's word) and numbered
+// tables (outputs, virtual ports: entry i under "<table><i>_", each
+// entry naming its own port in its keys).
+
+#include "devengine/replay_queue.h"
+
+#include <ZQConfig.h>
+
+#include <cctype>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devengine {
+
+inline std::string numbered(const char* table, unsigned i) { return table + std::to_string(i) + "_"; }
+
+// Entries of an earlier save that the receiver no longer reports would be
+// replayed on the next load: the numbered tables are dropped before a save.
+inline void drop_numbered(ZQConfig& cfg, std::initializer_list<const char*> tables)
+{
+    std::vector<std::string> stale;
+    for (const auto& e : cfg.entries())
+        for (const char* t : tables) {
+            const std::string p = t;
+            if (e.key.size() > p.size() && e.key.compare(0, p.size(), p) == 0
+                && std::isdigit(static_cast<unsigned char>(e.key[p.size()])))
+                stale.push_back(e.key);
+        }
+    for (const auto& k : stale)
+        cfg.remove(k);
+}
+
+// The map's entries in key order as entries 0, 1, ... of the table.
+template <class Map>
+void save_numbered(const Map& entries, ZQConfig& cfg, const char* table)
+{
+    unsigned i = 0;
+    for (const auto& kv : entries)
+        kv.second.set_cfg(cfg, numbered(table, i++));
+}
+
+// Entries 0, 1, ... of the table up to the first missing one; `each` gets
+// every loaded message (and queues it).
+template <class M, class Each>
+void load_numbered(ZQConfig& cfg, const char* table, Each each)
+{
+    for (unsigned i = 0;; ++i) {
+        auto m = std::make_unique<M>();
+        if (!m->load_cfg(cfg, numbered(table, i)))
+            return;
+        each(std::move(m));
+    }
+}
+
+// The stored output lists ("output<i>_"), each after its port's outputs
+// off, so a port ends with the stored outputs only.
+template <class Output, class Off, class Base>
+void load_outputs(ZQConfig& cfg, replay_queue_t<Base>& q)
+{
+    load_numbered<Output>(cfg, "output", [&q](std::unique_ptr<Output> m) {
+        auto off = std::make_unique<Off>();
+        off->port = m->port;
+        q.push(std::move(off));
+        q.push(std::move(m));
+    });
+}
+
+// The correction sources' words in the store, by source number.
+inline const char* const corr_words[] = {"rtcm", "sbas", "rtg"};
+inline const std::string corr_enable_key = "corr_enable_", corr_max_age_key = "corr_max_age_";
+
+// The enable flag and maximum age the receiver reported per source.
+template <class EnableMap, class AgeMap>
+void save_corr(ZQConfig& cfg, const EnableMap& enables, const AgeMap& ages)
+{
+    using corr_t = typename EnableMap::key_type;
+    for (unsigned i = 0; i < 3; ++i) {
+        const auto c = static_cast<corr_t>(i);
+        if (auto e = enables.find(c); e != enables.end())
+            cfg.set(corr_enable_key + corr_words[i], e->second.enabled);
+        if (auto a = ages.find(c); a != ages.end())
+            cfg.set(corr_max_age_key + corr_words[i], a->second.max_age);
+    }
+}
+
+template <class Enable, class Age, class Base>
+void load_corr(ZQConfig& cfg, replay_queue_t<Base>& q)
+{
+    using corr_t = decltype(Enable::corr);
+    for (unsigned i = 0; i < 3; ++i) {
+        auto e = std::make_unique<Enable>();
+        e->corr = static_cast<corr_t>(i);
+        if (cfg.get(corr_enable_key + corr_words[i], e->enabled))
+            q.push(std::move(e));
+        auto a = std::make_unique<Age>();
+        a->corr = static_cast<corr_t>(i);
+        if (cfg.get(corr_max_age_key + corr_words[i], a->max_age))
+            q.push(std::move(a));
+    }
+}
+
+} // namespace devengine
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef DEVENGINE_MAKER_TRAITS_H
+#define DEVENGINE_MAKER_TRAITS_H
+
+// What the families of one receiver maker share in their traits: the core
+// device and message types, the frame limit, the accepted monitor rates,
+// the profile dump's flush, and the OUTPUT command's method words of the
+// family's output view.
+
+#include "vorn/device.h"
+#include "vorn/files.h"
+#include "vorn/msg.h"
+#include "vorn/port_cfg.h"
+
+#include <string>
+
+namespace devengine {
+
+template <class OutputView>
+struct maker_traits_t {
+    using device_base_t = vorn::data_logger_t;
+    using list_t = vorn::msg_list_t;
+    using request_t = vorn::msg_t;
+    using port_cfg_t = vorn::port_cfg_t;
+    static constexpr unsigned max_binary_len = 2048;
+    static constexpr unsigned monitor_rates[] = {1, 2, 5, 10, 20, 25, 50, 100};
+    static void dump_closed(const std::string& path) { vorn::sync_file_async(path); }
+    static inline const std::string* const method_off = &OutputView::method_off;
+    static inline const std::string* const method_once = &OutputView::method_once;
+    static inline const std::string* const method_onchange = &OutputView::method_onchange;
+    static inline const std::string* const method_ontime = &OutputView::method_ontime;
+};
+
+} // namespace devengine
+
+#endif

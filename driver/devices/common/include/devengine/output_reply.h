@@ -1,0 +1,70 @@
+#ifndef DEVENGINE_OUTPUT_REPLY_H
+#define DEVENGINE_OUTPUT_REPLY_H
+
+// One line of the receiver's OUTPUT listing (a port, a message and its
+// method), as the families read it: the method as the message set's
+// number (0 off, 1 on change, 2 at an interval), and the monitor rate of
+// an on-time interval.
+
+#include <cmath>
+#include <string>
+
+namespace devengine {
+
+// The monitor rate of an on-time interval: ceil(1 / interval). Only a
+// positive interval of at most 100 outputs per second is a rate.
+inline bool monitor_rate_of_interval(double interval, unsigned& hz)
+{
+    if (!(interval > 0.0) || interval < 0.01 - 1e-9)
+        return false;
+    hz = static_cast<unsigned>(std::ceil(1.0 / interval - 1e-9));
+    return hz >= 1 && hz <= 100;
+}
+
+// The block of one listed message; false for a line that cannot be read
+// (`none`: the port's NONE line, no method).
+template <class Traits, class View, class Block>
+bool read_output_block(const View& v, const std::string& name, bool none, Block& block)
+{
+    using method_t = decltype(block.method);
+    block.msg = name;
+    if (none)
+        return true;
+    std::string method;
+    if (!v.get_method(method))
+        return false;
+    if (method == *Traits::method_ontime) {
+        block.method = static_cast<method_t>(2);
+        return v.get_interval(block.interval);
+    }
+    if (method == *Traits::method_onchange)
+        block.method = static_cast<method_t>(1);
+    else if (method == *Traits::method_off)
+        block.method = static_cast<method_t>(0);
+    else
+        return false;
+    return true;
+}
+
+// The port's output list kept for the settings save: a NONE line empties
+// it, another line replaces the block of its message or adds one.
+template <class Map, class Block>
+void keep_output_block(Map& outputs, unsigned port, bool none, const Block& block)
+{
+    if (none) {
+        outputs.erase(port);
+        return;
+    }
+    auto& entry = outputs[port];
+    entry.port = static_cast<decltype(entry.port)>(port);
+    for (auto& b : entry.blocks)
+        if (b.msg == block.msg) {
+            b = block;
+            return;
+        }
+    entry.blocks.push_back(block);
+}
+
+} // namespace devengine
+
+#endif

@@ -1,0 +1,80 @@
+// The dalrek device: construction, the family's steps of the life cycle
+// (state of a new link, forwarding, profile save) and the identity slots.
+
+#include "dalrek_device.h"
+
+#include "devengine/gps_time.h"
+#include "devengine/nmea_records.h"
+#include "devengine/version_text.h"
+#include "vorn/time.h"
+
+dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller)
+{
+    devengine::setup_nmea_parser(nmea_parser);
+    input_device = true;
+    output_device = false;
+    reset_family_state();
+    add_log_channel(0, ".dalrek", 1);
+    add_log_channel(1, ".csv", 0);
+    bind_query_rows();
+}
+
+bool dalrek_device_t::get_serial_number(std::string& out)
+{
+    if (!cache_valid(vorn::dalrek_type_t::product_info))
+        return false;
+    out = cached<vorn::dalrek_product_info_t>().serial;
+    return true;
+}
+
+bool dalrek_device_t::get_firmware_version(std::string& out)
+{
+    return devengine::version_text(version_components, "NAV", vorn::dalrek_parse_version_string, out);
+}
+
+void dalrek_device_t::reset_family_state()
+{
+    profile_name.clear();
+    ntrip_table_active = false;
+    ant_list_expected = false;
+    nmea_parser.clearDate();
+    nmea_parser.clearTimestamp();
+    gps2utc.timestamp = 0;
+    version_components.clear();
+    uptime_text.clear();
+    settings_clear_received();
+}
+
+void dalrek_device_t::handle_auto_comms(bool enable, list_t&) { serial_cycler.setEnabled(enable); }
+
+// The PC side's serial settings, sent to the receiver's own serial port.
+void dalrek_device_t::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
+{
+    if (!connected || (active_port != vorn::dalrek_com1 && active_port != vorn::dalrek_com2))
+        return;
+    using P = dalrek::msg_port_t;
+    dalrek::build_port_t b(this);
+    b.set_baud(cmd.cfg.baud);
+    b.set_data_bits(cmd.cfg.char_size == vorn::CHAR_SIZE_7 ? 7 : 8);
+    b.set_stop_bits(cmd.cfg.stop_bits == vorn::STOP_BITS_2 ? 2 : 1);
+    const vorn::parity_t parity = cmd.cfg.parity;
+    b.set_parity(parity == vorn::PARITY_ODD ? P::parity_odd : parity == vorn::PARITY_EVEN ? P::parity_even
+                                                                                          : P::parity_none);
+    push_cmd_dev(b, out);
+}
+
+void dalrek_device_t::on_forward_tick(list_t& out) { devengine::forward_gps2utc(*this, gps2utc, out); }
+
+void dalrek_device_t::request_almanacs(list_t& out) { output_setup::once_then_on_change(*this, "ALM1B", out); }
+
+double dalrek_device_t::utc_tstamp(unsigned week, double tow) const { return devengine::utc_of(gps2utc, week, tow); }
+
+// The receiver's settings are saved into its active profile, once its name
+// is known; a change made before waits for the name.
+bool dalrek_device_t::profile_save_command(dalrek::build_profile_t& b)
+{
+    if (profile_name.empty())
+        return false;
+    b.set_save(profile_name);
+    return true;
+}

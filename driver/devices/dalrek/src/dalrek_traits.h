@@ -1,0 +1,77 @@
+#ifndef DALREK_TRAITS_H
+#define DALREK_TRAITS_H
+
+// What the driver engine needs to know of the dalrek family: its message
+// types and the lists the engine's pieces walk.
+
+#include "dalrek/builders.h"
+#include "dalrek/messages.h"
+#include "dalrek/msg.h"
+#include "dalrek_msg/messages.h"
+#include "devengine/maker_traits.h"
+#include "devengine/sat_tracking.h"
+#include "devengine/sat_use.h"
+#include "vorn/msg_codec.h"
+
+#include <memory>
+#include <string>
+
+struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
+    // ---- life cycle ----
+    using family_t = dalrek::family_t;
+    using type_t = vorn::dalrek_type_t;
+    using ping_builder_t = dalrek::build_ping_t;
+    using profile_save_t = dalrek::build_profile_t;
+    static constexpr unsigned query_rows = 93;
+    // The active port before the receiver named it, and for a name the
+    // driver does not know.
+    static constexpr unsigned port_unknown = 11;
+    static constexpr unsigned last_request_type = 108;
+    // The watchdog re-initialises when PVT1B (0), CHNLSTATUS1B (1) or
+    // SFSTATUS1B (2) stops.
+    static constexpr unsigned watched_inputs[] = {0, 1, 2};
+    static constexpr unsigned profile_end_id = dalrek::msg_id_profile_end;
+    static constexpr const char* log_prefix = "dalrek:  ";
+    static constexpr const char* monitor_rate_key = "dalrek_monitor_data_rate";
+    // The receiver's logging state is polled every 2 s (LOGFILE).
+    static constexpr bool polls_logfile = true;
+    static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
+    {
+        return vorn::dalrek_make_msg(type, dec);
+    }
+
+    // ---- profile dump ----
+    using profile_dump_reply_t = vorn::dalrek_profile_dump_t;
+
+    // ---- output set-up ----
+    using output_builder_t = dalrek::build_output_t;
+    using bad_baud_t = vorn::dalrek_bad_baud_t;
+    // The monitor output needs at least this serial rate.
+    static constexpr unsigned bad_baud_below = 57600;
+    static inline const std::string* const acks[] = {&dalrek::msg_ok_t::msg_name, &dalrek::msg_nak_t::msg_name};
+    static constexpr const char* on_change[] = {"NTRIPSTAT"};
+    static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
+    static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",
+                                                    "NMEAPNCTGST",  "NMEAPNCTMDE",       "NMEAGBS",
+                                                    "MEAS1B",       "TXRXINFOA"};
+    // Both in the receiver's documented order.
+    static constexpr const char* diagnostics_on[] = {
+        "A2DA",     "NAVSTATUSA",  "ECHODGPSB",   "PANICA",           "WAASDATAB",       "STAT1000A",
+        "SFDATA1B", "DBA",         "RTKSTATUS1B", "RTKSTATUS2B",      "PHASENAVSTATUS1B", "CODENAVSTATUS1B",
+        "NAVCONFIG1B", "STACKINFOA", "OSCFREQB",  "OSCMODELB"};
+    static constexpr const auto& diagnostics_off = diagnostics_on;
+
+    // ---- used satellites of PVT1B: mask, id of bit 0 (GPS, GLONASS) ----
+    static constexpr devengine::sat_use_row_t sat_use_rows[] = {{1, 1}, {2, 65}};
+
+    // ---- tracking records of CHNLSTATUS1B ----
+    // Groups: 0 GPS (with SBAS), 1 GLONASS.
+    static constexpr unsigned track_groups = 2;
+    static constexpr devengine::track_range_t track_ranges[] = {{1, 37, 0, 0}, {38, 61, 1, 27}, {120, 138, 0, -87}};
+    // Signal slot by code type: 0 for 0, 3, 11, 13, 15, 17, 26; 1 for 1, 4,
+    // 5, 6, 12, 14, 16, 27.
+    static constexpr int signal_slots[32] = {0,  1, -1, 0, 1,  1,  1, -1, -1, -1, -1, 0, 1,  0,  1,  0,
+                                             1,  0, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, -1, -1, -1, -1};
+};
+
+#endif

@@ -1,0 +1,183 @@
+// Requests of the application: the query, the monitor rate, outputs, the
+// profile dump, and the sorting of requests while a job owns the port.
+
+#include "dalrek_device.h"
+#include "settings_table.h"
+
+#include <initializer_list>
+
+namespace {
+
+using D = dalrek_device_t;
+
+// The rows a query of one message type re-arms (type numbers of the
+// message set; the rows by name).
+struct query_rows_t {
+    unsigned type;
+    std::initializer_list<unsigned> rows;
+};
+const query_rows_t rows_of_type[] = {
+    {3, {D::row_version}}, {6, {D::row_nav_elev_mask}}, {7, {D::row_pdop_limit}}, {8, {D::row_solid_earth_tide}},
+    {9, {D::row_l1_fallback}}, {10, {D::row_ant_align}}, {11, {D::row_ant_height}}, {12, {D::row_ant_info}},
+    {13, {D::row_ant_list}}, {15, {D::row_ant_remote}},
+    {16, {D::row_pr_dgps_mode_rtcm1, D::row_pr_dgps_mode_waas_egnos, D::row_pr_dgps_mode_sfrtg}},
+    {17, {D::row_pr_dgps_timeout_rtcm1, D::row_pr_dgps_timeout_waas_egnos, D::row_pr_dgps_timeout_sfrtg}},
+    {18, {D::row_2dnavmode}}, {19, {D::row_dynamics}}, {20, {D::row_rtk_timeout}}, {21, {D::row_rtk_multipath}},
+    {22, {D::row_rtk_fix_mode}}, {23, {D::row_rtk_float_timeout}}, {24, {D::row_set_l1_rtk}},
+    {25, {D::row_3rd_party_rtk_glonass}}, {26, {D::row_3rd_party_rtk_x}}, {27, {D::row_extrap_base}},
+    {28, {D::row_fix_baseline}}, {29, {D::row_incline_constr}}, {30, {D::row_port_com1, D::row_port_com2}},
+    {31, {D::row_1pps}},
+    // every port's outputs but the NTRIP port's
+    {32, {D::row_output_com1, D::row_output_com2, D::row_output_usb1, D::row_output_bt, D::row_output_eth1,
+          D::row_output_eth2, D::row_output_eth3, D::row_output_eth4, D::row_output_fh1, D::row_output_fh2}},
+    {34, {D::row_rtk_mode}}, {35, {D::row_ref_name}}, {36, {D::row_ref_stn_pos}}, {39, {D::row_sf_sat_list_1b}},
+    {41, {D::row_starfire_alt_sat}}, {42, {D::row_define_sf_sat}}, {43, {D::row_sf_net_priority}},
+    {44, {D::row_use_profile}}, {45, {D::row_profile}}, {47, {D::row_geoidal_model}}, {48, {D::row_gga_mode}},
+    {49, {D::row_product_info}}, {57, {D::row_usb_mode}}, {60, {D::row_fs_drive_a, D::row_fs_drive_b}},
+    {63, {D::row_logfile_auto_start}}, {64, {D::row_serial_mode}}, {65, {D::row_monitor_rate}},
+    {68, {D::row_set_position}}, {69, {D::row_set_time}}, {70, {D::row_nav_meas_use}},
+    {71, {D::row_point_radius_data_b}}, {72, {D::row_enable_geofence}}, {73, {D::row_sbas_list}},
+    {74, {D::row_ethconfig}},
+    {75, {D::row_ethvcom_eth1, D::row_ethvcom_eth2, D::row_ethvcom_eth3, D::row_ethvcom_eth4}},
+    {76, {D::row_greeting}}, {77, {D::row_ntrip_config}}, {79, {D::row_ntrip_client, D::row_ntrip_server}},
+    {83, {D::row_btset_addr}}, {85, {D::row_btset_pin}}, {86, {D::row_btset_state}}, {87, {D::row_force_talker_id}},
+    {88, {D::row_starfire_mode}}, {89, {D::row_enable_rtcm23}}, {91, {D::row_tracking_mode}},
+    {92, {D::row_wrapped_rtk}}, {94, {D::row_msg_standard}}, {95, {D::row_new_sf_alm_ready}},
+    {96, {D::row_set_sf_alm_switch_mode}}, {98, {D::row_rapid_recovery}}, {99, {D::row_web_control}},
+    {103, {D::row_auto_schedule_dtm}}, {106, {D::row_starfire_alm_1b}}, {108, {D::row_datum}},
+};
+
+// Message types by number (the message set's ids).
+constexpr unsigned type_query = 1, type_ping = 2, type_restart = 4, type_shutdown = 5, type_port_comms = 30,
+                   type_output = 32, type_output_off = 33, type_self_survey = 37, type_profile = 44,
+                   type_profile_dump = 46, type_log_state = 59, type_log_cmd = 58, type_log_drive_format = 61,
+                   type_monitor_rate = 65, type_fw_update = 66, type_webui_upload = 100;
+
+} // namespace
+
+// The query request is taken as it stands; every other type of the set is
+// decoded by the message set.
+bool dalrek_device_t::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
+{
+    if (dec.type() != type_query)
+        return false;
+    vorn::dalrek_query_t q(dec);
+    handle_ui_query(q, out);
+    return true;
+}
+
+void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out)
+{
+    const unsigned type = static_cast<unsigned>(m.type_requested);
+    if (type == 0) {
+        query(out);
+        return;
+    }
+    if (type == type_ping) {
+        query_simple<dalrek::build_ping_t>(out);
+        return;
+    }
+    if (type == type_log_state) {
+        query_simple<dalrek::build_logfile_t>(out);
+        return;
+    }
+    for (const auto& r : rows_of_type)
+        if (r.type == type)
+            for (unsigned row : r.rows)
+                add_query(row);
+}
+
+void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
+{
+    if (m.category() != vorn::msg_t::CATEGORY_DEVICE || m.type() < 6 || m.type() > dalrek_traits_t::last_request_type)
+        return;
+    switch (m.type()) {
+    case type_monitor_rate:
+        apply_monitor_rate(static_cast<unsigned>(static_cast<vorn::dalrek_monitor_rate_t&>(m).rate), row_monitor_rate,
+                           out);
+        break;
+    case type_output:
+        handle_ui_output(static_cast<vorn::dalrek_output_t&>(m), out);
+        break;
+    case type_output_off:
+        handle_ui_output_off(static_cast<vorn::dalrek_output_off_t&>(m), out);
+        break;
+    case type_profile_dump:
+        handle_ui_profile_dump(static_cast<vorn::dalrek_profile_dump_t&>(m), out);
+        break;
+    default:
+        dalrek_settings::table_t::request(*this, m, out);
+        break;
+    }
+}
+
+// While a job owns the port: the query and the requests that start or
+// follow a job are taken at once, one-off receiver commands are refused,
+// and settings wait for the job's end.
+devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
+{
+    using R = devengine::busy_rule_t;
+    switch (type) {
+    case type_query:
+    case type_fw_update:
+    case type_webui_upload:
+        return R::apply;
+    case type_restart:
+    case type_shutdown:
+    case type_self_survey:
+    case type_profile:
+    case type_profile_dump:
+    case type_log_cmd:
+    case type_log_drive_format:
+        return R::refuse;
+    default:
+        return R::hold;
+    }
+}
+
+// The key a request waits under: the last request of each type, and of
+// each port for the per-port requests (port settings, then outputs off,
+// then output lists, as the receiver takes them).
+unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
+{
+    switch (m.type()) {
+    case type_port_comms:
+        return 1000 + static_cast<unsigned>(static_cast<const vorn::dalrek_port_comms_t&>(m).port);
+    case type_output_off:
+        return 2000 + static_cast<unsigned>(static_cast<const vorn::dalrek_output_off_t&>(m).port);
+    case type_output:
+        return 3000 + static_cast<unsigned>(static_cast<const vorn::dalrek_output_t&>(m).port);
+    default:
+        return 10000 + m.type();
+    }
+}
+
+
+// The path comes from the application, which reaches the server only
+// through its socket for the same user: the file is opened as that user.
+void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out)
+{
+    if (!profile_dump.start(m.name, out))
+        return;
+    send_cmd<dalrek::build_profile_t>(out, [](dalrek::build_profile_t& b) { b.set_output(std::string()); });
+}
+
+void dalrek_device_t::handle_ui_output(const vorn::dalrek_output_t& m, list_t& out)
+{
+    const std::string* name = port_request(m, held_key(m));
+    if (!name)
+        return;
+    output_setup::port_outputs(*this, *name, m.blocks, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    profile_save_pending = true;
+}
+
+void dalrek_device_t::handle_ui_output_off(const vorn::dalrek_output_off_t& m, list_t& out)
+{
+    const std::string* name = port_request(m, held_key(m));
+    if (!name)
+        return;
+    output_setup::port_off(*this, *name, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    profile_save_pending = true;
+}

@@ -1,0 +1,67 @@
+// Conversions between the receiver's words and the message set's values.
+
+#include "dalrek_device.h"
+
+#include "devengine/settings_table.h"
+
+namespace {
+
+using C = dalrek::msg_constants_t;
+using devengine::keyword_row_t;
+
+// Ports by number; the receiver calls the drives "FH2" (port 8) and "FH1"
+// (port 9).
+const std::string* const port_names[] = {&C::port_name_com1, &C::port_name_com2, &C::port_name_usb1,
+                                         &C::port_name_bt,   &C::port_name_eth1, &C::port_name_eth2,
+                                         &C::port_name_eth3, &C::port_name_eth4, &C::port_name_fh2,
+                                         &C::port_name_fh1,  &C::port_name_ntrip};
+
+using datum_t = vorn::dalrek_datum_t::output_datum_t;
+const keyword_row_t<unsigned> datums[] = {{&dalrek::msg_datum_t::datum_default, 0},
+                                          {&dalrek::msg_datum_t::datum_wgs84, 1},
+                                          {&dalrek::msg_datum_t::datum_gda94, 2},
+                                          {&dalrek::msg_datum_t::datum_user, 3}};
+// "USER" (user-specified modes) is not an overall mode.
+const keyword_row_t<unsigned> dynamics[] = {{&dalrek::msg_dynamics_t::mode_static, 0},
+                                            {&dalrek::msg_dynamics_t::mode_low, 1},
+                                            {&dalrek::msg_dynamics_t::mode_medium, 2},
+                                            {&dalrek::msg_dynamics_t::mode_high, 3}};
+const keyword_row_t<unsigned> log_devices[] = {{&C::log_drive_b, 0}, {&C::log_drive_a, 1}};
+
+} // namespace
+
+unsigned dalrek_device_t::port_from_string(const std::string& name)
+{
+    for (unsigned i = 0; i < std::size(port_names); ++i)
+        if (*port_names[i] == name)
+            return i;
+    return port_unknown;
+}
+
+const std::string* dalrek_device_t::port_to_string(unsigned port)
+{
+    return port < std::size(port_names) ? port_names[port] : nullptr;
+}
+
+bool dalrek_device_t::output_datum_from_string(const std::string& s, datum_t& v)
+{
+    return devengine::value_of(datums, s, v);
+}
+
+const std::string* dalrek_device_t::output_datum_to_string(unsigned v) { return devengine::word_of(datums, v); }
+
+bool dalrek_device_t::dynamic_mode_from_string(const std::string& s, vorn::dalrek_dynamics_t::mode_t& v)
+{
+    return devengine::value_of(dynamics, s, v);
+}
+
+const std::string* dalrek_device_t::dynamic_mode_to_string(unsigned v) { return devengine::word_of(dynamics, v); }
+
+vorn::dalrek_log_device_t dalrek_device_t::log_device_from_string(const std::string& s)
+{
+    unsigned v = 2;
+    devengine::value_of(log_devices, s, v);
+    return static_cast<vorn::dalrek_log_device_t>(v);
+}
+
+const std::string* dalrek_device_t::log_device_to_string(unsigned v) { return devengine::word_of(log_devices, v); }

@@ -1,0 +1,110 @@
+// The dalrek plug-in through the real device server on a pseudo-terminal,
+// with the stateful dalrek receiver emulator on the far side: it answers the
+// driver's queries with what it holds and streams what the driver set up.
+// The driver's periods run ten times faster (VORN_DRIVER_TIME_SCALE).
+
+#include "dalrek_stateful_receiver.h"
+#include "e2e_fixture.h"
+#include "misket_receiver.h"
+
+#include "dalrek_msg/messages.h"
+
+#include "vorn/data_type.h"
+#include "vorn/msg_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct dalrek_e2e : e2e_base<dalrek_stateful_receiver_t> {
+    using R = misket_receiver_t;  // the frame builders the families share
+    dalrek_e2e() { device_type = "dalrek"; }
+
+    // An application request as the wire carries it.
+    bool send(const vorn::msg_t& m)
+    {
+        vorn::msg_encoder_t enc;
+        m.encodeContents(enc);
+        const std::vector<std::uint8_t> buf = enc.take();
+        return client.send_frame(port, msg_key_t{cat_device, m.type(), reserved_default}, buf);
+    }
+    std::function<bool(const frame_t&)> data(unsigned type)
+    {
+        return [this, type](const frame_t& f) { return f.key.category == cat_data && f.key.type == type && f.route == port; };
+    }
+    std::function<bool(const frame_t&)> device(unsigned type)
+    {
+        return [this, type](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
+    }
+};
+
+TEST_F(dalrek_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
+
+    // no position before the GPS-to-UTC parameters; then positions and
+    // tracking flow at the rates the driver set up
+    EXPECT_FALSE(seen(data(vorn::DATA_TYPE_POS)));
+    emu.write(R::gps_alm1b());
+    EXPECT_TRUE(serve_until([&] { return seen(data(vorn::DATA_TYPE_POS)); }, wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return seen(data(vorn::DATA_TYPE_SAT_TRACK)); }, wait_ms));
+    EXPECT_GT(emu.interval("SFSTATUS1B"), 0.0);
+
+    // the query table drains: every row goes out, the last of all row 0
+    EXPECT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
+    for (const char* q : {"[2DNAVMODE]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[USEPROFILE]\r\n",
+                          "[TRACKINGMODE]\r\n", "[SETTIME]\r\n", "[SETPOSITION]\r\n"})
+        EXPECT_TRUE(received(q)) << q;
+    // the receiver's profile is known: it comes back to the application
+    EXPECT_TRUE(serve_until([&] { return seen(device(44)); }, wait_ms));
+}
+
+TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
+    // the receiver's profile name is known before the change
+    ASSERT_TRUE(serve_until([&] { return seen(device(44)); }, 6 * wait_ms)) << server.stderr_text();
+
+    vorn::dalrek_elev_mask_t mask;
+    mask.mask = 12.5;
+    const std::size_t from = client.history().size();
+    ASSERT_TRUE(send(mask));
+    EXPECT_TRUE(serve_until([&] { return emu.setting("NAVELEVMASK") != nullptr; }, wait_ms));
+    // saved into the receiver's profile, and reported back by the receiver
+    EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVE"); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return seen(device(6), from); }, 2 * wait_ms));
+    const std::string stored = *emu.setting("NAVELEVMASK");
+    client.close();
+    emu.close();
+    server.stop();
+
+    // second start on the same data: the stored mask goes back to the
+    // receiver once it answered
+    emu.set("NAVELEVMASK", "5.000000");
+    emu.clear_received();
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return received("[NAVELEVMASK]" + stored + "\r\n"); }, 2 * wait_ms))
+        << server.stderr_text();
+    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[NAVELEVMASK]" + stored));
+    EXPECT_EQ(*emu.setting("NAVELEVMASK"), stored);
+}
+
+TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms));
+    emu.write(R::gps_alm1b());
+    ASSERT_TRUE(serve_until([&] { return emu.interval("SFSTATUS1B") > 0; }, wait_ms));
+    // PVT1B and CHNLSTATUS1B go on; SFSTATUS1B alone stops
+    emu.clear_received();
+    emu.stop_stream("SFSTATUS1B");
+    EXPECT_TRUE(serve_until([&] { return received("[PING]\r\n"); }, 2 * wait_ms)) << server.stderr_text();
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Settings save and load: what the receiver reported goes into the store,
+// and a load replays it in the load order through the request handlers.
+
+#include "device_fixture.h"
+
+#include <ZQConfig.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace dalrek_test;
+using D = dalrek_device_t;
+
+// A settings store in a temporary file.
+struct store_t {
+    std::string path;
+    ZQConfig cfg;
+    store_t() : path(make_path()), cfg(path) {}
+    ~store_t() { std::remove(path.c_str()); }
+    static std::string make_path()
+    {
+        char tmpl[] = "/tmp/dalrek_settings_XXXXXX";
+        const int fd = mkstemp(tmpl);
+        if (fd >= 0)
+            close(fd);
+        return tmpl;
+    }
+    bool has_key_starting(const std::string& p)
+    {
+        for (const auto& e : cfg.entries())
+            if (e.key.compare(0, p.size(), p) == 0)
+                return true;
+        return false;
+    }
+};
+
+// The types of the queued messages, in replay order.
+std::vector<unsigned> queued_types(D& dev)
+{
+    std::vector<unsigned> types;
+    auto& q = acc::settings_load_msgs(dev);
+    while (auto m = q.take())
+        types.push_back(m->type());
+    return types;
+}
+
+struct settings_fixture : device_fixture {
+    store_t store;
+    void load()
+    {
+        dev.settings_load(store.cfg, out);
+        out.clear_and_delete();
+    }
+};
+
+TEST_F(settings_fixture, NothingReportedSavesNothingAndLoadsOnlyL1FallbackOff)
+{
+    EXPECT_TRUE(dev.settings_save(store.cfg));
+    EXPECT_TRUE(store.cfg.entries().empty());
+    // the first message is replayed at once (not connected: no command, as
+    // the receiver cannot take it), and the queue is empty
+    connect();
+    out.clear_and_delete();
+    EXPECT_TRUE(dev.settings_load(store.cfg, out));
+    EXPECT_TRUE(acc::settings_load_msgs(dev).empty());
+    EXPECT_TRUE(has(commands(out), "[L1FALLBACK]OFF\r\n")) << commands(out).size();
+}
+
+TEST_F(settings_fixture, OutputsAreSavedByPositionAndLoadedAfterTheirPortsOff)
+{
+    for (auto port : {vorn::dalrek_com2, vorn::dalrek_bt}) {
+        vorn::dalrek_output_t o;
+        o.port = port;
+        acc::outputs(dev)[static_cast<unsigned>(port)] = o;
+    }
+    dev.settings_save(store.cfg);
+    EXPECT_TRUE(store.has_key_starting("output0_"));
+    EXPECT_TRUE(store.has_key_starting("output1_"));
+    EXPECT_FALSE(store.has_key_starting("output2_"));
+
+    D second(&ctl);
+    acc::settings_load_msgs(second).clear();
+    vorn::msg_list_t l;
+    second.settings_load(store.cfg, l);  // the first (L1 fallback) is taken at once
+    l.clear_and_delete();
+    const std::vector<unsigned> want = {33, 32, 33, 32};
+    EXPECT_EQ(queued_types(second), want);
+}
+
+TEST_F(settings_fixture, ACorrectionEnableWithoutItsAgeLoadsAlone)
+{
+    store.cfg.set("corr_enable_sbas", true);
+    load();
+    EXPECT_EQ(queued_types(dev), std::vector<unsigned>{16});
+}
+
+TEST_F(settings_fixture, GeneralSettingsKeepOnlyAcceptedRates)
+{
+    struct case_t {
+        const char* stored;
+        unsigned rate;
+        bool found;
+    };
+    const case_t cases[] = {{nullptr, 1, false}, {"5", 5, true}, {"3", 1, true}, {"0", 1, true}, {"100", 100, true}};
+    for (const auto& c : cases) {
+        store_t s;
+        if (c.stored)
+            s.cfg.set("dalrek_monitor_data_rate", std::string(c.stored));
+        D d(&ctl);
+        acc::general_settings_dirty(d) = true;
+        EXPECT_EQ(d.settings_load_general(s.cfg, ""), c.found) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(acc::monitor_rate(d), c.rate);
+        EXPECT_EQ(acc::general_settings_dirty(d), !c.found);
+    }
+}
+
+} // namespace

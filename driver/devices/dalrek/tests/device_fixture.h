@@ -1,0 +1,20 @@
+// The dalrek device driven directly (driver_fixture.h), with the dalrek
+// frames the tests feed it.
+
+#ifndef DALREK_DEVICE_FIXTURE_H
+#define DALREK_DEVICE_FIXTURE_H
+
+#include "dalrek_device.h"
+#include "driver_fixture.h"
+
+namespace dalrek_test {
+
+using namespace driver_test;
+using device_fixture = device_fixture_t<dalrek_device_t>;
+using restarted_t = restarted_device_t<dalrek_device_t>;
+
+inline bytes ascii(const std::string& name, const std::string& body) { return fixtures::ascii_frame(name, body); }
+
+} // namespace dalrek_test
+
+#endif

@@ -1,0 +1,221 @@
+// A driver's device class driven directly, with a controller that keeps
+// what the device hands it: the fixture every family's driver tests share
+// (`device_fixture_t<Device>`; the family's own header adds its frames).
+
+#ifndef HOBRAK_TEST_DRIVER_FIXTURE_H
+#define HOBRAK_TEST_DRIVER_FIXTURE_H
+
+#include "devengine/test_access.h"
+
+#include "fixtures.h"
+
+#include "vorn/commands.h"
+#include "vorn/dev_controller.h"
+#include "vorn/msg_codec.h"
+#include "vorn/port_cfg.h"
+
+#include <ZQConfig.h>
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using acc = devengine::test_access_t;
+
+namespace driver_test {
+
+using fixtures::bytes;
+
+inline std::vector<std::string> commands(const vorn::msg_list_t& l);
+
+// Keeps the commands that the device's timers hand over.
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override
+    {
+        for (auto& c : commands(l))
+            sent.push_back(c);
+        l.clear_and_delete();
+    }
+    std::vector<std::string> sent;
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
+    {
+        c.protocol = net_protocol;
+        return !serial;
+    }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = baud;
+        return serial;
+    }
+    std::int32_t net_protocol = 0;
+    unsigned port_id() const override { return 0; }
+    // the driver's log lines, level and text
+    void log(unsigned level, const std::string& text) override { lines.emplace_back(level, text); }
+    std::vector<std::pair<unsigned, std::string>> lines;
+    bool serial = true;
+    unsigned baud = 115200;
+};
+
+inline std::vector<std::string> commands(const vorn::msg_list_t& l)
+{
+    std::vector<std::string> out;
+    for (auto* m : l)
+        if (m->category() == vorn::msg_t::CATEGORY_COMMAND && m->type() == vorn::cmd_device_write_t::TYPE) {
+            auto* w = static_cast<vorn::cmd_device_write_t*>(m);
+            out.emplace_back(reinterpret_cast<const char*>(w->data()), w->size());
+        }
+    return out;
+}
+
+template <class T>
+std::vector<const T*> of(const vorn::msg_list_t& l, std::uint32_t category, std::uint32_t type)
+{
+    std::vector<const T*> out;
+    for (auto* m : l)
+        if (m->category() == category && m->type() == type)
+            out.push_back(static_cast<const T*>(m));
+    return out;
+}
+
+inline bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// A PVT1B frame (the layout the maker's families share): navigation valid
+// or not at latitude 1 degree, with a failure code and mode/source byte.
+inline bytes pvt1b(bool valid, std::uint8_t failure = 0, std::uint8_t mode_source = 0)
+{
+    bytes p(60, 0);
+    p[0] = valid ? 0x05 : 0x00;
+    p[36] = mode_source;
+    // latitude 1 degree: 3600 * 32768 / 16 in the 32-bit part
+    const std::int32_t lat = 3600 * 32768 / 16;
+    for (int i = 0; i < 4; ++i)
+        p[1 + i] = static_cast<unsigned char>(lat >> (8 * i));
+    p[42] = failure;
+    return fixtures::bin_frame("PVT1B", p);
+}
+
+// A GPS almanac carrying its leap seconds (the GPS-to-UTC parameters).
+inline bytes gps_alm1b(std::uint8_t leap)
+{
+    bytes p(854, 0);
+    p[0] = 0;  // GPS
+    p[1 + 805 + 18] = leap;
+    return fixtures::bin_frame("ALM1B", p);
+}
+
+// One reply of a setting and what it should give: its device message (by
+// type) with its query row cleared, or nothing with the row left pending.
+struct reply_case_t {
+    const char* frame;
+    const char* body;
+    unsigned type;
+    unsigned row;
+    bool accepted;
+};
+
+template <class Device>
+struct device_fixture_t : ::testing::Test {
+    controller_t ctl;
+    Device dev{&ctl};
+    vorn::msg_list_t out;
+
+    void feed(const bytes& b, double t = 1000.0)
+    {
+        const unsigned used = dev.decode(t, static_cast<unsigned>(b.size()), b.data(), out);
+        EXPECT_EQ(used, b.size());
+    }
+    void connect()
+    {
+        dev.init(out);
+        feed(fixtures::ascii_frame("PING", "USB1"));
+    }
+    // An application request, through the wire encoding as the server hands it over.
+    void request(const vorn::msg_t& m)
+    {
+        vorn::msg_encoder_t enc;
+        enc.encodeMsg(m);
+        const std::vector<std::uint8_t> buf = enc.take();
+        vorn::msg_decoder_t dec(buf.data(), buf.size());
+        dev.handle_ui_msg(dec, out);
+    }
+    // Feeds each reply with its row pending and checks the outcome.
+    template <std::size_t N>
+    void check_replies(const reply_case_t (&cases)[N])
+    {
+        for (const auto& c : cases) {
+            out.clear_and_delete();
+            dev.add_query(c.row);
+            feed(fixtures::ascii_frame(c.frame, c.body));
+            bool found = false;
+            for (auto* m : out)
+                found = found || (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == c.type);
+            EXPECT_EQ(found, c.accepted) << c.frame << " " << c.body;
+            EXPECT_EQ(acc::queries(dev).pending(c.row), !c.accepted) << c.frame << " " << c.body;
+        }
+    }
+    ~device_fixture_t() override { out.clear_and_delete(); }
+};
+
+// A device message as the server hands it over: encoded, then a decoder
+// on the bytes (kept in buf).
+inline vorn::msg_decoder_t* encode(const vorn::msg_t& m, std::vector<std::uint8_t>& buf)
+{
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(m);
+    buf = enc.take();
+    return new vorn::msg_decoder_t(buf.data(), buf.size());
+}
+
+// The commands of one application request, through the server's decoding.
+template <class Device>
+std::vector<std::string> request_commands(Device& dev, const vorn::msg_t& m)
+{
+    std::vector<std::uint8_t> buf;
+    std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
+    vorn::msg_list_t l;
+    dev.handle_ui_msg(*dec, l);
+    auto c = commands(l);
+    l.clear_and_delete();
+    return c;
+}
+
+// A second device after a server restart: connected on USB1, then loading
+// the stored settings. `first` holds the commands that went out with the
+// load itself, ctl.sent those of the replay timer.
+template <class Device>
+struct restarted_device_t {
+    controller_t ctl;
+    Device dev{&ctl};
+    std::vector<std::string> first;
+    bool loaded = false;
+
+    explicit restarted_device_t(ZQConfig& cfg)
+    {
+        vorn::msg_list_t l;
+        dev.init(l);
+        const bytes ping = fixtures::ascii_frame("PING", "USB1");
+        dev.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
+        l.clear_and_delete();
+        loaded = dev.settings_load(cfg, l);
+        first = commands(l);
+        l.clear_and_delete();
+    }
+    // Runs the main loop until the replay sent cmd; false after 5 s.
+    bool replay_until(const std::string& cmd)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!has(ctl.sent, cmd))
+            if (std::chrono::steady_clock::now() > deadline || !g_main_context_iteration(nullptr, TRUE))
+                return false;
+        return true;
+    }
+};
+
+} // namespace driver_test
+
+#endif

@@ -1,0 +1,280 @@
+#ifndef HOBRAK_TEST_STATEFUL_RECEIVER_H
+#define HOBRAK_TEST_STATEFUL_RECEIVER_H
+
+// A receiver of the maker's families that keeps its settings: a command with a body sets the
+// setting of its frame name and is acknowledged with OK (or refused with ??
+// when told to refuse that name); the same name without a body is a query
+// and is answered with what was last set. OUTPUT commands of the streamed
+// messages (the family table's `streamed`) set their rates; `serve` answers
+// what arrived and streams the epochs due. It can be told to fall silent,
+// to cut its next frame in two and to change its port speed.
+//
+// Port speed: the receiver's own speed (`baud`) and the speed the far side
+// talks at (`line_baud`, which a test sets when it changes the server's
+// side). While the two differ, what arrives is noise to the receiver (never
+// answered) and what it sends is noise to the far side. A PORT command for
+// the port it arrives on ("[PORT],57600,8,1,NONE") is acknowledged at the
+// old speed and then followed, as the receiver does; PORT of a numbered
+// port is kept per port and answered to its query ("[PORT]3"). OUTPUT
+// commands for another port ("NMEAGGA,ONTIME,0.2,2") are kept per port and
+// listed to its query ("[OUTPUT],,,2").
+//
+// The family table: `loaders_t` (its bootloader and web loader), `streamed`
+// (the names of the messages it streams at an OUTPUT rate) and `frame`
+// (one such message at a time tag); the frame builders are those of
+// misket_receiver.h, whose framing every family of the maker shares.
+
+#include "misket_receiver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+namespace hobrak_test {
+
+template <class Family>
+class stateful_receiver_t : public receiver_emulator_t {
+public:
+    using R = misket_receiver_t;  // the frame builders
+
+    explicit stateful_receiver_t(const std::string& port_name = "USB1") : port_(port_name)
+    {
+        settings_["DATUM"] = "WGS84";
+    }
+
+    // The port the receiver names in its PING answer (USB1, COM1, ...).
+    void set_port_name(const std::string& name) { port_ = name; }
+    void set(const std::string& name, const std::string& body) { settings_[name] = body; }
+    const std::string* setting(const std::string& name) const
+    {
+        auto it = settings_.find(name);
+        return it == settings_.end() ? nullptr : &it->second;
+    }
+    void refuse(const std::string& name) { refused_.insert(name); }
+    void accept(const std::string& name) { refused_.erase(name); }
+    void fall_silent(bool on) { silent_ = on; }
+    // One stream stops until the driver sets it up again.
+    void stop_stream(const std::string& msg) { streams_.erase(msg); }
+    void cut_next_frame() { cut_next_ = true; }
+    double position_interval() const { return interval("PVT1B"); }
+    double interval(const std::string& msg) const
+    {
+        auto it = streams_.find(msg);
+        return it == streams_.end() ? 0 : it->second.interval;
+    }
+
+    // The receiver's port speed, and the speed of the far side.
+    unsigned baud() const { return baud_; }
+    void set_baud(unsigned b) { baud_ = b; }
+    unsigned line_baud() const { return line_baud_; }
+    void set_line_baud(unsigned b) { line_baud_ = b; }
+    bool speeds_match() const { return baud_ == line_baud_; }
+    // What port (by its receiver name, "2" for COM2) outputs of msg:
+    // "ONTIME,0.200000", "ONCHANGE", ...; null when it does not.
+    const std::string* port_output(const std::string& port, const std::string& msg) const
+    {
+        auto p = port_outputs_.find(port);
+        if (p == port_outputs_.end())
+            return nullptr;
+        auto it = p->second.find(msg);
+        return it == p->second.end() ? nullptr : &it->second;
+    }
+    // The framing a numbered port was given ("38400,8,2,EVEN"), null if none.
+    const std::string* port_framing(unsigned number) const
+    {
+        auto it = ports_.find(number);
+        return it == ports_.end() ? nullptr : &it->second;
+    }
+
+    void clear_received()
+    {
+        receiver_emulator_t::clear_received();
+        parsed_ = 0;
+    }
+    typename Family::loaders_t& loaders() { return loaders_; }
+
+    // Answers the commands that arrived within ms and writes the epochs due.
+    void serve(int ms)
+    {
+        pump(ms);
+        const std::string& got = received();
+        if (!speeds_match()) {
+            parsed_ = got.size();  // noise at the wrong speed
+            stream();
+            return;
+        }
+        for (;;) {
+            const std::size_t open = got.find('[', parsed_);
+            if (open == std::string::npos)
+                break;
+            const std::size_t close = got.find(']', open);
+            const std::size_t end = got.find("\r\n", open);
+            if (close == std::string::npos || end == std::string::npos || close > end)
+                break;  // the rest of the command is still on its way
+            const std::string name = got.substr(open + 1, close - open - 1);
+            if (Family::loaders_t::takes(name)) {
+                const std::size_t n = Family::loaders_t::frame_length(got, close + 1);
+                if (n == 0)
+                    break;
+                parsed_ = close + 1 + n;
+                if (!silent_)
+                    write(loaders_.binary(name, got.substr(close + 1, n)));
+                continue;
+            }
+            parsed_ = end + 2;
+            answer(name, got.substr(close + 1, end - close - 1));
+        }
+        stream();
+    }
+
+private:
+    struct stream_t {
+        double interval = 0;  // seconds, unscaled
+        std::chrono::steady_clock::time_point next{};
+    };
+
+    void send(const std::string& frame)
+    {
+        if (silent_ || loaders_.rebooting())
+            return;
+        if (!speeds_match()) {
+            // a wrong speed turns every byte into noise that frames nothing
+            write(std::string(frame.size(), '\xff'));
+            return;
+        }
+        if (cut_next_) {
+            cut_next_ = false;
+            write(frame.substr(0, frame.size() / 2));
+            return;
+        }
+        write(frame);
+    }
+    void answer(const std::string& name, const std::string& body)
+    {
+        if (name == "PING")
+            return send(R::ascii("PING", port_));
+        if (std::string reply; loaders_.ascii(name, body, reply))
+            return send(reply);
+        if (name == "OUTPUT")
+            return output(body);
+        if (name == "PORT")
+            return port(body);
+        if (body.empty()) {
+            auto it = settings_.find(name);
+            if (it != settings_.end())
+                send(R::ascii(name, it->second));
+            return;
+        }
+        if (refused_.count(name))
+            return send(R::ascii("??", name));
+        if (name != "PROFILE")
+            settings_[name] = body;
+        send(R::ascii("OK", name));
+    }
+    // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
+    // other method of it, or NONE, stops it. With a port named in the
+    // fourth field the command is about that port's output list.
+    void output(const std::string& body)
+    {
+        if (const std::size_t third = nth_comma(body, 3); third != std::string::npos && third + 1 < body.size())
+            return port_output_command(body.substr(0, third), body.substr(third + 1));
+        const std::string msg = body.substr(0, body.find(','));
+        if (msg == "NONE")
+            streams_.clear();
+        else if (body.compare(msg.size(), 8, ",ONTIME,") == 0 && Family::streamed(msg))
+            streams_[msg].interval = std::strtod(body.c_str() + msg.size() + 8, nullptr);
+        else
+            streams_.erase(msg);
+        send(R::ascii("OK", "OUTPUT"));
+    }
+    // ",,,N" asks for port N's list (answered message by message, "NONE"
+    // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a
+    // message; any other method sets it.
+    void port_output_command(const std::string& fields, const std::string& port)
+    {
+        auto& list = port_outputs_[port];
+        const std::string msg = fields.substr(0, fields.find(','));
+        if (msg.empty()) {
+            std::string out;
+            for (const auto& [name, setting] : list)
+                out += R::ascii("OUTPUT", name + "," + setting + "," + port);
+            return send(list.empty() ? R::ascii("OUTPUT", "NONE,,," + port) : out);
+        }
+        if (msg == "NONE")
+            list.clear();
+        else if (fields.compare(msg.size(), 5, ",OFF,") == 0)
+            list.erase(msg);
+        else
+            list[msg] = fields.substr(msg.size() + 1);
+        send(R::ascii("OK", "OUTPUT"));
+    }
+    static std::size_t nth_comma(const std::string& s, int n)
+    {
+        std::size_t at = std::string::npos;
+        for (int i = 0; i < n; ++i)
+            if ((at = s.find(',', at + 1)) == std::string::npos)
+                break;
+        return at;
+    }
+    // "[PORT]N" asks for port N; "[PORT]N,framing" sets it; "[PORT],framing"
+    // sets the port the command arrived on, after the acknowledgement.
+    void port(const std::string& body)
+    {
+        const std::size_t comma = body.find(',');
+        const std::string number = body.substr(0, comma);
+        if (comma == std::string::npos) {
+            if (auto it = ports_.find(number_of(number)); it != ports_.end())
+                send(R::ascii("PORT", number + "," + it->second));
+            return;
+        }
+        if (refused_.count("PORT"))
+            return send(R::ascii("??", "PORT"));
+        const std::string framing = body.substr(comma + 1);
+        send(R::ascii("OK", "PORT"));
+        if (number.empty())
+            baud_ = number_of(framing);
+        else
+            ports_[number_of(number)] = framing;
+    }
+    static unsigned number_of(const std::string& text)
+    {
+        return static_cast<unsigned>(std::strtoul(text.c_str(), nullptr, 10));
+    }
+    void stream()
+    {
+        if (silent_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        std::string out;
+        for (auto& [msg, s] : streams_) {
+            if (!(s.interval > 0) || now < s.next)
+                continue;
+            // the driver's periods run ten times faster in the tests
+            s.next = now + std::chrono::milliseconds(static_cast<int>(s.interval * 1000 / 10));
+            if (msg == "PVT1B")
+                ms_ += static_cast<unsigned>(s.interval * 1000);
+            out += Family::frame(msg, ms_);
+        }
+        if (!out.empty())
+            send(out);
+    }
+
+    std::string port_;
+    typename Family::loaders_t loaders_;
+    std::map<std::string, std::string> settings_;
+    std::map<unsigned, std::string> ports_;
+    std::map<std::string, std::map<std::string, std::string>> port_outputs_;
+    std::set<std::string> refused_;
+    std::map<std::string, stream_t> streams_;
+    std::size_t parsed_ = 0;
+    bool silent_ = false;
+    bool cut_next_ = false;
+    unsigned baud_ = 115200, line_baud_ = 115200;
+    unsigned ms_ = 345000;
+};
+
+} // namespace hobrak_test
+
+#endif
