@@ -27,8 +27,9 @@ TEST(SharedHandlers, MonitorRateOfAnInterval)
     for (const auto& c : cases) {
         unsigned hz = 0;
         EXPECT_EQ(devengine::monitor_rate_of_interval(c.interval, hz), c.ok) << c.interval;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(hz, c.hz) << c.interval;
+        }
     }
 }
 
@@ -79,8 +80,9 @@ TEST(SharedHandlers, OutputListingLines)
     for (const auto& c : cases) {
         block_t b;
         EXPECT_EQ(devengine::read_output_block<words_t>(c.view, "PVT1B", c.none, b), c.ok) << c.view.method;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(b.method, c.method) << c.view.method;
+        }
     }
     // the kept list: a line replaces its message's block, NONE empties the port
     std::map<unsigned, output_t> outputs;
