@@ -7,17 +7,15 @@
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
-#include "vorn-common-qt/remoteController.h"
-#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 
 #include "misket_stateful_receiver.h"
+#include "qt/e2e_session.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,54 +33,21 @@ class misketPagesE2eTest : public QObject {
     QTemporaryDir dir;
     hobrak_test::misket_stateful_receiver_t emu;
 
-    // Lets the receiver answer and the event loop run until pred holds or
-    // ms have passed.
-    bool runUntil(const std::function<bool()>& pred, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            emu.serve(5);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (pred())
-                return true;
-        }
-        return false;
-    }
+    bool runUntil(const std::function<bool()>& pred, int ms) { return hobrak_test::run_until(emu, pred, ms); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        for (const char* sub : {"appdata", "userdata", "data"})
-            QVERIFY(QDir(dir.path()).mkpath(sub));
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/appdata/").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/userdata/").toUtf8());
-        qputenv("VORN_DATA_PATH", (dir.path() + "/data").toUtf8());
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/hobrak.sock").toUtf8());
-        qputenv("VORN_DRIVER_TIME_SCALE", "10");
+        const QString err = hobrak_test::prepare_e2e_environment(dir);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
     }
 
     void applyReachesTheReceiverAndTheAnswerTheLabel()
     {
-        remoteController_t c;
-        c.setServerArguments({"--no-serial"});
-        QSignalSpy connected(&c, &remoteController_t::connected);
-        QSignalSpy initialized(&c, &remoteController_t::initialized);
-        c.connect();
-        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 15000);
-        c.reportInitUi();
-        QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
-        remotePort_t* pty = nullptr;
-        for (remotePort_t* p : c.allPorts())
-            if (p->info().pseudoTerminal)
-                pty = p;
-        QVERIFY(pty);
-        pty->loadDevice("misket", "e2e");
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<remoteMisketDevice_t*>(pty->device()), 10000);
-        auto* dev = qobject_cast<remoteMisketDevice_t*>(pty->device());
-        const std::string err = emu.open_pty(pty->info().path);
-        QVERIFY2(err.empty(), err.c_str());
+        hobrak_test::controller_session_t<remoteMisketDevice_t, hobrak_test::misket_stateful_receiver_t> s(emu);
+        const QString err = s.start("misket");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        auto* dev = s.device;
 
         misketUiSolutionControl_t page(dev);
         page.resize(879, 535);
@@ -106,10 +71,7 @@ private slots:
         QVERIFY(runUntil([&] { return label->text() == "GDA94"; }, 30000));
         // The operator's choice stays as it was; the label follows the receiver.
         QCOMPARE(combo->currentText(), QString("GDA94"));
-        const QString shots = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
-        QDir().mkpath(shots);
-        page.grab().save(shots + "/misket-solution-control-live.png");
-        emu.close();
+        page.grab().save(hobrak_test::screenshot_dir() + "/misket-solution-control-live.png");
     }
 };
 

@@ -7,12 +7,9 @@
 
 #include "vorn-message-misket/remoteMisketDevice.h"
 
-#include "vorn-common-qt/remoteController.h"
-#include "vorn-common-qt/remotePort.h"
-
 #include "misket_stateful_receiver.h"
+#include "qt/e2e_session.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,56 +23,21 @@ class misketProxyE2eTest : public QObject {
     QTemporaryDir dir;
     hobrak_test::misket_stateful_receiver_t emu;
 
-    // Lets the receiver answer and stream what the driver set up, and runs
-    // the event loop until pred holds or ms have passed.
-    bool runUntil(const std::function<bool()>& pred, int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            emu.serve(5);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (pred())
-                return true;
-        }
-        return false;
-    }
+    bool runUntil(const std::function<bool()>& pred, int ms) { return hobrak_test::run_until(emu, pred, ms); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        for (const char* sub : {"appdata", "userdata", "data"})
-            QVERIFY(QDir(dir.path()).mkpath(sub));
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/appdata/").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/userdata/").toUtf8());
-        qputenv("VORN_DATA_PATH", (dir.path() + "/data").toUtf8());
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/hobrak.sock").toUtf8());
-        qputenv("VORN_DRIVER_TIME_SCALE", "10");
+        const QString err = hobrak_test::prepare_e2e_environment(dir);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
     }
 
     void itemsFillAndADatumChangeReachesTheReceiver()
     {
-        remoteController_t c;
-        c.setServerArguments({"--no-serial"});
-        QSignalSpy connected(&c, &remoteController_t::connected);
-        QSignalSpy initialized(&c, &remoteController_t::initialized);
-        c.connect();
-        QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 15000);
-        c.reportInitUi();
-        QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
-
-        remotePort_t* pty = nullptr;
-        for (remotePort_t* p : c.allPorts())
-            if (p->info().pseudoTerminal)
-                pty = p;
-        QVERIFY(pty);
-        pty->loadDevice("misket", "e2e");
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<remoteMisketDevice_t*>(pty->device()), 10000);
-        auto* dev = qobject_cast<remoteMisketDevice_t*>(pty->device());
-        QVERIFY2(pty->pluginLoadError().isEmpty(), qPrintable(pty->pluginLoadError()));
-        const std::string err = emu.open_pty(pty->info().path);
-        QVERIFY2(err.empty(), err.c_str());
+        hobrak_test::controller_session_t<remoteMisketDevice_t, hobrak_test::misket_stateful_receiver_t> s(emu);
+        const QString err = s.start("misket");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        auto* dev = s.device;
 
         // The receiver answers the driver's ping with its port (USB1) and
         // its datum query with what it holds (WGS84).
