@@ -153,14 +153,20 @@ private slots:
         QVERIFY(!cancel->isEnabled());
         QVERIFY(page.findChild<QPushButton*>("selectPackageButton")->isEnabled());
         QVERIFY2(percents.between(), qPrintable(percents.shown.join(' ')));
-        page.grab().save(hobrak_test::screenshot_dir() + "/misket-web-upload-live.png");
         for (const auto& f : files) {
             const auto it = emu.loaders().web_files.find("A:/WEB/ZOD/" + f.first);
             QVERIFY(it != emu.loaders().web_files.end());
             QCOMPARE(it->second, f.second);
         }
+        // The receiver is back: the driver queries it again, and the page
+        // learns the port it is reached through (USB1: the switch is
+        // offered, no warning).
         const std::size_t after = emu.received().size();
         QVERIFY(runUntil([&] { return emu.received().find("[DATUM]", after) != std::string::npos; }, 60000));
+        QVERIFY(runUntil([&] { return s.device->activePortValid(); }, 60000));
+        QCOMPARE(int(s.device->activePort()), 4);
+        QVERIFY(runUntil([&] { return page.findChild<QLabel*>("warningLabel")->isHidden(); }, 10000));
+        page.grab().save(hobrak_test::screenshot_dir() + "/misket-web-upload-live.png");
     }
 };
 
