@@ -90,7 +90,7 @@ private slots:
             {"setDeltaUpLabel", "100"},          {"latErrorLabel", "0.5000"},
             {"lonErrorLabel", "0.2500"},         {"heightErrorLabel", "1.1250"},
             {"velocityNorthLabel", "0.0100"},    {"velocityEastLabel", "-2.0000"},
-            {"velocityUpLabel", "0.0000"}};
+            {"velocityUpLabel", "0.0000"},       {"starfireAmbiguitiesLabel", NoDataString}};
         for (const auto& e : expected)
             QVERIFY2(f.text(e.first) == e.second, qPrintable(QString(e.first) + ": " + f.text(e.first)));
         for (unsigned code : {10u, 11u}) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 using namespace vorn_common_qt;
@@ -294,6 +295,52 @@ private slots:
 
     // Anything that is not a whole, readable package warns, names the
     // problem and leaves Start off.
+    // A drive's packages: a file of several components and a folder of
+    // single-component files, in the root and in its updates folder; a
+    // single-component file alone is not a package.
+    void usbDriveListsItsPackages()
+    {
+        QTemporaryDir drive;
+        writeFile(drive.filePath("all.srec"), component(0) + component(2) + component(6));
+        writeFile(drive.filePath("lonely.srec"), component(2));
+        writeFile(drive.filePath("notes.txt"), "x");
+        QDir().mkpath(drive.filePath("updates/pkg"));
+        writeFile(drive.filePath("updates/pkg/boot2.srec"), component(1));
+        writeFile(drive.filePath("updates/pkg/pioboot1.srec"), component(4));
+        misketUiUsbFirmwareSelectDialog_t dialog(nullptr);
+        dialog.scan(drive.path(), 7);
+        auto* count = dialog.findChild<QLabel*>("packageCountLabel");
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QString("2 firmware package(s) found"), 10000);
+        QTRY_VERIFY(!dialog.isScanning());
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        tree->sortItems(0, Qt::AscendingOrder);
+        // Path, BOOT1, BOOT2, NAV, PIOBOOT1, PIOBOOT2, PIOAPP.
+        QStringList all, pkg;
+        for (int c = 0; c < 7; ++c) {
+            all << tree->topLevelItem(0)->text(c);
+            pkg << tree->topLevelItem(1)->text(c);
+        }
+        QCOMPARE(all, QStringList({"all.srec", "1.2.3", "", "1.2.3", "", "", "1.2.3"}));
+        QCOMPARE(pkg, QStringList({"pkg", "", "1.2.3", "", "1.2.3", "", ""}));
+        auto* select = dialog.findChild<QPushButton*>("selectPackageButton");
+        QVERIFY(!select->isEnabled());
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QVERIFY(select->isEnabled());
+        dialog.resize(640, 300);
+        screenshot(dialog, "misket_usb_firmware_select");
+        QSignalSpy chosen(&dialog, &misketUiUsbFirmwareSelectDialog_t::packageSelected);
+        select->click();
+        QCOMPARE(chosen.count(), 1);
+        std::unique_ptr<misketUiFirmwarePackage_t> p(dialog.takePackage());
+        QVERIFY(p);
+        QCOMPARE(p->records.size(), 2);
+        QVERIFY(!p->isUfl());
+        QVERIFY(!dialog.takePackage());
+        // A drive that cannot be read says so.
+        dialog.scan(drive.filePath("gone"), 7);
+        QVERIFY(count->text().contains("cannot be read"));
+    }
+
     void invalidPackagesWarnAndCannotStart_data()
     {
         QTest::addColumn<QString>("kind");

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 using namespace vorn_common_qt;
@@ -278,6 +279,26 @@ private slots:
         f.seam.clearSent();
         f.loader()->fileSelected(f.file(5));
         QCOMPARE(lockRequests(f), QList<unsigned>({1}));
+    }
+
+    void usbDriveListsProfileFiles()
+    {
+        QTemporaryDir drive;
+        for (const char* name : {"profile_20260101.misket", "PROFILE_B.MISKET", "other.misket", "profile.txt"})
+            writeFile(drive.filePath(name), "x");
+        misketUiUsbProfileListDialog_t dialog(nullptr);
+        dialog.scan(drive.path());
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, 10000);
+        QTRY_VERIFY(!dialog.isScanning());
+        tree->sortItems(0, Qt::AscendingOrder);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("PROFILE_B.MISKET"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QString("profile_20260101.misket"));
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QSignalSpy chosen(&dialog, &misketUiUsbProfileListDialog_t::fileSelected);
+        dialog.findChild<QPushButton*>("selectButton")->click();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), drive.filePath("profile_20260101.misket"));
     }
 
     void dumpShowsTheDriversAnswerForItsOwnPath()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTreeWidget>
 
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
@@ -151,6 +152,21 @@ private slots:
         QVERIFY(!f.button("cancelUploadButton")->isEnabled());
         f.state(7, "strange");
         QCOMPARE(f.text("uploadStatusLabel"), QString("Upload Complete"));
+    }
+
+    void usbDriveListsPackagesInRootAndUpdates()
+    {
+        QTemporaryDir drive;
+        QDir().mkpath(drive.filePath("updates"));
+        for (const char* name : {"a.vwp", "updates/b.VWP", "c.srec", "updates/d.txt"})
+            writeFile(drive.filePath(name), "x");
+        misketUiUsbWebUiSelectDialog_t dialog(nullptr);
+        dialog.scan(drive.path());
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        QTRY_COMPARE_WITH_TIMEOUT(tree->topLevelItemCount(), 2, 10000);
+        tree->sortItems(0, Qt::AscendingOrder);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("a.vwp"));
+        QCOMPARE(tree->topLevelItem(1)->text(0), QString("b.VWP"));
     }
 
     // A path that cannot be read is named on the page and never sent.

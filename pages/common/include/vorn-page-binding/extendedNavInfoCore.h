@@ -74,9 +74,8 @@ void extendedNavInfoCore_t<Family, Form>::update()
     f.failureCodeLabel->setText(QString::number(n.failureCode) + ":" +
                                 tableName(tables::navFailureTexts, n.failureCode));
     f.rapidRecoveryLabel->setText(yesNo(n.rapidRecovery));
-    // The record carries no ambiguity flag: the row shows whether the
-    // solution holds fixed ambiguities as far as the record tells (never).
-    f.starfireAmbiguitiesLabel->setText(NoString);
+    // The record carries no ambiguity flag: the row claims nothing.
+    f.starfireAmbiguitiesLabel->setText(NoDataString);
     f.setDeltaNorthLabel->setText(mm(n.tideNorth));
     f.setDeltaEastLabel->setText(mm(n.tideEast));
     f.setDeltaUpLabel->setText(mm(n.tideUp));

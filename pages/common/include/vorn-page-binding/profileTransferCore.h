@@ -253,6 +253,10 @@ void profileLoaderCore_t<Family, Form>::uploadBlock()
     QExplicitlySharedDataPointer<vorn_common_qt::buffer_t> block(new vorn_common_qt::buffer_t);
     block->data.resize(blockSize);
     const qint64 n = file->read(block->data.data(), blockSize);
+    if (n > 0 && !proxy->port()) {
+        end(QObject::tr("Error: port is not open"), false);
+        return;
+    }
     if (n > 0) {
         block->used = int(n);
         proxy->port()->uploadData(block);
