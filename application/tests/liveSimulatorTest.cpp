@@ -72,9 +72,8 @@ private slots:
         }
         extTest::saveScreenshot(window, "live_main_window");
         extTest::saveScreenshot(sim, "live_qc_device_window");
-        // The start asks nothing. The scatter plot, shown by the first start,
-        // still reports its unset centre once when its settings load.
-        boxes.seen.removeAll(QStringLiteral("Input Error|Failed to update center position"));
+        // The start asks nothing (the scatter plot shown by the first start
+        // has no centre yet, which is no failure).
         QCOMPARE(boxes.seen.join(" / "), QString());
         // (what the pages below ask, unconfigured, is their own business)
         // Every page of the device and the main window's plots, each after a

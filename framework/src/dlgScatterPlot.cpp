@@ -294,6 +294,14 @@ void dlgScatterPlot_t::updateCenterPosition()
 {
     followConverter();
     position_t display;
+    if (!d->settings.center.latValid || !d->settings.center.lonValid) {
+        // No centre yet (it comes with the first position or the operator's
+        // entry): nothing to convert, nothing failed.
+        d->displayCenter = position_t();
+        d->latitudeLabel->setText(NoDataString);
+        d->longitudeLabel->setText(NoDataString);
+        return;
+    }
     if (!d->converter || !d->converter->displayPosition(d->settings.center, display)) {
         vorn_common_qt_gui::errorText_t error;
         error << QStringLiteral("Failed to update center position");

@@ -154,6 +154,13 @@ public:
     }
 };
 
+// A display datum that takes no position.
+class refusingConverter_t : public coordConverter_t
+{
+public:
+    bool displayPosition(const position_t &, position_t &) const override { return false; }
+};
+
 QList<vorn_wire::log_config_t> sentLogConfigs(const testSeam_t &seam)
 {
     QList<vorn_wire::log_config_t> out;
@@ -688,6 +695,46 @@ private slots:
         controller->setCoordConverter(nullptr);
         scatter->updateCenterPosition();
         QCOMPARE(lat->text(), plain);
+    }
+
+    // Shown before any centre exists (the first start), the plot reports
+    // nothing and shows no centre; a centre the display datum cannot take is
+    // reported while the plot is visible, and the labels keep their texts.
+    void scatterPlotCentreFailuresAreReportedOnlyForARealCentre()
+    {
+        captured_t app;
+        device_t *dev = app.window("Centre");
+        auto *scatter = pageDialog<dlgScatterPlot_t>(dev);
+        QVERIFY(scatter);
+        scatter->show();
+        auto *lat = scatter->findChild<QLabel *>("latitudeLabel");
+        auto *lon = scatter->findChild<QLabel *>("longitudeLabel");
+        QVERIFY(lat && lon);
+        shiftedConverter_t converter;
+        app.context->controllerContext()->controller()->setCoordConverter(&converter);
+        QCOMPARE(warnings([&] { scatter->setConfigSettings(scatterPlotConfigSettings_t()); }), QStringList());
+        QCOMPARE(lat->text(), NoDataString);
+        QCOMPARE(lon->text(), NoDataString);
+
+        scatterPlotConfigSettings_t s;
+        s.centerType = centerFixedManual;
+        s.center.lat = 0.5;
+        s.center.lon = 0.25;
+        s.center.latValid = s.center.lonValid = true;
+        QCOMPARE(warnings([&] { scatter->setConfigSettings(s); }), QStringList());
+        const QString shown = lat->text();
+        QVERIFY(shown != NoDataString);
+        refusingConverter_t refusing;
+        // (installing the converter already redraws the centre)
+        const QStringList seen = warnings([&] {
+            app.context->controllerContext()->controller()->setCoordConverter(&refusing);
+            scatter->updateCenterPosition();
+        });
+        QVERIFY(!seen.isEmpty());
+        for (const QString &w : seen)
+            QVERIFY2(w.endsWith("Failed to update center position"), qPrintable(w));
+        QCOMPARE(lat->text(), shown);
+        scatter->hide();
     }
 
     // The sky plot's columns: all used at first, moves keep the order, no

@@ -1,6 +1,10 @@
 #include "tarselMisketGui.h"
 
 #include "vorn-gui-misket/misketUiAntennaIdentification.h"
+#include "vorn-gui-misket/misketUiBluetoothConfiguration.h"
+#include "vorn-gui-misket/misketUiEthernetConfiguration.h"
+#include "vorn-gui-misket/misketUiNtripSettings.h"
+#include "vorn-gui-misket/misketUiPpsConfiguration.h"
 #include "vorn-gui-misket/misketUiCorrectionsReceiver.h"
 #include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
 #include "vorn-gui-misket/misketUiExtendedNavInfo.h"
@@ -52,12 +56,16 @@ const std::vector<menuEntry_t>& menuEntries()
     static const std::vector<menuEntry_t> entries = {
         {"Solution Control...", makePage<misketUiSolutionControl_t>},
         {"Corrections Receiver...", makePage<misketUiCorrectionsReceiver_t>},
+        {"1PPS Configuration...", makePage<misketUiPpsConfiguration_t>},
         {"RTK Configuration...", makePage<misketUiRtkConfiguration_t>},
         {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},
         {"Navigation Modes...", makePage<misketUiNavigationMode_t>},
         {"Antenna Information...", makePage<misketUiAntennaIdentification_t>},
-        // Status and maintenance.
+        // Status and maintenance, and the receiver's connections.
         {"Settings Profiles...", makePage<misketUiSettingsProfiles_t>},
+        {"Ethernet/WiFi Settings...", makePage<misketUiEthernetConfiguration_t>},
+        {"NTRIP (WQL OTI) Settings...", makePage<misketUiNtripSettings_t>},
+        {"Bluetooth Settings...", makePage<misketUiBluetoothConfiguration_t>},
         {"Web Interface Settings...", makePage<misketUiWebInterface_t>},
         {"Restart...", makePage<misketUiRestart_t>},
         {"", nullptr},

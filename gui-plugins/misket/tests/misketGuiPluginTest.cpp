@@ -61,6 +61,9 @@ private slots:
         QCOMPARE(menu.mid(menu.size() - tail.size()), tail);
         QVERIFY(titles.contains("Settings Profiles..."));
         QVERIFY(titles.contains("Web Interface Settings..."));
+        for (const char* t : {"1PPS Configuration...", "Ethernet/WiFi Settings...", "NTRIP (WQL OTI) Settings...",
+                              "Bluetooth Settings..."})
+            QVERIFY2(titles.contains(t), t);
         QCOMPARE(gui->pageGroup()->pages().size(), titles.size());
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Each page is on the live proxy: a report reaches it.

@@ -89,6 +89,15 @@ inline QStringList apply(QWidget& page)
     return catcher.lines;
 }
 
+// A parentless message box of a page (a confirmation), by object name.
+inline QMessageBox* messageBox(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return qobject_cast<QMessageBox*>(w);
+    return nullptr;
+}
+
 inline void pressReset(QWidget& page)
 {
     page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();

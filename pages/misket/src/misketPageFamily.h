@@ -16,6 +16,7 @@
 #include "vorn-gui-misket/misketUiWebInterface.h"
 #include "vorn-gui-misket/misketVersionWarnDialog.h"
 #include "vorn-message-misket/misketFirmwareFile.h"
+#include "vorn-gui-misket/misketUiWiFiPasskeyDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -129,6 +130,24 @@ struct misketPageFamily_t {
     using usbWebUiSelectDialog_t = misketUiUsbWebUiSelectDialog_t;
     // The web interface is switched only through COM1 to COM4, USB1, USB2.
     static bool webUiPortPhysical(port_t p) { return unsigned(p) < 6; }
+    // Ethernet and WiFi.
+    using ethernetSource_t = vorn_common_qt::misketEthernetConfigSource_t;
+    using wiFiState_t = vorn_common_qt::misketWiFiState_t;
+    using wiFiRole_t = vorn_common_qt::misketWiFiRole_t;
+    using wiFiSecurity_t = vorn_common_qt::misketWiFiSecurity_t;
+    using wiFiClientAp_t = vorn_common_qt::misketWiFiClientAp_t;
+    using wiFiPasskeyDialog_t = misketUiWiFiPasskeyDialog_t;
+    static QString ethernetSourceName(ethernetSource_t s) { return vorn_common_qt::toString(s); }
+    static QString wiFiRoleName(wiFiRole_t r) { return vorn_common_qt::toString(r); }
+    static QString wiFiSecurityName(wiFiSecurity_t s) { return vorn_common_qt::toString(s); }
+
+    // Bluetooth: the receiver port of its Bluetooth link.
+    static constexpr port_t portBluetooth = vorn_common_qt::misketPortBluetooth;
+
+    // NTRIP client and 1PPS output.
+    using ntripStream_t = vorn_common_qt::misketNtripStream_t;
+    static constexpr vorn_common_qt::misketNtripMode_t modeGeneral{0};
+    using ppsConfig_t = vorn_common_qt::misketPpsConfig_t;
 };
 
 } // namespace vorn_common_qt_gui

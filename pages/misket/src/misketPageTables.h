@@ -139,6 +139,41 @@ struct misketPageTables_t {
     static constexpr const char* webUiPackageSuffix = "vwp";
     static constexpr const char* webUiCaption = "Open Misket Web UI Package";
     static constexpr const char* webUiFilter = "Misket Web UI Packages (*.%1);;All Files (*)";
+    // Ethernet and WiFi. The WiFi bands offered, in GHz; an SSID (at most
+    // 32 bytes in 802.11) and a WPA passphrase (8 - 63 characters) go into
+    // receiver commands; the passkey dialog takes at most 25 characters.
+    static constexpr double wiFiBands[] = {2.4, 5.0};
+    static constexpr int ssidMinLength = 1;
+    static constexpr int ssidMaxLength = 32;
+    static constexpr int wiFiPasskeyMinLength = 8;
+    static constexpr int wiFiPasskeyMaxLength = 63;
+    static constexpr int wiFiClientPasskeyMaxLength = 25;
+    static constexpr const char* addressErrors[] = {
+        "IP Address is invalid", "Netmask must be a valid IP address", "Gateway must be a valid IP address",
+        "DNS Server 1 must be a valid IP address", "DNS Server 2 must be a valid IP address"};
+
+    // Bluetooth: a PIN of 1 - 16 characters (Bluetooth's own limit).
+    static constexpr const char* bluetoothPinWhat = "Bluetooth PIN";
+    static constexpr int bluetoothPinMaxLength = 16;
+
+    // NTRIP client. Its state is asked for every ntripStateQueryMs while the
+    // page is shown. A host is a DNS name (at most 253 characters); a mount
+    // point travels in at most 80.
+    static constexpr int ntripStateQueryMs = 1000;
+    static constexpr const char* ntripHostWhat = "Host";
+    static constexpr int ntripHostMaxLength = 253;
+    static constexpr const char* ntripUsernameWhat = "Username";
+    static constexpr const char* ntripPasswordWhat = "Password";
+    static constexpr int ntripTextMaxLength = 80;
+    static constexpr const char* ntripMountPointWhat = "Mount point";
+    static constexpr int ntripMountPointMaxLength = 80;
+    static constexpr const char* ntripPortError = "Port must be 0 - 65535";
+
+    // 1PPS output.
+    static constexpr range_t<unsigned> ppsWidth{0, 1600000, "Pulse width must be "};
+    static constexpr range_t<unsigned> ppsInterval{1, 32768, "Interval must be "};
+    static constexpr range_t<unsigned> ppsSignalDelay{0, 32768, "Signal delay must be "};
+    static constexpr range_t<unsigned> ppsChipDelay{0, 999999, "Chip delay must be "};
 };
 } // namespace vorn_common_qt_gui
 

@@ -126,6 +126,8 @@ private slots:
         QVERIFY(f.w("wqlNtripStatusGroup")->isHidden());
         QCOMPARE(f.edit("elevationMaskLineEdit")->property("keypadType").toString(), QString("numeric"));
         QCOMPARE(f.edit("pdopLineEdit")->property("keypadPrompt").toString(), QString("Maximum PDOP"));
+        // no PRN can be typed before the receiver reported its SBAS mode
+        QVERIFY(!f.edit("prn1LineEdit")->isEnabled());
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         QVERIFY(sentTypes(f).isEmpty());
@@ -144,6 +146,7 @@ private slots:
         QCOMPARE(f.text("setLabel"), YesString);
         QCOMPARE(f.edit("rapidRecoveryFomLineEdit")->text(), QString("020"));
         QCOMPARE(f.text("sbasModeLabel"), QString("Manual"));
+        QVERIFY(f.edit("prn1LineEdit")->isEnabled());
         QCOMPARE(f.text("prn2Label"), QString("138"));
         QCOMPARE(f.text("prn3Label"), NoDataString);
         QCOMPARE(f.edit("prn3LineEdit")->text(), QString("000"));

@@ -1,5 +1,6 @@
 #include "vorn-common-qt/portConfig.h"
 #include "vorn-common-qt/strings.h"
+#include "vorn-wire/ntrip_types.h"
 
 #include "zqconfig/config.h"
 
@@ -171,5 +172,17 @@ QString netPortConfigString(const netPortCfg_t& cfg)
     }
     return s;
 }
+
+QString ntripCarrierDesc(ntripCarrier_t v)
+{
+    return QString::fromLatin1(vorn::ntripDisplayText(vorn::ntripCarrierType_t(v)));
+}
+
+QString ntripSolutionDesc(ntripSolution_t v)
+{
+    return QString::fromLatin1(vorn::ntripDisplayText(vorn::ntripSolutionType_t(v)));
+}
+
+QString ntripAuthDesc(ntripAuth_t v) { return QString::fromLatin1(vorn::ntripDisplayText(vorn::ntripAuthType_t(v))); }
 
 } // namespace vorn_common_qt

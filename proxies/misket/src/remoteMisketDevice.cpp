@@ -179,11 +179,13 @@ const dispatchTable_t<remoteMisketDevice_t::private_t>& remoteMisketDevice_t::pr
         store<misketNtripConfigMsg_t>(&P::ntripConfig, &misketNtripConfigMsg_t::config, &D::ntripConfigUpdated),
         store<misketNtripStateMsg_t>(&P::ntripState, &misketNtripStateMsg_t::state, &D::ntripStateUpdated),
         onMessage<misketNtripStreamMsg_t, P>([](P& p, misketNtripStreamMsg_t& m) {
+            p.ntripStreamIndex.emplace(m.stream.mountPoint, p.ntripStreams.size());
             p.ntripStreams.append(m.stream);
             emit p.owner()->ntripStreamUpdated(m.stream);
         }),
         onId<P>(misketNtripTableStartMsg_t::messageId, [](P& p) {
             p.ntripStreams.clear();
+            p.ntripStreamIndex.clear();
             emit p.owner()->ntripStreamsCleared();
         }),
         onMessage<misketOutputMsg_t, P>([](P& p, misketOutputMsg_t& m) {

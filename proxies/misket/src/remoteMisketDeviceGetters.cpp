@@ -235,10 +235,8 @@ const misketMessageOutput_t* remoteMisketDevice_t::messageOutput(misketPort_t po
 }
 const misketNtripStream_t* remoteMisketDevice_t::ntripStream(const std::string& mountPoint) const
 {
-    for (const auto& s : d_->ntripStreams)
-        if (s.mountPoint == mountPoint)
-            return &s;
-    return nullptr;
+    const auto i = d_->ntripStreamIndex.find(mountPoint);
+    return i == d_->ntripStreamIndex.end() ? nullptr : &d_->ntripStreams.at(i->second);
 }
 
 bool remoteMisketDevice_t::makeWqlIpLogin(std::string* out) const

@@ -10,6 +10,7 @@
 #include "vorn-proxy-common/dispatchTable.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace vorn_common_qt {
 
@@ -144,6 +145,8 @@ struct remoteMisketDevice_t::private_t {
     geofence_t geofence;
     measUse_t measUse;
     QList<misketNtripStream_t> ntripStreams;
+    // The position of each mount point's first stream in ntripStreams.
+    std::unordered_map<std::string, qsizetype> ntripStreamIndex;
     QMap<std::string, unsigned int> profiles;
     QMap<misketPort_t, misketSerialPortConfig_t> serialConfigs;
     QMap<misketPort_t, bool> rs232Modes;

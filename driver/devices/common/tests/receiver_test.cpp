@@ -332,6 +332,31 @@ TEST_F(receiver_fixture, SilentInputMakesTheWatchdogStartOver)
     EXPECT_TRUE(dev.connected);
 }
 
+// The ping went out while the receiver was silent; its streams come back
+// without an answer to it. The watchdog has nothing lost to restart, but the
+// link is down: it pings again, at the settings that carry the streams,
+// until the answer brings the link back.
+TEST_F(receiver_fixture, StreamsWithoutAPingAnswerArePingedUntilTheLinkIsBack)
+{
+    connect();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (dev.connected && std::chrono::steady_clock::now() < deadline)
+        g_main_context_iteration(nullptr, TRUE);
+    ASSERT_FALSE(dev.connected);
+    ctl.sent.clear();
+    const std::string pos = frame("POS", "1");
+    const auto again = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n") < 2 && std::chrono::steady_clock::now() < again) {
+        dev.decode(vorn::gettstamp_sys(), static_cast<unsigned>(pos.size()),
+                   reinterpret_cast<const unsigned char*>(pos.data()), out);
+        g_main_context_iteration(nullptr, TRUE);
+    }
+    EXPECT_GE(std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n"), 2);
+    EXPECT_FALSE(dev.connected);
+    feed(frame("PING", "A"));
+    EXPECT_TRUE(dev.connected);
+}
+
 TEST(ReceiverSlowLink, BadBaudReportedOnConnectionBelowTheFamilyLimit)
 {
     for (unsigned baud : {9600u, 38400u}) {

@@ -126,6 +126,28 @@ TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
     EXPECT_TRUE(serve_until([&] { return pings() >= 2; }, 2 * wait_ms));
 }
 
+// A receiver that answers the ping on its first serial port (the receiver
+// names it "1") gets the connection set-up like one on USB, and its link
+// comes back after the watchdog pinged it out of a silence.
+TEST_F(misket_stateful_e2e, AReceiverOnCom1IsSetUpAndComesBackAfterSilence)
+{
+    emu.set_port_name("1");
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return received("[OUTPUT]"); }, wait_ms)) << emu.received();
+    EXPECT_TRUE(serve_until([&] { return received("[DATUM]\r\n"); }, wait_ms)) << emu.received();
+
+    emu.fall_silent(true);
+    emu.clear_received();
+    EXPECT_TRUE(serve_until([&] { return received("[PING]\r\n"); }, 2 * wait_ms));
+    emu.fall_silent(false);
+    const std::size_t from = client.history().size();
+    emu.clear_received();
+    EXPECT_TRUE(serve_until([&] { return active(from); }, 2 * wait_ms)) << emu.received();
+    EXPECT_TRUE(serve_until([&] { return received("[DATUM]\r\n"); }, 2 * wait_ms)) << emu.received();
+}
+
 TEST_F(misket_stateful_e2e, AGlonassAlmanacReachesTheServersStoreAndTheApplication)
 {
     start();

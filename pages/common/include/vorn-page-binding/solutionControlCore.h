@@ -11,6 +11,7 @@
 // the page's Designer form. The family's Q_OBJECT page owns the core and
 // forwards its Apply, Reset and Query slots.
 
+#include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -258,15 +259,14 @@ template <typename Family, typename Form>
 void solutionControlCore_t<Family, Form>::updateSbasPrns()
 {
     sbasPrns->update();
-    if (!proxy->sbasPrnsValid())
-        for (QLineEdit* e : prnEdits)
-            e->setEnabled(false);
+    checkSbasMode();
 }
 
 template <typename Family, typename Form>
 void solutionControlCore_t<Family, Form>::checkSbasMode()
 {
-    const bool manual = form.sbasModeCombo->currentIndex() <= 0;
+    // Manual PRNs are edited only once the receiver has reported its mode.
+    const bool manual = form.sbasModeCombo->isEnabled() && form.sbasModeCombo->currentIndex() == 0;
     for (QLineEdit* e : prnEdits)
         e->setEnabled(manual);
 }
@@ -347,13 +347,7 @@ void solutionControlCore_t<Family, Form>::updateState()
 template <typename Family, typename Form>
 void solutionControlCore_t<Family, Form>::updateActivity()
 {
-    if (!proxy->ntripActivityValid())
-        return;
-    const auto& a = proxy->ntripActivity();
-    form.activityLabel->setText(QString::fromStdString(a.message));
-    const auto seconds = qint64(a.time);  // cut toward zero, never rounded up
-    form.activityTimeLabel->setText(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::TextDate) +
-                                    vorn_common_qt::utcString);
+    showNtripActivity(proxy, form.activityLabel, form.activityTimeLabel);
 }
 
 template <typename Family, typename Form>

@@ -98,6 +98,11 @@ QString netProtocolString(int protocol);
 // "115200 8N1", "TCP Connect host:port", ...
 QString serialPortConfigString(const serialPortCfg_t& cfg);
 QString netPortConfigString(const netPortCfg_t& cfg);
+// The NTRIP source-table enumerations, with the texts the driver side's
+// source-table reader gives them ("L1L2", "Network", "Digest", "Unknown").
+QString ntripCarrierDesc(ntripCarrier_t v);
+QString ntripSolutionDesc(ntripSolution_t v);
+QString ntripAuthDesc(ntripAuth_t v);
 
 } // namespace vorn_common_qt
 

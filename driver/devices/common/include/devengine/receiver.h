@@ -128,8 +128,7 @@ public:
         input_timer.start(timing.input_ms);
         forward_timer.start(timing.forward_ms);
         profile_timer.start(timing.profile_ms);
-        typename Traits::ping_builder_t ping(this);
-        push_cmd_dev(ping, out);
+        push_ping(out);
     }
 
     void query(list_t& out) override
@@ -478,6 +477,11 @@ protected:
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
+    void push_ping(list_t& out)
+    {
+        typename Traits::ping_builder_t ping(this);
+        push_cmd_dev(ping, out);
+    }
     void reset_state()
     {
         general_settings_dirty = false;
@@ -558,10 +562,18 @@ private:
         bool lost = false;
         for (unsigned kind : Traits::watched_inputs)
             lost = lost || input_lost(this->input_times, vorn::gettstamp_sys(), {kind}, timing.input_silence_s);
-        if (!lost && !relink_due_)
-            return;
-        relink_due_ = false;
         list_t out;
+        if (!lost && !relink_due_) {
+            // The streams flow but the ping's answer never came (the
+            // receiver was silent when it went out): ask again, at the
+            // serial settings that carry the streams.
+            if (!this->connected && !update_active_) {
+                push_ping(out);
+                send(out);
+            }
+            return;
+        }
+        relink_due_ = false;
         init(out);
         send(out);
     }

@@ -1,0 +1,28 @@
+#ifndef VORN_GUI_MISKET_MISKETUIWIFIPASSKEYDIALOG_H
+#define VORN_GUI_MISKET_MISKETUIWIFIPASSKEYDIALOG_H
+
+#include <QDialog>
+
+namespace vorn_common_qt_gui {
+
+// The passkey of a secured access point, typed by the operator; read by
+// the page that shows the dialog once it is accepted. Sends nothing.
+class misketUiWiFiPasskeyDialog_t : public QDialog {
+    Q_OBJECT
+public:
+    explicit misketUiWiFiPasskeyDialog_t(QWidget* parent);
+    ~misketUiWiFiPasskeyDialog_t() override;
+
+    // The passkey as typed, not trimmed.
+    QString passkey() const;
+    // Empties the edit, which disables OK.
+    void clearPasskey();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
