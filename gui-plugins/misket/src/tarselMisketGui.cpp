@@ -7,11 +7,17 @@
 #include "vorn-gui-misket/misketUiPpsConfiguration.h"
 #include "vorn-gui-misket/misketUiCorrectionsReceiver.h"
 #include "vorn-gui-misket/misketUiDifferentialConfiguration.h"
+#include "vorn-gui-misket/misketUiExtendedNavInfo.h"
+#include "vorn-gui-misket/misketUiFirmwareUpdate.h"
 #include "vorn-gui-misket/misketUiNavigationMode.h"
 #include "vorn-gui-misket/misketUiOutputMessages.h"
 #include "vorn-gui-misket/misketUiPortConfiguration.h"
+#include "vorn-gui-misket/misketUiReceiverInformation.h"
+#include "vorn-gui-misket/misketUiRestart.h"
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
+#include "vorn-gui-misket/misketUiSettingsProfiles.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
+#include "vorn-gui-misket/misketUiWebInterface.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
 #include <vorn-common-qt/remotePort.h>
@@ -59,9 +65,18 @@ const std::vector<menuEntry_t>& menuEntries()
         {"Differential Configuration...", makePage<misketUiDifferentialConfiguration_t>},
         {"Navigation Modes...", makePage<misketUiNavigationMode_t>},
         {"Antenna Information...", makePage<misketUiAntennaIdentification_t>},
+        // Status and maintenance, and the receiver's connections.
+        {"Settings Profiles...", makePage<misketUiSettingsProfiles_t>},
         {"Ethernet/WiFi Settings...", makePage<misketUiEthernetConfiguration_t>},
         {"NTRIP (WQL OTI) Settings...", makePage<misketUiNtripSettings_t>},
+        {"Web Interface Settings...", makePage<misketUiWebInterface_t>},
         {"Bluetooth Settings...", makePage<misketUiBluetoothConfiguration_t>},
+        {"Restart...", makePage<misketUiRestart_t>},
+        {"", nullptr},
+        {"Firmware Update...", makePage<misketUiFirmwareUpdate_t>},
+        {"", nullptr},
+        {"Receiver Information...", makePage<misketUiReceiverInformation_t>},
+        {"Extended Nav Info...", makePage<misketUiExtendedNavInfo_t>},
     };
     return entries;
 }

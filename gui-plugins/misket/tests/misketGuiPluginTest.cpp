@@ -47,9 +47,20 @@ private slots:
         QCOMPARE(gui->parent(), &window);
         gui->setDevice(f.dev);
         QStringList titles;
-        for (QAction* a : gui->menu()->actions())
-            titles << a->text();
+        QStringList menu;
+        for (QAction* a : gui->menu()->actions()) {
+            menu << (a->isSeparator() ? QString("-") : a->text());
+            if (!a->isSeparator())
+                titles << a->text();
+        }
         QVERIFY(titles.contains("Solution Control..."));
+        // The maintenance pages close the menu: restart, the firmware update
+        // between separators, then the receiver's status.
+        const QStringList tail = {"Restart...", "-", "Firmware Update...", "-", "Receiver Information...",
+                                  "Extended Nav Info..."};
+        QCOMPARE(menu.mid(menu.size() - tail.size()), tail);
+        QVERIFY(titles.contains("Settings Profiles..."));
+        QVERIFY(titles.contains("Web Interface Settings..."));
         for (const char* t : {"1PPS Configuration...", "Ethernet/WiFi Settings...", "NTRIP (WQL OTI) Settings...",
                               "Bluetooth Settings..."})
             QVERIFY2(titles.contains(t), t);

@@ -10,6 +10,12 @@
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
 #include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
+#include "vorn-gui-misket/misketUiFirmwareSelection.h"
+#include "vorn-gui-misket/misketUiFirmwareVersionDisplay.h"
+#include "vorn-gui-misket/misketUiProfileTransfer.h"
+#include "vorn-gui-misket/misketUiWebInterface.h"
+#include "vorn-gui-misket/misketVersionWarnDialog.h"
+#include "vorn-message-misket/misketFirmwareFile.h"
 #include "vorn-gui-misket/misketUiWiFiPasskeyDialog.h"
 #include "vorn-gui-misket/misketUiDtmWarnDialog.h"
 #include "vorn-gui-misket/misketUiPhysicalPortConfigDialog.h"
@@ -94,6 +100,39 @@ struct misketPageFamily_t {
     static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchAuto;
     using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
 
+    // Status and maintenance pages.
+    using versionWarnDialog_t = misketVersionWarnDialog_t;
+    using firmwareVersionDisplay_t = misketUiFirmwareVersionDisplay_t;
+    using package_t = misketUiFirmwarePackage_t;
+    using record_t = vorn_common_qt::misketFirmwareScanRecord_t;
+    using firmwareSelector_t = misketUiFirmwareSelector_t;
+    using usbFirmwareSelectDialog_t = misketUiUsbFirmwareSelectDialog_t;
+    using firmwareComponent_t = vorn_common_qt::misketFirmwareComponent_t;
+    using firmwareUpdateComponent_t = vorn_common_qt::misketFirmwareUpdateComponent_t;
+    using firmwareUpdateProgress_t = vorn_common_qt::misketFirmwareUpdateProgress_t;
+    static constexpr int firmwareProductCode = 7;
+    static void scanFile(const QString& path, QList<record_t>& records, int productCode)
+    {
+        vorn_common_qt::misketFirmwareScanFile(path, records, productCode);
+    }
+    static void scanDir(const QString& dir, QStringList& files, QList<record_t>& records, int productCode)
+    {
+        vorn_common_qt::misketFirmwareScanDir(dir, files, records, productCode);
+    }
+    static QString firmwareComponentName(firmwareComponent_t c) { return vorn_common_qt::misketFirmwareComponentString(c); }
+    static QString firmwareStatusName(vorn_common_qt::misketFirmwareUpdateStatus_t s)
+    {
+        return vorn_common_qt::misketFirmwareUpdateStatusString(s);
+    }
+    // COM1 to COM4, USB1 and USB2; ETH1 to ETH8 only when reached by TCP.
+    static bool firmwarePortDirect(port_t p) { return unsigned(p) <= 5; }
+    static bool firmwarePortNetwork(port_t p) { return unsigned(p) >= 7 && unsigned(p) <= 14; }
+    using profileDumper_t = misketUiProfileDumper_t;
+    using profileLoader_t = misketUiProfileLoader_t;
+    using usbProfileListDialog_t = misketUiUsbProfileListDialog_t;
+    using usbWebUiSelectDialog_t = misketUiUsbWebUiSelectDialog_t;
+    // The web interface is switched only through COM1 to COM4, USB1, USB2.
+    static bool webUiPortPhysical(port_t p) { return unsigned(p) < 6; }
     // Ethernet and WiFi.
     using ethernetSource_t = vorn_common_qt::misketEthernetConfigSource_t;
     using wiFiState_t = vorn_common_qt::misketWiFiState_t;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace vorn_common_qt_gui {
 
@@ -90,6 +91,54 @@ struct misketPageTables_t {
     static constexpr const char* customIdError = "Custom satellite ID must be a number";
     static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
 
+    // Status and maintenance pages.
+    // The oldest navigation firmware the pages accept without a warning.
+    static inline const std::vector<unsigned> minimumNavVersion{6, 0, 0};
+    static constexpr const char* const sbasSourceNames[] = {"WAAS", "WAAS Test Mode", "WQL (W1)", "RTCM1", "RTCM9",
+                                                            "EGNOS", "MSAS", "GAGAN", "WQL (W2)", "WQL (W3)"};
+    static constexpr const char* const rtkFormatNames[] = {
+        "RTK 5B",           "Reserved",           "RTCM 18/19",      "RTCM 20/21",  "CMR",    "CMR+",
+        "RTCM3-L1 Compact", "RTCM3-L1 Full",      "RTCM3-Dual Compact", "RTCM3-Dual Full", "RTCM3.2 MSM", "RTK 62"};
+    static constexpr const char* const navFailureTexts[] = {
+        "Unknown",
+        "Navigation solution available",
+        "Too few measurements for navigation initialization",
+        "Initialization failed",
+        "Navigation initialization completing",
+        "Too few measurements for navigation",
+        "Navigation PDOP too high",
+        "No velocity solution",
+        "Navigation update too large",
+        "Export height/velocity limits exceeded"};
+    static constexpr const char* const datumNames[] = {"WGS84", "ITRF 2020", "Non default"};
+    // Geoid 0 is no geoid.
+    static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
+    // Firmware packages: the USB list's version columns, by component.
+    static constexpr int usbPackageColumns[] = {0, 1, 2, 4, 5, 6};
+    static constexpr const char* firmwareCaption = "Open Misket Firmware";
+    static constexpr const char* firmwareFilter = "Misket Firmware Files (*.%1);;All Files (*)";
+    static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid Misket firmware";
+    static constexpr const char* firmwareSuccessBoxText = "Firmware update complete.  Press OK to power cycle the receiver";
+    static constexpr const char* firmwareFailureBoxText =
+        "Update of one or more firmware components failed.  Press OK to power cycle the receiver then retry.";
+    static constexpr const char* firmwareDisabledText =
+        "Firmware updates must be performed over the receiver's serial, USB, or TCP interfaces.";
+    static constexpr const char* firmwareRunningText =
+        "Firmware update in progress.  Do not turn off the receiver or unplug the USB device.";
+    static constexpr const char* firmwareDoneText = "Firmware update complete.  Cycle power to the receiver.";
+    static constexpr const char* firmwareFailedText =
+        "Update of one or more firmware components failed.  Cycle power to the receiver and retry.";
+    // Settings profile files.
+    static constexpr const char* profilePrefix = "profile_";
+    static constexpr const char* profileSuffix = "misket";
+    static constexpr const char* profileFilter = "Misket Profile (*.misket);;All Files (*)";
+    static constexpr const char* profileSaveCaption = "Save Misket Profile";
+    static constexpr const char* profileOpenCaption = "Open Misket Profile";
+    static constexpr int profileNameMaxLength = 64;
+    // Web-interface packages.
+    static constexpr const char* webUiPackageSuffix = "vwp";
+    static constexpr const char* webUiCaption = "Open Misket Web UI Package";
+    static constexpr const char* webUiFilter = "Misket Web UI Packages (*.%1);;All Files (*)";
     // Ethernet and WiFi. The WiFi bands offered, in GHz; an SSID (at most
     // 32 bytes in 802.11) and a WPA passphrase (8 - 63 characters) go into
     // receiver commands; the passkey dialog takes at most 25 characters.

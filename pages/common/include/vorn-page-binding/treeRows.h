@@ -4,9 +4,14 @@
 // Tables of a page kept in step with a list the receiver reports: each row
 // a top-level item of one item class.
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace vorn_common_qt_gui {
+
+// A list the operator may sort shows its rows in the order they came until
+// a column header is clicked.
+inline void keepArrivalOrder(QTreeWidget* tree) { tree->header()->setSortIndicator(-1, Qt::AscendingOrder); }
 
 // The first top-level item for which match holds, nullptr when none does.
 template <typename Item, typename Match>

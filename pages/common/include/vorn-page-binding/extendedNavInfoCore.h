@@ -1,0 +1,137 @@
+#ifndef VORN_PAGE_BINDING_EXTENDEDNAVINFOCORE_H
+#define VORN_PAGE_BINDING_EXTENDEDNAVINFOCORE_H
+
+// The receiver's extended navigation record, read only, aged: 2000 ms after
+// the last record every value falls back to "no data". Family gives the
+// proxy and, in its tables, the name tables of the correction sources,
+// failure codes, datums and geoids.
+
+#include "vorn-common-qt/strings.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <iterator>
+
+namespace vorn_common_qt_gui {
+
+// The name at index i of a table, or "unknown" past its end.
+template <std::size_t N>
+QString tableName(const char* const (&table)[N], unsigned i)
+{
+    return i < N ? QString::fromLatin1(table[i]) : vorn_common_qt::UnknownString;
+}
+
+template <typename Family, typename Form>
+class extendedNavInfoCore_t {
+public:
+    using device_t = typename Family::device_t;
+    using tables = typename Family::tables;
+    static constexpr int staleMs = 2000;
+
+    extendedNavInfoCore_t(QWidget* page, device_t* proxy_) : proxy(proxy_)
+    {
+        form.setupUi(page);
+        stale.setSingleShot(true);
+        QObject::connect(proxy, &device_t::extendedNavInfoUpdated, &context, [this] { update(); });
+        QObject::connect(&stale, &QTimer::timeout, &context, [this] { clear(); });
+        update();
+    }
+
+    void update();
+    void clear();
+    QString correctionSourceText(unsigned type, unsigned index) const;
+    QString sbasSourceText(unsigned index) const;
+
+private:
+    device_t* proxy;
+    Form form;
+    QTimer stale;
+    QObject context;
+};
+
+template <typename Family, typename Form>
+void extendedNavInfoCore_t<Family, Form>::update()
+{
+    using namespace vorn_common_qt;
+    if (!proxy->extendedNavInfoValid()) {
+        clear();
+        return;
+    }
+    const auto& n = proxy->extendedNavInfo();
+    auto& f = form;
+    const auto yesNo = [](bool b) { return b ? YesString : NoString; };
+    const auto mm = [](double m) { return QString::number(m * 1000.0, 'f', 0); };
+    const auto d4 = [](double v) { return QString::number(v, 'f', 4); };
+    f.gpsTimeLabel->setText(QString::number(n.gpsTimeOfWeek, 'f', 0));
+    f.gpsWeekLabel->setText(QString::number(n.gpsWeek));
+    f.navValidLabel->setText(yesNo(n.navValid));
+    f.sourceTypeLabel->setText(correctionSourceText(unsigned(n.navMode), unsigned(n.navSource)));
+    f.datumLabel->setText(tableName(tables::datumNames, unsigned(n.datum)) + "/" +
+                          (unsigned(n.geoid) == 0 ? NoneString : tableName(tables::geoidNames, unsigned(n.geoid))));
+    f.stationIdLabel->setText(QString::number(n.dgpsStationId));
+    f.failureCodeLabel->setText(QString::number(n.failureCode) + ":" +
+                                tableName(tables::navFailureTexts, n.failureCode));
+    f.rapidRecoveryLabel->setText(yesNo(n.rapidRecovery));
+    // The record carries no ambiguity flag: the row claims nothing.
+    f.starfireAmbiguitiesLabel->setText(NoDataString);
+    f.setDeltaNorthLabel->setText(mm(n.tideNorth));
+    f.setDeltaEastLabel->setText(mm(n.tideEast));
+    f.setDeltaUpLabel->setText(mm(n.tideUp));
+    f.latErrorLabel->setText(d4(n.latitudeStdDev));
+    f.lonErrorLabel->setText(d4(n.longitudeStdDev));
+    f.heightErrorLabel->setText(d4(n.heightStdDev));
+    f.velocityNorthLabel->setText(d4(n.velocityNorth));
+    f.velocityEastLabel->setText(d4(n.velocityEast));
+    f.velocityUpLabel->setText(d4(n.velocityUp));
+    stale.start(staleMs);
+}
+
+template <typename Family, typename Form>
+void extendedNavInfoCore_t<Family, Form>::clear()
+{
+    auto& f = form;
+    for (QLabel* l : {f.gpsTimeLabel, f.gpsWeekLabel, f.navValidLabel, f.sourceTypeLabel, f.datumLabel,
+                      f.stationIdLabel, f.failureCodeLabel, f.rapidRecoveryLabel, f.starfireAmbiguitiesLabel,
+                      f.setDeltaUpLabel, f.setDeltaEastLabel, f.setDeltaNorthLabel, f.latErrorLabel, f.lonErrorLabel,
+                      f.heightErrorLabel, f.velocityNorthLabel, f.velocityEastLabel, f.velocityUpLabel})
+        l->setText(vorn_common_qt::NoDataString);
+}
+
+// "index:name", the name chosen by the source type: SBAS and L-band
+// services (1, 2, 8) or RTK formats (3 to 7); type 0 is no source.
+template <typename Family, typename Form>
+QString extendedNavInfoCore_t<Family, Form>::correctionSourceText(unsigned type, unsigned index) const
+{
+    if (type == 0)
+        return vorn_common_qt::NoneString;
+    QString name;
+    if (type == 1 || type == 2 || type == 8)
+        name = sbasSourceText(index);
+    else if (type >= 3 && type <= 7)
+        name = tableName(tables::rtkFormatNames, index);
+    else
+        name = vorn_common_qt::UnknownString;
+    return QString::number(index) + ":" + name;
+}
+
+// The correction-service entries carry how the service arrives: over the
+// air or over the Internet.
+template <typename Family, typename Form>
+QString extendedNavInfoCore_t<Family, Form>::sbasSourceText(unsigned index) const
+{
+    QString name = tableName(tables::sbasSourceNames, index);
+    if ((index == 2 || index == 8) && proxy->starfireSourceValid()) {
+        const unsigned source = unsigned(proxy->starfireSource());
+        if (source == 0)
+            name += " OTA";
+        else if (source == 1)
+            name += " OTI";
+    }
+    return name;
+}
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef VORN_GUI_MISKET_MISKETUIEXTENDEDNAVINFO_H
+#define VORN_GUI_MISKET_MISKETUIEXTENDEDNAVINFO_H
+
+#include <QWidget>
+
+namespace vorn_common_qt {
+class remoteMisketDevice_t;
+}
+
+namespace vorn_common_qt_gui {
+
+// The receiver's extended navigation status; cleared when it goes stale.
+class misketUiExtendedNavInfo_t : public QWidget {
+    Q_OBJECT
+public:
+    explicit misketUiExtendedNavInfo_t(vorn_common_qt::remoteMisketDevice_t* proxy);
+    ~misketUiExtendedNavInfo_t() override;
+
+private slots:
+    void updateExtendedNavInfo();
+    void clearExtendedNavInfo();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
