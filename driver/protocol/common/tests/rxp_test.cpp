@@ -4,6 +4,7 @@
 // the declarative command builder and the CRC; random input never makes
 // the scanner read outside its buffer or stall.
 
+#include "chunked_scan.h"
 #include "fake_family.h"
 
 #include "fixtures.h"
@@ -58,36 +59,24 @@ found_t scan(const bytes& in, std::size_t chunk, client_t* c = nullptr)
     s.setMaxBinaryLen(1024);
     s.setMessageClient(c);
     found_t f;
-    bytes pending;
-    for (std::size_t at = 0; at < in.size(); at += chunk) {
-        pending.insert(pending.end(), in.begin() + static_cast<long>(at),
-                       in.begin() + static_cast<long>(std::min(in.size(), at + chunk)));
-        s.setData(pending.data(), static_cast<unsigned>(pending.size()));
-        while (s.dataUsedSize() < pending.size()) {
-            s.findNextMessage();
-            if (s.messageSize() == 0)
-                break;
-            switch (s.messageType()) {
-            case rxp::scan_frame: {
-                const frame_t* m = s.frameMessage();
-                f.items.push_back("frame " + *frame_t::id_to_name(m->msg_id()) + " "
-                                  + std::string(reinterpret_cast<const char*>(m->body()), m->body_len()));
-                break;
-            }
-            case rxp::scan_nmea:
-                f.items.push_back("nmea");
-                break;
-            case rxp::scan_antenna:
-                f.items.push_back("antenna");
-                break;
-            default:
-                break;
-            }
+    f.left = rxp_tests::scan_in_chunks(in, chunk, s, [&](scanner_t& s) {
+        switch (s.messageType()) {
+        case rxp::scan_frame: {
+            const frame_t* m = s.frameMessage();
+            f.items.push_back("frame " + *frame_t::id_to_name(m->msg_id()) + " "
+                              + std::string(reinterpret_cast<const char*>(m->body()), m->body_len()));
+            break;
         }
-        EXPECT_LE(s.dataUsedSize(), pending.size());
-        pending.erase(pending.begin(), pending.begin() + s.dataUsedSize());
-    }
-    f.left = pending.size();
+        case rxp::scan_nmea:
+            f.items.push_back("nmea");
+            break;
+        case rxp::scan_antenna:
+            f.items.push_back("antenna");
+            break;
+        default:
+            break;
+        }
+    });
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "dalrek/messages.h"
+#include "chunked_scan.h"
 #include "fixtures.h"
 
 using namespace dalrek;
@@ -91,31 +92,16 @@ std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.typ
 std::vector<seen_t> scan(const bytes& stream, std::size_t chunk, msgScanner_t& s)
 {
     std::vector<seen_t> out;
-    bytes pending;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t n = std::min(chunk, stream.size() - pos);
-        pending.insert(pending.end(), stream.begin() + static_cast<long>(pos),
-                       stream.begin() + static_cast<long>(pos + n));
-        pos += n;
-        s.setData(pending.data(), static_cast<unsigned>(pending.size()));
-        for (;;) {
-            s.findNextMessage();
-            if (s.messageType() == 1)
-                out.push_back({1, *msg_t::id_to_name(s.dalrekMessage()->msg_id())});
-            else if (s.messageType() == 2)
-                out.push_back({2, std::string(reinterpret_cast<const char*>(s.messageData()), s.messageSize())});
-            else if (s.messageType() == 3)
-                out.push_back({3, std::to_string(s.ntripRecordType())});
-            else
-                EXPECT_EQ(s.dalrekMessage(), nullptr);
-            if (s.messageSize() == 0 || s.dataUsedSize() >= pending.size())
-                break;
-        }
-        pending.erase(pending.begin(), pending.begin() + s.dataUsedSize());
-        if (pos >= stream.size() && (pending.empty() || s.messageSize() == 0))
-            break;
-    }
+    rxp_tests::scan_in_chunks(stream, chunk, s, [&](msgScanner_t& s) {
+        if (s.messageType() == 1)
+            out.push_back({1, *msg_t::id_to_name(s.dalrekMessage()->msg_id())});
+        else if (s.messageType() == 2)
+            out.push_back({2, std::string(reinterpret_cast<const char*>(s.messageData()), s.messageSize())});
+        else if (s.messageType() == 3)
+            out.push_back({3, std::to_string(s.ntripRecordType())});
+        else
+            EXPECT_EQ(s.dalrekMessage(), nullptr);
+    });
     return out;
 }
 

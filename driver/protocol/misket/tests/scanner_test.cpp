@@ -7,6 +7,8 @@
 #include "misket/messages.h"
 
 using namespace misket;
+#include "chunked_scan.h"
+
 using fixtures::bytes;
 
 namespace {
@@ -23,38 +25,26 @@ std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.typ
 std::vector<seen_t> scan(const bytes& stream, std::size_t chunk, msgScanner_t& s)
 {
     std::vector<seen_t> out;
-    bytes pending;
-    std::size_t pos = 0;
-    while (pos < stream.size() || !pending.empty()) {
-        const std::size_t n = std::min(chunk, stream.size() - pos);
-        pending.insert(pending.end(), stream.begin() + static_cast<long>(pos), stream.begin() + static_cast<long>(pos + n));
-        pos += n;
-        s.setData(pending.data(), static_cast<unsigned>(pending.size()));
-        do {
-            s.findNextMessage();
-            const std::string t(reinterpret_cast<const char*>(s.messageData()), s.messageSize());
-            switch (s.messageType()) {
-            case 1:
-                out.push_back({1, *msg_t::id_to_name(s.misketMessage()->msg_id()) + "/" + std::to_string(s.misketMessage()->size())});
-                break;
-            case 2:
-                EXPECT_TRUE(s.nmeaFormat()->isValid());
-                out.push_back({2, t});
-                break;
-            case 3:
-                out.push_back({3, std::to_string(s.ntripRecordType()) + "/" + t});
-                break;
-            case 4:
-                out.push_back({4, s.lastAntName()});
-                break;
-            default:
-                break;
-            }
-        } while (s.messageSize() != 0 && s.dataUsedSize() < pending.size());
-        pending.erase(pending.begin(), pending.begin() + s.dataUsedSize());
-        if (pos >= stream.size() && s.messageSize() == 0)
+    rxp_tests::scan_in_chunks(stream, chunk, s, [&](msgScanner_t& s) {
+        const std::string t(reinterpret_cast<const char*>(s.messageData()), s.messageSize());
+        switch (s.messageType()) {
+        case 1:
+            out.push_back({1, *msg_t::id_to_name(s.misketMessage()->msg_id()) + "/" + std::to_string(s.misketMessage()->size())});
             break;
-    }
+        case 2:
+            EXPECT_TRUE(s.nmeaFormat()->isValid());
+            out.push_back({2, t});
+            break;
+        case 3:
+            out.push_back({3, std::to_string(s.ntripRecordType()) + "/" + t});
+            break;
+        case 4:
+            out.push_back({4, s.lastAntName()});
+            break;
+        default:
+            break;
+        }
+    });
     return out;
 }
 

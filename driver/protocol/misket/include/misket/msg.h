@@ -12,14 +12,7 @@
 
 namespace misket {
 
-using msg_t = rxp::basic_msg_t<family_t>;
-using bin_msg_t = rxp::basic_bin_msg_t<family_t>;
-using ascii_msg_t = rxp::basic_ascii_msg_t<family_t>;
-using msg_client_t = rxp::basic_msg_client_t<family_t>;
-using msg_info_t = rxp::basic_msg_info_t<family_t>;
-using msg_table_t = rxp::basic_msg_table_t<family_t>;
-template <msg_id_t Id>
-using registered_t = rxp::registered_t<family_t, Id>;
+#include "rxp/family_types.inc"
 
 // The frame scanner of a misket port.
 class msgScanner_t : public rxp::basic_scanner_t<family_t> {
