@@ -4,10 +4,8 @@
 // compass rose), and one satellite forecast for six hours, a day and a week
 // drawn into about 60 and 1920 columns.
 
-#include "tarsel/context.h"
-#include "tarsel/controllerContext.h"
-#include "tarsel/device.h"
-#include "tarsel/deviceStore.h"
+#include "seam_devices.h"
+
 #include "tarsel/qc/dlgAllErrorEllipse.h"
 #include "tarsel/qc/dlgErrorEllipse.h"
 #include "tarsel/qc/dlgGraphs.h"
@@ -17,16 +15,9 @@
 #include "tarsel/qc/headingDialogs.h"
 
 #include "vorn-common-qt/almanac.h"
-#include "vorn-common-qt/remoteController.h"
-#include "vorn-common-qt/strings.h"
-#include "vorn-common-qt/testSeam.h"
-#include "vorn-wire/codec.h"
 #include "vorn_common_qt_gui/forecastGraph.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <functional>
@@ -39,40 +30,17 @@ namespace {
 
 constexpr double rad = 3.14159265358979323846 / 180.0;
 
-struct fixture_t
+struct fixture_t : bench::seamDevices_t
 {
-    QTemporaryDir dir;
-    std::unique_ptr<context_t> context;
-    std::unique_ptr<testSeam_t> seam;
-    std::vector<device_t *> devices;
     std::vector<std::unique_ptr<QWidget>> dialogs;
 
     explicit fixture_t(int count)
+        : seamDevices_t(count, [](seamDevices_t &f, device_t *d, unsigned port) {
+              d->setPort(f.seam->controller()->port(port));
+          })
     {
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        context.reset(new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, ""));
-        context->stopClock();
-        seam.reset(new testSeam_t(context->controllerContext()->controller()));
-        seam->connectAndInitialize();
-        for (int i = 0; i < count; ++i) {
-            seam->addPort(unsigned(i), "PTY" + std::to_string(i + 1));
-            auto *device = new device_t(context.get(), "Simulator", nullptr);
-            device->initialize();
-            device->setDeviceName(QString("Sim %1").arg(i));
-            device->setPortId(unsigned(i));
-            deviceStore_t::instance()->addDevice(device);
-            seam->loadDevice(unsigned(i), deviceNameSim, "Sim");
-            device->setPort(seam->controller()->port(unsigned(i)));
-            devices.push_back(device);
-        }
     }
-    ~fixture_t()
-    {
-        dialogs.clear();
-        while (!deviceStore_t::instance()->devices().empty())
-            deviceStore_t::instance()->removeDevice(deviceStore_t::instance()->devices().front());
-    }
+    ~fixture_t() { dialogs.clear(); }
 
     template <typename D>
     D *open(QWidget *parent)
@@ -82,14 +50,6 @@ struct fixture_t
         QObject::connect(context.get(), &context_t::clockTimeout, d, &D::handleClockTimeout);
         d->show();
         return d;
-    }
-
-    void record(unsigned port, std::uint32_t type, double now, const std::function<void(vorn_wire::writer_t &)> &fill)
-    {
-        std::vector<std::uint8_t> fields;
-        vorn_wire::writer_t w(fields);
-        fill(w);
-        seam->injectRecord(port, type, now, fields);
     }
 
     void feed(unsigned port, double t)
@@ -136,10 +96,6 @@ struct fixture_t
         }
     }
 };
-
-int argcCopy = 1;
-char name[] = "bench_qc";
-char *argvCopy[] = {name, nullptr};
 
 // Argument: which plots are open: 0 all, 1 the error ellipses, 2 the
 // graphs and QC graphs, 3 the compass roses, 4 the two main-window plots.
@@ -216,12 +172,4 @@ BENCHMARK(BM_SatelliteForecast)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argcCopy, argvCopy);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOffscreen(argc, argv, "bench_qc"); }

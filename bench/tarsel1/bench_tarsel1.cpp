@@ -3,23 +3,14 @@
 // devices are fed through the client library's test seam, so the figures are
 // the framework's own work.
 
-#include "tarsel/context.h"
-#include "tarsel/controllerContext.h"
-#include "tarsel/device.h"
-#include "tarsel/deviceStore.h"
+#include "seam_devices.h"
+
 #include "tarsel/dlgSatelliteSkyPlot.h"
 #include "tarsel/dlgScatterPlot.h"
 
-#include "vorn-common-qt/remoteController.h"
-#include "vorn-common-qt/strings.h"
-#include "vorn-common-qt/testSeam.h"
-#include "vorn-wire/codec.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
@@ -29,39 +20,17 @@ using namespace vorn_common_qt;
 
 namespace {
 
-struct fixture_t
+struct fixture_t : bench::seamDevices_t
 {
-    QTemporaryDir dir;
-    std::unique_ptr<context_t> context;
-    std::unique_ptr<testSeam_t> seam;
-    std::vector<device_t *> devices;
-
+    // Each device with its sky and scatter plots open.
     explicit fixture_t(int count)
+        : seamDevices_t(count, [](seamDevices_t &, device_t *device, unsigned) {
+              for (auto *page : device->pageGroup()->pages())
+                  if (qobject_cast<dlgSatelliteSkyPlot_t *>(page->widget())
+                      || qobject_cast<dlgScatterPlot_t *>(page->widget()))
+                      page->show();
+          })
     {
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        context.reset(new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, ""));
-        context->stopClock();
-        seam.reset(new testSeam_t(context->controllerContext()->controller()));
-        seam->connectAndInitialize();
-        for (int i = 0; i < count; ++i) {
-            seam->addPort(unsigned(i), "PTY" + std::to_string(i + 1));
-            auto *device = new device_t(context.get(), "Simulator", nullptr);
-            device->initialize();
-            device->setDeviceName(QString("Sim %1").arg(i));
-            device->setPortId(unsigned(i));
-            deviceStore_t::instance()->addDevice(device);
-            seam->loadDevice(unsigned(i), deviceNameSim, "Sim");
-            for (auto *page : device->pageGroup()->pages())
-                if (qobject_cast<dlgSatelliteSkyPlot_t *>(page->widget()) || qobject_cast<dlgScatterPlot_t *>(page->widget()))
-                    page->show();
-            devices.push_back(device);
-        }
-    }
-    ~fixture_t()
-    {
-        while (!deviceStore_t::instance()->devices().empty())
-            deviceStore_t::instance()->removeDevice(deviceStore_t::instance()->devices().front());
     }
 
     void feed(unsigned port, int satellites, double t)
@@ -93,10 +62,6 @@ struct fixture_t
         }
     }
 };
-
-int argcCopy = 1;
-char name[] = "bench_tarsel1";
-char *argvCopy[] = {name, nullptr};
 
 void BM_ClockTickTenDevices(benchmark::State &state)
 {
@@ -133,12 +98,4 @@ BENCHMARK(BM_SkyPlotRefresh60Satellites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argcCopy, argvCopy);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runOffscreen(argc, argv, "bench_tarsel1"); }
