@@ -13,6 +13,7 @@
 // `dump_reply_t`.
 
 #include "devengine/receiver.h"
+#include "devengine/settings_shapes.h"
 
 #include "rxp/builder.h"
 #include "rxp/ascii.h"
@@ -197,15 +198,7 @@ inline const std::string word_off = "OFF", word_slow = "SLOW", word_fast = "FAST
 inline const devengine::keyword_row_t<mode_msg_t::mode_t> mode_words[] = {
     {&word_off, mode_msg_t::off}, {&word_slow, mode_msg_t::slow}, {&word_fast, mode_msg_t::fast}};
 
-struct mode_setting_t {
-    using msg_t = mode_msg_t;
-    using view_t = mode_view_t;
-    using builder_t = mode_cmd_t;
-    static constexpr unsigned row = row_mode;
-    static constexpr auto reply_id = id_mode;
-    static constexpr bool profile_save = true;
-    static constexpr bool queried = true;
-    static constexpr const char* store_prefix = "";
+struct mode_setting_t : devengine::entry_t<mode_msg_t, mode_view_t, mode_cmd_t, row_mode, id_mode, true> {
     static bool read(const view_t& v, msg_t& m)
     {
         std::string w;
@@ -223,16 +216,8 @@ struct mode_setting_t {
 class device_t;
 // The level: a number in its range, written to the store after the mode
 // and replayed before it; each level taken is counted by the device.
-struct level_setting_t {
-    using msg_t = level_msg_t;
-    using view_t = level_view_t;
-    using builder_t = level_cmd_t;
-    static constexpr unsigned row = row_level;
-    static constexpr auto reply_id = id_level;
-    static constexpr bool profile_save = false;
-    static constexpr bool queried = true;
+struct level_setting_t : devengine::entry_t<level_msg_t, level_view_t, level_cmd_t, row_level, id_level, false> {
     static constexpr bool save_after_next = true;
-    static constexpr const char* store_prefix = "";
     static bool read(const view_t& v, msg_t& m) { return v.get_field(0, m.level) && m.level <= msg_t::max; }
     static bool write(const msg_t& m, builder_t& b)
     {
