@@ -1,0 +1,47 @@
+#ifndef VORN_GUI_DALREK_DALREKPAGETABLES_H
+#define VORN_GUI_DALREK_DALREKPAGETABLES_H
+
+// What the dalrek pages know of the receiver family: the ranges the
+// receiver accepts and the words of their error lines, the ports a page
+// offers and the family's own texts. Member names follow the misket
+// family's table, so that the shared page cores read either; a page the
+// family lacks needs none of that page's entries. Each page group keeps its
+// own block.
+
+#include "vorn-page-binding/submitSteps.h"
+
+#include <QString>
+
+namespace vorn_common_qt_gui {
+
+// Writes value into edit as "%1" with the field width, base and fill
+// character: width 3, base 10 and fill '0' turn 7 into 007.
+void setEditUInt(QLineEdit* edit, unsigned value, int fieldWidth, int base, QChar fill);
+
+struct dalrekPageTables_t {
+    // Antennas.
+    static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
+    static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant range must be "};
+    static constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
+    static constexpr const char* antennaNone = "NONE";
+    static constexpr const char* antennaAuto = "AUTO";
+    static constexpr int antennaTextMaxLength = 31;
+
+    // Differential modes: the station / site identifier range of each, by the
+    // mode's value (the mode combo's index); a mode outside the table passes.
+    static constexpr range_t<unsigned> stationIds[] = {
+        {0, 1023, "ZOD Site ID must be "},       {0, 1023, "RTCM Site ID must be "},
+        {0, 4095, "RTCMv3 Site ID must be "},    {1, 1023, "ZOD Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+        {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
+    };
+    // The ports a base sends its corrections on, in combo order: COM1 to ETH4.
+    static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr const char* baseNameWhat = "Base name";
+    static constexpr int baseNameMaxLength = 64;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
