@@ -14,10 +14,6 @@
 
 namespace vorn_common_qt_gui {
 
-// Writes value into edit as "%1" with the field width, base and fill
-// character: width 3, base 10 and fill '0' turn 7 into 007.
-void setEditUInt(QLineEdit* edit, unsigned value, int fieldWidth, int base, QChar fill);
-
 struct dalrekPageTables_t {
     // Antennas.
     static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
