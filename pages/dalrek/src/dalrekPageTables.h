@@ -34,6 +34,8 @@ struct dalrekPageTables_t {
     };
     // The ports a base sends its corrections on, in combo order: COM1 to ETH4.
     static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr const char* diffModeError = "Differential mode must be chosen";
+    static constexpr const char* basePortError = "Base output port must be chosen";
     static constexpr const char* baseNameWhat = "Base name";
     static constexpr int baseNameMaxLength = 64;
 };
