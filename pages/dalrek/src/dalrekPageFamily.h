@@ -7,79 +7,32 @@
 // own block.
 
 #include "dalrekPageTables.h"
+#include "dalrekServicePageFamily.h"
 
+#include "vorn-gui-dalrek/dalrekUiBasePositionDialog.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
-
-// Communication, output, status and maintenance pages.
-#include "vorn-gui-dalrek/dalrekUiDtmWarnDialog.h"
-#include "vorn-gui-dalrek/dalrekUiProfileTransfer.h"
-#include "vorn-gui-dalrek/dalrekUiWebInterface.h"
-#include "vorn-gui-dalrek/dalrekVersionWarnDialog.h"
 
 namespace vorn_common_qt_gui {
 
-struct dalrekPageFamily_t {
+struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     using device_t = vorn_common_qt::remoteDalrekDevice_t;
     using tables = dalrekPageTables_t;
 
-    // NTRIP client, WQL control and solution control.
-    using ntripConfig_t = vorn_common_qt::dalrekNtripConfig_t;
-    using ntripStream_t = vorn_common_qt::dalrekNtripStream_t;
-    static constexpr vorn_common_qt::dalrekNtripAutoConnect_t autoConnectOff{0};
-    static constexpr vorn_common_qt::dalrekNtripAutoConnect_t autoConnectClient{1};
-    static constexpr vorn_common_qt::dalrekNtripDevice_t deviceEthernet{0};
-    static constexpr vorn_common_qt::dalrekNtripAuth_t authDigest{1};
-    static constexpr vorn_common_qt::dalrekNtripSource_t modeGeneral{0};
-    static constexpr vorn_common_qt::dalrekNtripSource_t modeClient{1};
-    using serviceSource_t = vorn_common_qt::dalrekStarfireSource_t;
-    static constexpr serviceSource_t sourceSatellite = serviceSource_t(0);
-    static constexpr serviceSource_t sourceInternet = serviceSource_t(1);
-    using geoidalModel_t = vorn_common_qt::dalrekGeoidalModel_t;
-    using datumConfig_t = vorn_common_qt::dalrekDatumConfig_t;
-    using outputDatum_t = vorn_common_qt::dalrekOutputDatum_t;
-    using correctionType_t = vorn_common_qt::dalrekCorrectionType_t;
-    // RTCM 1,9, SBAS and WQL, in row order; WQL is enabled with its source.
-    static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
-                                                           correctionType_t(2)};
-    static constexpr correctionType_t correctionService = correctionType_t(2);
-    using sbasPrns_t = vorn_common_qt::sbasPrns_t;
-
-    // RTK and moving-base RTK.
-    using multipathMode_t = vorn_common_qt::dalrekMultipathMode_t;
-    using rtkFixMode_t = vorn_common_qt::dalrekRtkFixMode_t;
-    using rtkGlonassConfig_t = vorn_common_qt::dalrekRtkGlonassConfig_t;
-    using rtkGlonassState_t = vorn_common_qt::dalrekRtkGlonassState_t;
-    using rtkGlonassType_t = vorn_common_qt::dalrekRtkGlonassType_t;
-    using mbrtkIncline_t = vorn_common_qt::dalrekMbrtkIncline_t;
-    using mbrtkFixBaseline_t = vorn_common_qt::dalrekMbrtkFixBaseline_t;
-    using antennaAlignmentMode_t = vorn_common_qt::dalrekAntennaAlignmentMode_t;
-    static constexpr antennaAlignmentMode_t alignmentUser = antennaAlignmentMode_t(2);
-
-    // Ports, output messages and the NMEA settings of all ports.
+    // Differential configuration and the base position.
     using port_t = vorn_common_qt::dalrekPort_t;
+    using diffMode_t = vorn_common_qt::dalrekDiffMode_t;
+    using diffConfig_t = vorn_common_qt::dalrekDiffConfig_t;
+    using rtcmVersion_t = vorn_common_qt::dalrekRtcmVersion_t;
+    using selfSurveyStatus_t = vorn_common_qt::dalrekSelfSurveyStatus_t;
+    using basePosition_t = vorn_common_qt::dalrekBasePosition_t;
+    using basePositionDialog_t = dalrekUiBasePositionDialog_t;
+    // The dialog sends only a position the receiver reported or the
+    // operator typed in whole, never the zeros it starts with.
+    static constexpr bool basePositionMustBeKnown = true;
     static QString portName(port_t port) { return vorn_common_qt::dalrekPortName(port); }
-    using serialPortConfig_t = vorn_common_qt::dalrekSerialPortConfig_t;
-    using messageOutput_t = vorn_common_qt::dalrekMessageOutput_t;
-    using outputMethod_t = vorn_common_qt::dalrekOutputMethod_t;
-    static constexpr outputMethod_t methodInterval = outputMethod_t(2);
-    using ggaMode_t = vorn_common_qt::dalrekGgaMode_t;
-    using ggaQuality_t = vorn_common_qt::ggaQuality_t;
-    using talkerIdMode_t = vorn_common_qt::dalrekTalkerIdMode_t;
-    using nmeaStandard_t = vorn_common_qt::dalrekNmeaStandard_t;
-    using dtmWarnDialog_t = dalrekUiDtmWarnDialog_t;
-
-    // 1PPS output.
-    using ppsConfig_t = vorn_common_qt::dalrekPpsConfig_t;
-
-    // Status and maintenance: information, profiles, web interface.
-    using versionWarnDialog_t = dalrekVersionWarnDialog_t;
-    using firmwareVersionDisplay_t = dalrekUiFirmwareVersionDisplay_t;
-    using profileDumper_t = dalrekUiProfileDumper_t;
-    using profileLoader_t = dalrekUiProfileLoader_t;
-    using usbProfileListDialog_t = dalrekUiUsbProfileListDialog_t;
-    using usbWebUiSelectDialog_t = dalrekUiUsbWebUiSelectDialog_t;
-    // The web interface is switched only through COM1, COM2 and USB.
-    static bool webUiPortPhysical(port_t p) { return unsigned(p) < 3; }
+    static bool diffModeIsBase(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsBase(mode); }
+    static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsDynamic(mode); }
+    static bool diffModeIsRtkXEnabled(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsRtkXEnabled(mode); }
 };
 
 } // namespace vorn_common_qt_gui

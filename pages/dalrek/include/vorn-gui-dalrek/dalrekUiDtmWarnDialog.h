@@ -7,7 +7,7 @@ namespace vorn_common_qt_gui {
 
 // Tells the operator that a changed NMEA message can make the receiver
 // send DTM or PNCTDTM messages by itself; its box stops the warning.
-class dalrekUiDtmWarnDialog_t : public QDialog {
+class Q_DECL_EXPORT dalrekUiDtmWarnDialog_t : public QDialog {
     Q_OBJECT
 public:
     explicit dalrekUiDtmWarnDialog_t(QWidget* parent);

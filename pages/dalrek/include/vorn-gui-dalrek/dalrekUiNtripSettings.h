@@ -11,7 +11,7 @@ namespace vorn_common_qt_gui {
 
 // The receiver's NTRIP client: its settings and status, connect and
 // disconnect, and the caster's mount points to browse and select.
-class dalrekUiNtripSettings_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiNtripSettings_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiNtripSettings_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

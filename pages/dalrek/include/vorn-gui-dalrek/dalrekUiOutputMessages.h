@@ -18,7 +18,7 @@ namespace vorn_common_qt_gui {
 // What the receiver sends on each port, message by message, and the NMEA
 // settings of all ports. Whether the DTM warning is shown is a UI setting
 // the host saves and restores through the page.
-class dalrekUiOutputMessages_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiOutputMessages_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiOutputMessages_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

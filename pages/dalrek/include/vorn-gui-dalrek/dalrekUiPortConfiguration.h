@@ -12,7 +12,7 @@ namespace vorn_common_qt_gui {
 // The receiver's two serial ports: which one the device server talks
 // through, each port's baud rate and framing, the COM1 power-on message
 // and the COM2 electrical mode.
-class dalrekUiPortConfiguration_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiPortConfiguration_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiPortConfiguration_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

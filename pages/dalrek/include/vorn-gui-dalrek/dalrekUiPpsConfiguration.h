@@ -11,7 +11,7 @@ namespace vorn_common_qt_gui {
 
 // The receiver's 1PPS output: polarity, pulse width, interval and the two
 // delays, sent together.
-class dalrekUiPpsConfiguration_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiPpsConfiguration_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiPpsConfiguration_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

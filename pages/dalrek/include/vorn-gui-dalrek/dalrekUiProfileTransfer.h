@@ -17,7 +17,7 @@ class usbDrive_t;
 
 namespace vorn_common_qt_gui {
 
-class dalrekUiProfileDumper_t : public QObject {
+class Q_DECL_EXPORT dalrekUiProfileDumper_t : public QObject {
     Q_OBJECT
 public:
     dalrekUiProfileDumper_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QObject* parent);
@@ -36,7 +36,7 @@ private:
     private_t* d;
 };
 
-class dalrekUiProfileLoader_t : public QObject {
+class Q_DECL_EXPORT dalrekUiProfileLoader_t : public QObject {
     Q_OBJECT
 public:
     dalrekUiProfileLoader_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QObject* parent);
@@ -57,7 +57,7 @@ private:
     private_t* d;
 };
 
-class dalrekUiUsbProfileListDialog_t : public QDialog {
+class Q_DECL_EXPORT dalrekUiUsbProfileListDialog_t : public QDialog {
     Q_OBJECT
 public:
     explicit dalrekUiUsbProfileListDialog_t(QWidget* parent);

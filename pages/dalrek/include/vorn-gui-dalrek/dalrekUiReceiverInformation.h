@@ -14,7 +14,7 @@ namespace vorn_common_qt_gui {
 // The receiver's identity: message lights, serial number, model, the
 // navigation firmware version (with a warning for old firmware) and every
 // component's version.
-class dalrekUiReceiverInformation_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiReceiverInformation_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiReceiverInformation_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

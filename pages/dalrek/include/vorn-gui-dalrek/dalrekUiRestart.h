@@ -10,7 +10,7 @@ class remoteDalrekDevice_t;
 namespace vorn_common_qt_gui {
 
 // Warm and cold restarts of the receiver, sent at once.
-class dalrekUiRestart_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiRestart_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiRestart_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

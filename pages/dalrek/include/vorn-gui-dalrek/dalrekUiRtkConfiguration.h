@@ -11,7 +11,7 @@ namespace vorn_common_qt_gui {
 
 // The rover's RTK settings on one sub-page and the moving-base RTK settings
 // on the other; Apply, Reset and Query act on both.
-class dalrekUiRtkConfiguration_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiRtkConfiguration_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiRtkConfiguration_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

@@ -14,7 +14,7 @@ namespace vorn_common_qt_gui {
 
 // The receiver's settings profiles: listed, made active, deleted, saved
 // under a new name, dumped to a file and loaded from one.
-class dalrekUiSettingsProfiles_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiSettingsProfiles_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiSettingsProfiles_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

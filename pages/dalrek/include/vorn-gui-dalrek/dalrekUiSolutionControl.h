@@ -13,7 +13,7 @@ namespace vorn_common_qt_gui {
 // geoidal model, datum, solid earth tide, rapid recovery, the monitoring
 // navigation rate, SBAS selection, the correction inputs and how the
 // correction service is delivered.
-class dalrekUiSolutionControl_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiSolutionControl_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiSolutionControl_t(vorn_common_qt::remoteDalrekDevice_t* proxy);

@@ -13,7 +13,7 @@ namespace vorn_common_qt_gui {
 
 // The receiver's web interface: switched on or off, and a new interface
 // package uploaded from the PC or a USB drive.
-class dalrekUiWebInterface_t : public QWidget {
+class Q_DECL_EXPORT dalrekUiWebInterface_t : public QWidget {
     Q_OBJECT
 public:
     explicit dalrekUiWebInterface_t(vorn_common_qt::remoteDalrekDevice_t* proxy);
@@ -38,7 +38,7 @@ private:
 };
 
 // The web-interface packages of a USB drive (its root and updates folder).
-class dalrekUiUsbWebUiSelectDialog_t : public QDialog {
+class Q_DECL_EXPORT dalrekUiUsbWebUiSelectDialog_t : public QDialog {
     Q_OBJECT
 public:
     explicit dalrekUiUsbWebUiSelectDialog_t(QWidget* parent);

@@ -9,7 +9,7 @@ namespace vorn_common_qt_gui {
 
 // Tells the operator that the receiver runs navigation firmware older than
 // the family needs, with both versions.
-class dalrekVersionWarnDialog_t : public QDialog {
+class Q_DECL_EXPORT dalrekVersionWarnDialog_t : public QDialog {
     Q_OBJECT
 public:
     explicit dalrekVersionWarnDialog_t(QWidget* parent);
