@@ -1,0 +1,37 @@
+#ifndef GUI_PLUGINS_DALREK_TARSELDALREKGUI_H
+#define GUI_PLUGINS_DALREK_TARSELDALREKGUI_H
+
+// The dalrek device GUI: the dalrek receiver pages in the device window's
+// menu, the quality panels, and the monitoring rate and DTM-warning flag
+// kept per device in the application's settings file.
+
+#include <tarsel-gui-family/familyDeviceGui.h>
+
+namespace vorn_common_qt {
+class remoteDalrekDevice_t;
+}
+
+namespace vorn_common_qt_gui {
+
+struct dalrekGuiFamily_t {
+    using proxy_t = vorn_common_qt::remoteDalrekDevice_t;
+    static const char* const monitorRateKey;
+    static const char* const showDtmWarningKey;
+    static const std::vector<pageMenuEntry_t<proxy_t>>& menuEntries();
+};
+
+class tarselDalrekGui_t : public familyDeviceGui_t<dalrekGuiFamily_t> {
+    Q_OBJECT
+public:
+    explicit tarselDalrekGui_t(QObject* parent) : familyDeviceGui_t(parent) {}
+};
+
+class tarselDalrekGuiFactory_t : public QObject, public familyDeviceGuiFactory_t<tarselDalrekGui_t> {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID tarselDeviceGuiFactory_iid)
+    Q_INTERFACES(vorn_common_qt_gui::tarselDeviceGuiFactory_t)
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
