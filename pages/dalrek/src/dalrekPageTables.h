@@ -38,6 +38,21 @@ struct dalrekPageTables_t {
     static constexpr const char* basePortError = "Base output port must be chosen";
     static constexpr const char* baseNameWhat = "Base name";
     static constexpr int baseNameMaxLength = 64;
+
+    // Correction satellites and the correction-satellite almanac: the
+    // downlink's tracking states by value.
+    static constexpr const char* const lbandDemodStateNames[] = {
+        "Wait for power",   "Processing disabled",     "Wait for AGC to settle", "Start of processing",
+        "Signal detection", "Signal detection failed", "Frequency verify",       "Signal acquisition",
+        "AFC plus Costas pull-in", "Locked",
+    };
+    static constexpr unsigned maxSwitchMinutes = 24 * 60;
+    static constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
+    static constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
+    static constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
+    static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
+    static constexpr const char* customIdError = "Custom satellite ID must be a number";
+    static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
 };
 
 } // namespace vorn_common_qt_gui
