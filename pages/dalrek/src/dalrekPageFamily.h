@@ -18,6 +18,12 @@ struct dalrekPageFamily_t {
     using device_t = vorn_common_qt::remoteDalrekDevice_t;
     using tables = dalrekPageTables_t;
 
+    // Navigation modes.
+    using verticalConfig_t = vorn_common_qt::dalrekVerticalConfig_t;
+    using verticalMode_t = vorn_common_qt::dalrekVerticalMode_t;
+    using dynamicConfig_t = vorn_common_qt::dalrekDynamicConfig_t;
+    using dynamicMode_t = vorn_common_qt::dalrekDynamicMode_t;
+
     // Differential configuration and the base position.
     using port_t = vorn_common_qt::dalrekPort_t;
     using diffMode_t = vorn_common_qt::dalrekDiffMode_t;

@@ -8,13 +8,27 @@
 // family lacks needs none of that page's entries. Each page group keeps its
 // own block.
 
+#include "vorn-message-dalrek/dalrekNames.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include <QString>
 
+#include <string>
+
 namespace vorn_common_qt_gui {
 
 struct dalrekPageTables_t {
+    // Navigation modes. The signals whose use the operator sets, in page
+    // order; each has the widgets <lower-case name>Label and Combo.
+    static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
+    static constexpr int vertical2dIndex = 2;
+    static constexpr int dynamicUserIndex = 4;
+    static inline const std::string* const measUseSignals[] = {
+        &vorn_common_qt::DALREK_MEAS_NAME_L1, &vorn_common_qt::DALREK_MEAS_NAME_L2,
+        &vorn_common_qt::DALREK_MEAS_NAME_L2C, &vorn_common_qt::DALREK_MEAS_NAME_L5,
+        &vorn_common_qt::DALREK_MEAS_NAME_GLONASS,
+    };
+
     // Antennas.
     static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
     static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant range must be "};
