@@ -72,7 +72,7 @@ void dalrekUiCorrectionsReceiver_t::private_t::updateCorrSatStats()
     auto& f = form;
     const auto& s = proxy->corrSatStats();
     const auto& names = dalrekPageTables_t::lbandDemodStateNames;
-    f.signalStatusLabel->setText(s.trackingStatus < std::size(names) ? QString(names[s.trackingStatus])
+    f.signalStatusLabel->setText(s.trackingState < std::size(names) ? QString(names[s.trackingState])
                                                                      : vorn_common_qt::UnknownString);
     f.snrLabel->setText(QString::number(double(s.snr), 'f', 2));
     f.packetsIdleLabel->setText(QString::number(double(s.idlePercent), 'f', 2) + "%");
