@@ -55,7 +55,7 @@ dalrekUiCorrectionsReceiver_t::private_t::private_t(QWidget* page, device_t* pro
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Apply), SIGNAL(clicked()), page, SLOT(submit()));
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Reset), SIGNAL(clicked()), page, SLOT(reset()));
     QObject::connect(proxy, &device_t::corrSatStatsUpdated, &context, [this] { updateCorrSatStats(); });
-    QObject::connect(proxy, &device_t::corrSatSelected, &context, [this] { updateCorrSatAuto(); });
+    QObject::connect(proxy, qOverload<int>(&device_t::corrSatSelected), &context, [this] { updateCorrSatAuto(); });
     QObject::connect(proxy, &device_t::corrSatAutoSelected, &context, [this] { updateCorrSatAuto(); });
     statsTimer = new QTimer(page);
     QObject::connect(statsTimer, &QTimer::timeout, &context, [this] { clearCorrSatStats(); });
