@@ -10,6 +10,7 @@
 #include "dalrekServicePageFamily.h"
 
 #include "vorn-gui-dalrek/dalrekUiBasePositionDialog.h"
+#include "vorn-gui-dalrek/dalrekUiCorrectionSatSelectDialog.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 
 namespace vorn_common_qt_gui {
@@ -17,6 +18,12 @@ namespace vorn_common_qt_gui {
 struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     using device_t = vorn_common_qt::remoteDalrekDevice_t;
     using tables = dalrekPageTables_t;
+
+    // Navigation modes.
+    using verticalConfig_t = vorn_common_qt::dalrekVerticalConfig_t;
+    using verticalMode_t = vorn_common_qt::dalrekVerticalMode_t;
+    using dynamicConfig_t = vorn_common_qt::dalrekDynamicConfig_t;
+    using dynamicMode_t = vorn_common_qt::dalrekDynamicMode_t;
 
     // Differential configuration and the base position.
     using port_t = vorn_common_qt::dalrekPort_t;
@@ -33,6 +40,37 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     static bool diffModeIsBase(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsBase(mode); }
     static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsDynamic(mode); }
     static bool diffModeIsRtkXEnabled(diffMode_t mode) { return vorn_common_qt::dalrekDiffModeIsRtkXEnabled(mode); }
+
+    // Correction satellites and the correction-satellite almanac.
+    using correctionSat_t = vorn_common_qt::dalrekCorrSat_t;
+    using starfireAlmSwitchPolicy_t = vorn_common_qt::dalrekStarfireAlmSwitchPolicy_t;
+    using starfireAlmSwitchMode_t = vorn_common_qt::dalrekStarfireAlmSwitchMode_t;
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = starfireAlmSwitchMode_t(0);
+    using correctionSatSelectDialog_t = dalrekUiCorrectionSatSelectDialog_t;
+    // The proxy's correction-satellite members as the satellite dialogs
+    // call them; the satellite in use is the one the downlink tracks.
+    struct correctionSatAccess {
+        using d_t = device_t;
+        static constexpr auto satsUpdated = &d_t::corrSatsUpdated;
+        static constexpr auto userSatUpdated = &d_t::userCorrSatUpdated;
+        static const auto& sats(const d_t& d) { return d.corrSats(); }
+        static bool selectionValid(const d_t& d) { return d.corrSatSelectionValid(); }
+        static bool selectionIsAuto(const d_t& d) { return d.corrSatSelectionIsAuto(); }
+        static bool inUse(const d_t& d, unsigned& id)
+        {
+            id = unsigned(d.corrSatStats().satId);
+            return d.corrSatStatsValid();
+        }
+        static void querySats(d_t& d) { d.queryCorrSats(); }
+        static void select(d_t& d, int id) { d.selectCorrSat(id); }
+        static void autoSelect(d_t& d) { d.autoSelectCorrSat(); }
+        static bool userSatValid(const d_t& d) { return d.userCorrSatValid(); }
+        static bool userSatDefined(const d_t& d) { return d.userCorrSatDefined(); }
+        static int userSatId(const d_t& d) { return d.userCorrSatId(); }
+        static float userSatFrequency(const d_t& d) { return d.userCorrSatFrequency(); }
+        static void defineUserSat(d_t& d, int id, float khz) { d.defineUserCorrSat(id, khz); }
+        static void deleteUserSat(d_t& d) { d.deleteUserCorrSat(); }
+    };
 };
 
 } // namespace vorn_common_qt_gui

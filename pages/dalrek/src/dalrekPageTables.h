@@ -10,13 +10,27 @@
 
 #include "dalrekServicePageTables.h"
 
+#include "vorn-message-dalrek/dalrekNames.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include <QString>
 
+#include <string>
+
 namespace vorn_common_qt_gui {
 
 struct dalrekPageTables_t : dalrekServicePageTables_t {
+    // Navigation modes. The signals whose use the operator sets, in page
+    // order; each has the widgets <lower-case name>Label and Combo.
+    static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
+    static constexpr int vertical2dIndex = 2;
+    static constexpr int dynamicUserIndex = 4;
+    static inline const std::string* const measUseSignals[] = {
+        &vorn_common_qt::DALREK_MEAS_NAME_L1, &vorn_common_qt::DALREK_MEAS_NAME_L2,
+        &vorn_common_qt::DALREK_MEAS_NAME_L2C, &vorn_common_qt::DALREK_MEAS_NAME_L5,
+        &vorn_common_qt::DALREK_MEAS_NAME_GLONASS,
+    };
+
     // Antennas.
     static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
     static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant range must be "};
@@ -40,6 +54,21 @@ struct dalrekPageTables_t : dalrekServicePageTables_t {
     static constexpr const char* basePortError = "Base output port must be chosen";
     static constexpr const char* baseNameWhat = "Base name";
     static constexpr int baseNameMaxLength = 64;
+
+    // Correction satellites and the correction-satellite almanac: the
+    // downlink's tracking states by value.
+    static constexpr const char* const lbandDemodStateNames[] = {
+        "Wait for power",   "Processing disabled",     "Wait for AGC to settle", "Start of processing",
+        "Signal detection", "Signal detection failed", "Frequency verify",       "Signal acquisition",
+        "AFC plus Costas pull-in", "Locked",
+    };
+    static constexpr unsigned maxSwitchMinutes = 24 * 60;
+    static constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
+    static constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
+    static constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
+    static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
+    static constexpr const char* customIdError = "Custom satellite ID must be a number";
+    static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
 };
 
 } // namespace vorn_common_qt_gui

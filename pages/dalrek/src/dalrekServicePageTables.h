@@ -103,12 +103,6 @@ struct dalrekServicePageTables_t {
     static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";
     static constexpr const char* webUiFilter = "Dalrek Web UI Packages (*.%1);;All Files (*)";
 
-    // The L-band demodulator's states by number; a larger one is unknown.
-    static constexpr const char* const lbandDemodStateNames[] = {
-        "Wait for power",   "Processing disabled", "Wait for AGC to settle",  "Start of processing",
-        "Signal detection", "Signal detection failed", "Frequency verify",    "Signal acquisition",
-        "AFC plus Costas pull-in", "Locked",
-    };
 };
 
 } // namespace vorn_common_qt_gui
