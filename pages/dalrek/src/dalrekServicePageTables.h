@@ -102,7 +102,6 @@ struct dalrekServicePageTables_t {
     static constexpr const char* webUiPackageSuffix = "dwp";
     static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";
     static constexpr const char* webUiFilter = "Dalrek Web UI Packages (*.%1);;All Files (*)";
-
 };
 
 } // namespace vorn_common_qt_gui
