@@ -23,8 +23,8 @@ struct dalrekServicePageFamily_t {
     static constexpr vorn_common_qt::dalrekNtripAutoConnect_t autoConnectClient{1};
     static constexpr vorn_common_qt::dalrekNtripDevice_t deviceEthernet{0};
     static constexpr vorn_common_qt::dalrekNtripAuth_t authDigest{1};
-    static constexpr vorn_common_qt::dalrekNtripSource_t modeGeneral{0};
-    static constexpr vorn_common_qt::dalrekNtripSource_t modeClient{1};
+    static constexpr vorn_common_qt::dalrekNtripMode_t modeGeneral{0};
+    static constexpr vorn_common_qt::dalrekNtripMode_t modeClient{1};
     using serviceSource_t = vorn_common_qt::dalrekStarfireSource_t;
     static constexpr serviceSource_t sourceSatellite = serviceSource_t(0);
     static constexpr serviceSource_t sourceInternet = serviceSource_t(1);
@@ -36,7 +36,7 @@ struct dalrekServicePageFamily_t {
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
     static constexpr correctionType_t correctionService = correctionType_t(2);
-    using sbasPrns_t = vorn_common_qt::sbasPrns_t;
+    using sbasPrns_t = vorn_common_qt::remoteDalrekDevice_t::sbasPrns_t;
 
     // RTK and moving-base RTK.
     using multipathMode_t = vorn_common_qt::dalrekMultipathMode_t;
