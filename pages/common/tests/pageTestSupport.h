@@ -102,10 +102,11 @@ struct errorBoxCatcher_t {
     }
 };
 
-// Presses the form's Apply and returns the error lines shown.
-inline QStringList apply(QWidget& page)
+// Presses Apply of the form's button box (by object name) and returns the
+// error lines shown.
+inline QStringList apply(QWidget& page, const char* boxName = "buttonBox")
 {
-    auto* box = page.findChild<QDialogButtonBox*>("buttonBox");
+    auto* box = page.findChild<QDialogButtonBox*>(boxName);
     errorBoxCatcher_t catcher;
     box->button(QDialogButtonBox::Apply)->click();
     QCoreApplication::processEvents();
