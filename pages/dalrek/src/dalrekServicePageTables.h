@@ -98,6 +98,7 @@ struct dalrekServicePageTables_t {
     static constexpr const char* profileSaveCaption = "Save Dalrek Profile";
     static constexpr const char* profileOpenCaption = "Open Dalrek Profile";
     static constexpr int profileNameMaxLength = 64;
+    static constexpr const char* profileDeleteTitle = "Confirm Delete Dalrek Profile";
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "dwp";
     static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";
