@@ -70,6 +70,9 @@ struct dalrekPageFamily_t {
         static void defineUserSat(d_t& d, int id, float khz) { d.defineUserCorrSat(id, khz); }
         static void deleteUserSat(d_t& d) { d.deleteUserCorrSat(); }
     };
+
+    // Bluetooth: the receiver port of its Bluetooth link.
+    static constexpr port_t portBluetooth = port_t(3);
 };
 
 } // namespace vorn_common_qt_gui

@@ -67,6 +67,14 @@ struct dalrekPageTables_t {
     static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
     static constexpr const char* customIdError = "Custom satellite ID must be a number";
     static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
+
+    // Bluetooth: a PIN of 1 - 16 characters (Bluetooth's own limit).
+    static constexpr const char* bluetoothPinWhat = "Bluetooth PIN";
+    static constexpr int bluetoothPinMaxLength = 16;
+
+    // Hardware settings: the receiver's USB port, whose mode is not changed
+    // through itself.
+    static constexpr unsigned usbPort = 2;
 };
 
 } // namespace vorn_common_qt_gui
