@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(f.text("packetsBadLabel"), QString("2.50%"));
         QCOMPARE(f.text("resyncLabel"), QString("3"));
         QCOMPARE(f.text("currentSatIdLabel"), QString("612"));
+        QCoreApplication::processEvents();
         screenshot(f.page, "dalrek-corrections-receiver");
         f.stats(612, 10, 100.0f);
         QCOMPARE(f.text("signalStatusLabel"), UnknownString);
