@@ -73,6 +73,11 @@ struct dalrekPageFamily_t {
 
     // Bluetooth: the receiver port of its Bluetooth link.
     static constexpr port_t portBluetooth = port_t(3);
+
+    // Ethernet virtual ports; a dialog not yet given a port holds portNone.
+    static constexpr port_t portNone = port_t(11);
+    using vcomConfig_t = vorn_common_qt::dalrekVcomConfig_t;
+    using vcomMode_t = vorn_common_qt::dalrekVcomMode_t;
 };
 
 } // namespace vorn_common_qt_gui
