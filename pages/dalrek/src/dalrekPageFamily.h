@@ -71,6 +71,14 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
         static void defineUserSat(d_t& d, int id, float khz) { d.defineUserCorrSat(id, khz); }
         static void deleteUserSat(d_t& d) { d.deleteUserCorrSat(); }
     };
+
+    // Bluetooth: the receiver port of its Bluetooth link.
+    static constexpr port_t portBluetooth = port_t(3);
+
+    // Ethernet virtual ports; a dialog not yet given a port holds portNone.
+    static constexpr port_t portNone = port_t(11);
+    using vcomConfig_t = vorn_common_qt::dalrekVcomConfig_t;
+    using vcomMode_t = vorn_common_qt::dalrekVcomMode_t;
 };
 
 } // namespace vorn_common_qt_gui

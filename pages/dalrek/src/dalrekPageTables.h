@@ -69,6 +69,27 @@ struct dalrekPageTables_t : dalrekServicePageTables_t {
     static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
     static constexpr const char* customIdError = "Custom satellite ID must be a number";
     static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
+
+    // Bluetooth: a PIN of 1 - 16 characters (Bluetooth's own limit).
+    static constexpr const char* bluetoothPinWhat = "Bluetooth PIN";
+    static constexpr int bluetoothPinMaxLength = 16;
+
+    // Hardware settings: the receiver's USB port, whose mode is not changed
+    // through itself.
+    static constexpr unsigned usbPort = 2;
+
+    // Ethernet: the receiver's Ethernet ports (ETH1 - ETH4), the interface's
+    // address lines, the virtual port modes by value and the dialog's lines.
+    static constexpr range_t<unsigned> ethernetPorts{4, 7, ""};
+    static constexpr const char* addressErrors[] = {
+        "IP Address is invalid", "Netmask must be a valid IP address", "Gateway must be a valid IP address",
+        "DNS Server 1 must be a valid IP address", "DNS Server 2 must be a valid IP address"};
+    static constexpr const char* const vcomModeNames[] = {"UDP (Any)", "UDP (Restrict)", "TCP", "TCP (Keep-Alive)"};
+    static constexpr int vcomRestrictedMode = 1;
+    static constexpr const char* vcomModeMissing = "Mode must be chosen";
+    static constexpr const char* vcomAddressError = "Remote Address must be a valid IP address";
+    static constexpr const char* vcomRemotePortError = "Remote Port must be 0 - 65535";
+    static constexpr const char* vcomLocalPortError = "Local Port must be 0 - 65535";
 };
 
 } // namespace vorn_common_qt_gui
