@@ -13,6 +13,10 @@
 #include "vorn-gui-dalrek/dalrekUiCorrectionSatSelectDialog.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 
+#include "vorn-common-qt/strings.h"
+
+#include <iterator>
+
 namespace vorn_common_qt_gui {
 
 struct dalrekPageFamily_t : dalrekServicePageFamily_t {
@@ -79,6 +83,16 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     static constexpr port_t portNone = port_t(11);
     using vcomConfig_t = vorn_common_qt::dalrekVcomConfig_t;
     using vcomMode_t = vorn_common_qt::dalrekVcomMode_t;
+
+    // Extended navigation information: the ITRF realisation follows the
+    // correction source, 2005 for the second correction service over SBAS.
+    static QString datumName(unsigned datum, unsigned sourceType, unsigned sourceIndex)
+    {
+        if (datum != 1)
+            return datum < std::size(tables::datumNames) ? QString(tables::datumNames[datum])
+                                                         : vorn_common_qt::UnknownString;
+        return QString("ITRF ") + (sourceType == 1 && sourceIndex == 8 ? "2005" : "2020");
+    }
 };
 
 } // namespace vorn_common_qt_gui

@@ -90,6 +90,28 @@ struct dalrekPageTables_t : dalrekServicePageTables_t {
     static constexpr const char* vcomAddressError = "Remote Address must be a valid IP address";
     static constexpr const char* vcomRemotePortError = "Remote Port must be 0 - 65535";
     static constexpr const char* vcomLocalPortError = "Local Port must be 0 - 65535";
+
+    // Extended navigation information: the correction sources by index, the
+    // RTK formats by index, the failure texts by code, datums and geoids.
+    static constexpr const char* const sbasSourceNames[] = {"WAAS",  "WAAS Test Mode", "WQL (W1)",
+                                                            "RTCM1", "RTCM9",          "EGNOS",
+                                                            "MSAS",  "GAGAN",          "WQL (W2)"};
+    static constexpr const char* const rtkFormatNames[] = {
+        "RTK 5B",           "RTK 5E",           "RTCM 18/19",         "RTCM 20/21",      "CMR",    "CMR+",
+        "RTCM3-L1 Compact", "RTCM3-L1 Full",    "RTCM3-Dual Compact", "RTCM3-Dual Full", "RTCM3.1"};
+    static constexpr const char* const navFailureTexts[] = {"Unknown",
+                                                            "Navigation solution available",
+                                                            "Too few measurements for navigation initialization",
+                                                            "Initialization failed",
+                                                            "Navigation initialization completing",
+                                                            "Too few measurements for navigation",
+                                                            "Navigation PDOP too high",
+                                                            "No velocity solution",
+                                                            "Navigation update too large",
+                                                            "Export height/velocity limits exceeded"};
+    static constexpr const char* const datumNames[] = {"WGS84", "ITRF", "Non default"};
+    // Geoid 0 is no geoid.
+    static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
 };
 
 } // namespace vorn_common_qt_gui
