@@ -5,11 +5,9 @@
 // menu, the quality panels, and the monitoring rate and DTM-warning flag
 // kept per device in the application's settings file.
 
-#include <tarsel-gui-family/familyDeviceGui.h>
+#include "vorn-message-dalrek/remoteDalrekDevice.h"
 
-namespace vorn_common_qt {
-class remoteDalrekDevice_t;
-}
+#include <tarsel-gui-family/familyDeviceGui.h>
 
 namespace vorn_common_qt_gui {
 
@@ -26,10 +24,14 @@ public:
     explicit tarselDalrekGui_t(QObject* parent) : familyDeviceGui_t(parent) {}
 };
 
-class tarselDalrekGuiFactory_t : public QObject, public familyDeviceGuiFactory_t<tarselDalrekGui_t> {
+// The plug-in's root object; it answers the interface by its class name
+// and by its identifier.
+class tarselDalrekGuiFactory_t : public QObject, public tarselDeviceGuiFactory_t {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID tarselDeviceGuiFactory_iid)
     Q_INTERFACES(vorn_common_qt_gui::tarselDeviceGuiFactory_t)
+public:
+    tarselDeviceGui_t* createDeviceGui(QObject* parent) override { return new tarselDalrekGui_t(parent); }
 };
 
 } // namespace vorn_common_qt_gui

@@ -29,7 +29,7 @@ private slots:
         QObject* root = loader.instance();
         QVERIFY2(root, qPrintable(loader.errorString()));
         QCOMPARE(root->qt_metacast("vorn_common_qt_gui::tarselDalrekGuiFactory_t"), static_cast<void*>(root));
-        void* byName = root->qt_metacast("vorn_common_qt_gui::tarselDeviceGuiFactory_t");
+        void* byName = root->qt_metacast("tarselDeviceGuiFactory_t");
         QVERIFY(byName);
         QCOMPARE(root->qt_metacast(tarselDeviceGuiFactory_iid), byName);
         QVERIFY(!root->qt_metacast(nullptr));

@@ -48,18 +48,9 @@ void dalrekUiProfileLoader_t::handleUploadResult(vorn_common_qt::uploadStatus_t 
 void dalrekUiProfileLoader_t::cancelLoad() { d->cancelLoad(); }
 void dalrekUiProfileLoader_t::showFileDialog() { d->showFileDialog(); }
 
-// Profile files: "profile..." with the family's suffix, any case.
-struct dalrekUiUsbProfileListDialog_t::private_t : usbFileListCore_t<Ui_dalrekUiUsbProfileListDialog> {
-    explicit private_t(dalrekUiUsbProfileListDialog_t* dialog)
-        : usbFileListCore_t(
-              dialog, QDialog::tr("Load Profile"),
-              [](const QFileInfo& e) {
-                  return e.suffix().compare(dalrekPageTables_t::profileSuffix, Qt::CaseInsensitive) == 0 &&
-                         e.fileName().startsWith("profile", Qt::CaseInsensitive);
-              },
-              [dialog](const QString& path) { emit dialog->fileSelected(path); })
-    {
-    }
+struct dalrekUiUsbProfileListDialog_t::private_t
+    : usbProfileListCore_t<Ui_dalrekUiUsbProfileListDialog, dalrekPageTables_t, dalrekUiUsbProfileListDialog_t> {
+    using usbProfileListCore_t::usbProfileListCore_t;
 };
 
 dalrekUiUsbProfileListDialog_t::dalrekUiUsbProfileListDialog_t(QWidget* parent)

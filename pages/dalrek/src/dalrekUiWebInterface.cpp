@@ -35,16 +35,9 @@ void dalrekUiWebInterface_t::updateUploadState() { d->updateUploadState(); }
 void dalrekUiWebInterface_t::setUploadPercent(double fraction) { d->setUploadPercent(fraction); }
 void dalrekUiWebInterface_t::showFileDialog() { d->showFileDialog(); }
 
-struct dalrekUiUsbWebUiSelectDialog_t::private_t : usbFileListCore_t<Ui_dalrekUiUsbWebUiSelectDialog> {
-    explicit private_t(dalrekUiUsbWebUiSelectDialog_t* dialog)
-        : usbFileListCore_t(
-              dialog, QDialog::tr("Select Package"),
-              [](const QFileInfo& e) {
-                  return e.suffix().compare(dalrekPageTables_t::webUiPackageSuffix, Qt::CaseInsensitive) == 0;
-              },
-              [dialog](const QString& path) { emit dialog->packageSelected(path); })
-    {
-    }
+struct dalrekUiUsbWebUiSelectDialog_t::private_t
+    : usbWebUiListCore_t<Ui_dalrekUiUsbWebUiSelectDialog, dalrekPageTables_t, dalrekUiUsbWebUiSelectDialog_t> {
+    using usbWebUiListCore_t::usbWebUiListCore_t;
 };
 
 dalrekUiUsbWebUiSelectDialog_t::dalrekUiUsbWebUiSelectDialog_t(QWidget* parent)

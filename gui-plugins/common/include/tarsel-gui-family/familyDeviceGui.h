@@ -12,7 +12,6 @@
 //                                  device's prefix;
 //   menuEntries()                  the menu, a list of pageMenuEntry_t in
 //                                  order (an empty title is a separator).
-// Its factory derives from familyDeviceGuiFactory_t with the GUI class.
 
 #include <vorn-common-qt/remotePort.h>
 #include <vorn_common_qt_gui/qcGraphsView.h>
@@ -118,12 +117,6 @@ private:
         auto* proxy = qobject_cast<proxy_t*>(device());
         return proxy && proxy->port() ? proxy : nullptr;
     }
-};
-
-template <typename Gui>
-class familyDeviceGuiFactory_t : public tarselDeviceGuiFactory_t {
-public:
-    tarselDeviceGui_t* createDeviceGui(QObject* parent) override { return new Gui(parent); }
 };
 
 } // namespace vorn_common_qt_gui
