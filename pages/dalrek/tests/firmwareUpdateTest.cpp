@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(f.rows()->topLevelItemCount(), 1);
         QCOMPARE(f.text("packageLabel"), QString("one.srec"));
         f.page.show();
+        QCoreApplication::processEvents();
         screenshot(f.page, "dalrek-firmware-update-package");
         f.seam.clearSent();
         f.button("startUpdateButton")->click();
@@ -122,6 +123,7 @@ private slots:
         injectFwuFraction(f, 0.5);
         QCOMPARE(f.text("percentLabel"), QString("50.00%"));
         QCOMPARE(f.page.findChild<QProgressBar*>("progressBar")->value(), 5000);
+        QCoreApplication::processEvents();
         screenshot(f.page, "dalrek-firmware-update-progress");
     }
 
