@@ -30,8 +30,6 @@ target_sources(vorn-gui-dalrek1 PRIVATE
     src/dalrekVersionWarnDialog.cpp
     include/vorn-gui-dalrek/dalrekVersionWarnDialog.h
     forms/dalrekVersionWarnDialog.ui
-    src/dalrekUiFirmwareVersionDisplay.cpp
-    include/vorn-gui-dalrek/dalrekUiFirmwareVersionDisplay.h
     src/dalrekUiRestart.cpp
     include/vorn-gui-dalrek/dalrekUiRestart.h
     forms/dalrekUiRestart.ui

@@ -6,6 +6,7 @@
 #include "vorn-gui-dalrek/dalrekUiDifferentialConfiguration.h"
 #include "vorn-gui-dalrek/dalrekUiEthernetConfiguration.h"
 #include "vorn-gui-dalrek/dalrekUiExtendedNavInfo.h"
+#include "vorn-gui-dalrek/dalrekUiFirmwareUpdate.h"
 #include "vorn-gui-dalrek/dalrekUiHardwareSettings.h"
 #include "vorn-gui-dalrek/dalrekUiNavigationMode.h"
 #include "vorn-gui-dalrek/dalrekUiNtripSettings.h"
@@ -19,12 +20,6 @@
 #include "vorn-gui-dalrek/dalrekUiSolutionControl.h"
 #include "vorn-gui-dalrek/dalrekUiWebInterface.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
-
-// The firmware update page joins as the page library gains it.
-#if __has_include("vorn-gui-dalrek/dalrekUiFirmwareUpdate.h")
-#include "vorn-gui-dalrek/dalrekUiFirmwareUpdate.h"
-#define DALREK_FIRMWARE_PAGE 1
-#endif
 
 namespace vorn_common_qt_gui {
 
@@ -60,9 +55,7 @@ const std::vector<pageMenuEntry_t<remoteDalrekDevice_t>>& dalrekGuiFamily_t::men
         {"Bluetooth Settings...", makePage<dalrekUiBluetoothConfiguration_t>},
         {"Restart...", makePage<dalrekUiRestart_t>},
         {"", nullptr},
-#ifdef DALREK_FIRMWARE_PAGE
         {"Firmware Update...", makePage<dalrekUiFirmwareUpdate_t>},
-#endif
         {"", nullptr},
         {"Receiver Information...", makePage<dalrekUiReceiverInformation_t>},
         {"Extended Nav Info...", makePage<dalrekUiExtendedNavInfo_t>},

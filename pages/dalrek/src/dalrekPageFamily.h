@@ -11,6 +11,10 @@
 
 #include "vorn-gui-dalrek/dalrekUiBasePositionDialog.h"
 #include "vorn-gui-dalrek/dalrekUiCorrectionSatSelectDialog.h"
+#include "vorn-gui-dalrek/dalrekUiFirmwareSelection.h"
+#include "vorn-gui-dalrek/dalrekUiFirmwareVersionDisplay.h"
+#include "vorn-message-dalrek/dalrekFirmwareFile.h"
+#include "vorn-message-dalrek/dalrekNames.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 
 #include "vorn-common-qt/strings.h"
@@ -93,6 +97,38 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
                                                          : vorn_common_qt::UnknownString;
         return QString("ITRF ") + (sourceType == 1 && sourceIndex == 8 ? "2005" : "2020");
     }
+
+    // Firmware update. The product code of a package's records follows the
+    // receiver's model, known from its product information.
+    using firmwareVersionDisplay_t = dalrekUiFirmwareVersionDisplay_t;
+    using package_t = dalrekUiFirmwarePackage_t;
+    using record_t = vorn_common_qt::dalrekFirmwareScanRecord_t;
+    using firmwareSelector_t = dalrekUiFirmwareSelector_t;
+    using usbFirmwareSelectDialog_t = dalrekUiUsbFirmwareSelectDialog_t;
+    using firmwareComponent_t = vorn_common_qt::dalrekFirmwareComponent_t;
+    using firmwareUpdateComponent_t = vorn_common_qt::dalrekFirmwareUpdateComponent_t;
+    using firmwareUpdateProgress_t = vorn_common_qt::dalrekFirmwareUpdateProgress_t;
+    static constexpr int firmwareProductCode = 2;
+    static int firmwareProductCodeOf(const device_t& d)
+    {
+        return QString::fromStdString(d.modelName()).contains("Tovk") ? 3 : firmwareProductCode;
+    }
+    static void scanFile(const QString& path, QList<record_t>& records, int productCode)
+    {
+        vorn_common_qt::dalrekFirmwareScanFile(path, records, productCode);
+    }
+    static void scanDir(const QString& dir, QStringList& files, QList<record_t>& records, int productCode)
+    {
+        vorn_common_qt::dalrekFirmwareScanDir(dir, files, records, productCode);
+    }
+    static QString firmwareComponentName(firmwareComponent_t c) { return vorn_common_qt::dalrekFirmwareComponentString(c); }
+    static QString firmwareStatusName(vorn_common_qt::dalrekFirmwareUpdateStatus_t s)
+    {
+        return vorn_common_qt::dalrekFirmwareUpdateStatusString(s);
+    }
+    // COM1, COM2 and USB; ETH1 to ETH4 only when reached by TCP.
+    static bool firmwarePortDirect(port_t p) { return unsigned(p) <= 2; }
+    static bool firmwarePortNetwork(port_t p) { return unsigned(p) >= 4 && unsigned(p) <= 7; }
 };
 
 } // namespace vorn_common_qt_gui

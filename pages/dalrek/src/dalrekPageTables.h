@@ -112,6 +112,22 @@ struct dalrekPageTables_t : dalrekServicePageTables_t {
     static constexpr const char* const datumNames[] = {"WGS84", "ITRF", "Non default"};
     // Geoid 0 is no geoid.
     static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
+
+    // Firmware update: the USB list's version columns, by component.
+    static constexpr int usbPackageColumns[] = {0, 1, 2, 3, 4};
+    static constexpr const char* firmwareCaption = "Open Dalrek Firmware";
+    static constexpr const char* firmwareFilter = "Dalrek Firmware Files (*.%1);;All Files (*)";
+    static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid Dalrek firmware";
+    static constexpr const char* firmwareSuccessBoxText = "Firmware update complete.  Press OK to power cycle the receiver";
+    static constexpr const char* firmwareFailureBoxText =
+        "Update of one or more firmware components failed.  Press OK to power cycle the receiver then retry.";
+    static constexpr const char* firmwareDisabledText =
+        "Firmware updates must be performed over the receiver's serial, USB, or TCP interfaces.";
+    static constexpr const char* firmwareRunningText =
+        "Firmware update in progress.  Do not turn off the receiver or unplug the USB device.";
+    static constexpr const char* firmwareDoneText = "Firmware update complete.  Cycle power to the receiver.";
+    static constexpr const char* firmwareFailedText =
+        "Update of one or more firmware components failed.  Cycle power to the receiver and retry.";
 };
 
 } // namespace vorn_common_qt_gui

@@ -7,7 +7,6 @@
 // dalrekPageFamily_t.
 
 #include "vorn-gui-dalrek/dalrekUiDtmWarnDialog.h"
-#include "vorn-gui-dalrek/dalrekUiFirmwareVersionDisplay.h"
 #include "vorn-gui-dalrek/dalrekUiProfileTransfer.h"
 #include "vorn-gui-dalrek/dalrekUiWebInterface.h"
 #include "vorn-gui-dalrek/dalrekVersionWarnDialog.h"
@@ -65,7 +64,6 @@ struct dalrekServicePageFamily_t {
 
     // Status and maintenance: information, profiles, web interface.
     using versionWarnDialog_t = dalrekVersionWarnDialog_t;
-    using firmwareVersionDisplay_t = dalrekUiFirmwareVersionDisplay_t;
     using profileDumper_t = dalrekUiProfileDumper_t;
     using profileLoader_t = dalrekUiProfileLoader_t;
     using usbProfileListDialog_t = dalrekUiUsbProfileListDialog_t;
