@@ -1,11 +1,12 @@
-// The dalrek messages on the application end: the layouts that depend on
-// an earlier field, every message filled several ways and sent through its
-// own coding and back (same fields, same bytes, every shorter prefix
-// refused), the names and predicates, and a bounded random-input run.
+// The dalrek messages on the application end: the driver end's golden
+// byte files, the layouts that depend on an earlier field, every message
+// filled several ways and sent through its own coding and back (same
+// fields, same bytes, every shorter prefix refused), the names and
+// predicates, and a bounded random-input run.
 
 #include "dalrekAllMessages.h"
 
-#include "../../common/tests/support/proxyTestSupport.h"
+#include "../../common/tests/support/goldenMessages.h"
 
 #include "vorn-common-qt/strings.h"
 
@@ -135,6 +136,16 @@ const std::vector<kind_t>& allKinds()
     return kinds;
 }
 
+const std::map<unsigned, goldenRoundTrip_t>& goldenKinds()
+{
+    static const std::map<unsigned, goldenRoundTrip_t> kinds = {
+#define DALREK_GOLDEN(M) {M::messageId, goldenRoundTrip<M>()},
+        DALREK_ALL_MESSAGES(DALREK_GOLDEN)
+#undef DALREK_GOLDEN
+    };
+    return kinds;
+}
+
 template <typename M>
 std::size_t size(const M& m)
 {
@@ -156,6 +167,17 @@ private slots:
         QCOMPARE(*ids.rbegin(), 108u);
         for (unsigned id = 50; id <= 56; ++id)
             QVERIFY(!ids.count(id));
+    }
+
+    // Both ends against the same bytes: every id has its file, and every
+    // case of every file holds at this end.
+    void everyGoldenFileDecodesAndReencodes()
+    {
+        QCOMPARE(read_golden_dir(DALREK_GOLDEN_DIR).size(), goldenKinds().size());
+        std::size_t cases = 0;
+        const QString why = goldenDirFault(DALREK_GOLDEN_DIR, goldenKinds(), &cases);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY(cases > goldenKinds().size());
     }
 
     void everyMessageRoundTrips()
