@@ -1,0 +1,43 @@
+#ifndef PANNIX_FAMILY_H
+#define PANNIX_FAMILY_H
+
+// The pannix receiver family (and torvel, built from these sources): its
+// message identifiers, constants and the traits through which the
+// receiver-protocol engine serves it. The constants and conversions are the
+// misket line's; the family has no Bluetooth, log or NTRIP ports.
+
+#include <cstdint>
+#include <string>
+
+#include "pannix/variant.h"
+#include "rxp/misket_line.h"
+#include "rxp/table.h"
+
+#include "vorn-decode/nmea_format.h"
+
+namespace PNX_NS {
+
+enum msg_id_t : std::uint32_t {
+    msg_id_none = 0,
+#define RXP_MSG(stem, id, name, kind) msg_id_##stem = id,
+#include "pannix/messages.def"
+#undef RXP_MSG
+};
+
+// Constants exported as static members of msg_t.
+using msg_constants_t = rxp::misket_line_constants_t;
+
+struct family_t : rxp::misket_line_traits_t {
+    using msg_id_t = PNX_NS::msg_id_t;
+    using constants = msg_constants_t;
+    using sentence_t = vorn::nmeaFormat_t;
+    static constexpr unsigned max_id = 123;
+    static constexpr msg_id_t antlist_id = msg_id_ant_list;
+    static const std::string& antlist_last_name();
+    static const rxp::msg_def_t* defs();
+    static std::size_t def_count();
+};
+
+} // namespace PNX_NS
+
+#endif
