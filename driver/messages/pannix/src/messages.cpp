@@ -2,20 +2,8 @@
 
 namespace vorn {
 
-#define PNX_ONE_BYTE_CODEC(E)                                                                      \
-    msg_encoder_t& operator<<(msg_encoder_t& e, E v)                                               \
-    {                                                                                              \
-        e.encodeAs<unsigned char, E>(v);                                                           \
-        return e;                                                                                  \
-    }                                                                                              \
-    msg_decoder_t& operator>>(msg_decoder_t& d, E& v)                                              \
-    {                                                                                              \
-        d.decodeAs<unsigned char, E>(v);                                                           \
-        return d;                                                                                  \
-    }
-PNX_ONE_BYTE_CODEC(PNX_N(port_t))
-PNX_ONE_BYTE_CODEC(PNX_N(corr_t))
-#undef PNX_ONE_BYTE_CODEC
+DEVMSG_ONE_BYTE_CODEC(PNX_N(port_t))
+DEVMSG_ONE_BYTE_CODEC(PNX_N(corr_t))
 
 std::unique_ptr<msg_t> PNX_N(make_msg)(unsigned type, msg_decoder_t& d)
 {

@@ -4,10 +4,9 @@
 
 namespace PNX_NS {
 
+#define WORDS RXP_WORDS
 namespace {
 using S = msg_t; // shared constants
-
-#define WORDS(name, ...) const std::string* const name[] = {__VA_ARGS__, nullptr};
 WORDS(ports, &S::port_name_com1, &S::port_name_com2, &S::port_name_com3, &S::port_name_com4, &S::port_name_usb1,
       &S::port_name_usb2, &S::port_name_eth1, &S::port_name_eth2, &S::port_name_eth3, &S::port_name_eth4,
       &S::port_name_eth5, &S::port_name_eth6, &S::port_name_eth7, &S::port_name_eth8)

@@ -11,6 +11,4 @@ const std::string& family_t::antlist_last_name() { return msg_ant_list_t::msg_la
 
 } // namespace PNX_NS
 
-template class rxp::basic_msg_t<PNX_NS::family_t>;
-template class rxp::basic_ascii_msg_t<PNX_NS::family_t>;
-template class rxp::basic_scanner_t<PNX_NS::family_t>;
+RXP_FAMILY_CLASSES(PNX_NS::family_t)

@@ -29,4 +29,17 @@
             stop_bits.push_back(static_cast<stop_bits_t>(c));                                      \
     } while (false)
 
+// Defines the device-information class `cls` of the family `fam`: its one
+// instance, built when the library loads, and its constructor.
+#define DEVMSG_DEFINE_DEVICE_INFO(cls, fam)                                                        \
+    namespace {                                                                                    \
+    const cls& the_instance = cls::instance();                                                     \
+    }                                                                                              \
+    const cls& cls::instance()                                                                     \
+    {                                                                                              \
+        static const cls info;                                                                     \
+        return info;                                                                               \
+    }                                                                                              \
+    cls::cls() { DEVMSG_FILL_DEVICE_INFO(fam); }
+
 #endif

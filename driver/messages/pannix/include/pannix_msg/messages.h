@@ -35,10 +35,8 @@ PNX_MSG_LIST(PNX_ALIAS)
 } // namespace pnx
 
 // The one-byte codec of the set's shared enumerations on the core's coders.
-msg_encoder_t& operator<<(msg_encoder_t& e, PNX_N(port_t) v);
-msg_decoder_t& operator>>(msg_decoder_t& d, PNX_N(port_t)& v);
-msg_encoder_t& operator<<(msg_encoder_t& e, PNX_N(corr_t) v);
-msg_decoder_t& operator>>(msg_decoder_t& d, PNX_N(corr_t)& v);
+DEVMSG_DECLARE_ONE_BYTE_CODEC(PNX_N(port_t))
+DEVMSG_DECLARE_ONE_BYTE_CODEC(PNX_N(corr_t))
 
 // Builds the message of identifier `type` from a decoder positioned after
 // the header; null for an identifier the set does not have (0, 18-20,

@@ -11,6 +11,7 @@
 
 #include "pannix_msg/messages.h"
 
+#include <devmsg/enum_text.h>
 #include <devmsg/setting_keys.h>
 #include <devmsg/settings_walk.h>
 
@@ -46,14 +47,10 @@ using devmsg::antenna_prefix;
     X(rtk_glonass, type_t) X(sf_alm_switch_mode, mode_t) X(usb_mode, mode_t) X(vertical_mode, mode_t)     \
     X(ethernet_config, ethernet_config_source_t)
 
-#define PNX_DECLARE_TEXT_OPS(E)                                                                    \
-    std::ostream& operator<<(std::ostream& os, E v);                                               \
-    const std::string& operator>>(const std::string& text, E& v);
-#define PNX_DECLARE_NESTED_TEXT_OPS(msg, e) PNX_DECLARE_TEXT_OPS(PNX_N(msg##_t)::e)
-PNX_DECLARE_TEXT_OPS(PNX_N(port_t))
+#define PNX_DECLARE_NESTED_TEXT_OPS(msg, e) DEVMSG_DECLARE_TEXT_OPS(PNX_N(msg##_t)::e)
+DEVMSG_DECLARE_TEXT_OPS(PNX_N(port_t))
 PNX_TEXT_ENUMS(PNX_DECLARE_NESTED_TEXT_OPS)
 #undef PNX_DECLARE_NESTED_TEXT_OPS
-#undef PNX_DECLARE_TEXT_OPS
 
 } // namespace vorn
 

@@ -7,8 +7,10 @@
 
 #include "pannix_msg/variant.h"
 
+#include <devmsg/firmware_component.h>
 #include <devmsg/msg_base.h>
 
+#include <cstddef>
 #include <string>
 
 // Every message of the set with its identifier: X(name, id), for code that
@@ -84,9 +86,17 @@ struct PNX_N(family_t) {
     // An output block carries its interval for this method.
     static constexpr unsigned output_interval_method = interval;
 
+    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
+    static inline const char* const default_base_name = "DAZIDIDAV1";
+    // extended_nav_info has no rapid-recovery flag; GGAMODE has the
+    // corrections-age scaling.
     static constexpr bool ext_nav_has_rapid_recovery = false;
     static constexpr bool gga_has_scaling = true;
-    static inline const char* const default_base_name = "DAZIDIDAV1";
+    static constexpr unsigned serial_default_baud = 115200;
+    static constexpr std::size_t max_sbas_prns = 4;
+    static constexpr bool survey_reports_remaining = false;
+    static constexpr bool eth_config_has_source = true;
+    using fw_component_t = quintar_firmware_component_t;
 
     // The settings binding (set_cfg / load_cfg) of every settings-bearing
     // message of the set.

@@ -8,9 +8,7 @@
 #include <string>
 
 #include "rxp/misket_line.h"
-#include "rxp/table.h"
-
-#include "vorn-decode/nmea_format.h"
+#include "rxp/family_traits.h"
 
 namespace misket {
 
@@ -30,14 +28,7 @@ struct msg_constants_t : rxp::misket_line_constants_t {
 };
 
 struct family_t : rxp::misket_line_traits_t {
-    using msg_id_t = misket::msg_id_t;
-    using constants = msg_constants_t;
-    using sentence_t = vorn::nmeaFormat_t;
-    static constexpr unsigned max_id = 124;
-    static constexpr msg_id_t antlist_id = msg_id_ant_list;
-    static const std::string& antlist_last_name();
-    static const rxp::msg_def_t* defs();
-    static std::size_t def_count();
+    RXP_FAMILY_TRAITS(msg_constants_t, 124, msg_id_ant_list)
 };
 
 } // namespace misket

@@ -35,27 +35,13 @@ RXP_BUILDER(gga_mode, 3)
 RXP_EMPTY_BUILDER(irdmstat)
 RXP_EMPTY_BUILDER(leap_second)
 // LTEMODEM: the mode (ON or OFF); a mode shorter than two characters asks.
-class build_lte_modem_t : public field_builder_t<1> {
-public:
-    static const specs_t specs;
-    explicit build_lte_modem_t(msg_builder_client_t* client = nullptr)
-        : rxp::field_builder_t<family_t, 1>(msg_id_lte_modem, client, specs) {}
+RXP_OWN_BODY_BUILDER(lte_modem, 1)
     void set_mode(const std::string& v) { put_text(0, v); }
-
-protected:
-    void build_contents() override;
 };
 // NTRIP_PPP: the mode; unless it is OFF, a comma and the protocol follow.
-class build_ntrip_ppp_t : public field_builder_t<2> {
-public:
-    static const specs_t specs;
-    explicit build_ntrip_ppp_t(msg_builder_client_t* client = nullptr)
-        : rxp::field_builder_t<family_t, 2>(msg_id_ntrip_ppp, client, specs) {}
+RXP_OWN_BODY_BUILDER(ntrip_ppp, 2)
     void set_mode(const std::string& v) { put_text(0, v); }
     void set_protocol(const std::string& v) { put_text(1, v); }
-
-protected:
-    void build_contents() override;
 };
 
 } // namespace PNX_NS

@@ -26,8 +26,6 @@ protected:
 
 } // namespace PNX_NS
 
-extern template class rxp::basic_msg_t<PNX_NS::family_t>;
-extern template class rxp::basic_ascii_msg_t<PNX_NS::family_t>;
-extern template class rxp::basic_scanner_t<PNX_NS::family_t>;
+RXP_FAMILY_EXTERN_CLASSES(PNX_NS::family_t)
 
 #endif
