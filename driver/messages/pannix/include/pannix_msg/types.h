@@ -97,13 +97,15 @@ struct PNX_N(family_t) {
     static constexpr bool survey_reports_remaining = false;
     static constexpr bool eth_config_has_source = true;
     using fw_component_t = quintar_firmware_component_t;
+    using key_names = devmsg::keys::default_key_names;
+    // Profile commands (the misket ones); the name travels with delete, save
+    // as and use.
+    struct profile_cmds {
+        enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
+        static constexpr bool carries_name(cmd_t c) { return c == delete_profile || c == save_as || c == use; }
+    };
 
-    // The settings binding (set_cfg / load_cfg) of every settings-bearing
-    // message of the set.
-    template <class M>
-    static void save_settings(ZQConfig& cfg, const std::string& prefix, const M& m);
-    template <class M>
-    static bool load_settings(ZQConfig& cfg, const std::string& prefix, M& m);
+    DEVMSG_DECLARE_SETTINGS_BINDING
 };
 
 } // namespace vorn
