@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
+#include <string>
 
 namespace rxp_tests {
 
@@ -27,6 +29,31 @@ std::size_t scan_in_chunks(const Bytes& stream, std::size_t chunk, Scanner& s, F
         pending.erase(pending.begin(), pending.begin() + static_cast<long>(s.dataUsedSize()));
     }
     return pending.size();
+}
+
+// Random and mutated inputs made from `base`: every third round random bytes
+// (or only frame-structure bytes), the others `base` with a few bytes
+// replaced by frame-structure bytes. `scan(input, chunk, max_binary_len)`
+// gets each input, sized exactly so that a read past it shows under the
+// sanitizer, with a random chunk size and a binary limit of 0 or 256.
+template <class Bytes, class Scan>
+void scan_random_inputs(const Bytes& base, unsigned seed, int rounds, Scan scan)
+{
+    std::mt19937 rng(seed);
+    const std::string special = "[]$*\r\n,\"";
+    for (int round = 0; round < rounds; ++round) {
+        Bytes b = base;
+        if (round % 3 == 0) {
+            b.resize(rng() % 600);
+            for (auto& c : b)
+                c = static_cast<unsigned char>(round % 2 ? rng() : special[rng() % special.size()]);
+        } else {
+            for (unsigned e = 0; e < 1 + rng() % 8 && !b.empty(); ++e)
+                b[rng() % b.size()] = static_cast<unsigned char>(special[rng() % special.size()]);
+        }
+        const Bytes exact(b);
+        scan(exact, 1 + rng() % 97, round % 2 ? 0u : 256u);
+    }
 }
 
 } // namespace rxp_tests
