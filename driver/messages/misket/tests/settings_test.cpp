@@ -3,6 +3,8 @@
 
 #include "misket_msg/settings.h"
 
+#include "../../common/tests/temp_dir.h"
+
 #include <ZQConfig.h>
 #include <vorn/msg_codec.h>
 
@@ -21,19 +23,6 @@ namespace {
 
 using namespace vorn;
 
-class temp_dir_t {
-public:
-    temp_dir_t()
-    {
-        char tmpl[] = "/tmp/misket_msg_test.XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-    }
-    ~temp_dir_t() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 std::string read_text(const std::string& path)
 {

@@ -6,6 +6,8 @@
 #include "pannix_msg/device_info.h"
 #include "pannix_msg/settings.h"
 
+#include "temp_dir.h"
+
 #include <ZQConfig.h>
 #include <vorn/str_consts.h>
 
@@ -153,19 +155,6 @@ TEST(PannixSettings, GgaModeScalingKeys)
     EXPECT_EQ(contents(fresh), (std::vector<std::uint8_t>{0, 0, 0}));   // reset: all three 0
 }
 
-class temp_dir_t {
-public:
-    temp_dir_t()
-    {
-        char tmpl[] = "/tmp/pannix_msg_test.XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-    }
-    ~temp_dir_t() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 TEST(PannixSettings, SavedToAFileLoadsBackWithThePinInTheSideFile)
 {

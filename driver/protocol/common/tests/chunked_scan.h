@@ -3,10 +3,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <random>
 #include <string>
 
 namespace rxp_tests {
+
+// One record a scan reported: its kind and what the test reads of it.
+struct seen_t {
+    unsigned type;
+    std::string text;
+    bool operator==(const seen_t& o) const { return type == o.type && text == o.text; }
+};
+inline std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.type << ":" << s.text; }
 
 // Feeds `stream` to the scanner `s` in chunks of `chunk` bytes, as the server
 // does: what the scanner leaves stays in front of the next chunk. `found(s)`

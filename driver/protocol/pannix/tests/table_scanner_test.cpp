@@ -127,12 +127,7 @@ TEST(PannixFrame, DecodesAgainstTheFamilyTable)
     }
 }
 
-struct seen_t {
-    unsigned type;
-    std::string text;
-    bool operator==(const seen_t& o) const { return type == o.type && text == o.text; }
-};
-std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.type << ":" << s.text; }
+using rxp_tests::seen_t;
 
 std::vector<seen_t> scan(const bytes& stream, std::size_t chunk, msgScanner_t& s)
 {

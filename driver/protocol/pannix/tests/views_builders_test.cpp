@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "pannix/builders.h"
+#include "builder_text.h"
 #include "fixtures.h"
 
 using namespace pnx;
@@ -158,23 +159,8 @@ struct counting_client_t : msg_builder_client_t {
     void msg_builder_client_bad_text(unsigned, unsigned) override { ++bad_text; }
 };
 
-std::string built(msg_builder_t& b, bool checksum = false)
-{
-    unsigned char buf[512];
-    b.use_checksum(checksum);
-    const unsigned n = b.build(buf, sizeof buf);
-    return std::string(reinterpret_cast<const char*>(buf), n);
-}
-
-template <class B>
-std::function<std::string()> make(std::function<void(B&)> setup)
-{
-    return [setup] {
-        B b(nullptr);
-        setup(b);
-        return built(b);
-    };
-}
+std::string built(msg_builder_t& b) { return rxp_tests::built_text(b); }
+using rxp_tests::make_text;
 
 TEST(PannixBuilders, WorkedExamples)
 {
@@ -184,35 +170,35 @@ TEST(PannixBuilders, WorkedExamples)
         std::string frame;
     };
     const case_t cases[] = {
-        {"lte on", make<build_lte_modem_t>([](auto& b) { b.set_mode("ON"); }), "[LTEMODEM]ON\r\n"},
-        {"lte one character asks", make<build_lte_modem_t>([](auto& b) { b.set_mode("O"); }), "[LTEMODEM]\r\n"},
-        {"lte empty asks", make<build_lte_modem_t>([](auto& b) { b.set_mode(""); }), "[LTEMODEM]\r\n"},
-        {"ppp on https", make<build_ntrip_ppp_t>([](auto& b) { b.set_mode("ON"), b.set_protocol("HTTPS"); }),
+        {"lte on", make_text<build_lte_modem_t>([](auto& b) { b.set_mode("ON"); }), "[LTEMODEM]ON\r\n"},
+        {"lte one character asks", make_text<build_lte_modem_t>([](auto& b) { b.set_mode("O"); }), "[LTEMODEM]\r\n"},
+        {"lte empty asks", make_text<build_lte_modem_t>([](auto& b) { b.set_mode(""); }), "[LTEMODEM]\r\n"},
+        {"ppp on https", make_text<build_ntrip_ppp_t>([](auto& b) { b.set_mode("ON"), b.set_protocol("HTTPS"); }),
          "[NTRIP_PPP]ON,HTTPS\r\n"},
-        {"ppp on without protocol", make<build_ntrip_ppp_t>([](auto& b) { b.set_mode("ON"); }), "[NTRIP_PPP]ON,\r\n"},
-        {"ppp off drops the protocol", make<build_ntrip_ppp_t>([](auto& b) { b.set_mode("OFF"), b.set_protocol("HTTP"); }),
+        {"ppp on without protocol", make_text<build_ntrip_ppp_t>([](auto& b) { b.set_mode("ON"); }), "[NTRIP_PPP]ON,\r\n"},
+        {"ppp off drops the protocol", make_text<build_ntrip_ppp_t>([](auto& b) { b.set_mode("OFF"), b.set_protocol("HTTP"); }),
          "[NTRIP_PPP]OFF\r\n"},
-        {"ppp fresh asks", make<build_ntrip_ppp_t>([](auto&) {}), "[NTRIP_PPP]\r\n"},
-        {"gga all three", make<build_gga_mode_t>([](auto& b) { b.set_mode("HP"), b.set_quality("RTK"), b.set_scaling("SCALE"); }),
+        {"ppp fresh asks", make_text<build_ntrip_ppp_t>([](auto&) {}), "[NTRIP_PPP]\r\n"},
+        {"gga all three", make_text<build_gga_mode_t>([](auto& b) { b.set_mode("HP"), b.set_quality("RTK"), b.set_scaling("SCALE"); }),
          "[GGAMODE]HP,RTK,SCALE\r\n"},
-        {"gga without quality", make<build_gga_mode_t>([](auto& b) { b.set_mode("LP"), b.set_scaling("NOSCALE"); }),
+        {"gga without quality", make_text<build_gga_mode_t>([](auto& b) { b.set_mode("LP"), b.set_scaling("NOSCALE"); }),
          "[GGAMODE]LP,,NOSCALE\r\n"},
-        {"gga scaling only", make<build_gga_mode_t>([](auto& b) { b.set_scaling("SUPERSCALE"); }),
+        {"gga scaling only", make_text<build_gga_mode_t>([](auto& b) { b.set_scaling("SUPERSCALE"); }),
          "[GGAMODE],,SUPERSCALE\r\n"},
-        {"gga fresh asks", make<build_gga_mode_t>([](auto&) {}), "[GGAMODE]\r\n"},
-        {"iridium", make<build_irdmstat_t>([](auto&) {}), "[IRDMSTAT]\r\n"},
-        {"leap seconds", make<build_leap_second_t>([](auto&) {}), "[LEAPSECONDS]\r\n"},
-        {"constellations", make<build_nav_meas_use_t>([](auto& b) { b.add_block("GPS", true), b.add_block("GLO", false); }),
+        {"gga fresh asks", make_text<build_gga_mode_t>([](auto&) {}), "[GGAMODE]\r\n"},
+        {"iridium", make_text<build_irdmstat_t>([](auto&) {}), "[IRDMSTAT]\r\n"},
+        {"leap seconds", make_text<build_leap_second_t>([](auto&) {}), "[LEAPSECONDS]\r\n"},
+        {"constellations", make_text<build_nav_meas_use_t>([](auto& b) { b.add_block("GPS", true), b.add_block("GLO", false); }),
          "[CONSTCTL]GPS,ON,GLO,OFF\r\n"},
-        {"output on a family port", make<build_output_t>([](auto& b) {
+        {"output on a family port", make_text<build_output_t>([](auto& b) {
              b.set_msg("NMEAGGA"), b.set_method("ONTIME"), b.set_interval(0.5), b.set_port("ETH8");
          }),
          "[OUTPUT]NMEAGGA,ONTIME,0.500000,ETH8\r\n"},
-        {"rtk base msm4", make<build_rtk_mode_t>([](auto& b) {
+        {"rtk base msm4", make_text<build_rtk_mode_t>([](auto& b) {
              b.set_base("BASEMSM4"), b.set_id(17), b.set_port("2"), b.set_dynamic("STATIC"), b.set_auto_schedule("AUTO");
          }),
          "[RTKMODE]BASEMSM4,,17,2,STATIC,AUTO\r\n"},
-        {"rtk rover of another family refused", make<build_rtk_mode_t>([](auto& b) { b.set_rover("CMR"); }), ""},
+        {"rtk rover of another family refused", make_text<build_rtk_mode_t>([](auto& b) { b.set_rover("CMR"); }), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.make(), c.frame) << c.what;
@@ -225,7 +211,8 @@ TEST(PannixBuilders, ChecksumFormAndIdentifiers)
     const std::string body = "ON,HTTPS";
     const std::string crc = fixtures::hex4(
         fixtures::crc_bitwise(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
-    EXPECT_EQ(built(ppp, true), "[NTRIP_PPP]" + body + "*" + crc + "\r\n");
+    ppp.use_checksum(true);
+    EXPECT_EQ(built(ppp), "[NTRIP_PPP]" + body + "*" + crc + "\r\n");
     EXPECT_EQ(build_nav_meas_use_t(nullptr).msg_id(), 52u);
     EXPECT_EQ(build_output_t(nullptr).msg_id(), 60u);
     EXPECT_EQ(build_pio_ping_t(nullptr).msg_id(), 66u);
