@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "pannix/builders.h"
+#include "pannix/secrets.h"
 #include "builder_text.h"
 #include "fixtures.h"
 
@@ -236,6 +237,24 @@ TEST(PannixBuilders, RefuseTextsThatWouldChangeTheCommand)
         counting_client_t c;
         refused[i](c);
         EXPECT_EQ(c.bad_text, 1u) << "case " << i;
+    }
+}
+
+// The raw log shows no credential the receiver reports; this family has no
+// NTRIP client, so an NTRIPCONFIG line is not one of its frames.
+TEST(PannixSecrets, ReportedCredentialsAreMasked)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"[WEBUSERS]admin,s3cret,ADMIN\r\n", "[WEBUSERS]admin,********,ADMIN\r\n"},
+        {"[WIFIPASSKEY]WPA2,longpasskey*1A2B\r\n", "[WIFIPASSKEY]WPA2,*********1A2B\r\n"},
+        {"[BTSET]BT AUTH # 1234\r\n[BTSET]No Pin\r\n", "[BTSET]BT AUTH # ********\r\n[BTSET]No Pin\r\n"},
+        {"[NTRIPCONFIG]h,1,m,u,pw,ON\r\n", "[NTRIPCONFIG]h,1,m,u,pw,ON\r\n"},
+        {"[WEBUSERS]a,", "[WEBUSERS]a,"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = c.first;
+        mask_secrets(bytes);
+        EXPECT_EQ(bytes, c.second) << c.first;
     }
 }
 
