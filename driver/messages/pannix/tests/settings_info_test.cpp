@@ -245,8 +245,8 @@ TEST(PannixDeviceInfo, AlarmTableByNumber)
         EXPECT_EQ(info.alarms[r.number].text, r.text) << r.number;
         EXPECT_EQ(info.alarms[r.number].flag, r.flag) << r.number;
     }
-    EXPECT_EQ(PNX_DEVICE_INFO::alarm_iridium_imei_missing, 12u);
-    EXPECT_EQ(PNX_DEVICE_INFO::alarm_com1_load, 13u);
+    EXPECT_EQ(PNX_FAMILY_DATA::alarm_iridium_imei_missing, 12u);
+    EXPECT_EQ(PNX_FAMILY_DATA::alarm_com1_load, 13u);
     EXPECT_EQ(std::string(misket_family::alarms[13].text), info.alarms[13].text);
 }
 

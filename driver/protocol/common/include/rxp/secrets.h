@@ -18,6 +18,14 @@ struct secret_field_t {
     const char* prefix;  // the secret follows this text within the field
 };
 
+// The secrets of the misket line's replies (misket adds the NTRIP
+// password): web-user passwords, the WiFi passkey, the Bluetooth PIN.
+inline const secret_field_t misket_line_secret_fields[] = {
+    {"[WEBUSERS]", 1, ""},
+    {"[WIFIPASSKEY]", 1, ""},
+    {"[BTSET]", 0, "BT AUTH # "},
+};
+
 // What stands in a masked secret's place.
 inline const std::string mask_text{"********"};
 
