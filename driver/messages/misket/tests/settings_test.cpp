@@ -3,7 +3,7 @@
 
 #include "misket_msg/settings.h"
 
-#include "../../common/tests/temp_dir.h"
+#include "msg_test_util.h"
 
 #include <ZQConfig.h>
 #include <vorn/msg_codec.h>
@@ -23,22 +23,9 @@ namespace {
 
 using namespace vorn;
 
-
-std::string read_text(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-template <class M>
-std::vector<std::uint8_t> contents(const M& m)
-{
-    msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
+using devmsg_golden::contents;
+using devmsg_golden::read_text;
+using devmsg_golden::temp_dir_t;
 
 std::set<std::string> keys_of(const ZQConfig& cfg)
 {

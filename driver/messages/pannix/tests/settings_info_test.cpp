@@ -6,7 +6,7 @@
 #include "pannix_msg/device_info.h"
 #include "pannix_msg/settings.h"
 
-#include "temp_dir.h"
+#include "msg_test_util.h"
 
 #include <ZQConfig.h>
 #include <vorn/str_consts.h>
@@ -34,13 +34,9 @@ std::string text_of(const ZQConfig& cfg, const std::string& key)
     return v;
 }
 
-template <class M>
-std::vector<std::uint8_t> contents(const M& m)
-{
-    msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
+using devmsg_golden::contents;
+using devmsg_golden::read_text;
+using devmsg_golden::temp_dir_t;
 
 TEST(PannixSettings, DifferentialModeTextsAndFallback)
 {
@@ -181,11 +177,9 @@ TEST(PannixSettings, SavedToAFileLoadsBackWithThePinInTheSideFile)
         vcom.set_cfg(cfg, "vcom0_");
         ASSERT_TRUE(cfg.save());
     }
-    std::ifstream in(path);
-    std::stringstream plain;
-    plain << in.rdbuf();
-    EXPECT_EQ(plain.str().find("4321"), std::string::npos);
-    EXPECT_EQ(plain.str().find("bluetooth_pin"), std::string::npos);
+    const std::string plain = read_text(path);
+    EXPECT_EQ(plain.find("4321"), std::string::npos);
+    EXPECT_EQ(plain.find("bluetooth_pin"), std::string::npos);
     struct stat st {};
     ASSERT_EQ(::stat((path + ".secrets").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777u, 0600u);

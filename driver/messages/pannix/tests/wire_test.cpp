@@ -4,6 +4,8 @@
 
 #include "pannix_msg/messages.h"
 
+#include "msg_test_util.h"
+
 #include <vorn/msg_codec.h>
 
 #include <gtest/gtest.h>
@@ -14,13 +16,7 @@ using namespace vorn;
 namespace P = vorn::pnx;
 using bytes = std::vector<std::uint8_t>;
 
-template <class M>
-bytes contents(const M& m)
-{
-    msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
+using devmsg_golden::contents;
 
 template <class M>
 void decode_into(M& m, const bytes& b)
