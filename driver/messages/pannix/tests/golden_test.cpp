@@ -18,7 +18,7 @@ namespace {
 devmsg_golden::golden_set_t pnx_set()
 {
     devmsg_golden::golden_set_t set{PNX_GOLDEN_DIR, &vorn::PNX_N(make_msg), {}};
-#define PNX_GOLDEN_ADD(name, id) devmsg_golden::add<vorn::pnx::name##_t>(set, #name);
+#define PNX_GOLDEN_ADD(name, id) devmsg_golden::add<vorn::pnx_msg::name##_t>(set, #name);
     PNX_MSG_LIST(PNX_GOLDEN_ADD)
 #undef PNX_GOLDEN_ADD
     return set;
@@ -48,9 +48,11 @@ void check_settings_round_trip(const devmsg_golden::golden_set_t& set, const cha
         saved.set_cfg(cfg, "p_");
         M loaded;
         // Per-port messages take their port from the prefix, as the driver does.
-        if constexpr (std::is_same_v<M, vorn::pnx::serial_port_config_t> || std::is_same_v<M, vorn::pnx::serial_rs232_mode_t>)
+        using P = vorn::pnx_msg::family_t;
+        if constexpr (std::is_same_v<M, devmsg::serial_port_config_msg<P>>
+                      || std::is_same_v<M, devmsg::serial_rs232_mode_msg<P>>)
             loaded.port = saved.port;
-        if (std::is_same_v<M, vorn::pnx::bluetooth_pin_t>)
+        if (std::is_same_v<M, vorn::pnx_msg::bluetooth_pin_t>)
             continue;   // a store without a file keeps no secret (the PIN: settings_info_test)
         EXPECT_TRUE(loaded.load_cfg(cfg, "p_")) << name << "/" << c.name;
         EXPECT_EQ(devmsg_golden::sent_contents(loaded), c.bytes) << name << "/" << c.name;
@@ -60,7 +62,7 @@ void check_settings_round_trip(const devmsg_golden::golden_set_t& set, const cha
 TEST(PannixGolden, SettingsOfEveryCaseSurviveSaveAndLoad)
 {
     const auto set = pnx_set();
-#define PNX_ROUND_TRIP(name) check_settings_round_trip<vorn::pnx::name##_t>(set, #name);
+#define PNX_ROUND_TRIP(name) check_settings_round_trip<vorn::pnx_msg::name##_t>(set, #name);
     PNX_SETTINGS_FOR_EACH(PNX_ROUND_TRIP)
 #undef PNX_ROUND_TRIP
 }

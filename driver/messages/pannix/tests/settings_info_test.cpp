@@ -25,7 +25,7 @@
 namespace {
 
 using namespace vorn;
-namespace P = vorn::pnx;
+namespace P = vorn::pnx_msg;
 
 std::string text_of(const ZQConfig& cfg, const std::string& key)
 {

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace vorn;
-namespace P = vorn::pnx;
+namespace P = vorn::pnx_msg;
 using bytes = std::vector<std::uint8_t>;
 
 using devmsg_golden::contents;
