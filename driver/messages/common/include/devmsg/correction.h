@@ -7,6 +7,7 @@
 #include "positioning.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace devmsg {
@@ -212,30 +213,46 @@ struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_
     }
 };
 
+// Whether the family's GGAMODE carries the corrections-age scaling
+// (F::gga_has_scaling; false where the traits do not say).
+template <class F, class = void>
+struct gga_has_scaling : std::false_type {};
+template <class F>
+struct gga_has_scaling<F, std::void_t<decltype(F::gga_has_scaling)>> : std::bool_constant<F::gga_has_scaling> {};
+
 template <class F>
 struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode> {
     enum mode_t : unsigned char { high = 0, low = 1 };
     enum quality_t : unsigned char { unknown = 0, diff_sps = 1, rtk = 2 };
+    enum corrections_scaling_t : unsigned char { unscaled = 0, scaled = 1, super_scaled = 2 };
+    static constexpr bool has_scaling = gga_has_scaling<F>::value;
     mode_t mode{};
     quality_t quality{};
+    corrections_scaling_t scaling{};
     DEVMSG_CONSTRUCTORS(gga_mode_msg)
     void init() { reset(); }
+    // A family with the scaling resets all three to 0 (high); the others to low.
     void reset()
     {
-        mode = low;
+        mode = has_scaling ? high : low;
         quality = unknown;
+        scaling = unscaled;
     }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
         v.e8("mode", m.mode);
         v.e8("quality", m.quality);
+        if constexpr (has_scaling)
+            v.e8("scaling", m.scaling);
     }
     template <class S, class M>
     static void settings(S& s, M& m)
     {
         s.key(keys::KEY_GGA_MODE, m.mode);
         s.optional(keys::KEY_GGA_QUALITY, m.quality, unknown);
+        if constexpr (has_scaling)
+            s.optional(keys::KEY_GGA_SCALING, m.scaling, unscaled);
     }
 };
 

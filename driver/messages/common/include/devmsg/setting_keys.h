@@ -92,6 +92,7 @@ inline const std::string KEY_ETH_VCOM_LOCAL_PORT{"local_port"};
 inline const std::string KEY_FORCE_TALKER_ID{"force_talker_id"};
 inline const std::string KEY_GGA_MODE{"gga_mode"};
 inline const std::string KEY_GGA_QUALITY{"gga_quality"};
+inline const std::string KEY_GGA_SCALING{"gga_scaling"};
 inline const std::string KEY_GREETING{"greeting"};
 inline const std::string KEY_MONITOR_RATE{"monitor_rate"};
 inline const std::string KEY_NMEA_STANDARD{"nmea_standard"};
