@@ -5,6 +5,8 @@
 
 #include "patterns.h"
 
+#include "devengine/config_replies.h"
+
 #include "vorn/data_sat.h"
 #include "vorn/geometry.h"
 
@@ -142,20 +144,9 @@ void misket_device_t::handle_dev_new_sf_alm_ready(const misket::msg_new_sf_alm_r
 
 void misket_device_t::handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t& v, list_t& out)
 {
-    bool defined = false;
-    if (!v.get_defined(defined))
-        return;
     auto msg = std::make_unique<vorn::misket_user_defined_sat_t>();
-    // No user-defined satellite: reported as the delete operation, which
-    // carries no satellite.
-    msg->op = vorn::misket_user_defined_sat_t::remove;
-    if (defined) {
-        unsigned id = 0;
-        if (!v.get_sat_id(id) || !v.get_frequency(msg->frequency))
-            return;
-        msg->op = vorn::misket_user_defined_sat_t::define;
-        msg->sat_id = static_cast<int>(id);
-    }
+    if (!devengine::read_user_defined_sat(v, *msg))
+        return;
     remove_query(row_define_sf_sat);
     out.push_back(msg.release());
 }
@@ -163,33 +154,16 @@ void misket_device_t::handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t
 void misket_device_t::handle_dev_point_radius_data_b(const misket::msg_point_radius_data_b_t& v, list_t& out)
 {
     auto* msg = new vorn::misket_geofence_t;
-    for (unsigned i = 0; i < v.num_blocks(); ++i) {
-        const misket::msg_point_radius_data_b_t::block_t b(v, static_cast<std::uint8_t>(i));
-        if (!b.is_valid())
-            continue;
-        vorn::misket_geofence_t::block_t g;
-        g.latitude = b.lat_rad();
-        g.longitude = b.lon_rad();
-        g.radius = static_cast<unsigned short>(b.radius());
-        msg->blocks.push_back(g);
-    }
+    devengine::read_geofence(v, *msg);
     remove_query(row_point_radius);
     out.push_back(msg);
 }
 
 void misket_device_t::handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& v, list_t& out)
 {
-    std::string name, source;
     vorn::misket_correction_enable_t msg;
-    if (!v.get_name(name) || !v.get_enabled(msg.enabled) || !corr_of_name(name, msg.corr))
+    if (!devengine::read_corr_enable(v, msg, &corr_of_name, corr_t::starfire))
         return;
-    msg.sf_source = vorn::misket_correction_enable_t::internal;
-    if (msg.corr == corr_t::starfire && v.get_sf_source(source)) {
-        if (source == misket::msg_pr_dgps_mode_t::sf_src_external)
-            msg.sf_source = vorn::misket_correction_enable_t::external;
-        else if (source != misket::msg_pr_dgps_mode_t::sf_src_internal)
-            return;
-    }
     remove_query(row_pr_dgps_mode + static_cast<unsigned>(msg.corr));
     correction_enables[msg.corr] = msg;
     out.push_back(new vorn::misket_correction_enable_t(msg));
@@ -197,9 +171,8 @@ void misket_device_t::handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& 
 
 void misket_device_t::handle_dev_pr_dgps_timeout(const misket::msg_pr_dgps_timeout_t& v, list_t& out)
 {
-    std::string name;
     vorn::misket_correction_max_age_t msg;
-    if (!v.get_name(name) || !v.get_timeout(msg.max_age) || !corr_of_name(name, msg.corr))
+    if (!devengine::read_corr_age(v, msg, &corr_of_name))
         return;
     remove_query(row_pr_dgps_timeout + static_cast<unsigned>(msg.corr));
     correction_max_ages[msg.corr] = msg;

@@ -1,6 +1,7 @@
 // Receiver-message dispatch: one handler per receiver frame.
 
 #include "misket_device.h"
+#include "devengine/config_replies.h"
 #include "devengine/pvt_records.h"
 #include "devengine/tracking_records.h"
 
@@ -223,47 +224,12 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)
 {
-    std::string name;
-    vorn::misket_datum_t::output_datum_t d;
-    if (!v.get_datum(name) || !output_datum_from_string(name, d))
-        return;
     auto msg = std::make_unique<vorn::misket_datum_t>();
-    msg->output_datum = d;
-    msg->user_defined = d == vorn::misket_datum_t::user;
-    if (msg->user_defined && !read_user_datum(v, *msg))
+    if (!devengine::read_datum(v, *msg, &output_datum_from_string))
         return;
     cache.store(*msg);
     out.push_back(msg.release());
     remove_query(row_datum);
-}
-
-// The user datum's parameters: the ellipsoid is required, each other group
-// is taken only when all its fields are there (a group read half-way leaves
-// the message's defaults).
-bool misket_device_t::read_user_datum(const misket::msg_datum_t& v, vorn::misket_datum_t& m)
-{
-    double a = 0, c = 0;
-    int b = 0;
-    if (!v.get_ellipsoid(a, b, c))
-        return false;
-    m.ellipsoid_1 = a, m.ellipsoid_2 = b, m.ellipsoid_3 = c;
-    using view_t = misket::msg_datum_t;
-    const auto triple = [&v](bool (view_t::*get)(double&, double&, double&) const, double& x, double& y,
-                             double& z) {
-        double tx = 0, ty = 0, tz = 0;
-        if ((v.*get)(tx, ty, tz))
-            x = tx, y = ty, z = tz;
-    };
-    triple(&view_t::get_translation, m.translation_x, m.translation_y, m.translation_z);
-    triple(&view_t::get_rotation, m.rotation_x, m.rotation_y, m.rotation_z);
-    triple(&view_t::get_translation_rate, m.translation_rate_x, m.translation_rate_y, m.translation_rate_z);
-    triple(&view_t::get_rotation_rate, m.rotation_rate_x, m.rotation_rate_y, m.rotation_rate_z);
-    double scale = 0;
-    if (v.get_translation_scale(scale))
-        m.translation_scale = scale;
-    if (v.get_rotation_rate_scale(scale))
-        m.rotation_rate_scale = scale;
-    return true;
 }
 
 void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out)
