@@ -170,6 +170,31 @@ struct port_of_t {
     }
 };
 
+// ETHVCOM: a virtual serial port on the network: the port (`port_of`),
+// mode ("UDP1", "UDP2", "TCP1", "TCP2" in the order of the family's mode
+// values), enabled, the remote address and the remote and local ports
+// (16 bits).
+template <class View, class Msg, class PortOf>
+bool read_eth_vcom(const View& v, Msg& e, PortOf port_of)
+{
+    using mode_t = typename Msg::mode_t;
+    static const keyword_row_t<mode_t> modes[] = {{&View::mode_udp1, mode_t(0)},
+                                                  {&View::mode_udp2, mode_t(1)},
+                                                  {&View::mode_tcp1, mode_t(2)},
+                                                  {&View::mode_tcp2, mode_t(3)}};
+    const auto port16 = [](unsigned v, unsigned short& out) {
+        if (v > 0xFFFF)
+            return false;
+        out = static_cast<unsigned short>(v);
+        return true;
+    };
+    std::string name, mode;
+    unsigned remote = 0, local = 0;
+    return v.get_virtual_port(name) && port_of(name, e.port) && v.get_mode(mode) && value_of(modes, mode, e.mode)
+           && v.get_enabled(e.enabled) && v.get_remote_ip_address(e.remote_ip_addr) && v.get_remote_port(remote)
+           && port16(remote, e.remote_port) && v.get_local_port(local) && port16(local, e.local_port);
+}
+
 // PSEUDORANGESTATSB: the solution statistics of the constellations the
 // last valid position used (GPS, GLONASS); null when it used neither.
 template <class View>
