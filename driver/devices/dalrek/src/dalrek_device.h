@@ -21,6 +21,7 @@
 #include "vorn/device.h"
 #include "vorn/serial_cycler.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
 
     // the engine's pieces, open to the family's handlers and the tests
     void request_almanacs(list_t& out);
+    // ANTLIST, once until its reply (a query row)
+    void query_ant_list(list_t& out);
     double utc_tstamp(unsigned week, double tow) const;
 
     // text conversions
@@ -196,7 +199,6 @@ private:
 
     // query rows
     void bind_query_rows();
-    void query_ant_list(list_t& out);
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // The receiver's active profile (empty until it named one): profile
@@ -218,9 +220,8 @@ private:
     bool ntrip_table_active = false;
     bool ant_list_expected = false;
     vorn::nmeaParser_t nmea_parser;
-    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS (the
-    // other two stay clear).
-    bool constellation_used[4] = {false, false, false, false};
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS.
+    bool constellation_used[std::size(dalrek_traits_t::sat_use_rows)] = {};
     vorn::serialConfigCycler_t serial_cycler{this};
 };
 

@@ -44,10 +44,10 @@ struct ant_height_s : entry_t<dalrek_ant_height_t, msg_ant_height_t, build_ant_h
     }
 };
 struct ant_info_s : entry_t<dalrek_ant_info_t, msg_ant_info_t, build_ant_info_t, D::row_ant_info, msg_id_ant_info, true> {
-    static bool read(const view_t& v, msg_t& d) { return v.get_name(d.name) && v.get_serial(d.serial) && v.get_setup_id(d.id); }
+    static bool read(const view_t& v, msg_t& d) { return v.get_name(d.name) && v.get_serial(d.serial) && v.get_setup_id(d.ant_id); }
     static bool write(const msg_t& m, builder_t& b)
     {
-        b.set_name(m.name), b.set_serial(m.serial), b.set_setup_id(m.id);
+        b.set_name(m.name), b.set_serial(m.serial), b.set_setup_id(m.ant_id);
         return true;
     }
 };
@@ -92,10 +92,10 @@ struct mp_auto_connect_s
 
 // ---- keyword tables of the dalrek words ----
 using geoid_t = dalrek_geoidal_model_t::model_t;
-inline const keyword_row_t<geoid_t> geoidal_models[] = {{&msg_geoidal_model_t::model_none, dalrek_geoidal_model_t::none},
-                                                        {&msg_geoidal_model_t::model_ggm02, dalrek_geoidal_model_t::ggm02},
-                                                        {&msg_geoidal_model_t::model_geoidal99, dalrek_geoidal_model_t::geoidal99},
-                                                        {&msg_geoidal_model_t::model_default, dalrek_geoidal_model_t::default_model}};
+inline const keyword_row_t<geoid_t> geoidal_models[] = {{&msg_geoidal_model_t::model_none, dalrek_family_t::none},
+                                                        {&msg_geoidal_model_t::model_ggm02, dalrek_family_t::ggm02},
+                                                        {&msg_geoidal_model_t::model_geoidal99, dalrek_family_t::geoidal99},
+                                                        {&msg_geoidal_model_t::model_default, dalrek_family_t::default_model}};
 // The NTRIP client connects through the Ethernet port or the modem.
 inline const keyword_row_t<dalrek_ntrip_config_t::device_t> ntrip_devices[] = {
     {&msg_ntrip_config_t::device_eth, dalrek_ntrip_config_t::ethernet}, {&msg_ntrip_config_t::device_mobile, dalrek_ntrip_config_t::modem}};

@@ -259,17 +259,23 @@ TEST_F(device_fixture, DeferredPortRequestsReplayForTheOtherPortsOnly)
 TEST_F(device_fixture, PortUsageAlarmsFollowTxrxInfo)
 {
     connect();
-    auto txrx = [&](const char* com1_out) {
+    auto txrx = [&](const char* com1_out, int fields = 52) {
         std::string body = com1_out;
-        for (int i = 1; i < 52; ++i)
+        for (int i = 1; i < fields; ++i)
             body += ",10";
         return ascii("TXRXINFOA", body);
     };
     feed(txrx("81"));
     EXPECT_TRUE(has_device_msg(out, 105));
-    EXPECT_TRUE(dev.device_alarm(vorn::deviceInfoDalrek_t::alarm_port_load));
+    EXPECT_TRUE(dev.device_alarm(dalrek_family::alarm_com1_load));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com2_load));  // COM2 transmits 10 %
     feed(txrx("80"));
-    EXPECT_FALSE(dev.device_alarm(vorn::deviceInfoDalrek_t::alarm_port_load));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
+    // one field short: ignored, the alarm stays as it was
+    out.clear_and_delete();
+    feed(txrx("90", 51));
+    EXPECT_FALSE(has_device_msg(out, 105));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
 }
 
 } // namespace
