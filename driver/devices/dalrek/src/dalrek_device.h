@@ -181,6 +181,7 @@ private:
     unsigned handle_device_msg(const dalrek::msg_t& m, list_t& out);
     void handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_chnlstatus1b(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_alm1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_ping(const dalrek::msg_ping_t& v, list_t& out);
     void handle_dev_version(const dalrek::msg_version_t& v, list_t& out);
     void handle_dev_product_info(const dalrek::msg_product_info_t& v, list_t& out);
@@ -190,6 +191,12 @@ private:
     void handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v);
     void handle_dev_profile_end(list_t& out);
     void handle_dev_nak(const dalrek::msg_nak_t& v);
+    // configuration replies of the driver's own
+    bool handle_config_reply(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_pr_dgps_mode(const dalrek::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const dalrek::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_dev_port(const dalrek::msg_port_t& v, list_t& out);
+    void handle_dev_l1_fallback(const dalrek::msg_l1_fallback_t& v, list_t& out);
 
     // requests
     void handle_ui_query(const vorn::dalrek_query_t& m, list_t& out);

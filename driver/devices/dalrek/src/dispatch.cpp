@@ -5,13 +5,19 @@
 #include "dalrek_device.h"
 #include "settings_table.h"
 
+#include "devengine/almanac_table.h"
 #include "devengine/profile_replies.h"
+
+#include "vorn/dev_controller.h"
 
 #include <memory>
 
 namespace {
 
 constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
+
+// Raw-record types of the receiver's frames passed on whole.
+constexpr vorn::rawMsgType_t raw_alm1b = 25, raw_ephem1b = 26, raw_meas1b = 27;
 
 // The first field of each port's transmit use in TXRXINFOA (receive use two
 // fields on), by port number; the drive and NTRIP ports have none.
@@ -31,6 +37,15 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
         return input_chnl;
     case msg_id_sfstatus1b:
         return input_sf;
+    case msg_id_alm1b:
+        handle_dev_alm1b(m, out);
+        break;
+    case msg_id_ephem1b:
+        out.push_back(new vorn::data_device_raw_t(raw_ephem1b, m.data(), m.size()));
+        break;
+    case msg_id_meas_1b:
+        out.push_back(new vorn::data_device_raw_t(raw_meas1b, m.data(), m.size()));
+        break;
     case msg_id_ping:
         handle_dev_ping(msg_ping_t(m), out);
         break;
@@ -75,10 +90,30 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
                                                                          msg_output_t::msg_none, out);
         break;
     default:
-        dalrek_settings::table_t::reply(*this, m, out);
+        if (!handle_config_reply(m, out))
+            dalrek_settings::table_t::reply(*this, m, out);
         break;
     }
     return input_other;
+}
+
+// ALM1B: passed on raw; the GPS almanac brings the leap seconds every UTC
+// time stamp of the driver needs; SBAS and GLONASS almanacs go to their
+// managers.
+void dalrek_device_t::handle_dev_alm1b(const dalrek::msg_t& m, list_t& out)
+{
+    out.push_back(new vorn::data_device_raw_t(raw_alm1b, m.data(), m.size()));
+    const dalrek::msg_alm1b_t v(m);
+    rxp::constel_t c;
+    if (!v.get_constellation(c))
+        return;
+    vorn::dev_controller_t* parent = get_parent();
+    if (c == rxp::constel_gps)
+        devengine::take_gps_almanacs(v, gps2utc, parent ? parent->alm_mgr_gps() : nullptr, out);
+    else if (c == rxp::constel_sbas)
+        devengine::take_sbas_almanacs(v, parent ? parent->alm_mgr_sbas() : nullptr, out);
+    else if (c == rxp::constel_glonass)
+        devengine::take_glonass_almanacs(v, parent ? parent->alm_mgr_glonass() : nullptr, out);
 }
 
 // The port the receiver answers on. The first answer on a known port brings

@@ -8,6 +8,7 @@
 
 #include "dalrek_device.h"
 
+#include "devengine/config_replies.h"
 #include "devengine/settings_entries.h"
 #include "devengine/settings_shapes.h"
 
@@ -90,6 +91,23 @@ struct mp_auto_connect_s
     }
 };
 
+// ---- the wrapped correction output: on ("SET") or off, and its port ----
+struct wrapped_s : entry_t<dalrek_wrapped_corr_output_t, msg_wrapped_rtk_t, build_wrapped_rtk_t, D::row_wrapped_rtk, msg_id_wrapped_rtk, true> {
+    static bool read(const view_t& v, msg_t& d)
+    {
+        return devengine::read_wrapped(v, d, msg_constants_t::off_str, devengine::port_of_t<D>());
+    }
+    static bool write(const msg_t& m, builder_t& b)
+    {
+        const std::string* port = D::port_to_string(m.port);
+        if (!port)
+            return false;
+        b.set_state(m.enabled ? msg_wrapped_rtk_t::state_set : msg_constants_t::off_str);
+        b.set_port(*port);
+        return true;
+    }
+};
+
 // ---- keyword tables of the dalrek words ----
 using geoid_t = dalrek_geoidal_model_t::model_t;
 inline const keyword_row_t<geoid_t> geoidal_models[] = {{&msg_geoidal_model_t::model_none, dalrek_family_t::none},
@@ -137,6 +155,7 @@ using rtcm_version_s = devengine::rtcm_version_entry_t<dalrek_rtcm_version_t, ms
 using nmea_standard_s = devengine::nmea_standard_entry_t<dalrek_nmea_standard_t, msg_msg_standard_t, build_msg_standard_t, D::row_msg_standard, msg_id_msg_standard, true>;
 using sf_alm_switch_mode_s = devengine::sf_alm_switch_entry_t<dalrek_sf_alm_switch_mode_t, msg_set_sf_alm_switch_mode_t, build_set_sf_alm_switch_mode_t, D::row_set_sf_alm_switch_mode, msg_id_set_sf_alm_switch_mode, true>;
 using rapid_recovery_s = devengine::rapid_recovery_entry_t<dalrek_rapid_recovery_t, msg_rapid_recovery_t, build_rapid_recovery_t, D::row_rapid_recovery, msg_id_rapid_recovery, true>;
+using l1_fallback_s = on_off_t<dalrek_l1_fallback_t, msg_l1_fallback_t, build_l1_fallback_t, D::row_l1_fallback, msg_id_l1_fallback, true, &dalrek_l1_fallback_t::enabled>;
 using auto_schedule_dtm_s = on_off_t<dalrek_auto_schedule_dtm_t, msg_auto_schedule_dtm_t, build_auto_schedule_dtm_t, D::row_auto_schedule_dtm, msg_id_auto_schedule_dtm, true, &dalrek_auto_schedule_dtm_t::enabled>;
 
 // The settings whose reply and request the table generates, in the store's
@@ -147,7 +166,7 @@ using table_t = devengine::settings_table_t<
     rtk_glonass_s, serial_mode_s, pps_s, base_name_s, base_pos_s, corr_sat_select_s, corr_net_priority_s, meas_use_s,
     eth_config_s, greeting_s, sbas_geofence_s, sbas_prns_s, ntrip_config_s, mbrtk_extrapolate_s, mbrtk_fix_baseline_s,
     mbrtk_incline_s, talker_id_s, rtg_use_s, rtcm_version_s, mp_auto_connect_s, nmea_standard_s, sf_alm_switch_mode_s,
-    rapid_recovery_s, auto_schedule_dtm_s, rtk_x_s>;
+    rapid_recovery_s, auto_schedule_dtm_s, rtk_x_s, l1_fallback_s, wrapped_s>;
 // clang-format on
 
 } // namespace dalrek_settings
