@@ -191,6 +191,10 @@ private:
     void handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v);
     void handle_dev_profile_end(list_t& out);
     void handle_dev_nak(const dalrek::msg_nak_t& v);
+    // correction service and solution statistics
+    bool handle_corr_status(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out);
+    void add_corr_look_angles(double t, double lat, double lon, list_t& out);
     // configuration replies of the driver's own
     bool handle_config_reply(const dalrek::msg_t& m, list_t& out);
     void handle_dev_pr_dgps_mode(const dalrek::msg_pr_dgps_mode_t& v, list_t& out);
@@ -216,6 +220,8 @@ private:
     bool profile_switch_pending = false;
     std::string uptime_text;
     vorn::data_gps2utc_t gps2utc;
+    // The time of the last correction-satellite list (0: none yet).
+    double sf_sat_list_time = 0;
     std::map<std::string, std::string> version_components;
     // The keyed settings the receiver reported: per correction source, per
     // serial port, per port's output list and virtual port.

@@ -36,6 +36,7 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
         handle_dev_chnlstatus1b(m, out);
         return input_chnl;
     case msg_id_sfstatus1b:
+        handle_dev_sfstatus1b(m, out);
         return input_sf;
     case msg_id_alm1b:
         handle_dev_alm1b(m, out);
@@ -90,7 +91,7 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
                                                                          msg_output_t::msg_none, out);
         break;
     default:
-        if (!handle_config_reply(m, out))
+        if (!handle_corr_status(m, out) && !handle_config_reply(m, out))
             dalrek_settings::table_t::reply(*this, m, out);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "misket_device.h"
 #include "devengine/config_replies.h"
+#include "devengine/corr_records.h"
 #include "devengine/pvt_records.h"
 #include "devengine/tracking_records.h"
 
@@ -180,27 +181,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
 {
-    misket::msg_mbrtk1b_t v(m);
-    if (!v.is_valid() || !v.is_mbrtk_valid())
-        return;
-    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
-    float deg = v.heading();
-    if (deg < 0)
-        deg = static_cast<float>(std::fmod(std::fmod(static_cast<double>(deg), 360.0) + 360.0, 360.0));
-    auto* mh = new vorn::data_mbrtk_heading_t;
-    mh->heading = deg;
-    mh->set_time(t);
-    out.push_back(mh);
-    auto* h = new vorn::data_heading_t;
-    h->heading = static_cast<float>(deg * M_PI / 180.0);
-    h->set_time(t);
-    out.push_back(h);
-    auto* b = new vorn::data_mbrtk_baseline_t;
-    b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
-    b->set_time(t);
-    out.push_back(b);
-    csv_builder().set_heading(h->heading, t);
-    csv_builder().set_mbrtk_heading(deg, t);
+    const misket::msg_mbrtk1b_t v(m);
+    devengine::mbrtk_records(v, utc_tstamp(v.gps_week(), v.gps_week_sec()), csv_builder(), out);
 }
 
 void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
