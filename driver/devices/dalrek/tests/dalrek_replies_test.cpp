@@ -241,4 +241,56 @@ TEST_F(device_fixture, CorrectionStatusGivesTheSatelliteThenTheQuality)
     EXPECT_FALSE(acc::queries(dev).pending(D::row_new_sf_alm_ready));
 }
 
+// Identity and NTRIP state replies.
+TEST_F(device_fixture, IdentityAndNtripStateReplies)
+{
+    connect();
+    out.clear_and_delete();
+    feed(ascii("VERSION", "NAV,2.1.15"));
+    feed(ascii("VERSION", "NAV,2.2.0"));
+    EXPECT_EQ(acc::version_components(dev)["NAV"], "2.2.0");
+    EXPECT_EQ(of<vorn::dalrek_fw_version_t>(out, vorn::msg_t::CATEGORY_DEVICE, t(T::fw_version)).size(), 2u);
+
+    feed(ascii("PRODUCTINFO", ",SN1234"));
+    const auto* info = last_device<vorn::dalrek_product_info_t>(out, T::product_info);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->serial, "SN1234");
+    EXPECT_TRUE(info->model.empty());
+    std::string serial;
+    EXPECT_TRUE(dev.get_serial_number(serial));
+    EXPECT_EQ(serial, "SN1234");
+
+    struct ntrip_case_t {
+        const char* frame;
+        const char* body;
+        int mode;  // -1: no state message
+        bool timed;
+    };
+    feed(gps_alm1b(18));
+    const ntrip_case_t cases[] = {
+        {"NTRIP", ",,Connecting", vorn::dalrek_ntrip_state_t::message, false},
+        {"NTRIP", "2300,345.0,Connected", vorn::dalrek_ntrip_state_t::message, true},
+        {"NTRIP", "2300,345.0", -1, false},
+        {"NTRIPCLIENT", "CONNECTED", vorn::dalrek_ntrip_state_t::client_state, false},
+        {"NTRIPSERVER", "IDLE", vorn::dalrek_ntrip_state_t::server_state, false},
+    };
+    for (const auto& c : cases) {
+        out.clear_and_delete();
+        feed(ascii(c.frame, c.body));
+        const auto* st = last_device<vorn::dalrek_ntrip_state_t>(out, T::ntrip_state);
+        ASSERT_EQ(st != nullptr, c.mode >= 0) << c.frame << " " << c.body;
+        if (st) {
+            EXPECT_EQ(st->mode, c.mode) << c.body;
+            EXPECT_EQ(st->tstamp != 0, c.timed) << c.body;
+        }
+    }
+    EXPECT_FALSE(acc::queries(dev).pending(D::row_ntrip_client));
+    EXPECT_FALSE(acc::queries(dev).pending(D::row_ntrip_server));
+    out.clear_and_delete();
+    feed(ascii("NTRIPSTAT", "2300,345.5:Connected to caster"));
+    const auto* act = last_device<vorn::dalrek_ntrip_activity_t>(out, T::ntrip_activity);
+    ASSERT_NE(act, nullptr);
+    EXPECT_NE(act->tstamp, 0.0);
+}
+
 } // namespace
