@@ -1,12 +1,19 @@
-// Fuzz target: the misket driver as a whole, through the plug-in's public
-// interface (factory, decode, handle_ui_msg). Receiver bytes and application
+// Fuzz target: a driver of the maker's families as a whole (misket, or
+// dalrek with FUZZ_DALREK), through the plug-in's public interface
+// (factory, decode, handle_ui_msg). Receiver bytes and application
 // messages go in; every command that comes out must be whole frames that no
 // outside text could have broken: a text frame has no line end, quotation
 // mark imbalance, frame start or checksum star inside its body.
 
 #include "fuzz_input.h"
 
+#ifdef FUZZ_DALREK
+#include "dalrek/messages.h"
+namespace family = dalrek;
+#else
 #include "misket/messages.h"
+namespace family = misket;
+#endif
 #include "vorn/commands.h"
 #include "vorn/dev_controller.h"
 #include "vorn/device.h"
@@ -36,7 +43,7 @@ struct controller_t : vorn::dev_controller_t {
 
 bool is_binary_name(const std::string& name)
 {
-    const auto* info = misket::msg_t::table_t::instance()->find(name);
+    const auto* info = family::msg_t::table_t::instance()->find(name);
     return info && info->is_binary();
 }
 

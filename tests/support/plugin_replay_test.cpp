@@ -1,12 +1,13 @@
-// Regression capture of the misket plug-in: a checked-in receiver byte log
-// (replay/session.bin, made with the test receiver emulator's frame
-// builders) is fed through the real plug-in module, loaded as the device
-// server loads it, at several chunk sizes; every device message and record
-// it hands over, as text, must match replay/session.expected, whatever the
-// chunking.
+// Regression capture of a driver plug-in of the maker's families: a
+// checked-in receiver byte log (session.bin in REPLAY_DIR, made with the
+// test receiver emulator's frame builders, which the families share) is fed
+// through the real plug-in module REPLAY_PLUGIN, loaded as the device server
+// loads it, at several chunk sizes; every device message and record it
+// hands over, as text, must match session.expected, whatever the chunking.
+// Built once per family (misket_replay_test, dalrek_replay_test).
 //
-// Regenerate both files after an intended change with
-//   MISKET_WRITE_REPLAY=1 ./misket_replay_test
+// Regenerate both files after an intended change with the variable
+// REPLAY_WRITE_VAR set, e.g. MISKET_WRITE_REPLAY=1 ./misket_replay_test
 
 #include "misket_receiver.h"
 
@@ -77,7 +78,7 @@ std::string text_of(const vorn::msg_list_t& l)
 }
 
 struct plugin_t {
-    void* handle = dlopen(MISKET_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(REPLAY_PLUGIN, RTLD_NOW | RTLD_LOCAL);
     ~plugin_t()
     {
         if (handle)
@@ -119,12 +120,12 @@ std::string read_file(const std::string& path)
     return ss.str();
 }
 
-TEST(MisketReplay, PluginOutputMatchesTheCaptureAtEveryChunkSize)
+TEST(PluginReplay, OutputMatchesTheCaptureAtEveryChunkSize)
 {
     plugin_t p;
     ASSERT_NE(p.handle, nullptr) << dlerror();
-    const std::string dir = MISKET_REPLAY_DIR;
-    if (std::getenv("MISKET_WRITE_REPLAY")) {
+    const std::string dir = REPLAY_DIR;
+    if (std::getenv(REPLAY_WRITE_VAR)) {
         const std::string log = session_bytes();
         std::ofstream(dir + "/session.bin", std::ios::binary) << log;
         std::ofstream(dir + "/session.expected", std::ios::binary) << replay(p, log, log.size());
