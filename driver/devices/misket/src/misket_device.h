@@ -335,23 +335,12 @@ public:
                        bool flag) override;
 
 private:
-    void snapshot_receiver_info(std::ostream& os, bool flag);
-    void snapshot_solution_control(std::ostream& os, bool flag);
-    void snapshot_nav_modes(std::ostream& os, bool flag);
+    // the family's own sections; the others are the engine's (snapshot_sections.h)
     void snapshot_antenna_info(std::ostream& os, bool flag);
-    void snapshot_rtk_config(std::ostream& os, bool flag);
-    void snapshot_mbrtk_config(std::ostream& os, bool flag);
     void snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag);
-    void snapshot_pps_config(std::ostream& os, bool flag);
-    void snapshot_output_config(std::ostream& os, bool flag);
-    void snapshot_port_output(vorn::misket_port_t port, std::ostream& os, bool flag);
-    void snapshot_diff_config(std::ostream& os, bool flag);
-    void snapshot_base_station(std::ostream& os, bool flag);
     void snapshot_corr_sat_info(std::ostream& os, bool flag);
     void snapshot_ethernet_config(std::ostream& os, bool flag);
-    void snapshot_ntrip_config(std::ostream& os, bool flag);
-    void snapshot_web_config(std::ostream& os, bool flag);
 
     // ---- state (tests read it through devengine::test_access_t) ----
     friend struct devengine::test_access_t;
