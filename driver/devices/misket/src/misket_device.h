@@ -28,6 +28,10 @@
 #include <set>
 #include <string>
 
+namespace devengine::snapshot {
+struct report_t;
+}
+
 class misket_device_t
     : public devengine::receiver_t<misket_device_t, misket_traits_t>,
       public devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t> {
@@ -336,11 +340,15 @@ public:
 
 private:
     // the family's own sections; the others are the engine's (snapshot_sections.h)
+    friend struct devengine::snapshot::report_t;
     void snapshot_antenna_info(std::ostream& os, bool flag);
+    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_corr_sat_info(std::ostream& os, bool flag);
     void snapshot_ethernet_config(std::ostream& os, bool flag);
+    // the misket receivers report no hardware settings of their own
+    void snapshot_hardware_settings(std::ostream&, bool) {}
 
     // ---- state (tests read it through devengine::test_access_t) ----
     friend struct devengine::test_access_t;

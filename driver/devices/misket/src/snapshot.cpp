@@ -10,8 +10,6 @@
 #include "devengine/snapshot_sections.h"
 
 using namespace misket_snapshot;
-namespace sections = devengine::snapshot;
-using F = vorn::misket_family_t;
 using devengine::snapshot::row;
 using devengine::snapshot::subheader;
 using devengine::snapshot::table_t;
@@ -20,23 +18,15 @@ using vorn::misket_type_t;
 void misket_device_t::save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
                                     bool flag)
 {
-    sections::report_head(os, flag, title + " - Misket", data_cache);
-    sections::receiver_info<F>(*this, os, flag, uptime_text, version_components);
-    sections::solution_control<F, texts_t>(*this, os, flag, correction_enables, correction_max_ages);
-    sections::nav_modes<F>(*this, os, flag);
-    snapshot_antenna_info(os, flag);
-    sections::rtk_config<F>(*this, os, flag);
-    sections::mbrtk_config<F>(*this, os, flag);
+    devengine::snapshot::report_t::write<vorn::misket_family_t, texts_t>(
+        *this, os, flag, title + " - Misket", connection, uptime_text, version_components, correction_enables,
+        correction_max_ages, outputs);
+}
+
+void misket_device_t::snapshot_port_config(const std::string& connection, std::ostream& os, bool flag)
+{
     snapshot_physical_port_config(connection, os, flag);
     snapshot_virtual_port_config(connection, os, flag);
-    sections::pps_config<F>(*this, os, flag);
-    sections::output_config<F, texts_t>(*this, os, flag, outputs);
-    sections::diff_config<F, texts_t>(*this, os, flag);
-    sections::base_station<F>(*this, os, flag);
-    snapshot_corr_sat_info(os, flag);
-    snapshot_ethernet_config(os, flag);
-    sections::ntrip_config<F>(*this, os, flag);
-    sections::web_config<F>(*this, os, flag);
 }
 
 void misket_device_t::snapshot_antenna_info(std::ostream& os, bool flag)

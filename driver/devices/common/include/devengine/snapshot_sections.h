@@ -361,6 +361,37 @@ void web_config(Dev& dev, std::ostream& os, bool flag)
     t << row("Web Interface Enabled", got<web_t>(dev), msg<web_t>(dev).web_ui_enabled);
 }
 
+// The whole report in its order: the shared sections above, the family's
+// own through its members (the device names report_t its friend):
+// snapshot_antenna_info, snapshot_port_config (with the text naming the
+// connected port), snapshot_corr_sat_info, snapshot_ethernet_config and
+// snapshot_hardware_settings (which may write nothing).
+struct report_t {
+    template <class F, class T, class Dev, class Versions, class Enables, class Ages, class Outputs>
+    static void write(Dev& dev, std::ostream& os, bool flag, const std::string& title, const std::string& connection,
+                      const std::string& uptime, const Versions& versions, const Enables& enables, const Ages& ages,
+                      const Outputs& outputs)
+    {
+        report_head(os, flag, title, dev.data_cache);
+        receiver_info<F>(dev, os, flag, uptime, versions);
+        solution_control<F, T>(dev, os, flag, enables, ages);
+        nav_modes<F>(dev, os, flag);
+        dev.snapshot_antenna_info(os, flag);
+        rtk_config<F>(dev, os, flag);
+        mbrtk_config<F>(dev, os, flag);
+        dev.snapshot_port_config(connection, os, flag);
+        pps_config<F>(dev, os, flag);
+        output_config<F, T>(dev, os, flag, outputs);
+        diff_config<F, T>(dev, os, flag);
+        base_station<F>(dev, os, flag);
+        dev.snapshot_corr_sat_info(os, flag);
+        dev.snapshot_ethernet_config(os, flag);
+        ntrip_config<F>(dev, os, flag);
+        web_config<F>(dev, os, flag);
+        dev.snapshot_hardware_settings(os, flag);
+    }
+};
+
 } // namespace devengine::snapshot
 
 #endif
