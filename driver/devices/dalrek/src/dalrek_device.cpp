@@ -40,6 +40,7 @@ void dalrek_device_t::reset_family_state()
     nmea_parser.clearDate();
     nmea_parser.clearTimestamp();
     gps2utc.timestamp = 0;
+    sf_sat_list_time = 0;
     version_components.clear();
     uptime_text.clear();
     settings_clear_received();

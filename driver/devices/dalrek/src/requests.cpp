@@ -68,7 +68,7 @@ bool dalrek_device_t::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
 
 void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out)
 {
-    const unsigned type = static_cast<unsigned>(m.type_requested);
+    const unsigned type = static_cast<unsigned>(m.requested);
     if (type == 0) {
         query(out);
         return;
@@ -157,7 +157,7 @@ unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 // through its socket for the same user: the file is opened as that user.
 void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out)
 {
-    if (!profile_dump.start(m.name, out))
+    if (!profile_dump.start(m.path, out))
         return;
     send_cmd<dalrek::build_profile_t>(out, [](dalrek::build_profile_t& b) { b.set_output(std::string()); });
 }

@@ -70,7 +70,7 @@ TEST_F(settings_fixture, NothingReportedSavesNothingAndLoadsOnlyL1FallbackOff)
 
 TEST_F(settings_fixture, OutputsAreSavedByPositionAndLoadedAfterTheirPortsOff)
 {
-    for (auto port : {vorn::dalrek_com2, vorn::dalrek_bt}) {
+    for (auto port : {vorn::dalrek_com2, vorn::dalrek_bluetooth}) {
         vorn::dalrek_output_t o;
         o.port = port;
         acc::outputs(dev)[static_cast<unsigned>(port)] = o;

@@ -212,7 +212,6 @@ private:
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
-    static bool read_user_datum(const misket::msg_datum_t& v, vorn::misket_datum_t& m);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
     void handle_dev_version(const misket::msg_version_t& v, list_t& out);

@@ -6,6 +6,8 @@
 #include "misket_device.h"
 #include "patterns.h"
 
+#include "devengine/settings_entries.h"
+
 namespace {
 
 using misket_patterns::keyword;
@@ -117,16 +119,6 @@ void misket_device_t::handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v,
 
 void misket_device_t::handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out)
 {
-    std::string mode;
-    if (!v.get_mode(mode))
-        return;
-    if (mode == misket::msg_std_dev_mode_t::mode_smooth) {
-        remove_query(row_std_dev_mode);
-        return;
-    }
-    // The row stays pending: the next reply confirms the change.
-    misket::build_std_dev_mode_t b(this);
-    b.set_mode(misket::msg_std_dev_mode_t::mode_smooth);
-    push_cmd_dev(b, out);
-    profile_save_pending = true;
+    if (devengine::keep_std_dev_smooth<misket::build_std_dev_mode_t>(*this, v, row_std_dev_mode, out))
+        profile_save_pending = true;
 }
