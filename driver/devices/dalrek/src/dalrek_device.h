@@ -26,6 +26,10 @@
 #include <memory>
 #include <string>
 
+namespace devengine::snapshot {
+struct report_t;
+}
+
 class dalrek_device_t : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t> {
 public:
     using engine_t = devengine::receiver_t<dalrek_device_t, dalrek_traits_t>;
@@ -210,6 +214,21 @@ private:
 
     // query rows
     void bind_query_rows();
+
+    // ---- snapshot (snapshot.cpp): the family's own sections; the others
+    // are the engine's (devengine/snapshot_sections.h) ----
+public:
+    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
+                       bool flag) override;
+
+private:
+    friend struct devengine::snapshot::report_t;
+    void snapshot_antenna_info(std::ostream& os, bool flag);
+    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
+    void snapshot_corr_sat_info(std::ostream& os, bool flag);
+    void snapshot_ethernet_config(std::ostream& os, bool flag);
+    void snapshot_hardware_settings(std::ostream& os, bool flag);
+    // ---- end of the snapshot ----
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // The receiver's active profile (empty until it named one): profile

@@ -43,7 +43,7 @@ void dalrek_device_t::snapshot_antenna_info(std::ostream& os, bool flag)
         table_t t(os, flag, "Antenna Info");
         const auto& i = msg<info_t>(*this);
         t << row("Name", got<info_t>(*this), i.name) << row("Serial Number", got<info_t>(*this), i.serial)
-          << row("Setup ID", got<info_t>(*this), i.id);
+          << row("Setup ID", got<info_t>(*this), i.ant_id);
     }
     table_t t(os, flag, "Antenna Remote");
     const auto& r = msg<remote_t>(*this);
