@@ -7,7 +7,9 @@
 // (log files, drive and flash, SD card, set position and time, tracking
 // mode, L1 fallback) are its own.
 
+#include "dalrek_jobs.h"
 #include "dalrek_traits.h"
+#include "devengine/device_jobs.h"
 #include "devengine/receiver.h"
 
 #include "dalrek/builders.h"
@@ -30,8 +32,11 @@ namespace devengine::snapshot {
 struct report_t;
 }
 
-class dalrek_device_t : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t> {
+class dalrek_device_t
+    : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t>,
+      public devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t> {
 public:
+    using jobs_t = devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t>;
     using engine_t = devengine::receiver_t<dalrek_device_t, dalrek_traits_t>;
     using list_t = vorn::msg_list_t;
 
@@ -229,6 +234,12 @@ private:
     void snapshot_ethernet_config(std::ostream& os, bool flag);
     void snapshot_hardware_settings(std::ostream& os, bool flag);
     // ---- end of the snapshot ----
+
+    // ---- firmware update and web upload (jobs.cpp); the engine's
+    // device_jobs_t runs them ----
+    friend jobs_t;
+    void handle_ui_fw_update(const vorn::dalrek_fw_update_t& m, list_t& out);
+    // ---- end of the jobs ----
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // The receiver's active profile (empty until it named one): profile
