@@ -8,7 +8,7 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller)
+dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     devengine::setup_nmea_parser(nmea_parser);
     input_device = true;

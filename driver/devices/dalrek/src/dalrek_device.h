@@ -7,7 +7,9 @@
 // (log files, drive and flash, SD card, set position and time, tracking
 // mode, L1 fallback) are its own.
 
+#include "dalrek_jobs.h"
 #include "dalrek_traits.h"
+#include "devengine/device_jobs.h"
 #include "devengine/receiver.h"
 
 #include "dalrek/builders.h"
@@ -26,8 +28,15 @@
 #include <memory>
 #include <string>
 
-class dalrek_device_t : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t> {
+namespace devengine::snapshot {
+struct report_t;
+}
+
+class dalrek_device_t
+    : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t>,
+      public devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t> {
 public:
+    using jobs_t = devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t>;
     using engine_t = devengine::receiver_t<dalrek_device_t, dalrek_traits_t>;
     using list_t = vorn::msg_list_t;
 
@@ -210,6 +219,27 @@ private:
 
     // query rows
     void bind_query_rows();
+
+    // ---- snapshot (snapshot.cpp): the family's own sections; the others
+    // are the engine's (devengine/snapshot_sections.h) ----
+public:
+    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
+                       bool flag) override;
+
+private:
+    friend struct devengine::snapshot::report_t;
+    void snapshot_antenna_info(std::ostream& os, bool flag);
+    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
+    void snapshot_corr_sat_info(std::ostream& os, bool flag);
+    void snapshot_ethernet_config(std::ostream& os, bool flag);
+    void snapshot_hardware_settings(std::ostream& os, bool flag);
+    // ---- end of the snapshot ----
+
+    // ---- firmware update and web upload (jobs.cpp); the engine's
+    // device_jobs_t runs them ----
+    friend jobs_t;
+    void handle_ui_fw_update(const vorn::dalrek_fw_update_t& m, list_t& out);
+    // ---- end of the jobs ----
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // The receiver's active profile (empty until it named one): profile

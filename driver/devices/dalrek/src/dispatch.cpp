@@ -28,6 +28,8 @@ constexpr int txrx_field[] = {0, 20, 32, 28, 36, 40, 44, 48, -1, -1, -1};
 unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
 {
     using namespace dalrek;
+    if (handle_job_frame(m, out))
+        return input_other;
     switch (m.msg_id()) {
     case msg_id_pvt1b:
         handle_dev_pvt1b(m, out);

@@ -105,6 +105,12 @@ void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
     case type_profile_dump:
         handle_ui_profile_dump(static_cast<vorn::dalrek_profile_dump_t&>(m), out);
         break;
+    case type_fw_update:
+        handle_ui_fw_update(static_cast<vorn::dalrek_fw_update_t&>(m), out);
+        break;
+    case type_webui_upload:
+        webui_upload_cmd(static_cast<vorn::dalrek_webui_upload_cmd_t&>(m), out);
+        break;
     default:
         dalrek_settings::table_t::request(*this, m, out);
         break;

@@ -103,13 +103,7 @@ void misket_device_t::handle_ui_profile_dump(const vorn::misket_profile_dump_t& 
 // Ethernet port when the PC's port is a TCP Connect link.
 bool misket_device_t::firmware_port_ok()
 {
-    if (active_port <= 5)
-        return true;
-    if (active_port < 7 || active_port > 14)
-        return false;
-    vorn::net_port_cfg_t cfg;
-    return get_parent() && get_parent()->get_net_port_cfg(get_port_id(), cfg)
-           && cfg.protocol == vorn::NET_PROTOCOL_TCP_CONNECT;
+    return port_allows_update(active_port, 5, 7, 14);
 }
 
 void misket_device_t::handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out)
