@@ -1,7 +1,8 @@
-#ifndef MISKET_MSG_TESTS_GOLDEN_H
-#define MISKET_MSG_TESTS_GOLDEN_H
+#ifndef DEVMSG_GOLDEN_SUPPORT_GOLDEN_H
+#define DEVMSG_GOLDEN_SUPPORT_GOLDEN_H
 
-// Test support: reads the golden byte files (format in golden/README.md).
+// Test support: reads the golden byte files of a message set (format in
+// golden_support/README.md).
 
 #include <cstdint>
 #include <map>

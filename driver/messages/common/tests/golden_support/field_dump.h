@@ -1,5 +1,5 @@
-#ifndef MISKET_MSG_TESTS_FIELD_DUMP_H
-#define MISKET_MSG_TESTS_FIELD_DUMP_H
+#ifndef DEVMSG_GOLDEN_SUPPORT_FIELD_DUMP_H
+#define DEVMSG_GOLDEN_SUPPORT_FIELD_DUMP_H
 
 // Test support: walks a message's field description and lists every field on
 // the wire as (path, value), in the path notation of the golden files.
