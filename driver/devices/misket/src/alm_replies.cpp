@@ -5,10 +5,7 @@
 
 #include "misket_device.h"
 
-#include "devengine/almanac_table.h"
-
-#include "vorn/almanac.h"
-#include "vorn/dev_controller.h"
+#include "devengine/alm1b_records.h"
 
 namespace {
 
@@ -52,101 +49,8 @@ void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
     rxp::constel_t c;
     if (!v.get_constellation(c))
         return;
-    using fn_t = void (misket_device_t::*)(const misket::msg_alm1b_t&, list_t&);
-    static const devengine::handler_row_t<rxp::constel_t, fn_t> handlers[] = {
-        {rxp::constel_gps, &misket_device_t::handle_dev_alm1b_gps},
-        {rxp::constel_galileo, &misket_device_t::handle_dev_alm1b_galileo},
-        {rxp::constel_sbas, &misket_device_t::handle_dev_alm1b_sbas},
-        {rxp::constel_glonass, &misket_device_t::handle_dev_alm1b_glonass},
-        {rxp::constel_beidou, &misket_device_t::handle_dev_alm1b_beidou},
-    };
-    if (fn_t fn = devengine::find_handler(handlers, c))
-        (this->*fn)(v, out);
-}
-
-void misket_device_t::handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out)
-{
-    const alm1b_t::gps_alm_t gps(v);
-    if (!gps.is_valid())
-        return;
-    const alm1b_t::gps_alm_t::iono_utc_t utc(gps);
-    gps2utc.gps2utc.leap_seconds = utc.leap_seconds();
-    gps2utc.gps2utc.future_leap_seconds = utc.future_leap_seconds();
-    gps2utc.gps2utc.future_ls_week = utc.future_ls_gps_week();
-    gps2utc.gps2utc.future_ls_day = utc.future_ls_weekday();
-    gps2utc.timestamp = vorn::gpsTimeToUnix(v.gps_week(), v.gps_week_sec(), gps2utc.gps2utc);
-    out.push_back(new vorn::data_gps2utc_t(gps2utc));
-
-    vorn::alm_mgr_gps_t* mgr = get_parent() ? get_parent()->alm_mgr_gps() : nullptr;
-    if (!mgr)
-        return;
-    alm1b_t::gps_alm_t::alm_t a(gps);
-    for (a.begin(); a.is_valid(); a.next()) {
-        const unsigned id = a.get_sat_id();
-        if (id < 1 || id > 32)
-            continue;  // not a GPS satellite: dropped
-        auto* e = new vorn::alm_data_gps_t;
-        e->id = static_cast<std::uint8_t>(id);
-        e->health = a.health();
-        e->ref_week = gps.alm_ref_week();
-        e->toa = static_cast<std::uint32_t>(a.gps_week_sec());
-        e->m0 = a.mean_anomaly();
-        e->eccentricity = a.eccentricity();
-        e->i0 = a.i0();
-        e->omega = a.arg_perigee();
-        e->sqrt_a = a.sqrt_a();
-        e->omega_dot = a.omega_dot();
-        e->omega0 = a.omega0();
-        e->af0 = a.af0();
-        e->af1 = a.af1();
-        mgr->add(e);  // the manager owns it
-    }
-    mgr->update(out, false);
-}
-
-void misket_device_t::handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out)
-{
-    const alm1b_t::glonass_alm_t glo(v);
-    vorn::alm_mgr_glonass_t* mgr = get_parent() ? get_parent()->alm_mgr_glonass() : nullptr;
-    if (!glo.is_valid() || !mgr)
-        return;
-    vorn::alm_data_glonass_t e;
-    alm1b_t::glonass_alm_t::alm_t a(glo);
-    for (a.begin(); a.is_valid(); a.next()) {
-        e.slot = static_cast<std::uint8_t>(a.sat_id());
-        e.healthy = a.healthy();
-        e.n4 = static_cast<std::uint16_t>(glo.N4());
-        e.na = static_cast<std::uint16_t>(glo.Na());
-        e.tau = a.tau();
-        e.lambda = a.lambda();
-        e.i = a.i();
-        e.epsilon = a.epsilon();
-        e.omega = a.omega();
-        e.t_lambda = a.t_lambda();
-        e.T = a.T();
-        e.dot_delta_T = a.dot_delta_T();
-        mgr->add(e);
-    }
-    mgr->update(out, false);
-}
-
-void misket_device_t::handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out)
-{
-    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
-        alm1b_t::galileo_alm_t(v), get_parent() ? get_parent()->alm_mgr_galileo() : nullptr, out,
-        [](const alm1b_t::galileo_alm_t::alm_t& a) { return a.healthy(); });
-}
-
-void misket_device_t::handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out)
-{
-    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
-        alm1b_t::beidou_alm_t(v), get_parent() ? get_parent()->alm_mgr_beidou() : nullptr, out,
-        [](const alm1b_t::beidou_alm_t::alm_t& a) { return a.healthy(); });
-}
-
-void misket_device_t::handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out)
-{
-    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
-        alm1b_t::sbas_alm_t(v), get_parent() ? get_parent()->alm_mgr_sbas() : nullptr, out,
-        [](const alm1b_t::sbas_alm_t::alm_t& a) { return a.health() != 0; });
+    if (c == rxp::constel_gps)
+        devengine::alm1b_records_t<alm1b_t>::gps(get_parent(), v, gps2utc, out);
+    else
+        devengine::alm1b_records_t<alm1b_t>::others(get_parent(), v, out);
 }

@@ -321,11 +321,6 @@ public:
     bool handle_alm_request(vorn::msg_t& m, list_t& out);
 
 private:
-    void handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out);
-    void handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out);
-    void handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out);
-    void handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out);
-    void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
 

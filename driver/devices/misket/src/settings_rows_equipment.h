@@ -20,27 +20,6 @@ using namespace misket;
 using namespace vorn;
 
 // ---- antennas ----
-using align_t = misket_ant_align_t::mode_t;
-inline const keyword_row_t<align_t> align_axes[] = {{&msg_ant_align_t::axis_lat, align_t::lat},
-                                                    {&msg_ant_align_t::axis_lon, align_t::lon},
-                                                    {&msg_ant_align_t::axis_user, align_t::user}};
-struct ant_align_s : entry_t<misket_ant_align_t, msg_ant_align_t, build_ant_align_t, D::row_ant_align, msg_id_ant_align, true> {
-    static bool read(const view_t& v, msg_t& d)
-    {
-        std::string s;
-        return v.get_axis(s) && value_of(align_axes, s, d.mode) && (d.mode != align_t::user || v.get_user_angle(d.user_angle));
-    }
-    static bool write(const msg_t& m, builder_t& b)
-    {
-        const std::string* w = word_of(align_axes, m.mode);
-        if (!w)
-            return false;
-        b.set_axis(*w);
-        if (m.mode == align_t::user)
-            b.set_user_angle(m.user_angle);
-        return true;
-    }
-};
 
 // The dual-antenna mode is one of two words, kept as the word itself.
 struct ant_dual_mode_s
@@ -126,41 +105,6 @@ struct ant_remote_s : entry_t<misket_ant_remote_t, msg_ant_remote_t, build_ant_r
     }
 };
 
-// ---- the USB port: a serial port or a drive (always in device mode) ----
-using usb_t = misket_usb_mode_t::mode_t;
-inline const keyword_row_t<usb_t> usb_modes[] = {{&msg_usb_mode_t::submode_com_port, usb_t::serial_port},
-                                                 {&msg_usb_mode_t::submode_mass_storage, usb_t::drive}};
-struct usb_mode_s : entry_t<misket_usb_mode_t, msg_usb_mode_t, build_usb_mode_t, D::row_usb_mode, msg_id_usb_mode, true> {
-    static bool read(const view_t& v, msg_t& d)
-    {
-        std::string mode, sub;
-        return v.get_mode(mode) && mode == msg_usb_mode_t::mode_device && v.get_submode(sub) && value_of(usb_modes, sub, d.mode);
-    }
-    static bool write(const msg_t& m, builder_t& b)
-    {
-        const std::string* w = word_of(usb_modes, m.mode);
-        if (!w)
-            return false;
-        b.set_mode(msg_usb_mode_t::mode_device);
-        b.set_submode(*w);
-        return true;
-    }
-};
-
-// ---- the pulse output ----
-struct pps_config_s : entry_t<misket_pps_config_t, msg_1pps_t, build_1pps_t, D::row_1pps, msg_id_1pps, true> {
-    static bool read(const view_t& v, msg_t& d)
-    {
-        return v.get_positive(d.positive) && v.get_width(d.width) && v.get_interval(d.interval) && v.get_delay_ms(d.delay_ms)
-               && v.get_delay_ns(d.delay_ns);
-    }
-    static bool write(const msg_t& m, builder_t& b)
-    {
-        b.set_positive(m.positive), b.set_width(m.width), b.set_interval(m.interval);
-        b.set_delay_ms(m.delay_ms), b.set_delay_ns(m.delay_ns);
-        return true;
-    }
-};
 
 // ---- NMEA: GGA mode and quality, the standard's version ----
 using gga_t = misket_gga_mode_t::mode_t;

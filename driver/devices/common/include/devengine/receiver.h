@@ -425,7 +425,7 @@ public:
         remove_query(Derived::port_to_output_query_idx(port));
         if (port == active_port) {
             unsigned hz = 0;
-            if (!none && name == "PVT1B" && static_cast<unsigned>(block.method) == 2
+            if (!none && name == "PVT1B" && static_cast<unsigned>(block.method) == ontime_method<Traits>()
                 && monitor_rate_of_interval(block.interval, hz)) {
                 auto* msg = new RateMsg;
                 msg->rate = static_cast<decltype(msg->rate)>(hz);
@@ -533,6 +533,27 @@ public:
         return port == active_port ? nullptr : name;
     }
 
+    // The application's output list for another port of the receiver, or
+    // all that port's outputs off: sent (held under `key` while the active
+    // port is unknown, dropped for the active port), the port's output row
+    // asked again and a profile save due.
+    template <class Msg>
+    void request_port_outputs(const Msg& m, unsigned key, list_t& out)
+    {
+        if (const std::string* name = port_request(m, key)) {
+            output_setup::port_outputs(self(), *name, m.blocks, out);
+            port_outputs_changed(static_cast<unsigned>(m.port));
+        }
+    }
+    template <class Msg>
+    void request_port_off(const Msg& m, unsigned key, list_t& out)
+    {
+        if (const std::string* name = port_request(m, key)) {
+            output_setup::port_off(self(), *name, out);
+            port_outputs_changed(static_cast<unsigned>(m.port));
+        }
+    }
+
     // Holds a request until the active port is known.
     void hold(unsigned key, std::unique_ptr<request_t> m) { held_requests.hold(key, std::move(m)); }
     void apply_held_requests(list_t& out)
@@ -622,6 +643,11 @@ protected:
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
+    void port_outputs_changed(unsigned port)
+    {
+        add_query(Derived::port_to_output_query_idx(port));
+        profile_save_pending = true;
+    }
     void push_ping(list_t& out)
     {
         typename Traits::ping_builder_t ping(this);
