@@ -69,7 +69,7 @@ struct ant_info_s : entry_t<misket_ant_info_t, msg_ant_info_t, build_ant_info_t,
     {
         for (bool second : {false, true}) {
             auto& a = d.infos[second];
-            if (!v.get_name(second, a.name) || !v.get_serial(second, a.serial) || !v.get_setup_id(second, a.id))
+            if (!v.get_name(second, a.name) || !v.get_serial(second, a.serial) || !v.get_setup_id(second, a.ant_id))
                 return false;
         }
         return true;
@@ -80,7 +80,7 @@ struct ant_info_s : entry_t<misket_ant_info_t, msg_ant_info_t, build_ant_info_t,
             const auto& a = m.infos[second];
             b.set_name(second, a.name);
             b.set_serial(second, a.serial);
-            b.set_setup_id(second, a.id);
+            b.set_setup_id(second, a.ant_id);
         }
         return true;
     }

@@ -137,7 +137,7 @@ void misket_device_t::snapshot_antenna_info(std::ostream& os, bool flag)
             const auto& infos = cached<vorn::misket_ant_info_t>().infos;
             for (unsigned i = 0; i < infos.size(); ++i)
                 t << subheader(antenna_string(i)) << row("Name", true, infos[i].name)
-                  << row("Serial Number", true, infos[i].serial) << row("Setup ID", true, infos[i].id);
+                  << row("Serial Number", true, infos[i].serial) << row("Setup ID", true, infos[i].ant_id);
         }
     }
     table_t t(os, flag, "Antenna Remote");

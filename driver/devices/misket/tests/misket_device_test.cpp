@@ -563,7 +563,7 @@ TEST_F(device_fixture, SettingRepliesMapTheirKeywordsAndOptionalFields)
     EXPECT_DOUBLE_EQ(heights[1].radius, 0.2);
     feed(fixtures::ascii_frame("ANTENNAINFO", "A1,S1,3,A2,S2,4"));
     EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].serial, "S2");
-    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].id, 4u);
+    EXPECT_EQ(dev.cached<vorn::misket_ant_info_t>().infos[1].ant_id, 4u);
     feed(fixtures::ascii_frame("ANTALIGN", "USER,12.5"));
     EXPECT_FLOAT_EQ(dev.cached<vorn::misket_ant_align_t>().user_angle, 12.5f);
     feed(fixtures::ascii_frame("ENABLERTCM2.3", "OFF"));

@@ -2,21 +2,9 @@
 
 namespace vorn {
 
-#define MISKET_ONE_BYTE_CODEC(E)                                                                   \
-    msg_encoder_t& operator<<(msg_encoder_t& e, E v)                                               \
-    {                                                                                              \
-        e.encodeAs<unsigned char, E>(v);                                                           \
-        return e;                                                                                  \
-    }                                                                                              \
-    msg_decoder_t& operator>>(msg_decoder_t& d, E& v)                                              \
-    {                                                                                              \
-        d.decodeAs<unsigned char, E>(v);                                                           \
-        return d;                                                                                  \
-    }
-MISKET_ONE_BYTE_CODEC(misket_port_t)
-MISKET_ONE_BYTE_CODEC(misket_corr_t)
-MISKET_ONE_BYTE_CODEC(quintar_firmware_component_t)
-#undef MISKET_ONE_BYTE_CODEC
+DEVMSG_ONE_BYTE_CODEC(misket_port_t)
+DEVMSG_ONE_BYTE_CODEC(misket_corr_t)
+DEVMSG_ONE_BYTE_CODEC(quintar_firmware_component_t)
 
 std::unique_ptr<msg_t> misket_make_msg(unsigned type, msg_decoder_t& d)
 {

@@ -4,13 +4,7 @@
 
 namespace vorn {
 
-#define MISKET_DEFINE_TEXT_OPS(E)                                                                  \
-    std::ostream& operator<<(std::ostream& os, E v) { return os << misket_texts<E>::write(v); }    \
-    const std::string& operator>>(const std::string& text, E& v)                                   \
-    {                                                                                              \
-        misket_texts<E>::read(text, v);                                                            \
-        return text;                                                                               \
-    }
+#define MISKET_DEFINE_TEXT_OPS(E) DEVMSG_DEFINE_TEXT_OPS(misket_texts, E)
 MISKET_TEXT_ENUMS(MISKET_DEFINE_TEXT_OPS)
 #undef MISKET_DEFINE_TEXT_OPS
 

@@ -11,6 +11,4 @@ const std::string& family_t::antlist_last_name() { return msg_ant_list_t::msg_la
 
 } // namespace misket
 
-template class rxp::basic_msg_t<misket::family_t>;
-template class rxp::basic_ascii_msg_t<misket::family_t>;
-template class rxp::basic_scanner_t<misket::family_t>;
+RXP_FAMILY_CLASSES(misket::family_t)

@@ -4,8 +4,10 @@
 // Correction, differential and RTK messages.
 
 #include "msg_base.h"
+#include "positioning.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace devmsg {
@@ -43,7 +45,7 @@ struct correction_max_age_msg : message_t<correction_max_age_msg<F>, F, F::type_
 };
 
 DEVMSG_ONE_ENUM(rtcm_version, mode_t, mode, rtcm23, key_flag, KEY_ENABLE_RTCM23, disabled = 0, rtcm23 = 1)
-DEVMSG_ONE_ENUM(correction_net_priority, priority_t, priority, default_priority, key, KEY_CORR_NET_PRIORITY, default_priority = 0, net1 = 1, net2 = 2)
+DEVMSG_ONE_ENUM(correction_net_priority, priority_t, priority, default_priority, key, named<F>::corr_net_priority, default_priority = 0, net1 = 1, net2 = 2)
 DEVMSG_ONE_ENUM(correction_selection, selection_t, selection, default_selection, key, KEY_CORRECTION_SELECTION, default_selection = 0, secondary = 1)
 DEVMSG_ONE_ENUM(rtg_use_mode, mode_t, mode, both, key, KEY_RTG_USE_MODE, gps = 0, gnss = 1, both = 2)
 DEVMSG_ONE_ENUM(rtk_fix_mode, mode_t, mode, fixed, key, KEY_RTK_FIX_MODE, fixed = 0, float_mode = 1)
@@ -71,9 +73,9 @@ struct correction_sat_select_msg
     template <class S, class M>
     static void settings(S& s, M& m)
     {
-        s.key(keys::KEY_CORR_SAT_MANUAL, m.manual);
+        s.key(keys::named<F>::corr_sat_manual, m.manual);
         if (m.manual)
-            s.key(keys::KEY_CORR_SAT_ID, m.sat_id);
+            s.key(keys::named<F>::corr_sat_id, m.sat_id);
     }
 };
 
@@ -211,30 +213,46 @@ struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_
     }
 };
 
+// Whether the family's GGAMODE carries the corrections-age scaling
+// (F::gga_has_scaling; false where the traits do not say).
+template <class F, class = void>
+struct gga_has_scaling : std::false_type {};
+template <class F>
+struct gga_has_scaling<F, std::void_t<decltype(F::gga_has_scaling)>> : std::bool_constant<F::gga_has_scaling> {};
+
 template <class F>
 struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode> {
     enum mode_t : unsigned char { high = 0, low = 1 };
     enum quality_t : unsigned char { unknown = 0, diff_sps = 1, rtk = 2 };
+    enum corrections_scaling_t : unsigned char { unscaled = 0, scaled = 1, super_scaled = 2 };
+    static constexpr bool has_scaling = gga_has_scaling<F>::value;
     mode_t mode{};
     quality_t quality{};
+    corrections_scaling_t scaling{};
     DEVMSG_CONSTRUCTORS(gga_mode_msg)
     void init() { reset(); }
+    // A family with the scaling resets all three to 0 (high); the others to low.
     void reset()
     {
-        mode = low;
+        mode = has_scaling ? high : low;
         quality = unknown;
+        scaling = unscaled;
     }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
         v.e8("mode", m.mode);
         v.e8("quality", m.quality);
+        if constexpr (has_scaling)
+            v.e8("scaling", m.scaling);
     }
     template <class S, class M>
     static void settings(S& s, M& m)
     {
         s.key(keys::KEY_GGA_MODE, m.mode);
         s.optional(keys::KEY_GGA_QUALITY, m.quality, unknown);
+        if constexpr (has_scaling)
+            s.optional(keys::KEY_GGA_SCALING, m.scaling, unscaled);
     }
 };
 
@@ -251,7 +269,7 @@ struct diff_mode_msg : message_t<diff_mode_msg<F>, F, F::type_t::diff_mode> {
     void init() { reset(); }
     void reset()
     {
-        mode = mode_t{};
+        mode = F::default_diff_mode;
         site_id = 0;
         base_output = F::no_port;
         base_dynamic = false;
@@ -290,14 +308,11 @@ struct diff_mode_msg : message_t<diff_mode_msg<F>, F, F::type_t::diff_mode> {
 
 DEVMSG_ONE_VALUE(base_name, std::string, name, F::default_base_name, key, KEY_BASE_NAME)
 
-template <class F>
-struct base_position_msg : message_t<base_position_msg<F>, F, F::type_t::base_position> {
+// A position as latitude, longitude and height, stored as the base position.
+struct position_t {
     double latitude{};
     double longitude{};
     double height{};
-    DEVMSG_CONSTRUCTORS(base_position_msg)
-    void init() { reset(); }
-    void reset() { latitude = longitude = height = 0; }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
@@ -313,6 +328,9 @@ struct base_position_msg : message_t<base_position_msg<F>, F, F::type_t::base_po
         s.key(keys::KEY_BASE_HEIGHT, m.height);
     }
 };
+
+template <class F>
+using base_position_msg = record_msg<F, F::type_t::base_position, position_t>;
 
 DEVMSG_ONE_VALUE(auto_schedule_dtm, bool, enabled, true, key, KEY_AUTO_SCHEDULE_DTM)
 
@@ -363,6 +381,9 @@ struct self_survey_status_msg : message_t<self_survey_status_msg<F>, F, F::type_
     unsigned num_samples{};
     unsigned duration{};
     unsigned elapsed{};
+    // Families with F::survey_reports_remaining send the time left before
+    // the duration instead of the time elapsed after it.
+    unsigned remaining{};
     DEVMSG_CONSTRUCTORS(self_survey_status_msg)
     void init() {}
     template <class V, class M>
@@ -372,8 +393,13 @@ struct self_survey_status_msg : message_t<self_survey_status_msg<F>, F, F::type_
         v.field("longitude", m.longitude);
         v.field("height", m.height);
         v.field("num_samples", m.num_samples);
-        v.field("duration", m.duration);
-        v.field("elapsed", m.elapsed);
+        if constexpr (F::survey_reports_remaining) {
+            v.field("remaining", m.remaining);
+            v.field("duration", m.duration);
+        } else {
+            v.field("duration", m.duration);
+            v.field("elapsed", m.elapsed);
+        }
     }
 };
 
@@ -407,7 +433,8 @@ struct rtk_glonass_msg : message_t<rtk_glonass_msg<F>, F, F::type_t::rtk_glonass
     template <class S, class M>
     static void settings(S& s, M& m)
     {
-        s.key(keys::KEY_RTK_GLONASS_STATE, m.state);
+        // A store without the state may hold the older on/off key.
+        s.key_or_flag(keys::KEY_RTK_GLONASS_STATE, m.state, keys::KEY_RTK_GLONASS_OLD);
         if (m.state != off)
             s.key(keys::KEY_RTK_GLONASS_TYPE, m.type);
     }
@@ -470,7 +497,7 @@ struct mbrtk_incline_msg : message_t<mbrtk_incline_msg<F>, F, F::type_t::mbrtk_i
 
 template <class F>
 struct sbas_prns_msg : message_t<sbas_prns_msg<F>, F, F::type_t::sbas_prns> {
-    static constexpr std::size_t max_prns = 4;
+    static constexpr std::size_t max_prns = F::max_sbas_prns;
     bool auto_prns{};
     std::vector<unsigned char> prns;
     DEVMSG_CONSTRUCTORS(sbas_prns_msg)

@@ -52,4 +52,19 @@ struct text_table_t {
 
 } // namespace devmsg
 
+// The free text operators of an enumeration E in the settings store: the
+// stream output writes the text, the text reader sets the value from a text.
+#define DEVMSG_DECLARE_TEXT_OPS(E)                                                                 \
+    std::ostream& operator<<(std::ostream& os, E v);                                               \
+    const std::string& operator>>(const std::string& text, E& v);
+
+// Their definitions from the family's trait Texts<E>.
+#define DEVMSG_DEFINE_TEXT_OPS(Texts, E)                                                           \
+    std::ostream& operator<<(std::ostream& os, E v) { return os << Texts<E>::write(v); }          \
+    const std::string& operator>>(const std::string& text, E& v)                                   \
+    {                                                                                              \
+        Texts<E>::read(text, v);                                                                   \
+        return text;                                                                               \
+    }
+
 #endif

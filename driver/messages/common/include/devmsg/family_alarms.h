@@ -31,7 +31,8 @@ constexpr bool numbered_in_order(const family_alarm_t (&alarms)[N])
 
 } // namespace devmsg
 
-#define DEVMSG_SHARED_ALARM_ROWS                                       \
+// The navigation rows 0 to 10 alone, for families whose rows from 11 differ.
+#define DEVMSG_NAV_ALARM_ROWS                                          \
     {0, false, "Nav init - too few measurements"},                     \
     {1, false, "Nav init failed"},                                     \
     {2, false, "Nav init completing"},                                 \
@@ -42,7 +43,10 @@ constexpr bool numbered_in_order(const family_alarm_t (&alarms)[N])
     {7, false, "Nav failure - export height/velocity limits exceeded"},\
     {8, false, "Nav failure - requested mode unavailable"},            \
     {9, false, "Unused alarm 9"},                                      \
-    {10, false, "Unused alarm 10"},                                    \
+    {10, false, "Unused alarm 10"}
+
+#define DEVMSG_SHARED_ALARM_ROWS                                       \
+    DEVMSG_NAV_ALARM_ROWS,                                             \
     {11, false, "New WQL Almanac Available"},                          \
     {12, true, "Firmware update mode"}
 

@@ -73,7 +73,7 @@ template <class F>
 struct firmware_update_msg : message_t<firmware_update_msg<F>, F, F::type_t::firmware_update> {
     struct rec_t {
         unsigned file_index{};
-        vorn::quintar_firmware_component_t component{};
+        typename F::fw_component_t component{};
         std::string filename;
         template <class V, class M>
         static void fields(V& v, M& m)
@@ -100,7 +100,7 @@ template <class F>
 struct firmware_progress_msg : message_t<firmware_progress_msg<F>, F, F::type_t::firmware_progress> {
     enum status_t : unsigned char { not_started = 0, in_progress = 1, done = 2, failed = 3 };
     struct component_t {
-        vorn::quintar_firmware_component_t component{};
+        typename F::fw_component_t component{};
         status_t status{};
         template <class V, class M>
         static void fields(V& v, M& m)
@@ -119,11 +119,11 @@ struct firmware_progress_msg : message_t<firmware_progress_msg<F>, F, F::type_t:
     }
 };
 
-// cmd: 0 delete, 1 list the profiles, 2 report the active profile's name,
-// 3 save, 4 save as, 5 use; the name travels with 0, 4 and 5.
+// The commands are the family's (F::profile_cmds: the enumeration cmd_t and
+// carries_name(cmd), whether the profile name travels with a command).
 template <class F>
-struct profile_msg : message_t<profile_msg<F>, F, F::type_t::profile> {
-    enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
+struct profile_msg : message_t<profile_msg<F>, F, F::type_t::profile>, F::profile_cmds {
+    using cmd_t = typename F::profile_cmds::cmd_t;
     cmd_t cmd{};
     std::string name;
     DEVMSG_CONSTRUCTORS(profile_msg)
@@ -132,7 +132,7 @@ struct profile_msg : message_t<profile_msg<F>, F, F::type_t::profile> {
     static void fields(V& v, M& m)
     {
         v.e8("cmd", m.cmd);
-        if (m.cmd == delete_profile || m.cmd == save_as || m.cmd == use)
+        if (F::profile_cmds::carries_name(m.cmd))
             v.field("name", m.name);
     }
 };

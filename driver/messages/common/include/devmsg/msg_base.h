@@ -125,4 +125,30 @@ public:
     DEVMSG_SINGLE_FIELD(name, e8, member, enum etype : unsigned char{__VA_ARGS__}; etype member{};  \
                         DEVMSG_SINGLE_SETTING(member, def, store, key))
 
+// Declares, in a family's traits, the settings binding (set_cfg / load_cfg)
+// of the set's settings-bearing messages; the family's library defines it
+// (DEVMSG_DEFINE_SETTINGS_BINDING in settings_walk.h).
+#define DEVMSG_DECLARE_SETTINGS_BINDING                                                            \
+    template <class M>                                                                             \
+    static void save_settings(ZQConfig& cfg, const std::string& prefix, const M& m);               \
+    template <class M>                                                                             \
+    static bool load_settings(ZQConfig& cfg, const std::string& prefix, M& m);
+
+// The one-byte codec of a family enumeration E on the core's coders: its
+// declaration and its definition.
+#define DEVMSG_DECLARE_ONE_BYTE_CODEC(E)                                                           \
+    msg_encoder_t& operator<<(msg_encoder_t& e, E v);                                              \
+    msg_decoder_t& operator>>(msg_decoder_t& d, E& v);
+#define DEVMSG_ONE_BYTE_CODEC(E)                                                                   \
+    msg_encoder_t& operator<<(msg_encoder_t& e, E v)                                               \
+    {                                                                                              \
+        e.encodeAs<unsigned char, E>(v);                                                           \
+        return e;                                                                                  \
+    }                                                                                              \
+    msg_decoder_t& operator>>(msg_decoder_t& d, E& v)                                              \
+    {                                                                                              \
+        d.decodeAs<unsigned char, E>(v);                                                           \
+        return d;                                                                                  \
+    }
+
 #endif

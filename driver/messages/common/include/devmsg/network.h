@@ -28,7 +28,8 @@ struct ethernet_config_msg : message_t<ethernet_config_msg<F>, F, F::type_t::eth
     template <class V, class M>
     static void fields(V& v, M& m)
     {
-        v.e8("source", m.source);
+        if constexpr (F::eth_config_has_source)
+            v.e8("source", m.source);
         v.field("use_dhcp", m.use_dhcp);
         v.field("config", m.config);
     }
@@ -38,7 +39,8 @@ struct ethernet_config_msg : message_t<ethernet_config_msg<F>, F, F::type_t::eth
         // The source is kept under a key of its own, so that a Wi-Fi
         // configuration loads back as one; a store without it keeps the source
         // the message has.
-        s.optional(keys::KEY_ETH_SOURCE, m.source, m.source);
+        if constexpr (F::eth_config_has_source)
+            s.optional(keys::KEY_ETH_SOURCE, m.source, m.source);
         s.key(keys::KEY_ETH_USE_DHCP, m.use_dhcp);
         if (!m.use_dhcp) {
             s.ipv4(keys::KEY_ETH_IP_ADDR, m.config.address);
@@ -215,10 +217,11 @@ struct wifi_client_ap_msg : message_t<wifi_client_ap_msg<F>, F, F::type_t::wifi_
     }
 };
 
+// The link devices are the family's (F::ntrip_devices, the enumeration device_t).
 template <class F>
-struct ntrip_config_msg : message_t<ntrip_config_msg<F>, F, F::type_t::ntrip_config> {
+struct ntrip_config_msg : message_t<ntrip_config_msg<F>, F, F::type_t::ntrip_config>, F::ntrip_devices {
     enum auto_conn_t : unsigned char { off = 0, client = 1, server = 2 };
-    enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
+    using device_t = typename F::ntrip_devices::device_t;
     enum authentication_t : unsigned char { basic = 0, digest = 1 };
     std::string host;
     unsigned short port{};
@@ -264,9 +267,10 @@ private:
     explicit ntrip_config_msg(value_init) {}
 };
 
+// The commands are the family's (F::ntrip_cmds, the enumeration cmd_t).
 template <class F>
-struct ntrip_cmd_msg : message_t<ntrip_cmd_msg<F>, F, F::type_t::ntrip_cmd> {
-    enum cmd_t : unsigned char { connect = 0, disconnect = 1, reconnect = 2, source_table = 3, new_source_table = 4 };
+struct ntrip_cmd_msg : message_t<ntrip_cmd_msg<F>, F, F::type_t::ntrip_cmd>, F::ntrip_cmds {
+    using cmd_t = typename F::ntrip_cmds::cmd_t;
     bool server{};
     cmd_t cmd{};
     DEVMSG_CONSTRUCTORS(ntrip_cmd_msg)

@@ -18,6 +18,7 @@ namespace devmsg {
 template <class F>
 struct output_msg : message_t<output_msg<F>, F, F::type_t::output> {
     using method_t = typename F::output_method_t;
+    using type_t = method_t;
     struct block_t {
         method_t method{};
         std::string msg;
@@ -34,7 +35,7 @@ struct output_msg : message_t<output_msg<F>, F, F::type_t::output> {
         static void settings(S& s, M& m)
         {
             // The interval is stored whatever the method.
-            s.key(keys::KEY_OUTPUT_METHOD, m.method);
+            s.key(keys::named<F>::output_method, m.method);
             s.key(keys::KEY_OUTPUT_MSG, m.msg);
             s.key(keys::KEY_OUTPUT_INTERVAL, m.interval);
         }
@@ -101,7 +102,7 @@ struct serial_port_config_msg : message_t<serial_port_config_msg<F>, F, F::type_
     void init() { reset(); }
     void reset()
     {
-        baud = 115200;
+        baud = F::serial_default_baud;
         char_size = static_cast<vorn::char_size_t>(1);
         parity = static_cast<vorn::parity_t>(2);
         stop_bits = static_cast<vorn::stop_bits_t>(0);
@@ -119,10 +120,10 @@ struct serial_port_config_msg : message_t<serial_port_config_msg<F>, F, F::type_
     static void settings(S& s, M& m)
     {
         // The port is not stored: the caller's prefix names it.
-        s.key(keys::KEY_SERIAL_PORT_BAUD, m.baud);
-        s.key(keys::KEY_SERIAL_PORT_DATA_BITS, m.char_size);
-        s.key(keys::KEY_SERIAL_PORT_PARITY, m.parity);
-        s.key(keys::KEY_SERIAL_PORT_STOP_BITS, m.stop_bits);
+        s.key(keys::named<F>::serial_port_baud, m.baud);
+        s.key(keys::named<F>::serial_port_data_bits, m.char_size);
+        s.key(keys::named<F>::serial_port_parity, m.parity);
+        s.key(keys::named<F>::serial_port_stop_bits, m.stop_bits);
     }
 };
 
@@ -216,7 +217,27 @@ struct pps_config_msg : message_t<pps_config_msg<F>, F, F::type_t::pps_config> {
 };
 
 DEVMSG_ONE_VALUE(greeting, bool, enabled, true, key, KEY_GREETING)
-DEVMSG_ONE_ENUM(monitor_rate, rate_t, rate, hz1, key_number, KEY_MONITOR_RATE, hz1 = 1, hz2 = 2, hz5 = 5, hz10 = 10, hz20 = 20, hz25 = 25, hz50 = 50, hz100 = 100)
+// The rate code is the rate in Hz; a stored code that is no rate is refused.
+template <class F>
+struct monitor_rate_msg : message_t<monitor_rate_msg<F>, F, F::type_t::monitor_rate> {
+    enum rate_t : unsigned char { hz1 = 1, hz2 = 2, hz5 = 5, hz10 = 10, hz20 = 20, hz25 = 25, hz50 = 50, hz100 = 100 };
+    static constexpr rate_t rates[] = {hz1, hz2, hz5, hz10, hz20, hz25, hz50, hz100};
+    rate_t rate{};
+    DEVMSG_CONSTRUCTORS(monitor_rate_msg)
+    void init() { reset(); }
+    void reset() { rate = hz1; }
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.e8("rate", m.rate);
+    }
+    template <class S, class M>
+    static void settings(S& s, M& m)
+    {
+        s.key_number(keys::KEY_MONITOR_RATE, m.rate, rates);
+    }
+};
+
 DEVMSG_ONE_ENUM(nmea_standard, std_t, standard, v4_10, key, KEY_NMEA_STANDARD, v3_0 = 0, v4_10 = 1)
 DEVMSG_ONE_ENUM(talker_id, mode_t, mode, off, key, KEY_FORCE_TALKER_ID, off = 0, gp = 1, gl = 2)
 

@@ -52,30 +52,56 @@ struct ant_align_msg : message_t<ant_align_msg<F>, F, F::type_t::ant_align> {
 
 DEVMSG_ONE_VALUE(ant_dual_mode, std::string, mode, std::string{}, key, KEY_ANT_DUAL_MODE_MODE)
 
+// One antenna's height set-up and identity, as the antenna messages carry
+// them: families with two antennas send an array of records, families with
+// one send one record as the whole message (record_msg).
+struct antenna_height_t {
+    bool use_height{};
+    double height{};
+    double slant_range{};
+    double radius{};
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("use_height", m.use_height);
+        v.field("height", m.height);
+        v.field("slant_range", m.slant_range);
+        v.field("radius", m.radius);
+    }
+    template <class S, class M>
+    static void settings(S& s, M& m)
+    {
+        s.key(keys::KEY_USE_ANT_HEIGHT, m.use_height);
+        s.key(keys::KEY_ANT_HEIGHT, m.height);
+        s.key(keys::KEY_SLANT_RANGE, m.slant_range);
+        s.key(keys::KEY_ANT_RADIUS, m.radius);
+    }
+};
+
+struct antenna_info_t {
+    std::string name;
+    std::string serial;
+    // Not `id`: a one-antenna message is this record and has its message id.
+    unsigned ant_id{};
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        v.field("name", m.name);
+        v.field("serial", m.serial);
+        v.field("id", m.ant_id);
+    }
+    template <class S, class M>
+    static void settings(S& s, M& m)
+    {
+        s.key(keys::KEY_ANT_NAME, m.name);
+        s.key(keys::KEY_ANT_SERIAL, m.serial);
+        s.key(keys::KEY_ANT_ID, m.ant_id);
+    }
+};
+
 template <class F>
 struct ant_height_msg : message_t<ant_height_msg<F>, F, F::type_t::ant_height> {
-    struct height_t {
-        bool use_height{};
-        double height{};
-        double slant_range{};
-        double radius{};
-        template <class V, class M>
-        static void fields(V& v, M& m)
-        {
-            v.field("use_height", m.use_height);
-            v.field("height", m.height);
-            v.field("slant_range", m.slant_range);
-            v.field("radius", m.radius);
-        }
-        template <class S, class M>
-        static void settings(S& s, M& m)
-        {
-            s.key(keys::KEY_USE_ANT_HEIGHT, m.use_height);
-            s.key(keys::KEY_ANT_HEIGHT, m.height);
-            s.key(keys::KEY_SLANT_RANGE, m.slant_range);
-            s.key(keys::KEY_ANT_RADIUS, m.radius);
-        }
-    };
+    using height_t = antenna_height_t;
     std::array<height_t, 2> heights{};
     DEVMSG_CONSTRUCTORS(ant_height_msg)
     void init() { reset(); }
@@ -94,25 +120,7 @@ struct ant_height_msg : message_t<ant_height_msg<F>, F, F::type_t::ant_height> {
 
 template <class F>
 struct ant_info_msg : message_t<ant_info_msg<F>, F, F::type_t::ant_info> {
-    struct ant_info_t {
-        std::string name;
-        std::string serial;
-        unsigned id{};
-        template <class V, class M>
-        static void fields(V& v, M& m)
-        {
-            v.field("name", m.name);
-            v.field("serial", m.serial);
-            v.field("id", m.id);
-        }
-        template <class S, class M>
-        static void settings(S& s, M& m)
-        {
-            s.key(keys::KEY_ANT_NAME, m.name);
-            s.key(keys::KEY_ANT_SERIAL, m.serial);
-            s.key(keys::KEY_ANT_ID, m.id);
-        }
-    };
+    using ant_info_t = antenna_info_t;
     std::array<ant_info_t, 2> infos{};
     DEVMSG_CONSTRUCTORS(ant_info_msg)
     void init() { reset(); }
@@ -126,6 +134,25 @@ struct ant_info_msg : message_t<ant_info_msg<F>, F, F::type_t::ant_info> {
     static void settings(S& s, M& m)
     {
         s.antennas(m.infos);
+    }
+};
+
+// A message that is one record R (its fields and, where it has them, its
+// settings), its members those of the record.
+template <class F, typename F::type_t Id, class R>
+struct record_msg : message_t<record_msg<F, Id, R>, F, Id>, R {
+    DEVMSG_CONSTRUCTORS(record_msg)
+    void init() { reset(); }
+    void reset() { static_cast<R&>(*this) = R{}; }
+    template <class V, class M>
+    static void fields(V& v, M& m)
+    {
+        R::fields(v, m);
+    }
+    template <class S, class M>
+    static void settings(S& s, M& m)
+    {
+        R::settings(s, m);
     }
 };
 

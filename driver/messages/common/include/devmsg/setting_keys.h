@@ -92,6 +92,7 @@ inline const std::string KEY_ETH_VCOM_LOCAL_PORT{"local_port"};
 inline const std::string KEY_FORCE_TALKER_ID{"force_talker_id"};
 inline const std::string KEY_GGA_MODE{"gga_mode"};
 inline const std::string KEY_GGA_QUALITY{"gga_quality"};
+inline const std::string KEY_GGA_SCALING{"gga_scaling"};
 inline const std::string KEY_GREETING{"greeting"};
 inline const std::string KEY_MONITOR_RATE{"monitor_rate"};
 inline const std::string KEY_NMEA_STANDARD{"nmea_standard"};
@@ -125,6 +126,25 @@ inline const std::string KEY_WRAPPED_CORR_OUTPUT_PORT{"wrapped_corr_output_port"
 inline const std::string PREFIX_MEAS_USE{"meas_use_"};
 // The configuration source (Ethernet or Wi-Fi) of an Ethernet configuration.
 inline const std::string KEY_ETH_SOURCE{"eth_source"};
+inline const std::string KEY_RTK_GLONASS_OLD{"rtk_glonass"};
+
+// The keys a family may name its own way. The templates take them from
+// F::key_names, a struct with these members; a family that uses the names
+// above sets it to this struct.
+struct default_key_names {
+    static inline const std::string& corr_net_priority = KEY_CORR_NET_PRIORITY;
+    static inline const std::string& corr_sat_manual = KEY_CORR_SAT_MANUAL;
+    static inline const std::string& corr_sat_id = KEY_CORR_SAT_ID;
+    static inline const std::string& serial_port_baud = KEY_SERIAL_PORT_BAUD;
+    static inline const std::string& serial_port_data_bits = KEY_SERIAL_PORT_DATA_BITS;
+    static inline const std::string& serial_port_parity = KEY_SERIAL_PORT_PARITY;
+    static inline const std::string& serial_port_stop_bits = KEY_SERIAL_PORT_STOP_BITS;
+    static inline const std::string& output_method = KEY_OUTPUT_METHOD;
+};
+
+// The family's own name of a key: named<F>::corr_net_priority.
+template <class F>
+using named = typename F::key_names;
 
 } // namespace devmsg::keys
 

@@ -18,10 +18,16 @@
 //                            65535 does not parse and leaves the field as it was
 //   key_flag(name, e)        an enumeration stored as bool: true for value 1
 //   key_number(name, e)      an enumeration stored as its unsigned value
+//   key_number(name, e, valid)  the same; a stored value not in the array
+//                            `valid` is refused and leaves the field as it was
+//   key_or_flag(name, e, old)  key(name, e); a store without it may hold the
+//                            older on/off key `old` (true reads as value 1)
 //   secret(name, s)          kept in the secrets side file, never in the store
 //   antennas(a)              the two antenna records under "antenna_" + n + "_"
 //   blocks(prefix, l, need)  list elements under prefix + i + "_"
 //   prns(name, l, max)       list elements under name + n, n = 1 ..
+//   texts(name, l, max)      strings under name + i, i = 0 ..; every one
+//                            is written, at most max are read
 //   loading()                true in the load walk
 // A condition is plain C++ on the fields walked so far. Load stops at the
 // first missing required key and reports false; fields read before keep their
@@ -34,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -82,6 +89,16 @@ public:
     {
         cfg_.set(prefix_ + name, static_cast<unsigned>(e));
     }
+    template <class E, std::size_t N>
+    void key_number(const std::string& name, E e, const E (&)[N])
+    {
+        key_number(name, e);
+    }
+    template <class E>
+    void key_or_flag(const std::string& name, const E& e, const std::string&)
+    {
+        key(name, e);
+    }
     // An entry of the plain store under this key (from an older save) is
     // removed, so the secret is never left in the plain file.
     void secret(const std::string& name, const std::string& s)
@@ -107,6 +124,12 @@ public:
         const std::size_t n = std::min(l.size(), max);
         for (std::size_t i = 0; i < n; ++i)
             cfg_.set(prefix_ + name + std::to_string(i + 1), static_cast<unsigned>(l[i]));
+    }
+    template <class L>
+    void texts(const std::string& name, const L& l, std::size_t)
+    {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            cfg_.set(prefix_ + name + std::to_string(i), l[i]);
     }
 
 private:
@@ -181,6 +204,25 @@ public:
         else if (ok_)
             e = static_cast<E>(n);
     }
+    template <class E, std::size_t N>
+    void key_number(const std::string& name, E& e, const E (&valid)[N])
+    {
+        E read = e;
+        key_number(name, read);
+        if (std::find(std::begin(valid), std::end(valid), read) != std::end(valid))
+            e = read;
+    }
+    template <class E>
+    void key_or_flag(const std::string& name, E& e, const std::string& old)
+    {
+        if (!ok_ || read(name, e))
+            return;
+        bool on = false;
+        if (cfg_.get(prefix_ + old, on))
+            e = static_cast<E>(on ? 1 : 0);
+        else
+            ok_ = false;
+    }
     // A missing secret fails the load like a missing key, so the message is
     // never sent with the secret empty.
     void secret(const std::string& name, std::string& s)
@@ -225,6 +267,18 @@ public:
                 l.push_back(static_cast<typename L::value_type>(n));
         }
     }
+    // The list is replaced by name0, name1 ... up to the first missing one,
+    // at most max of them.
+    template <class L>
+    void texts(const std::string& name, L& l, std::size_t max)
+    {
+        if (!ok_)
+            return;
+        l.clear();
+        std::string text;
+        while (l.size() < max && cfg_.get(prefix_ + name + std::to_string(l.size()), text))
+            l.push_back(text);
+    }
 
 private:
     template <class T>
@@ -255,6 +309,42 @@ private:
     bool ok_ = true;
 };
 
+// The bodies of a family's save_settings and load_settings: the two walks
+// over a message's settings description with the family's text tables.
+template <template <class> class Texts, class M>
+void save_settings_of(ZQConfig& cfg, const std::string& prefix, const M& m)
+{
+    save_walk_t<Texts> walk(cfg, prefix);
+    M::settings(walk, m);
+}
+
+template <template <class> class Texts, class M>
+bool load_settings_of(ZQConfig& cfg, const std::string& prefix, M& m)
+{
+    load_walk_t<Texts> walk(cfg, prefix);
+    M::settings(walk, m);
+    return walk.ok();
+}
+
 } // namespace devmsg
+
+// Defines the family F's save_settings and load_settings with its text
+// tables Texts.
+#define DEVMSG_DEFINE_SETTINGS_BINDING(F, Texts)                                                   \
+    template <class M>                                                                             \
+    void F::save_settings(ZQConfig& cfg, const std::string& prefix, const M& m)                    \
+    {                                                                                              \
+        devmsg::save_settings_of<Texts>(cfg, prefix, m);                                           \
+    }                                                                                              \
+    template <class M>                                                                             \
+    bool F::load_settings(ZQConfig& cfg, const std::string& prefix, M& m)                          \
+    {                                                                                              \
+        return devmsg::load_settings_of<Texts>(cfg, prefix, m);                                    \
+    }
+
+// Instantiates the family F's settings binding for the message class M.
+#define DEVMSG_BIND_SETTINGS(F, M)                                                                 \
+    template void F::save_settings(ZQConfig&, const std::string&, const M&);                       \
+    template bool F::load_settings(ZQConfig&, const std::string&, M&);
 
 #endif

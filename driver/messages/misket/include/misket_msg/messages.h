@@ -219,12 +219,9 @@ using misket_wrapped_corr_output_t = devmsg::wrapped_corr_output_msg<misket_fami
     X(wrapped_corr_output)
 
 // The one-byte codec of the set's shared enumerations on the core's coders.
-msg_encoder_t& operator<<(msg_encoder_t& e, misket_port_t v);
-msg_decoder_t& operator>>(msg_decoder_t& d, misket_port_t& v);
-msg_encoder_t& operator<<(msg_encoder_t& e, misket_corr_t v);
-msg_decoder_t& operator>>(msg_decoder_t& d, misket_corr_t& v);
-msg_encoder_t& operator<<(msg_encoder_t& e, quintar_firmware_component_t v);
-msg_decoder_t& operator>>(msg_decoder_t& d, quintar_firmware_component_t& v);
+DEVMSG_DECLARE_ONE_BYTE_CODEC(misket_port_t)
+DEVMSG_DECLARE_ONE_BYTE_CODEC(misket_corr_t)
+DEVMSG_DECLARE_ONE_BYTE_CODEC(quintar_firmware_component_t)
 
 // Builds the message of identifier `type` from a decoder positioned after
 // the header; null for an identifier the set does not have (0, 18-20, 43-45,

@@ -11,6 +11,7 @@
 
 #include "messages.h"
 
+#include <devmsg/enum_text.h>
 #include <devmsg/setting_keys.h>
 #include <devmsg/settings_walk.h>
 
@@ -65,9 +66,7 @@ using devmsg::antenna_prefix;
     X(misket_vertical_mode_t::mode_t)                                                              \
     X(misket_ethernet_config_t::ethernet_config_source_t)
 
-#define MISKET_DECLARE_TEXT_OPS(E)                                                                 \
-    std::ostream& operator<<(std::ostream& os, E v);                                               \
-    const std::string& operator>>(const std::string& text, E& v);
+#define MISKET_DECLARE_TEXT_OPS(E) DEVMSG_DECLARE_TEXT_OPS(E)
 MISKET_TEXT_ENUMS(MISKET_DECLARE_TEXT_OPS)
 #undef MISKET_DECLARE_TEXT_OPS
 

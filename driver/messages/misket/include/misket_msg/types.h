@@ -4,7 +4,10 @@
 // Identifiers, ports and shared enumerations of the misket device message set,
 // and the family traits the message templates are instantiated with.
 
+#include <devmsg/firmware_component.h>
 #include <devmsg/msg_base.h>
+
+#include <cstddef>
 
 #include <string>
 
@@ -177,6 +180,7 @@ struct misket_family_t {
     };
     // Modes above this one are base modes.
     static constexpr unsigned last_rover_mode = rover_rtcm3;
+    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
 
     enum vcom_mode_t : unsigned char { udp_any = 0, udp_restrict = 1, tcp_regular = 2, tcp_keep_alive = 3 };
     enum geoidal_model_t : unsigned char { none = 0, ggm02 = 1, geoidal99 = 2, egm2008 = 3, default_model = 4 };
@@ -186,13 +190,26 @@ struct misket_family_t {
 
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "DAZIDIDAV1";
+    static constexpr unsigned serial_default_baud = 115200;
+    static constexpr std::size_t max_sbas_prns = 4;
+    static constexpr bool survey_reports_remaining = false;
+    static constexpr bool eth_config_has_source = true;
+    using fw_component_t = quintar_firmware_component_t;
+    using key_names = devmsg::keys::default_key_names;
 
-    // The settings binding (set_cfg / load_cfg) of every settings-bearing
-    // message of the set.
-    template <class M>
-    static void save_settings(ZQConfig& cfg, const std::string& prefix, const M& m);
-    template <class M>
-    static bool load_settings(ZQConfig& cfg, const std::string& prefix, M& m);
+    // Profile commands; the name travels with delete, save as and use.
+    struct profile_cmds {
+        enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
+        static constexpr bool carries_name(cmd_t c) { return c == delete_profile || c == save_as || c == use; }
+    };
+    struct ntrip_devices {
+        enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
+    };
+    struct ntrip_cmds {
+        enum cmd_t : unsigned char { connect = 0, disconnect = 1, reconnect = 2, source_table = 3, new_source_table = 4 };
+    };
+
+    DEVMSG_DECLARE_SETTINGS_BINDING
 };
 
 } // namespace vorn

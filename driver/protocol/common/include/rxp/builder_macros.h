@@ -12,6 +12,24 @@
         explicit build_##stem##_t(msg_builder_client_t* client = nullptr)                   \
             : rxp::field_builder_t<family_t, n>(msg_id_##stem, client, specs) {}
 
+// A field-list command whose body has rules of its own (build_contents,
+// defined by the family); its setters follow.
+#define RXP_OWN_BODY_BUILDER(stem, n)                                                       \
+    class build_##stem##_t : public field_builder_t<n> {                                    \
+    public:                                                                                  \
+        static const specs_t specs;                                                          \
+        explicit build_##stem##_t(msg_builder_client_t* client = nullptr)                   \
+            : rxp::field_builder_t<family_t, n>(msg_id_##stem, client, specs) {}            \
+                                                                                             \
+    protected:                                                                               \
+        void build_contents() override;                                                      \
+                                                                                             \
+    public:
+
+// The keyword lists of a family's builders.cpp: WORDS(name, &word, ...)
+// defines the null-terminated list `name`.
+#define RXP_WORDS(name, ...) const std::string* const name[] = {__VA_ARGS__, nullptr};
+
 // A command whose only setting is one keyword; empty means the query.
 #define RXP_WORD_BUILDER(stem, setter) \
     RXP_BUILDER(stem, 1) void setter(const std::string& v) { put_word(0, v); } };

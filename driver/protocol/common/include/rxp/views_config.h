@@ -414,18 +414,22 @@ RXP_ASCII_VIEW(output)
     RXP_FIELD(get_interval, 2, double)
     RXP_FIELD(get_port, 3, std::string)
 RXP_VIEW_END
+// The getters of the RTKMODE reply; families whose words differ declare their
+// own view with these.
+#define RXP_RTK_MODE_GETTERS                       \
+    RXP_FIELD(get_mode, 0, std::string)            \
+    RXP_FIELD(get_rover_type, 1, std::string)      \
+    RXP_FIELD(get_id, 2, unsigned)                 \
+    RXP_FIELD(get_port, 3, std::string)            \
+    RXP_FIELD(get_dynamic, 4, std::string)         \
+    RXP_FIELD(get_auto_schedule, 5, std::string)
 RXP_ASCII_VIEW(rtk_mode)
     RXP_KW(mode_rover, "ROVER") RXP_KW(mode_base_rtcm1, "BASERTCM1") RXP_KW(mode_base_rtcm9, "BASERTCM9")
     RXP_KW(mode_base_rtcm1001, "BASERTCM1001") RXP_KW(mode_base_rtcm1002, "BASERTCM1002")
     RXP_KW(mode_base_rtcm1003, "BASERTCM1003") RXP_KW(mode_base_rtcm1004, "BASERTCM1004")
     RXP_KW(rover_zod, "ZOD") RXP_KW(rover_rtcm, "RTCM") RXP_KW(rover_rtcmv3, "RTCMV3")
     RXP_KW(base_dynamic, "DYNAMIC") RXP_KW(base_static, "STATIC") RXP_KW(base_auto, "AUTO") RXP_KW(base_manual, "MANUAL")
-    RXP_FIELD(get_mode, 0, std::string)
-    RXP_FIELD(get_rover_type, 1, std::string)
-    RXP_FIELD(get_id, 2, unsigned)
-    RXP_FIELD(get_port, 3, std::string)
-    RXP_FIELD(get_dynamic, 4, std::string)
-    RXP_FIELD(get_auto_schedule, 5, std::string)
+    RXP_RTK_MODE_GETTERS
 RXP_VIEW_END
 RXP_ASCII_VIEW(self_survey)
     RXP_FIELD(get_operation, 0, std::string)

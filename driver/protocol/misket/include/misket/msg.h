@@ -22,8 +22,6 @@ public:
 
 } // namespace misket
 
-extern template class rxp::basic_msg_t<misket::family_t>;
-extern template class rxp::basic_ascii_msg_t<misket::family_t>;
-extern template class rxp::basic_scanner_t<misket::family_t>;
+RXP_FAMILY_EXTERN_CLASSES(misket::family_t)
 
 #endif

@@ -1,0 +1,136 @@
+#ifndef DALREK_MSG_TYPES_H
+#define DALREK_MSG_TYPES_H
+
+// The dalrek message identifiers, the receiver's ports, the family's shared
+// enumerations and its traits for the message templates.
+
+#include "dalrek_family/family_data.h"
+
+#include <devmsg/msg_base.h>
+
+#include <vorn/firmware_package_ombrel.h>
+
+#include <cstddef>
+#include <string>
+
+namespace vorn {
+
+// Message identifiers (type_all, 0, only in a query), then the names the
+// shared message templates know some of them by.
+enum class dalrek_type_t : unsigned char {
+    type_all = 0, query = 1, active_port = 2, fw_version = 3, restart = 4, shutdown = 5, elev_mask = 6,
+    pdop_limit = 7, set = 8, l1_fallback = 9, ant_align = 10, ant_height = 11, ant_info = 12, ant_list = 13,
+    ant_list_start = 14, ant_remote = 15, corr_enable = 16, corr_age = 17, vert_mode = 18, dynamics = 19,
+    rtk_max_age = 20, rtk_multipath = 21, rtk_fix_mode = 22, rtk_float_timeout = 23, rtk_l1 = 24,
+    rtk_glonass = 25, rtk_x = 26, mbrtk_extrapolate = 27, mbrtk_fix_baseline = 28, mbrtk_incline = 29,
+    port_comms = 30, pps = 31, output = 32, output_off = 33, diff_mode = 34, base_name = 35, base_pos = 36,
+    self_survey_cmd = 37, self_survey_status = 38, corr_sat_list = 39, corr_sat_stats = 40,
+    corr_sat_select = 41, user_def_sat = 42, corr_net_priority = 43, profile = 44, profile_list = 45,
+    profile_dump = 46, geoidal_model = 47, gga_mode = 48, product_info = 49, usb_mode = 57, log_cmd = 58,
+    log_state = 59, log_drive_info = 60, log_drive_format = 61, log_drive_format_state = 62,
+    log_auto_start = 63, serial_mode = 64, monitor_rate = 65, fw_update = 66, fw_progress = 67,
+    set_position = 68, set_time = 69, meas_use = 70, geofence = 71, sbas_geofence = 72, sbas_prns = 73,
+    eth_config = 74, eth_vcom = 75, greeting = 76, ntrip_config = 77, ntrip_cmd = 78, ntrip_state = 79,
+    ntrip_table = 80, ntrip_stream = 81, ntrip_activity = 82, bluetooth_addr = 83, bluetooth_cmd = 84,
+    bluetooth_pin = 85, bluetooth_state = 86, talker_id = 87, rtg_use = 88, rtcm_version = 89,
+    flash_status = 90, tracking_mode = 91, wrapped_corr_output = 92, mp_auto_connect = 93, nmea_standard = 94,
+    sf_alm_status = 95, sf_alm_switch_mode = 96, use_new_sf_alm = 97, rapid_recovery = 98, web_control = 99,
+    webui_upload_cmd = 100, webui_upload_state = 101, webui_upload_percent = 102, auto_schedule_dtm = 103,
+    ext_nav_info = 104, txrx_info = 105, wql_almanac_info = 106, bad_baud = 107, datum = 108,
+
+    firmware_version = fw_version, elevation_mask = elev_mask, solid_earth_tide = set,
+    correction_enable = corr_enable, correction_max_age = corr_age, vertical_mode = vert_mode,
+    serial_port_config = port_comms, pps_config = pps, base_position = base_pos,
+    self_survey_command = self_survey_cmd, correction_sat_list = corr_sat_list,
+    correction_sat_select = corr_sat_select, user_defined_sat = user_def_sat,
+    correction_net_priority = corr_net_priority, firmware_update = fw_update, firmware_progress = fw_progress,
+    ethernet_config = eth_config, ethernet_vcom = eth_vcom, bluetooth_address = bluetooth_addr,
+    bluetooth_command = bluetooth_cmd, rtg_use_mode = rtg_use, extended_nav_info = ext_nav_info,
+};
+
+// The highest identifier of the set.
+constexpr unsigned dalrek_last_type = 108;
+
+// The receiver's ports (codes and texts in the family data); no_port (11)
+// stands for none.
+enum dalrek_port_t : unsigned char {
+    dalrek_com1 = 0, dalrek_com2, dalrek_usb, dalrek_bluetooth, dalrek_eth1, dalrek_eth2, dalrek_eth3, dalrek_eth4,
+    dalrek_usb_drive, dalrek_flash, dalrek_ntrip, dalrek_no_port,
+};
+static_assert(dalrek_no_port == dalrek_family::no_port, "the family data and the set agree on the ports");
+
+// A correction source.
+enum class dalrek_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
+
+// A logging device: the external USB drive (the receiver's drive "B:"), the
+// internal flash memory (drive "A:").
+enum dalrek_log_device_t : unsigned char { dalrek_log_usb_drive = 0, dalrek_log_flash = 1, dalrek_log_unknown = 2 };
+
+// The keys the dalrek settings name their own way.
+struct dalrek_key_names {
+    static inline const std::string corr_net_priority{"corr_net_priority"};
+    static inline const std::string corr_sat_manual{"corr_sat_manual"};
+    static inline const std::string corr_sat_id{"corr_sat_id"};
+    static inline const std::string serial_port_baud{"aux_port_baud"};
+    static inline const std::string serial_port_data_bits{"aux_port_data_bits"};
+    static inline const std::string serial_port_parity{"aux_port_parity"};
+    static inline const std::string serial_port_stop_bits{"aux_port_stop_bits"};
+    static inline const std::string output_method{"type"};
+};
+
+// The traits the shared message templates take: the dalrek identifiers,
+// ports (a port usage record for each of the 11) and enumerations.
+struct dalrek_family_t {
+    using type_t = dalrek_type_t;
+    using port_t = dalrek_port_t;
+    static constexpr port_t no_port = dalrek_no_port;
+    static constexpr unsigned port_count = dalrek_no_port;
+    using corr_t = dalrek_corr_t;
+    using log_device_t = dalrek_log_device_t;
+    using fw_component_t = ombrel_fw_component_t;
+    using key_names = dalrek_key_names;
+
+    enum diff_mode_t : unsigned char {
+        rover_zod = 0, rover_rtcm, rover_rtcm3, base_zod_62, base_rtcm1, base_rtcm9,
+        base_rtcm1001, base_rtcm1002, base_rtcm1003, base_rtcm1004,
+    };
+    // Modes above this one are base modes.
+    static constexpr unsigned last_rover_mode = rover_rtcm3;
+    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
+
+    // What the shared templates differ in: the dalrek Ethernet set-up has no
+    // source byte, the self-survey reports the time remaining, at most two
+    // SBAS PRNs travel, the auxiliary port defaults to 57600 baud.
+    static constexpr bool eth_config_has_source = false;
+    static constexpr bool survey_reports_remaining = true;
+    static constexpr std::size_t max_sbas_prns = 2;
+    static constexpr unsigned serial_default_baud = 57600;
+    static constexpr bool ext_nav_has_rapid_recovery = true;
+    static inline const char* const default_base_name = "QUELORREF1";
+
+    enum output_method_t : unsigned char { off = 0, change = 1, interval = 2 };
+    // An output block carries its interval for this method.
+    static constexpr unsigned output_interval_method = interval;
+    enum geoidal_model_t : unsigned char { none = 0, ggm02 = 1, geoidal99 = 2, default_model = 3 };
+    enum vcom_mode_t : unsigned char { udp_any = 0, udp_restrict = 1, tcp_regular = 2, tcp_keep_alive = 3 };
+
+    // Profile commands; every command but the list carries the name.
+    struct profile_cmds {
+        enum cmd_t : unsigned char { delete_profile = 0, save = 1, use = 2, list = 3 };
+        static constexpr bool carries_name(cmd_t c) { return c != list; }
+    };
+    struct ntrip_devices {
+        enum device_t : unsigned char { ethernet = 0, modem = 1 };
+    };
+    // Client: connect, disconnect, source table, new source table; a server
+    // knows connect and disconnect.
+    struct ntrip_cmds {
+        enum cmd_t : unsigned char { connect = 0, disconnect = 1, source_table = 2, new_source_table = 3 };
+    };
+
+    DEVMSG_DECLARE_SETTINGS_BINDING
+};
+
+} // namespace vorn
+
+#endif
