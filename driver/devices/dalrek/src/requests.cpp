@@ -153,13 +153,9 @@ unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 }
 
 
-// The path comes from the application, which reaches the server only
-// through its socket for the same user: the file is opened as that user.
 void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out)
 {
-    if (!profile_dump.start(m.name, out))
-        return;
-    send_cmd<dalrek::build_profile_t>(out, [](dalrek::build_profile_t& b) { b.set_output(std::string()); });
+    request_profile_dump(m.name, out);
 }
 
 void dalrek_device_t::handle_ui_output(const vorn::dalrek_output_t& m, list_t& out)

@@ -52,6 +52,7 @@
 #include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
 #include "devengine/profile_dump.h"
+#include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
 #include "devengine/settings_table.h"
@@ -552,6 +553,79 @@ public:
             output_setup::port_off(self(), *name, out);
             port_outputs_changed(static_cast<unsigned>(m.port));
         }
+    }
+
+    // The application's profile command (the message set's commands:
+    // delete, list, active name, save, save as, use) as the receiver's
+    // PROFILE or USEPROFILE command; `switching` is set by a switch of
+    // profile. False for a command the set does not have.
+    template <class UseBuilder, class Msg>
+    bool request_profile(const Msg& m, bool& switching, list_t& out)
+    {
+        typename Traits::profile_save_t b(this);
+        switch (m.cmd) {
+        case Msg::delete_profile:
+            b.set_delete(m.name);
+            break;
+        case Msg::list:
+            return true;  // the re-armed listing row answers it
+        case Msg::active_name:
+            b.set_list_name();
+            break;
+        case Msg::save:
+            b.set_save();
+            break;
+        case Msg::save_as:
+            b.set_save_as(m.name);
+            break;
+        case Msg::use: {
+            UseBuilder u(this);
+            u.set_name(m.name);
+            push_cmd_dev(u, out);
+            switching = true;
+            return true;
+        }
+        default:
+            return false;
+        }
+        push_cmd_dev(b, out);
+        return true;
+    }
+
+    // The receiver's USEPROFILE reply (Msg: the family's profile message;
+    // its listing and use rows): a receiver on no profile saves its
+    // settings as "DEFAULT" and selects that profile, and is asked again;
+    // a switch the application asked for has every row asked again.
+    template <class Msg, class UseBuilder, class View>
+    void settle_profile_in_use(const View& v, bool& switching, unsigned list_row, unsigned use_row, list_t& out)
+    {
+        std::string name;
+        const bool named = profile_in_use<Msg>(self(), v, View::name_none, switching, name, out, [&] {
+            typename Traits::profile_save_t save(this);
+            save.set_save_as("DEFAULT");
+            push_cmd_dev(save, out);
+            UseBuilder use(this);
+            use.set_name("DEFAULT");
+            push_cmd_dev(use, out);
+            add_query(list_row);
+            add_query(use_row);
+        });
+        if (named)
+            remove_query(use_row);
+    }
+
+    // A profile dump into the file the application names: the receiver
+    // lists its active settings into it (refused while one runs or when the
+    // file cannot be made). The path comes from the application, which
+    // reaches the server only through its socket for the same user: the
+    // file is opened as that user.
+    void request_profile_dump(const std::string& path, list_t& out)
+    {
+        if (!profile_dump.start(path, out))
+            return;
+        typename Traits::profile_save_t b(this);
+        b.set_output(std::string());
+        push_cmd_dev(b, out);
     }
 
     // Holds a request until the active port is known.
