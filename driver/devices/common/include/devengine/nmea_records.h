@@ -16,7 +16,8 @@ namespace devengine {
 
 // What a family takes beyond the common sentences: GST straight through,
 // pseudorange statistics, and the heading sentences (HDT stamped with the
-// device's data time, ROT and PTPSR straight through).
+// device's data time, ROT and PTPSR straight through: heading, rate of turn
+// and the VHD summary).
 struct nmea_extras_t {
     bool gst = false;
     bool pr_stats = false;
@@ -29,8 +30,10 @@ inline void setup_nmea_parser(vorn::nmeaParser_t& parser, const nmea_extras_t& e
     for (auto t : {vorn::DATA_TYPE_QC, vorn::DATA_TYPE_QC_GBS, vorn::DATA_TYPE_QC_MDE, vorn::DATA_TYPE_DIFF,
                    vorn::DATA_TYPE_EXT_NAV_MODE, vorn::DATA_TYPE_DATUM})
         parser.setGeneratesType(t, true);
-    if (extras.heading)
+    if (extras.heading) {
         parser.setGeneratesType(vorn::DATA_TYPE_HEADING, true);
+        parser.setGeneratesType(vorn::DATA_TYPE_ROT, true);
+    }
     if (extras.pr_stats)
         parser.setGeneratesType(vorn::DATA_TYPE_PR_STATS, true);
 }
