@@ -33,32 +33,7 @@ void misket_device_t::handle_dev_rtk_mode(const misket::msg_t& m, list_t& out)
 {
     using V = misket::msg_rtk_mode_t;
     settle<vorn::misket_diff_mode_t, V>(m, row_rtk_mode, out, [](const V& v, vorn::misket_diff_mode_t& d) {
-        if (!v.get_id(d.site_id))
-            d.site_id = 0;
-        std::string mode, text;
-        if (!v.get_mode(mode))
-            return false;
-        const bool base = mode != V::mode_rover;
-        if (!base && !v.get_rover_type(text))
-            return false;
-        unsigned value = 0;
-        if (!misket_rtk::diff_mode_of(base ? mode : text, base, value))
-            return false;
-        d.mode = static_cast<vorn::misket_diff_mode_t::mode_t>(value);
-        if (base) {
-            if (!v.get_port(text))
-                return false;
-            const unsigned port = port_from_string(text);
-            if (port == port_unknown)
-                return false;
-            d.base_output = static_cast<vorn::misket_port_t>(port);
-            static const std::pair<const std::string*, bool> schedules[] = {{&V::base_auto, true}, {&V::base_manual, false}};
-            d.auto_schedule = true;
-            if (v.get_auto_schedule(text) && !keyword(text, schedules, d.auto_schedule))
-                return false;
-        }
-        d.base_dynamic = v.get_dynamic(text) && text == V::base_dynamic;
-        return true;
+        return misket_rtk::words_t::read(v, d, true, port_unknown, &port_from_string);
     });
 }
 

@@ -93,10 +93,12 @@ private:
     void handle_dev_leap_second(const fam::msg_leap_second_t& v, list_t& out);
     void handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out);
     void handle_dev_nak(const fam::msg_nak_t& v);
+    void handle_dev_rtk_mode(const fam::msg_t& m, list_t& out);
 
     // requests
     void handle_ui_query(const FAM_MSG(query)& m, list_t& out);
     void handle_ui_output(const FAM_MSG(output)& m, list_t& out);
+    void handle_ui_diff_mode(const FAM_MSG(diff_mode)& m, list_t& out);
     void handle_ui_output_off(const FAM_MSG(output_off)& m, list_t& out);
     void handle_ui_profile_dump(const FAM_MSG(profile_dump)& m, list_t& out);
     void handle_ui_profile(const FAM_MSG(profile)& m, list_t& out);

@@ -82,6 +82,9 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
     case msg_id_profile_end:
         profile_dump.end_listing(out);
         break;
+    case msg_id_rtk_mode:
+        handle_dev_rtk_mode(m, out);
+        break;
     case msg_id_nak:
         handle_dev_nak(msg_nak_t(m));
         break;

@@ -15,7 +15,7 @@ using D = FAM_DEVICE;
 using T = famv::type_t;
 
 // Message types by number (the message set's ids).
-constexpr unsigned type_query = 1, type_ping = 2, type_firmware_update = 37, type_monitor_rate = 53,
+constexpr unsigned type_query = 1, type_ping = 2, type_diff_mode = 30, type_firmware_update = 37, type_monitor_rate = 53,
                    type_output = 56, type_output_off = 57, type_profile = 61, type_profile_dump = 63,
                    type_restart = 65, type_self_survey = 77, type_serial_rs232_mode = 79,
                    type_serial_port_config = 80, type_shutdown = 83, type_use_new_sf_alm = 89,
@@ -103,6 +103,9 @@ void FAM_DEVICE::apply_request(vorn::msg_t& m, list_t& out)
     switch (m.type()) {
     case type_monitor_rate:
         apply_monitor_rate(static_cast<unsigned>(static_cast<FAM_MSG(monitor_rate)&>(m).rate), row_monitor_rate, out);
+        break;
+    case type_diff_mode:
+        handle_ui_diff_mode(static_cast<FAM_MSG(diff_mode)&>(m), out);
         break;
     case type_output:
         handle_ui_output(static_cast<FAM_MSG(output)&>(m), out);

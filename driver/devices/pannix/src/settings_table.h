@@ -25,7 +25,7 @@ using D = FAM_DEVICE;
 
 // clang-format off
 using table_t = devengine::settings_table_t<
-    pps_config_s, vertical_mode_s FAM_TORVEL_ONLY(, ant_align_s), dynamics_s, sbas_geofence_s, rtcm_version_s,
+    devengine::stored_only_t<FAM_MSG(diff_mode)>, pps_config_s, vertical_mode_s FAM_TORVEL_ONLY(, ant_align_s), dynamics_s, sbas_geofence_s, rtcm_version_s,
     FAM_TORVEL_ONLY(mbrtk_extrapolate_s, mbrtk_fix_baseline_s,) talker_id_s FAM_TORVEL_ONLY(, mbrtk_incline_s),
     elevation_mask_s, meas_use_s, pdop_limit_s, rapid_recovery_s, base_name_s, base_position_s, rtk_fix_mode_s,
     rtk_float_timeout_s, rtk_multipath_s, rtk_max_age_s, sbas_prns_s, solid_earth_tide_s, usb_mode_s>;

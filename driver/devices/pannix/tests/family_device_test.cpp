@@ -273,6 +273,40 @@ TEST_F(fixture, SettingsRepliesOfTheSharedTable)
     EXPECT_TRUE(dev.received_valid(T::vertical_mode));
 }
 
+// ---- differential modes: seven reported, three set ----
+TEST_F(fixture, DifferentialModesBeyondTheSettableOnesAreShownButNeverSent)
+{
+    connect();
+    const reply_case_t cases[] = {
+        {"RTKMODE", "ROVER,RTCM,5", static_cast<unsigned>(T::diff_mode), row_rtk_mode, true},
+        {"RTKMODE", "BASERTCM1003,,7,2,DYNAMIC", static_cast<unsigned>(T::diff_mode), row_rtk_mode, true},
+        {"RTKMODE", "BASERTCM1,,7,COM9", static_cast<unsigned>(T::diff_mode), row_rtk_mode, false},
+        {"RTKMODE", "BASERTCM9,,7,2,STATIC,SOMETIMES", static_cast<unsigned>(T::diff_mode), row_rtk_mode, false},
+        {"RTKMODE", "BASECMR,,7,2", static_cast<unsigned>(T::diff_mode), row_rtk_mode, false},
+    };
+    check_replies(cases);
+    const auto& kept = acc::cache(dev).template get<FAM_MSG(diff_mode)>();
+    EXPECT_EQ(static_cast<unsigned>(kept.mode), 3u);  // base RTCM 1003: no request sets it
+    EXPECT_EQ(static_cast<unsigned>(kept.base_output), 1u);
+    EXPECT_TRUE(kept.auto_schedule);
+    EXPECT_TRUE(kept.base_dynamic);
+
+    // the same mode as a request (a replayed setting) sends nothing
+    auto& q = acc::queries(dev);
+    for (unsigned r = 0; r < D::query_rows; ++r)
+        q.remove(r);
+    EXPECT_TRUE(request_commands(dev, kept).empty());
+    EXPECT_FALSE(q.pending(row_rtk_mode));
+    // base RTCM 1 on COM2: sent, its row and COM2's outputs asked again
+    FAM_MSG(diff_mode) base = kept;
+    base.mode = static_cast<decltype(base.mode)>(1);
+    const auto cmds = request_commands(dev, base);
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0], "[RTKMODE]BASERTCM1,,7,2,DYNAMIC,AUTO\r\n");
+    EXPECT_TRUE(q.pending(row_rtk_mode));
+    EXPECT_TRUE(q.pending(D::port_to_output_query_idx(1)));
+}
+
 #if FAM_IS_TORVEL
 // ---- the torvel receivers' own settings and sentences ----
 TEST_F(fixture, AntennaAlignmentAndMovingBaseReplies)
