@@ -5,44 +5,33 @@
 // menu, the quality panels, and the monitoring rate and DTM-warning flag
 // kept per device in the application's settings file.
 
-#include <vorn_common_qt_gui/tarselDeviceGui.h>
+#include "vorn-message-misket/remoteMisketDevice.h"
 
-namespace vorn_common_qt {
-class remoteMisketDevice_t;
-}
+#include <tarsel-gui-family/familyDeviceGui.h>
 
 namespace vorn_common_qt_gui {
 
-class tarselMisketGui_t : public tarselDeviceGui_t {
-    Q_OBJECT
-public:
-    explicit tarselMisketGui_t(QObject* parent) : tarselDeviceGui_t(parent) {}
-
-    void saveSettings(zqconfig::config_t& config) override;
-    void loadSettings(zqconfig::config_t& config) override;
-    void useDefaults() override;
-    qcPanelBase_t* createQcPanel() override;
-    qcConfigWidgetBase_t* createQcConfigWidget() override;
-    qcGraphsView_t* createQcGraphsView() override;
-
-    // The settings keys, before the device's prefix.
+struct misketGuiFamily_t {
+    using proxy_t = vorn_common_qt::remoteMisketDevice_t;
     static const char* const monitorRateKey;
     static const char* const showDtmWarningKey;
-
-protected:
-    void initUi() override;
-
-private:
-    // The device as a misket proxy with a port, else null.
-    vorn_common_qt::remoteMisketDevice_t* misket() const;
+    static const std::vector<pageMenuEntry_t<proxy_t>>& menuEntries();
 };
 
+class tarselMisketGui_t : public familyDeviceGui_t<misketGuiFamily_t> {
+    Q_OBJECT
+public:
+    explicit tarselMisketGui_t(QObject* parent) : familyDeviceGui_t(parent) {}
+};
+
+// The plug-in's root object; it answers the interface by its class name
+// and by its identifier.
 class tarselMisketGuiFactory_t : public QObject, public tarselDeviceGuiFactory_t {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID tarselDeviceGuiFactory_iid)
     Q_INTERFACES(vorn_common_qt_gui::tarselDeviceGuiFactory_t)
 public:
-    tarselDeviceGui_t* createDeviceGui(QObject* parent) override;
+    tarselDeviceGui_t* createDeviceGui(QObject* parent) override { return new tarselMisketGui_t(parent); }
 };
 
 } // namespace vorn_common_qt_gui

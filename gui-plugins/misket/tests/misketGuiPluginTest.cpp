@@ -3,6 +3,7 @@
 // per-device settings go to and come from the settings store under the
 // device's prefix, and only while the device is a misket proxy with a port.
 
+#include "deviceGuiPluginSupport.h"
 #include "pageTestSupport.h"
 
 #include <vorn-common-qt/strings.h>
@@ -25,14 +26,7 @@ using namespace page_test;
 
 namespace {
 
-tarselDeviceGui_t* createGui(QObject* parent)
-{
-    QPluginLoader loader(pluginPathname("tarsel-gui-misket"));
-    auto* factory = qobject_cast<tarselDeviceGuiFactory_t*>(loader.instance());
-    if (!factory)
-        qFatal("plug-in not loaded: %s", qPrintable(loader.errorString()));
-    return factory->createDeviceGui(parent);
-}
+tarselDeviceGui_t* createGui(QObject* parent) { return createDeviceGui("tarsel-gui-misket", parent); }
 
 } // namespace
 

@@ -9,6 +9,9 @@
 
 #include "vorn_common_qt_gui/errorText.h"
 
+#include <vorn-wire/ids.h>
+#include <vorn-wire/server_protocol.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -54,6 +57,26 @@ M lastSent(proxyFixture_t& f, int* count = nullptr)
     return out;
 }
 
+// The device server reports the settings of the fixture's serial port.
+inline void injectServerSerialSettings(proxyFixture_t& f, std::uint32_t speed, std::uint8_t flow = 0)
+{
+    vorn_wire::serial_cfg_t cfg;
+    cfg.speed = speed;
+    cfg.flow = flow;
+    cfg.use_rts = true;
+    f.seam.injectEvent(proxyFixture_t::portId, vorn_wire::ev_serial_config, vorn_wire::payload_bytes(cfg));
+}
+
+// The requests to reconfigure the server's serial port since the last clear.
+inline QList<vorn_wire::configure_serial_req_t> serverSerialRequests(proxyFixture_t& f)
+{
+    QList<vorn_wire::configure_serial_req_t> out;
+    for (const auto& s : f.seam.sent())
+        if (s.route == proxyFixture_t::portId && s.key.type == vorn_wire::req_configure_serial)
+            out << vorn_wire::payload_from<vorn_wire::configure_serial_req_t>(s.contents);
+    return out;
+}
+
 inline void screenshot(QWidget& w, const QString& name)
 {
     const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
@@ -79,10 +102,11 @@ struct errorBoxCatcher_t {
     }
 };
 
-// Presses the form's Apply and returns the error lines shown.
-inline QStringList apply(QWidget& page)
+// Presses Apply of the form's button box (by object name) and returns the
+// error lines shown.
+inline QStringList apply(QWidget& page, const char* boxName = "buttonBox")
 {
-    auto* box = page.findChild<QDialogButtonBox*>("buttonBox");
+    auto* box = page.findChild<QDialogButtonBox*>(boxName);
     errorBoxCatcher_t catcher;
     box->button(QDialogButtonBox::Apply)->click();
     QCoreApplication::processEvents();

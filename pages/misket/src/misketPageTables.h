@@ -135,6 +135,7 @@ struct misketPageTables_t {
     static constexpr const char* profileSaveCaption = "Save Misket Profile";
     static constexpr const char* profileOpenCaption = "Open Misket Profile";
     static constexpr int profileNameMaxLength = 64;
+    static constexpr const char* profileDeleteTitle = "Confirm Delete Misket Profile";
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "vwp";
     static constexpr const char* webUiCaption = "Open Misket Web UI Package";

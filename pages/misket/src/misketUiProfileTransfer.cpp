@@ -48,18 +48,9 @@ void misketUiProfileLoader_t::handleUploadResult(vorn_common_qt::uploadStatus_t 
 void misketUiProfileLoader_t::cancelLoad() { d->cancelLoad(); }
 void misketUiProfileLoader_t::showFileDialog() { d->showFileDialog(); }
 
-// Profile files: "profile..." with the family's suffix, any case.
-struct misketUiUsbProfileListDialog_t::private_t : usbFileListCore_t<Ui_misketUiUsbProfileListDialog> {
-    explicit private_t(misketUiUsbProfileListDialog_t* dialog)
-        : usbFileListCore_t(
-              dialog, QDialog::tr("Load Profile"),
-              [](const QFileInfo& e) {
-                  return e.suffix().compare(misketPageTables_t::profileSuffix, Qt::CaseInsensitive) == 0 &&
-                         e.fileName().startsWith("profile", Qt::CaseInsensitive);
-              },
-              [dialog](const QString& path) { emit dialog->fileSelected(path); })
-    {
-    }
+struct misketUiUsbProfileListDialog_t::private_t
+    : usbProfileListCore_t<Ui_misketUiUsbProfileListDialog, misketPageTables_t, misketUiUsbProfileListDialog_t> {
+    using usbProfileListCore_t::usbProfileListCore_t;
 };
 
 misketUiUsbProfileListDialog_t::misketUiUsbProfileListDialog_t(QWidget* parent)

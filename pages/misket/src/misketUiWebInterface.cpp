@@ -35,16 +35,9 @@ void misketUiWebInterface_t::updateUploadState() { d->updateUploadState(); }
 void misketUiWebInterface_t::setUploadPercent(double fraction) { d->setUploadPercent(fraction); }
 void misketUiWebInterface_t::showFileDialog() { d->showFileDialog(); }
 
-struct misketUiUsbWebUiSelectDialog_t::private_t : usbFileListCore_t<Ui_misketUiUsbWebUiSelectDialog> {
-    explicit private_t(misketUiUsbWebUiSelectDialog_t* dialog)
-        : usbFileListCore_t(
-              dialog, QDialog::tr("Select Package"),
-              [](const QFileInfo& e) {
-                  return e.suffix().compare(misketPageTables_t::webUiPackageSuffix, Qt::CaseInsensitive) == 0;
-              },
-              [dialog](const QString& path) { emit dialog->packageSelected(path); })
-    {
-    }
+struct misketUiUsbWebUiSelectDialog_t::private_t
+    : usbWebUiListCore_t<Ui_misketUiUsbWebUiSelectDialog, misketPageTables_t, misketUiUsbWebUiSelectDialog_t> {
+    using usbWebUiListCore_t::usbWebUiListCore_t;
 };
 
 misketUiUsbWebUiSelectDialog_t::misketUiUsbWebUiSelectDialog_t(QWidget* parent)

@@ -65,14 +65,7 @@ struct pageFixture_t : proxyFixture_t {
     QLineEdit* vedit(const char* name) { return virtualDialog->findChild<QLineEdit*>(name); }
     void activePort(misketPort_t p) { inject(report(&misketActivePortMsg_t::port, p)); }
     // The server reports its own serial port's settings.
-    void serverSettings(std::uint32_t speed, std::uint8_t flow)
-    {
-        vorn_wire::serial_cfg_t cfg;
-        cfg.speed = speed;
-        cfg.flow = flow;
-        cfg.use_rts = true;
-        seam.injectEvent(portId, vorn_wire::ev_serial_config, vorn_wire::payload_bytes(cfg));
-    }
+    void serverSettings(std::uint32_t speed, std::uint8_t flow) { injectServerSerialSettings(*this, speed, flow); }
     QTreeWidgetItem* row(QTreeWidget* t, const QString& port)
     {
         for (int i = 0; i < t->topLevelItemCount(); ++i)
@@ -97,15 +90,7 @@ struct pageFixture_t : proxyFixture_t {
         return catcher.lines;
     }
     // The serial-port requests sent to the device server.
-    QList<vorn_wire::configure_serial_req_t> serverRequests()
-    {
-        QList<vorn_wire::configure_serial_req_t> out;
-        for (const auto& s : seam.sent())
-            if (s.route == portId && s.key.type == vorn_wire::req_configure_serial) {
-                out << vorn_wire::payload_from<vorn_wire::configure_serial_req_t>(s.contents);
-            }
-        return out;
-    }
+    QList<vorn_wire::configure_serial_req_t> serverRequests() { return serverSerialRequests(*this); }
 };
 
 } // namespace

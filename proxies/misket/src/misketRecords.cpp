@@ -3,30 +3,6 @@
 
 namespace vorn_common_qt {
 
-msgEncoder_t& operator<<(msgEncoder_t& e, const misketExtendedNavInfo_t& v)
-{
-    encodeWalk_t w(e);
-    misket_fields::extendedNavInfo(w, v);
-    return e;
-}
-msgDecoder_t& operator>>(msgDecoder_t& d, misketExtendedNavInfo_t& v)
-{
-    decodeWalk_t w(d);
-    misket_fields::extendedNavInfo(w, v);
-    return d;
-}
-msgEncoder_t& operator<<(msgEncoder_t& e, const misketPortTxRxInfo_t& v)
-{
-    encodeWalk_t w(e);
-    misket_fields::txRx(w, v);
-    return e;
-}
-msgDecoder_t& operator>>(msgDecoder_t& d, misketPortTxRxInfo_t& v)
-{
-    decodeWalk_t w(d);
-    misket_fields::txRx(w, v);
-    return d;
-}
 msgEncoder_t& operator<<(msgEncoder_t& e, const misketWiFiClientAp_t& v)
 {
     encodeWalk_t w(e);

@@ -4,6 +4,8 @@
 
 #include "vorn-message-misket/misketFirmwareFile.h"
 
+#include "../../common/tests/support/srecFiles.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,67 +15,11 @@ using namespace vorn_common_qt;
 
 namespace {
 
-using bytes_t = std::vector<std::uint8_t>;
+using namespace srec_files;
 
-// One S-record line with its count and checksum.
-QByteArray srec(int type, std::uint32_t address, const bytes_t& data, bool badChecksum = false)
-{
-    const int addressLength = type == 0 || type == 1 || type == 9 ? 2 : type == 2 || type == 8 ? 3 : 4;
-    bytes_t body;
-    body.push_back(std::uint8_t(addressLength + data.size() + 1));
-    for (int i = addressLength - 1; i >= 0; --i)
-        body.push_back(std::uint8_t(address >> (8 * i)));
-    body.insert(body.end(), data.begin(), data.end());
-    unsigned sum = 0;
-    for (auto b : body)
-        sum += b;
-    body.push_back(std::uint8_t(~sum ^ (badChecksum ? 1 : 0)));
-    QByteArray line = "S" + QByteArray::number(type);
-    for (auto b : body)
-        line += QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
-    return line + "\n";
-}
-
-bytes_t text(const char* s, std::size_t n)
-{
-    bytes_t b(n, 0);
-    for (std::size_t i = 0; i < n && s[i]; ++i)
-        b[i] = std::uint8_t(s[i]);
-    return b;
-}
-
-struct component_t {
-    int type = 2;
-    int product = 7;
-    int spin = 0;
-    const char* ident = "ZOD SWINFO VER 001";
-    std::vector<int> headerSplit = {32, 32};
-    std::vector<std::pair<std::uint32_t, int>> data = {{0x1000, 16}, {0x1010, 8}};
-    bool end = true;
-
-    QByteArray lines() const
-    {
-        bytes_t h(128, 0);  // beyond 64: what an oversize header record carries
-        h[0] = 0x12; h[1] = 0x34; h[2] = 0x56; h[3] = 0x78;
-        h[4] = 1; h[5] = 2; h[6] = 3; h[7] = std::uint8_t(type);
-        const bytes_t date = text("Jan 02 2026 ", 12);  // no NUL in the field
-        std::copy(date.begin(), date.end(), h.begin() + 8);
-        h[32] = std::uint8_t(product);
-        h[33] = std::uint8_t(spin);
-        const bytes_t desc = text("NAVIGATION FIRMWARE 28 BYTES", 28);
-        std::copy(desc.begin(), desc.end(), h.begin() + 36);
-        QByteArray out = srec(0, 0, text(ident, 19));
-        std::size_t at = 0;
-        for (int n : headerSplit) {
-            out += srec(0, 0, bytes_t(h.begin() + long(at), h.begin() + long(at + std::size_t(n))));
-            at += std::size_t(n);
-        }
-        for (const auto& [address, n] : data)
-            out += srec(3, address, bytes_t(std::size_t(n), 0xab));
-        if (end)
-            out += srec(7, 0, {});
-        return out;
-    }
+// The misket product's component unless a test says otherwise.
+struct misketComponent_t : component_t {
+    misketComponent_t() { product = 7; }
 };
 
 } // namespace
@@ -95,7 +41,7 @@ private slots:
     void oneComponent()
     {
         const QByteArray skipped = srec(0, 0, {});
-        const QByteArray body = component_t().lines();
+        const QByteArray body = misketComponent_t().lines();
         const QString path = write("one.srec", skipped + body);
         misketFirmwareComponentScanner_t s;
         QVERIFY(s.open(path));
@@ -124,7 +70,7 @@ private slots:
 
     void severalComponentsAndTheProductFilter()
     {
-        component_t a, b, c;
+        misketComponent_t a, b, c;
         b.product = 5;
         b.spin = 4;
         b.ident = "ZOD SWINFO VER 002";  // only 15 characters are compared
@@ -147,30 +93,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("error");  // empty: ends without an error
-        component_t ok;
+        misketComponent_t ok;
         QByteArray badLine = srec(3, 0x2000, {1, 2}, true);
         QTest::newRow("bad checksum") << ok.lines() + badLine << "Error reading header: SREC decoder error: line 7";
         QTest::newRow("bad checksum in data") << ok.lines().replace("S7", badLine + "S7") << "Error reading SREC: line 6";
-        component_t split;
+        misketComponent_t split;
         split.headerSplit = {40, 30};
         QTest::newRow("header record too long") << split.lines() << "Error reading header: Record too long to fit in buffer";
         QByteArray early = srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(10, 0)) + srec(3, 0, {1});
         QTest::newRow("data before the header") << early << "Error reading header: Found non-header record: 3";
-        component_t overlap;
+        misketComponent_t overlap;
         overlap.data = {{0x1000, 16}, {0x100e, 4}};
         QTest::newRow("address overlap") << ok.lines() + overlap.lines() << "Address overlap";
-        component_t touching;
+        misketComponent_t touching;
         touching.data = {{0x1000, 16}, {0x100f, 4}, {0x1013, 0}};
         QTest::newRow("touching is fine") << touching.lines() << QString();
-        component_t none;
+        misketComponent_t none;
         none.data = {};
         QTest::newRow("no data") << none.lines() << "no data records";
         QTest::newRow("S1 in data") << ok.lines().replace("S7", "S1").replace("S10500000000FA", "S1030000FC")
                                     << "Unexpected record type: 1";
-        component_t unknown;
+        misketComponent_t unknown;
         unknown.type = 17;
         QTest::newRow("unknown type") << unknown.lines() << "Unknown component type: 17";
-        component_t cut;
+        misketComponent_t cut;
         cut.end = false;
         QTest::newRow("truncated after data") << ok.lines() + cut.lines() << QString();
         QTest::newRow("truncated in header") << ok.lines() + srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(32, 1)) << QString();
@@ -200,7 +146,7 @@ private slots:
 
     void wrongIdentificationIsSkipped()
     {
-        component_t c;
+        misketComponent_t c;
         const QString path = write("ident.srec", srec(0, 0, text("ZOD OTHERS VER 001", 19)) + c.lines());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Incorrect S19 File Header String: 5a 4f 44"));
         QList<misketFirmwareScanRecord_t> records;
@@ -224,7 +170,7 @@ private slots:
             f.open(QIODevice::WriteOnly);
             f.write(contents);
         };
-        component_t nav7, nav5, tide5;
+        misketComponent_t nav7, nav5, tide5;
         nav5.product = 5;
         tide5.type = 11;
         tide5.product = 5;

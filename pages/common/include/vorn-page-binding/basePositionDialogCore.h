@@ -5,14 +5,32 @@
 // longitude and height, sent through the proxy on Apply. Family gives the
 // proxy (device_t) and its position record (basePosition_t); Form is the
 // dialog's Designer form.
+//
+// A family that sets basePositionMustBeKnown sends only a position that is
+// known: the receiver's, loaded by reset(), or one whose latitude, longitude
+// and height were all typed in since. Until then Apply stays disabled, so
+// that a dialog seeded with zeros never moves the base to 0, 0, 0.
 
 #include "vorn-common-qt/units.h"
 #include "vorn_common_qt_gui/errorText.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include <type_traits>
+
 namespace vorn_common_qt_gui {
+
+namespace page_detail {
+
+template <typename Family, typename = void>
+struct positionMustBeKnown : std::false_type {};
+template <typename Family>
+struct positionMustBeKnown<Family, std::void_t<decltype(Family::basePositionMustBeKnown)>>
+    : std::bool_constant<Family::basePositionMustBeKnown> {};
+
+} // namespace page_detail
 
 template <typename Family, typename Form>
 class basePositionDialogCore_t {
@@ -26,9 +44,15 @@ public:
     void submit();
 
 private:
+    // Apply is offered once the position is known (see above).
+    void checkKnown();
+
     QDialog* dialog;
     device_t* proxy;
     Form form;
+    bool loaded = false;
+    // Latitude, longitude and height typed in since the last reset.
+    bool typed[3] = {false, false, false};
     // Connections made for the core end with it.
     QObject context;
 };
@@ -47,18 +71,38 @@ basePositionDialogCore_t<Family, Form>::basePositionDialogCore_t(QDialog* dialog
     QObject::connect(f.buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, &context,
                      [this] { reset(); });
+    if constexpr (page_detail::positionMustBeKnown<Family>::value) {
+        const QWidget* edits[3] = {f.latitudeEdit, f.longitudeEdit, f.heightEdit};
+        for (int i = 0; i < 3; ++i)
+            QObject::connect(edits[i]->template findChild<QLineEdit*>(), &QLineEdit::textEdited, &context,
+                             [this, i] {
+                                 typed[i] = true;
+                                 checkKnown();
+                             });
+    }
     reset();
+}
+
+template <typename Family, typename Form>
+void basePositionDialogCore_t<Family, Form>::checkKnown()
+{
+    if constexpr (page_detail::positionMustBeKnown<Family>::value)
+        form.buttonBox->button(QDialogButtonBox::Apply)
+            ->setEnabled(loaded || (typed[0] && typed[1] && typed[2]));
 }
 
 template <typename Family, typename Form>
 void basePositionDialogCore_t<Family, Form>::reset()
 {
     typename Family::basePosition_t p;
-    if (proxy->basePositionValid())
+    loaded = proxy->basePositionValid();
+    if (loaded)
         p = proxy->basePosition();
     form.latitudeEdit->setLatitude(p.latitude);
     form.longitudeEdit->setLongitude(p.longitude);
     form.heightEdit->setDistance(p.height, vorn_common_qt::distanceUnit_t(0));
+    typed[0] = typed[1] = typed[2] = false;
+    checkKnown();
 }
 
 // Text an edit cannot read would leave its last good value in place; such a
@@ -68,6 +112,8 @@ template <typename Family, typename Form>
 void basePositionDialogCore_t<Family, Form>::submit()
 {
     auto& f = form;
+    if (!f.buttonBox->button(QDialogButtonBox::Apply)->isEnabled())
+        return;
     errorText_t errors;
     if (!f.latitudeEdit->isValid())
         errors << QDialog::tr("Latitude is not a valid latitude") << Qt::endl;

@@ -2,8 +2,10 @@
 #define VORN_PAGE_BINDING_CORRECTIONSATSELECTDIALOGCORE_H
 
 // How a receiver picks its correction satellite: automatically, or one
-// satellite of the list it reports. Family gives the proxy (device_t) and
-// its satellite record (correctionSat_t); Form is the dialog's form.
+// satellite of the list it reports. Family gives the proxy (device_t), its
+// satellite record (correctionSat_t) and correctionSatAccess, the proxy's
+// correction-satellite members under the names the dialogs use; Form is
+// the dialog's form.
 
 #include "vorn-page-binding/treeRows.h"
 
@@ -23,6 +25,7 @@ class correctionSatSelectDialogCore_t {
 public:
     using device_t = typename Family::device_t;
     using sat_t = typename Family::correctionSat_t;
+    using access = typename Family::correctionSatAccess;
 
     correctionSatSelectDialogCore_t(QDialog* dialog, device_t* proxy);
 
@@ -128,7 +131,7 @@ correctionSatSelectDialogCore_t<Family, Form>::correctionSatSelectDialogCore_t(Q
         updateOkButton();
     });
     QObject::connect(f.satList, &QTreeWidget::itemSelectionChanged, &context, [this] { updateOkButton(); });
-    QObject::connect(proxy, &device_t::correctionSatsUpdated, &context, [this] { updateSatList(); });
+    QObject::connect(proxy, access::satsUpdated, &context, [this] { updateSatList(); });
     updateAutoSelect();
     updateSatList();
     f.satList->sortByColumn(0, Qt::AscendingOrder);
@@ -143,17 +146,18 @@ auto correctionSatSelectDialogCore_t<Family, Form>::findItemBySatId(unsigned id)
 template <typename Family, typename Form>
 void correctionSatSelectDialogCore_t<Family, Form>::setStateFromDevice()
 {
-    auto* p = proxy;
-    if (p->correctionSatSelectionValid())
-        form.autoSelectCombo->setCurrentIndex(p->correctionSatSelectionIsAuto() ? 1 : 0);
+    const device_t& p = *proxy;
+    if (access::selectionValid(p))
+        form.autoSelectCombo->setCurrentIndex(access::selectionIsAuto(p) ? 1 : 0);
     form.satList->clearSelection();
-    if (p->correctionSatInUseValid())
-        if (satItem_t* item = findItemBySatId(unsigned(p->correctionSatInUse())))
+    unsigned inUse = 0;
+    if (access::inUse(p, inUse))
+        if (satItem_t* item = findItemBySatId(inUse))
             item->setSelected(true);
 }
 
 template <typename Family, typename Form>
-void correctionSatSelectDialogCore_t<Family, Form>::query() { proxy->queryCorrectionSats(); }
+void correctionSatSelectDialogCore_t<Family, Form>::query() { access::querySats(*proxy); }
 
 template <typename Family, typename Form>
 void correctionSatSelectDialogCore_t<Family, Form>::updateAutoSelect()
@@ -173,7 +177,7 @@ template <typename Family, typename Form>
 void correctionSatSelectDialogCore_t<Family, Form>::updateSatList()
 {
     QTreeWidget* list = form.satList;
-    const auto& sats = proxy->correctionSats();
+    const auto& sats = access::sats(*proxy);
     for (const typename Family::correctionSat_t& sat : sats) {
         if (satItem_t* item = findItemBySatId(sat.satId))
             item->setSatellite(sat);
@@ -188,14 +192,14 @@ template <typename Family, typename Form>
 void correctionSatSelectDialogCore_t<Family, Form>::submit()
 {
     if (form.autoSelectCombo->currentIndex() > 0) {
-        proxy->autoSelectCorrectionSat();
+        access::autoSelect(*proxy);
         dialog->close();
         return;
     }
     const auto selected = form.satList->selectedItems();
     if (selected.isEmpty())
         return;
-    proxy->selectCorrectionSat(int(static_cast<satItem_t*>(selected.first())->satId));
+    access::select(*proxy, int(static_cast<satItem_t*>(selected.first())->satId));
     dialog->close();
 }
 

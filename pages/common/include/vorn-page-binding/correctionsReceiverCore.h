@@ -10,6 +10,7 @@
 // almSwitchMode_t, almSwitchAuto), its satellite selection dialog
 // (correctionSatSelectDialog_t) and the tables; Form is the page's form.
 
+#include "vorn-page-binding/correctionAlmanacPart.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/submitSteps.h"
 #include "vorn-page-binding/treeRows.h"
@@ -30,16 +31,6 @@
 #include <memory>
 
 namespace vorn_common_qt_gui {
-
-namespace page_detail {
-
-// "hh:mm", each two digits wide filled with '0'.
-inline QString hoursMinutesString(unsigned hours, unsigned minutes)
-{
-    return QString("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace page_detail
 
 template <typename Family, typename Form>
 class correctionsReceiverCore_t {
@@ -69,23 +60,14 @@ private:
     void updateCorrectionSatStats();
     void clearCorrectionSatStats();
     void updateCorrectionSatAuto();
-    void updateStarfireAlmSwitchPolicy();
-    void resetStarfireAlmSwitchPolicy();
-    void checkStarfireAlmSwitchPolicy();
-    void updateWqlAlmanacInfo();
-    void updateStarfireAlmStatus();
-    void showSatSelectDialog();
-    void submitStarfireAlmSwitchPolicy(errorText_t& errors);
     item_t* findItem(unsigned satId) const;
 
     QWidget* page;
     device_t* proxy;
     Form form;
-    typename Family::correctionSatSelectDialog_t* satSelectDialog = nullptr;
-    std::unique_ptr<dialogPage_t> satSelectPage;
+    std::unique_ptr<correctionAlmanacPart_t<Family, Form>> almanac;
     QTimer* staleTimer = nullptr;
     bool columnsFitted = false;
-    bool policyFilled = false;
     pageBinding_t binding;
     bindingGroup_t* selection = nullptr;
     // Connections made for the core end with it.
@@ -147,8 +129,7 @@ correctionsReceiverCore_t<Family, Form>::correctionsReceiverCore_t(QWidget* page
     f.setupUi(page);
     f.statusTree->header()->setSectionResizeMode(QHeaderView::Interactive);
     f.statusTree->header()->setCascadingSectionResizes(true);
-    satSelectDialog = new typename Family::correctionSatSelectDialog_t(proxy, page);
-    satSelectPage = std::make_unique<dialogPage_t>(satSelectDialog);
+    almanac = std::make_unique<correctionAlmanacPart_t<Family, Form>>(page, proxy, form);
     auto* queryButton = new QPushButton(QWidget::tr("Query"), page);
     queryButton->setObjectName(QStringLiteral("queryButton"));
     f.statusButtonBox->addButton(queryButton, QDialogButtonBox::ActionRole);
@@ -157,10 +138,6 @@ correctionsReceiverCore_t<Family, Form>::correctionsReceiverCore_t(QWidget* page
                      [this] { submit(); });
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, &context,
                      [this] { reset(); });
-    QObject::connect(f.selectSatButton, &QPushButton::clicked, &context, [this] { showSatSelectDialog(); });
-    QObject::connect(f.useNewWqlAlmButton, &QPushButton::clicked, proxy, &device_t::useNewStarfireAlm);
-    QObject::connect(f.wqlAlmSwitchPolicyCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
-                     [this] { updateStarfireAlmSwitchPolicy(); });
     QObject::connect(proxy, &device_t::correctionSatStatsUpdated, &context, [this] { updateCorrectionSatStats(); });
     QObject::connect(proxy, qOverload<endian::s32_t>(&device_t::correctionSatSelected), &context,
                      [this] { updateCorrectionSatAuto(); });
@@ -170,20 +147,12 @@ correctionsReceiverCore_t<Family, Form>::correctionsReceiverCore_t(QWidget* page
                                [p] { return int(p->correctionSelection()); }, f.correctionSelectionLabel,
                                f.correctionSelectionCombo);
     binding.follow(proxy, &device_t::correctionSelectionUpdated, *selection);
-    QObject::connect(proxy, &device_t::wqlAlmanacInfoUpdated, &context, [this] { updateWqlAlmanacInfo(); });
-    QObject::connect(proxy, &device_t::starfireAlmStatusUpdated, &context, [this] { updateStarfireAlmStatus(); });
-    QObject::connect(proxy, &device_t::starfireAlmSwitchPolicyUpdated, &context,
-                     [this] { updateStarfireAlmSwitchPolicy(); });
     staleTimer = new QTimer(page);
     QObject::connect(staleTimer, &QTimer::timeout, &context, [this] { clearCorrectionSatStats(); });
 
     updateCorrectionSatStats();
     updateCorrectionSatAuto();
     selection->update();
-    updateWqlAlmanacInfo();
-    updateStarfireAlmStatus();
-    updateStarfireAlmSwitchPolicy();
-    checkStarfireAlmSwitchPolicy();
 }
 
 template <typename Family, typename Form>
@@ -233,82 +202,10 @@ void correctionsReceiverCore_t<Family, Form>::updateCorrectionSatAuto()
 }
 
 template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::updateWqlAlmanacInfo()
-{
-    QLabel* label = form.wqlAlmUpdatedLabel;
-    if (!proxy->wqlAlmanacInfoValid()) {
-        label->setText(vorn_common_qt::NoDataString);
-        return;
-    }
-    const auto seconds = qint64(proxy->wqlAlmanacInfo().updated);
-    label->setText(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::TextDate) + vorn_common_qt::utcString);
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::updateStarfireAlmStatus()
-{
-    auto* p = proxy;
-    const bool valid = p->starfireAlmStatusValid();
-    form.wqlAlmAvailableLabel->setText(!valid                    ? vorn_common_qt::NoDataString
-                                       : p->newStarfireAlmReady() ? vorn_common_qt::YesString
-                                                                  : vorn_common_qt::NoString);
-    form.useNewWqlAlmButton->setEnabled(valid && p->newStarfireAlmReady());
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::showSatSelectDialog()
-{
-    satSelectDialog->setStateFromDevice();
-    satSelectPage->show();
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::updateStarfireAlmSwitchPolicy()
-{
-    auto& f = form;
-    if (!proxy->starfireAlmSwitchPolicyValid()) {
-        f.wqlAlmSwitchPolicyLabel->setText(vorn_common_qt::NoDataString);
-        f.wqlAlmSwitchPolicyCombo->setEnabled(false);
-        f.wqlAlmAutoSwitchTimeLineEdit->setEnabled(false);
-        return;
-    }
-    const auto& policy = proxy->starfireAlmSwitchPolicy();
-    f.wqlAlmSwitchPolicyLabel->setText(f.wqlAlmSwitchPolicyCombo->itemText(int(policy.mode)));
-    f.wqlAlmAutoSwitchTimeLabel->setText(policy.mode != Family::almSwitchAuto
-                                             ? page_detail::hoursMinutesString(0, 0)
-                                             : page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));
-    if (!policyFilled) {
-        policyFilled = true;
-        resetStarfireAlmSwitchPolicy();
-    }
-    f.wqlAlmSwitchPolicyCombo->setEnabled(true);
-    checkStarfireAlmSwitchPolicy();
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::resetStarfireAlmSwitchPolicy()
-{
-    if (!proxy->starfireAlmSwitchPolicyValid())
-        return;
-    const auto& policy = proxy->starfireAlmSwitchPolicy();
-    form.wqlAlmSwitchPolicyCombo->setCurrentIndex(int(policy.mode));
-    if (policy.mode == Family::almSwitchAuto)
-        form.wqlAlmAutoSwitchTimeLineEdit->setText(
-            page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::checkStarfireAlmSwitchPolicy()
-{
-    form.wqlAlmAutoSwitchTimeLineEdit->setEnabled(form.wqlAlmSwitchPolicyCombo->isEnabled() &&
-                                                     form.wqlAlmSwitchPolicyCombo->currentIndex() == 0);
-}
-
-template <typename Family, typename Form>
 void correctionsReceiverCore_t<Family, Form>::reset()
 {
     selection->reset();
-    resetStarfireAlmSwitchPolicy();
+    almanac->reset();
 }
 
 template <typename Family, typename Form>
@@ -332,43 +229,8 @@ void correctionsReceiverCore_t<Family, Form>::submit()
     int index = 0;
     if (comboToSend(*selection, form.correctionSelectionCombo, index))
         proxy->setCorrectionSelection(typename Family::correctionSelection_t(index));
-    submitStarfireAlmSwitchPolicy(errors);
+    almanac->submit(errors);
     errors.report(page);
-}
-
-template <typename Family, typename Form>
-void correctionsReceiverCore_t<Family, Form>::submitStarfireAlmSwitchPolicy(errorText_t& errors)
-{
-    QComboBox* combo = form.wqlAlmSwitchPolicyCombo;
-    if (!combo->isEnabled() || combo->currentIndex() < 0)
-        return;
-    typename Family::starfireAlmSwitchPolicy_t policy;
-    policy.mode = typename Family::starfireAlmSwitchMode_t(combo->currentIndex());
-    if (policy.mode != Family::almSwitchAuto) {
-        proxy->setStarfireAlmSwitchPolicy(policy);
-        return;
-    }
-    const QStringList parts = form.wqlAlmAutoSwitchTimeLineEdit->text().split(':');
-    if (parts.size() != 2) {
-        errors << QWidget::tr(tables::switchTimeError) << Qt::endl;
-        return;
-    }
-    bool ok = false;
-    policy.autoHours = parts[0].toUInt(&ok, 10);
-    if (!ok) {
-        errors << QWidget::tr(tables::switchHoursError) << Qt::endl;
-        return;
-    }
-    policy.autoMinutes = parts[1].toUInt(&ok, 10);
-    if (!ok || policy.autoMinutes > 59) {
-        errors << QWidget::tr(tables::switchMinutesError) << Qt::endl;
-        return;
-    }
-    if (policy.autoHours * 60 + policy.autoMinutes > tables::maxSwitchMinutes) {
-        errors << QWidget::tr(tables::switchTotalError) << Qt::endl;
-        return;
-    }
-    proxy->setStarfireAlmSwitchPolicy(policy);
 }
 
 } // namespace vorn_common_qt_gui

@@ -21,6 +21,7 @@ class customSatDialogCore_t {
 public:
     using device_t = typename Family::device_t;
     using tables = typename Family::tables;
+    using access = typename Family::correctionSatAccess;
 
     customSatDialogCore_t(QDialog* dialog, device_t* proxy);
 
@@ -51,22 +52,22 @@ customSatDialogCore_t<Family, Form>::customSatDialogCore_t(QDialog* dialog_, dev
     QObject::connect(define, &QPushButton::clicked, &context, [this] { defineCustomSat(); });
     QObject::connect(clear, &QPushButton::clicked, &context, [this] { deleteCustomSat(); });
     QObject::connect(f.buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(proxy, &device_t::userCorrectionSatUpdated, &context, [this] { updateCustomSat(); });
+    QObject::connect(proxy, access::userSatUpdated, &context, [this] { updateCustomSat(); });
     updateCustomSat();
 }
 
 template <typename Family, typename Form>
 void customSatDialogCore_t<Family, Form>::updateCustomSat()
 {
-    auto* p = proxy;
+    const device_t& p = *proxy;
     auto& f = form;
-    if (!p->userCorrectionSatValid() || !p->userCorrectionSatDefined()) {
+    if (!access::userSatValid(p) || !access::userSatDefined(p)) {
         f.idLabel->setText(vorn_common_qt::NoDataString);
         f.freqLabel->setText(vorn_common_qt::NoDataString);
         return;
     }
-    const int id = p->userCorrectionSatId();
-    const double mhz = double(p->userCorrectionSatFrequency()) / 1000.0;
+    const int id = access::userSatId(p);
+    const double mhz = double(access::userSatFrequency(p)) / 1000.0;
     f.idLabel->setText(QString::number(id));
     setEditUInt(f.idLineEdit, unsigned(id), 3);
     f.freqLabel->setText(QString::number(mhz, 'f', 4));
@@ -89,11 +90,11 @@ void customSatDialogCore_t<Family, Form>::defineCustomSat()
         errors << QWidget::tr(tables::customFrequencyError) << Qt::endl;
     if (errors.report(dialog))
         return;
-    proxy->defineUserCorrectionSat(id, mhz * 1000.0f);
+    access::defineUserSat(*proxy, id, mhz * 1000.0f);
 }
 
 template <typename Family, typename Form>
-void customSatDialogCore_t<Family, Form>::deleteCustomSat() { proxy->deleteUserCorrectionSat(); }
+void customSatDialogCore_t<Family, Form>::deleteCustomSat() { access::deleteUserSat(*proxy); }
 
 } // namespace vorn_common_qt_gui
 

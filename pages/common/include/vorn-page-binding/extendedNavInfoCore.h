@@ -4,7 +4,9 @@
 // The receiver's extended navigation record, read only, aged: 2000 ms after
 // the last record every value falls back to "no data". Family gives the
 // proxy and, in its tables, the name tables of the correction sources,
-// failure codes, datums and geoids.
+// failure codes, datums and geoids. A family whose datum name depends on the
+// correction source gives datumName(datum, source type, source index); a
+// form without the ambiguity row (starfireAmbiguitiesLabel) has none.
 
 #include "vorn-common-qt/strings.h"
 
@@ -13,6 +15,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <type_traits>
 
 namespace vorn_common_qt_gui {
 
@@ -22,6 +25,19 @@ QString tableName(const char* const (&table)[N], unsigned i)
 {
     return i < N ? QString::fromLatin1(table[i]) : vorn_common_qt::UnknownString;
 }
+
+namespace page_detail {
+
+template <typename Form, typename = void>
+struct hasAmbiguityRow : std::false_type {};
+template <typename Form>
+struct hasAmbiguityRow<Form, std::void_t<decltype(&Form::starfireAmbiguitiesLabel)>> : std::true_type {};
+template <typename Family, typename = void>
+struct hasDatumName : std::false_type {};
+template <typename Family>
+struct hasDatumName<Family, std::void_t<decltype(&Family::datumName)>> : std::true_type {};
+
+} // namespace page_detail
 
 template <typename Family, typename Form>
 class extendedNavInfoCore_t {
@@ -68,14 +84,20 @@ void extendedNavInfoCore_t<Family, Form>::update()
     f.gpsWeekLabel->setText(QString::number(n.gpsWeek));
     f.navValidLabel->setText(yesNo(n.navValid));
     f.sourceTypeLabel->setText(correctionSourceText(unsigned(n.navMode), unsigned(n.navSource)));
-    f.datumLabel->setText(tableName(tables::datumNames, unsigned(n.datum)) + "/" +
+    QString datum;
+    if constexpr (page_detail::hasDatumName<Family>::value)
+        datum = Family::datumName(unsigned(n.datum), unsigned(n.navMode), unsigned(n.navSource));
+    else
+        datum = tableName(tables::datumNames, unsigned(n.datum));
+    f.datumLabel->setText(datum + "/" +
                           (unsigned(n.geoid) == 0 ? NoneString : tableName(tables::geoidNames, unsigned(n.geoid))));
     f.stationIdLabel->setText(QString::number(n.dgpsStationId));
     f.failureCodeLabel->setText(QString::number(n.failureCode) + ":" +
                                 tableName(tables::navFailureTexts, n.failureCode));
     f.rapidRecoveryLabel->setText(yesNo(n.rapidRecovery));
     // The record carries no ambiguity flag: the row claims nothing.
-    f.starfireAmbiguitiesLabel->setText(NoDataString);
+    if constexpr (page_detail::hasAmbiguityRow<Form>::value)
+        f.starfireAmbiguitiesLabel->setText(NoDataString);
     f.setDeltaNorthLabel->setText(mm(n.tideNorth));
     f.setDeltaEastLabel->setText(mm(n.tideEast));
     f.setDeltaUpLabel->setText(mm(n.tideUp));
@@ -92,9 +114,10 @@ template <typename Family, typename Form>
 void extendedNavInfoCore_t<Family, Form>::clear()
 {
     auto& f = form;
+    if constexpr (page_detail::hasAmbiguityRow<Form>::value)
+        f.starfireAmbiguitiesLabel->setText(vorn_common_qt::NoDataString);
     for (QLabel* l : {f.gpsTimeLabel, f.gpsWeekLabel, f.navValidLabel, f.sourceTypeLabel, f.datumLabel,
-                      f.stationIdLabel, f.failureCodeLabel, f.rapidRecoveryLabel, f.starfireAmbiguitiesLabel,
-                      f.setDeltaUpLabel, f.setDeltaEastLabel, f.setDeltaNorthLabel, f.latErrorLabel, f.lonErrorLabel,
+                      f.stationIdLabel, f.failureCodeLabel, f.rapidRecoveryLabel, f.setDeltaUpLabel, f.setDeltaEastLabel, f.setDeltaNorthLabel, f.latErrorLabel, f.lonErrorLabel,
                       f.heightErrorLabel, f.velocityNorthLabel, f.velocityEastLabel, f.velocityUpLabel})
         l->setText(vorn_common_qt::NoDataString);
 }

@@ -26,11 +26,24 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <type_traits>
 
 namespace vorn_common_qt_gui {
 
 inline const QString blackLabelStyle = QStringLiteral("QLabel { color:#000000; }");
 inline const QString redLabelStyle = QStringLiteral("QLabel { color:#ff0000; }");
+
+namespace page_detail {
+
+// A family whose product code depends on the receiver gives
+// firmwareProductCodeOf(proxy), asked again whenever its product
+// information arrives.
+template <typename Family, typename = void>
+struct hasProductCodeOf : std::false_type {};
+template <typename Family>
+struct hasProductCodeOf<Family, std::void_t<decltype(&Family::firmwareProductCodeOf)>> : std::true_type {};
+
+} // namespace page_detail
 
 template <typename Family, typename Form>
 class firmwareUpdateCore_t {
@@ -147,8 +160,12 @@ firmwareUpdateCore_t<Family, Form>::firmwareUpdateCore_t(QWidget* page, device_t
     QObject::connect(startButton, &QPushButton::clicked, &context, [this] { enterStatusMode(); });
     QObject::connect(f.progressButtonBox, &QDialogButtonBox::accepted, &context, [this] { enterPackageMode(); });
     QObject::connect(proxy, &device_t::activePortUpdated, &context, [this] { updateActivePort(); });
-    QObject::connect(proxy, &device_t::productInfoUpdated, &context,
-                     [this] { productCode = Family::firmwareProductCode; });
+    QObject::connect(proxy, &device_t::productInfoUpdated, &context, [this] {
+        if constexpr (page_detail::hasProductCodeOf<Family>::value)
+            productCode = Family::firmwareProductCodeOf(*proxy);
+        else
+            productCode = Family::firmwareProductCode;
+    });
     if (remotePort_t* port = proxy->port())
         QObject::connect(port, &remotePort_t::lockStateUpdated, &context,
                          [this](vorn_common_qt::portLock_t s) { updatePortLockState(s); });
@@ -189,16 +206,20 @@ void firmwareUpdateCore_t<Family, Form>::enterDisabledMode()
 }
 
 // Updates run only over the receiver's serial or USB ports, or over its
-// Ethernet ports when the server reaches it by TCP.
+// Ethernet ports when the server reaches it by TCP. A port that becomes
+// unsuitable disables the page again, unless an update holds the port.
 template <typename Family, typename Form>
 void firmwareUpdateCore_t<Family, Form>::updateActivePort()
 {
-    if (!proxy->activePortValid() || !disabled)
+    if (!proxy->activePortValid())
         return;
     const auto port = proxy->activePort();
     const bool tcp = proxy->port() && proxy->port()->kind() == vorn_common_qt::portKindNet;
-    if (Family::firmwarePortDirect(port) || (Family::firmwarePortNetwork(port) && tcp))
+    const bool usable = Family::firmwarePortDirect(port) || (Family::firmwarePortNetwork(port) && tcp);
+    if (usable && disabled)
         enterPackageMode();
+    else if (!usable && !disabled && !held)
+        enterDisabledMode();
 }
 
 template <typename Family, typename Form>

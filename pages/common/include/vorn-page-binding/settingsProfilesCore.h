@@ -147,7 +147,7 @@ settingsProfilesCore_t<Family, Form>::settingsProfilesCore_t(QWidget* page_, dev
     QObject::connect(proxy, &device_t::profilesCleared, f.profileList, &QTreeWidget::clear);
     QObject::connect(proxy, &device_t::profileUpdated, &context,
                      [this](const std::string& n, std::uint32_t t) { updateProfile(n, t); });
-    confirmBox = new QMessageBox(QMessageBox::Question, QWidget::tr("Confirm Delete Misket Profile"),
+    confirmBox = new QMessageBox(QMessageBox::Question, QWidget::tr(tables::profileDeleteTitle),
                                  QWidget::tr("Are you sure you want to delete the selected profile?"),
                                  QMessageBox::Yes | QMessageBox::No);
     confirmBox->setObjectName(QStringLiteral("confirmDeleteBox"));

@@ -102,8 +102,11 @@ solutionControlCore_t<Family, Form>::solutionControlCore_t(QWidget* page_, devic
     f.setupUi(page);
     wql = new wqlIpUi_t(proxy->port() ? proxy->port()->controller() : nullptr, f.wqlModeLabel, f.otiRateLabel,
                         f.wqlModeCombo, f.otiRateCombo, page);
-    prnLabels = {f.prn1Label, f.prn2Label, f.prn3Label, f.prn4Label};
-    prnEdits = {f.prn1LineEdit, f.prn2LineEdit, f.prn3LineEdit, f.prn4LineEdit};
+    // The family's PRN slots: prn<n>Label and prn<n>LineEdit, n from 1.
+    for (int i = 1; i <= tables::sbasPrnSlots; ++i) {
+        prnLabels << page->findChild<QLabel*>(QStringLiteral("prn%1Label").arg(i));
+        prnEdits << page->findChild<QLineEdit*>(QStringLiteral("prn%1LineEdit").arg(i));
+    }
     // What the receiver and the caster say is shown as it stands.
     for (QLabel* l : {f.clientStatusLabel, f.activityLabel, f.activityTimeLabel})
         l->setTextFormat(Qt::PlainText);

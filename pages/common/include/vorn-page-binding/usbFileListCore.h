@@ -118,6 +118,38 @@ private:
     QObject context;
 };
 
+// A family's USB list of profile files: "profile..." with the family's
+// profile suffix (Tables::profileSuffix), any case; the dialog class
+// Dialog emits fileSelected with the chosen path.
+template <typename Form, typename Tables, typename Dialog>
+struct usbProfileListCore_t : usbFileListCore_t<Form> {
+    explicit usbProfileListCore_t(Dialog* dialog)
+        : usbFileListCore_t<Form>(
+              dialog, QDialog::tr("Load Profile"),
+              [](const QFileInfo& e) {
+                  return e.suffix().compare(Tables::profileSuffix, Qt::CaseInsensitive) == 0 &&
+                         e.fileName().startsWith("profile", Qt::CaseInsensitive);
+              },
+              [dialog](const QString& path) { emit dialog->fileSelected(path); })
+    {
+    }
+};
+
+// A family's USB list of web-interface packages (Tables::webUiPackageSuffix,
+// any case); Dialog emits packageSelected with the chosen path.
+template <typename Form, typename Tables, typename Dialog>
+struct usbWebUiListCore_t : usbFileListCore_t<Form> {
+    explicit usbWebUiListCore_t(Dialog* dialog)
+        : usbFileListCore_t<Form>(
+              dialog, QDialog::tr("Select Package"),
+              [](const QFileInfo& e) {
+                  return e.suffix().compare(Tables::webUiPackageSuffix, Qt::CaseInsensitive) == 0;
+              },
+              [dialog](const QString& path) { emit dialog->packageSelected(path); })
+    {
+    }
+};
+
 } // namespace vorn_common_qt_gui
 
 #endif

@@ -3,12 +3,14 @@
 
 // The misket device type's information record and quality settings.
 
+#include "vorn-proxy-common/familyDeviceInfo.h"
+
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/qualitySettings.h"
 
 namespace vorn_common_qt {
 
-class deviceInfoMisket_t : public deviceInfo_t {
+class deviceInfoMisket_t : public familyDeviceInfo_t {
 public:
     static const deviceInfoMisket_t& instance();
 
@@ -18,14 +20,7 @@ private:
 };
 
 // The common quality settings with the family's two defaults.
-class misketQualitySettings_t : public qualitySettings_t {
-public:
-    misketQualitySettings_t() { init(); }
-    void reset() override;
-
-private:
-    void init();
-};
+class misketQualitySettings_t : public familyQualitySettings_t {};
 
 } // namespace vorn_common_qt
 

@@ -9,6 +9,8 @@
 #include "vorn-message-misket/misketRecordFields.h"
 #include "vorn-message-misket/misketWire.h"
 
+#include "vorn-proxy-common/deviceMessage.h"
+
 #include <QList>
 
 #include <array>
@@ -16,30 +18,10 @@
 
 namespace vorn_common_qt {
 
-#define MISKET_MSG(cls, id)                                                                        \
-    class cls : public misketMsg_t<id, cls> {                                                      \
-    public:                                                                                        \
-        cls() = default;                                                                           \
-        explicit cls(msgDecoder_t& d) { d >> *this; }                                              \
-        template <class V, class M>                                                                \
-        static void fields(V& v, M& m)
-
-// A message without contents.
-#define MISKET_EMPTY_MSG(cls, id)                                                                  \
-    MISKET_MSG(cls, id) { (void)v; (void)m; }                                                      \
-    }
-
-// A message of one plain field.
-#define MISKET_ONE_FIELD_MSG(cls, id, type, name, init)                                            \
-    MISKET_MSG(cls, id) { v.f(m.name); }                                                           \
-    type name init;                                                                                \
-    }
-
-// A message of one record.
-#define MISKET_RECORD_MSG(cls, id, type, name, walk)                                               \
-    MISKET_MSG(cls, id) { misket_fields::walk(v, m.name); }                                        \
-    type name;                                                                                     \
-    }
+#define MISKET_MSG(cls, id) DEVICE_MSG(cls, id)
+#define MISKET_EMPTY_MSG(cls, id) DEVICE_EMPTY_MSG(cls, id)
+#define MISKET_ONE_FIELD_MSG(cls, id, type, name, init) DEVICE_ONE_FIELD_MSG(cls, id, type, name, init)
+#define MISKET_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, id, type, name, misket_fields::walk)
 
 MISKET_ONE_FIELD_MSG(misketQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
 MISKET_ONE_FIELD_MSG(misketActivePortMsg_t, 2, misketPort_t, port, {});
@@ -85,9 +67,7 @@ std::string pin;
 
 MISKET_ONE_FIELD_MSG(misketBluetoothStateMsg_t, 17, bool, enabled, = false);
 
-MISKET_MSG(misketWqlAlmanacInfoMsg_t, 21) { v.f(m.info.updated); }
-misketWqlAlmanacInfo_t info;
-};
+MISKET_RECORD_MSG(misketWqlAlmanacInfoMsg_t, 21, misketWqlAlmanacInfo_t, info, wqlAlmanacInfo);
 
 MISKET_MSG(misketCorrectionEnableMsg_t, 22)
 {
@@ -188,25 +168,9 @@ ggaQuality_t quality{};
 MISKET_ONE_FIELD_MSG(misketGreetingMsg_t, 42, bool, enabled, = false);
 MISKET_ONE_FIELD_MSG(misketMbrtkExtrapolateMsg_t, 46, bool, enabled, = false);
 
-MISKET_MSG(misketMbrtkFixBaselineMsg_t, 47)
-{
-    v.f(m.config.fixBaseline);
-    if (m.config.fixBaseline) {
-        v.f(m.config.baselineLength);
-        v.f(m.config.baselineTolerance);
-    }
-}
-misketMbrtkFixBaseline_t config;
-};
+MISKET_RECORD_MSG(misketMbrtkFixBaselineMsg_t, 47, misketMbrtkFixBaseline_t, config, mbrtkFixBaseline);
 
-MISKET_MSG(misketMbrtkInclineMsg_t, 48)
-{
-    v.f(m.config.limitIncline);
-    if (m.config.limitIncline)
-        v.f(m.config.maxIncline);
-}
-misketMbrtkIncline_t config;
-};
+MISKET_RECORD_MSG(misketMbrtkInclineMsg_t, 48, misketMbrtkIncline_t, config, mbrtkIncline);
 
 // Entries keep their wire order.
 struct misketMeasUseEntry_t {
@@ -233,9 +197,7 @@ bool enabled = false;
 QList<std::string> points;
 };
 
-MISKET_MSG(misketNtripActivityMsg_t, 53) { v.f(m.activity.time); v.f(m.activity.message); }
-misketNtripActivity_t activity;
-};
+MISKET_RECORD_MSG(misketNtripActivityMsg_t, 53, misketNtripActivity_t, activity, ntripActivity);
 
 // command: 0 connect, 1 disconnect, 2 reconnect, 3 current source table,
 // 4 new source table.
@@ -246,9 +208,7 @@ std::uint8_t command = 0;
 
 MISKET_RECORD_MSG(misketNtripConfigMsg_t, 55, misketNtripConfig_t, config, ntripConfig);
 
-MISKET_MSG(misketNtripStateMsg_t, 56) { v.f(m.state.mode); v.f(m.state.time); v.f(m.state.message); }
-misketNtripState_t state;
-};
+MISKET_RECORD_MSG(misketNtripStateMsg_t, 56, misketNtripState_t, state, ntripState);
 
 MISKET_RECORD_MSG(misketNtripStreamMsg_t, 57, misketNtripStream_t, stream, ntripStream);
 MISKET_EMPTY_MSG(misketNtripTableStartMsg_t, 58);
@@ -275,13 +235,7 @@ QList<misketOutputEntry_t> outputs;
 MISKET_ONE_FIELD_MSG(misketOutputOffMsg_t, 60, misketPort_t, port, {});
 MISKET_ONE_FIELD_MSG(misketPdopLimitMsg_t, 61, double, limit, = 0);
 
-MISKET_MSG(misketPpsConfigMsg_t, 62)
-{
-    v.f(m.config.positive); v.f(m.config.width); v.f(m.config.interval);
-    v.f(m.config.delayMs); v.f(m.config.delayNs);
-}
-misketPpsConfig_t config;
-};
+MISKET_RECORD_MSG(misketPpsConfigMsg_t, 62, misketPpsConfig_t, config, ppsConfig);
 
 MISKET_MSG(misketProductInfoMsg_t, 63) { v.f(m.model); v.f(m.serial); }
 std::string model;
@@ -311,14 +265,7 @@ bool success = false;
 std::string description;
 };
 
-MISKET_MSG(misketRapidRecoveryMsg_t, 67)
-{
-    v.f(m.config.enabled);
-    if (m.config.enabled)
-        v.f(m.config.fom);
-}
-misketRapidRecoveryConfig_t config;
-};
+MISKET_RECORD_MSG(misketRapidRecoveryMsg_t, 67, misketRapidRecoveryConfig_t, config, rapidRecoveryConfig);
 
 MISKET_MSG(misketRestartMsg_t, 68)
 {
@@ -333,14 +280,7 @@ bool useBuiltinAlmanac = false;
 MISKET_ONE_FIELD_MSG(misketRtcmVersionMsg_t, 69, misketRtcmVersion_t, version, {});
 MISKET_ONE_FIELD_MSG(misketRtgUseModeMsg_t, 70, misketRtgUseMode_t, mode, {});
 
-MISKET_MSG(misketRtkGlonassMsg_t, 71)
-{
-    v.f(m.config.state);
-    if (m.config.state != 0)
-        v.f(m.config.type);
-}
-misketRtkGlonassConfig_t config;
-};
+MISKET_RECORD_MSG(misketRtkGlonassMsg_t, 71, misketRtkGlonassConfig_t, config, rtkGlonassConfig);
 
 MISKET_ONE_FIELD_MSG(misketRtkFixModeMsg_t, 72, misketRtkFixMode_t, mode, {});
 MISKET_ONE_FIELD_MSG(misketRtkFloatTimeoutMsg_t, 73, std::uint32_t, timeout, = 0);
@@ -366,41 +306,21 @@ QList<unsigned char> prns;
 MISKET_ONE_FIELD_MSG(misketSelfSurveyCommandMsg_t, 80, std::uint8_t, command, = 0);
 
 // The driver sends the duration before the elapsed time.
-MISKET_MSG(misketSelfSurveyStatusMsg_t, 81)
-{
-    misket_fields::position(v, m.status);
-    v.f(m.status.samples);
-    v.f(m.status.duration);
-    v.f(m.status.elapsed);
-}
-misketSelfSurveyStatus_t status;
-};
+MISKET_RECORD_MSG(misketSelfSurveyStatusMsg_t, 81, misketSelfSurveyStatus_t, status, selfSurveyStatus);
 
 MISKET_MSG(misketSerialRs232ModeMsg_t, 82) { v.f(m.port); v.f(m.rs232); }
 misketPort_t port{};
 bool rs232 = false;
 };
 
-MISKET_MSG(misketSerialPortConfigMsg_t, 83)
-{
-    v.f(m.port); v.f(m.config.baud); v.f(m.config.charSize); v.f(m.config.parity); v.f(m.config.stopBits);
-}
+MISKET_MSG(misketSerialPortConfigMsg_t, 83) { v.f(m.port); misket_fields::serialPortConfig(v, m.config); }
 misketPort_t port{};
 misketSerialPortConfig_t config;
 };
 
 MISKET_ONE_FIELD_MSG(misketStarfireAlmStatusMsg_t, 84, bool, newAlmanacReady, = false);
 
-MISKET_MSG(misketStarfireAlmSwitchModeMsg_t, 85)
-{
-    v.f(m.policy.mode);
-    if (m.policy.mode == misketStarfireAlmSwitchAuto) {
-        v.f(m.policy.autoHours);
-        v.f(m.policy.autoMinutes);
-    }
-}
-misketStarfireAlmSwitchPolicy_t policy;
-};
+MISKET_RECORD_MSG(misketStarfireAlmSwitchModeMsg_t, 85, misketStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
 
 // action: 0 halt, 1 reboot; delay in seconds.
 MISKET_MSG(misketShutdownMsg_t, 86) { v.f(m.action); v.f(m.delay); }
@@ -432,15 +352,7 @@ int satId = 0;
 float frequency = 0;
 };
 
-MISKET_MSG(misketVerticalModeMsg_t, 94)
-{
-    v.f(m.config.mode);
-    v.f(m.config.use2dHeight);
-    if (m.config.use2dHeight)
-        v.f(m.config.height2d);
-}
-misketVerticalConfig_t config;
-};
+MISKET_RECORD_MSG(misketVerticalModeMsg_t, 94, misketVerticalConfig_t, config, verticalConfig);
 
 MISKET_ONE_FIELD_MSG(misketWebControlMsg_t, 95, bool, enabled, = false);
 

@@ -2,28 +2,21 @@
 #define VORN_MESSAGE_MISKET_RECORDFIELDS_H
 
 // Wire order of the value records that messages carry (walkers: see
-// misketWire.h). R is the record, const when encoding.
+// misketWire.h). R is the record, const when encoding. The records the
+// families share are walked by vorn-proxy-common's family_fields.
 
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/misketRecords.h"
 
-#include <type_traits>
+#include "vorn-proxy-common/familyRecordFields.h"
 
 namespace vorn_common_qt {
+
+inline bool diffModeIsBase(misketDiffMode_t mode) { return misketDiffModeIsBase(mode); }
+
 namespace misket_fields {
 
-template <class V, class R> void antennaHeight(V& v, R& r)
-{ v.f(r.useHeight); v.f(r.height); v.f(r.slantRange); v.f(r.radius); }
-
-template <class V, class R> void antennaInfo(V& v, R& r) { v.f(r.name); v.f(r.serial); v.f(r.setupId); }
-
-template <class V, class R> void position(V& v, R& r) { v.f(r.latitude); v.f(r.longitude); v.f(r.height); }
-
-template <class V, class R> void correctionSat(V& v, R& r)
-{
-    v.f(r.satId); v.f(r.longitude); v.f(r.lookAngle); v.f(r.net1); v.f(r.net2);
-    v.f(r.unhealthy); v.f(r.alternate); v.f(r.userDefined);
-}
+using namespace family_fields;
 
 template <class V, class R> void correctionSatStats(V& v, R& r)
 {
@@ -31,110 +24,10 @@ template <class V, class R> void correctionSatStats(V& v, R& r)
     v.f(r.goodPercent); v.f(r.idlePercent); v.f(r.resyncCount); v.f(r.frequencyOffset); v.f(r.starfireEnabled);
 }
 
-template <class V, class R> void datum(V& v, R& r)
-{
-    v.f(r.userDatum);
-    v.f(r.outputDatum);
-    if (!r.userDatum)
-        return;
-    v.f(r.ellipsoid1); v.f(r.ellipsoid2); v.f(r.ellipsoid3);
-    v.f(r.translationX); v.f(r.translationY); v.f(r.translationZ);
-    v.f(r.rotationX); v.f(r.rotationY); v.f(r.rotationZ);
-    v.f(r.translationScale);
-    v.f(r.translationRateX); v.f(r.translationRateY); v.f(r.translationRateZ);
-    v.f(r.rotationRateX); v.f(r.rotationRateY); v.f(r.rotationRateZ);
-    v.f(r.rotationRateScale);
-}
-
-// The driver's order: the third field is the base's dynamic flag, and the
-// automatic schedule travels last, with the base output port, only for
-// base modes.
-template <class V, class R> void diffConfig(V& v, R& r)
-{
-    v.f(r.mode);
-    v.f(r.siteId);
-    v.f(r.baseDynamic);
-    if (misketDiffModeIsBase(r.mode)) {
-        v.f(r.baseOutputPort);
-        v.f(r.autoSchedule);
-    }
-}
-
-// The driver's order: the overall mode travels only when the user has not
-// chosen per-solution dynamics.
-template <class V, class R> void dynamicConfig(V& v, R& r)
-{
-    v.f(r.userSpecified);
-    if (r.userSpecified) {
-        v.f(r.rtkDynamics); v.f(r.rtgDynamics); v.f(r.velocitySmoothing);
-    } else {
-        v.f(r.overall);
-    }
-}
-
-template <class V, class R> void vcom(V& v, R& r)
-{ v.f(r.enabled); v.f(r.mode); v.f(r.remoteAddress); v.f(r.remotePort); v.f(r.localPort); }
-
-template <class V, class R> void extendedNavInfo(V& v, R& r)
-{
-    v.f(r.timestamp); v.f(r.gpsWeek); v.f(r.gpsTimeOfWeek); v.f(r.navValid);
-    v.f(r.datum); v.f(r.geoid); v.f(r.navMode); v.f(r.navSource);
-    v.f(r.dgpsStationId); v.f(r.failureCode); v.f(r.rapidRecovery);
-    v.f(r.tideNorth); v.f(r.tideEast); v.f(r.tideUp);
-    v.f(r.latitudeStdDev); v.f(r.longitudeStdDev); v.f(r.heightStdDev);
-    v.f(r.velocityNorth); v.f(r.velocityEast); v.f(r.velocityUp);
-}
 
 template <class V, class R> void wiFiClientAp(V& v, R& r)
 { v.f(r.ssid); v.f(r.security); v.f(r.channel); v.f(r.rssPercent); }
 
-template <class V, class R> void ntripConfig(V& v, R& r)
-{
-    v.f(r.host); v.f(r.port); v.f(r.mountPoint); v.f(r.username); v.secret(r.password);
-    v.f(r.requireGga); v.f(r.autoConnect); v.f(r.device); v.f(r.authentication);
-}
-
-// Mount point, mask, then each member whose bit is set; strings of at most
-// 80 bytes.
-template <class V, class R> void ntripStream(V& v, R& r)
-{
-    v.str80(r.mountPoint);
-    v.f(r.validMask);
-    const auto has = [&r](int bit) { return (r.validMask >> bit) & 1u; };
-    if (has(0)) v.str80(r.identifier);
-    if (has(1)) v.str80(r.format);
-    if (has(2)) v.str80(r.formatDetails);
-    if (has(3)) v.f(r.carrier);
-    if (has(4)) v.str80(r.navSystem);
-    if (has(5)) v.str80(r.network);
-    if (has(6)) v.str80(r.country);
-    if (has(7)) v.f(r.latitude);
-    if (has(8)) v.f(r.longitude);
-    if (has(9)) v.f(r.nmea);
-    if (has(10)) v.f(r.solution);
-    if (has(11)) v.str80(r.generator);
-    if (has(12)) v.str80(r.compression);
-    if (has(13)) v.f(r.authentication);
-    if (has(14)) v.f(r.fee);
-    if (has(15)) v.f(r.bitrate);
-    if (has(16)) v.str80(r.misc);
-}
-
-// A flags byte (bit 0 transmit, bit 1 receive known), then the percentages
-// it announces; other flag bits are ignored.
-template <class V, class R> void txRx(V& v, R& r)
-{
-    unsigned char flags = static_cast<unsigned char>((r.txValid ? 1 : 0) | (r.rxValid ? 2 : 0));
-    v.f(flags);
-    if constexpr (!std::is_const_v<R>) {
-        r.txValid = flags & 1;
-        r.rxValid = flags & 2;
-    }
-    if (flags & 1)
-        v.f(r.txPercent);
-    if (flags & 2)
-        v.f(r.rxPercent);
-}
 
 } // namespace misket_fields
 } // namespace vorn_common_qt

@@ -1,5 +1,5 @@
-#ifndef MISKET_PAGES_TESTS_MAINTENANCETESTSUPPORT_H
-#define MISKET_PAGES_TESTS_MAINTENANCETESTSUPPORT_H
+#ifndef PAGES_COMMON_TESTS_MAINTENANCETESTSUPPORT_H
+#define PAGES_COMMON_TESTS_MAINTENANCETESTSUPPORT_H
 
 // Test support for the maintenance pages: the server's port events (lock
 // state, upload result, firmware-update feedback) injected on the seam and

@@ -1,0 +1,76 @@
+#ifndef VORN_GUI_DALREK_DALREKUIFIRMWARESELECTION_H
+#define VORN_GUI_DALREK_DALREKUIFIRMWARESELECTION_H
+
+// Choosing a dalrek firmware package: the package, the selector (file
+// dialog or USB drive) and the USB drive's package list.
+
+#include "vorn-message-dalrek/dalrekFirmwareFile.h"
+#include "vorn-page-binding/firmwareSelectionCore.h"
+
+#include <QDialog>
+#include <QObject>
+
+namespace vorn_common_qt {
+class usbDrive_t;
+}
+
+namespace vorn_common_qt_gui {
+
+class Q_DECL_EXPORT dalrekUiFirmwarePackage_t : public firmwarePackageBase_t<vorn_common_qt::dalrekFirmwareScanRecord_t> {
+public:
+    explicit dalrekUiFirmwarePackage_t(const QFileInfo& info) : firmwarePackageBase_t(info) {}
+};
+
+class Q_DECL_EXPORT dalrekUiUsbFirmwareSelectDialog_t : public QDialog {
+    Q_OBJECT
+public:
+    explicit dalrekUiUsbFirmwareSelectDialog_t(QWidget* parent);
+    ~dalrekUiUsbFirmwareSelectDialog_t() override;
+
+    void scan(const QString& root, int productCode);
+    bool isScanning() const;
+    // The package chosen last; the caller takes it over (null when none).
+    dalrekUiFirmwarePackage_t* takePackage();
+
+signals:
+    void packageSelected();
+
+private slots:
+    void checkSelection();
+    void checkScanState();
+    void selectPackage();
+    void handleFilesReceived();
+    void updatePackageCount();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+class Q_DECL_EXPORT dalrekUiFirmwareSelector_t : public QObject {
+    Q_OBJECT
+public:
+    explicit dalrekUiFirmwareSelector_t(QObject* parent);
+    ~dalrekUiFirmwareSelector_t() override;
+
+    void selectPackage(int productCode);
+    // The selected package; the caller takes it over (null when none).
+    dalrekUiFirmwarePackage_t* takePackage();
+
+signals:
+    void packageSelected();
+
+public slots:
+    void handleFileSelected(const QString& path);
+    void handleDriveSelected(const vorn_common_qt::usbDrive_t& drive);
+    void handlePackageSelected();
+    void showFileDialog();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,85 @@
+#ifndef VORN_GUI_DALREK_DALREKUIPROFILETRANSFER_H
+#define VORN_GUI_DALREK_DALREKUIPROFILETRANSFER_H
+
+// Whole settings profiles between the receiver and the PC: the dumper
+// (the driver writes the file), the loader (the file's bytes go to the
+// port) and the list of profile files on a USB drive.
+
+#include "vorn-common-qt/portConfig.h"
+
+#include <QDialog>
+#include <QObject>
+
+namespace vorn_common_qt {
+class remoteDalrekDevice_t;
+class usbDrive_t;
+}
+
+namespace vorn_common_qt_gui {
+
+class Q_DECL_EXPORT dalrekUiProfileDumper_t : public QObject {
+    Q_OBJECT
+public:
+    dalrekUiProfileDumper_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QObject* parent);
+    ~dalrekUiProfileDumper_t() override;
+
+    void dumpSettings();
+
+public slots:
+    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
+    void fileSelected(const QString& path);
+    void profileDumpDone(const std::string& path, bool ok, const std::string& text);
+    void showFileDialog();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+class Q_DECL_EXPORT dalrekUiProfileLoader_t : public QObject {
+    Q_OBJECT
+public:
+    dalrekUiProfileLoader_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QObject* parent);
+    ~dalrekUiProfileLoader_t() override;
+
+    void loadProfile();
+
+public slots:
+    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
+    void fileSelected(const QString& path);
+    void handleLockState(vorn_common_qt::portLock_t state);
+    void handleUploadResult(vorn_common_qt::uploadStatus_t status);
+    void cancelLoad();
+    void showFileDialog();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+class Q_DECL_EXPORT dalrekUiUsbProfileListDialog_t : public QDialog {
+    Q_OBJECT
+public:
+    explicit dalrekUiUsbProfileListDialog_t(QWidget* parent);
+    ~dalrekUiUsbProfileListDialog_t() override;
+
+    void scan(const QString& root);
+    bool isScanning() const;
+
+signals:
+    void fileSelected(const QString& path);
+
+private slots:
+    void checkSelection();
+    void checkScanState();
+    void selectFile();
+    void handleFilesReceived();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

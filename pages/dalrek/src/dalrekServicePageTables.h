@@ -1,0 +1,110 @@
+#ifndef VORN_GUI_DALREK_DALREKSERVICEPAGETABLES_H
+#define VORN_GUI_DALREK_DALREKSERVICEPAGETABLES_H
+
+// What the dalrek communication, output, status and maintenance pages know
+// of the receiver family (NTRIP, solution control, RTK, 1PPS, serial
+// ports, output messages, information, profiles, web interface, the
+// L-band states); part of dalrekPageTables_t. Member names follow the
+// misket family's table, so that the shared page cores read either.
+
+#include "vorn-page-binding/submitSteps.h"
+
+#include <vector>
+
+namespace vorn_common_qt_gui {
+
+struct dalrekServicePageTables_t {
+    // NTRIP client: no periodic state query; a host is a DNS name (at most
+    // 253 characters), a mount point travels in at most 80.
+    static constexpr int ntripStateQueryMs = 0;
+    static constexpr const char* ntripHostWhat = "Host";
+    static constexpr int ntripHostMaxLength = 253;
+    static constexpr const char* ntripUsernameWhat = "Username";
+    static constexpr const char* ntripPasswordWhat = "Password";
+    static constexpr int ntripTextMaxLength = 80;
+    static constexpr const char* ntripMountPointWhat = "Mount point";
+    static constexpr int ntripMountPointMaxLength = 80;
+    static constexpr const char* ntripPortError = "Port must be 0 - 65535";
+
+    // Solution control: two SBAS PRN slots.
+    static constexpr range_t<double> elevationMask{0.0, 60.0, "Elevation mask must be "};
+    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
+    static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
+    static constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
+    static constexpr unsigned correctionMaxAgeMax = 9999;
+    static constexpr int sbasPrnSlots = 2;
+    static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
+
+    // RTK and moving-base RTK. The inclination bounds are open: 5 and 90
+    // themselves are refused.
+    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
+    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
+    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
+    static constexpr double userAngleLimit = 360.0;  // refused from here up
+    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
+    static constexpr int alignmentUserIndex = 2;
+
+    // 1PPS output: a pulse is at least 25 ns wide.
+    static constexpr range_t<unsigned> ppsWidth{25, 1600000, "Pulse width must be "};
+    static constexpr range_t<unsigned> ppsInterval{1, 32768, "Interval must be "};
+    static constexpr range_t<unsigned> ppsSignalDelay{0, 32768, "Signal delay must be "};
+    static constexpr range_t<unsigned> ppsChipDelay{0, 999999, "Chip delay must be "};
+
+    // Serial ports: the receiver's two, the lowest baud rate it is run at,
+    // and the warning when the server's link runs slower.
+    static constexpr unsigned serialPortCount = 2;
+    static constexpr unsigned minimumBaud = 57600;
+    static constexpr const char* serverPortNotSerial =
+        "This is the port the device server talks through, and the server's port is not a serial port with known "
+        "settings: its settings cannot be changed here";
+    static constexpr const char* badBaudTitle = "Invalid Dalrek Baud Rate";
+    static constexpr const char* badBaudText =
+        "The Dalrek is connected at a baud rate (%1) below the recommended minimum (%2).\n"
+        "Attempting to change the baud rate to the recommended minimum.\n"
+        "In the event the baud rate remains unchanged, please connect again directly at the current baud rate %1.";
+
+    // Output messages: the list the page starts with, the ports offered
+    // (all eleven), the last port with a load report, and the messages that
+    // can switch DTM output on.
+    static constexpr const char* const outputMessageNames[] = {
+        "NMEAALM",     "NMEADTM",     "NMEAGBS",     "NMEAGFA",     "NMEAGGA",     "NMEAGLL",     "NMEAGNS",
+        "NMEAGRS",     "NMEAGSA",     "NMEAGST",     "NMEAGSV",     "NMEAHDT",     "NMEAMLA",     "NMEARMC",
+        "NMEAROT",     "NMEARRE",     "NMEATTM",     "NMEAVTG",     "NMEAZDA",     "NMEAPNCTDTM", "NMEAPNCTGGA",
+        "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAPNCTSET", "PVT1B",       "NCTBB",       "NCTBD",       "NCTBE",
+    };
+    static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static constexpr unsigned portUsageLastPort = 7;
+    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
+    static constexpr const char* nakName = "??";
+    static constexpr const char* nakText = "NAK";
+    static constexpr const char* messageNameWhat = "Message name";
+    static constexpr int messageNameMaxLength = 32;
+    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
+    static constexpr const char* outputMethodMissing = "Output method must be chosen";
+    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
+    static constexpr const char* disableOneTitle = "Confirm Disable Dalrek Output Message";
+    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
+    static constexpr const char* disableAllTitle = "Confirm Disable Dalrek Output Messages";
+    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
+    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
+
+    // Status and maintenance pages. The oldest navigation firmware the
+    // pages accept without a warning.
+    static inline const std::vector<unsigned> minimumNavVersion{7, 0, 0};
+    // Settings profile files.
+    static constexpr const char* profilePrefix = "profile_";
+    static constexpr const char* profileSuffix = "dalrek";
+    static constexpr const char* profileFilter = "Dalrek Profile (*.dalrek);;All Files (*)";
+    static constexpr const char* profileSaveCaption = "Save Dalrek Profile";
+    static constexpr const char* profileOpenCaption = "Open Dalrek Profile";
+    static constexpr int profileNameMaxLength = 64;
+    static constexpr const char* profileDeleteTitle = "Confirm Delete Dalrek Profile";
+    // Web-interface packages.
+    static constexpr const char* webUiPackageSuffix = "dwp";
+    static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";
+    static constexpr const char* webUiFilter = "Dalrek Web UI Packages (*.%1);;All Files (*)";
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

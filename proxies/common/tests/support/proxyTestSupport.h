@@ -1,0 +1,135 @@
+#ifndef VORN_PROXY_COMMON_TESTS_PROXYTESTSUPPORT_H
+#define VORN_PROXY_COMMON_TESTS_PROXYTESTSUPPORT_H
+
+// Test support for every family's proxy: the fields of a message in wire
+// order, walked through the message's own description, for field-by-field
+// comparison; a proxy on a seam port, built through the family's proxy
+// plug-in as the controller does; and the check of the one message a call
+// sent.
+
+#include "vorn-common-qt/msg.h"
+#include "vorn-common-qt/portConfig.h"
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/testSeam.h"
+
+#include <QtTest>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+struct dumpedField_t {
+    bool isText = false;
+    bool isF32 = false;
+    std::string text;
+    double number = 0;
+
+    bool operator==(const dumpedField_t& o) const
+    {
+        return isText == o.isText && text == o.text && (number == o.number || (number != number && o.number != o.number));
+    }
+};
+
+class messageDumpWalk_t {
+public:
+    std::vector<dumpedField_t> fields;
+
+    template <typename T>
+    void f(const T& v)
+    {
+        if constexpr (std::is_same_v<T, std::string>) {
+            text(v);
+        } else if constexpr (std::is_same_v<T, vorn_common_qt::ethernetConfig_t>) {
+            num(v.ipAddress); num(v.netmask); num(v.gateway); num(v.dns1); num(v.dns2);
+        } else if constexpr (std::is_enum_v<T>) {
+            num(static_cast<unsigned>(v));
+        } else {
+            static_assert(std::is_arithmetic_v<T>, "field type without a dump");
+            num(static_cast<double>(v), std::is_same_v<T, float>);
+        }
+    }
+    void str80(const std::string& v) { text(v); }
+    void secret(const std::string& v) { text(v); }
+    template <typename L, typename Fn>
+    void list(const L& l, int, Fn fn)
+    {
+        num(static_cast<double>(l.size()));
+        for (const auto& el : l)
+            fn(*this, el);
+    }
+    template <typename A, typename Fn>
+    void array(const A& a, Fn fn)
+    {
+        for (const auto& el : a)
+            fn(*this, el);
+    }
+
+private:
+    void text(const std::string& s) { fields.push_back({true, false, s, 0}); }
+    void num(double v, bool f32 = false) { fields.push_back({false, f32, std::string(), v}); }
+};
+
+template <typename M>
+std::vector<dumpedField_t> dumpFields(const M& m)
+{
+    messageDumpWalk_t w;
+    M::fields(w, m);
+    return w.fields;
+}
+
+inline std::string describe(const std::vector<dumpedField_t>& fields)
+{
+    std::string s;
+    for (const auto& f : fields)
+        s += (f.isText ? "\"" + f.text + "\"" : std::to_string(f.number)) + " ";
+    return s;
+}
+
+// A proxy of class Dev on a seam port, loaded for the device type word.
+template <class Dev>
+struct proxyFixtureOf {
+    static constexpr unsigned portId = 3;
+    explicit proxyFixtureOf(const char* typeWord)
+        : dev(qobject_cast<Dev*>(seam.loadDevice(portId, typeWord)))
+    {
+    }
+    vorn_common_qt::remoteController_t controller;
+    vorn_common_qt::testSeam_t seam{&controller};
+    vorn_common_qt::remotePort_t* port = seam.addPort(portId, "ttyS3");
+    Dev* dev;
+
+    void inject(std::uint32_t type, const std::vector<std::uint8_t>& contents)
+    {
+        seam.injectDeviceMessage(portId, type, contents);
+    }
+    void inject(const vorn_common_qt::msg_t& m) { seam.injectDeviceMessage(portId, m); }
+};
+
+// The one message sent since the last clear, compared field by field with
+// the expected one; empty when they match, else what differs.
+template <typename M>
+QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M& expected)
+{
+    const auto sent = seam.sentDeviceMessages(portId);
+    seam.clearSent();
+    if (sent.size() != 1)
+        return QString("%1 messages sent").arg(sent.size());
+    if (sent[0].key.type != M::messageId || sent[0].key.category != 4 || sent[0].key.reserved != 255)
+        return QString("sent type %1").arg(sent[0].key.type);
+    M got;
+    try {
+        got = sent[0].template decode<M>();
+    } catch (const std::exception& e) {
+        return QString("undecodable: ") + e.what();
+    }
+    if (got.encoded() != sent[0].contents)
+        return "bytes left over";
+    const auto a = dumpFields(got);
+    const auto b = dumpFields(expected);
+    if (!(a == b))
+        return QString::fromStdString("sent " + describe(a) + " expected " + describe(b));
+    return QString();
+}
+
+#endif

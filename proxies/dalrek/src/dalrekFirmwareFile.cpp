@@ -1,0 +1,40 @@
+#include "vorn-message-dalrek/dalrekFirmwareFile.h"
+
+#include "vorn-message-dalrek/dalrekTypes.h"
+
+#include <cstring>
+
+namespace vorn_common_qt {
+
+int dalrekFirmwareTraits_t::component(std::uint8_t typeByte)
+{
+    switch (typeByte) {
+    case 0: return dalrekComponentBoot1;
+    case 1: return dalrekComponentBoot2;
+    case 2: return dalrekComponentNav;
+    case 10: return dalrekComponentPioBoot;
+    case 11: return dalrekComponentPioApp;
+    default: return -1;
+    }
+}
+
+// The whole text up to its NUL: the record's last byte must be the NUL.
+bool dalrekFirmwareTraits_t::marker(const std::uint8_t* data, int n)
+{
+    static const char identification[] = "ZOD SWINFO VER 001";
+    return n == static_cast<int>(sizeof identification) &&
+           std::memcmp(data, identification, sizeof identification) == 0;
+}
+
+void dalrekFirmwareScanFile(const QString& path, QList<dalrekFirmwareScanRecord_t>& records, int productCode)
+{
+    firmwareScanFile<dalrekFirmwareTraits_t>(path, records, productCode);
+}
+
+void dalrekFirmwareScanDir(const QString& dir, QStringList& files, QList<dalrekFirmwareScanRecord_t>& records,
+                           int productCode)
+{
+    firmwareScanDir<dalrekFirmwareTraits_t>(dir, files, records, productCode);
+}
+
+} // namespace vorn_common_qt
