@@ -64,6 +64,19 @@ function(suite_gtest)
         ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# A driver plug-in replayed against its checked-in receiver log
+# (tests/support/plugin_replay_test.cpp): the test name, the plug-in target,
+# the capture folder and the variable that regenerates the capture.
+function(suite_plugin_replay_test NAME PLUGIN DIR WRITE_VAR)
+    suite_gtest(NAME ${NAME}
+        SOURCES ${PROJECT_SOURCE_DIR}/tests/support/plugin_replay_test.cpp
+        LIBS hobrak-test-support vorn ${CMAKE_DL_LIBS}
+        SANITIZE)
+    add_dependencies(${NAME} ${PLUGIN})
+    target_compile_definitions(${NAME} PRIVATE REPLAY_PLUGIN="$<TARGET_FILE:${PLUGIN}>" REPLAY_DIR="${DIR}"
+        REPLAY_WRITE_VAR="${WRITE_VAR}")
+endfunction()
+
 # suite_qtest(NAME name SOURCES ... LIBS ...)
 # A Qt Test executable run on the offscreen platform.
 function(suite_qtest)

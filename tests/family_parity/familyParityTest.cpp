@@ -1,11 +1,58 @@
-// The misket device information of both halves, field by field: the alarm
-// the driver raises by number is the alarm the application shows by that
-// number, and the type, names, capabilities and serial choices agree.
+// The device information of both halves of each family, field by field:
+// the alarm the driver raises by number is the alarm the application shows
+// by that number, and the type, names, capabilities and serial choices
+// agree.
 
+#include "dalrek_msg/device_info.h"
 #include "misket_msg/device_info.h"
+#include "vorn-message-dalrek/deviceInfoDalrek.h"
 #include "vorn-message-misket/deviceInfoMisket.h"
 
 #include <QtTest>
+
+namespace {
+
+struct raised_t {
+    unsigned number;
+    const char* text;
+};
+
+// Every field of the application's record against the driver's.
+template <class App, class Driver>
+void compareHalves(const App& app, const Driver& driver)
+{
+    QCOMPARE(app.type(), driver.type);
+    QCOMPARE(app.pluginWord(), driver.type);
+    QCOMPARE(app.desc(), QString::fromStdString(driver.name));
+
+    QCOMPARE(std::size_t(app.navModeNames().size()), driver.nav_modes.size());
+    for (std::size_t i = 0; i < driver.nav_modes.size(); ++i)
+        QCOMPARE(app.navModeName(int(i)), QString::fromStdString(driver.nav_modes[i]));
+
+    QCOMPARE(std::size_t(app.alarms().size()), driver.alarms.size());
+    for (std::size_t i = 0; i < driver.alarms.size(); ++i) {
+        QCOMPARE(app.alarmText(int(i)), QString::fromStdString(driver.alarmText(unsigned(i))));
+        QCOMPARE(app.alarms()[int(i)].flag, driver.alarms[i].flag);
+    }
+
+    QCOMPARE(app.capabilities(), int(driver.capabilities));
+    QCOMPARE(app.defaultSpeed(), driver.default_baud);
+    QCOMPARE(int(app.defaultCharSize()), int(driver.default_char_size));
+    QCOMPARE(int(app.defaultParity()), int(driver.default_parity));
+    QCOMPARE(int(app.defaultStopBits()), int(driver.default_stop_bits));
+    QCOMPARE(std::vector<std::uint32_t>(app.speeds().begin(), app.speeds().end()), driver.baud_rates);
+    QCOMPARE(std::size_t(app.charSizes().size()), driver.char_sizes.size());
+    for (std::size_t i = 0; i < driver.char_sizes.size(); ++i)
+        QCOMPARE(int(app.charSizes()[int(i)]), int(driver.char_sizes[i]));
+    QCOMPARE(std::size_t(app.parities().size()), driver.parities.size());
+    for (std::size_t i = 0; i < driver.parities.size(); ++i)
+        QCOMPARE(int(app.parities()[int(i)]), int(driver.parities[i]));
+    QCOMPARE(std::size_t(app.stopBitsList().size()), driver.stop_bits.size());
+    for (std::size_t i = 0; i < driver.stop_bits.size(); ++i)
+        QCOMPARE(int(app.stopBitsList()[int(i)]), int(driver.stop_bits[i]));
+}
+
+} // namespace
 
 class familyParityTest : public QObject {
     Q_OBJECT
@@ -15,24 +62,9 @@ private slots:
         const vorn::deviceInfoMisket_t& driver = vorn::deviceInfoMisket_t::instance();
         const vorn_common_qt::deviceInfoMisket_t& app = vorn_common_qt::deviceInfoMisket_t::instance();
 
-        QCOMPARE(app.type(), driver.type);
-        QCOMPARE(app.pluginWord(), driver.type);
-        QCOMPARE(app.desc(), QString::fromStdString(driver.name));
-
-        QCOMPARE(std::size_t(app.navModeNames().size()), driver.nav_modes.size());
-        for (std::size_t i = 0; i < driver.nav_modes.size(); ++i)
-            QCOMPARE(app.navModeName(int(i)), QString::fromStdString(driver.nav_modes[i]));
-
-        QCOMPARE(std::size_t(app.alarms().size()), driver.alarms.size());
-        for (std::size_t i = 0; i < driver.alarms.size(); ++i) {
-            QCOMPARE(app.alarmText(int(i)), QString::fromStdString(driver.alarmText(unsigned(i))));
-            QCOMPARE(app.alarms()[int(i)].flag, driver.alarms[i].flag);
-        }
+        compareHalves(app, driver);
         // The numbers the driver raises name their own texts.
-        const struct {
-            unsigned number;
-            const char* text;
-        } raised[] = {
+        const raised_t raised[] = {
             {vorn::deviceInfoMisket_t::alarm_nav_first, "Nav init - too few measurements"},
             {vorn::deviceInfoMisket_t::alarm_nav_last, "Nav failure - requested mode unavailable"},
             {vorn::deviceInfoMisket_t::alarm_new_wql_almanac, "New WQL Almanac Available"},
@@ -45,22 +77,23 @@ private slots:
         for (const auto& r : raised)
             QCOMPARE(app.alarmText(int(r.number)), QString(r.text));
         QVERIFY(app.alarms()[vorn::deviceInfoMisket_t::alarm_firmware_update].flag);
+    }
 
-        QCOMPARE(app.capabilities(), int(driver.capabilities));
-        QCOMPARE(app.defaultSpeed(), driver.default_baud);
-        QCOMPARE(int(app.defaultCharSize()), int(driver.default_char_size));
-        QCOMPARE(int(app.defaultParity()), int(driver.default_parity));
-        QCOMPARE(int(app.defaultStopBits()), int(driver.default_stop_bits));
-        QCOMPARE(std::vector<std::uint32_t>(app.speeds().begin(), app.speeds().end()), driver.baud_rates);
-        QCOMPARE(std::size_t(app.charSizes().size()), driver.char_sizes.size());
-        for (std::size_t i = 0; i < driver.char_sizes.size(); ++i)
-            QCOMPARE(int(app.charSizes()[int(i)]), int(driver.char_sizes[i]));
-        QCOMPARE(std::size_t(app.parities().size()), driver.parities.size());
-        for (std::size_t i = 0; i < driver.parities.size(); ++i)
-            QCOMPARE(int(app.parities()[int(i)]), int(driver.parities[i]));
-        QCOMPARE(std::size_t(app.stopBitsList().size()), driver.stop_bits.size());
-        for (std::size_t i = 0; i < driver.stop_bits.size(); ++i)
-            QCOMPARE(int(app.stopBitsList()[int(i)]), int(driver.stop_bits[i]));
+    void dalrekBothHalvesAgree()
+    {
+        const vorn::deviceInfoDalrek_t& driver = vorn::deviceInfoDalrek_t::instance();
+        const vorn_common_qt::deviceInfoDalrek_t& app = vorn_common_qt::deviceInfoDalrek_t::instance();
+        compareHalves(app, driver);
+        const raised_t raised[] = {
+            {dalrek_family::alarm_nav_first, "Nav init - too few measurements"},
+            {dalrek_family::alarm_nav_last, "Nav failure - requested mode unavailable"},
+            {dalrek_family::alarm_firmware_update, "Firmware update mode"},
+            {dalrek_family::alarm_com1_load, "Check output message port COM1 - high usage"},
+            {dalrek_family::alarm_com2_load, "Check output message port COM2 - high usage"},
+        };
+        for (const auto& r : raised)
+            QCOMPARE(app.alarmText(int(r.number)), QString(r.text));
+        QVERIFY(app.alarms()[dalrek_family::alarm_firmware_update].flag);
     }
 };
 

@@ -6,6 +6,7 @@
 // from here; another family's pages get a table of their own.
 
 #include "vorn-message-misket/misketNames.h"
+#include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketPageTables_t {
+struct misketPageTables_t : receiverPageTexts_t {
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
     static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
@@ -25,9 +26,6 @@ struct misketPageTables_t {
     static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
 
     // Navigation modes.
-    static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
-    static constexpr int vertical2dIndex = 2;
-    static constexpr int dynamicUserIndex = 4;
     // The signals whose use the operator sets, in page order; each has the
     // widgets <lower-case name>Label and <lower-case name>Combo.
     static inline const std::string* const measUseSignals[] = {
@@ -59,21 +57,12 @@ struct misketPageTables_t {
         {1, 4095, "RTCMv3 Station ID must be "}, {1, 31, "CMR Station ID must be "},
         {1, 255, "CMR+ Station ID must be "},    {1, 1023, "ZOD Station ID must be "},
     };
-    static constexpr const char* diffModeError = "Differential mode must be chosen";
-    static constexpr const char* basePortError = "Base output port must be chosen";
     // The ports a base sends its corrections on, in combo order.
     static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    static constexpr const char* baseNameWhat = "Base name";
-    static constexpr int baseNameMaxLength = 64;
 
     // Antennas.
-    static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
     static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
-    static constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
-    static constexpr const char* antennaNone = "NONE";
-    static constexpr const char* antennaAuto = "AUTO";
     static constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
-    static constexpr int antennaTextMaxLength = 31;
     static constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
     static constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
 
@@ -83,13 +72,6 @@ struct misketPageTables_t {
         "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
         "AFC plus Costas pull-in", "Locked",              "VFFT",
     };
-    static constexpr unsigned maxSwitchMinutes = 24 * 60;
-    static constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
-    static constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
-    static constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
-    static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
-    static constexpr const char* customIdError = "Custom satellite ID must be a number";
-    static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
 
     // Status and maintenance pages.
     // The oldest navigation firmware the pages accept without a warning.
@@ -99,35 +81,12 @@ struct misketPageTables_t {
     static constexpr const char* const rtkFormatNames[] = {
         "RTK 5B",           "Reserved",           "RTCM 18/19",      "RTCM 20/21",  "CMR",    "CMR+",
         "RTCM3-L1 Compact", "RTCM3-L1 Full",      "RTCM3-Dual Compact", "RTCM3-Dual Full", "RTCM3.2 MSM", "RTK 62"};
-    static constexpr const char* const navFailureTexts[] = {
-        "Unknown",
-        "Navigation solution available",
-        "Too few measurements for navigation initialization",
-        "Initialization failed",
-        "Navigation initialization completing",
-        "Too few measurements for navigation",
-        "Navigation PDOP too high",
-        "No velocity solution",
-        "Navigation update too large",
-        "Export height/velocity limits exceeded"};
     static constexpr const char* const datumNames[] = {"WGS84", "ITRF 2020", "Non default"};
-    // Geoid 0 is no geoid.
-    static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
     // Firmware packages: the USB list's version columns, by component.
     static constexpr int usbPackageColumns[] = {0, 1, 2, 4, 5, 6};
     static constexpr const char* firmwareCaption = "Open Misket Firmware";
     static constexpr const char* firmwareFilter = "Misket Firmware Files (*.%1);;All Files (*)";
     static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid Misket firmware";
-    static constexpr const char* firmwareSuccessBoxText = "Firmware update complete.  Press OK to power cycle the receiver";
-    static constexpr const char* firmwareFailureBoxText =
-        "Update of one or more firmware components failed.  Press OK to power cycle the receiver then retry.";
-    static constexpr const char* firmwareDisabledText =
-        "Firmware updates must be performed over the receiver's serial, USB, or TCP interfaces.";
-    static constexpr const char* firmwareRunningText =
-        "Firmware update in progress.  Do not turn off the receiver or unplug the USB device.";
-    static constexpr const char* firmwareDoneText = "Firmware update complete.  Cycle power to the receiver.";
-    static constexpr const char* firmwareFailedText =
-        "Update of one or more firmware components failed.  Cycle power to the receiver and retry.";
     // Settings profile files.
     static constexpr const char* profilePrefix = "profile_";
     static constexpr const char* profileSuffix = "misket";
@@ -149,13 +108,7 @@ struct misketPageTables_t {
     static constexpr int wiFiPasskeyMinLength = 8;
     static constexpr int wiFiPasskeyMaxLength = 63;
     static constexpr int wiFiClientPasskeyMaxLength = 25;
-    static constexpr const char* addressErrors[] = {
-        "IP Address is invalid", "Netmask must be a valid IP address", "Gateway must be a valid IP address",
-        "DNS Server 1 must be a valid IP address", "DNS Server 2 must be a valid IP address"};
 
-    // Bluetooth: a PIN of 1 - 16 characters (Bluetooth's own limit).
-    static constexpr const char* bluetoothPinWhat = "Bluetooth PIN";
-    static constexpr int bluetoothPinMaxLength = 16;
 
     // NTRIP client. Its state is asked for every ntripStateQueryMs while the
     // page is shown. A host is a DNS name (at most 253 characters); a mount
@@ -180,16 +133,10 @@ struct misketPageTables_t {
     // virtual port modes by value and the dialogs' error lines.
     static constexpr unsigned serialModePorts[] = {1, 3};
     static constexpr unsigned usbPorts[] = {4, 5};
-    static constexpr const char* const vcomModeNames[] = {"UDP (Any)", "UDP (Restrict)", "TCP", "TCP (Keep-Alive)"};
-    static constexpr int vcomRestrictedMode = 1;
     static constexpr const char* serialChoiceMissing = "Baud rate, data bits, parity and stop bits must be chosen";
     static constexpr const char* serverPortNotSerial =
         "This is the port the device server talks through, and the server's port is not a serial port with known "
         "settings: its settings cannot be changed here";
-    static constexpr const char* vcomModeMissing = "Mode must be chosen";
-    static constexpr const char* vcomAddressError = "Remote Address must be a valid IP address";
-    static constexpr const char* vcomRemotePortError = "Remote Port must be 0 - 65535";
-    static constexpr const char* vcomLocalPortError = "Local Port must be 0 - 65535";
 
     // Output messages: the list the page starts with, the ports offered (the
     // logging and NTRIP ports and USB2 carry no messages), the last port

@@ -3,9 +3,10 @@
 // every shorter prefix is refused. Plus the message known only here (52),
 // list limits, the record operators and a bounded random-input run.
 
-#include "golden.h"
 #include "misketAllMessages.h"
 #include "misketDump.h"
+
+#include "../../common/tests/support/goldenMessages.h"
 
 #include "vorn-message-misket/misketNames.h"
 
@@ -22,25 +23,13 @@ using namespace vorn_common_qt;
 namespace {
 
 struct messageKind_t {
-    // Decodes contents (throws on bad input) and returns its fields and its
-    // re-encoding.
-    std::function<std::vector<dumpedField_t>(const std::vector<std::uint8_t>&, std::vector<std::uint8_t>*)> roundTrip;
+    goldenRoundTrip_t roundTrip;
 };
 
 template <typename M>
 messageKind_t kind()
 {
-    return {[](const std::vector<std::uint8_t>& bytes, std::vector<std::uint8_t>* again) {
-        msgDecoder_t d(msgKey_t{4, M::messageId, 255}, bytes.data(), bytes.size());
-        M m(d);
-        if (!d.atEnd())
-            throw msgError_t("bytes left over");
-        if (m.key().type != M::messageId || m.key().category != 4 || m.key().reserved != 255)
-            throw msgError_t("wrong key");
-        if (again)
-            *again = m.encoded();
-        return dumpFields(m);
-    }};
+    return {goldenRoundTrip<M>()};
 }
 
 const std::map<unsigned, messageKind_t>& allKinds()
@@ -53,22 +42,9 @@ const std::map<unsigned, messageKind_t>& allKinds()
     return kinds;
 }
 
-dumpedField_t goldenValue(const golden_field_t& f, bool f32)
-{
-    if (!f.value.empty() && f.value.front() == '"')
-        return {true, false, f.value.substr(1, f.value.size() - 2), 0};
-    const double v = std::stod(f.value);
-    return {false, f32, std::string(), f32 ? static_cast<double>(static_cast<float>(v)) : v};
-}
-
-// The bytes of one golden case of message id; empty when there is none.
 std::vector<std::uint8_t> goldenCase(unsigned id, const std::string& name)
 {
-    const auto files = read_golden_dir(MISKET_GOLDEN_DIR);
-    for (const auto& c : files.at(id).cases)
-        if (c.name == name)
-            return c.bytes;
-    return {};
+    return ::goldenCase(MISKET_GOLDEN_DIR, id, name);
 }
 
 } // namespace

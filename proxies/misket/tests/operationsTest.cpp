@@ -14,20 +14,12 @@ using dev_t_ = remoteMisketDevice_t;
 
 namespace {
 
-struct op_t {
-    const char* name;
-    std::function<void(dev_t_*)> call;
-    std::function<QString(testSeam_t&)> check;
-};
+using op_t = sentOp_t<dev_t_>;
 
 template <typename M>
 std::function<QString(testSeam_t&)> expect(std::function<void(M&)> fill)
 {
-    return [fill](testSeam_t& seam) {
-        M m;
-        fill(m);
-        return sentMismatch(seam, m);
-    };
+    return expectSent<M>(proxyFixture_t::portId, fill);
 }
 
 std::function<QString(testSeam_t&)> query(std::uint8_t id)

@@ -8,7 +8,7 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller)
+dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     devengine::setup_nmea_parser(nmea_parser);
     input_device = true;
@@ -40,6 +40,7 @@ void dalrek_device_t::reset_family_state()
     nmea_parser.clearDate();
     nmea_parser.clearTimestamp();
     gps2utc.timestamp = 0;
+    sf_sat_list_time = 0;
     version_components.clear();
     uptime_text.clear();
     settings_clear_received();

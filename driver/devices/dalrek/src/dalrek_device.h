@@ -7,7 +7,9 @@
 // (log files, drive and flash, SD card, set position and time, tracking
 // mode, L1 fallback) are its own.
 
+#include "dalrek_jobs.h"
 #include "dalrek_traits.h"
+#include "devengine/device_jobs.h"
 #include "devengine/receiver.h"
 
 #include "dalrek/builders.h"
@@ -21,12 +23,20 @@
 #include "vorn/device.h"
 #include "vorn/serial_cycler.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
-class dalrek_device_t : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t> {
+namespace devengine::snapshot {
+struct report_t;
+}
+
+class dalrek_device_t
+    : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t>,
+      public devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t> {
 public:
+    using jobs_t = devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t>;
     using engine_t = devengine::receiver_t<dalrek_device_t, dalrek_traits_t>;
     using list_t = vorn::msg_list_t;
 
@@ -43,6 +53,8 @@ public:
 
     // the engine's pieces, open to the family's handlers and the tests
     void request_almanacs(list_t& out);
+    // ANTLIST, once until its reply (a query row)
+    void query_ant_list(list_t& out);
     double utc_tstamp(unsigned week, double tow) const;
 
     // text conversions
@@ -178,6 +190,7 @@ private:
     unsigned handle_device_msg(const dalrek::msg_t& m, list_t& out);
     void handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_chnlstatus1b(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_alm1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_ping(const dalrek::msg_ping_t& v, list_t& out);
     void handle_dev_version(const dalrek::msg_version_t& v, list_t& out);
     void handle_dev_product_info(const dalrek::msg_product_info_t& v, list_t& out);
@@ -187,6 +200,16 @@ private:
     void handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v);
     void handle_dev_profile_end(list_t& out);
     void handle_dev_nak(const dalrek::msg_nak_t& v);
+    // correction service and solution statistics
+    bool handle_corr_status(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out);
+    void add_corr_look_angles(double t, double lat, double lon, list_t& out);
+    // configuration replies of the driver's own
+    bool handle_config_reply(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_pr_dgps_mode(const dalrek::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const dalrek::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_dev_port(const dalrek::msg_port_t& v, list_t& out);
+    void handle_dev_l1_fallback(const dalrek::msg_l1_fallback_t& v, list_t& out);
 
     // requests
     void handle_ui_query(const vorn::dalrek_query_t& m, list_t& out);
@@ -196,7 +219,27 @@ private:
 
     // query rows
     void bind_query_rows();
-    void query_ant_list(list_t& out);
+
+    // ---- snapshot (snapshot.cpp): the family's own sections; the others
+    // are the engine's (devengine/snapshot_sections.h) ----
+public:
+    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
+                       bool flag) override;
+
+private:
+    friend struct devengine::snapshot::report_t;
+    void snapshot_antenna_info(std::ostream& os, bool flag);
+    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
+    void snapshot_corr_sat_info(std::ostream& os, bool flag);
+    void snapshot_ethernet_config(std::ostream& os, bool flag);
+    void snapshot_hardware_settings(std::ostream& os, bool flag);
+    // ---- end of the snapshot ----
+
+    // ---- firmware update and web upload (jobs.cpp); the engine's
+    // device_jobs_t runs them ----
+    friend jobs_t;
+    void handle_ui_fw_update(const vorn::dalrek_fw_update_t& m, list_t& out);
+    // ---- end of the jobs ----
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // The receiver's active profile (empty until it named one): profile
@@ -207,6 +250,8 @@ private:
     bool profile_switch_pending = false;
     std::string uptime_text;
     vorn::data_gps2utc_t gps2utc;
+    // The time of the last correction-satellite list (0: none yet).
+    double sf_sat_list_time = 0;
     std::map<std::string, std::string> version_components;
     // The keyed settings the receiver reported: per correction source, per
     // serial port, per port's output list and virtual port.
@@ -218,9 +263,8 @@ private:
     bool ntrip_table_active = false;
     bool ant_list_expected = false;
     vorn::nmeaParser_t nmea_parser;
-    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS (the
-    // other two stay clear).
-    bool constellation_used[4] = {false, false, false, false};
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS.
+    bool constellation_used[std::size(dalrek_traits_t::sat_use_rows)] = {};
     vorn::serialConfigCycler_t serial_cycler{this};
 };
 

@@ -5,13 +5,19 @@
 #include "dalrek_device.h"
 #include "settings_table.h"
 
+#include "devengine/almanac_table.h"
 #include "devengine/profile_replies.h"
+
+#include "vorn/dev_controller.h"
 
 #include <memory>
 
 namespace {
 
 constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
+
+// Raw-record types of the receiver's frames passed on whole.
+constexpr vorn::rawMsgType_t raw_alm1b = 25, raw_ephem1b = 26, raw_meas1b = 27;
 
 // The first field of each port's transmit use in TXRXINFOA (receive use two
 // fields on), by port number; the drive and NTRIP ports have none.
@@ -22,6 +28,8 @@ constexpr int txrx_field[] = {0, 20, 32, 28, 36, 40, 44, 48, -1, -1, -1};
 unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
 {
     using namespace dalrek;
+    if (handle_job_frame(m, out))
+        return input_other;
     switch (m.msg_id()) {
     case msg_id_pvt1b:
         handle_dev_pvt1b(m, out);
@@ -30,7 +38,17 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
         handle_dev_chnlstatus1b(m, out);
         return input_chnl;
     case msg_id_sfstatus1b:
+        handle_dev_sfstatus1b(m, out);
         return input_sf;
+    case msg_id_alm1b:
+        handle_dev_alm1b(m, out);
+        break;
+    case msg_id_ephem1b:
+        out.push_back(new vorn::data_device_raw_t(raw_ephem1b, m.data(), m.size()));
+        break;
+    case msg_id_meas_1b:
+        out.push_back(new vorn::data_device_raw_t(raw_meas1b, m.data(), m.size()));
+        break;
     case msg_id_ping:
         handle_dev_ping(msg_ping_t(m), out);
         break;
@@ -75,10 +93,30 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
                                                                          msg_output_t::msg_none, out);
         break;
     default:
-        dalrek_settings::table_t::reply(*this, m, out);
+        if (!handle_corr_status(m, out) && !handle_config_reply(m, out))
+            dalrek_settings::table_t::reply(*this, m, out);
         break;
     }
     return input_other;
+}
+
+// ALM1B: passed on raw; the GPS almanac brings the leap seconds every UTC
+// time stamp of the driver needs; SBAS and GLONASS almanacs go to their
+// managers.
+void dalrek_device_t::handle_dev_alm1b(const dalrek::msg_t& m, list_t& out)
+{
+    out.push_back(new vorn::data_device_raw_t(raw_alm1b, m.data(), m.size()));
+    const dalrek::msg_alm1b_t v(m);
+    rxp::constel_t c;
+    if (!v.get_constellation(c))
+        return;
+    vorn::dev_controller_t* parent = get_parent();
+    if (c == rxp::constel_gps)
+        devengine::take_gps_almanacs(v, gps2utc, parent ? parent->alm_mgr_gps() : nullptr, out);
+    else if (c == rxp::constel_sbas)
+        devengine::take_sbas_almanacs(v, parent ? parent->alm_mgr_sbas() : nullptr, out);
+    else if (c == rxp::constel_glonass)
+        devengine::take_glonass_almanacs(v, parent ? parent->alm_mgr_glonass() : nullptr, out);
 }
 
 // The port the receiver answers on. The first answer on a known port brings
@@ -128,64 +166,55 @@ void dalrek_device_t::handle_dev_txrx_info_a(const dalrek::msg_txrx_info_a_t& v,
         return;
     auto msg = std::make_unique<vorn::dalrek_txrx_info_t>();
     for (unsigned port = 0; port < std::size(txrx_field); ++port) {
-        auto& e = msg->ports[port];
-        e.output_valid = e.input_valid = false;
+        auto& e = msg->info[port];
         if (txrx_field[port] < 0)
             continue;
         const unsigned f = static_cast<unsigned>(txrx_field[port]);
-        e.output_valid = v.get_percent(f, e.output_percent);
-        e.input_valid = v.get_percent(f + 2, e.input_percent);
-        if (port <= vorn::dalrek_com2)
-            device_alarm_flag(vorn::deviceInfoDalrek_t::alarm_port_load + port,
-                              e.output_valid && e.output_percent > 80);
+        e.tx_valid = v.get_percent(f, e.tx_percent);
+        e.rx_valid = v.get_percent(f + 2, e.rx_percent);
     }
+    device_alarm_flag(dalrek_family::alarm_com1_load, msg->info[vorn::dalrek_com1].tx_valid && msg->info[vorn::dalrek_com1].tx_percent > 80);
+    device_alarm_flag(dalrek_family::alarm_com2_load, msg->info[vorn::dalrek_com2].tx_valid && msg->info[vorn::dalrek_com2].tx_percent > 80);
     cache.store(*msg, false);
     set_cache_valid(vorn::dalrek_type_t::txrx_info, true);
     out.push_back(msg.release());
 }
 
-// NTRIP, NTRIPCLIENT, NTRIPSERVER: the state of the receiver's NTRIP links;
-// NTRIPSTAT: a line of its activity.
+// NTRIP, NTRIPCLIENT, NTRIPSERVER: the state of the receiver's NTRIP links
+// (the general state timed when the receiver gives the time); NTRIPSTAT: a
+// line of its activity.
 void dalrek_device_t::handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out)
 {
     using S = vorn::dalrek_ntrip_state_t;
-    auto state = std::make_unique<S>();
-    switch (m.msg_id()) {
-    case dalrek::msg_id_ntrip_stat: {
-        const dalrek::msg_ntrip_stat_t v(m);
-        unsigned week = 0;
-        double tow = 0;
+    unsigned week = 0;
+    double tow = 0;
+    if (m.msg_id() == dalrek::msg_id_ntrip_stat) {
         auto act = std::make_unique<vorn::dalrek_ntrip_activity_t>();
-        if (!v.get_gps_week(week) || !v.get_rest(tow, act->text))
-            return;
-        act->time = utc_tstamp(week, tow);
-        out.push_back(act.release());
+        const dalrek::msg_ntrip_stat_t v(m);
+        if (v.get_gps_week(week) && v.get_rest(tow, act->message)) {
+            act->tstamp = utc_tstamp(week, tow);
+            out.push_back(act.release());
+        }
         return;
     }
-    case dalrek::msg_id_ntrip: {
+    auto state = std::make_unique<S>();
+    bool ok = false;
+    if (m.msg_id() == dalrek::msg_id_ntrip) {
         const dalrek::msg_ntrip_t v(m);
-        if (!v.get_message(state->text))
-            return;
-        unsigned week = 0;
-        double tow = 0;
-        state->kind = S::general;
-        state->time = v.get_gps_week(week) && v.get_gps_week_sec(tow) ? utc_tstamp(week, tow) : 0.0;
-        break;
+        ok = v.get_message(state->text);
+        state->mode = S::message;
+        if (v.get_gps_week(week) && v.get_gps_week_sec(tow))
+            state->tstamp = utc_tstamp(week, tow);
+    } else {
+        const bool server = m.msg_id() == dalrek::msg_id_ntrip_server;
+        ok = server ? dalrek::msg_ntrip_server_t(m).get_state(state->text)
+                    : dalrek::msg_ntrip_client_t(m).get_state(state->text);
+        state->mode = server ? S::server_state : S::client_state;
+        if (ok)
+            remove_query(server ? row_ntrip_server : row_ntrip_client);
     }
-    case dalrek::msg_id_ntrip_client:
-        if (!dalrek::msg_ntrip_client_t(m).get_state(state->text))
-            return;
-        state->kind = S::client, state->time = 0;
-        remove_query(row_ntrip_client);
-        break;
-    default:
-        if (!dalrek::msg_ntrip_server_t(m).get_state(state->text))
-            return;
-        state->kind = S::server, state->time = 0;
-        remove_query(row_ntrip_server);
-        break;
-    }
-    out.push_back(state.release());
+    if (ok)
+        out.push_back(state.release());
 }
 
 void dalrek_device_t::handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out)

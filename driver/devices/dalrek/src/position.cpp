@@ -49,7 +49,7 @@ void dalrek_device_t::handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out)
     if (c.t == 0)
         return;
     nmea_parser.setTimestamp(c.t);
-    if (!devengine::pvt_position(*this, v, c, out, [] {}))
+    if (!devengine::pvt_position(*this, v, c, out, [&] { add_corr_look_angles(c.t, v.latitude(), v.longitude(), out); }))
         return;
     c.detail = diff_detail(v.nav_mode(), v.nav_source());
     c.detail_name = deviceInfo().navModeName(c.detail.name);

@@ -17,5 +17,5 @@ void dalrek_device_t::handle_ntrip_record(list_t& out)
 {
     if (!devengine::ntrip_record<vorn::dalrek_ntrip_table_t, vorn::dalrek_ntrip_stream_t>(
             scanner.ntripRecordType(), scanner.messageData(), scanner.messageSize(), ntrip_table_active, out))
-        driver_log.limited("ntrip", vorn::gettstamp_sys(), 60.0, log_warning, "NTRIP stream with no mount point");
+        driver_log.limited("ntrip", vorn::gettstamp_sys(), 60.0, devengine::log_warning, "NTRIP stream with no mount point");
 }

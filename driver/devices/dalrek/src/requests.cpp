@@ -68,7 +68,7 @@ bool dalrek_device_t::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
 
 void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out)
 {
-    const unsigned type = static_cast<unsigned>(m.type_requested);
+    const unsigned type = static_cast<unsigned>(m.requested);
     if (type == 0) {
         query(out);
         return;
@@ -104,6 +104,12 @@ void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
         break;
     case type_profile_dump:
         handle_ui_profile_dump(static_cast<vorn::dalrek_profile_dump_t&>(m), out);
+        break;
+    case type_fw_update:
+        handle_ui_fw_update(static_cast<vorn::dalrek_fw_update_t&>(m), out);
+        break;
+    case type_webui_upload:
+        webui_upload_cmd(static_cast<vorn::dalrek_webui_upload_cmd_t&>(m), out);
         break;
     default:
         dalrek_settings::table_t::request(*this, m, out);
@@ -155,7 +161,7 @@ unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 
 void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out)
 {
-    request_profile_dump(m.name, out);
+    request_profile_dump(m.path, out);
 }
 
 void dalrek_device_t::handle_ui_output(const vorn::dalrek_output_t& m, list_t& out)

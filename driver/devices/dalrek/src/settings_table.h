@@ -16,7 +16,7 @@ using S = devengine::stored_only_t<M>;
 // clang-format off
 using first_t = devengine::settings_table_t<
     S<dalrek_elev_mask_t>, S<dalrek_pdop_limit_t>, S<dalrek_set_t>>;
-using geoid_t = devengine::settings_table_t<
+using geoid_rows_t = devengine::settings_table_t<
     S<dalrek_geoidal_model_t>, S<dalrek_gga_mode_t>>;
 using position_t = devengine::settings_table_t<
     S<dalrek_vert_mode_t>, S<dalrek_datum_t>, S<dalrek_dynamics_t>, S<dalrek_ant_align_t>,
@@ -42,12 +42,12 @@ using network_to_dtm_t = devengine::settings_table_t<
 
 // The save order: L1 fallback after the first three, the drives before the
 // measurement use.
-using save_order_t = devengine::concat_tables_t<first_t, devengine::settings_table_t<S<dalrek_l1_fallback_t>>, geoid_t,
+using save_order_t = devengine::concat_tables_t<first_t, devengine::settings_table_t<S<dalrek_l1_fallback_t>>, geoid_rows_t,
                                                 position_t, serial_to_base_t, drives_save_t, network_to_dtm_t>;
 // The load order, in pieces: the keyed settings go between them; L1
 // fallback is not read (it is always replayed off).
 using load_first_t = first_t;
-using load_geoid_t = geoid_t;
+using load_geoid_t = geoid_rows_t;
 using load_position_t = position_t;
 using load_rest_t = devengine::concat_tables_t<serial_to_base_t, drives_load_t, network_to_dtm_t>;
 

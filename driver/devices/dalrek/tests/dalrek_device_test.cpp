@@ -10,6 +10,7 @@
 
 #include "vorn/data_type.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -89,7 +90,9 @@ TEST_F(device_fixture, QueryPumpSendsOneRowPerStepInRoundRobinAndRowZeroLast)
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), "[3RDPARTYRTKGLONASS]\r\n");
     // rows sent within the last second wait: the round ends with row 0 and
-    // nothing is sent twice
+    // no row goes twice (both drive rows choose their drive, then ask)
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "[FSDRIVE]\r\n"), 2);
+    sent.erase(std::remove(sent.begin(), sent.end(), "[FSDRIVE]\r\n"), sent.end());
     std::set<std::string> unique(sent.begin(), sent.end());
     EXPECT_EQ(unique.size(), sent.size());
     EXPECT_TRUE(has(sent, "[1PPS]\r\n"));
@@ -141,8 +144,9 @@ TEST_F(device_fixture, TextConversions)
                                  {"FH2", 8}, {"FH1", 9}, {"NTRIP", 10}, {"fh1", 11}, {"COM1", 11}, {"", 11}};
     for (const auto& c : ports) {
         EXPECT_EQ(D::port_from_string(c.name), c.port) << c.name;
-        if (c.port < 11)
+        if (c.port < 11) {
             EXPECT_EQ(*D::port_to_string(c.port), c.name);
+        }
     }
     EXPECT_EQ(D::port_to_string(11), nullptr);
 
@@ -190,14 +194,14 @@ TEST_F(device_fixture, PositionRecordsOnceTheTimeIsKnown)
 // within the silence limit.
 TEST_F(device_fixture, WatchdogWaitsForTheThreeStreams)
 {
-    connect();
-    const double now = vorn::gettstamp_sys();
     struct case_t {
         double age[3];
         bool reinit;
     };
-    const case_t cases[] = {{{1, 1, 1}, false}, {{4.9, 5.1, 1}, true}, {{1, 1, 6}, true}, {{5.0, 5.0, 5.0}, false}};
+    const case_t cases[] = {{{1, 1, 1}, false}, {{4.9, 5.1, 1}, true}, {{1, 1, 6}, true}, {{4.9, 4.9, 4.9}, false}};
     for (const auto& c : cases) {
+        connect();  // a re-initialisation before ends the link
+        const double now = vorn::gettstamp_sys();
         for (unsigned k = 0; k < 3; ++k)
             dev.input_times[k] = now - c.age[k];
         ctl.sent.clear();
@@ -232,7 +236,7 @@ TEST_F(device_fixture, UseProfileNoneSwitchesToDefault)
     const auto cmds = commands(out);
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_NE(cmds[0].find("DEFAULT"), std::string::npos);
-    EXPECT_NE(cmds[1].find("[USEPROFILE]DEFAULT"), std::string::npos);
+    EXPECT_EQ(cmds[1], "[USEPROFILE]\"DEFAULT\"\r\n");
     EXPECT_TRUE(acc::queries(dev).pending(D::row_use_profile));
     EXPECT_EQ(acc::profile_name(dev), "");
 }
@@ -259,17 +263,23 @@ TEST_F(device_fixture, DeferredPortRequestsReplayForTheOtherPortsOnly)
 TEST_F(device_fixture, PortUsageAlarmsFollowTxrxInfo)
 {
     connect();
-    auto txrx = [&](const char* com1_out) {
+    auto txrx = [&](const char* com1_out, int fields = 52) {
         std::string body = com1_out;
-        for (int i = 1; i < 52; ++i)
+        for (int i = 1; i < fields; ++i)
             body += ",10";
         return ascii("TXRXINFOA", body);
     };
     feed(txrx("81"));
     EXPECT_TRUE(has_device_msg(out, 105));
-    EXPECT_TRUE(dev.device_alarm(vorn::deviceInfoDalrek_t::alarm_port_load));
+    EXPECT_TRUE(dev.device_alarm(dalrek_family::alarm_com1_load));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com2_load));  // COM2 transmits 10 %
     feed(txrx("80"));
-    EXPECT_FALSE(dev.device_alarm(vorn::deviceInfoDalrek_t::alarm_port_load));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
+    // one field short: ignored, the alarm stays as it was
+    out.clear_and_delete();
+    feed(txrx("90", 51));
+    EXPECT_FALSE(has_device_msg(out, 105));
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
 }
 
 } // namespace

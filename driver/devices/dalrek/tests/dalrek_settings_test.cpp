@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(settings_fixture, NothingReportedSavesNothingAndLoadsOnlyL1FallbackOff)
 
 TEST_F(settings_fixture, OutputsAreSavedByPositionAndLoadedAfterTheirPortsOff)
 {
-    for (auto port : {vorn::dalrek_com2, vorn::dalrek_bt}) {
+    for (auto port : {vorn::dalrek_com2, vorn::dalrek_bluetooth}) {
         vorn::dalrek_output_t o;
         o.port = port;
         acc::outputs(dev)[static_cast<unsigned>(port)] = o;
@@ -114,6 +115,50 @@ TEST_F(settings_fixture, GeneralSettingsKeepOnlyAcceptedRates)
         EXPECT_EQ(acc::monitor_rate(d), c.rate);
         EXPECT_EQ(acc::general_settings_dirty(d), !c.found);
     }
+}
+
+// The NTRIP password never reaches the plain settings file; a reload gives
+// it back.
+TEST_F(settings_fixture, TheNtripPasswordStaysOutOfThePlainFile)
+{
+    connect();
+    feed(ascii("NTRIPCONFIG", "caster.example.net,2101,MP1,rover,pw-s3cret,ON,CLIENT,ETH,BASIC"));
+    ASSERT_TRUE(acc::cache(dev).received(vorn::dalrek_type_t::ntrip_config));
+    ASSERT_TRUE(dev.settings_save(store.cfg));
+    ASSERT_TRUE(store.cfg.save());
+    std::ifstream f(store.path);
+    const std::string plain((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(plain.find("pw-s3cret"), std::string::npos);
+    EXPECT_NE(plain.find("caster.example.net"), std::string::npos);
+
+    ZQConfig again(store.path);
+    ASSERT_TRUE(again.load());
+    vorn::dalrek_ntrip_config_t loaded;
+    ASSERT_TRUE(loaded.load_cfg(again, ""));
+    EXPECT_EQ(loaded.password, "pw-s3cret");
+    std::remove((store.path + ".secrets").c_str());
+}
+
+// While a job owns the port: settings wait for its end, one-off commands
+// are refused, the query is taken at once.
+TEST_F(device_fixture, RequestsWhileAJobOwnsThePort)
+{
+    connect();
+    dev.set_update_active(true);
+    vorn::dalrek_elev_mask_t mask;
+    mask.mask = 12.0;
+    EXPECT_TRUE(request_commands(dev, mask).empty());
+    vorn::dalrek_restart_t restart;
+    EXPECT_TRUE(request_commands(dev, restart).empty());
+    vorn::dalrek_query_t q;
+    q.requested = vorn::dalrek_type_t::fw_version;
+    request_commands(dev, q);
+    EXPECT_TRUE(acc::queries(dev).pending(D::row_version));
+    // the job ends and the link comes back: the held mask goes out
+    dev.set_update_active(false);
+    out.clear_and_delete();
+    connect();
+    EXPECT_TRUE(has(commands(out), "[NAVELEVMASK]12.000000\r\n")) << commands(out).size();
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "misket_device.h"
 
-#include "devengine/alm1b_records.h"
+#include "devengine/almanac_table.h"
+
+#include "vorn/almanac.h"
+#include "vorn/dev_controller.h"
 
 namespace {
 
@@ -49,8 +52,43 @@ void misket_device_t::handle_dev_alm1b(const misket::msg_t& m, list_t& out)
     rxp::constel_t c;
     if (!v.get_constellation(c))
         return;
-    if (c == rxp::constel_gps)
-        devengine::alm1b_records_t<alm1b_t>::gps(get_parent(), v, gps2utc, out);
-    else
-        devengine::alm1b_records_t<alm1b_t>::others(get_parent(), v, out);
+    using fn_t = void (misket_device_t::*)(const misket::msg_alm1b_t&, list_t&);
+    static const devengine::handler_row_t<rxp::constel_t, fn_t> handlers[] = {
+        {rxp::constel_gps, &misket_device_t::handle_dev_alm1b_gps},
+        {rxp::constel_galileo, &misket_device_t::handle_dev_alm1b_galileo},
+        {rxp::constel_sbas, &misket_device_t::handle_dev_alm1b_sbas},
+        {rxp::constel_glonass, &misket_device_t::handle_dev_alm1b_glonass},
+        {rxp::constel_beidou, &misket_device_t::handle_dev_alm1b_beidou},
+    };
+    if (fn_t fn = devengine::find_handler(handlers, c))
+        (this->*fn)(v, out);
+}
+
+void misket_device_t::handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out)
+{
+    devengine::take_gps_almanacs(v, gps2utc, get_parent() ? get_parent()->alm_mgr_gps() : nullptr, out);
+}
+
+void misket_device_t::handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out)
+{
+    devengine::take_glonass_almanacs(v, get_parent() ? get_parent()->alm_mgr_glonass() : nullptr, out);
+}
+
+void misket_device_t::handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out)
+{
+    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
+        alm1b_t::galileo_alm_t(v), get_parent() ? get_parent()->alm_mgr_galileo() : nullptr, out,
+        [](const alm1b_t::galileo_alm_t::alm_t& a) { return a.healthy(); });
+}
+
+void misket_device_t::handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out)
+{
+    devengine::publish_simple_almanacs<vorn::alm_data_simple_t>(
+        alm1b_t::beidou_alm_t(v), get_parent() ? get_parent()->alm_mgr_beidou() : nullptr, out,
+        [](const alm1b_t::beidou_alm_t::alm_t& a) { return a.healthy(); });
+}
+
+void misket_device_t::handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out)
+{
+    devengine::take_sbas_almanacs(v, get_parent() ? get_parent()->alm_mgr_sbas() : nullptr, out);
 }

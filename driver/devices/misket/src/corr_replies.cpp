@@ -5,6 +5,9 @@
 
 #include "patterns.h"
 
+#include "devengine/config_replies.h"
+#include "devengine/corr_records.h"
+
 #include "vorn/data_sat.h"
 #include "vorn/geometry.h"
 
@@ -15,11 +18,6 @@ namespace {
 
 using corr_t = vorn::misket_corr_t;
 
-
-// A look-angle record uses a satellite list no older than this (seconds).
-constexpr double sat_list_max_age = 10.0;
-
-double deg2rad(double deg) { return deg * misket::msg_t::D2R; }
 
 // The source of a receiver correction name.
 bool corr_of_name(const std::string& name, corr_t& c)
@@ -32,14 +30,6 @@ bool corr_of_name(const std::string& name, corr_t& c)
             return true;
         }
     return false;
-}
-
-// "1-98W": the network, then the longitude's size and side.
-std::string sat_name(const vorn::misket_correction_sat_list_t::sat_t& s)
-{
-    std::ostringstream os;
-    os << (s.net1 ? "1" : s.net2 ? "2" : "?") << '-' << std::fabs(s.longitude) << (s.longitude >= 0 ? 'E' : 'W');
-    return os.str();
 }
 
 } // namespace
@@ -75,44 +65,19 @@ bool misket_device_t::handle_corr_reply(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b_t& v, list_t& out)
 {
-    if (!v.is_valid())
+    auto msg = std::make_unique<vorn::misket_correction_sat_list_t>();
+    if (!devengine::read_corr_sat_list(v, *msg))
         return;
-    auto* msg = new vorn::misket_correction_sat_list_t;
-    misket::msg_sf_sat_list_1b_t::sat_iter_t it(v);
-    for (it.start(); it.is_valid(); it.next()) {
-        vorn::misket_correction_sat_list_t::sat_t s;
-        s.sat_id = it.sat_id();
-        s.longitude = it.longitude();
-        s.look_angle = it.look_angle();
-        s.net1 = it.net1(), s.net2 = it.net2(), s.unhealthy = it.unhealthy();
-        s.alternate = it.alternate(), s.user_defined = it.user_defined();
-        msg->sats.push_back(s);
-    }
     cache.store(*msg, false);
     sf_sat_list_time = utc_tstamp(v.gps_week(), v.gps_week_sec());
     remove_query(row_sf_sat_list);
-    out.push_back(msg);
+    out.push_back(msg.release());
 }
 
 void misket_device_t::add_corr_look_angles(double t, double lat, double lon, list_t& out)
 {
-    if (!(t - sf_sat_list_time < sat_list_max_age))
-        return;
-    auto rec = std::make_unique<vorn::data_csv_ea_t>();
-    for (const auto& s : cached<vorn::misket_correction_sat_list_t>().sats) {
-        if (s.look_angle == 0)
-            continue;
-        vorn::data_csv_ea_t::sat_info_t e;
-        e.name = sat_name(s);
-        e.id = s.sat_id;
-        e.azimuth = static_cast<float>(vorn::satelliteAzimuth(deg2rad(s.longitude), lat, lon));
-        e.elevation = static_cast<float>(deg2rad(s.look_angle));
-        rec->sats.push_back(e);
-    }
-    if (rec->sats.empty())
-        return;
-    rec->set_time(t);
-    out.push_back(rec.release());
+    if (auto* rec = devengine::corr_look_angles(cached<vorn::misket_correction_sat_list_t>().sats, sf_sat_list_time, t, lat, lon))
+        out.push_back(rec);
 }
 
 void misket_device_t::handle_dev_starfire_alm1b(const misket::msg_starfire_alm1b_t& v, list_t& out)
@@ -142,20 +107,9 @@ void misket_device_t::handle_dev_new_sf_alm_ready(const misket::msg_new_sf_alm_r
 
 void misket_device_t::handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t& v, list_t& out)
 {
-    bool defined = false;
-    if (!v.get_defined(defined))
-        return;
     auto msg = std::make_unique<vorn::misket_user_defined_sat_t>();
-    // No user-defined satellite: reported as the delete operation, which
-    // carries no satellite.
-    msg->op = vorn::misket_user_defined_sat_t::remove;
-    if (defined) {
-        unsigned id = 0;
-        if (!v.get_sat_id(id) || !v.get_frequency(msg->frequency))
-            return;
-        msg->op = vorn::misket_user_defined_sat_t::define;
-        msg->sat_id = static_cast<int>(id);
-    }
+    if (!devengine::read_user_defined_sat(v, *msg))
+        return;
     remove_query(row_define_sf_sat);
     out.push_back(msg.release());
 }
@@ -163,33 +117,16 @@ void misket_device_t::handle_dev_define_sf_sat(const misket::msg_define_sf_sat_t
 void misket_device_t::handle_dev_point_radius_data_b(const misket::msg_point_radius_data_b_t& v, list_t& out)
 {
     auto* msg = new vorn::misket_geofence_t;
-    for (unsigned i = 0; i < v.num_blocks(); ++i) {
-        const misket::msg_point_radius_data_b_t::block_t b(v, static_cast<std::uint8_t>(i));
-        if (!b.is_valid())
-            continue;
-        vorn::misket_geofence_t::block_t g;
-        g.latitude = b.lat_rad();
-        g.longitude = b.lon_rad();
-        g.radius = static_cast<unsigned short>(b.radius());
-        msg->blocks.push_back(g);
-    }
+    devengine::read_geofence(v, *msg);
     remove_query(row_point_radius);
     out.push_back(msg);
 }
 
 void misket_device_t::handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& v, list_t& out)
 {
-    std::string name, source;
     vorn::misket_correction_enable_t msg;
-    if (!v.get_name(name) || !v.get_enabled(msg.enabled) || !corr_of_name(name, msg.corr))
+    if (!devengine::read_corr_enable(v, msg, &corr_of_name, corr_t::starfire))
         return;
-    msg.sf_source = vorn::misket_correction_enable_t::internal;
-    if (msg.corr == corr_t::starfire && v.get_sf_source(source)) {
-        if (source == misket::msg_pr_dgps_mode_t::sf_src_external)
-            msg.sf_source = vorn::misket_correction_enable_t::external;
-        else if (source != misket::msg_pr_dgps_mode_t::sf_src_internal)
-            return;
-    }
     remove_query(row_pr_dgps_mode + static_cast<unsigned>(msg.corr));
     correction_enables[msg.corr] = msg;
     out.push_back(new vorn::misket_correction_enable_t(msg));
@@ -197,9 +134,8 @@ void misket_device_t::handle_dev_pr_dgps_mode(const misket::msg_pr_dgps_mode_t& 
 
 void misket_device_t::handle_dev_pr_dgps_timeout(const misket::msg_pr_dgps_timeout_t& v, list_t& out)
 {
-    std::string name;
     vorn::misket_correction_max_age_t msg;
-    if (!v.get_name(name) || !v.get_timeout(msg.max_age) || !corr_of_name(name, msg.corr))
+    if (!devengine::read_corr_age(v, msg, &corr_of_name))
         return;
     remove_query(row_pr_dgps_timeout + static_cast<unsigned>(msg.corr));
     correction_max_ages[msg.corr] = msg;

@@ -1,6 +1,8 @@
 // Receiver-message dispatch: one handler per receiver frame.
 
 #include "misket_device.h"
+#include "devengine/config_replies.h"
+#include "devengine/corr_records.h"
 #include "devengine/pvt_records.h"
 #include "devengine/tracking_records.h"
 
@@ -179,27 +181,8 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out)
 {
-    misket::msg_mbrtk1b_t v(m);
-    if (!v.is_valid() || !v.is_mbrtk_valid())
-        return;
-    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
-    float deg = v.heading();
-    if (deg < 0)
-        deg = static_cast<float>(std::fmod(std::fmod(static_cast<double>(deg), 360.0) + 360.0, 360.0));
-    auto* mh = new vorn::data_mbrtk_heading_t;
-    mh->heading = deg;
-    mh->set_time(t);
-    out.push_back(mh);
-    auto* h = new vorn::data_heading_t;
-    h->heading = static_cast<float>(deg * M_PI / 180.0);
-    h->set_time(t);
-    out.push_back(h);
-    auto* b = new vorn::data_mbrtk_baseline_t;
-    b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
-    b->set_time(t);
-    out.push_back(b);
-    csv_builder().set_heading(h->heading, t);
-    csv_builder().set_mbrtk_heading(deg, t);
+    const misket::msg_mbrtk1b_t v(m);
+    devengine::mbrtk_records(v, utc_tstamp(v.gps_week(), v.gps_week_sec()), csv_builder(), out);
 }
 
 void misket_device_t::handle_dev_nak(const misket::msg_nak_t& v)
@@ -223,47 +206,12 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
 
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)
 {
-    std::string name;
-    vorn::misket_datum_t::output_datum_t d;
-    if (!v.get_datum(name) || !output_datum_from_string(name, d))
-        return;
     auto msg = std::make_unique<vorn::misket_datum_t>();
-    msg->output_datum = d;
-    msg->user_defined = d == vorn::misket_datum_t::user;
-    if (msg->user_defined && !read_user_datum(v, *msg))
+    if (!devengine::read_datum(v, *msg, &output_datum_from_string))
         return;
     cache.store(*msg);
     out.push_back(msg.release());
     remove_query(row_datum);
-}
-
-// The user datum's parameters: the ellipsoid is required, each other group
-// is taken only when all its fields are there (a group read half-way leaves
-// the message's defaults).
-bool misket_device_t::read_user_datum(const misket::msg_datum_t& v, vorn::misket_datum_t& m)
-{
-    double a = 0, c = 0;
-    int b = 0;
-    if (!v.get_ellipsoid(a, b, c))
-        return false;
-    m.ellipsoid_1 = a, m.ellipsoid_2 = b, m.ellipsoid_3 = c;
-    using view_t = misket::msg_datum_t;
-    const auto triple = [&v](bool (view_t::*get)(double&, double&, double&) const, double& x, double& y,
-                             double& z) {
-        double tx = 0, ty = 0, tz = 0;
-        if ((v.*get)(tx, ty, tz))
-            x = tx, y = ty, z = tz;
-    };
-    triple(&view_t::get_translation, m.translation_x, m.translation_y, m.translation_z);
-    triple(&view_t::get_rotation, m.rotation_x, m.rotation_y, m.rotation_z);
-    triple(&view_t::get_translation_rate, m.translation_rate_x, m.translation_rate_y, m.translation_rate_z);
-    triple(&view_t::get_rotation_rate, m.rotation_rate_x, m.rotation_rate_y, m.rotation_rate_z);
-    double scale = 0;
-    if (v.get_translation_scale(scale))
-        m.translation_scale = scale;
-    if (v.get_rotation_rate_scale(scale))
-        m.rotation_rate_scale = scale;
-    return true;
 }
 
 void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out)

@@ -28,6 +28,10 @@
 #include <set>
 #include <string>
 
+namespace devengine::snapshot {
+struct report_t;
+}
+
 class misket_device_t
     : public devengine::receiver_t<misket_device_t, misket_traits_t>,
       public devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t> {
@@ -208,7 +212,6 @@ private:
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
-    static bool read_user_datum(const misket::msg_datum_t& v, vorn::misket_datum_t& m);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
     void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
     void handle_dev_version(const misket::msg_version_t& v, list_t& out);
@@ -321,6 +324,11 @@ public:
     bool handle_alm_request(vorn::msg_t& m, list_t& out);
 
 private:
+    void handle_dev_alm1b_gps(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_glonass(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_galileo(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_beidou(const misket::msg_alm1b_t& v, list_t& out);
+    void handle_dev_alm1b_sbas(const misket::msg_alm1b_t& v, list_t& out);
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
 
@@ -330,23 +338,16 @@ public:
                        bool flag) override;
 
 private:
-    void snapshot_receiver_info(std::ostream& os, bool flag);
-    void snapshot_solution_control(std::ostream& os, bool flag);
-    void snapshot_nav_modes(std::ostream& os, bool flag);
+    // the family's own sections; the others are the engine's (snapshot_sections.h)
+    friend struct devengine::snapshot::report_t;
     void snapshot_antenna_info(std::ostream& os, bool flag);
-    void snapshot_rtk_config(std::ostream& os, bool flag);
-    void snapshot_mbrtk_config(std::ostream& os, bool flag);
+    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag);
-    void snapshot_pps_config(std::ostream& os, bool flag);
-    void snapshot_output_config(std::ostream& os, bool flag);
-    void snapshot_port_output(vorn::misket_port_t port, std::ostream& os, bool flag);
-    void snapshot_diff_config(std::ostream& os, bool flag);
-    void snapshot_base_station(std::ostream& os, bool flag);
     void snapshot_corr_sat_info(std::ostream& os, bool flag);
     void snapshot_ethernet_config(std::ostream& os, bool flag);
-    void snapshot_ntrip_config(std::ostream& os, bool flag);
-    void snapshot_web_config(std::ostream& os, bool flag);
+    // the misket receivers report no hardware settings of their own
+    void snapshot_hardware_settings(std::ostream&, bool) {}
 
     // ---- state (tests read it through devengine::test_access_t) ----
     friend struct devengine::test_access_t;

@@ -5,6 +5,8 @@
 
 #include "patterns.h"
 
+#include "devengine/config_replies.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <limits>
@@ -13,15 +15,6 @@
 using namespace misket_patterns;
 
 namespace {
-
-// A 16-bit port number; a larger value is no port and drops the reply.
-bool port16(unsigned v, unsigned short& out)
-{
-    if (v > std::numeric_limits<unsigned short>::max())
-        return false;
-    out = static_cast<unsigned short>(v);
-    return true;
-}
 
 bool begins_with(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
@@ -145,24 +138,10 @@ bool misket_device_t::handle_net_reply(const misket::msg_t& m, list_t& out)
         return true;
     }
     case msg_id_ethvcom: {
-        const msg_ethvcom_t v(m);
         auto e = std::make_unique<misket_ethernet_vcom_t>();
-        using M = misket_ethernet_vcom_t::mode_t;
-        static const std::pair<const std::string*, M> modes[] = {
-            {&msg_ethvcom_t::mode_udp1, misket_family_t::udp_any},
-            {&msg_ethvcom_t::mode_udp2, misket_family_t::udp_restrict},
-            {&msg_ethvcom_t::mode_tcp1, misket_family_t::tcp_regular},
-            {&msg_ethvcom_t::mode_tcp2, misket_family_t::tcp_keep_alive}};
-        std::string name, mode;
-        unsigned remote = 0, local = 0;
-        if (!v.get_virtual_port(name))
+        if (!devengine::read_eth_vcom(msg_ethvcom_t(m), *e, devengine::port_of_t<misket_device_t>()))
             return true;
-        const unsigned port = port_from_string(name);
-        if (port == port_unknown || !v.get_mode(mode) || !keyword(mode, modes, e->mode) || !v.get_enabled(e->enabled)
-            || !v.get_remote_ip_address(e->remote_ip_addr) || !v.get_remote_port(remote) || !port16(remote, e->remote_port)
-            || !v.get_local_port(local) || !port16(local, e->local_port))
-            return true;
-        e->port = static_cast<misket_port_t>(port);
+        const unsigned port = e->port;
         remove_query(ethvcom_row(port));
         ethernet_vcoms[port] = *e;
         out.push_back(e.release());

@@ -6,20 +6,26 @@
 #include "misket_device.h"
 #include "patterns.h"
 
-#include "devengine/port_load.h"
+#include "devengine/settings_entries.h"
 
 namespace {
 
 using misket_patterns::keyword;
 
 // Transmit and receive fields of the ports that TXRXINFOA reports.
-constexpr devengine::load_fields_t load_fields[] = {
+struct load_fields_t {
+    vorn::misket_port_t port;
+    unsigned tx, rx;
+};
+constexpr load_fields_t load_fields[] = {
     {vorn::misket_com1, 0, 2},   {vorn::misket_com2, 20, 22}, {vorn::misket_com3, 4, 6},
     {vorn::misket_com4, 24, 26}, {vorn::misket_usb1, 32, 34}, {vorn::misket_bluetooth, 28, 30},
     {vorn::misket_eth1, 36, 38}, {vorn::misket_eth2, 40, 42}, {vorn::misket_eth3, 44, 46},
     {vorn::misket_eth4, 48, 50}, {vorn::misket_eth5, 52, 54}, {vorn::misket_eth6, 56, 58},
     {vorn::misket_eth7, 60, 62}, {vorn::misket_eth8, 64, 66},
 };
+constexpr unsigned txrx_min_fields = 52;
+constexpr float high_load_percent = 80.0f;
 
 } // namespace
 
@@ -90,26 +96,29 @@ void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v,
 
 void misket_device_t::handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out)
 {
-    auto msg = devengine::port_load<vorn::misket_txrx_info_t>(*this, v, load_fields, 4, alarm_port_load);
-    if (!msg)
+    if (v.field_count() < txrx_min_fields)
         return;
+    auto* msg = new vorn::misket_txrx_info_t;
+    for (const auto& f : load_fields) {
+        auto& info = msg->info[f.port];
+        info.tx_valid = v.get_percent(f.tx, info.tx_percent);
+        info.rx_valid = v.get_percent(f.rx, info.rx_percent);
+        if (!info.tx_valid)
+            info.tx_percent = 0;
+        if (!info.rx_valid)
+            info.rx_percent = 0;
+    }
+    for (unsigned port = vorn::misket_com1; port <= vorn::misket_com4; ++port) {
+        const auto& info = msg->info[port];
+        device_alarm_flag(alarm_port_load + port, info.tx_valid && info.tx_percent > high_load_percent);
+    }
     cache.store(*msg, false);
     set_cache_valid(vorn::misket_type_t::txrx_info, true);
-    out.push_back(msg.release());
+    out.push_back(msg);
 }
 
 void misket_device_t::handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out)
 {
-    std::string mode;
-    if (!v.get_mode(mode))
-        return;
-    if (mode == misket::msg_std_dev_mode_t::mode_smooth) {
-        remove_query(row_std_dev_mode);
-        return;
-    }
-    // The row stays pending: the next reply confirms the change.
-    misket::build_std_dev_mode_t b(this);
-    b.set_mode(misket::msg_std_dev_mode_t::mode_smooth);
-    push_cmd_dev(b, out);
-    profile_save_pending = true;
+    if (devengine::keep_std_dev_smooth<misket::build_std_dev_mode_t>(*this, v, row_std_dev_mode, out))
+        profile_save_pending = true;
 }

@@ -4,12 +4,25 @@
 
 #include "misket_device.h"
 
-#include "devengine/port_framing.h"
 #include "vorn/commands.h"
 
 #include <memory>
 
-using devengine::set_port_framing;
+namespace {
+
+// The framing of a PORT command: always 8 data bits; the core's parity and
+// stop-bits values as the receiver words them.
+void set_framing(misket::build_port_t& b, std::uint32_t baud, vorn::parity_t parity, vorn::stop_bits_t stop_bits)
+{
+    using P = misket::msg_port_t;
+    b.set_baud(baud);
+    b.set_data_bits(8);
+    b.set_stop_bits(stop_bits == vorn::STOP_BITS_2 ? 2 : 1);
+    b.set_parity(parity == vorn::PARITY_ODD ? P::parity_odd : parity == vorn::PARITY_EVEN ? P::parity_even
+                                                                                          : P::parity_none);
+}
+
+} // namespace
 
 bool misket_device_t::handle_ports_request(vorn::msg_t& m, list_t& out)
 {
@@ -40,7 +53,7 @@ void misket_device_t::handle_ui_serial_port_config(const vorn::misket_serial_por
         return;  // the driver keeps its own port's settings
     misket::build_port_t b(this);
     b.set_port(port + 1);
-    set_port_framing<misket::msg_port_t>(b, m.baud, m.parity, m.stop_bits);
+    set_framing(b, m.baud, m.parity, m.stop_bits);
     push_cmd_dev(b, out);
     add_query(row_port_com1 + port);
     profile_save_pending = true;
@@ -73,6 +86,6 @@ void misket_device_t::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
     if (!connected || active_port > vorn::misket_com4)
         return;
     misket::build_port_t b(this);
-    set_port_framing<misket::msg_port_t>(b, cmd.cfg.baud, cmd.cfg.parity, cmd.cfg.stop_bits);
+    set_framing(b, cmd.cfg.baud, cmd.cfg.parity, cmd.cfg.stop_bits);
     push_cmd_dev(b, out);
 }

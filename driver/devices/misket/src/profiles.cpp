@@ -19,8 +19,20 @@ void misket_device_t::handle_dev_profile(const misket::msg_profile_t& v, list_t&
 
 void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out)
 {
-    settle_profile_in_use<vorn::misket_profile_t, misket::build_use_profile_t>(v, requery_pending, row_profile,
-                                                                             row_use_profile, out);
+    std::string name;
+    const bool named = devengine::profile_in_use<vorn::misket_profile_t>(
+        *this, v, misket::msg_use_profile_t::name_none, requery_pending, name, out, [&] {
+            misket::build_profile_t save(this);
+            save.set_save_as("DEFAULT");
+            push_cmd_dev(save, out);
+            misket::build_use_profile_t use(this);
+            use.set_name("DEFAULT");
+            push_cmd_dev(use, out);
+            add_query(row_profile);
+            add_query(row_use_profile);
+        });
+    if (named)
+        remove_query(row_use_profile);
 }
 
 void misket_device_t::handle_dev_profile_begin(const misket::msg_profile_begin_t& v)
@@ -34,28 +46,64 @@ void misket_device_t::handle_dev_profile_end(list_t& out) { profile_dump.end_lis
 
 void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t& out)
 {
-    if (!request_profile<misket::build_use_profile_t>(m, requery_pending, out))
+    using P = vorn::misket_profile_t;
+    switch (m.cmd) {
+    case P::delete_profile: {
+        misket::build_profile_t b(this);
+        b.set_delete(m.name);
+        push_cmd_dev(b, out);
+        break;
+    }
+    case P::list:
+        break;
+    case P::active_name: {
+        misket::build_profile_t b(this);
+        b.set_list_name();
+        push_cmd_dev(b, out);
+        break;
+    }
+    case P::save: {
+        misket::build_profile_t b(this);
+        b.set_save();
+        push_cmd_dev(b, out);
+        break;
+    }
+    case P::save_as: {
+        misket::build_profile_t b(this);
+        b.set_save_as(m.name);
+        push_cmd_dev(b, out);
+        break;
+    }
+    case P::use: {
+        misket::build_use_profile_t b(this);
+        b.set_name(m.name);
+        push_cmd_dev(b, out);
+        requery_pending = true;
+        break;
+    }
+    default:
         return;
+    }
     add_query(row_profile);
     add_query(row_use_profile);
 }
 
+// The path comes from the application, which reaches the server only
+// through its socket for the same user: the file is opened as that user.
 void misket_device_t::handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out)
 {
-    request_profile_dump(m.path, out);
+    if (!profile_dump.start(m.path, out))
+        return;
+    misket::build_profile_t b(this);
+    b.set_output(std::string());
+    push_cmd_dev(b, out);
 }
 
 // An update can run over the receiver's serial and USB ports, and over an
 // Ethernet port when the PC's port is a TCP Connect link.
 bool misket_device_t::firmware_port_ok()
 {
-    if (active_port <= 5)
-        return true;
-    if (active_port < 7 || active_port > 14)
-        return false;
-    vorn::net_port_cfg_t cfg;
-    return get_parent() && get_parent()->get_net_port_cfg(get_port_id(), cfg)
-           && cfg.protocol == vorn::NET_PROTOCOL_TCP_CONNECT;
+    return port_allows_update(active_port, 5, 7, 14);
 }
 
 void misket_device_t::handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out)

@@ -2,8 +2,6 @@
 
 #include "misket_device.h"
 
-#include "devengine/name_table.h"
-
 #include <algorithm>
 #include <array>
 
@@ -30,10 +28,16 @@ const std::array<const std::string*, 4> datum_names = {
 
 unsigned misket_device_t::port_from_string(const std::string& name)
 {
-    return devengine::index_of(port_names, name, port_unknown);
+    for (unsigned i = 0; i < port_names.size(); ++i)
+        if (*port_names[i] == name)
+            return i;
+    return port_unknown;
 }
 
-const std::string* misket_device_t::port_to_string(unsigned port) { return devengine::name_at(port_names, port); }
+const std::string* misket_device_t::port_to_string(unsigned port)
+{
+    return port < port_names.size() ? port_names[port] : nullptr;
+}
 
 bool misket_device_t::output_datum_from_string(const std::string& s, vorn::misket_datum_t::output_datum_t& v)
 {
@@ -155,11 +159,21 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
 
 void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& out)
 {
-    request_port_outputs(m, static_cast<unsigned>(m.port) * 100 + 59, out);
+    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 59);
+    if (!name)
+        return;
+    output_setup::port_outputs(*this, *name, m.blocks, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    profile_save_pending = true;
 }
 
 // kept in key order before the output list of the same port
 void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out)
 {
-    request_port_off(m, static_cast<unsigned>(m.port) * 100 + 58, out);
+    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 58);
+    if (!name)
+        return;
+    output_setup::port_off(*this, *name, out);
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    profile_save_pending = true;
 }

@@ -4,6 +4,8 @@
 #include "patterns.h"
 #include "rtk_keywords.h"
 
+#include "devengine/config_replies.h"
+
 #include "vorn/data_sat.h"
 
 #include <utility>
@@ -33,7 +35,7 @@ void misket_device_t::handle_dev_rtk_mode(const misket::msg_t& m, list_t& out)
 {
     using V = misket::msg_rtk_mode_t;
     settle<vorn::misket_diff_mode_t, V>(m, row_rtk_mode, out, [](const V& v, vorn::misket_diff_mode_t& d) {
-        return misket_rtk::words_t::read(v, d, true, port_unknown, &port_from_string);
+        return devengine::read_diff_mode(v, d, &misket_rtk::diff_mode_of, devengine::port_of_t<misket_device_t>());
     });
 }
 
@@ -41,18 +43,11 @@ void misket_device_t::handle_dev_wrapped_rtk(const misket::msg_t& m, list_t& out
 {
     using V = misket::msg_wrapped_rtk_t;
     settle<vorn::misket_wrapped_corr_output_t, V>(m, row_wrapped_rtk, out, [&](const V& v, vorn::misket_wrapped_corr_output_t& d) {
-        static const std::pair<const std::string*, bool> states[] = {{&V::state_set, true},
-                                                                      {&misket::msg_t::off_str, false}};
-        std::string state, name;
-        if (!v.get_state(state) || !keyword(state, states, d.enabled) || !v.get_port(name))
+        if (!devengine::read_wrapped(v, d, misket::msg_t::off_str, devengine::port_of_t<misket_device_t>()))
             return false;
-        const unsigned port = port_from_string(name);
-        if (port == port_unknown)
-            return false;
-        d.port = static_cast<vorn::misket_port_t>(port);
         // The first report of the output on the port the driver talks
         // through is sent back to the receiver once.
-        if (port == active_port && d.enabled && !received_valid(vorn::misket_type_t::wrapped_corr_output))
+        if (d.port == active_port && d.enabled && !received_valid(vorn::misket_type_t::wrapped_corr_output))
             handle_ui_wrapped_corr_output(d, out);
         return true;
     });
@@ -63,27 +58,9 @@ void misket_device_t::handle_dev_pseudorangestatsb(const misket::msg_t& m, list_
     const misket::msg_pseudorangestatsb_t v(m);
     if (!v.is_valid())
         return;
-    const unsigned week = v.gps_week();
-    const double tow = v.gps_week_sec();
-    const double t = utc_tstamp(week, tow);
+    const double t = utc_tstamp(v.gps_week(), v.gps_week_sec());
     if (t == 0)
         return;
-    const bool gps = constellation_used[0], glonass = constellation_used[1];
-    if (!gps && !glonass)
-        return;
-    auto* r = new vorn::data_pr_stats_t;
-    r->set_time(t, week, tow);
-    r->multi_system = gps && glonass;
-    r->system = gps ? 0 : 1;
-    r->range_rms = static_cast<float>(v.nav_range_rms());
-    r->semi_major = static_cast<float>(v.stddev_semi_major_error());
-    r->semi_minor = static_cast<float>(v.stddev_semi_minor_error());
-    r->orientation = static_cast<float>(v.semi_major_orient());
-    r->lat_error = static_cast<float>(v.stddev_lat_error());
-    r->lon_error = static_cast<float>(v.stddev_lon_error());
-    r->alt_error = static_cast<float>(v.stddev_alt_error());
-    r->range_rms_valid = r->semi_major_valid = r->semi_minor_valid = r->orientation_valid = true;
-    r->lat_error_valid = r->lon_error_valid = true;
-    r->alt_error_valid = v.stddev_alt_error() != 0;
-    out.push_back(r);
+    if (auto* r = devengine::pr_stats_record(v, t, constellation_used[0], constellation_used[1]))
+        out.push_back(r);
 }

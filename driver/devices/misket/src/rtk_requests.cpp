@@ -23,14 +23,28 @@ bool misket_device_t::handle_rtk_request(vorn::msg_t& msg, list_t& out)
 
 void misket_device_t::handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out)
 {
-    if (m.mode >= misket_rtk::words_t::count)
+    using V = misket::msg_rtk_mode_t;
+    const unsigned mode = m.mode;
+    if (mode >= misket_rtk::diff_mode_count)
         return;
-    const bool base = misket_rtk::words_t::is_base(m.mode);
+    const bool base = misket_rtk::is_base_mode(mode);
     const std::string* port = base ? port_to_string(m.base_output) : nullptr;
+    if (base && !port)
+        return;  // a base mode needs a named output port
     request<misket::build_rtk_mode_t>(row_rtk_mode, true, out, [&](misket::build_rtk_mode_t& b) {
-        return misket_rtk::words_t::write(m, b, misket_rtk::words_t::count, port);
+        b.set_id(m.site_id);
+        if (base)
+            b.set_base(*misket_rtk::diff_mode_names[mode]);
+        else
+            b.set_rover(*misket_rtk::diff_mode_names[mode]);
+        b.set_dynamic(m.base_dynamic ? V::base_dynamic : V::base_static);
+        if (base) {
+            b.set_port(*port);
+            b.set_auto_schedule(m.auto_schedule ? V::base_auto : V::base_manual);
+        }
+        return true;
     });
-    if (base && port)
+    if (base)
         add_query(port_to_output_query_idx(m.base_output));
 }
 

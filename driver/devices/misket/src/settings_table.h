@@ -22,11 +22,18 @@ inline const keyword_row_t<geoid_t> geoidal_models[] = {
     {&misket::msg_geoidal_model_t::model_egm2008, vorn::misket_family_t::egm2008},
     {&misket::msg_geoidal_model_t::model_default, vorn::misket_family_t::default_model}};
 
+
 // clang-format off
 using rtk_x_s = on_off_t<misket_rtk_x_t, msg_3rd_party_rtk_x_t, build_3rd_party_rtk_x_t, D::row_3rd_party_rtk_x, msg_id_3rd_party_rtk_x, true, &misket_rtk_x_t::enabled, false>;
 using rtk_l1_s = on_off_t<misket_rtk_l1_t, msg_set_l1_rtk_t, build_set_l1_rtk_t, D::row_set_l1_rtk, msg_id_set_l1_rtk, true, &misket_rtk_l1_t::enabled>;
 using auto_schedule_dtm_s = on_off_t<misket_auto_schedule_dtm_t, msg_auto_schedule_dtm_t, build_auto_schedule_dtm_t, D::row_auto_schedule_dtm, msg_id_auto_schedule_dtm, false, &misket_auto_schedule_dtm_t::enabled>;
+using mbrtk_extrapolate_s = on_off_t<misket_mbrtk_extrapolate_t, msg_extrap_base_t, build_extrap_base_t, D::row_extrap_base, msg_id_extrap_base, false, &misket_mbrtk_extrapolate_t::enabled>;
+using solid_earth_tide_s = on_off_t<misket_solid_earth_tide_t, msg_solid_earth_tide_t, build_solid_earth_tide_t, D::row_solid_earth_tide, msg_id_solid_earth_tide, true, &misket_solid_earth_tide_t::use_set>;
 using greeting_s = on_off_t<misket_greeting_t, msg_greeting_t, build_greeting_t, D::row_greeting, msg_id_greeting, true, &misket_greeting_t::enabled>;
+using sbas_geofence_s = on_off_t<misket_sbas_geofence_t, msg_enable_geofence_t, build_enable_geofence_t, D::row_enable_geofence, msg_id_enable_geofence, true, &misket_sbas_geofence_t::enabled>;
+using rtk_fix_mode_s = keyword_t<misket_rtk_fix_mode_t, msg_rtk_fix_mode_t, build_rtk_fix_mode_t, D::row_rtk_fix_mode, msg_id_rtk_fix_mode, misket_rtk_fix_mode_t::mode_t, devengine::fix_mode_words_t<misket_rtk_fix_mode_t, msg_rtk_fix_mode_t>::rows, &misket_rtk_fix_mode_t::mode, &msg_rtk_fix_mode_t::get_mode, &build_rtk_fix_mode_t::set_mode>;
+using rtk_multipath_s = keyword_t<misket_rtk_multipath_t, msg_rtk_multipath_t, build_rtk_multipath_t, D::row_rtk_multipath, msg_id_rtk_multipath, misket_rtk_multipath_t::mode_t, devengine::multipath_words_t<misket_rtk_multipath_t, msg_rtk_multipath_t>::rows, &misket_rtk_multipath_t::mode, &msg_rtk_multipath_t::get_mode, &build_rtk_multipath_t::set_mode>;
+using talker_id_s = keyword_t<misket_talker_id_t, msg_force_talker_id_t, build_force_talker_id_t, D::row_force_talker_id, msg_id_force_talker_id, misket_talker_id_t::mode_t, devengine::talker_words_t<misket_talker_id_t, msg_force_talker_id_t>::rows, &misket_talker_id_t::mode, &msg_force_talker_id_t::get_mode, &build_force_talker_id_t::set_mode>;
 using geoidal_model_s = keyword_t<misket_geoidal_model_t, msg_geoidal_model_t, build_geoidal_model_t, D::row_geoidal_model, msg_id_geoidal_model, geoid_t, geoidal_models, &misket_geoidal_model_t::model, &msg_geoidal_model_t::get_model, &build_geoidal_model_t::set_model>;
 
 // The settings whose replies or requests are the driver's own handlers keep

@@ -49,6 +49,16 @@ unsigned interval_to_rate(double interval);
 std::string output_block_string(const vorn::misket_output_t::block_t& block);
 std::string sf_alm_switch_time_string(unsigned hours, unsigned minutes);
 
+// The misket words of the engine's shared snapshot sections.
+struct texts_t {
+    static const char* geoidal_model(vorn::misket_geoidal_model_t::model_t v) { return geoidal_model_string(v); }
+    static const char* diff_mode(vorn::misket_diff_mode_t::mode_t v) { return diff_mode_string(v); }
+    static const char* vcom_mode(vorn::misket_ethernet_vcom_t::mode_t v) { return ethernet_vcom_mode_string(v); }
+    static std::string port(unsigned p) { return port_string(p); }
+    static std::string output_msg(const std::string& name) { return convert_nak_string(name); }
+    static std::string output_block(const vorn::misket_output_t::block_t& b) { return output_block_string(b); }
+};
+
 } // namespace misket_snapshot
 
 #endif

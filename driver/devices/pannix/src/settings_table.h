@@ -7,7 +7,7 @@
 
 #include "device.h"
 
-#include "devengine/shared_settings.h"
+#include "devengine/settings_entries.h"
 
 namespace family_settings {
 

@@ -1,112 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the golden byte files of the misket device message set.
-
-Independent of the C++ code: every byte here is packed by hand from the
-message tables (little-endian numbers, bool and enumerations one byte,
-float and double as IEEE bits, a string as a u32 length and its bytes).
-Run it from anywhere; it rewrites golden/*.hex next to this script.
-See golden/README.md for the file format.
+"""Writes the golden byte files of the misket device message set from its
+own table of samples (packing in common/tests/golden_support/golden_pack.py,
+independent of the C++ code). Run it from anywhere; it rewrites golden/*.hex
+next to this script. See golden_support/README.md for the file format.
 """
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "common", "tests", "golden_support"))
+from golden_pack import *  # noqa: E402,F401,F403
+
 OUT = os.path.join(HERE, "golden")
-
-
-def _fmt(kind, value):
-    if kind in ("str", "str80"):
-        return '"%s"' % value
-    if kind == "bool":
-        return "1" if value else "0"
-    return repr(value) if isinstance(value, float) else str(value)
-
-
-def _pack(kind, value):
-    if kind == "bool":
-        return bytes([1 if value else 0])
-    if kind in ("u8", "e8", "flags"):
-        return struct.pack("<B", value)
-    if kind == "u16":
-        return struct.pack("<H", value)
-    if kind == "i32":
-        return struct.pack("<i", value)
-    if kind == "u32":
-        return struct.pack("<I", value)
-    if kind == "f32":
-        return struct.pack("<f", value)
-    if kind == "f64":
-        return struct.pack("<d", value)
-    if kind in ("str", "str80"):
-        raw = value.encode()
-        return struct.pack("<I", len(raw)) + raw
-    # Types of the core: serial settings and the NTRIP enumerations are one
-    # byte each.
-    if kind in ("char_size", "parity", "stop_bits", "ntrip_carrier", "ntrip_solution", "ntrip_auth"):
-        return struct.pack("<B", value)
-    raise ValueError(kind)
-
-
-def f(kind, path, value):
-    """One field: a line of the golden file."""
-    return [(path, kind, value)]
-
-
-def rec(prefix, *fields):
-    """A record's fields under prefix."""
-    out = []
-    for field in fields:
-        for path, kind, value in field:
-            out.append((prefix + path, kind, value))
-    return out
-
-
-def lst(name, count_kind, elements):
-    """A counted list: the count, then each element (a list of fields, or
-    one (kind, value) pair for plain elements)."""
-    out = [(name + ".count", count_kind, len(elements))]
-    for i, el in enumerate(elements):
-        if isinstance(el, tuple):
-            out.append(("%s[%d]" % (name, i), el[0], el[1]))
-        else:
-            out += rec("%s[%d]." % (name, i), *el)
-    return out
-
-
-def arr(name, elements):
-    out = []
-    for i, el in enumerate(elements):
-        out += rec("%s[%d]." % (name, i), *el)
-    return out
-
-
-def cat(*parts):
-    out = []
-    for p in parts:
-        out += p
-    return out
-
-
-B = lambda p, v: f("bool", p, v)
-U8 = lambda p, v: f("u8", p, v)
-U16 = lambda p, v: f("u16", p, v)
-I32 = lambda p, v: f("i32", p, v)
-U32 = lambda p, v: f("u32", p, v)
-F32 = lambda p, v: f("f32", p, v)
-F64 = lambda p, v: f("f64", p, v)
-S = lambda p, v: f("str", p, v)
-S80 = lambda p, v: f("str80", p, v)
-E = lambda p, v: f("e8", p, v)
-
 MESSAGES = {}
 
 
 def msg(ident, name, **cases):
     MESSAGES[ident] = (name, cases)
-
-
-def ipv4(a, b, c, d):
-    return (a << 24) | (b << 16) | (c << 8) | d
 
 
 # Positioning --------------------------------------------------------------
@@ -125,23 +35,13 @@ msg(8, "ant_list_start", empty=[])
 msg(9, "ant_remote", auto=cat(B("use_auto", True), S("name", "")),
     named=cat(B("use_auto", False), S("name", "RX-ANT")))
 msg(29, "datum", plain=cat(B("user_defined", False), E("output_datum", 1)),
-    user=cat(B("user_defined", True), E("output_datum", 3), F64("ellipsoid_1", 6378137.0),
-             I32("ellipsoid_2", -298), F64("ellipsoid_3", 0.5),
-             F64("translation_x", 1.0), F64("translation_y", 2.0), F64("translation_z", 3.0),
-             F64("rotation_x", 4.0), F64("rotation_y", 5.0), F64("rotation_z", 6.0),
-             F64("translation_scale", 7.0), F64("translation_rate_x", 8.0), F64("translation_rate_y", 9.0),
-             F64("translation_rate_z", 10.0), F64("rotation_rate_x", 11.0), F64("rotation_rate_y", 12.0),
-             F64("rotation_rate_z", 13.0), F64("rotation_rate_scale", -14.5)))
+    user=datum_user(3, [6378137.0, -298, 0.5] + [float(i) for i in range(1, 14)] + [-14.5]))
 msg(31, "dynamics", overall=cat(B("user_specified", False), E("overall", 3)),
     per_solution=cat(B("user_specified", True), E("rtk", 0), E("rtg", 1), B("vel_smooth", True)))
 msg(32, "elevation_mask", default=F64("mask", 7.0), other=F64("mask", -0.25))
-msg(35, "extended_nav_info", sample=cat(
-    F64("tstamp", 1700000000.5), U32("gps_week", 2290), F64("gps_seconds", 345600.25), B("nav_valid", True),
-    E("datum_code", 1), E("geoid_code", 2), E("nav_mode", 12), E("nav_source", 15), U16("station_id", 1023),
-    U8("failure_code", 4), B("rapid_recovery", False),
-    F64("set_delta_north", 0.01), F64("set_delta_east", -0.02), F64("set_delta_up", 0.125),
-    F64("lat_stddev", 0.5), F64("lon_stddev", 0.75), F64("height_stddev", 1.5),
-    F64("velocity_north", 1.0), F64("velocity_east", -1.0), F64("velocity_up", 0.0)))
+msg(35, "extended_nav_info", sample=ext_nav(
+    [1700000000.5, 2290, 345600.25, True, 1, 2, 12, 15, 1023, 4, False],
+    [0.01, -0.02, 0.125, 0.5, 0.75, 1.5, 1.0, -1.0, 0.0]))
 msg(39, "geoidal_model", none=E("model", 0), egm2008=E("model", 3))
 msg(40, "geofence", empty=lst("blocks", "u8", []), two=lst("blocks", "u8", [
     [F64("latitude", 0.5), F64("longitude", -1.25), U16("radius", 100)],
@@ -300,28 +200,8 @@ msg(96, "webui_upload_cmd", start=cat(E("cmd", 0), S("path", "/media/web.pkg")),
 msg(97, "webui_upload_state", sample=cat(E("state", 1), S("text", "Uploading")))
 msg(98, "webui_upload_percent", half=F64("percent", 0.5))
 
-HEAD = """# misket device message {ident}: {name}
-# Contents after the header (category 4, type {ident}, reserved 255).
-# Each "case" line starts a sample; each line after it is one field:
-# its bytes in hex, ";", the field's path, "=", its value.
-"""
-
-
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith(".hex"):
-            os.remove(os.path.join(OUT, old))
-    for ident in sorted(MESSAGES):
-        name, cases = MESSAGES[ident]
-        lines = [HEAD.format(ident=ident, name=name)]
-        for case, fields in cases.items():
-            lines.append("case %s\n" % case)
-            for path, kind, value in fields:
-                hexs = " ".join("%02x" % b for b in _pack(kind, value))
-                lines.append("%s ; %s = %s\n" % (hexs, path, _fmt(kind, value)))
-        with open(os.path.join(OUT, "%03d_%s.hex" % (ident, name)), "w") as out:
-            out.writelines(lines)
+    write_all(OUT, "misket", MESSAGES)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 
 #include "misket_msg/settings.h"
 
+#include "msg_test_util.h"
+
 #include <ZQConfig.h>
 #include <vorn/msg_codec.h>
 
@@ -21,35 +23,9 @@ namespace {
 
 using namespace vorn;
 
-class temp_dir_t {
-public:
-    temp_dir_t()
-    {
-        char tmpl[] = "/tmp/misket_msg_test.XXXXXX";
-        path_ = ::mkdtemp(tmpl);
-    }
-    ~temp_dir_t() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-std::string read_text(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-template <class M>
-std::vector<std::uint8_t> contents(const M& m)
-{
-    msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
+using devmsg_golden::contents;
+using devmsg_golden::read_text;
+using devmsg_golden::temp_dir_t;
 
 std::set<std::string> keys_of(const ZQConfig& cfg)
 {

@@ -4,6 +4,8 @@
 
 #include "misket_msg/messages.h"
 
+#include "msg_test_util.h"
+
 #include <vorn/errors.h>
 #include <vorn/msg_codec.h>
 
@@ -15,13 +17,7 @@ namespace {
 
 using namespace vorn;
 
-template <class M>
-std::vector<std::uint8_t> contents(const M& m)
-{
-    msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
+using devmsg_golden::contents;
 
 template <class M>
 M decoded(const std::vector<std::uint8_t>& bytes)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "dalrek/builders.h"
+#include "builder_text.h"
 #include "fixtures.h"
 
 using namespace dalrek;
@@ -20,22 +21,8 @@ struct counting_client_t : msg_builder_client_t {
     void msg_builder_client_bad_text(unsigned, unsigned) override { ++bad_text; }
 };
 
-std::string built(msg_builder_t& b)
-{
-    unsigned char buf[1024];
-    const unsigned n = b.build(buf, sizeof buf);
-    return std::string(reinterpret_cast<const char*>(buf), n);
-}
-
-template <class B>
-std::function<std::string()> make(std::function<void(B&)> setup)
-{
-    return [setup] {
-        B b(nullptr);
-        setup(b);
-        return built(b);
-    };
-}
+std::string built(msg_builder_t& b) { return rxp_tests::built_text(b); }
+using rxp_tests::make_text;
 
 const double D = msg_t::D2R;
 
@@ -47,80 +34,80 @@ TEST(DalrekBuilders, WorkedExamples)
         std::string frame;
     };
     const case_t cases[] = {
-        {"time query", make<build_set_time_t>([](auto&) {}), "[SETTIME]\r\n"},
-        {"time set", make<build_set_time_t>([](auto& b) {
+        {"time query", make_text<build_set_time_t>([](auto&) {}), "[SETTIME]\r\n"},
+        {"time set", make_text<build_set_time_t>([](auto& b) {
              b.set_year(2012), b.set_month(3), b.set_day(14), b.set_hour(9);
              b.set_minute(26), b.set_second(53), b.set_offset_hr(0), b.set_offset_min(0);
          }),
          "[SETTIME]2012,3,14,9,26,53,0,0\r\n"},
-        {"time without year is a query", make<build_set_time_t>([](auto& b) { b.set_month(3); }), "[SETTIME]\r\n"},
-        {"position longitude only", make<build_set_position_t>([](auto& b) { b.set_lon(-(7.5) * D); }),
+        {"time without year is a query", make_text<build_set_time_t>([](auto& b) { b.set_month(3); }), "[SETTIME]\r\n"},
+        {"position longitude only", make_text<build_set_position_t>([](auto& b) { b.set_lon(-(7.5) * D); }),
          "[SETPOSITION],,,-7,30,0.000000,\r\n"},
-        {"position height only", make<build_set_position_t>([](auto& b) { b.set_height(12.5); }),
+        {"position height only", make_text<build_set_position_t>([](auto& b) { b.set_height(12.5); }),
          "[SETPOSITION],,,,,,12.500000\r\n"},
-        {"position full", make<build_set_position_t>([](auto& b) {
+        {"position full", make_text<build_set_position_t>([](auto& b) {
              b.set_lat(-45.5 * D), b.set_lon(7.26 * D), b.set_height(100);
          }),
          "[SETPOSITION]-45,30,0.000000,7,15,36.000000,100.000000\r\n"},
         {"position just south of the equator keeps its sign",
-         make<build_set_position_t>([](auto& b) { b.set_lat(-0.5 * D), b.set_lon(0), b.set_height(0); }),
+         make_text<build_set_position_t>([](auto& b) { b.set_lat(-0.5 * D), b.set_lon(0), b.set_height(0); }),
          "[SETPOSITION]-0,30,0.000000,0,0,0.000000,0.000000\r\n"},
-        {"mount points", make<build_mp_auto_connect_t>([](auto& b) {
+        {"mount points", make_text<build_mp_auto_connect_t>([](auto& b) {
              b.set_enabled(true), b.add_mount_point("MP1"), b.add_mount_point("RTCM 3");
          }),
          "[MPAUTOCONNECT]ON,\"MP1\",\"RTCM 3\"\r\n"},
-        {"mount points after query", make<build_mp_auto_connect_t>([](auto& b) {
+        {"mount points after query", make_text<build_mp_auto_connect_t>([](auto& b) {
              b.set_enabled(true), b.set_query(), b.add_mount_point("MP1");
          }),
          "[MPAUTOCONNECT]\r\n"},
-        {"tracking", make<build_tracking_mode_t>([](auto& b) { b.add_signal("L2", true), b.add_signal("G1", false); }),
+        {"tracking", make_text<build_tracking_mode_t>([](auto& b) { b.add_signal("L2", true), b.add_signal("G1", false); }),
          "[TRACKINGMODE]L2,ON,G1,OFF\r\n"},
-        {"antenna height", make<build_ant_height_t>([](auto& b) {
+        {"antenna height", make_text<build_ant_height_t>([](auto& b) {
              b.set_state(true), b.set_slant_range(1.5), b.set_radius(0.25);
          }),
          "[ANTENNAHEIGHT]ON,0,1.500000,0.250000\r\n"},
-        {"antenna height query", make<build_ant_height_t>([](auto&) {}), "[ANTENNAHEIGHT]\r\n"},
-        {"antenna info", make<build_ant_info_t>([](auto& b) { b.set_name("ANT A"), b.set_serial("S1"), b.set_setup_id(3); }),
+        {"antenna height query", make_text<build_ant_height_t>([](auto&) {}), "[ANTENNAHEIGHT]\r\n"},
+        {"antenna info", make_text<build_ant_info_t>([](auto& b) { b.set_name("ANT A"), b.set_serial("S1"), b.set_setup_id(3); }),
          "[ANTENNAINFO]\"ANT A\",\"S1\",3\r\n"},
-        {"antenna list", make<build_ant_list_t>([](auto& b) { b.set_last200(); }), "[ANTLIST]LAST200\r\n"},
-        {"antenna list query", make<build_ant_list_t>([](auto&) {}), "[ANTLIST]\r\n"},
-        {"glonass state and bias", make<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("AUTO"), b.set_bias(1.5f); }),
+        {"antenna list", make_text<build_ant_list_t>([](auto& b) { b.set_last200(); }), "[ANTLIST]LAST200\r\n"},
+        {"antenna list query", make_text<build_ant_list_t>([](auto&) {}), "[ANTLIST]\r\n"},
+        {"glonass state and bias", make_text<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("AUTO"), b.set_bias(1.5f); }),
          "[3RDPARTYRTKGLONASS]AUTO,,1.500000\r\n"},
-        {"glonass state and type", make<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("ON"), b.set_type("NOV"); }),
+        {"glonass state and type", make_text<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("ON"), b.set_type("NOV"); }),
          "[3RDPARTYRTKGLONASS]ON,NOV\r\n"},
-        {"glonass state only", make<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("OFF"); }),
+        {"glonass state only", make_text<build_3rd_party_rtk_glonass_t>([](auto& b) { b.set_state("OFF"); }),
          "[3RDPARTYRTKGLONASS]OFF\r\n"},
-        {"profile list", make<build_profile_t>([](auto& b) { b.set_save("P1"), b.set_list(); }), "[PROFILE]LISTALL\r\n"},
-        {"profile save", make<build_profile_t>([](auto& b) { b.set_save("Site 4"); }), "[PROFILE]SAVEAS,\"Site 4\"\r\n"},
-        {"profile query", make<build_profile_t>([](auto&) {}), "[PROFILE]\r\n"},
-        {"alt sat on", make<build_starfire_alt_sat_t>([](auto& b) { b.set_on(643); }), "[STARFIREALTSAT]ON,643\r\n"},
-        {"alt sat off", make<build_starfire_alt_sat_t>([](auto& b) { b.set_on(643), b.set_off(); }), "[STARFIREALTSAT]OFF\r\n"},
-        {"serial mode", make<build_serial_mode_t>([](auto& b) { b.set_mode("RS422"); }), "[SERIALMODE]RS422\r\n"},
-        {"chkdsk", make<build_chkdsk_t>([](auto& b) { b.set_device("A:"), b.set_cmd(build_chkdsk_t::cmd_create); }),
+        {"profile list", make_text<build_profile_t>([](auto& b) { b.set_save("P1"), b.set_list(); }), "[PROFILE]LISTALL\r\n"},
+        {"profile save", make_text<build_profile_t>([](auto& b) { b.set_save("Site 4"); }), "[PROFILE]SAVEAS,\"Site 4\"\r\n"},
+        {"profile query", make_text<build_profile_t>([](auto&) {}), "[PROFILE]\r\n"},
+        {"alt sat on", make_text<build_starfire_alt_sat_t>([](auto& b) { b.set_on(643); }), "[STARFIREALTSAT]ON,643\r\n"},
+        {"alt sat off", make_text<build_starfire_alt_sat_t>([](auto& b) { b.set_on(643), b.set_off(); }), "[STARFIREALTSAT]OFF\r\n"},
+        {"serial mode", make_text<build_serial_mode_t>([](auto& b) { b.set_mode("RS422"); }), "[SERIALMODE]RS422\r\n"},
+        {"chkdsk", make_text<build_chkdsk_t>([](auto& b) { b.set_device("A:"), b.set_cmd(build_chkdsk_t::cmd_create); }),
          "[CHKDSK]A:,CREATE\r\n"},
-        {"chkdsk device", make<build_chkdsk_t>([](auto& b) { b.set_device("B:"); }), "[CHKDSK]B:\r\n"},
-        {"logfile", make<build_logfile_t>([](auto& b) { b.set_device("B:"), b.set_cmd(build_logfile_t::cmd_force_start); }),
+        {"chkdsk device", make_text<build_chkdsk_t>([](auto& b) { b.set_device("B:"); }), "[CHKDSK]B:\r\n"},
+        {"logfile", make_text<build_logfile_t>([](auto& b) { b.set_device("B:"), b.set_cmd(build_logfile_t::cmd_force_start); }),
          "[LOGFILE]B:,FORCESTART\r\n"},
-        {"fs drive", make<build_fs_drive_t>([](auto& b) { b.set_drive("A:"); }), "[FSDRIVE]A:\r\n"},
-        {"fs format", make<build_fs_format_t>([](auto& b) { b.set_drive("B:"), b.set_format("FAT32"); }),
+        {"fs drive", make_text<build_fs_drive_t>([](auto& b) { b.set_drive("A:"); }), "[FSDRIVE]A:\r\n"},
+        {"fs format", make_text<build_fs_format_t>([](auto& b) { b.set_drive("B:"), b.set_format("FAT32"); }),
          "[FSFORMAT]B:,FAT32\r\n"},
-        {"fs format drive only", make<build_fs_format_t>([](auto& b) { b.set_drive("B:"); }), "[FSFORMAT]B:,\r\n"},
-        {"web pages", make<build_webpages_t>([](auto& b) { b.set_function("FORMAT"); }), "[WEBPAGES]FORMAT\r\n"},
-        {"l1 fallback", make<build_l1_fallback_t>([](auto& b) { b.set_state(true); }), "[L1FALLBACK]ON\r\n"},
-        {"auto start", make<build_logfile_auto_start_t>([](auto& b) { b.set_enabled(false); }), "[LOGFILEAUTOSTART]OFF\r\n"},
-        {"glonass correction query", make<build_glonass_correction_t>([](auto&) {}), "[GLONASSCORRECTION]\r\n"},
-        {"ntrip config empty mount point", make<build_ntrip_config_t>([](auto& b) {
+        {"fs format drive only", make_text<build_fs_format_t>([](auto& b) { b.set_drive("B:"); }), "[FSFORMAT]B:,\r\n"},
+        {"web pages", make_text<build_webpages_t>([](auto& b) { b.set_function("FORMAT"); }), "[WEBPAGES]FORMAT\r\n"},
+        {"l1 fallback", make_text<build_l1_fallback_t>([](auto& b) { b.set_state(true); }), "[L1FALLBACK]ON\r\n"},
+        {"auto start", make_text<build_logfile_auto_start_t>([](auto& b) { b.set_enabled(false); }), "[LOGFILEAUTOSTART]OFF\r\n"},
+        {"glonass correction query", make_text<build_glonass_correction_t>([](auto&) {}), "[GLONASSCORRECTION]\r\n"},
+        {"ntrip config empty mount point", make_text<build_ntrip_config_t>([](auto& b) {
              b.set_host("caster"), b.set_port(2101), b.set_mount_point(""), b.set_username("u"), b.set_password("p");
              b.set_gga_required(true), b.set_auto_connect("OFF"), b.set_device("ETH"), b.set_authentication("BASIC");
          }),
          "[NTRIPCONFIG]\"caster\",2101,\"\",\"u\",\"p\",ON,OFF,ETH,BASIC\r\n"},
-        {"self survey in lower case", make<build_self_survey_t>([](auto& b) { b.set_stop(); }), "[SELFSURVEY]stop\r\n"},
-        {"output on event", make<build_output_t>([](auto& b) {
+        {"self survey in lower case", make_text<build_self_survey_t>([](auto& b) { b.set_stop(); }), "[SELFSURVEY]stop\r\n"},
+        {"output on event", make_text<build_output_t>([](auto& b) {
              b.set_msg("NMEAGGA"), b.set_method("ONEVENT"), b.set_port("FH1");
          }),
          "[OUTPUT]NMEAGGA,ONEVENT,,FH1\r\n"},
-        {"version", make<build_version_t>([](auto& b) { b.set_component("BLUETOOTH"); }), "[VERSION]BLUETOOTH\r\n"},
-        {"ping", make<build_ping_t>([](auto&) {}), "[PING]\r\n"},
+        {"version", make_text<build_version_t>([](auto& b) { b.set_component("BLUETOOTH"); }), "[VERSION]BLUETOOTH\r\n"},
+        {"ping", make_text<build_ping_t>([](auto&) {}), "[PING]\r\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.make(), c.frame) << c.what;

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "dalrek/messages.h"
 #include "chunked_scan.h"
 #include "fixtures.h"
@@ -81,12 +79,7 @@ TEST(DalrekFrame, DecodesAgainstTheFamilyTable)
     }
 }
 
-struct seen_t {
-    unsigned type;
-    std::string text;
-    bool operator==(const seen_t& o) const { return type == o.type && text == o.text; }
-};
-std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.type << ":" << s.text; }
+using rxp_tests::seen_t;
 
 // Feeds the stream in chunks; unconsumed bytes stay in front of the next one.
 std::vector<seen_t> scan(const bytes& stream, std::size_t chunk, msgScanner_t& s)
@@ -163,24 +156,11 @@ TEST(DalrekScanner, SourceTableModeAndReset)
 
 TEST(DalrekScanner, RandomAndMutatedInputStaysInBounds)
 {
-    std::mt19937 rng(1412);
-    const bytes base = mixed_stream();
-    const std::string special = "[]$*\r\n,\"";
-    for (int round = 0; round < 3000; ++round) {
-        bytes b = base;
-        if (round % 3 == 0) {
-            b.resize(rng() % 600);
-            for (auto& c : b)
-                c = static_cast<unsigned char>(round % 2 ? rng() : special[rng() % special.size()]);
-        } else {
-            for (unsigned e = 0; e < 1 + rng() % 8 && !b.empty(); ++e)
-                b[rng() % b.size()] = static_cast<unsigned char>(special[rng() % special.size()]);
-        }
+    rxp_tests::scan_random_inputs(mixed_stream(), 1412, 3000, [](const bytes& input, std::size_t chunk, unsigned max_bin) {
         msgScanner_t s;
-        s.setMaxBinaryLen(round % 2 ? 0 : 256);
-        bytes exact(b);   // sized exactly: a read past it shows under the sanitizer
-        scan(exact, 1 + rng() % 97, s);
-    }
+        s.setMaxBinaryLen(max_bin);
+        scan(input, chunk, s);
+    });
 }
 
 } // namespace

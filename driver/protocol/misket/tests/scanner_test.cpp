@@ -13,12 +13,7 @@ using fixtures::bytes;
 
 namespace {
 
-struct seen_t {
-    unsigned type;
-    std::string text;
-    bool operator==(const seen_t& o) const { return type == o.type && text == o.text; }
-};
-std::ostream& operator<<(std::ostream& os, const seen_t& s) { return os << s.type << ":" << s.text; }
+using rxp_tests::seen_t;
 
 // Feeds a stream the way the driver does: unconsumed bytes stay in front of
 // the next chunk. Garbage (type 0) is not a message and is left out.

@@ -15,6 +15,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -130,6 +131,26 @@ QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M&
     if (!(a == b))
         return QString::fromStdString("sent " + describe(a) + " expected " + describe(b));
     return QString();
+}
+
+// One row of an operations test: a call on the proxy and the check of what
+// it sent.
+template <class Dev>
+struct sentOp_t {
+    const char* name;
+    std::function<void(Dev*)> call;
+    std::function<QString(vorn_common_qt::testSeam_t&)> check;
+};
+
+// The check that the one message sent is M as fill leaves a default one.
+template <typename M>
+std::function<QString(vorn_common_qt::testSeam_t&)> expectSent(unsigned portId, std::function<void(M&)> fill)
+{
+    return [portId, fill](vorn_common_qt::testSeam_t& seam) {
+        M m;
+        fill(m);
+        return sentMismatch(seam, portId, m);
+    };
 }
 
 #endif

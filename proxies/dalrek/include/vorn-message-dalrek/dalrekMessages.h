@@ -10,6 +10,7 @@
 #include "vorn-message-dalrek/dalrekRecords.h"
 
 #include "vorn-proxy-common/deviceMessage.h"
+#include "vorn-proxy-common/familyMessages.h"
 #include "vorn-proxy-common/familyRecordFields.h"
 
 #include <QList>
@@ -41,67 +42,29 @@ template <class V, class R> void time(V& v, R& r)
 DEVICE_ONE_FIELD_MSG(dalrekQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
 DEVICE_ONE_FIELD_MSG(dalrekActivePortMsg_t, 2, dalrekPort_t, port, {});
 
-DEVICE_MSG(dalrekFirmwareVersionMsg_t, 3) { v.f(m.component); v.f(m.version); }
-std::string component;
-std::string version;
-};
+using dalrekFirmwareVersionMsg_t = firmwareVersionMsgOf<3, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekRestartMsg_t, 4)
-{
-    v.f(m.cold);
-    if (m.cold)
-        v.f(m.useBuiltinAlmanac);
-}
-bool cold = false;
-bool useBuiltinAlmanac = false;
-};
+using dalrekRestartMsg_t = restartMsgOf<4, dalrekEnums_t>;
 
-// action: 0 halt, 1 reboot; delay in seconds.
-DEVICE_MSG(dalrekShutdownMsg_t, 5) { v.f(m.action); v.f(m.delay); }
-std::uint8_t action = 0;
-std::uint32_t delay = 0;
-};
+using dalrekShutdownMsg_t = shutdownMsgOf<5, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekElevationMaskMsg_t, 6, double, mask, = 0);
 DEVICE_ONE_FIELD_MSG(dalrekPdopLimitMsg_t, 7, double, limit, = 0);
 DEVICE_ONE_FIELD_MSG(dalrekSolidEarthTideMsg_t, 8, bool, use, = false);
 DEVICE_ONE_FIELD_MSG(dalrekL1FallbackMsg_t, 9, bool, enabled, = false);
 
-DEVICE_MSG(dalrekAntennaAlignmentMsg_t, 10)
-{
-    v.f(m.mode);
-    if (m.mode == dalrekAlignmentUser)
-        v.f(m.userAngle);
-}
-dalrekAntennaAlignmentMode_t mode{};
-float userAngle = 0;
-};
+using dalrekAntennaAlignmentMsg_t = antennaAlignmentMsgOf<10, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekAntennaHeightMsg_t, 11, dalrekAntennaHeight_t, height, antennaHeight);
 DALREK_RECORD_MSG(dalrekAntennaInfoMsg_t, 12, dalrekAntennaInfo_t, info, antennaInfo);
 DEVICE_ONE_FIELD_MSG(dalrekAntennaListMsg_t, 13, std::string, name, );
 DEVICE_EMPTY_MSG(dalrekAntennaListStartMsg_t, 14);
 
-DEVICE_MSG(dalrekAntennaRemoteMsg_t, 15) { v.f(m.remote.useAuto); v.f(m.remote.name); }
-dalrekAntennaRemote_t remote;
-};
+using dalrekAntennaRemoteMsg_t = antennaRemoteMsgOf<15, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekCorrectionEnableMsg_t, 16)
-{
-    v.f(m.type);
-    v.f(m.enabled);
-    if (m.type == dalrekCorrectionStarfire)
-        v.f(m.starfireSource);
-}
-dalrekCorrectionType_t type{};
-bool enabled = false;
-dalrekStarfireSource_t starfireSource{};
-};
+using dalrekCorrectionEnableMsg_t = correctionEnableMsgOf<16, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekCorrectionMaxAgeMsg_t, 17) { v.f(m.type); v.f(m.maxAge); }
-dalrekCorrectionType_t type{};
-std::uint32_t maxAge = 0;
-};
+using dalrekCorrectionMaxAgeMsg_t = correctionMaxAgeMsgOf<17, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekVerticalModeMsg_t, 18, dalrekVerticalConfig_t, config, verticalConfig);
 DALREK_RECORD_MSG(dalrekDynamicsMsg_t, 19, dalrekDynamicConfig_t, config, dynamicConfig);
@@ -116,32 +79,12 @@ DEVICE_ONE_FIELD_MSG(dalrekMbrtkExtrapolateMsg_t, 27, bool, enabled, = false);
 DALREK_RECORD_MSG(dalrekMbrtkFixBaselineMsg_t, 28, dalrekMbrtkFixBaseline_t, config, mbrtkFixBaseline);
 DALREK_RECORD_MSG(dalrekMbrtkInclineMsg_t, 29, dalrekMbrtkIncline_t, config, mbrtkIncline);
 
-DEVICE_MSG(dalrekSerialPortConfigMsg_t, 30) { v.f(m.port); dalrek_fields::serialPortConfig(v, m.config); }
-dalrekPort_t port{};
-dalrekSerialPortConfig_t config;
-};
+using dalrekSerialPortConfigMsg_t = serialPortConfigMsgOf<30, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrek1ppsConfigMsg_t, 31, dalrekPpsConfig_t, config, ppsConfig);
 
-// One output of a port; the interval travels with the interval method only,
-// and a decoded output of another method has interval 0.
-struct dalrekOutputEntry_t {
-    std::string message;
-    dalrekMessageOutput_t output;
-};
-DEVICE_MSG(dalrekOutputMsg_t, 32)
-{
-    v.f(m.port);
-    v.list(m.outputs, 2, [](auto& w, auto& r) {
-        w.f(r.output.method);
-        w.f(r.message);
-        if (r.output.method == dalrekOutputInterval)
-            w.f(r.output.interval);
-    });
-}
-dalrekPort_t port{};
-QList<dalrekOutputEntry_t> outputs;
-};
+using dalrekOutputEntry_t = outputEntryOf<dalrekEnums_t>;
+using dalrekOutputMsg_t = outputMsgOf<32, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekOutputOffMsg_t, 33, dalrekPort_t, port, {});
 DALREK_RECORD_MSG(dalrekDiffModeMsg_t, 34, dalrekDiffConfig_t, config, diffConfig);
@@ -151,35 +94,13 @@ DALREK_RECORD_MSG(dalrekBasePositionMsg_t, 36, dalrekBasePosition_t, position, p
 DEVICE_ONE_FIELD_MSG(dalrekSelfSurveyCommandMsg_t, 37, std::uint8_t, command, = 0);
 DALREK_RECORD_MSG(dalrekSelfSurveyStatusMsg_t, 38, dalrekSelfSurveyStatus_t, status, selfSurveyStatus);
 
-DEVICE_MSG(dalrekCorrSatListMsg_t, 39) { v.list(m.sats, 1, [](auto& w, auto& r) { dalrek_fields::correctionSat(w, r); }); }
-QList<dalrekCorrSat_t> sats;
-};
+using dalrekCorrSatListMsg_t = correctionSatListMsgOf<39, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekCorrSatStatsMsg_t, 40, dalrekCorrSatStats_t, stats, corrSatStats);
 
-DEVICE_MSG(dalrekCorrSatSelectMsg_t, 41)
-{
-    v.f(m.manual);
-    if (m.manual)
-        v.f(m.satId);
-}
-bool manual = false;
-int satId = 0;
-};
+using dalrekCorrSatSelectMsg_t = correctionSatSelectMsgOf<41, dalrekEnums_t>;
 
-// action: 0 define, 1 delete.
-DEVICE_MSG(dalrekUserDefinedSatMsg_t, 42)
-{
-    v.f(m.action);
-    if (m.action == 0) {
-        v.f(m.satId);
-        v.f(m.frequency);
-    }
-}
-std::uint8_t action = 0;
-int satId = 0;
-float frequency = 0;
-};
+using dalrekUserDefinedSatMsg_t = userDefinedSatMsgOf<42, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, 43, dalrekNetPriority_t, priority, {});
 
@@ -195,28 +116,15 @@ std::uint8_t command = 0;
 std::string name;
 };
 
-DEVICE_MSG(dalrekProfileListMsg_t, 45) { v.f(m.name); v.f(m.timestamp); }
-std::string name;
-std::uint32_t timestamp = 0;
-};
+using dalrekProfileListMsg_t = profileListMsgOf<45, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekProfileDumpMsg_t, 46) { v.f(m.path); v.f(m.success); v.f(m.description); }
-std::string path;
-bool success = false;
-std::string description;
-};
+using dalrekProfileDumpMsg_t = profileDumpMsgOf<46, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekGeoidalModelMsg_t, 47, dalrekGeoidalModel_t, model, {});
 
-DEVICE_MSG(dalrekGgaModeMsg_t, 48) { v.f(m.mode); v.f(m.quality); }
-dalrekGgaMode_t mode{};
-ggaQuality_t quality{};
-};
+using dalrekGgaModeMsg_t = ggaModeMsgOf<48, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekProductInfoMsg_t, 49) { v.f(m.model); v.f(m.serial); }
-std::string model;
-std::string serial;
-};
+using dalrekProductInfoMsg_t = productInfoMsgOf<49, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekUsbModeMsg_t, 57, dalrekUsbMode_t, mode, {});
 
@@ -252,74 +160,35 @@ DEVICE_ONE_FIELD_MSG(dalrekLogAutoStartMsg_t, 63, bool, enabled, = false);
 DEVICE_ONE_FIELD_MSG(dalrekSerialModeMsg_t, 64, bool, rs232, = false);
 DEVICE_ONE_FIELD_MSG(dalrekMonitorRateMsg_t, 65, std::uint8_t, rate, = 0);
 
-DEVICE_MSG(dalrekFirmwareUpdateMsg_t, 66)
-{
-    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.index); w.f(r.component); w.f(r.file); });
-    v.f(m.path);
-}
-QList<dalrekFirmwareUpdateComponent_t> components;
-std::string path;
-};
+using dalrekFirmwareUpdateMsg_t = firmwareUpdateMsgOf<66, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekFirmwareUpdateProgressMsg_t, 67)
-{
-    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.component); w.f(r.status); });
-}
-QList<dalrekFirmwareUpdateProgress_t> components;
-};
+using dalrekFirmwareUpdateProgressMsg_t = firmwareUpdateProgressMsgOf<67, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekSetPositionMsg_t, 68, dalrekPosition_t, position, position);
 DALREK_RECORD_MSG(dalrekSetTimeMsg_t, 69, dalrekTime_t, time, time);
 
-// Entries keep their wire order.
-struct dalrekMeasUseEntry_t {
-    std::string name;
-    bool use = false;
-};
-DEVICE_MSG(dalrekMeasUseMsg_t, 70) { v.list(m.measUse, 1, [](auto& w, auto& r) { w.f(r.name); w.f(r.use); }); }
-QList<dalrekMeasUseEntry_t> measUse;
-};
+using dalrekMeasUseEntry_t = measUseEntry_t;
+using dalrekMeasUseMsg_t = measUseMsgOf<70, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekGeofenceMsg_t, 71)
-{
-    v.list(m.entries, 1, [](auto& w, auto& r) { w.f(r.latitude); w.f(r.longitude); w.f(r.radius); });
-}
-QList<dalrekGeofence_t> entries;
-};
+using dalrekGeofenceMsg_t = geofenceMsgOf<71, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekSbasGeofenceMsg_t, 72, bool, enabled, = false);
 
-DEVICE_MSG(dalrekSbasPrnsMsg_t, 73)
-{
-    if constexpr (!std::is_const_v<M>)
-        m.prns.clear();
-    v.f(m.automatic);
-    if (!m.automatic)
-        v.list(m.prns, 1, [](auto& w, auto& p) { w.f(p); });
-}
-bool automatic = false;
-QList<unsigned char> prns;
-};
+using dalrekSbasPrnsMsg_t = sbasPrnsMsgOf<73, dalrekEnums_t>;
 
 DEVICE_MSG(dalrekEthernetConfigMsg_t, 74) { v.f(m.useDhcp); v.f(m.config); }
 bool useDhcp = false;
 ethernetConfig_t config;
 };
 
-DEVICE_MSG(dalrekEthernetVcomMsg_t, 75) { v.f(m.port); dalrek_fields::vcom(v, m.config); }
-dalrekPort_t port{};
-dalrekVcomConfig_t config;
-};
+using dalrekEthernetVcomMsg_t = ethernetVcomMsgOf<75, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekGreetingMsg_t, 76, bool, enabled, = false);
 DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, 77, dalrekNtripConfig_t, config, ntripConfig);
 
 // command: 0 connect, 1 disconnect, 2 current source table, 3 new source
 // table.
-DEVICE_MSG(dalrekNtripCommandMsg_t, 78) { v.f(m.server); v.f(m.command); }
-bool server = false;
-std::uint8_t command = 0;
-};
+using dalrekNtripCommandMsg_t = ntripCommandMsgOf<78, dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekNtripStateMsg_t, 79, dalrekNtripState_t, state, ntripState);
 DEVICE_EMPTY_MSG(dalrekNtripTableStartMsg_t, 80);
@@ -329,9 +198,7 @@ DEVICE_ONE_FIELD_MSG(dalrekBluetoothAddressMsg_t, 83, std::string, address, );
 // 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
 DEVICE_ONE_FIELD_MSG(dalrekBluetoothCommandMsg_t, 84, std::uint8_t, command, = 0);
 
-DEVICE_MSG(dalrekBluetoothPinMsg_t, 85) { v.secret(m.pin); }
-std::string pin;
-};
+using dalrekBluetoothPinMsg_t = bluetoothPinMsgOf<85, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekBluetoothStateMsg_t, 86, bool, enabled, = false);
 DEVICE_ONE_FIELD_MSG(dalrekTalkerIdMsg_t, 87, dalrekTalkerIdMode_t, mode, {});
@@ -347,22 +214,9 @@ DEVICE_MSG(dalrekTrackingModeMsg_t, 91) { v.list(m.modes, 1, [](auto& w, auto& r
 QList<dalrekTrackingModeEntry_t> modes;
 };
 
-DEVICE_MSG(dalrekWrappedCorrOutputMsg_t, 92) { v.f(m.enabled); v.f(m.port); }
-bool enabled = false;
-dalrekPort_t port{};
-};
+using dalrekWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<92, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekNtripAutoConnectMsg_t, 93)
-{
-    if constexpr (!std::is_const_v<M>)
-        m.points.clear();
-    v.f(m.enabled);
-    if (m.enabled)
-        v.list(m.points, 1, [](auto& w, auto& s) { w.f(s); });
-}
-bool enabled = false;
-QList<std::string> points;
-};
+using dalrekNtripAutoConnectMsg_t = ntripAutoConnectMsgOf<93, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekNmeaStandardMsg_t, 94, dalrekNmeaStandard_t, standard, {});
 DEVICE_ONE_FIELD_MSG(dalrekStarfireAlmStatusMsg_t, 95, bool, newAlmanacReady, = false);
@@ -371,21 +225,9 @@ DEVICE_EMPTY_MSG(dalrekUseNewStarfireAlmMsg_t, 97);
 DALREK_RECORD_MSG(dalrekRapidRecoveryMsg_t, 98, dalrekRapidRecoveryConfig_t, config, rapidRecoveryConfig);
 DEVICE_ONE_FIELD_MSG(dalrekWebControlMsg_t, 99, bool, enabled, = false);
 
-// 0 start (with the package path), 1 cancel.
-DEVICE_MSG(dalrekWebUiUploadCmdMsg_t, 100)
-{
-    v.f(m.command);
-    if (m.command == 0)
-        v.f(m.path);
-}
-std::uint8_t command = 0;
-std::string path;
-};
+using dalrekWebUiUploadCmdMsg_t = webUiUploadCmdMsgOf<100, dalrekEnums_t>;
 
-DEVICE_MSG(dalrekWebUiUploadStateMsg_t, 101) { v.f(m.state); v.f(m.description); }
-dalrekWebUiUploadState_t state{};
-std::string description;
-};
+using dalrekWebUiUploadStateMsg_t = webUiUploadStateMsgOf<101, dalrekEnums_t>;
 
 DEVICE_ONE_FIELD_MSG(dalrekWebUiUploadPercentMsg_t, 102, double, percent, = 0);
 DEVICE_ONE_FIELD_MSG(dalrekAutoScheduleDtmMsg_t, 103, bool, enabled, = false);

@@ -39,6 +39,11 @@ struct dalrekEnums_t {
     using geoid = dalrekGeoid_t;
     using navMode = dalrekNavMode_t;
     using navSource = dalrekNavSource_t;
+    using antennaAlignmentMode = dalrekAntennaAlignmentMode_t;
+    using correctionType = dalrekCorrectionType_t;
+    using starfireSource = dalrekStarfireSource_t;
+    using ggaMode = dalrekGgaMode_t;
+    using webUiUploadState = dalrekWebUiUploadState_t;
 };
 
 using dalrekAntennaHeight_t = antennaHeightOf<dalrekEnums_t>;

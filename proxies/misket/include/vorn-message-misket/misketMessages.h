@@ -10,6 +10,7 @@
 #include "vorn-message-misket/misketWire.h"
 
 #include "vorn-proxy-common/deviceMessage.h"
+#include "vorn-proxy-common/familyMessages.h"
 
 #include <QList>
 
@@ -26,15 +27,7 @@ namespace vorn_common_qt {
 MISKET_ONE_FIELD_MSG(misketQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
 MISKET_ONE_FIELD_MSG(misketActivePortMsg_t, 2, misketPort_t, port, {});
 
-MISKET_MSG(misketAntennaAlignmentMsg_t, 3)
-{
-    v.f(m.mode);
-    if (m.mode == misketAntennaAlignmentUser)
-        v.f(m.userAngle);
-}
-misketAntennaAlignmentMode_t mode{};
-float userAngle = 0;
-};
+using misketAntennaAlignmentMsg_t = antennaAlignmentMsgOf<3, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketAntennaDualModeMsg_t, 4, std::string, mode, );
 
@@ -49,9 +42,7 @@ std::array<misketAntennaInfo_t, 2> infos{};
 MISKET_ONE_FIELD_MSG(misketAntennaListMsg_t, 7, std::string, name, );
 MISKET_EMPTY_MSG(misketAntennaListStartMsg_t, 8);
 
-MISKET_MSG(misketAntennaRemoteMsg_t, 9) { v.f(m.remote.useAuto); v.f(m.remote.name); }
-misketAntennaRemote_t remote;
-};
+using misketAntennaRemoteMsg_t = antennaRemoteMsgOf<9, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketAutoScheduleDtmMsg_t, 10, bool, enabled, = false);
 MISKET_EMPTY_MSG(misketBadBaudMsg_t, 11);
@@ -61,46 +52,21 @@ MISKET_ONE_FIELD_MSG(misketBluetoothAddressMsg_t, 14, std::string, address, );
 // 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
 MISKET_ONE_FIELD_MSG(misketBluetoothCommandMsg_t, 15, std::uint8_t, command, = 0);
 
-MISKET_MSG(misketBluetoothPinMsg_t, 16) { v.secret(m.pin); }
-std::string pin;
-};
+using misketBluetoothPinMsg_t = bluetoothPinMsgOf<16, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketBluetoothStateMsg_t, 17, bool, enabled, = false);
 
 MISKET_RECORD_MSG(misketWqlAlmanacInfoMsg_t, 21, misketWqlAlmanacInfo_t, info, wqlAlmanacInfo);
 
-MISKET_MSG(misketCorrectionEnableMsg_t, 22)
-{
-    v.f(m.type);
-    v.f(m.enabled);
-    if (m.type == misketCorrectionRtg)
-        v.f(m.starfireSource);
-}
-misketCorrectionType_t type{};
-bool enabled = false;
-misketStarfireSource_t starfireSource{};
-};
+using misketCorrectionEnableMsg_t = correctionEnableMsgOf<22, misketEnums_t>;
 
-MISKET_MSG(misketCorrectionMaxAgeMsg_t, 23) { v.f(m.type); v.f(m.maxAge); }
-misketCorrectionType_t type{};
-std::uint32_t maxAge = 0;
-};
+using misketCorrectionMaxAgeMsg_t = correctionMaxAgeMsgOf<23, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketCorrectionNetPriorityMsg_t, 24, misketNetPriority_t, priority, {});
 
-MISKET_MSG(misketCorrectionSatListMsg_t, 25) { v.list(m.sats, 1, [](auto& w, auto& r) { misket_fields::correctionSat(w, r); }); }
-QList<misketCorrectionSat_t> sats;
-};
+using misketCorrectionSatListMsg_t = correctionSatListMsgOf<25, misketEnums_t>;
 
-MISKET_MSG(misketCorrectionSatSelectMsg_t, 26)
-{
-    v.f(m.manual);
-    if (m.manual)
-        v.f(m.satId);
-}
-bool manual = false;
-int satId = 0;
-};
+using misketCorrectionSatSelectMsg_t = correctionSatSelectMsgOf<26, misketEnums_t>;
 
 MISKET_MSG(misketCorrectionSatStatsMsg_t, 27)
 {
@@ -123,47 +89,21 @@ bool useDhcp = false;
 ethernetConfig_t config;
 };
 
-MISKET_MSG(misketEthernetVcomMsg_t, 34) { v.f(m.port); misket_fields::vcom(v, m.config); }
-misketPort_t port{};
-misketVcomConfig_t config;
-};
+using misketEthernetVcomMsg_t = ethernetVcomMsgOf<34, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketExtendedNavInfoMsg_t, 35, misketExtendedNavInfo_t, info, extendedNavInfo);
 
-MISKET_MSG(misketFirmwareUpdateProgressMsg_t, 36)
-{
-    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.component); w.f(r.status); });
-}
-QList<misketFirmwareUpdateProgress_t> components;
-};
+using misketFirmwareUpdateProgressMsg_t = firmwareUpdateProgressMsgOf<36, misketEnums_t>;
 
-MISKET_MSG(misketFirmwareUpdateMsg_t, 37)
-{
-    v.list(m.components, 1, [](auto& w, auto& r) { w.f(r.index); w.f(r.component); w.f(r.file); });
-    v.f(m.path);
-}
-QList<misketFirmwareUpdateComponent_t> components;
-std::string path;
-};
+using misketFirmwareUpdateMsg_t = firmwareUpdateMsgOf<37, misketEnums_t>;
 
-MISKET_MSG(misketFirmwareVersionMsg_t, 38) { v.f(m.component); v.f(m.version); }
-std::string component;
-std::string version;
-};
+using misketFirmwareVersionMsg_t = firmwareVersionMsgOf<38, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketGeoidalModelMsg_t, 39, misketGeoidalModel_t, model, {});
 
-MISKET_MSG(misketGeofenceMsg_t, 40)
-{
-    v.list(m.entries, 1, [](auto& w, auto& r) { w.f(r.latitude); w.f(r.longitude); w.f(r.radius); });
-}
-QList<misketGeofence_t> entries;
-};
+using misketGeofenceMsg_t = geofenceMsgOf<40, misketEnums_t>;
 
-MISKET_MSG(misketGgaModeMsg_t, 41) { v.f(m.mode); v.f(m.quality); }
-misketGgaMode_t mode{};
-ggaQuality_t quality{};
-};
+using misketGgaModeMsg_t = ggaModeMsgOf<41, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketGreetingMsg_t, 42, bool, enabled, = false);
 MISKET_ONE_FIELD_MSG(misketMbrtkExtrapolateMsg_t, 46, bool, enabled, = false);
@@ -172,39 +112,19 @@ MISKET_RECORD_MSG(misketMbrtkFixBaselineMsg_t, 47, misketMbrtkFixBaseline_t, con
 
 MISKET_RECORD_MSG(misketMbrtkInclineMsg_t, 48, misketMbrtkIncline_t, config, mbrtkIncline);
 
-// Entries keep their wire order.
-struct misketMeasUseEntry_t {
-    std::string name;
-    bool use = false;
-};
-MISKET_MSG(misketMeasUseMsg_t, 49) { v.list(m.measUse, 1, [](auto& w, auto& r) { w.f(r.name); w.f(r.use); }); }
-QList<misketMeasUseEntry_t> measUse;
-};
+using misketMeasUseEntry_t = measUseEntry_t;
+using misketMeasUseMsg_t = measUseMsgOf<49, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketMonitorRateMsg_t, 50, std::uint8_t, rate, = 0);
 MISKET_ONE_FIELD_MSG(misketNmeaStandardMsg_t, 51, misketNmeaStandard_t, standard, {});
 
-// Known only to this end; the driver does not take it.
-MISKET_MSG(misketNtripAutoConnectMsg_t, 52)
-{
-    if constexpr (!std::is_const_v<M>)
-        m.points.clear();
-    v.f(m.enabled);
-    if (m.enabled)
-        v.list(m.points, 1, [](auto& w, auto& s) { w.f(s); });
-}
-bool enabled = false;
-QList<std::string> points;
-};
+using misketNtripAutoConnectMsg_t = ntripAutoConnectMsgOf<52, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketNtripActivityMsg_t, 53, misketNtripActivity_t, activity, ntripActivity);
 
 // command: 0 connect, 1 disconnect, 2 reconnect, 3 current source table,
 // 4 new source table.
-MISKET_MSG(misketNtripCommandMsg_t, 54) { v.f(m.server); v.f(m.command); }
-bool server = false;
-std::uint8_t command = 0;
-};
+using misketNtripCommandMsg_t = ntripCommandMsgOf<54, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketNtripConfigMsg_t, 55, misketNtripConfig_t, config, ntripConfig);
 
@@ -213,34 +133,15 @@ MISKET_RECORD_MSG(misketNtripStateMsg_t, 56, misketNtripState_t, state, ntripSta
 MISKET_RECORD_MSG(misketNtripStreamMsg_t, 57, misketNtripStream_t, stream, ntripStream);
 MISKET_EMPTY_MSG(misketNtripTableStartMsg_t, 58);
 
-// One output of a port; the interval travels with the interval method only.
-struct misketOutputEntry_t {
-    std::string message;
-    misketMessageOutput_t output;
-};
-MISKET_MSG(misketOutputMsg_t, 59)
-{
-    v.f(m.port);
-    v.list(m.outputs, 2, [](auto& w, auto& r) {
-        w.f(r.output.method);
-        w.f(r.message);
-        if (r.output.method == misketOutputMethodInterval)
-            w.f(r.output.interval);
-    });
-}
-misketPort_t port{};
-QList<misketOutputEntry_t> outputs;
-};
+using misketOutputEntry_t = outputEntryOf<misketEnums_t>;
+using misketOutputMsg_t = outputMsgOf<59, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketOutputOffMsg_t, 60, misketPort_t, port, {});
 MISKET_ONE_FIELD_MSG(misketPdopLimitMsg_t, 61, double, limit, = 0);
 
 MISKET_RECORD_MSG(misketPpsConfigMsg_t, 62, misketPpsConfig_t, config, ppsConfig);
 
-MISKET_MSG(misketProductInfoMsg_t, 63) { v.f(m.model); v.f(m.serial); }
-std::string model;
-std::string serial;
-};
+using misketProductInfoMsg_t = productInfoMsgOf<63, misketEnums_t>;
 
 // action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
 // 5 use.
@@ -254,28 +155,13 @@ std::uint8_t action = 0;
 std::string name;
 };
 
-MISKET_MSG(misketProfileListMsg_t, 65) { v.f(m.name); v.f(m.timestamp); }
-std::string name;
-std::uint32_t timestamp = 0;
-};
+using misketProfileListMsg_t = profileListMsgOf<65, misketEnums_t>;
 
-MISKET_MSG(misketProfileDumpMsg_t, 66) { v.f(m.path); v.f(m.success); v.f(m.description); }
-std::string path;
-bool success = false;
-std::string description;
-};
+using misketProfileDumpMsg_t = profileDumpMsgOf<66, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketRapidRecoveryMsg_t, 67, misketRapidRecoveryConfig_t, config, rapidRecoveryConfig);
 
-MISKET_MSG(misketRestartMsg_t, 68)
-{
-    v.f(m.cold);
-    if (m.cold)
-        v.f(m.useBuiltinAlmanac);
-}
-bool cold = false;
-bool useBuiltinAlmanac = false;
-};
+using misketRestartMsg_t = restartMsgOf<68, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketRtcmVersionMsg_t, 69, misketRtcmVersion_t, version, {});
 MISKET_ONE_FIELD_MSG(misketRtgUseModeMsg_t, 70, misketRtgUseMode_t, mode, {});
@@ -290,17 +176,7 @@ MISKET_ONE_FIELD_MSG(misketRtkMultipathMsg_t, 76, misketMultipathMode_t, mode, {
 MISKET_ONE_FIELD_MSG(misketRtkXMsg_t, 77, bool, enabled, = false);
 MISKET_ONE_FIELD_MSG(misketSbasGeofenceMsg_t, 78, bool, enabled, = false);
 
-MISKET_MSG(misketSbasPrnsMsg_t, 79)
-{
-    if constexpr (!std::is_const_v<M>)
-        m.prns.clear();
-    v.f(m.automatic);
-    if (!m.automatic)
-        v.list(m.prns, 1, [](auto& w, auto& p) { w.f(p); });
-}
-bool automatic = false;
-QList<unsigned char> prns;
-};
+using misketSbasPrnsMsg_t = sbasPrnsMsgOf<79, misketEnums_t>;
 
 // 0 start, 1 stop.
 MISKET_ONE_FIELD_MSG(misketSelfSurveyCommandMsg_t, 80, std::uint8_t, command, = 0);
@@ -313,20 +189,13 @@ misketPort_t port{};
 bool rs232 = false;
 };
 
-MISKET_MSG(misketSerialPortConfigMsg_t, 83) { v.f(m.port); misket_fields::serialPortConfig(v, m.config); }
-misketPort_t port{};
-misketSerialPortConfig_t config;
-};
+using misketSerialPortConfigMsg_t = serialPortConfigMsgOf<83, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketStarfireAlmStatusMsg_t, 84, bool, newAlmanacReady, = false);
 
 MISKET_RECORD_MSG(misketStarfireAlmSwitchModeMsg_t, 85, misketStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
 
-// action: 0 halt, 1 reboot; delay in seconds.
-MISKET_MSG(misketShutdownMsg_t, 86) { v.f(m.action); v.f(m.delay); }
-std::uint8_t action = 0;
-std::uint32_t delay = 0;
-};
+using misketShutdownMsg_t = shutdownMsgOf<86, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketSolidEarthTideMsg_t, 88, bool, use, = false);
 MISKET_ONE_FIELD_MSG(misketTalkerIdMsg_t, 89, misketTalkerIdMode_t, mode, {});
@@ -338,39 +207,15 @@ std::array<misketPortTxRxInfo_t, misketPortCount> infos{};
 MISKET_ONE_FIELD_MSG(misketUsbModeMsg_t, 91, misketUsbMode_t, mode, {});
 MISKET_EMPTY_MSG(misketUseNewStarfireAlmMsg_t, 92);
 
-// action: 0 define, 1 delete.
-MISKET_MSG(misketUserDefinedSatMsg_t, 93)
-{
-    v.f(m.action);
-    if (m.action == 0) {
-        v.f(m.satId);
-        v.f(m.frequency);
-    }
-}
-std::uint8_t action = 0;
-int satId = 0;
-float frequency = 0;
-};
+using misketUserDefinedSatMsg_t = userDefinedSatMsgOf<93, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketVerticalModeMsg_t, 94, misketVerticalConfig_t, config, verticalConfig);
 
 MISKET_ONE_FIELD_MSG(misketWebControlMsg_t, 95, bool, enabled, = false);
 
-// 0 start (with the package path), 1 cancel.
-MISKET_MSG(misketWebUiUploadCmdMsg_t, 96)
-{
-    v.f(m.command);
-    if (m.command == 0)
-        v.f(m.path);
-}
-std::uint8_t command = 0;
-std::string path;
-};
+using misketWebUiUploadCmdMsg_t = webUiUploadCmdMsgOf<96, misketEnums_t>;
 
-MISKET_MSG(misketWebUiUploadStateMsg_t, 97) { v.f(m.state); v.f(m.description); }
-misketWebUiUploadState_t state{};
-std::string description;
-};
+using misketWebUiUploadStateMsg_t = webUiUploadStateMsgOf<97, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketWebUiUploadPercentMsg_t, 98, double, percent, = 0);
 
@@ -418,10 +263,7 @@ std::string passkey;
 
 MISKET_ONE_FIELD_MSG(misketWiFiVersionMsg_t, 105, std::string, version, );
 
-MISKET_MSG(misketWrappedCorrOutputMsg_t, 106) { v.f(m.enabled); v.f(m.port); }
-bool enabled = false;
-misketPort_t port{};
-};
+using misketWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<106, misketEnums_t>;
 
 #undef MISKET_MSG
 #undef MISKET_EMPTY_MSG

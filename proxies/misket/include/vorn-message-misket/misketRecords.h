@@ -40,6 +40,11 @@ struct misketEnums_t {
     using geoid = misketGeoid_t;
     using navMode = misketNavMode_t;
     using navSource = misketNavSource_t;
+    using antennaAlignmentMode = misketAntennaAlignmentMode_t;
+    using correctionType = misketCorrectionType_t;
+    using starfireSource = misketStarfireSource_t;
+    using ggaMode = misketGgaMode_t;
+    using webUiUploadState = misketWebUiUploadState_t;
 };
 
 using misketAntennaHeight_t = antennaHeightOf<misketEnums_t>;

@@ -73,6 +73,20 @@ protected:
         return false;
     }
 
+    // Whether an update can run over the receiver port `port`: its serial and
+    // USB ports (up to `direct_last`), and its Ethernet ports (`eth_first`
+    // to `eth_last`) when the PC's side is a TCP Connect link.
+    bool port_allows_update(unsigned port, unsigned direct_last, unsigned eth_first, unsigned eth_last)
+    {
+        if (port <= direct_last)
+            return true;
+        if (port < eth_first || port > eth_last)
+            return false;
+        vorn::net_port_cfg_t cfg;
+        return dev_.get_parent() && dev_.get_parent()->get_net_port_cfg(dev_.get_port_id(), cfg)
+               && cfg.protocol == vorn::NET_PROTOCOL_TCP_CONNECT;
+    }
+
     // The application asks for an update; `port_ok`: the port can carry one.
     void start_firmware_update(const typename FwTraits::update_msg_t& m, bool port_ok, list_t& out)
     {

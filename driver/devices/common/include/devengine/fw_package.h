@@ -4,7 +4,10 @@
 // The firmware package generations the updater reads, as its traits name
 // them (`using package_t = ...`): the reader, the loader, the component
 // description and type, and the unit in which a component's load advances
-// (the loader's `load` result counts the same unit).
+// (the loader's `load` result counts the same unit), and what the receivers
+// that take the generation need while they load: the baud rate, the 1 s
+// ticks a programming step may go without a reply, and which component
+// types go through the PIO processor's bootloader.
 
 #include "vorn/firmware_package.h"
 #include "vorn/firmware_package_ombrel.h"
@@ -26,12 +29,20 @@ struct package_of_t {
 struct quintar_package_t : package_of_t<quintar_firmware_component_t, quintar_fw_comp_info_t, quintar_fw_scan_t,
                                         quintar_fw_comp_loader_t, QUINTAR_FW_ALL> {
     static std::uint64_t weight(const info_t& i) { return i.size; }
+    static constexpr unsigned loading_baud = 115200;
+    static constexpr unsigned prog_timeout_ticks = 45;
+    // PIOBOOT1, PIOBOOT2 and PIOAPP
+    static bool is_pio(unsigned type) { return type >= 4 && type <= 6; }
 };
 
 // The older packages of the dalrek receivers: progress by data records.
 struct ombrel_package_t : package_of_t<ombrel_fw_component_t, ombrel_fw_comp_info_t, ombrel_fw_scan_t,
                                        ombrel_fw_comp_loader_t, OMBREL_FW_PIOAPP> {
     static std::uint64_t weight(const info_t& i) { return i.records; }
+    static constexpr unsigned loading_baud = 57600;
+    static constexpr unsigned prog_timeout_ticks = 15;
+    // PIOBOOT and PIOAPP
+    static bool is_pio(unsigned type) { return type == 3 || type == 4; }
 };
 
 } // namespace devengine::fwu

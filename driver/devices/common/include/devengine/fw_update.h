@@ -35,6 +35,17 @@
 
 namespace devengine::fwu {
 
+// The BOOTLOADA hand-over the maker's receivers take: a ping that has the
+// running firmware start the second bootloader over the serial port. View is
+// the family's BOOTLOADA view (its words).
+template <class View, class Builder>
+void serial_boot2_handover(Builder& b)
+{
+    b.set_command(View::command_ping);
+    b.set_target(View::target_boot2);
+    b.set_action(View::action_loadserialboot2);
+}
+
 // The updater's view of the device whose port it updates.
 template <class List>
 class client_t {

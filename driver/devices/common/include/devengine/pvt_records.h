@@ -16,6 +16,7 @@
 #include "vorn/data_sat.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -70,8 +71,9 @@ bool pvt_position(Dev& d, const View& v, const pvt_context_t& c, List& out, Vali
     return true;
 }
 
-template <class Traits, class View, class Csv, class List>
-void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[4], Csv& csv, List& out)
+// `used`: one used-in-solution flag per row of the family's sat-use table.
+template <class Traits, class View, class Csv, class List, std::size_t N>
+void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[N], Csv& csv, List& out)
 {
     const double t = c.t;
     auto stamp = [&](vorn::data_msg_t* r) {

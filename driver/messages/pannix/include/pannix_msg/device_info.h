@@ -21,17 +21,8 @@ public:
     // The single instance, built when the library loads.
     static const PNX_DEVICE_INFO& instance();
 
-    // Alarm indexes the driver raises: navigation failure code c gives alarm
-    // c - 2 (codes 2 to 10); then the firmware-update, Iridium and port-load
-    // alarms (the family's shared table).
-    enum alarm_t : unsigned {
-        alarm_nav_first = PNX_FAMILY_DATA::alarm_nav_first,
-        alarm_nav_last = PNX_FAMILY_DATA::alarm_nav_last,
-        alarm_firmware_update = PNX_FAMILY_DATA::alarm_firmware_update,
-        alarm_iridium_imei_missing = PNX_FAMILY_DATA::alarm_iridium_imei_missing,
-        alarm_com1_load = PNX_FAMILY_DATA::alarm_com1_load,
-        alarm_com4_load = PNX_FAMILY_DATA::alarm_com4_load,
-    };
+    // The alarm numbers the driver raises are those of the family data
+    // (PNX_FAMILY_DATA::alarm_com1_load and the others).
 
 private:
     PNX_DEVICE_INFO();

@@ -5,7 +5,7 @@
 // vorn::pannix_<name>_t (vorn::torvel_<name>_t in the torvel build), each
 // the family-independent message template instantiated with the family's
 // identifiers and ports. Code written once for both sets can name the
-// classes vorn::pnx::<name>_t.
+// classes vorn::pnx_msg::<name>_t.
 
 #include "pannix_msg/own_messages.h"
 #include "pannix_msg/types.h"
@@ -24,7 +24,7 @@ namespace vorn {
 PNX_MSG_LIST(PNX_ALIAS)
 #undef PNX_ALIAS
 
-namespace pnx {
+namespace pnx_msg {
 using family_t = PNX_N(family_t);
 using type_t = PNX_N(type_t);
 using port_t = PNX_N(port_t);
@@ -32,7 +32,7 @@ using corr_t = PNX_N(corr_t);
 #define PNX_ALIAS(name, id) using name##_t = PNX_N(name##_t);
 PNX_MSG_LIST(PNX_ALIAS)
 #undef PNX_ALIAS
-} // namespace pnx
+} // namespace pnx_msg
 
 // The one-byte codec of the set's shared enumerations on the core's coders.
 DEVMSG_DECLARE_ONE_BYTE_CODEC(PNX_N(port_t))

@@ -92,12 +92,12 @@ struct PNX_N(family_t) {
     // corrections-age scaling.
     static constexpr bool ext_nav_has_rapid_recovery = false;
     static constexpr bool gga_has_scaling = true;
-    static constexpr unsigned serial_default_baud = 115200;
-    static constexpr std::size_t max_sbas_prns = 4;
-    static constexpr bool survey_reports_remaining = false;
-    static constexpr bool eth_config_has_source = true;
-    using fw_component_t = quintar_firmware_component_t;
+    // The misket values of the remaining template settings.
     using key_names = devmsg::keys::default_key_names;
+    using fw_component_t = quintar_firmware_component_t;
+    static constexpr bool eth_config_has_source = true, survey_reports_remaining = false;
+    static constexpr std::size_t max_sbas_prns = 4;
+    static constexpr unsigned serial_default_baud = 115200;
     // Profile commands (the misket ones); the name travels with delete, save
     // as and use.
     struct profile_cmds {

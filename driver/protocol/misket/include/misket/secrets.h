@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "rxp/secrets.h"
+
 namespace misket {
 
-inline const std::string mask_text{"********"};
+using rxp::mask_text;
 
 // Replaces, in every text frame of `bytes` that carries one, the secret
 // field with mask_text. Other bytes (binary frames, NMEA, partial lines)

@@ -1,12 +1,11 @@
 #ifndef PANNIX_FAMILY_FAMILY_DATA_H
 #define PANNIX_FAMILY_FAMILY_DATA_H
 
-// The pannix and torvel families as both halves describe them: the device
-// server's device information and the application's read these tables and
-// nothing else, so an alarm number a driver raises names the same text in
-// the application's alarms dialog. Torvel is pannix under its own type word
-// and display name. Header-only, no dependencies beyond the misket tables
-// whose serial choices these families share.
+// Tables of the pannix and torvel families that the driver's device
+// information and the application's both read, and nothing else: one alarm
+// table for both halves, so that an alarm a driver raises by number shows its
+// own text in the application. Torvel is pannix under its own type word and
+// display name. Header-only; the serial choices are the misket family's.
 
 #include <cstddef>
 
@@ -14,6 +13,29 @@
 #include "misket_family/family_data.h"
 
 namespace pannix_family {
+
+using alarm_t = devmsg::family_alarm_t;
+
+// The alarms by the number the driver raises them with. The navigation
+// alarms (failure code c raises c - 2) and the COM1 to COM4 load alarms have
+// misket's numbers; 11 and 12 are the family's own.
+using misket_family::alarm_com1_load;
+using misket_family::alarm_com4_load;
+using misket_family::alarm_nav_first;
+using misket_family::alarm_nav_last;
+constexpr unsigned alarm_firmware_update = 11;
+constexpr unsigned alarm_iridium_imei_missing = 12;
+
+constexpr alarm_t alarms[] = {
+    DEVMSG_NAV_ALARM_ROWS,
+    {alarm_firmware_update, true, "Firmware update mode"},
+    {alarm_iridium_imei_missing, true, "No Iridium antenna connection - IMEI missing"},
+    DEVMSG_PORT_LOAD_ALARM(alarm_com1_load, "COM1"),
+    DEVMSG_PORT_LOAD_ALARM(14, "COM2"),
+    DEVMSG_PORT_LOAD_ALARM(15, "COM3"),
+    DEVMSG_PORT_LOAD_ALARM(alarm_com4_load, "COM4"),
+};
+static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
 // The type word (what the device server loads, and the plug-in word of the
 // application's proxy) and the display name.
@@ -23,29 +45,6 @@ constexpr const char* display_name = "Pannix";
 // Navigation-mode names by mode code ("LEO" where misket has "W2-SF1").
 constexpr const char* nav_mode_names[] = {"--",     "None",   "DGPS",   "SBAS",   "W1-SF1", "LEO",    "W1-SF2",
                                           "W2-SF2", "W3-SF1", "W3-SF2", "W3-SF3", "RTK-X",  "RTK-F",  "RTK-I"};
-
-using alarm_t = devmsg::family_alarm_t;
-
-// The alarms by the number the driver raises them with; the navigation and
-// port-load numbers are misket's. Navigation failure code c raises alarm
-// c - 2 (codes 2 to 10).
-constexpr unsigned alarm_nav_first = 0;
-constexpr unsigned alarm_nav_last = 8;
-constexpr unsigned alarm_firmware_update = 11;
-constexpr unsigned alarm_iridium_imei_missing = 12;
-constexpr unsigned alarm_com1_load = 13;  // COM1 to COM4: 13 to 16, above 80 % load
-constexpr unsigned alarm_com4_load = 16;
-
-constexpr alarm_t alarms[] = {
-    DEVMSG_NAV_ALARM_ROWS,
-    {alarm_firmware_update, true, "Firmware update mode"},
-    {alarm_iridium_imei_missing, true, "No Iridium antenna connection - IMEI missing"},
-    DEVMSG_PORT_LOAD_ALARM(13, "COM1"),
-    DEVMSG_PORT_LOAD_ALARM(14, "COM2"),
-    DEVMSG_PORT_LOAD_ALARM(15, "COM3"),
-    DEVMSG_PORT_LOAD_ALARM(alarm_com4_load, "COM4"),
-};
-static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
 // Capability word.
 constexpr int capabilities = 0xBF0BE;

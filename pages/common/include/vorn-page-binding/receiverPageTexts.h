@@ -1,0 +1,70 @@
+#ifndef VORN_PAGE_BINDING_RECEIVERPAGETEXTS_H
+#define VORN_PAGE_BINDING_RECEIVERPAGETEXTS_H
+
+// The ranges and texts the receiver families' pages share: a family's
+// table derives from this struct and adds or hides what is its own.
+
+#include "vorn-page-binding/submitSteps.h"
+
+namespace vorn_common_qt_gui {
+
+struct receiverPageTexts_t {
+    static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
+    static constexpr int vertical2dIndex = 2;
+    static constexpr int dynamicUserIndex = 4;
+    static constexpr range_t<unsigned> setupId{0, 255, "Setup ID must be "};
+    static constexpr range_t<double> antennaRadius{-32768.0, 32767.0, "Radius must be "};
+    static constexpr const char* antennaNone = "NONE";
+    static constexpr const char* antennaAuto = "AUTO";
+    static constexpr int antennaTextMaxLength = 31;
+    static constexpr const char* diffModeError = "Differential mode must be chosen";
+    static constexpr const char* basePortError = "Base output port must be chosen";
+    static constexpr const char* baseNameWhat = "Base name";
+    static constexpr int baseNameMaxLength = 64;
+    static constexpr unsigned maxSwitchMinutes = 24 * 60;
+    static constexpr const char* switchTimeError = "Invalid WQL Almanac Auto-switch Time";
+    static constexpr const char* switchHoursError = "Invalid WQL Almanac Auto-switch Hours";
+    static constexpr const char* switchMinutesError = "WQL Almanac Auto-switch Minutes must be 0 - 59";
+    static constexpr const char* switchTotalError = "WQL Almanac Auto-switch Time must be <= 24 hours";
+    static constexpr const char* customIdError = "Custom satellite ID must be a number";
+    static constexpr const char* customFrequencyError = "Custom satellite frequency must be a number";
+    // A Bluetooth PIN holds 1 - 16 characters (Bluetooth's own limit).
+    static constexpr const char* bluetoothPinWhat = "Bluetooth PIN";
+    static constexpr int bluetoothPinMaxLength = 16;
+    static constexpr const char* addressErrors[] = {
+        "IP Address is invalid", "Netmask must be a valid IP address", "Gateway must be a valid IP address",
+        "DNS Server 1 must be a valid IP address", "DNS Server 2 must be a valid IP address"};
+    static constexpr const char* const vcomModeNames[] = {"UDP (Any)", "UDP (Restrict)", "TCP", "TCP (Keep-Alive)"};
+    static constexpr int vcomRestrictedMode = 1;
+    static constexpr const char* vcomModeMissing = "Mode must be chosen";
+    static constexpr const char* vcomAddressError = "Remote Address must be a valid IP address";
+    static constexpr const char* vcomRemotePortError = "Remote Port must be 0 - 65535";
+    static constexpr const char* vcomLocalPortError = "Local Port must be 0 - 65535";
+    static constexpr const char* const navFailureTexts[] = {
+        "Unknown",
+        "Navigation solution available",
+        "Too few measurements for navigation initialization",
+        "Initialization failed",
+        "Navigation initialization completing",
+        "Too few measurements for navigation",
+        "Navigation PDOP too high",
+        "No velocity solution",
+        "Navigation update too large",
+        "Export height/velocity limits exceeded"};
+    // Geoid 0 is no geoid.
+    static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
+    static constexpr const char* firmwareSuccessBoxText = "Firmware update complete.  Press OK to power cycle the receiver";
+    static constexpr const char* firmwareFailureBoxText =
+        "Update of one or more firmware components failed.  Press OK to power cycle the receiver then retry.";
+    static constexpr const char* firmwareDisabledText =
+        "Firmware updates must be performed over the receiver's serial, USB, or TCP interfaces.";
+    static constexpr const char* firmwareRunningText =
+        "Firmware update in progress.  Do not turn off the receiver or unplug the USB device.";
+    static constexpr const char* firmwareDoneText = "Firmware update complete.  Cycle power to the receiver.";
+    static constexpr const char* firmwareFailedText =
+        "Update of one or more firmware components failed.  Cycle power to the receiver and retry.";
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,155 @@
+#ifndef HOBRAK_TEST_SNAPSHOT_GOLDEN_H
+#define HOBRAK_TEST_SNAPSHOT_GOLDEN_H
+
+// A driver's snapshot report against its golden file: the values that change
+// from run to run masked (the "Current Values" cells, pseudo-terminal
+// names), compared line by line so that a difference names its line. With
+// the update variable set, the golden file is rewritten from the run.
+
+#include "e2e_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+inline std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream os;
+    os << in.rdbuf();
+    return os.str();
+}
+
+inline std::string masked_snapshot(std::string html)
+{
+    html = std::regex_replace(html, std::regex("/dev/pts/[0-9]+"), "/dev/pts/N");
+    const std::size_t from = html.find("Current Values</th>");
+    const std::size_t to = html.find("</table>", from);
+    if (from == std::string::npos || to == std::string::npos)
+        return html;
+    static const std::regex value_cell("(<tr><td>[^<]*</td><td>)[^<]*(</td></tr>)");
+    return html.substr(0, from) + std::regex_replace(html.substr(from, to - from), value_cell, "$1#$2")
+           + html.substr(to);
+}
+
+// The frames "[PING]" the receiver was sent: a new one means the link started again.
+inline std::size_t pings(const std::string& received)
+{
+    std::size_t n = 0;
+    for (std::size_t at = received.find("[PING]\r\n"); at != std::string::npos; at = received.find("[PING]\r\n", at + 1))
+        ++n;
+    return n;
+}
+
+// Compares the masked report with the golden file (or rewrites it when the
+// environment variable `update_var` is set).
+inline void expect_golden(const std::string& html, const std::string& golden_path, const char* update_var)
+{
+    const std::string got = masked_snapshot(html);
+    if (std::getenv(update_var)) {
+        std::ofstream(golden_path, std::ios::binary) << got;
+        GTEST_SKIP() << "golden file rewritten: " << golden_path;
+    }
+    const std::string want = read_file(golden_path);
+    ASSERT_FALSE(want.empty()) << golden_path;
+    std::istringstream g(got), w(want);
+    std::string gl, wl;
+    for (unsigned line = 1; std::getline(w, wl); ++line) {
+        ASSERT_TRUE(std::getline(g, gl)) << "the report ends before line " << line;
+        ASSERT_EQ(gl, wl) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(g, gl)) << "the report goes on after the golden file: " << gl;
+}
+
+// The report of a connected receiver: waits for the link and for every
+// setting of `types` to reach the application, asks the server for the
+// report into `path` and reads it back. Should the link start again while
+// it is taken (a loaded machine), the next attempt waits for the settings of
+// the new link; empty when it did so every time.
+template <class Fixture, class Types>
+std::string snapshot_after_settings(Fixture& f, const Types& types, const std::string& path)
+{
+    using namespace vorn_wire;
+    std::string html;
+    for (int attempt = 0; attempt < 3 && html.empty(); ++attempt) {
+        const std::size_t since = attempt == 0 ? 0 : f.client.history().size();
+        auto seen_since = [&](unsigned type) {
+            for (std::size_t i = since; i < f.client.history().size(); ++i) {
+                const auto& fr = f.client.history()[i];
+                if (fr.key.category == cat_device && fr.key.type == type && fr.route == f.port)
+                    return true;
+            }
+            return false;
+        };
+        if (!f.serve_until([&] { return seen_since(2); }, 6 * wait_ms)) {
+            ADD_FAILURE() << "no link\n" << f.server.stderr_text();
+            return {};
+        }
+        const std::size_t pings_before = pings(f.emu.received());
+        for (unsigned type : types)
+            if (!f.serve_until([&] { return seen_since(type); }, 6 * wait_ms)) {
+                ADD_FAILURE() << "setting " << type << " never reached the application\n" << f.server.stderr_text();
+                return {};
+            }
+        const std::size_t from = f.client.history().size();
+        if (!f.client.request(f.port, req_snapshot, snapshot_req_t{path, "Snapshot", true})) {
+            ADD_FAILURE() << "snapshot request";
+            return {};
+        }
+        std::size_t done = 0;
+        const bool finished = f.serve_until(
+            [&] {
+                for (std::size_t i = from; i < f.client.history().size() && !done; ++i)
+                    if (is_event(f.client.history()[i], ev_snapshot_finished))
+                        done = i;
+                return done != 0;
+            },
+            3 * wait_ms);
+        if (!finished) {
+            ADD_FAILURE() << "the snapshot never finished";
+            return {};
+        }
+        const auto fin = payload_from<snapshot_finished_ev_t>(f.client.history()[done].contents);
+        EXPECT_TRUE(fin.ok) << fin.error;
+        EXPECT_EQ(fin.path, path);
+        if (pings(f.emu.received()) == pings_before)
+            html = read_file(path);
+    }
+    EXPECT_FALSE(html.empty()) << "the link started again during every attempt";
+    return html;
+}
+
+// A setting the emulator holds (frame name and body) and the device message
+// type it reaches the application as.
+struct held_setting_t {
+    const char* frame;
+    const char* body;
+    unsigned type;
+};
+
+// The report of a receiver holding `settings`, taken once all of them have
+// reached the application; the server runs at the driver's own periods, so
+// that a loaded machine does not starve the input watchdog into starting the
+// link again while the report is taken.
+template <class Fixture, std::size_t N>
+std::string connected_snapshot(Fixture& f, const held_setting_t (&settings)[N], const std::string& path)
+{
+    std::vector<unsigned> types;
+    for (const auto& s : settings) {
+        f.emu.set(s.frame, s.body);
+        types.push_back(s.type);
+    }
+    f.start({});
+    return snapshot_after_settings(f, types, path);
+}
+
+} // namespace hobrak_test
+
+#endif
