@@ -93,6 +93,25 @@ struct e2e_base : ::testing::Test {
         return seen([&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 2 && f.route == port; },
                     from);
     }
+    // The server stopped and started again on the same data, the
+    // receiver's setting `name` changed to `other` meanwhile: the stored
+    // value goes back to the receiver once it answered the ping.
+    void expect_replayed_after_restart(const std::string& name, const std::string& other)
+    {
+        ASSERT_NE(emu.setting(name), nullptr) << name;
+        const std::string stored = *emu.setting(name);
+        client.close();
+        emu.close();
+        server.stop();
+        emu.set(name, other);
+        emu.clear_received();
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        const std::string cmd = "[" + name + "]" + stored + "\r\n";
+        EXPECT_TRUE(serve_until([&] { return received(cmd); }, 2 * wait_ms)) << server.stderr_text();
+        EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find(cmd));
+        EXPECT_EQ(*emu.setting(name), stored);
+    }
     std::string device_type = "misket";
     server_process_t server;
     wire_client_t client;

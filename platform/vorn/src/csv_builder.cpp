@@ -111,6 +111,13 @@ std::string csv_builder_t::row() const
     return r;
 }
 
+void update_heading(csv_builder_t& csv, const msg_list_t& list)
+{
+    for (const msg_t* m : list)
+        if (const auto* r = dynamic_cast<const data_heading_t*>(m))
+            csv.set_heading(r->heading, r->timestamp);
+}
+
 void update_qc_gbs(csv_builder_t& csv, const msg_list_t& list)
 {
     for (const msg_t* m : list) {

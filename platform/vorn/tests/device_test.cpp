@@ -265,10 +265,18 @@ TEST(Device, QualityRowsFromRecords)
     update_qc_gbs(csv, list);
     update_qc_summary(csv, list);
     update_qc_mde(csv, list);  // no MDE record: nothing
+    update_heading(csv, list);  // no heading record: nothing
     EXPECT_EQ(csv.value(csv_builder_t::COL_GBS_FAILED_SAT), "17");
     EXPECT_EQ(csv.value(csv_builder_t::COL_QC_RANGE_RMS), "1.500");
     EXPECT_EQ(csv.value(csv_builder_t::COL_QC_F_TEST), "1");
     EXPECT_EQ(csv.value(csv_builder_t::COL_MDE_PRN), "");
+    EXPECT_EQ(csv.value(csv_builder_t::COL_HEADING), "");
+    auto* hdg = new data_heading_t;
+    hdg->heading = static_cast<float>(M_PI / 2);
+    hdg->set_time(5.0);
+    list.push_back(hdg);
+    update_heading(csv, list);
+    EXPECT_EQ(csv.value(csv_builder_t::COL_HEADING).substr(0, 5), "90.00");
 
     // A GBS record without a failed satellite leaves the failed-satellite
     // columns empty.

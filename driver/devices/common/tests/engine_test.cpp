@@ -63,6 +63,25 @@ TEST_F(pump_fixture, PendingRowSentRecentlyIsPassedOverAndCursorTurnsFull)
     EXPECT_EQ(sent, (sent_t{2, 2}));
 }
 
+TEST_F(pump_fixture, RowWithItsOwnSpacingIsSentAtThatPaceAndKeepsThePumpRunning)
+{
+    table.set_min_spacing(1, 30.0);
+    table.add(1);
+    table.step(owner, sent, 100.0, 1.0);
+    ASSERT_EQ(sent, sent_t{1});
+    // never answered: pending, passed over at the resend interval
+    for (double now = 101.0; now < 129.9; now += 1.0)
+        EXPECT_TRUE(table.step(owner, sent, now, 1.0));
+    EXPECT_EQ(sent, sent_t{1});
+    table.step(owner, sent, 130.0, 1.0);
+    EXPECT_EQ(sent, (sent_t{1, 1}));
+    // the other rows keep the resend interval
+    table.add(2);
+    table.step(owner, sent, 130.1, 1.0);
+    table.step(owner, sent, 131.2, 1.0);
+    EXPECT_EQ(sent, (sent_t{1, 1, 2, 2}));
+}
+
 TEST(InputWatchdog, LostWhenAKindIsMissingOrOlderThanTheLimit)
 {
     struct case_t {

@@ -275,6 +275,7 @@ struct traits_t {
     static inline const std::string* const method_off = &off_word;
     static inline const std::string* const method_onchange = &onchange_word;
     static inline const std::string* const method_ontime = &ontime_word;
+    static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};
     static constexpr const char* acks[] = {"OK", "??"};
     static constexpr const char* on_change[] = {"MODE"};
     static constexpr const char* monitor_at_rate[] = {"POS"};

@@ -21,8 +21,9 @@ struct fake_builder_t {
     void set_msg(const std::string& v) { msg = v; }
     void set_method(const std::string& v) { method = v; }
     void set_interval(double v) { interval = std::to_string(v); }
-    std::string text() const { return msg + "," + method + "," + interval; }
-    std::string msg, method, interval;
+    void set_port(const std::string& v) { port = v; }
+    std::string text() const { return (port.empty() ? "" : port + ":") + msg + "," + method + "," + interval; }
+    std::string msg, method, interval, port;
 };
 
 struct port_cfg_t {
@@ -40,6 +41,7 @@ struct traits_t {
     static inline const std::string* const method_off = &off;
     static inline const std::string* const method_onchange = &onchange;
     static inline const std::string* const method_ontime = &ontime;
+    static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};
     static inline const std::string* const acks[] = {&ack_name};
     static constexpr const char* on_change[] = {"STAT"};
     static constexpr const char* monitor_at_rate[] = {"POS", "HDG"};
@@ -131,6 +133,31 @@ TEST(OutputSetup, BadBaudBelowTheFamilyLimitOnSerialPortsOnly)
         }
         EXPECT_TRUE(d.sent.empty());
     }
+}
+
+// A message set that numbers its output methods 0 off, 1 at an interval.
+struct two_method_traits_t : traits_t {
+    static inline const std::string* const output_methods[] = {method_off, method_ontime};
+};
+
+struct block_t {
+    unsigned method;
+    std::string msg;
+    double interval;
+};
+
+TEST(OutputSetup, PortOutputsByTheMessageSetsMethodNumbers)
+{
+    const std::vector<block_t> blocks = {{2, "POS", 0.5}, {1, "SATS", 2.0}, {0, "HDG", 9.0}, {3, "X", 1.0}};
+    fake_device_t d;
+    fake::list_t out;
+    setup_t::port_outputs(d, "2", blocks, out);
+    EXPECT_EQ(d.sent, (lines{"2:POS,ONTIME,0.500000", "2:SATS,ONCHANGE,", "2:HDG,OFF,"}));
+
+    fake_device_t two;
+    devengine::output_setup_t<two_method_traits_t>::port_outputs(two, "ETH1", blocks, out);
+    EXPECT_EQ(two.sent, (lines{"ETH1:SATS,ONTIME,2.000000", "ETH1:HDG,OFF,"}));
+    EXPECT_EQ(out.size(), 0u);
 }
 
 } // namespace

@@ -38,6 +38,11 @@ struct words_t {
     static inline const std::string* const method_off = &off;
     static inline const std::string* const method_onchange = &onchange;
     static inline const std::string* const method_ontime = &ontime;
+    static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};
+};
+// A message set numbering its methods 0 off, 1 at an interval.
+struct two_words_t : words_t {
+    static inline const std::string* const output_methods[] = {method_off, method_ontime};
 };
 struct view_t {
     std::string method;
@@ -84,6 +89,18 @@ TEST(SharedHandlers, OutputListingLines)
             EXPECT_EQ(b.method, c.method) << c.view.method;
         }
     }
+    // by the family's own numbering: ONCHANGE is no method of its set
+    const case_t two_cases[] = {
+        {{"ONTIME", 0.5, true}, false, true, 1}, {{"OFF"}, false, true, 0}, {{"ONCHANGE"}, false, false, 0}};
+    for (const auto& c : two_cases) {
+        block_t b;
+        EXPECT_EQ(devengine::read_output_block<two_words_t>(c.view, "PVT1B", c.none, b), c.ok) << c.view.method;
+        if (c.ok) {
+            EXPECT_EQ(b.method, c.method) << c.view.method;
+        }
+    }
+    EXPECT_EQ(devengine::ontime_method<words_t>(), 2u);
+    EXPECT_EQ(devengine::ontime_method<two_words_t>(), 1u);
     // the kept list: a line replaces its message's block, NONE empties the port
     std::map<unsigned, output_t> outputs;
     devengine::keep_output_block(outputs, 3, false, block_t{"PVT1B", 2, 1.0});

@@ -159,31 +159,17 @@ unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 }
 
 
-// The path comes from the application, which reaches the server only
-// through its socket for the same user: the file is opened as that user.
 void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out)
 {
-    if (!profile_dump.start(m.path, out))
-        return;
-    send_cmd<dalrek::build_profile_t>(out, [](dalrek::build_profile_t& b) { b.set_output(std::string()); });
+    request_profile_dump(m.path, out);
 }
 
 void dalrek_device_t::handle_ui_output(const vorn::dalrek_output_t& m, list_t& out)
 {
-    const std::string* name = port_request(m, held_key(m));
-    if (!name)
-        return;
-    output_setup::port_outputs(*this, *name, m.blocks, out);
-    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
-    profile_save_pending = true;
+    request_port_outputs(m, held_key(m), out);
 }
 
 void dalrek_device_t::handle_ui_output_off(const vorn::dalrek_output_off_t& m, list_t& out)
 {
-    const std::string* name = port_request(m, held_key(m));
-    if (!name)
-        return;
-    output_setup::port_off(*this, *name, out);
-    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
-    profile_save_pending = true;
+    request_port_off(m, held_key(m), out);
 }

@@ -2,6 +2,8 @@
 
 #include "dalrek_device.h"
 
+#include "devengine/name_table.h"
+
 #include "devengine/settings_table.h"
 
 namespace {
@@ -32,16 +34,10 @@ const keyword_row_t<unsigned> log_devices[] = {{&C::log_drive_b, 0}, {&C::log_dr
 
 unsigned dalrek_device_t::port_from_string(const std::string& name)
 {
-    for (unsigned i = 0; i < std::size(port_names); ++i)
-        if (*port_names[i] == name)
-            return i;
-    return port_unknown;
+    return devengine::index_of(port_names, name, port_unknown);
 }
 
-const std::string* dalrek_device_t::port_to_string(unsigned port)
-{
-    return port < std::size(port_names) ? port_names[port] : nullptr;
-}
+const std::string* dalrek_device_t::port_to_string(unsigned port) { return devengine::name_at(port_names, port); }
 
 bool dalrek_device_t::output_datum_from_string(const std::string& s, datum_t& v)
 {

@@ -77,21 +77,7 @@ TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     // saved into the receiver's profile, and reported back by the receiver
     EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVE"); }, wait_ms));
     EXPECT_TRUE(serve_until([&] { return seen(device(6), from); }, 2 * wait_ms));
-    const std::string stored = *emu.setting("NAVELEVMASK");
-    client.close();
-    emu.close();
-    server.stop();
-
-    // second start on the same data: the stored mask goes back to the
-    // receiver once it answered
-    emu.set("NAVELEVMASK", "5.000000");
-    emu.clear_received();
-    start();
-    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    EXPECT_TRUE(serve_until([&] { return received("[NAVELEVMASK]" + stored + "\r\n"); }, 2 * wait_ms))
-        << server.stderr_text();
-    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[NAVELEVMASK]" + stored));
-    EXPECT_EQ(*emu.setting("NAVELEVMASK"), stored);
+    expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
 TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)

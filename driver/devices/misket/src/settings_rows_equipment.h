@@ -88,25 +88,7 @@ struct ant_info_s : entry_t<misket_ant_info_t, msg_ant_info_t, build_ant_info_t,
 };
 
 // ---- the USB port: a serial port or a drive (always in device mode) ----
-using usb_t = misket_usb_mode_t::mode_t;
-inline const keyword_row_t<usb_t> usb_modes[] = {{&msg_usb_mode_t::submode_com_port, usb_t::serial_port},
-                                                 {&msg_usb_mode_t::submode_mass_storage, usb_t::drive}};
-struct usb_mode_s : entry_t<misket_usb_mode_t, msg_usb_mode_t, build_usb_mode_t, D::row_usb_mode, msg_id_usb_mode, true> {
-    static bool read(const view_t& v, msg_t& d)
-    {
-        std::string mode, sub;
-        return v.get_mode(mode) && mode == msg_usb_mode_t::mode_device && v.get_submode(sub) && value_of(usb_modes, sub, d.mode);
-    }
-    static bool write(const msg_t& m, builder_t& b)
-    {
-        const std::string* w = word_of(usb_modes, m.mode);
-        if (!w)
-            return false;
-        b.set_mode(msg_usb_mode_t::mode_device);
-        b.set_submode(*w);
-        return true;
-    }
-};
+using usb_mode_s = devengine::usb_mode_entry_t<misket_usb_mode_t, msg_usb_mode_t, build_usb_mode_t, D::row_usb_mode, msg_id_usb_mode, true>;
 
 // ---- the correction service ----
 using selection_t = misket_correction_selection_t::selection_t;

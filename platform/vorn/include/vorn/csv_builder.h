@@ -101,6 +101,8 @@ class msg_list_t;
 void update_qc_gbs(csv_builder_t& csv, const msg_list_t& list);
 void update_qc_summary(csv_builder_t& csv, const msg_list_t& list);
 void update_qc_mde(csv_builder_t& csv, const msg_list_t& list);
+// Feed the heading column from the heading records of a list.
+void update_heading(csv_builder_t& csv, const msg_list_t& list);
 
 } // namespace vorn
 

@@ -28,6 +28,9 @@ struct maker_traits_t {
     static inline const std::string* const method_once = &OutputView::method_once;
     static inline const std::string* const method_onchange = &OutputView::method_onchange;
     static inline const std::string* const method_ontime = &OutputView::method_ontime;
+    // The message set's output methods by number: 0 off, 1 on change, 2 at
+    // an interval (a family whose set numbers them otherwise gives its own).
+    static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};
 };
 
 } // namespace devengine

@@ -14,17 +14,34 @@
 
 namespace devengine {
 
-inline void setup_nmea_parser(vorn::nmeaParser_t& parser)
+// What a family takes beyond the common sentences: GST straight through,
+// pseudorange statistics, and the heading sentences (HDT stamped with the
+// device's data time, ROT and PTPSR straight through: heading, rate of turn
+// and the VHD summary).
+struct nmea_extras_t {
+    bool gst = false;
+    bool pr_stats = false;
+    bool heading = false;
+};
+
+inline void setup_nmea_parser(vorn::nmeaParser_t& parser, const nmea_extras_t& extras = {})
 {
     parser.setGeneratesAllTypes(false);
     for (auto t : {vorn::DATA_TYPE_QC, vorn::DATA_TYPE_QC_GBS, vorn::DATA_TYPE_QC_MDE, vorn::DATA_TYPE_DIFF,
                    vorn::DATA_TYPE_EXT_NAV_MODE, vorn::DATA_TYPE_DATUM})
         parser.setGeneratesType(t, true);
+    if (extras.heading) {
+        parser.setGeneratesType(vorn::DATA_TYPE_HEADING, true);
+        parser.setGeneratesType(vorn::DATA_TYPE_ROT, true);
+    }
+    if (extras.pr_stats)
+        parser.setGeneratesType(vorn::DATA_TYPE_PR_STATS, true);
 }
 
 // One sentence the scanner found (null: none) into records on `out`.
 template <class Csv, class List>
-void nmea_records(const vorn::nmeaFormat_t* format, vorn::nmeaParser_t& parser, Csv& csv, List& out)
+void nmea_records(const vorn::nmeaFormat_t* format, vorn::nmeaParser_t& parser, Csv& csv, List& out,
+                  const nmea_extras_t& extras = {}, double data_time = 0)
 {
     if (!format)
         return;
@@ -51,6 +68,24 @@ void nmea_records(const vorn::nmeaFormat_t* format, vorn::nmeaParser_t& parser, 
         out.splice(out.end(), qc);
         break;
     }
+    case vorn::nmeaTypeGST:
+        if (extras.gst)
+            parser.decode(*msg, out);
+        break;
+    case vorn::nmeaTypeROT:
+    case vorn::nmeaTypePTPSR:
+        if (extras.heading)
+            parser.decode(*msg, out);
+        break;
+    case vorn::nmeaTypeHDT:
+        if (extras.heading) {
+            List heading;
+            parser.setTimestamp(data_time);
+            parser.decode(*msg, heading);
+            vorn::update_heading(csv, heading);
+            out.splice(out.end(), heading);
+        }
+        break;
     default:
         break;
     }

@@ -3,8 +3,8 @@
 
 // One line of the receiver's OUTPUT listing (a port, a message and its
 // method), as the families read it: the method as the message set's
-// number (0 off, 1 on change, 2 at an interval), and the monitor rate of
-// an on-time interval.
+// number (the family's `output_methods`), and the monitor rate of an
+// on-time interval.
 
 #include <cmath>
 #include <string>
@@ -21,6 +21,19 @@ inline bool monitor_rate_of_interval(double interval, unsigned& hz)
     return hz >= 1 && hz <= 100;
 }
 
+// The message set's number of the on-time method.
+template <class Traits>
+unsigned ontime_method()
+{
+    unsigned i = 0;
+    for (const std::string* m : Traits::output_methods) {
+        if (m == Traits::method_ontime)
+            return i;
+        ++i;
+    }
+    return i;
+}
+
 // The block of one listed message; false for a line that cannot be read
 // (`none`: the port's NONE line, no method).
 template <class Traits, class View, class Block>
@@ -33,17 +46,15 @@ bool read_output_block(const View& v, const std::string& name, bool none, Block&
     std::string method;
     if (!v.get_method(method))
         return false;
-    if (method == *Traits::method_ontime) {
-        block.method = static_cast<method_t>(2);
-        return v.get_interval(block.interval);
+    unsigned i = 0;
+    for (const std::string* m : Traits::output_methods) {
+        if (*m == method) {
+            block.method = static_cast<method_t>(i);
+            return m != Traits::method_ontime || v.get_interval(block.interval);
+        }
+        ++i;
     }
-    if (method == *Traits::method_onchange)
-        block.method = static_cast<method_t>(1);
-    else if (method == *Traits::method_off)
-        block.method = static_cast<method_t>(0);
-    else
-        return false;
-    return true;
+    return false;
 }
 
 // The port's output list kept for the settings save: a NONE line empties

@@ -26,6 +26,7 @@
 // The device offers push_cmd_dev(builder, out), request_almanacs(out),
 // query(out) and get_port_cfg(cfg).
 
+#include <iterator>
 #include <string>
 
 namespace devengine {
@@ -130,20 +131,21 @@ struct output_setup_t {
     }
 
     // The output list of another port of the receiver: one command per
-    // block (method 0 off, 1 on change, 2 on time at the block's interval;
-    // other methods are skipped).
+    // block by the message set's method numbers (`output_methods`; a block
+    // of another method is skipped), an on-time block with its interval.
     template <class Dev, class Blocks, class List>
     static void port_outputs(Dev& d, const std::string& port, const Blocks& blocks, List& out)
     {
-        const std::string* const methods[] = {Traits::method_off, Traits::method_onchange, Traits::method_ontime};
+        constexpr unsigned methods = std::size(Traits::output_methods);
         for (const auto& block : blocks) {
             const unsigned method = static_cast<unsigned>(block.method);
-            if (method > 2)
+            if (method >= methods)
                 continue;
+            const std::string* word = Traits::output_methods[method];
             builder_t b(&d);
             b.set_msg(block.msg);
-            b.set_method(*methods[method]);
-            if (method == 2)
+            b.set_method(*word);
+            if (word == Traits::method_ontime)
                 b.set_interval(block.interval);
             b.set_port(port);
             d.push_cmd_dev(b, out);

@@ -158,17 +158,15 @@ void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[N], Csv& c
     csv.set_corr_mode(c.detail.name, t), csv.set_corr_age(v.max_corr_age(), t);
 }
 
-// The family's extended navigation message of a valid solution: datum
-// code 2 non-default, 1 ITRF, 0 WGS84; geoid code 2 GEOID99, 1 GGM02, 0 none.
+// The family's extended navigation message of a solution, with the
+// datum and geoid codes the family reads from the frame.
 template <class X, class View>
-X* ext_nav_info(const View& v, const pvt_context_t& c, bool rapid_recovery)
+X* ext_nav_info(const View& v, const pvt_context_t& c, bool rapid_recovery, unsigned datum_code, unsigned geoid_code)
 {
     auto* ext = new X;
-    using datum_t = decltype(ext->datum_code);
-    using geoid_t = decltype(ext->geoid_code);
     ext->tstamp = c.t, ext->gps_week = c.week, ext->gps_seconds = c.tow, ext->nav_valid = v.is_nav_valid();
-    ext->datum_code = static_cast<datum_t>(v.is_datum_non_default() ? 2 : v.is_datum_itrf() ? 1 : 0);
-    ext->geoid_code = static_cast<geoid_t>(v.is_geoid_geoid99() ? 2 : v.is_geoid_ggm02() ? 1 : 0);
+    ext->datum_code = static_cast<decltype(ext->datum_code)>(datum_code);
+    ext->geoid_code = static_cast<decltype(ext->geoid_code)>(geoid_code);
     ext->nav_mode = static_cast<decltype(ext->nav_mode)>(v.nav_mode());
     ext->nav_source = static_cast<decltype(ext->nav_source)>(v.nav_source());
     ext->station_id = v.dgps_station_id();
@@ -180,6 +178,15 @@ X* ext_nav_info(const View& v, const pvt_context_t& c, bool rapid_recovery)
     ext->velocity_north = v.velocity_north(), ext->velocity_east = v.velocity_east();
     ext->velocity_up = v.velocity_up();
     return ext;
+}
+
+// The same with the misket line's codes: datum 2 non-default, 1 ITRF,
+// 0 WGS84; geoid 2 GEOID99, 1 GGM02, 0 none.
+template <class X, class View>
+X* ext_nav_info(const View& v, const pvt_context_t& c, bool rapid_recovery)
+{
+    return ext_nav_info<X>(v, c, rapid_recovery, v.is_datum_non_default() ? 2 : v.is_datum_itrf() ? 1 : 0,
+                           v.is_geoid_geoid99() ? 2 : v.is_geoid_ggm02() ? 1 : 0);
 }
 
 } // namespace devengine

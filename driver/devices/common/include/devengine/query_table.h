@@ -20,6 +20,7 @@ public:
         bool pending = false;
         query_fn_t fn = nullptr;
         double last_sent = 0.0;
+        double min_spacing = 0.0;  // longer than the resend interval: this row's own
     };
 
     explicit query_table_t(std::size_t rows) : rows_(rows) {}
@@ -30,11 +31,19 @@ public:
         if (row < rows_.size())
             rows_[row].fn = fn;
     }
+    // A row asked for more rarely than the others (a status the receiver
+    // is polled for while it is connected): at most once per `seconds`.
+    void set_min_spacing(std::size_t row, double seconds)
+    {
+        if (row < rows_.size())
+            rows_[row].min_spacing = seconds;
+    }
     const row_t& row(std::size_t i) const { return rows_[i]; }
     std::size_t cursor() const { return cursor_; }
     bool pending(std::size_t row) const { return row < rows_.size() && rows_[row].pending; }
 
-    // Asks for one setting now: the row is due at the next step.
+    // Asks for one setting now: the row is due at the next step (a row with
+    // its own spacing as well).
     void add(std::size_t row)
     {
         if (row < rows_.size())
@@ -73,7 +82,7 @@ public:
             if (!r.pending)
                 continue;
             some = true;
-            if (now - r.last_sent >= resend) {
+            if (now - r.last_sent >= (r.min_spacing > resend ? r.min_spacing : resend)) {
                 perform(owner, cursor_, out, now);
                 break;
             }

@@ -52,6 +52,7 @@
 #include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
 #include "devengine/profile_dump.h"
+#include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
 #include "devengine/replay_queue.h"
 #include "devengine/settings_table.h"
@@ -425,7 +426,7 @@ public:
         remove_query(Derived::port_to_output_query_idx(port));
         if (port == active_port) {
             unsigned hz = 0;
-            if (!none && name == "PVT1B" && static_cast<unsigned>(block.method) == 2
+            if (!none && name == "PVT1B" && static_cast<unsigned>(block.method) == ontime_method<Traits>()
                 && monitor_rate_of_interval(block.interval, hz)) {
                 auto* msg = new RateMsg;
                 msg->rate = static_cast<decltype(msg->rate)>(hz);
@@ -533,6 +534,100 @@ public:
         return port == active_port ? nullptr : name;
     }
 
+    // The application's output list for another port of the receiver, or
+    // all that port's outputs off: sent (held under `key` while the active
+    // port is unknown, dropped for the active port), the port's output row
+    // asked again and a profile save due.
+    template <class Msg>
+    void request_port_outputs(const Msg& m, unsigned key, list_t& out)
+    {
+        if (const std::string* name = port_request(m, key)) {
+            output_setup::port_outputs(self(), *name, m.blocks, out);
+            port_outputs_changed(static_cast<unsigned>(m.port));
+        }
+    }
+    template <class Msg>
+    void request_port_off(const Msg& m, unsigned key, list_t& out)
+    {
+        if (const std::string* name = port_request(m, key)) {
+            output_setup::port_off(self(), *name, out);
+            port_outputs_changed(static_cast<unsigned>(m.port));
+        }
+    }
+
+    // The application's profile command (the message set's commands:
+    // delete, list, active name, save, save as, use) as the receiver's
+    // PROFILE or USEPROFILE command; `switching` is set by a switch of
+    // profile. False for a command the set does not have.
+    template <class UseBuilder, class Msg>
+    bool request_profile(const Msg& m, bool& switching, list_t& out)
+    {
+        typename Traits::profile_save_t b(this);
+        switch (m.cmd) {
+        case Msg::delete_profile:
+            b.set_delete(m.name);
+            break;
+        case Msg::list:
+            return true;  // the re-armed listing row answers it
+        case Msg::active_name:
+            b.set_list_name();
+            break;
+        case Msg::save:
+            b.set_save();
+            break;
+        case Msg::save_as:
+            b.set_save_as(m.name);
+            break;
+        case Msg::use: {
+            UseBuilder u(this);
+            u.set_name(m.name);
+            push_cmd_dev(u, out);
+            switching = true;
+            return true;
+        }
+        default:
+            return false;
+        }
+        push_cmd_dev(b, out);
+        return true;
+    }
+
+    // The receiver's USEPROFILE reply (Msg: the family's profile message;
+    // its listing and use rows): a receiver on no profile saves its
+    // settings as "DEFAULT" and selects that profile, and is asked again;
+    // a switch the application asked for has every row asked again.
+    template <class Msg, class UseBuilder, class View>
+    void settle_profile_in_use(const View& v, bool& switching, unsigned list_row, unsigned use_row, list_t& out)
+    {
+        std::string name;
+        const bool named = profile_in_use<Msg>(self(), v, View::name_none, switching, name, out, [&] {
+            typename Traits::profile_save_t save(this);
+            save.set_save_as("DEFAULT");
+            push_cmd_dev(save, out);
+            UseBuilder use(this);
+            use.set_name("DEFAULT");
+            push_cmd_dev(use, out);
+            add_query(list_row);
+            add_query(use_row);
+        });
+        if (named)
+            remove_query(use_row);
+    }
+
+    // A profile dump into the file the application names: the receiver
+    // lists its active settings into it (refused while one runs or when the
+    // file cannot be made). The path comes from the application, which
+    // reaches the server only through its socket for the same user: the
+    // file is opened as that user.
+    void request_profile_dump(const std::string& path, list_t& out)
+    {
+        if (!profile_dump.start(path, out))
+            return;
+        typename Traits::profile_save_t b(this);
+        b.set_output(std::string());
+        push_cmd_dev(b, out);
+    }
+
     // Holds a request until the active port is known.
     void hold(unsigned key, std::unique_ptr<request_t> m) { held_requests.hold(key, std::move(m)); }
     void apply_held_requests(list_t& out)
@@ -622,6 +717,11 @@ protected:
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
+    void port_outputs_changed(unsigned port)
+    {
+        add_query(Derived::port_to_output_query_idx(port));
+        profile_save_pending = true;
+    }
     void push_ping(list_t& out)
     {
         typename Traits::ping_builder_t ping(this);

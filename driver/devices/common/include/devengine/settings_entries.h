@@ -305,6 +305,31 @@ struct ant_remote_entry_t : DEVENGINE_ENTRY_BASE {
     }
 };
 
+// ---- the USB port: a serial port or a drive (always in device mode) ----
+template <class Msg, class View>
+struct usb_words_t {
+    static inline const keyword_row_t<typename Msg::mode_t> rows[] = {{&View::submode_com_port, Msg::serial_port},
+                                                                      {&View::submode_mass_storage, Msg::drive}};
+};
+template <DEVENGINE_ENTRY_PARAMS>
+struct usb_mode_entry_t : DEVENGINE_ENTRY_BASE {
+    using words = usb_words_t<Msg, View>;
+    static bool read(const View& v, Msg& d)
+    {
+        std::string mode, sub;
+        return v.get_mode(mode) && mode == View::mode_device && v.get_submode(sub) && value_of(words::rows, sub, d.mode);
+    }
+    static bool write(const Msg& m, Builder& b)
+    {
+        const std::string* w = word_of(words::rows, m.mode);
+        if (!w)
+            return false;
+        b.set_mode(View::mode_device);
+        b.set_submode(*w);
+        return true;
+    }
+};
+
 // ---- the pulse output ----
 template <DEVENGINE_ENTRY_PARAMS>
 struct pps_entry_t : DEVENGINE_ENTRY_BASE {

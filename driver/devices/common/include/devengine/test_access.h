@@ -55,6 +55,8 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(port_comms)
     DEVENGINE_TEST_ACCESS(eth_vcoms)
     DEVENGINE_TEST_ACCESS(settings_load_msgs)
+    DEVENGINE_TEST_ACCESS(gps2utc_known)
+    DEVENGINE_TEST_ACCESS(ant_list_wanted)
 #undef DEVENGINE_TEST_ACCESS
     // timer callbacks, run at once
     template <class D>

@@ -1,0 +1,135 @@
+#ifndef PANNIX_DRIVER_DEVICE_H
+#define PANNIX_DRIVER_DEVICE_H
+
+// The pannix device (and, built a second time, the torvel device): one
+// object per port on which such a receiver is configured. A family of the
+// driver engine (devengine::receiver_t): the traits, the query rows, the
+// settings and the family's own handlers are here.
+
+#include "family_traits.h"
+
+#include "devengine/nmea_records.h"
+#include "devengine/receiver.h"
+
+#include "nmea_parse/nmea_parser.h"
+#include "vorn/data_misc.h"
+#include "vorn/device.h"
+#include "vorn/serial_cycler.h"
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+class FAM_DEVICE : public devengine::receiver_t<FAM_DEVICE, family_traits_t> {
+public:
+    using engine_t = devengine::receiver_t<FAM_DEVICE, family_traits_t>;
+    using list_t = vorn::msg_list_t;
+
+    explicit FAM_DEVICE(vorn::dev_controller_t* controller);
+
+    // ports: 0-13 by the receiver's names ("1" to "4", "USB1", "USB2",
+    // "ETH1" to "ETH8"), 14 none; the rows of a port's outputs and virtual
+    // port (query_rows: none)
+    static unsigned port_from_string(const std::string& name);
+    static const std::string* port_to_string(unsigned port);
+    static unsigned port_to_output_query_idx(unsigned port) { return port <= 13 ? row_output_com1 + port : query_rows; }
+    static unsigned ethvcom_row(unsigned port) { return port >= 6 && port <= 13 ? row_ethvcom_eth1 + port - 6 : query_rows; }
+
+    // The device alarms beyond the nine navigation alarms, by the family's
+    // alarm table that the application reads as well.
+    static constexpr unsigned alarm_iridium = famdata::alarm_iridium_imei_missing;
+    static constexpr unsigned alarm_com1_load = famdata::alarm_com1_load;  // COM1 to COM4
+    // The sentences beyond the common ones: GST, pseudorange statistics, and
+    // in the torvel build the heading sentences.
+    static constexpr devengine::nmea_extras_t nmea_extras{true, true, FAM_IS_TORVEL != 0};
+
+    // identity and serial link
+    const vorn::deviceInfo_t& deviceInfo() const override { return famv::device_info_t::instance(); }
+    bool get_firmware_version(std::string& out) override;
+    bool get_serial_number(std::string& out) override;
+    void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
+    void handle_auto_comms(bool enable, list_t& out) override;
+    // Unix time of a receiver time tag; 0 while the GPS-to-UTC parameters
+    // have not arrived.
+    double utc_tstamp(unsigned week, double tow) const;
+    void request_almanacs(list_t& out);
+
+    // stored settings
+    bool settings_save(ZQConfig& cfg) override;
+    void settings_reset() override;
+
+private:
+    friend engine_t;
+    friend struct devengine::test_access_t;
+
+    // the engine's hooks
+    void reset_family_state();
+    void on_init(list_t& out);
+    void on_connected(list_t& out);
+    void on_profile_end(list_t& out) { profile_dump.end_listing(out); }
+    void on_forward_tick(list_t& out);
+    void on_new_log_files_family(list_t& out);
+    bool handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out);
+    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q);
+    void settings_clear_received();
+    void apply_request(vorn::msg_t& m, list_t& out);
+    static devengine::busy_rule_t while_busy(unsigned type);
+    static unsigned held_key(const vorn::msg_t& m);
+
+    // receive path
+    void handle_nmea_msg(list_t& out);
+    void handle_antenna_list_record(list_t& out);
+    unsigned handle_device_msg(const fam::msg_t& m, list_t& out);
+    void handle_dev_pvt1b(const fam::msg_t& m, list_t& out);
+    void handle_dev_chnlstatus1b(const fam::msg_t& m, list_t& out);
+    void handle_dev_alm1b(const fam::msg_t& m, list_t& out);
+    void handle_dev_ping(const fam::msg_ping_t& v, list_t& out);
+    void handle_dev_version(const fam::msg_version_t& v, list_t& out);
+    void handle_dev_product_info(const fam::msg_product_info_t& v, list_t& out);
+    void handle_dev_txrx_info_a(const fam::msg_txrx_info_a_t& v, list_t& out);
+    void handle_dev_irdmstat(const fam::msg_irdmstat_t& v, list_t& out);
+    void handle_dev_lte_modem(const fam::msg_lte_modem_t& v, list_t& out);
+    void handle_dev_leap_second(const fam::msg_leap_second_t& v, list_t& out);
+    void handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out);
+    void handle_dev_nak(const fam::msg_nak_t& v);
+    void handle_dev_rtk_mode(const fam::msg_t& m, list_t& out);
+
+    // requests
+    void handle_ui_query(const FAM_MSG(query)& m, list_t& out);
+    void handle_ui_output(const FAM_MSG(output)& m, list_t& out);
+    void handle_ui_diff_mode(const FAM_MSG(diff_mode)& m, list_t& out);
+    void handle_ui_output_off(const FAM_MSG(output_off)& m, list_t& out);
+    void handle_ui_profile_dump(const FAM_MSG(profile_dump)& m, list_t& out);
+    void handle_ui_profile(const FAM_MSG(profile)& m, list_t& out);
+
+    // query rows
+    void bind_query_rows();
+
+    // ---- state (tests read it through devengine::test_access_t) ----
+    // A profile switch was commanded: the reply to it asks every row again.
+    bool profile_switch_pending = false;
+    bool ant_list_wanted = false;
+    // The receiver's GPS-to-UTC parameters. They are known once a GPS
+    // almanac or a leap-second reply gave them (week 0 is a valid week of
+    // the next leap second); the record's time stamp is that of the last
+    // almanac.
+    vorn::data_gps2utc_t gps2utc;
+    bool gps2utc_known = false;
+    std::map<std::string, std::string> version_components;
+    // The keyed settings the receiver reported: per port, per correction
+    // source, per Ethernet configuration source.
+    std::map<unsigned, FAM_MSG(output)> outputs;
+    std::map<unsigned, FAM_MSG(serial_port_config)> serial_port_configs;
+    std::map<unsigned, FAM_MSG(serial_rs232_mode)> serial_rs232_modes;
+    std::map<unsigned, FAM_MSG(ethernet_config)> ethernet_configs;
+    std::map<unsigned, FAM_MSG(ethernet_vcom)> ethernet_vcoms;
+    std::map<famv::corr_t, FAM_MSG(correction_enable)> correction_enables;
+    std::map<famv::corr_t, FAM_MSG(correction_max_age)> correction_max_ages;
+    vorn::nmeaParser_t nmea_parser;
+    // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.
+    bool constellation_used[4] = {false, false, false, false};
+    vorn::serialConfigCycler_t serial_cycler{this};
+};
+
+#endif

@@ -1,0 +1,216 @@
+// Receiver-message dispatch: the frame's handler by identifier, and the
+// replies about the link, the receiver's identity, port usage, the
+// Iridium and LTE modems, leap seconds and profiles.
+
+#include "device.h"
+#include "settings_table.h"
+
+#include "devengine/port_load.h"
+#include "devengine/profile_replies.h"
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr unsigned input_pvt = 0, input_chnl = 1, input_other = 3;
+
+// Transmit and receive fields of the ports that TXRXINFOA reports (USB2
+// has none).
+constexpr devengine::load_fields_t load_fields[] = {
+    {0, 0, 2},    {1, 20, 22},  {2, 4, 6},    {3, 24, 26},  {4, 32, 34},  {6, 36, 38},  {7, 40, 42},
+    {8, 44, 46},  {9, 48, 50},  {10, 52, 54}, {11, 56, 58}, {12, 60, 62}, {13, 64, 66},
+};
+
+// The LTE modem's status while it starts.
+const std::string modem_pending = "PENDING";
+
+// The IMEI the receiver reports without an Iridium antenna.
+const std::string no_imei = "--";
+
+} // namespace
+
+unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
+{
+    using namespace fam;
+    switch (m.msg_id()) {
+    case msg_id_pvt1b:
+        handle_dev_pvt1b(m, out);
+        return input_pvt;
+    case msg_id_chnlstatus1b:
+        handle_dev_chnlstatus1b(m, out);
+        return input_chnl;
+    case msg_id_alm1b:
+        handle_dev_alm1b(m, out);
+        break;
+    case msg_id_ping:
+        handle_dev_ping(msg_ping_t(m), out);
+        break;
+    case msg_id_version:
+        handle_dev_version(msg_version_t(m), out);
+        break;
+    case msg_id_product_info:
+        handle_dev_product_info(msg_product_info_t(m), out);
+        break;
+    case msg_id_txrx_info_a:
+        handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
+        break;
+    case msg_id_irdmstat:
+        handle_dev_irdmstat(msg_irdmstat_t(m), out);
+        break;
+    case msg_id_lte_modem:
+        handle_dev_lte_modem(msg_lte_modem_t(m), out);
+        break;
+    case msg_id_leap_second:
+        handle_dev_leap_second(msg_leap_second_t(m), out);
+        break;
+    case msg_id_use_profile:
+        handle_dev_use_profile(msg_use_profile_t(m), out);
+        break;
+    case msg_id_profile:
+        if (auto msg = devengine::profile_list_entry<FAM_MSG(profile_list)>(msg_profile_t(m))) {
+            out.push_back(msg.release());
+            remove_query(row_profile);
+        }
+        break;
+    case msg_id_profile_begin: {
+        std::string name;
+        msg_profile_begin_t(m).get_name(name);
+        profile_dump.begin_listing(name);
+        break;
+    }
+    case msg_id_profile_end:
+        profile_dump.end_listing(out);
+        break;
+    case msg_id_rtk_mode:
+        handle_dev_rtk_mode(m, out);
+        break;
+    case msg_id_nak:
+        handle_dev_nak(msg_nak_t(m));
+        break;
+    case msg_id_output:
+        settle_output<FAM_MSG(output), FAM_MSG(monitor_rate)>(msg_output_t(m), outputs, row_monitor_rate,
+                                                              msg_output_t::msg_none, out);
+        break;
+    default:
+        family_settings::table_t::reply(*this, m, out);
+        break;
+    }
+    return input_other;
+}
+
+// The port the receiver answers on. The first answer on a known port brings
+// the link up; every answer names the port to the application and lets the
+// requests that waited for it go.
+void FAM_DEVICE::handle_dev_ping(const fam::msg_ping_t& v, list_t& out)
+{
+    std::string name;
+    if (!v.get_port(name))
+        return;
+    if (!ping_answered(port_from_string(name), out))
+        return;
+    auto* msg = new FAM_MSG(active_port);
+    msg->port = static_cast<famv::port_t>(active_port);
+    out.push_back(msg);
+    apply_held_requests(out);
+}
+
+void FAM_DEVICE::handle_dev_version(const fam::msg_version_t& v, list_t& out)
+{
+    auto msg = std::make_unique<FAM_MSG(firmware_version)>();
+    if (!v.get_component(msg->component) || !v.get_version(msg->version))
+        return;
+    version_components[msg->component] = msg->version;
+    remove_query(row_version);
+    out.push_back(msg.release());
+}
+
+void FAM_DEVICE::handle_dev_product_info(const fam::msg_product_info_t& v, list_t& out)
+{
+    auto msg = std::make_unique<FAM_MSG(product_info)>();
+    if (!v.get_serial(msg->serial))
+        return;
+    v.get_model(msg->model);  // optional
+    cache.store(*msg, false);
+    set_cache_valid(famv::type_t::product_info, true);
+    remove_query(row_product_info);
+    out.push_back(msg.release());
+}
+
+// Transmit and receive use per port; COM1 to COM4 above 80 % transmit
+// raise their high-usage alarms.
+void FAM_DEVICE::handle_dev_txrx_info_a(const fam::msg_txrx_info_a_t& v, list_t& out)
+{
+    auto msg = devengine::port_load<FAM_MSG(txrx_info)>(*this, v, load_fields, 4, alarm_com1_load);
+    if (!msg)
+        return;
+    cache.store(*msg, false);
+    set_cache_valid(famv::type_t::txrx_info, true);
+    out.push_back(msg.release());
+}
+
+// The Iridium modem's state. Its row is never cleared: the pump asks again
+// at the row's own pace while the receiver is connected.
+void FAM_DEVICE::handle_dev_irdmstat(const fam::msg_irdmstat_t& v, list_t& out)
+{
+    auto msg = std::make_unique<FAM_MSG(irdmstat)>();
+    if (!v.get_modem_status(msg->modem_status))
+        return;
+    v.get_imei(msg->imei);
+    v.get_provisioning_status(msg->provisioning_status);
+    device_alarm_flag(alarm_iridium, msg->imei == no_imei);
+    cache.store(*msg, false);
+    set_cache_valid(famv::type_t::irdmstat, true);
+    out.push_back(msg.release());
+}
+
+// The LTE modem's state; a modem still starting ("PENDING") is asked again.
+void FAM_DEVICE::handle_dev_lte_modem(const fam::msg_lte_modem_t& v, list_t& out)
+{
+    auto msg = std::make_unique<FAM_MSG(lte_modem)>();
+    if (!v.get_modem_status(msg->modem_status))
+        return;
+    v.get_rssi(msg->rssi);
+    v.get_network_status(msg->network_status);
+    msg->modem_on = msg->modem_status == fam::msg_constants_t::on_str;
+    cache.store(*msg, false);
+    set_cache_valid(famv::type_t::lte_modem, true);
+    if (msg->modem_status != modem_pending)
+        remove_query(row_lte_modem);
+    out.push_back(msg.release());
+}
+
+// The receiver's leap seconds. A reply without the current count makes the
+// parameters unknown again (no time stamps until new ones arrive).
+void FAM_DEVICE::handle_dev_leap_second(const fam::msg_leap_second_t& v, list_t& out)
+{
+    vorn::gps2utc_t p;
+    if (!v.get_current_leapseconds(p.leap_seconds)) {
+        gps2utc.gps2utc = vorn::gps2utc_t();
+        gps2utc_known = false;
+        return;
+    }
+    v.get_future_leapseconds(p.future_leap_seconds);
+    v.get_gps_week(p.future_ls_week);
+    v.get_gps_day_of_week(p.future_ls_day);
+    gps2utc.gps2utc = p;
+    gps2utc_known = true;
+    set_cache_valid(famv::type_t::leapsecond, true);
+    out.push_back(new vorn::data_gps2utc_t(gps2utc));
+    remove_query(row_leapsecond);
+}
+
+void FAM_DEVICE::handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out)
+{
+    settle_profile_in_use<FAM_MSG(profile), fam::build_use_profile_t>(v, profile_switch_pending, row_profile,
+                                                                      row_use_profile, out);
+}
+
+// A refused command is logged (once a minute per command); the rows it
+// concerned stay pending.
+void FAM_DEVICE::handle_dev_nak(const fam::msg_nak_t& v)
+{
+    std::string name;
+    if (v.get_id(name))
+        command_refused(name);
+}

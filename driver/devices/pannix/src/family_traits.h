@@ -1,0 +1,88 @@
+#ifndef PANNIX_DRIVER_FAMILY_TRAITS_H
+#define PANNIX_DRIVER_FAMILY_TRAITS_H
+
+// What the driver engine needs to know of the pannix family (and of the
+// torvel family, built from the same sources): its message types and the
+// lists the engine's pieces walk.
+
+#include "family.h"
+
+#include "devengine/maker_traits.h"
+#include "devengine/sat_tracking.h"
+#include "devengine/sat_use.h"
+#include "vorn/msg_codec.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The query rows by name, in table order (query_rows.def).
+enum family_row_t : unsigned {
+#define ROW(name, query) row_##name,
+#define TORVEL_ROW(name, query) FAM_TORVEL_ONLY(row_##name, )
+#include "query_rows.def"
+#undef ROW
+#undef TORVEL_ROW
+    row_count
+};
+
+struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
+    // ---- life cycle ----
+    using family_t = fam::family_t;
+    using type_t = famv::type_t;
+    using ping_builder_t = fam::build_ping_t;
+    using profile_save_t = fam::build_profile_t;
+    static constexpr unsigned query_rows = row_count;
+    // Ports 0-13 are COM1-COM4, USB1, USB2, ETH1-ETH8; 14 is none (the
+    // active port before the receiver named it).
+    static constexpr unsigned port_unknown = 14;
+    // Types above this one are not handled, although the set runs further.
+    static constexpr unsigned last_request_type = 93;
+    // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
+    static constexpr unsigned watched_inputs[] = {0, 1};
+    static constexpr unsigned profile_end_id = fam::msg_id_profile_end;
+    static constexpr const char* log_prefix = family_texts.log_prefix;
+    static constexpr const char* monitor_rate_key = family_texts.monitor_rate_key;
+    static constexpr bool polls_logfile = false;
+    static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
+    {
+        return vorn::PNX_N(make_msg)(type, dec);
+    }
+
+    // ---- profile dump ----
+    using profile_dump_reply_t = FAM_MSG(profile_dump);
+
+    // ---- output set-up ----
+    using output_builder_t = fam::build_output_t;
+    using bad_baud_t = FAM_MSG(bad_baud);
+    // The monitor output needs at least this serial rate.
+    static constexpr unsigned bad_baud_below = 115200;
+    // The message set numbers its output methods 0 off, 1 at an interval.
+    static inline const std::string* const output_methods[] = {method_off, method_ontime};
+    static constexpr std::array<const char*, 0> on_change{};
+    static inline const std::string* const acks[] = {&fam::msg_ok_t::msg_name, &fam::msg_nak_t::msg_name};
+    static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA"};
+    static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "NMEAPNCTGST", "NMEAGST",   "NMEAPNCTMDE",
+                                                    "NMEAGBS",      "TXRXINFOA"};
+    static constexpr const char* diagnostics_on[] = {
+        "A2DA",       "CODENAVSTATUS1B", "DBA",       "ECHODGPSB", "NAVCONFIG1B",      "NAVSTATUSA",
+        "STACKINFOA", "OSCFREQB",        "OSCMODELB", "PANICA",    "PHASENAVSTATUS1B", "RTKSTATUS1B",
+        "RTKSTATUS2B", "SFDATA1B",       "STAT1000A", "WAASDATAB"};
+    static constexpr const auto& diagnostics_off = diagnostics_on;
+
+    // ---- used satellites of PVT1B: mask, id of bit 0 ----
+    // GPS, GLONASS, Galileo, BeiDou.
+    static constexpr devengine::sat_use_row_t sat_use_rows[] = {{1, 1}, {2, 65}, {4, 174}, {8, 139}};
+
+    // ---- tracking records of CHNLSTATUS1B ----
+    // Groups: 0 GPS (with SBAS), 1 GLONASS, 2 Galileo, 3 BeiDou.
+    static constexpr unsigned track_groups = 4;
+    static constexpr devengine::track_range_t track_ranges[] = {
+        {1, 37, 0, 0}, {38, 61, 1, 27}, {62, 97, 2, 112}, {120, 138, 0, -87}, {139, 173, 3, 77}};
+    // Slot 1 for 1, 4, 5, 6, 12, 14, 16, 21, 27, 29, 33, 36, 40, 41; skipped
+    // for 2, 7-10, 18-20, 24, 25, 34, 42, 43 and above 45; slot 0 otherwise.
+    static constexpr int signal_slots[46] = {0, 1, -1, 0, 1, 1, 1, -1, -1, -1, -1, 0, 1, 0, 1, 0, 1, 0, -1, -1, -1, 1, 0,
+                                             0, -1, -1, 0, 1, 0, 1, 0, 0, 0, 1, -1, 0, 1, 0, 0, 0, 1, 1, -1, -1, 0, 0};
+};
+
+#endif

@@ -1,0 +1,106 @@
+// The pannix plug-in (and, from the same source, the torvel plug-in)
+// through the real device server on a pseudo-terminal, with the stateful
+// emulator of the family on the far side: connection, the query table
+// drained, position and tracking records (and the torvel heading records),
+// a setting applied, saved into the receiver's profile and replayed after a
+// restart. The driver's periods run ten times faster.
+
+#include "e2e_fixture.h"
+#include "pannix_stateful_receiver.h"
+
+#include "pannix_msg/messages.h"
+
+#include "vorn/data_type.h"
+#include "vorn/msg_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#ifdef PNX_TORVEL
+using emulator_t = torvel_stateful_receiver_t;
+const char* const family_word = "torvel";
+#else
+using emulator_t = pannix_stateful_receiver_t;
+const char* const family_word = "pannix";
+#endif
+
+struct family_e2e : e2e_base<emulator_t> {
+    using R = misket_receiver_t;  // the frame builders the families share
+    family_e2e() { device_type = family_word; }
+
+    bool send(const vorn::msg_t& m)
+    {
+        vorn::msg_encoder_t enc;
+        m.encodeContents(enc);
+        const std::vector<std::uint8_t> buf = enc.take();
+        return client.send_frame(port, msg_key_t{cat_device, m.type(), reserved_default}, buf);
+    }
+    std::function<bool(const frame_t&)> on_port(std::uint32_t category, unsigned type)
+    {
+        return [this, category, type](const frame_t& f) {
+            return f.key.category == category && f.key.type == type && f.route == port;
+        };
+    }
+    void connect()
+    {
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
+    }
+};
+
+TEST_F(family_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
+{
+    connect();
+    // the leap-second reply gives the time: positions and tracking flow
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
+        << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_SAT_TRACK)); }, wait_ms));
+    EXPECT_GT(emu.interval("PVT1B"), 0.0);
+
+    // every row goes out, the last of all row 0
+    EXPECT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
+    for (const char* q : {"[2DNAVMODE]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[USEPROFILE]\r\n",
+                          "[IRDMSTAT]\r\n", "[LEAPSECONDS]\r\n", "[CONSTCTL]\r\n"})
+        EXPECT_TRUE(received(q)) << q;
+#ifdef PNX_TORVEL
+    for (const char* q : {"[ANTALIGN]\r\n", "[EXTRAPBASE]\r\n", "[FIXBASELINE]\r\n", "[INCLINECONSTR]\r\n"})
+        EXPECT_TRUE(received(q)) << q;
+#endif
+    // the receiver's profile comes back to the application
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_device, 61)); }, wait_ms));
+}
+
+#ifdef PNX_TORVEL
+TEST_F(family_e2e, HeadingSentencesBecomeHeadingRecords)
+{
+    connect();
+    ASSERT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
+        << server.stderr_text();
+    emu.write(torvel_family_table_t::hdt(123.4) + torvel_family_table_t::rot(1.5)
+              + torvel_family_table_t::ptpsr_vhd(45.0));
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_HEADING)); }, wait_ms))
+        << server.stderr_text();
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_ROT)); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_VHD_INFO)); }, wait_ms));
+}
+#endif
+
+TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
+{
+    connect();
+    ASSERT_TRUE(serve_until([&] { return seen(on_port(cat_device, 61)); }, 6 * wait_ms)) << server.stderr_text();
+
+    vorn::PNX_N(elevation_mask_t) mask;
+    mask.mask = 12.5;
+    const std::size_t from = client.history().size();
+    ASSERT_TRUE(send(mask));
+    EXPECT_TRUE(serve_until([&] { return emu.setting("NAVELEVMASK") != nullptr; }, wait_ms));
+    // saved into the receiver's profile, and reported back by the receiver
+    EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVE"); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_device, 32), from); }, 2 * wait_ms));
+    expect_replayed_after_restart("NAVELEVMASK", "5.000000");
+}
+
+} // namespace

@@ -1,0 +1,8 @@
+#ifndef TORVEL_DRIVER_TEXTS_H
+#define TORVEL_DRIVER_TEXTS_H
+
+#include "family_texts.h"
+
+constexpr family_texts_t family_texts{"torvel:  ", ".torvel", " torvel_monitor_data_rate", 35};
+
+#endif

@@ -1,0 +1,63 @@
+#ifndef HOBRAK_TEST_PANNIX_STATEFUL_RECEIVER_H
+#define HOBRAK_TEST_PANNIX_STATEFUL_RECEIVER_H
+
+// The stateful receiver (stateful_receiver.h) of the pannix family: the
+// PVT1B and CHNLSTATUS1B streams of the misket frame layouts, a receiver on
+// its profile "DEFAULT" with the leap seconds and the Iridium modem's state
+// to report. The torvel receiver is the pannix one with the heading
+// sentences it can send (HDT, ROT and the VHD summary of PTPSR).
+
+#include "dalrek_stateful_receiver.h"
+#include "misket_receiver.h"
+#include "stateful_receiver.h"
+
+#include <cstdio>
+
+namespace hobrak_test {
+
+struct pannix_family_table_t {
+    using loaders_t = no_loaders_t;
+    static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
+    static std::string frame(const std::string& msg, unsigned ms)
+    {
+        return msg == "PVT1B" ? misket_receiver_t::pvt1b(ms) : misket_receiver_t::chnlstatus1b(ms);
+    }
+};
+
+// A sentence with its checksum.
+inline std::string nmea_sentence(const std::string& body)
+{
+    unsigned char sum = 0;
+    for (char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+    return "$" + body + tail;
+}
+
+struct torvel_family_table_t : pannix_family_table_t {
+    static std::string hdt(double heading) { return nmea_sentence("GPHDT," + std::to_string(heading) + ",T"); }
+    static std::string rot(double rate) { return nmea_sentence("GPROT," + std::to_string(rate) + ",A"); }
+    static std::string ptpsr_vhd(double heading)
+    {
+        return nmea_sentence("PTPSR,VHD,123519.00,A,1," + std::to_string(heading) + ",1.5,2.25,0.1,0.01,0.0,9,6,0,0,0");
+    }
+};
+
+template <class Table>
+class pannix_line_receiver_t : public stateful_receiver_t<Table> {
+public:
+    explicit pannix_line_receiver_t(const std::string& port_name = "USB1") : stateful_receiver_t<Table>(port_name)
+    {
+        this->set("USEPROFILE", "DEFAULT");
+        this->set("LEAPSECONDS", "18,18,0,0");
+        this->set("IRDMSTAT", "300234010753370,ACTIVE");
+    }
+};
+
+using pannix_stateful_receiver_t = pannix_line_receiver_t<pannix_family_table_t>;
+using torvel_stateful_receiver_t = pannix_line_receiver_t<torvel_family_table_t>;
+
+} // namespace hobrak_test
+
+#endif
