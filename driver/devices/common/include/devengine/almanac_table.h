@@ -52,13 +52,14 @@ void publish_simple_almanacs(const Sub& sub, Mgr* mgr, List& out, Healthy health
 // ionosphere/UTC part gives the leap seconds every UTC time stamp of the
 // driver needs (`gps2utc`, stamped with the frame's time and passed on);
 // each almanac of a GPS satellite (1 to 32) goes to the manager, published
-// once. Nothing but the leap seconds without a manager.
+// once. Nothing but the leap seconds without a manager. False, and nothing
+// taken, for a frame without a valid GPS almanac.
 template <class Alm1b, class List>
-void take_gps_almanacs(const Alm1b& v, vorn::data_gps2utc_t& gps2utc, vorn::alm_mgr_gps_t* mgr, List& out)
+bool take_gps_almanacs(const Alm1b& v, vorn::data_gps2utc_t& gps2utc, vorn::alm_mgr_gps_t* mgr, List& out)
 {
     const typename Alm1b::gps_alm_t gps(v);
     if (!gps.is_valid())
-        return;
+        return false;
     const typename Alm1b::gps_alm_t::iono_utc_t utc(gps);
     gps2utc.gps2utc.leap_seconds = utc.leap_seconds();
     gps2utc.gps2utc.future_leap_seconds = utc.future_leap_seconds();
@@ -67,7 +68,7 @@ void take_gps_almanacs(const Alm1b& v, vorn::data_gps2utc_t& gps2utc, vorn::alm_
     gps2utc.timestamp = vorn::gpsTimeToUnix(v.gps_week(), v.gps_week_sec(), gps2utc.gps2utc);
     out.push_back(new vorn::data_gps2utc_t(gps2utc));
     if (!mgr)
-        return;
+        return true;
     typename Alm1b::gps_alm_t::alm_t a(gps);
     for (a.begin(); a.is_valid(); a.next()) {
         const unsigned id = a.get_sat_id();
@@ -90,6 +91,7 @@ void take_gps_almanacs(const Alm1b& v, vorn::data_gps2utc_t& gps2utc, vorn::alm_
         mgr->add(e);  // the manager owns it
     }
     mgr->update(out, false);
+    return true;
 }
 
 // The GLONASS almanacs of an ALM1B frame into their manager, published once.
