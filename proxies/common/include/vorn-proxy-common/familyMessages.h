@@ -92,8 +92,8 @@ typename E::port port{};
 serialPortConfigOf<E> config;
 };
 
-// One output of a port; the interval travels with the interval method (2)
-// only, and a decoded output of another method has interval 0.
+// One output of a port; the interval travels with the family's interval
+// method only, and a decoded output of another method has interval 0.
 template <class E>
 struct outputEntryOf {
     std::string message;
@@ -105,7 +105,7 @@ FAMILY_MSG(outputMsgOf)
     v.list(m.outputs, 2, [](auto& w, auto& r) {
         w.f(r.output.method);
         w.f(r.message);
-        if (r.output.method == 2)
+        if (r.output.method == messageOutputOf<E>::intervalMethod)
             w.f(r.output.interval);
     });
 }

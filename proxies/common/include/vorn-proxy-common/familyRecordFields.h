@@ -75,7 +75,9 @@ template <class V, class R> void extendedNavInfo(V& v, R& r)
 {
     v.f(r.timestamp); v.f(r.gpsWeek); v.f(r.gpsTimeOfWeek); v.f(r.navValid);
     v.f(r.datum); v.f(r.geoid); v.f(r.navMode); v.f(r.navSource);
-    v.f(r.dgpsStationId); v.f(r.failureCode); v.f(r.rapidRecovery);
+    v.f(r.dgpsStationId); v.f(r.failureCode);
+    if constexpr (std::remove_const_t<R>::hasRapidRecovery)
+        v.f(r.rapidRecovery);
     v.f(r.tideNorth); v.f(r.tideEast); v.f(r.tideUp);
     v.f(r.latitudeStdDev); v.f(r.longitudeStdDev); v.f(r.heightStdDev);
     v.f(r.velocityNorth); v.f(r.velocityEast); v.f(r.velocityUp);
