@@ -2,13 +2,6 @@
 
 namespace vorn_common_qt {
 
-int PXQ_N(FirmwareTraits_t)::component(std::uint8_t typeByte)
-{
-    return typeByte < PXQ_N(FirmwareComponentCount) ? typeByte : -1;
-}
-
-bool PXQ_N(FirmwareTraits_t)::marker(const std::uint8_t* data, int n) { return zodMarkerPrefix(data, n); }
-
 void PXQ_N(FirmwareScanFile)(const QString& path, QList<PXQ_N(FirmwareScanRecord_t)>& records, int productCode)
 {
     firmwareScanFile<PXQ_N(FirmwareTraits_t)>(path, records, productCode);

@@ -63,9 +63,8 @@ void PXQ_PROXY::applyGgaScaling(PXQ_N(GgaCorrectionsScaling_t) scaling)
         return;
     bool scaled = scaling == PXQ_N(GgaScaled);
     PXQ_TORVEL_ONLY({
-        const auto& type = correctionType();
-        const QString source = type.valid ? deviceInfo().navModeName(type.value) : QString();
-        scaled = scaled && source == QLatin1String("LEO");
+        const auto& source = diffName();
+        scaled = scaled && source.valid && source.value == "LEO";
     })
     d_->quality->scaledAge_ = scaled;
 }

@@ -54,9 +54,14 @@ void PXQ_PROXY::coldRestart(bool useBuiltinAlmanac_)
     sendMessage(withFields(&PXQ_N(RestartMsg_t)::cold, true, &PXQ_N(RestartMsg_t)::useBuiltinAlmanac, useBuiltinAlmanac_));
 }
 void PXQ_PROXY::warmRestart() { sendMessage(withField(&PXQ_N(RestartMsg_t)::cold, false)); }
+// The correction service's type carries its source: the one last reported,
+// so that switching the service does not change where it takes its data.
 void PXQ_PROXY::setCorrectionEnabled(PXQ_N(CorrectionType_t) type_, bool enabled_)
 {
-    sendMessage(withFields(&PXQ_N(CorrectionEnableMsg_t)::type, type_, &PXQ_N(CorrectionEnableMsg_t)::enabled, enabled_));
+    auto m = withFields(&PXQ_N(CorrectionEnableMsg_t)::type, type_, &PXQ_N(CorrectionEnableMsg_t)::enabled, enabled_);
+    if (type_ == PXQ_N(CorrectionStarfire))
+        m.starfireSource = d_->starfireSource.value();
+    sendMessage(m);
 }
 void PXQ_PROXY::setRtgEnabled(bool enabled_, PXQ_N(StarfireSource_t) source_)
 {

@@ -13,8 +13,8 @@ namespace vorn_common_qt {
 
 struct PXQ_N(FirmwareTraits_t) {
     static constexpr int productCode = 8;
-    static int component(std::uint8_t typeByte);
-    static bool marker(const std::uint8_t* data, int n);
+    static int component(std::uint8_t typeByte) { return typeByte < PXQ_N(FirmwareComponentCount) ? typeByte : -1; }
+    static bool marker(const std::uint8_t* data, int n) { return zodMarkerPrefix(data, n); }
     static constexpr bool overlapAtHighest = false;
     static constexpr bool nonHeaderWithType = true;
     static constexpr const char* textOpen = "Failed to open %1: %2";
