@@ -1,6 +1,8 @@
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/pannixRecordFields.h"
 
+#include "vorn-proxy-common/familyNames.h"
+
 #include "vorn-common-qt/strings.h"
 
 #include <QMap>
@@ -53,42 +55,22 @@ const QMap<PXQ_N(Port_t), QString>& portNames()
     return names;
 }
 
-template <std::size_t N>
-QString tableName(const char* const (&table)[N], unsigned v)
-{
-    return v < N ? QString::fromUtf8(table[v]) : UnknownString;
-}
-
-const char* const componentNames[] = {"BOOT1", "BOOT2", "NAV", "MTEST", "PIOBOOT1", "PIOBOOT2", "PIOAPP",
-    "BLUETOOTH", "STM8", "MFG PIOB", "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99", "GGM02",
-    "ALL"};
-static_assert(sizeof(componentNames) / sizeof(componentNames[0]) == PXQ_N(FirmwareComponentCount), "one name each");
-const char* const statusNames[] = {"Not started", "In progress", "Success", "Failure"};
-const char* const antennaNames[] = {"Antenna 1", "Antenna 2"};
-const char* const ethernetSourceNames[] = {"COM1 Cable", "WiFi"};
-const char* const wiFiRoleNames[] = {"Client", "Access Point"};
-const char* const wiFiSecurityNames[] = {"OPEN", "WPA1", "WPA2"};
-
 } // namespace
 
-QString PXQ_N(AntennaName)(PXQ_N(Antenna_t) antenna) { return tableName(antennaNames, antenna); }
+QString PXQ_N(AntennaName)(PXQ_N(Antenna_t) antenna) { return family_names::antenna(antenna); }
 
 QString PXQ_N(PortName)(PXQ_N(Port_t) port) { return portNames().value(port, UnknownString); }
 
 PXQ_N(Port_t) PXQ_N(PortFromName)(const QString& name)
 {
-    const auto& names = portNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value() == name)
-            return it.key();
-    return PXQ_N(PortNone);
+    return family_names::keyOfName(portNames(), name, PXQ_N(PortNone));
 }
 
-QString toString(PXQ_N(EthernetConfigSource_t) source) { return tableName(ethernetSourceNames, source); }
-QString toString(PXQ_N(WiFiRole_t) role) { return tableName(wiFiRoleNames, role); }
-QString toString(PXQ_N(WiFiSecurity_t) security) { return tableName(wiFiSecurityNames, security); }
-QString PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t) c) { return tableName(componentNames, c); }
-QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_t) s) { return tableName(statusNames, s); }
+QString toString(PXQ_N(EthernetConfigSource_t) source) { return family_names::ethernetSource(source); }
+QString toString(PXQ_N(WiFiRole_t) role) { return family_names::wiFiRole(role); }
+QString toString(PXQ_N(WiFiSecurity_t) security) { return family_names::wiFiSecurity(security); }
+QString PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t) c) { return family_names::firmwareComponent(c); }
+QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_t) s) { return family_names::firmwareUpdateStatus(s); }
 
 bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode) { return diffModeIsBase(mode); }
 bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode) { return mode == 1 || mode == 2; }

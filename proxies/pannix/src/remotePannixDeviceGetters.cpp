@@ -2,6 +2,8 @@
 
 #include "remotePannixDevicePrivate.h"
 
+#include "vorn-proxy-common/keyedLookup.h"
+
 namespace vorn_common_qt {
 
 // The valid bits.
@@ -172,28 +174,6 @@ const PXQ_N(PortTxRxInfo_t)* PXQ_PROXY::portTxRxInfo(PXQ_N(Port_t) port) const
         return nullptr;
     return &d_->txRx.value()[port];
 }
-
-namespace {
-
-// The value of key in map into out; false, with out untouched, when absent.
-template <typename M, typename K, typename V>
-bool lookUp(const M& map, const K& key, V& out)
-{
-    const auto it = map.constFind(key);
-    if (it == map.cend())
-        return false;
-    out = *it;
-    return true;
-}
-
-template <typename M, typename K>
-auto entryOf(const M& map, const K& key) -> decltype(&*map.constFind(key))
-{
-    const auto it = map.constFind(key);
-    return it == map.cend() ? nullptr : &*it;
-}
-
-} // namespace
 
 bool PXQ_PROXY::getCorrectionEnabled(PXQ_N(CorrectionType_t) type, bool& out) const
 {

@@ -6,17 +6,6 @@
 
 namespace vorn_common_qt {
 
-namespace {
-
-// Truncated toward zero; out-of-range values are held at the ends rather
-// than converted with undefined behaviour.
-unsigned int truncatedAge(double age)
-{
-    return !(age > 0) ? 0u : age >= 4294967295.0 ? 4294967295u : static_cast<unsigned int>(age);
-}
-
-} // namespace
-
 const dispatchTable_t<PXQ_PROXY::private_t>& PXQ_PROXY::private_t::table()
 {
     using P = private_t;

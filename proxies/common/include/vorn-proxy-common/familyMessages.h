@@ -255,6 +255,59 @@ typename E::webUiUploadState state{};
 std::string description;
 };
 
+// The statistics, then the beam the receiver uses (hub id).
+FAMILY_MSG(correctionSatStatsMsgOf)
+{
+    v.list(m.stats, 1, [](auto& w, auto& r) { family_fields::correctionSatStats(w, r); });
+    v.f(m.hubId);
+}
+QList<correctionSatStatsOf<E>> stats;
+std::uint8_t hubId = 0;
+};
+
+// Actions: 0 scan, 1 connect, 2 disconnect, 3 add, 4 remove, 5 remove all.
+// The access point travels with connect, add and remove; the passkey with
+// connect and add.
+FAMILY_MSG(wiFiClientMsgOf)
+{
+    v.f(m.action);
+    if (m.action == 1 || m.action == 3 || m.action == 4)
+        v.f(m.ssid);
+    if (m.action == 1 || m.action == 3)
+        v.secret(m.passkey);
+}
+typename E::wiFiClientAction action{};
+std::string ssid;
+std::string passkey;
+};
+
+FAMILY_MSG(wiFiClientStatusMsgOf)
+{
+    v.f(m.connected);
+    if (m.connected)
+        v.f(m.ssid);
+}
+bool connected = false;
+std::string ssid;
+};
+
+FAMILY_MSG(wiFiControlMsgOf) { v.f(m.state); v.f(m.role); v.f(m.band); }
+typename E::wiFiState state{};
+typename E::wiFiRole role{};
+double band = 0;
+};
+
+// The passkey travels unless the network is open (0).
+FAMILY_MSG(wiFiPasskeyMsgOf)
+{
+    v.f(m.security);
+    if (m.security != 0)
+        v.secret(m.passkey);
+}
+typename E::wiFiSecurity security{};
+std::string passkey;
+};
+
 } // namespace vorn_common_qt
 
 #undef FAMILY_MSG

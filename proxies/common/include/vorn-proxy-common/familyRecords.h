@@ -270,6 +270,28 @@ template <class E> struct extendedNavInfoOf {
     double velocityNorth = 0, velocityEast = 0, velocityUp = 0;
 };
 
+// Statistics of one correction satellite's beam.
+template <class E> struct correctionSatStatsOf {
+    std::uint32_t satId = 0;
+    std::uint8_t beam = 0;
+    std::uint8_t trackingStatus = 0;
+    float signalStrength = 0;
+    float agcVoltage = 0;
+    float goodPercent = 0;
+    float idlePercent = 0;
+    std::uint32_t resyncCount = 0;
+    float frequencyOffset = 0;
+    bool starfireEnabled = false;  // one byte, 0 or 1
+};
+
+// One Wi-Fi access point a scan found.
+template <class E> struct wiFiClientApOf {
+    std::string ssid;
+    typename E::wiFiSecurity security{};
+    int channel = 0;
+    int rssPercent = 0;
+};
+
 } // namespace vorn_common_qt
 
 #endif

@@ -50,6 +50,21 @@ inline bool zodMarkerPrefix(const std::uint8_t* data, int n)
     return false;
 }
 
+// The error texts of the families of the misket line ("%1" where a value
+// goes); a family's traits derive from it.
+struct zodFirmwareTexts_t {
+    static constexpr bool overlapAtHighest = false;
+    static constexpr bool nonHeaderWithType = true;
+    static constexpr const char* textOpen = "Failed to open %1: %2";
+    static constexpr const char* textSrec = "Error reading SREC: %1";
+    static constexpr const char* textRecordType = "Unexpected record type: %1";
+    static constexpr const char* textOverlap = "Address overlap";
+    static constexpr const char* textHeader = "Error reading header: %1";
+    static constexpr const char* textUnknownType = "Unknown component type: %1";
+    static constexpr const char* textTooLong = "Record too long to fit in buffer";
+    static constexpr const char* textNonHeader = "Found non-header record: %1";
+};
+
 template <class F>
 class firmwareHeaderOf {
 public:

@@ -60,15 +60,7 @@ PXQ_ONE_FIELD_MSG(CorrectionNetPriorityMsg_t, 24, PXQ_N(NetPriority_t), priority
 PXQ_SHARED_MSG(CorrectionSatListMsg_t, 25, correctionSatListMsgOf);
 PXQ_SHARED_MSG(CorrectionSatSelectMsg_t, 26, correctionSatSelectMsgOf);
 
-// The statistics, then the beam the receiver uses (hub id).
-PXQ_MSG(CorrectionSatStatsMsg_t, 27)
-{
-    v.list(m.stats, 1, [](auto& w, auto& r) { pannix_fields::correctionSatStats(w, r); });
-    v.f(m.hubId);
-}
-QList<PXQ_N(CorrectionSatStats_t)> stats;
-std::uint8_t hubId = 0;
-};
+PXQ_SHARED_MSG(CorrectionSatStatsMsg_t, 27, correctionSatStatsMsgOf);
 
 PXQ_ONE_FIELD_MSG(CorrectionSelectionMsg_t, 28, PXQ_N(CorrectionSelection_t), selection, {});
 PXQ_RECORD_MSG(DatumMsg_t, 29, PXQ_N(DatumConfig_t), config, datum);
@@ -193,49 +185,16 @@ PXQ_SHARED_MSG(WebUiUploadCmdMsg_t, 93, webUiUploadCmdMsgOf);
 PXQ_SHARED_MSG(WebUiUploadStateMsg_t, 94, webUiUploadStateMsgOf);
 PXQ_ONE_FIELD_MSG(WebUiUploadPercentMsg_t, 95, double, percent, = 0);
 
-// The access point travels with connect, add and remove; the passkey with
-// connect and add.
-PXQ_MSG(WiFiClientMsg_t, 96)
-{
-    v.f(m.action);
-    if (m.action == PXQ_N(WiFiConnect) || m.action == PXQ_N(WiFiAdd) || m.action == PXQ_N(WiFiRemove))
-        v.f(m.ssid);
-    if (m.action == PXQ_N(WiFiConnect) || m.action == PXQ_N(WiFiAdd))
-        v.secret(m.passkey);
-}
-PXQ_N(WiFiClientAction_t) action{};
-std::string ssid;
-std::string passkey;
-};
+PXQ_SHARED_MSG(WiFiClientMsg_t, 96, wiFiClientMsgOf);
 
 PXQ_RECORD_MSG(WiFiClientApMsg_t, 97, PXQ_N(WiFiClientAp_t), ap, wiFiClientAp);
 PXQ_EMPTY_MSG(WiFiClientApStartMsg_t, 98);
 
-PXQ_MSG(WiFiClientStatusMsg_t, 99)
-{
-    v.f(m.connected);
-    if (m.connected)
-        v.f(m.ssid);
-}
-bool connected = false;
-std::string ssid;
-};
+PXQ_SHARED_MSG(WiFiClientStatusMsg_t, 99, wiFiClientStatusMsgOf);
 
-PXQ_MSG(WiFiControlMsg_t, 100) { v.f(m.state); v.f(m.role); v.f(m.band); }
-PXQ_N(WiFiState_t) state{};
-PXQ_N(WiFiRole_t) role{};
-double band = 0;
-};
+PXQ_SHARED_MSG(WiFiControlMsg_t, 100, wiFiControlMsgOf);
 
-PXQ_MSG(WiFiPasskeyMsg_t, 101)
-{
-    v.f(m.security);
-    if (m.security != PXQ_N(WiFiOpen))
-        v.secret(m.passkey);
-}
-PXQ_N(WiFiSecurity_t) security{};
-std::string passkey;
-};
+PXQ_SHARED_MSG(WiFiPasskeyMsg_t, 101, wiFiPasskeyMsgOf);
 
 PXQ_ONE_FIELD_MSG(WiFiVersionMsg_t, 102, std::string, version, );
 PXQ_SHARED_MSG(WrappedCorrOutputMsg_t, 103, wrappedCorrOutputMsgOf);

@@ -18,14 +18,6 @@ namespace pannix_fields {
 
 using namespace family_fields;
 
-template <class V, class R> void correctionSatStats(V& v, R& r)
-{
-    v.f(r.satId); v.f(r.beam); v.f(r.trackingStatus); v.f(r.signalStrength); v.f(r.agcVoltage);
-    v.f(r.goodPercent); v.f(r.idlePercent); v.f(r.resyncCount); v.f(r.frequencyOffset); v.f(r.starfireEnabled);
-}
-
-template <class V, class R> void wiFiClientAp(V& v, R& r) { v.f(r.ssid); v.f(r.security); v.f(r.channel); v.f(r.rssPercent); }
-
 // The protocol travels while the service is on (mode not 0).
 template <class V, class R> void ntripPPP(V& v, R& r)
 {

@@ -45,6 +45,10 @@ struct PXQ_N(Enums_t) {
     using starfireSource = PXQ_N(StarfireSource_t);
     using ggaMode = PXQ_N(GgaMode_t);
     using webUiUploadState = PXQ_N(WebUiUploadState_t);
+    using wiFiClientAction = PXQ_N(WiFiClientAction_t);
+    using wiFiRole = PXQ_N(WiFiRole_t);
+    using wiFiSecurity = PXQ_N(WiFiSecurity_t);
+    using wiFiState = PXQ_N(WiFiState_t);
     static constexpr unsigned outputIntervalMethod = PXQ_N(OutputMethodInterval);
     static constexpr bool extNavHasRapidRecovery = false;
 };
@@ -80,25 +84,8 @@ struct PXQ_N(AntennaDualMode_t) {
     std::string mode;
 };
 
-struct PXQ_N(CorrectionSatStats_t) {
-    std::uint32_t satId = 0;
-    std::uint8_t beam = 0;
-    std::uint8_t trackingStatus = 0;
-    float signalStrength = 0;
-    float agcVoltage = 0;
-    float goodPercent = 0;
-    float idlePercent = 0;
-    std::uint32_t resyncCount = 0;
-    float frequencyOffset = 0;
-    bool starfireEnabled = false;  // one byte, 0 or 1
-};
-
-struct PXQ_N(WiFiClientAp_t) {
-    std::string ssid;
-    PXQ_N(WiFiSecurity_t) security{};
-    int channel = 0;
-    int rssPercent = 0;
-};
+using PXQ_N(CorrectionSatStats_t) = correctionSatStatsOf<PXQ_N(Enums_t)>;
+using PXQ_N(WiFiClientAp_t) = wiFiClientApOf<PXQ_N(Enums_t)>;
 
 // The NTRIP PPP service: the protocol means something only while the mode
 // is not 0 (off).
@@ -106,9 +93,6 @@ struct PXQ_N(NtripPPP_t) {
     PXQ_N(NtripPPPMode_t) mode{};
     PXQ_N(NtripPPPProtocol_t) protocol{};
 };
-
-PXQ_EXPORT msgEncoder_t& operator<<(msgEncoder_t& e, const PXQ_N(WiFiClientAp_t)& v);
-PXQ_EXPORT msgDecoder_t& operator>>(msgDecoder_t& d, PXQ_N(WiFiClientAp_t)& v);
 
 } // namespace vorn_common_qt
 
