@@ -129,8 +129,7 @@ const M& as(const vorn::msg_t& m)
     return static_cast<const M&>(m);
 }
 
-// The driver's own handler of a request, and one of the maker's shared
-// requests with the dalrek rows and words.
+// A route to one of the driver's own handlers.
 template <class M, void (D::*Fn)(const M&, D::list_t&)>
 void own(D& d, vorn::msg_t& m, D::list_t& out)
 {
@@ -139,7 +138,9 @@ void own(D& d, vorn::msg_t& m, D::list_t& out)
 
 } // namespace
 
-// The requests the settings table does not generate: one route a type.
+// The requests the settings table does not generate, one route a type: the
+// driver's own handlers, or the maker's shared requests with the dalrek
+// rows and words.
 bool dalrek_device_t::apply_own_request(vorn::msg_t& m, list_t& out)
 {
     using T = vorn::dalrek_type_t;

@@ -377,6 +377,8 @@ TEST_F(requests_fixture, NtripAndBluetooth)
         {"NTRIP host that would add a command", msg<vorn::dalrek_ntrip_config_t>([](auto& m) { m.host = "h\r\n[SHUTDOWN]HALT", m.port = 2101; }), nothing, {D::row_ntrip_config}, '-'},
         {"NTRIP connection 3", msg<vorn::dalrek_ntrip_config_t>([](auto& m) { m.host = "h", m.auto_conn = static_cast<decltype(m.auto_conn)>(3); }), nothing, {}, '-'},
         {"mount points", msg<vorn::dalrek_mp_auto_connect_t>([](auto& m) { m.enabled = true, m.mount_points = {"MP1", "MP2"}; }), {cmd("MPAUTOCONNECT", "ON,\"MP1\",\"MP2\"")}, {D::row_mp_auto_connect}, 'P'},
+        {"mount point that would add a command", msg<vorn::dalrek_mp_auto_connect_t>([](auto& m) { m.enabled = true, m.mount_points = {"MP1\"\r\n[SHUTDOWN]HALT"}; }), nothing, {D::row_mp_auto_connect}, '-'},
+        {"base name that would add a command", msg<vorn::dalrek_base_name_t>([](auto& m) { m.name = "R\"\r\n[SHUTDOWN]HALT"; }), nothing, {D::row_ref_name}, '-'},
         {"Bluetooth reset", bt(0), {cmd("BTSET", "RESET")}, {D::row_btset_pin, D::row_btset_state}, '-'},
         {"Bluetooth key cleared", bt(2), {cmd("BTSET", "CLRKEY")}, {D::row_btset_pin, D::row_btset_state}, '-'},
         {"Bluetooth command 3", bt(3), nothing, {}, '-'},
