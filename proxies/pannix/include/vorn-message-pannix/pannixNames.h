@@ -40,6 +40,10 @@ PXQ_EXPORT QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_
 // Base modes are the values above 0; 1 and 2 are the dynamic base modes.
 PXQ_EXPORT bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode);
 PXQ_EXPORT bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode);
+// The modes the application sets: 0 rover, 1 and 2 base. The receiver may
+// report the further base modes 3 to 6; they are carried as read, but a page
+// shows them as unknown and does not send them back.
+PXQ_EXPORT bool PXQ_N(DiffModeIsKnown)(PXQ_N(DiffMode_t) mode);
 
 } // namespace vorn_common_qt
 
