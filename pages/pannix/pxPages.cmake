@@ -2,14 +2,14 @@
 # sources once per family: px_page_library(<target> <proxy target>) makes
 # <target> against <proxy target> (vorn-message-pannix2 or
 # vorn-message-torvel2, whose usage requirements pick the family's words).
-# The calling folder's src/ holds the family's own familyPageTexts.h.
+# The calling folder's family/ holds the family's own familyPageTexts.h.
 
 function(px_page_library target proxy)
     set(d ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     add_library(${target} SHARED
         ${d}/src/pxPageTables.h
         ${d}/src/pxPageFamily.h
-        ${CMAKE_CURRENT_SOURCE_DIR}/src/familyPageTexts.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/family/familyPageTexts.h
         ${d}/include/vorn-gui-pannix/pxPageNames.h
         # Solution control, navigation modes, differential with the base
         # position dialog, 1PPS.
@@ -44,7 +44,7 @@ function(px_page_library target proxy)
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
-        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${d}/src)
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/family ${d}/src)
     target_link_libraries(${target} PUBLIC ${proxy} vorn-page-binding vorn-common-qt-gui1 Qt6::Widgets)
 endfunction()
 

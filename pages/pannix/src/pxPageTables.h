@@ -8,7 +8,7 @@
 // between pannix and torvel comes from familyPageTexts_t (the family's own
 // header, found on the library's include path).
 
-#include "familyPageTexts.h"
+#include <familyPageTexts.h>
 
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-page-binding/receiverPageTexts.h"

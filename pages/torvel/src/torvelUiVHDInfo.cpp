@@ -31,14 +31,15 @@ double wrapHeading(double degrees)
 } // namespace
 
 struct torvelUiVHDInfo_t::private_t {
-    vorn_common_qt::remoteTorvelDevice_t* proxy;
+    vorn_common_qt::remoteTorvelDevice_t* proxy = nullptr;
     Ui_torvelUiVHDInfo form;
     QTimer stale;
 };
 
 torvelUiVHDInfo_t::torvelUiVHDInfo_t(vorn_common_qt::remoteTorvelDevice_t* proxy)
-    : QWidget(nullptr), d(new private_t{proxy, {}, {}})
+    : QWidget(nullptr), d(new private_t)
 {
+    d->proxy = proxy;
     d->form.setupUi(this);
     // Connected by name: a device without the signal leaves the page cleared.
     if (proxy && proxy->metaObject()->indexOfSignal("vhdInfoUpdated(double,double,double,double)") >= 0)

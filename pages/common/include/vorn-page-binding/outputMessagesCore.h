@@ -269,6 +269,11 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
         f.portsCombo->addItem(Family::portName(port_t(p)));
     updateSelectedPort();
     updateOutputMethod();
+    if constexpr (ratePicker) {
+        // The interval list belongs to a selected custom-interval message.
+        f.intervalLineCombo->hide();
+        f.intervalLabel->hide();
+    }
     bindings.updateAll();
     checkGgaQuality();
     proxy->setShowDtmWarning(true);
@@ -469,6 +474,7 @@ void outputMessagesCore_t<Family, Form>::showRate(const std::string& name, const
             rates << r;
     f.rateCombo->clear();
     f.rateCombo->addItems(rates);
+    f.intervalLineCombo->setCurrentIndex(-1);
     f.intervalLineCombo->setVisible(custom);
     f.intervalLabel->setVisible(custom);
     updateOutputMethod();
@@ -478,7 +484,6 @@ void outputMessagesCore_t<Family, Form>::showRate(const std::string& name, const
     int index = f.rateCombo->findText(rate, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0 && !(custom && index == 0)) {
         f.rateCombo->setCurrentIndex(index);
-        f.intervalLineCombo->setCurrentIndex(-1);
         return;
     }
     if (custom) {

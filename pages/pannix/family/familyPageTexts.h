@@ -3,7 +3,7 @@
 
 // The pannix family's own texts and values on its pages; the torvel
 // library, built from the same page sources, finds its own
-// familyPageTexts.h in pages/torvel/src instead of this one.
+// familyPageTexts.h in pages/torvel/family instead of this one.
 
 namespace vorn_common_qt_gui {
 
