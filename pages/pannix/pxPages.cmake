@@ -38,7 +38,15 @@ function(px_page_library target proxy)
         ${d}/forms/pxUiOutputMessages.ui
         ${d}/src/pxUiDtmWarnDialog.cpp
         ${d}/include/vorn-gui-pannix/pxUiDtmWarnDialog.h
-        ${d}/forms/pxUiDtmWarnDialog.ui)
+        ${d}/forms/pxUiDtmWarnDialog.ui
+        # Ports with their dialogs.
+        ${d}/src/pxUiPortConfiguration.cpp
+        ${d}/include/vorn-gui-pannix/pxUiPortConfiguration.h
+        ${d}/forms/pxUiPortConfiguration.ui
+        ${d}/src/pxUiPortConfigDialogs.cpp
+        ${d}/include/vorn-gui-pannix/pxUiPortConfigDialogs.h
+        ${d}/forms/pxUiPhysicalPortConfigDialog.ui
+        ${d}/forms/pxUiVirtualPortConfigDialog.ui)
     set_target_properties(${target} PROPERTIES
         AUTOUIC_SEARCH_PATHS ${d}/forms
         CXX_VISIBILITY_PRESET hidden
@@ -50,7 +58,8 @@ endfunction()
 
 # px_page_tests(<family> <page library>): this folder's page tests, named
 # <family>_page_<page>_test, built against the family's page library.
-set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages)
+set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
+    portConfiguration)
 function(px_page_tests family library)
     foreach(t IN LISTS PX_PAGE_TESTS)
         set(name ${family}_page_${t}_test)

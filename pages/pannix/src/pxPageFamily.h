@@ -10,6 +10,7 @@
 
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDtmWarnDialog.h"
+#include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
 
@@ -77,6 +78,8 @@ struct pxPageFamily_t {
     using vcomConfig_t = vorn_common_qt::PXQ_N(VcomConfig_t);
     using vcomMode_t = vorn_common_qt::PXQ_N(VcomMode_t);
     using usbMode_t = vorn_common_qt::PXQ_N(UsbMode_t);
+    using physicalPortConfigDialog_t = PXQ_N(UiPhysicalPortConfigDialog_t);
+    using virtualPortConfigDialog_t = PXQ_N(UiVirtualPortConfigDialog_t);
 
     // Antenna alignment.
     using antennaAlignmentMode_t = vorn_common_qt::PXQ_N(AntennaAlignmentMode_t);
