@@ -3,6 +3,7 @@
 #include "vorn-gui-pannix/pxUiDifferentialConfiguration.h"
 #include "vorn-gui-pannix/pxUiNavigationMode.h"
 #include "vorn-gui-pannix/pxUiOutputMessages.h"
+#include "vorn-gui-pannix/pxUiPortConfiguration.h"
 #include "vorn-gui-pannix/pxUiPpsConfiguration.h"
 #include "vorn-gui-pannix/pxUiSolutionControl.h"
 #ifdef VORN_MESSAGE_TORVEL
@@ -30,6 +31,7 @@ const std::vector<pageMenuEntry_t<proxy_t>>& pxGuiFamily_t::menuEntries()
     static const std::vector<pageMenuEntry_t<proxy_t>> entries = {
         {"Solution Control...", makePage<PXQ_N(UiSolutionControl_t)>},
         {"Output Configuration...", makePage<PXQ_N(UiOutputMessages_t)>},
+        {"Port Configuration...", makePage<PXQ_N(UiPortConfiguration_t)>},
         {"1PPS Configuration...", makePage<PXQ_N(UiPpsConfiguration_t)>},
         PXQ_TORVEL_ONLY({"RTK Configuration...", makePage<torvelUiRtkConfiguration_t>},)
         {"Differential Configuration...", makePage<PXQ_N(UiDifferentialConfiguration_t)>},

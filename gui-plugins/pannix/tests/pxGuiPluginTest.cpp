@@ -55,13 +55,12 @@ private slots:
         tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
         gui->setDevice(f.dev);
 #ifdef VORN_MESSAGE_TORVEL
-        const QStringList expected = {"Solution Control...",         "Output Configuration...", "1PPS Configuration...",
-                                      "RTK Configuration...",        "Differential Configuration...",
-                                      "Navigation Modes...",         "-",
-                                      "VHD Summary..."};
+        const QStringList expected = {"Solution Control...",  "Output Configuration...",       "Port Configuration...",
+                                      "1PPS Configuration...", "RTK Configuration...",         "Differential Configuration...",
+                                      "Navigation Modes...",   "-",                            "VHD Summary..."};
 #else
-        const QStringList expected = {"Solution Control...", "Output Configuration...", "1PPS Configuration...",
-                                      "Differential Configuration...", "Navigation Modes..."};
+        const QStringList expected = {"Solution Control...", "Output Configuration...", "Port Configuration...",
+                                      "1PPS Configuration...", "Differential Configuration...", "Navigation Modes..."};
 #endif
         QCOMPARE(menuTexts(gui), expected);
         QCOMPARE(gui->pageGroup()->pages().size(), int(expected.size() - expected.count("-")));

@@ -18,8 +18,6 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/errorText.h"
 
-#include <iterator>
-
 namespace vorn_common_qt_gui {
 
 template <typename Family, typename Form>
@@ -65,20 +63,7 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
                             f.geoidalModelLabel, f.geoidalModelCombo);
-    const struct {
-        QLabel* enabledLabel;
-        QComboBox* enabledCombo;
-        QLabel* ageLabel;
-        QLineEdit* ageEdit;
-    } widgets[] = {{f.rtcmEnabledLabel, f.rtcmEnabledCombo, f.rtcmAgeLabel, f.rtcmAgeLineEdit},
-                   {f.sbasEnabledLabel, f.sbasEnabledCombo, f.sbasAgeLabel, f.sbasAgeLineEdit},
-                   {f.wqlEnabledLabel, f.wqlEnabledCombo, f.wqlAgeLabel, f.wqlAgeLineEdit}};
-    static_assert(std::size(Family::correctionTypes) == std::size(widgets), "one row of widgets per correction type");
-    for (std::size_t i = 0; i < std::size(widgets); ++i) {
-        const auto& w = widgets[i];
-        rows << bindCorrectionRow(b, p, Family::correctionTypes[i], w.enabledLabel, w.enabledCombo, w.ageLabel,
-                                  w.ageEdit);
-    }
+    rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.
     if (tables::sbasEnabledPreset >= 0)

@@ -10,6 +10,10 @@
 
 #include "vorn_common_qt_gui/errorText.h"
 
+#include <QList>
+
+#include <iterator>
+
 namespace vorn_common_qt_gui {
 
 template <typename Type>
@@ -49,6 +53,31 @@ correctionRow_t<Type> bindCorrectionRow(pageBinding_t& b, Proxy* p, Type type, Q
         },
         ageLabel, ageEdit, 4);
     return {type, &enabled, enabledCombo, &maxAge, ageEdit};
+}
+
+// The rows of Family::correctionTypes on the form's rtcm, sbas and wql
+// widgets (<stem>EnabledLabel, <stem>EnabledCombo, <stem>AgeLabel,
+// <stem>AgeLineEdit), in row order.
+template <typename Family, typename Form>
+QList<correctionRow_t<typename Family::correctionType_t>> bindCorrectionRows(pageBinding_t& b,
+                                                                             typename Family::device_t* p, Form& f)
+{
+    const struct {
+        QLabel* enabledLabel;
+        QComboBox* enabledCombo;
+        QLabel* ageLabel;
+        QLineEdit* ageEdit;
+    } widgets[] = {{f.rtcmEnabledLabel, f.rtcmEnabledCombo, f.rtcmAgeLabel, f.rtcmAgeLineEdit},
+                   {f.sbasEnabledLabel, f.sbasEnabledCombo, f.sbasAgeLabel, f.sbasAgeLineEdit},
+                   {f.wqlEnabledLabel, f.wqlEnabledCombo, f.wqlAgeLabel, f.wqlAgeLineEdit}};
+    static_assert(std::size(Family::correctionTypes) == std::size(widgets), "one row of widgets per correction type");
+    QList<correctionRow_t<typename Family::correctionType_t>> rows;
+    for (std::size_t i = 0; i < std::size(widgets); ++i) {
+        const auto& w = widgets[i];
+        rows << bindCorrectionRow(b, p, Family::correctionTypes[i], w.enabledLabel, w.enabledCombo, w.ageLabel,
+                                  w.ageEdit);
+    }
+    return rows;
 }
 
 } // namespace vorn_common_qt_gui

@@ -20,6 +20,7 @@
 // badBaudDetected: the server's port moves to tables::minimumBaud and a
 // box (badBaudTitle, badBaudText) names the rate the link ran at.
 
+#include "vorn-page-binding/badBaudWarning.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -64,7 +65,6 @@ public:
     static constexpr bool rs232ByPort = page_detail::rs232ByPort<Family>::value;
 
     portConfigurationCore_t(QWidget* page, device_t* proxy);
-    ~portConfigurationCore_t() { badBaudPage.reset(); }
 
     void submit();
     void reset();
@@ -142,7 +142,6 @@ private:
     void configureSelectedVirtualPort();
     // The physical or the virtual table; the button of the other one shows.
     void showSubPage(bool virtualPorts);
-    void handleBadBaud();
 
     QWidget* page;
     device_t* proxy;
@@ -158,8 +157,7 @@ private:
     std::unique_ptr<dialogPage_t> physicalDialogPage;
     typename Family::virtualPortConfigDialog_t* virtualDialog = nullptr;
     std::unique_ptr<dialogPage_t> virtualDialogPage;
-    std::unique_ptr<QMessageBox> badBaudBox;
-    std::unique_ptr<dialogPage_t> badBaudPage;
+    badBaudWarning_t badBaud;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -213,7 +211,9 @@ portConfigurationCore_t<Family, Form>::portConfigurationCore_t(QWidget* page_, d
                          rowForPort<virtualItem_t>(form.virtualTreeWidget, port)->setVcomConfig(c);
                      });
     if constexpr (rs232ByPort)
-        QObject::connect(proxy, &device_t::badBaudDetected, &context, [this] { handleBadBaud(); });
+        QObject::connect(proxy, &device_t::badBaudDetected, &context, [this] {
+            badBaud.handle(proxy, tables::minimumBaud, tables::badBaudTitle, tables::badBaudText);
+        });
     else
         bindings.follow(proxy, &device_t::greetingUpdated, *greeting);
     QObject::connect(proxy, &device_t::usbModeUpdated, &context, [this] { updateUsbMode(); });
@@ -325,34 +325,6 @@ void portConfigurationCore_t<Family, Form>::query()
     if constexpr (!rs232ByPort)
         proxy->queryGreeting();
     proxy->queryUsbMode();
-}
-
-// The server's link runs too slowly for the receiver's output: the
-// server's port moves to the minimum rate, and the box names the rate the
-// link ran at this time (a later warning shows its own rate, not the
-// first one's).
-template <typename Family, typename Form>
-void portConfigurationCore_t<Family, Form>::handleBadBaud()
-{
-    if constexpr (rs232ByPort) {
-        auto* port = qobject_cast<vorn_common_qt::remoteSerialPort_t*>(proxy->port());
-        const vorn_common_qt::serialPortCfg_t* current = port ? port->serialPortConfig() : nullptr;
-        if (!current)
-            return;
-        const std::uint32_t before = current->speed;
-        vorn_common_qt::serialPortCfg_t cfg = *current;
-        cfg.speed = tables::minimumBaud;
-        port->configure(cfg, false);
-        if (!badBaudBox) {
-            badBaudBox = std::make_unique<QMessageBox>(QMessageBox::Warning, QWidget::tr(tables::badBaudTitle),
-                                                       QString(), QMessageBox::Ok, nullptr,
-                                                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-            badBaudBox->setObjectName(QStringLiteral("badBaudBox"));
-            badBaudPage = std::make_unique<dialogPage_t>(badBaudBox.get());
-        }
-        badBaudBox->setText(QWidget::tr(tables::badBaudText).arg(before).arg(tables::minimumBaud));
-        badBaudPage->show();
-    }
 }
 
 } // namespace vorn_common_qt_gui

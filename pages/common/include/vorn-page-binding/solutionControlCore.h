@@ -215,20 +215,7 @@ void solutionControlCore_t<Family, Form>::buildGroups()
         });
     sbasGeofence = &b.yesNo([p] { return p->sbasGeofenceValid(); }, [p] { return p->sbasGeofence(); },
                             f.geofenceLabel, f.geofenceCombo);
-    const struct {
-        QLabel* enabledLabel;
-        QComboBox* enabledCombo;
-        QLabel* ageLabel;
-        QLineEdit* ageEdit;
-    } widgets[] = {{f.rtcmEnabledLabel, f.rtcmEnabledCombo, f.rtcmAgeLabel, f.rtcmAgeLineEdit},
-                   {f.sbasEnabledLabel, f.sbasEnabledCombo, f.sbasAgeLabel, f.sbasAgeLineEdit},
-                   {f.wqlEnabledLabel, f.wqlEnabledCombo, f.wqlAgeLabel, f.wqlAgeLineEdit}};
-    static_assert(std::size(Family::correctionTypes) == std::size(widgets), "one row of widgets per correction type");
-    for (std::size_t i = 0; i < std::size(widgets); ++i) {
-        const auto& r = widgets[i];
-        const correctionType_t type = Family::correctionTypes[i];
-        rows.append(bindCorrectionRow(b, p, type, r.enabledLabel, r.enabledCombo, r.ageLabel, r.ageEdit));
-    }
+    rows = bindCorrectionRows<Family>(b, p, f);
 }
 
 template <typename Family, typename Form>
