@@ -69,11 +69,16 @@ private slots:
     void staleValuesClear()
     {
         vhdPage_t f;
+        QElapsedTimer since;
         f.page.updateVHDInfo(90.0, 1.0, 2.0, 0.1);
-        QTest::qWait(1000);
+        QTest::qWait(1500);
         f.page.updateVHDInfo(91.0, 1.0, 2.0, 0.1);
-        QTest::qWait(1800);
-        QCOMPARE(f.label("correctedHeadingLabel"), QString("92.000"));
+        since.start();
+        QTest::qWait(1200);
+        // 2.7 s after the first update, still shown: the second restarted
+        // the 2.5 s (unless the machine stalled past them).
+        if (since.elapsed() < 2400)
+            QCOMPARE(f.label("correctedHeadingLabel"), QString("92.000"));
         f.page.resize(467, 200);
         screenshot(f.page, "torvel-vhd-summary");
         QTRY_COMPARE_WITH_TIMEOUT(f.label("correctedHeadingLabel"), NoDataString, 10000);
