@@ -3,6 +3,8 @@
 
 #include "patterns.h"
 
+#include "devengine/maker_commands.h"
+
 bool misket_device_t::handle_alm_request(vorn::msg_t& msg, list_t& out)
 {
     using T = vorn::misket_type_t;
@@ -31,51 +33,24 @@ bool misket_device_t::handle_alm_request(vorn::msg_t& msg, list_t& out)
     }
 }
 
+namespace {
+struct misket_commands_t {
+    DEVENGINE_MAKER_COMMANDS(misket)
+};
+using commands = devengine::maker_commands_t<misket_commands_t>;
+} // namespace
+
 void misket_device_t::handle_ui_restart(const vorn::misket_restart_t& m, list_t& out)
 {
-    if (m.cold) {
-        misket::build_cold_start_t b(this);
-        b.set_default_alm(m.default_alm);
-        push_cmd_dev(b, out);
-    } else {
-        misket::build_warm_start_t b(this);
-        push_cmd_dev(b, out);
-    }
+    commands::restart(*this, m, out);
 }
 
 void misket_device_t::handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out)
 {
-    const std::string* cmd = nullptr;
-    if (m.cmd == vorn::misket_shutdown_t::halt)
-        cmd = &misket::msg_shutdown_t::cmd_halt;
-    else if (m.cmd == vorn::misket_shutdown_t::reboot)
-        cmd = &misket::msg_shutdown_t::cmd_reboot;
-    if (!cmd)
-        return;
-    misket::build_shutdown_t b(this);
-    b.set_command(*cmd);
-    b.set_delay(m.delay);
-    // A profile save still due must reach the receiver before it goes down.
-    save_profile_now();
-    push_cmd_dev(b, out);
+    commands::shutdown(*this, m, out);
 }
 
 void misket_device_t::handle_ui_self_survey_command(const vorn::misket_self_survey_command_t& m, list_t& out)
 {
-    using C = vorn::misket_self_survey_command_t;
-    misket::build_self_survey_t survey(this);
-    misket::build_output_t status(this);
-    status.set_msg(misket::msg_self_survey_status_1a_t::msg_name);
-    if (m.cmd == C::quick_start) {
-        survey.set_quick_start();
-        status.set_method(misket::msg_output_t::method_ontime);
-        status.set_interval(1.0);
-    } else if (m.cmd == C::stop) {
-        survey.set_stop();
-        status.set_method(misket::msg_output_t::method_off);
-    } else {
-        return;
-    }
-    push_cmd_dev(survey, out);
-    push_cmd_dev(status, out);
+    commands::self_survey(*this, m, out);
 }

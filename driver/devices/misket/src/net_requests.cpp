@@ -4,6 +4,7 @@
 
 #include "patterns.h"
 
+#include "devengine/maker_commands.h"
 #include "vorn/net_types.h"
 
 using namespace misket_patterns;
@@ -83,16 +84,7 @@ void misket_device_t::handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t
     request<misket::build_ethvcom_t>(ethvcom_row(m.port), true, out, [&](misket::build_ethvcom_t& b) {
         static const std::string* const modes[] = {&msg_ethvcom_t::mode_udp1, &msg_ethvcom_t::mode_udp2,
                                                    &msg_ethvcom_t::mode_tcp1, &msg_ethvcom_t::mode_tcp2};
-        const unsigned mode = m.mode;
-        if (mode >= 4)
-            return false;
-        b.set_virtual_port(*name);
-        b.set_mode(*modes[mode]);
-        b.set_enabled(m.enabled);
-        b.set_remote_ip_address(vorn::ipaddr_str_t(m.remote_ip_addr, 0));
-        b.set_remote_port(m.remote_port);
-        b.set_local_port(m.local_port);
-        return true;
+        return devengine::write_vcom(b, m, *name, modes);
     });
 }
 
