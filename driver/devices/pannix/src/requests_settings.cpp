@@ -1,4 +1,5 @@
-// Requests of the family's own settings: datum, geoidal model, GGA mode,
+// Requests of the family's own settings: datum (the user datum with its
+// parameters), geoidal model, GGA mode,
 // NTRIP precise point positioning, the LTE modem, the correction sources
 // and their satellite. Each sends one command, asks its row again and, where
 // the receiver keeps the setting in its profile, makes a profile save due;
@@ -6,6 +7,7 @@
 
 #include "device.h"
 
+#include "devengine/config_replies.h"
 #include "devengine/settings_entries.h"
 
 namespace {
@@ -61,7 +63,8 @@ bool put_word(const keyword_row_t<E> (&table)[N], V value, Set set)
 void FAM_DEVICE::handle_ui_datum(const FAM_MSG(datum)& m, list_t& out)
 {
     request<fam::build_datum_t>(row_datum, true, out, [&](fam::build_datum_t& b) {
-        return put_word(datum_words, m.output_datum, [&](const std::string& w) { b.set_datum(w); });
+        const std::string* w = word_of(datum_words, m.output_datum);
+        return w && devengine::write_datum(m, *w, b);
     });
 }
 
