@@ -11,6 +11,7 @@
 
 #include "e2e_fixture.h"
 #include "firmware_package_maker.h"
+#include "temp_web_package.h"
 
 #include "vorn/msg_codec.h"
 #include "vorn/webui_pkg.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -95,13 +97,9 @@ struct fixture_t : e2e_base<Emu> {
     }
     std::string web_package(const std::vector<std::pair<std::string, std::string>>& list)
     {
-        const std::string path = temp_file("");
-        vorn::webui_pkg_writer_t w;
-        EXPECT_TRUE(w.open(path));
-        for (const auto& f : list)
-            EXPECT_TRUE(w.add_file(f.first, f.second.data(), static_cast<std::uint32_t>(f.second.size())));
-        EXPECT_TRUE(w.finish());
-        return path;
+        packages.push_back(std::make_unique<temp_web_package_t>(list));
+        EXPECT_TRUE(packages.back()->ok);
+        return packages.back()->path;
     }
     const std::vector<frame_t>& history() { return this->client.history(); }
 
@@ -112,23 +110,30 @@ struct fixture_t : e2e_base<Emu> {
     }
 
     // ---- firmware update reports (events) ------------------------------------
+    // The reports of one kind after history entry `from`: the frames `is`
+    // picks, each read by `read`.
+    template <class T, class Is, class Read>
+    std::vector<T> collect(std::size_t from, Is is, Read read)
+    {
+        std::vector<T> out;
+        for (std::size_t i = from; i < history().size(); ++i)
+            if (is(history()[i]))
+                out.push_back(read(history()[i].contents));
+        return out;
+    }
+    bool is_device(const frame_t& f, unsigned type) const
+    {
+        return f.key.category == cat_device && f.key.type == type && f.route == this->port;
+    }
     std::vector<report_t> fw_states(std::size_t from)
     {
-        std::vector<report_t> out;
-        for (std::size_t i = from; i < history().size(); ++i)
-            if (history()[i].key.category == cat_event && history()[i].key.type == ev_fwu_state)
-                out.push_back(state_at(history()[i].contents, 4));
-        return out;
+        return collect<report_t>(from, [](const frame_t& f) { return is_event(f, ev_fwu_state); },
+                                 [](const std::vector<std::uint8_t>& b) { return state_at(b, 4); });
     }
     std::vector<double> fw_percents(std::size_t from)
     {
-        std::vector<double> out;
-        for (std::size_t i = from; i < history().size(); ++i) {
-            const auto& f = history()[i];
-            if (f.key.category == cat_event && f.key.type == ev_fwu_percent)
-                out.push_back(le_double(f.contents, 4));
-        }
-        return out;
+        return collect<double>(from, [](const frame_t& f) { return is_event(f, ev_fwu_percent); },
+                               [](const std::vector<std::uint8_t>& b) { return le_double(b, 4); });
     }
     // Serves until a final report (failed or complete) of `states` arrives.
     std::optional<report_t> final_of(std::vector<report_t> (fixture_t::*states)(std::size_t), std::size_t from, int ms)
@@ -159,23 +164,13 @@ struct fixture_t : e2e_base<Emu> {
     // ---- web upload reports (device messages) ----------------------------------
     std::vector<report_t> web_states(std::size_t from)
     {
-        std::vector<report_t> out;
-        for (std::size_t i = from; i < history().size(); ++i) {
-            const auto& f = history()[i];
-            if (f.key.category == cat_device && f.key.type == Msgs::web_state_type && f.route == this->port)
-                out.push_back(state_at(f.contents, 0));
-        }
-        return out;
+        return collect<report_t>(from, [this](const frame_t& f) { return is_device(f, Msgs::web_state_type); },
+                                 [](const std::vector<std::uint8_t>& b) { return state_at(b, 0); });
     }
     std::vector<double> web_percents(std::size_t from)
     {
-        std::vector<double> out;
-        for (std::size_t i = from; i < history().size(); ++i) {
-            const auto& f = history()[i];
-            if (f.key.category == cat_device && f.key.type == Msgs::web_percent_type && f.route == this->port)
-                out.push_back(le_double(f.contents, 0));
-        }
-        return out;
+        return collect<double>(from, [this](const frame_t& f) { return is_device(f, Msgs::web_percent_type); },
+                               [](const std::vector<std::uint8_t>& b) { return le_double(b, 0); });
     }
     std::optional<report_t> web_final(std::size_t from, int ms = job_ms) { return final_of(&fixture_t::web_states, from, ms); }
     std::size_t start_upload(const std::string& path)
@@ -211,7 +206,14 @@ struct fixture_t : e2e_base<Emu> {
         EXPECT_GE(p.front(), 0.0);
     }
 
+    // A final report of the given state and text.
+    static bool ended_with(const std::optional<report_t>& end, unsigned state, const std::string& text)
+    {
+        return end && end->state == state && end->text == text;
+    }
+
     std::vector<std::string> files;
+    std::vector<std::unique_ptr<temp_web_package_t>> packages;
 };
 
 } // namespace hobrak_test::jobs_e2e

@@ -8,6 +8,7 @@
 #include "devengine/fw_texts.h"
 #include "devengine/webui_scan.h"
 #include "firmware_package_maker.h"
+#include "temp_web_package.h"
 #include "vorn/data_type.h"
 #include "vorn/webui_pkg.h"
 
@@ -51,17 +52,6 @@ bool run_until(Pred pred)
 }
 
 struct jobs_fixture : device_fixture {
-    jobs_fixture()
-    {
-        char tmpl[] = "/tmp/misket_web_XXXXXX";
-        ::close(mkstemp(tmpl));
-        path = tmpl;
-        vorn::webui_pkg_writer_t w;
-        w.open(path);
-        w.add_file("index.html", "<html>1</html>", 14);
-        w.finish();
-    }
-    ~jobs_fixture() override { std::remove(path.c_str()); }
     void upload_cmd(vorn::misket_webui_upload_cmd_t::cmd_t cmd)
     {
         vorn::misket_webui_upload_cmd_t m;
@@ -69,7 +59,8 @@ struct jobs_fixture : device_fixture {
         m.path = path;
         request(m);
     }
-    std::string path;
+    hobrak_test::temp_web_package_t package{{{"index.html", "<html>1</html>"}}};
+    const std::string& path = package.path;
 };
 
 TEST(job_helpers, ItemNamesThatWouldLeaveTheWebFolderAreRefused)

@@ -39,10 +39,7 @@ TEST_F(family_jobs_e2e, FirmwareUpdateLoadsThePackageAndTheDriverComesBack)
     const std::string path = temp_file(fw_component(2, 0x10000, 24, 64, &nav) + fw_component(6, 0x20000, 8, 32, &pio));
     const std::size_t got_from = emu.received().size();
     const std::size_t from = start_update({{0, 2}, {1, 6}}, path);
-    const auto end = fw_final(from);
-    ASSERT_TRUE(end) << server.stderr_text();
-    EXPECT_EQ(end->state, 2u) << end->text;
-    EXPECT_EQ(end->text, "Update complete");
+    ASSERT_TRUE(ended_with(fw_final(from), 2, "Update complete")) << server.stderr_text();
     for (const char* t : {"NAV: Send BOOTLOADA", "NAV: Loading data", "PIOAPP: Loading data", "Issuing COLDSTART"})
         EXPECT_TRUE(has_text(fw_states(from), t)) << t;
     expect_growing_to_one(fw_percents(from));
@@ -65,9 +62,7 @@ TEST_F(family_jobs_e2e, WebUploadWritesBothFoldersAndTheDriverComesBack)
     const std::vector<std::pair<std::string, std::string>> list = {{"index.html", std::string(2100, 'w')},
                                                                     {"js/app.js", "var a=1;"}};
     const std::size_t from = start_upload(web_package(list));
-    const auto end = web_final(from);
-    ASSERT_TRUE(end) << server.stderr_text();
-    EXPECT_EQ(end->state, 2u) << end->text;
+    ASSERT_TRUE(ended_with(web_final(from), 2, "Upload complete")) << server.stderr_text();
     EXPECT_EQ(emu.loaders().web_writes, 2u);
     for (const auto& f : list)
         for (const char* folder : {"A:/WEB/ZOD/", "A:/WEB/OEM/"}) {

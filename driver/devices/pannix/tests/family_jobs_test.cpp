@@ -4,13 +4,9 @@
 
 #include "device.h"
 #include "driver_fixture.h"
+#include "temp_web_package.h"
 
 #include "vorn/feedback.h"
-#include "vorn/webui_pkg.h"
-
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,25 +94,13 @@ TEST(FamilyJobs, UpdateRunsOnlyOverThePortsThatCanCarryIt)
 }
 
 struct jobs_fixture : fixture {
-    jobs_fixture()
-    {
-        char tmpl[] = "/tmp/pannix_web_XXXXXX";
-        ::close(mkstemp(tmpl));
-        path = tmpl;
-        vorn::webui_pkg_writer_t w;
-        w.open(path);
-        w.add_file("index.html", "<html>1</html>", 14);
-        w.finish();
-    }
-    ~jobs_fixture() override { std::remove(path.c_str()); }
     void upload(FAM_MSG(webui_upload_cmd)::cmd_t cmd)
     {
         FAM_MSG(webui_upload_cmd) m;
-        m.cmd = cmd;
-        m.path = path;
+        m.cmd = cmd, m.path = package.path;
         request(m);
     }
-    std::string path;
+    hobrak_test::temp_web_package_t package{{{"index.html", "<html>1</html>"}}};
 };
 
 // While the upload owns the port: a setting waits (the last one of its
