@@ -108,6 +108,17 @@ inline bytes gps_alm1b(std::uint8_t leap)
     return fixtures::bin_frame("ALM1B", p);
 }
 
+// Runs the main loop (the device's timers, a job's worker results) until
+// pred holds or `seconds` have passed.
+template <class Pred>
+bool main_loop_until(Pred pred, int seconds = 10)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!pred() && std::chrono::steady_clock::now() < end)
+        g_main_context_iteration(nullptr, FALSE);
+    return pred();
+}
+
 // One reply of a setting and what it should give: its device message (by
 // type) with its query row cleared, or nothing with the row left pending.
 struct reply_case_t {

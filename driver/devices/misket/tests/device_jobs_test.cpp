@@ -45,10 +45,7 @@ bool contains(const std::vector<std::string>& cmds, const std::string& part)
 template <class Pred>
 bool run_until(Pred pred)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!pred() && std::chrono::steady_clock::now() < end)
-        g_main_context_iteration(nullptr, FALSE);
-    return pred();
+    return driver_test::main_loop_until(pred, 5);
 }
 
 struct jobs_fixture : device_fixture {

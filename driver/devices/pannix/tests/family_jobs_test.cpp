@@ -16,16 +16,6 @@ using namespace driver_test;
 using D = FAM_DEVICE;
 using fixture = device_fixture_t<D>;
 
-// Runs the main loop until pred holds or ten seconds have passed.
-template <class Pred>
-bool loop_until(Pred pred)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pred() && std::chrono::steady_clock::now() < end)
-        g_main_context_iteration(nullptr, FALSE);
-    return pred();
-}
-
 std::string first_update_state(const vorn::msg_list_t& l)
 {
     for (auto* m : l)
@@ -87,7 +77,7 @@ TEST(FamilyJobs, UpdateRunsOnlyOverThePortsThatCanCarryIt)
         out.clear_and_delete();
         // the scan of the missing package ends the update
         if (c.allowed) {
-            EXPECT_TRUE(loop_until([&] { return !dev.update_active(); })) << why;
+            EXPECT_TRUE(main_loop_until([&] { return !dev.update_active(); })) << why;
         }
         EXPECT_FALSE(dev.device_alarm(famdata::alarm_firmware_update)) << why;
     }
@@ -112,7 +102,7 @@ TEST_F(jobs_fixture, RequestsDuringAJobWaitOrAreRefusedAndTheLinkComesBack)
     connect();
     upload(FAM_MSG(webui_upload_cmd)::start);
     ASSERT_TRUE(dev.update_active());
-    ASSERT_TRUE(loop_until([&] { return has(ctl.sent, "[OUTPUT]NONE,,,\r\n"); }));
+    ASSERT_TRUE(main_loop_until([&] { return has(ctl.sent, "[OUTPUT]NONE,,,\r\n"); }));
     out.clear_and_delete();
     ctl.sent.clear();
 
@@ -138,7 +128,7 @@ TEST_F(jobs_fixture, RequestsDuringAJobWaitOrAreRefusedAndTheLinkComesBack)
         EXPECT_EQ(c.rfind("[WEBLOADB]", 0), 0u) << c;
     ctl.sent.clear();
     // the input watchdog runs again after the job
-    ASSERT_TRUE(loop_until([&] { return has(ctl.sent, "[PING]\r\n"); })) << "the watchdog did not restart";
+    ASSERT_TRUE(main_loop_until([&] { return has(ctl.sent, "[PING]\r\n"); })) << "the watchdog did not restart";
     out.clear_and_delete();
     feed(fixtures::ascii_frame("PING", "USB1"));
     EXPECT_TRUE(dev.connected);
@@ -158,7 +148,7 @@ TEST_F(jobs_fixture, AnUploadStartDuringAnUpdateIsIgnored)
     out.clear_and_delete();
     upload(FAM_MSG(webui_upload_cmd)::start);
     EXPECT_FALSE(acc::webui_uploader(dev).is_active());
-    EXPECT_TRUE(loop_until([&] { return !dev.update_active(); }));
+    EXPECT_TRUE(main_loop_until([&] { return !dev.update_active(); }));
 }
 
 } // namespace
