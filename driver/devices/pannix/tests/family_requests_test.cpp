@@ -187,6 +187,103 @@ TEST_F(requests_fixture, OwnSettingsSendTheirExactCommandReArmTheirRowsAndMarkAP
         check(c);
 }
 
+using dyn_t = FAM_MSG(dynamics);
+using vmode_t = FAM_MSG(vertical_mode);
+using sbas_t = FAM_MSG(sbas_prns);
+using talk_t = FAM_MSG(talker_id);
+using usb_t = FAM_MSG(usb_mode);
+using rtcm_t = FAM_MSG(rtcm_version);
+using diff_t = FAM_MSG(diff_mode);
+using out_t = FAM_MSG(output);
+using profile_t = FAM_MSG(profile);
+
+void diff(diff_t& m, unsigned mode, unsigned port)
+{
+    m.mode = as<diff_t::mode_t>(mode), m.site_id = 7, m.base_output = as<famv::port_t>(port);
+    m.base_dynamic = false, m.auto_schedule = true;
+}
+
+// The settings both families share, one request each, with the values
+// that have no receiver word; then the differential mode, the outputs and
+// the profiles.
+const request_case_t shared_settings[] = {
+    {"base name", req<FAM_MSG(base_name)>([](auto& m) { m.name = "BASE1"; }), {"[REFNAME]\"BASE1\"\r\n"}, {row_ref_name}, true},
+    {"base position", req<FAM_MSG(base_position)>([](auto& m) { m.latitude = 0.9, m.longitude = -0.004, m.height = 45.5; }),
+     {"[REFSTNPOS]51,33,58.325622,-0,13,45.059225,45.500000\r\n"}, {row_ref_stn_pos}, true},
+    // a latitude past the pole is refused; the row brings the receiver's back
+    {"base position off the globe", req<FAM_MSG(base_position)>([](auto& m) { m.latitude = 2.0; }), {}, {row_ref_stn_pos}, false},
+    {"measurement use, a signal the family does not have", req<FAM_MSG(meas_use)>([](auto& m) { m.blocks = {{"L2C", true}}; }),
+     {}, {row_nav_meas_use}, false},
+    {"dynamics overall", req<dyn_t>([](dyn_t& m) { m.user_specified = false, m.overall = dyn_t::high; }),
+     {"[DYNAMICS]HIGH\r\n"}, {row_dynamics}, true},
+    {"dynamics user", req<dyn_t>([](dyn_t& m) { m.user_specified = true, m.rtk = dyn_t::low, m.rtg = dyn_t::medium, m.vel_smooth = true; }),
+     {"[DYNAMICS]USER,LOW,MEDIUM,ON\r\n"}, {row_dynamics}, true},
+    {"dynamics mode 4", req<dyn_t>([](dyn_t& m) { m.user_specified = false, m.overall = as<dyn_t::mode_t>(4); }), {}, {}, false},
+    {"elevation mask", req<FAM_MSG(elevation_mask)>([](auto& m) { m.mask = 12.5; }), {"[NAVELEVMASK]12.500000\r\n"}, {row_nav_elev_mask}, true},
+    {"measurement use", req<FAM_MSG(meas_use)>([](auto& m) { m.blocks = {{"GPS", true}, {"GLO", false}}; }),
+     {"[CONSTCTL]GPS,ON,GLO,OFF\r\n"}, {row_nav_meas_use}, true},
+    {"pdop limit", req<FAM_MSG(pdop_limit)>([](auto& m) { m.limit = 6.5; }), {"[PDOPLIMIT]6.500000\r\n"}, {row_pdop_limit}, true},
+    {"pulse output", req<FAM_MSG(pps_config)>([](auto& m) { m.positive = true, m.width = 1000, m.interval = 1000, m.delay_ms = 2, m.delay_ns = 3; }),
+     {"[1PPS]POSITIVE,1000,1000,2,3\r\n"}, {row_1pps}, true},
+    {"rapid recovery on", req<FAM_MSG(rapid_recovery)>([](auto& m) { m.enabled = true, m.fom = 15; }),
+     {"[RAPIDRECOVERY]ENABLE,15\r\n"}, {row_rapid_recovery}, true},
+    {"rtcm 2.3", req<rtcm_t>([](rtcm_t& m) { m.mode = rtcm_t::rtcm23; }), {"[ENABLERTCM2.3]ON\r\n"}, {row_enable_rtcm23}, true},
+    {"rtcm 2", req<rtcm_t>([](rtcm_t& m) { m.mode = as<rtcm_t::mode_t>(2); }), {}, {}, false},
+    {"sbas geofence", req<FAM_MSG(sbas_geofence)>([](auto& m) { m.enabled = false; }), {"[ENABLEGEOFENCE]OFF\r\n"}, {row_enable_geofence}, true},
+    {"sbas prns, the first four", req<sbas_t>([](sbas_t& m) { m.auto_prns = false, m.prns = {120, 124, 126, 127, 129, 133}; }),
+     {"[SBASLIST]USER,120,124,126,127\r\n"}, {row_sbas_list}, true},
+    {"solid earth tide", req<FAM_MSG(solid_earth_tide)>([](auto& m) { m.use_set = true; }), {"[SOLIDEARTHTIDE]ON\r\n"}, {row_solid_earth_tide}, true},
+    {"talker id GL", req<talk_t>([](talk_t& m) { m.mode = talk_t::gl; }), {"[FORCETALKERID]GL\r\n"}, {row_force_talker_id}, true},
+    {"talker id 3", req<talk_t>([](talk_t& m) { m.mode = as<talk_t::mode_t>(3); }), {}, {}, false},
+    {"usb mass storage", req<usb_t>([](usb_t& m) { m.mode = usb_t::drive; }), {"[USBMODE]DEVICE,MASSSTORAGE\r\n"}, {row_usb_mode}, true},
+    {"usb mode 2", req<usb_t>([](usb_t& m) { m.mode = as<usb_t::mode_t>(2); }), {}, {}, false},
+    {"vertical mode with height", req<vmode_t>([](vmode_t& m) { m.mode = vmode_t::mode_2d, m.use_2d_height = true, m.height_2d = 12.5; }),
+     {"[2DNAVMODE]ALWAYS,12.500000\r\n"}, {row_2dnavmode}, true},
+    {"vertical mode 3", req<vmode_t>([](vmode_t& m) { m.mode = as<vmode_t::mode_t>(3); }), {}, {}, false},
+    {"rover", req<diff_t>([](diff_t& m) { diff(m, 0, 14); }), {"[RTKMODE]ROVER,RTCM,7,,STATIC,\r\n"}, {row_rtk_mode}, true},
+    {"base RTCM 9 on COM2", req<diff_t>([](diff_t& m) { diff(m, 2, 1); }),
+     {"[RTKMODE]BASERTCM9,,7,2,STATIC,AUTO\r\n"}, {row_output_com2, row_rtk_mode}, true},
+    {"base without a port name", req<diff_t>([](diff_t& m) { diff(m, 1, 14); }), {}, {}, false},
+    // modes the receiver may report but the driver never sets
+    {"base RTCM 1003", req<diff_t>([](diff_t& m) { diff(m, 3, 1); }), {}, {}, false},
+    {"base MSM4", req<diff_t>([](diff_t& m) { diff(m, 6, 1); }), {}, {}, false},
+    {"outputs of COM2: on time, unknown method, off",
+     req<out_t>([](out_t& m) {
+         m.port = as<famv::port_t>(1);
+         m.blocks = {{as<out_t::method_t>(1), "NMEAGGA", 0.5}, {as<out_t::method_t>(2), "NMEAGSA", 1}, {as<out_t::method_t>(0), "NMEARMC", 0}};
+     }),
+     {"[OUTPUT]NMEAGGA,ONTIME,0.500000,2\r\n", "[OUTPUT]NMEARMC,OFF,,2\r\n"}, {row_output_com2}, true},
+    {"outputs of the link's own port", req<out_t>([](out_t& m) { m.port = as<famv::port_t>(4), m.blocks = {{as<out_t::method_t>(0), "NMEAGGA", 0}}; }), {}, {}, false},
+    {"outputs off ETH2", req<FAM_MSG(output_off)>([](auto& m) { m.port = as<famv::port_t>(7); }), {"[OUTPUT]NONE,,,ETH2\r\n"}, {row_output_eth2}, true},
+    {"profile delete", req<profile_t>([](profile_t& m) { m.cmd = profile_t::delete_profile, m.name = "P1"; }),
+     {"[PROFILE]DELETE,\"P1\"\r\n"}, {row_profile, row_use_profile}, false},
+    {"profile list all", req<profile_t>([](profile_t& m) { m.cmd = profile_t::list; }), {}, {row_profile, row_use_profile}, false},
+    {"profile use", req<profile_t>([](profile_t& m) { m.cmd = profile_t::use, m.name = "P2"; }),
+     {"[USEPROFILE]\"P2\"\r\n"}, {row_profile, row_use_profile}, false},
+    {"profile command 6", req<profile_t>([](profile_t& m) { m.cmd = as<profile_t::cmd_t>(6); }), {}, {}, false},
+};
+
+TEST_F(requests_fixture, SharedSettingsOutputsAndProfiles)
+{
+    for (const auto& c : shared_settings)
+        check(c);
+}
+
+// A monitor rate the driver takes is kept as a server-side setting and set
+// up at once; any other rate changes nothing.
+TEST_F(requests_fixture, MonitorRate)
+{
+    FAM_MSG(monitor_rate) m;
+    m.rate = as<FAM_MSG(monitor_rate)::rate_t>(4);
+    EXPECT_TRUE(request_commands(dev, m).empty());
+    EXPECT_FALSE(dev.require_save());
+    m.rate = FAM_MSG(monitor_rate)::hz25;
+    const auto cmds = request_commands(dev, m);
+    EXPECT_TRUE(has(cmds, "[OUTPUT]PVT1B,ONTIME,0.040000,\r\n")) << (cmds.empty() ? "" : cmds[0]);
+    EXPECT_TRUE(dev.require_save());
+    EXPECT_FALSE(acc::profile_save_pending(dev));
+}
+
 // The multi-base incline: torvel reports it in a row of its own; neither
 // family saves the profile after it.
 TEST_F(requests_fixture, InclineConstraintOfBothFamilies)
