@@ -20,18 +20,7 @@ namespace {
 
 using upload_t = misket_webui_upload_t;
 
-// A web-loader reply: type, pass and an optional error text.
-bytes web_reply(unsigned type, bool pass, const std::string& err = {})
-{
-    bytes body = {0, 0, static_cast<unsigned char>(type), static_cast<unsigned char>(pass ? 1 : 0), 0, 0, 0, 0, 0, 0, 0, 0};
-    if (!err.empty()) {
-        body.insert(body.end(), err.begin(), err.end());
-        body.push_back(0);
-    }
-    body[0] = static_cast<unsigned char>(body.size() & 0xFF);
-    body[1] = static_cast<unsigned char>(body.size() >> 8);
-    return fixtures::raw_bin_frame("WEBLOADB", body);
-}
+using driver_test::web_reply;
 
 bool contains(const std::vector<std::string>& cmds, const std::string& part)
 {

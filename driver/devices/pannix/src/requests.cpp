@@ -23,7 +23,8 @@ constexpr unsigned type_query = 1, type_ping = 2, type_diff_mode = 30, type_firm
 // A query for a type above this one is not answered.
 constexpr unsigned last_query_type = 91;
 
-// The rows a query of one message type re-arms.
+// The rows a query of one message type re-arms. Both families answer a
+// query of the base name and position (torvel reports them as pannix does).
 struct query_rows_t {
     unsigned type;
     std::initializer_list<unsigned> rows;

@@ -7,7 +7,9 @@
 #include "temp_web_package.h"
 
 #include "vorn/feedback.h"
+
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -136,6 +138,32 @@ TEST_F(jobs_fixture, RequestsDuringAJobWaitOrAreRefusedAndTheLinkComesBack)
     EXPECT_TRUE(has(cmds, "[DATUM]WGS84\r\n"));
     EXPECT_FALSE(has(cmds, "[DATUM]GDA94\r\n"));
     EXPECT_FALSE(has(cmds, "[WARMSTART]\r\n"));
+}
+
+// A ping answer in the middle of the transfer (asked by anyone) changes
+// nothing; only the one after the receiver's reboot starts the next pass.
+TEST_F(jobs_fixture, OnlyThePingAfterTheRebootRestartsTheUpload)
+{
+    using state_t = std::remove_reference_t<decltype(acc::webui_uploader(dev))>;
+    connect();
+    upload(FAM_MSG(webui_upload_cmd)::start);
+    ASSERT_TRUE(main_loop_until([&] { return acc::webui_uploader(dev).state() == state_t::pinging; }));
+    feed(web_reply(2, true));
+    ASSERT_EQ(acc::webui_uploader(dev).state(), state_t::setup_sent);
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_EQ(acc::webui_uploader(dev).state(), state_t::setup_sent);
+    EXPECT_TRUE(commands(out).empty());
+    for (unsigned reply : {4u, 6u, 8u, 10u})
+        feed(web_reply(reply, true));
+    ASSERT_EQ(acc::webui_uploader(dev).state(), state_t::rebooting);
+    out.clear_and_delete();
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_EQ(acc::webui_uploader(dev).state(), state_t::pinging);
+    bool web_ping = false;
+    for (const auto& c : commands(out))
+        web_ping = web_ping || c.rfind("[WEBLOADB]", 0) == 0;
+    EXPECT_TRUE(web_ping);
 }
 
 // A web upload cannot start while a firmware update owns the port.
