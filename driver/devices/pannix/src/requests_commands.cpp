@@ -5,14 +5,12 @@
 
 #include "device.h"
 
-#include "devengine/maker_commands.h"
+#include "devengine/maker_requests.h"
 
 namespace {
 
-struct family_commands_t {
-    DEVENGINE_MAKER_COMMANDS(fam)
-};
-using commands = devengine::maker_commands_t<family_commands_t>;
+DEVENGINE_MAKER_COMMANDS(fam)
+using commands = devengine::maker_requests_t<commands_t>;
 
 } // namespace
 
