@@ -108,6 +108,30 @@ inline bytes gps_alm1b(std::uint8_t leap)
     return fixtures::bin_frame("ALM1B", p);
 }
 
+// A web loader's WEBLOADB reply: type, pass and an optional error text.
+inline bytes web_reply(unsigned type, bool pass, const std::string& err = {})
+{
+    bytes body = {0, 0, static_cast<unsigned char>(type), static_cast<unsigned char>(pass ? 1 : 0), 0, 0, 0, 0, 0, 0, 0, 0};
+    if (!err.empty()) {
+        body.insert(body.end(), err.begin(), err.end());
+        body.push_back(0);
+    }
+    body[0] = static_cast<unsigned char>(body.size() & 0xFF);
+    body[1] = static_cast<unsigned char>(body.size() >> 8);
+    return fixtures::raw_bin_frame("WEBLOADB", body);
+}
+
+// Runs the main loop (the device's timers, a job's worker results) until
+// pred holds or `seconds` have passed.
+template <class Pred>
+bool main_loop_until(Pred pred, int seconds = 10)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!pred() && std::chrono::steady_clock::now() < end)
+        g_main_context_iteration(nullptr, FALSE);
+    return pred();
+}
+
 // One reply of a setting and what it should give: its device message (by
 // type) with its query row cleared, or nothing with the row left pending.
 struct reply_case_t {

@@ -2,12 +2,14 @@
 #define HOBRAK_TEST_PANNIX_STATEFUL_RECEIVER_H
 
 // The stateful receiver (stateful_receiver.h) of the pannix family: the
-// PVT1B and CHNLSTATUS1B streams of the misket frame layouts, a receiver on
+// misket bootloaders and web loader, the PVT1B and CHNLSTATUS1B streams of
+// the misket frame layouts, a receiver on
 // its profile "DEFAULT" with the leap seconds and the Iridium modem's state
 // to report. The torvel receiver is the pannix one with the heading
 // sentences it can send (HDT, ROT and the VHD summary of PTPSR).
 
 #include "dalrek_stateful_receiver.h"
+#include "misket_loaders.h"
 #include "misket_receiver.h"
 #include "stateful_receiver.h"
 
@@ -16,7 +18,7 @@
 namespace hobrak_test {
 
 struct pannix_family_table_t {
-    using loaders_t = no_loaders_t;
+    using loaders_t = misket_loaders_t;
     static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
     static std::string frame(const std::string& msg, unsigned ms)
     {

@@ -8,6 +8,7 @@
 #include "devengine/fw_texts.h"
 #include "devengine/webui_scan.h"
 #include "firmware_package_maker.h"
+#include "temp_web_package.h"
 #include "vorn/data_type.h"
 #include "vorn/webui_pkg.h"
 
@@ -19,18 +20,7 @@ namespace {
 
 using upload_t = misket_webui_upload_t;
 
-// A web-loader reply: type, pass and an optional error text.
-bytes web_reply(unsigned type, bool pass, const std::string& err = {})
-{
-    bytes body = {0, 0, static_cast<unsigned char>(type), static_cast<unsigned char>(pass ? 1 : 0), 0, 0, 0, 0, 0, 0, 0, 0};
-    if (!err.empty()) {
-        body.insert(body.end(), err.begin(), err.end());
-        body.push_back(0);
-    }
-    body[0] = static_cast<unsigned char>(body.size() & 0xFF);
-    body[1] = static_cast<unsigned char>(body.size() >> 8);
-    return fixtures::raw_bin_frame("WEBLOADB", body);
-}
+using driver_test::web_reply;
 
 bool contains(const std::vector<std::string>& cmds, const std::string& part)
 {
@@ -44,24 +34,10 @@ bool contains(const std::vector<std::string>& cmds, const std::string& part)
 template <class Pred>
 bool run_until(Pred pred)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!pred() && std::chrono::steady_clock::now() < end)
-        g_main_context_iteration(nullptr, FALSE);
-    return pred();
+    return driver_test::main_loop_until(pred, 5);
 }
 
 struct jobs_fixture : device_fixture {
-    jobs_fixture()
-    {
-        char tmpl[] = "/tmp/misket_web_XXXXXX";
-        ::close(mkstemp(tmpl));
-        path = tmpl;
-        vorn::webui_pkg_writer_t w;
-        w.open(path);
-        w.add_file("index.html", "<html>1</html>", 14);
-        w.finish();
-    }
-    ~jobs_fixture() override { std::remove(path.c_str()); }
     void upload_cmd(vorn::misket_webui_upload_cmd_t::cmd_t cmd)
     {
         vorn::misket_webui_upload_cmd_t m;
@@ -69,7 +45,8 @@ struct jobs_fixture : device_fixture {
         m.path = path;
         request(m);
     }
-    std::string path;
+    hobrak_test::temp_web_package_t package{{{"index.html", "<html>1</html>"}}};
+    const std::string& path = package.path;
 };
 
 TEST(job_helpers, ItemNamesThatWouldLeaveTheWebFolderAreRefused)

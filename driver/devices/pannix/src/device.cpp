@@ -9,7 +9,7 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : engine_t(controller)
+FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     devengine::setup_nmea_parser(nmea_parser, nmea_extras);
     input_device = true;

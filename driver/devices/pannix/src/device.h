@@ -6,8 +6,10 @@
 // driver engine (devengine::receiver_t): the traits, the query rows, the
 // settings and the family's own handlers are here.
 
+#include "family_jobs.h"
 #include "family_traits.h"
 
+#include "devengine/device_jobs.h"
 #include "devengine/nmea_records.h"
 #include "devengine/receiver.h"
 
@@ -21,9 +23,13 @@
 #include <memory>
 #include <string>
 
-class FAM_DEVICE : public devengine::receiver_t<FAM_DEVICE, family_traits_t> {
+class FAM_DEVICE : public devengine::receiver_t<FAM_DEVICE, family_traits_t>,
+                   public devengine::device_jobs_t<FAM_DEVICE, family_fwu_traits_t, family_webui_traits_t,
+                                                   family_job_frames_t> {
 public:
     using engine_t = devengine::receiver_t<FAM_DEVICE, family_traits_t>;
+    using jobs_t =
+        devengine::device_jobs_t<FAM_DEVICE, family_fwu_traits_t, family_webui_traits_t, family_job_frames_t>;
     using list_t = vorn::msg_list_t;
 
     explicit FAM_DEVICE(vorn::dev_controller_t* controller);
@@ -61,6 +67,7 @@ public:
 
 private:
     friend engine_t;
+    friend jobs_t;
     friend struct devengine::test_access_t;
 
     // the engine's hooks
@@ -105,6 +112,38 @@ private:
 
     // query rows
     void bind_query_rows();
+
+    // ---- the application's requests beyond the settings table, and the
+    // firmware update and web upload (requests_*.cpp, jobs.cpp) ----
+    // A request of the family's own handlers; false when none takes it.
+    bool apply_own_request(vorn::msg_t& m, list_t& out);
+    // settings
+    void handle_ui_datum(const FAM_MSG(datum)& m, list_t& out);
+    void handle_ui_geoidal_model(const FAM_MSG(geoidal_model)& m, list_t& out);
+    void handle_ui_gga_mode(const FAM_MSG(gga_mode)& m, list_t& out);
+    void handle_ui_ntrip_ppp(const FAM_MSG(ntrip_ppp)& m, list_t& out);
+    void handle_ui_lte_modem(const FAM_MSG(lte_modem)& m, list_t& out);
+    void handle_ui_rtg_use_mode(const FAM_MSG(rtg_use_mode)& m, list_t& out);
+    void handle_ui_correction_enable(const FAM_MSG(correction_enable)& m, list_t& out);
+    void handle_ui_correction_max_age(const FAM_MSG(correction_max_age)& m, list_t& out);
+    // replayed stored settings only: the application does not send it
+    void handle_ui_correction_sat_select(const FAM_MSG(correction_sat_select)& m, list_t& out);
+    // ports and network
+    void handle_ui_ethernet_config(const FAM_MSG(ethernet_config)& m, list_t& out);
+    void handle_ui_ethernet_vcom(const FAM_MSG(ethernet_vcom)& m, list_t& out);
+    void handle_ui_serial_port_config(const FAM_MSG(serial_port_config)& m, list_t& out);
+    void handle_ui_serial_rs232_mode(const FAM_MSG(serial_rs232_mode)& m, list_t& out);
+    // one-off commands
+    void handle_ui_restart(const FAM_MSG(restart)& m, list_t& out);
+    void handle_ui_shutdown(const FAM_MSG(shutdown)& m, list_t& out);
+    void handle_ui_self_survey_command(const FAM_MSG(self_survey_command)& m, list_t& out);
+    void handle_ui_use_new_sf_alm(list_t& out);
+    // jobs: an update over the serial and USB ports, or an Ethernet port
+    // whose PC side is a TCP Connect link
+    bool firmware_port_ok();
+    void handle_ui_firmware_update(const FAM_MSG(firmware_update)& m, list_t& out);
+    void handle_ui_webui_upload_cmd(const FAM_MSG(webui_upload_cmd)& m, list_t& out);
+    // ---- end of the requests and jobs ----
 
     // ---- state (tests read it through devengine::test_access_t) ----
     // A profile switch was commanded: the reply to it asks every row again.

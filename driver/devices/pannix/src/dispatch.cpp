@@ -33,6 +33,9 @@ const std::string no_imei = "--";
 unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
 {
     using namespace fam;
+    // a running firmware update or web upload takes its frames first
+    if (handle_job_frame(m, out))
+        return input_other;
     switch (m.msg_id()) {
     case msg_id_pvt1b:
         handle_dev_pvt1b(m, out);

@@ -19,16 +19,18 @@ constexpr unsigned type_query = 1, type_ping = 2, type_diff_mode = 30, type_firm
                    type_output = 56, type_output_off = 57, type_profile = 61, type_profile_dump = 63,
                    type_restart = 65, type_self_survey = 77, type_serial_rs232_mode = 79,
                    type_serial_port_config = 80, type_shutdown = 83, type_use_new_sf_alm = 89,
-                   type_webui_upload = 93;
+                   type_webui_upload = 93, type_correction_sat_select = 26;
 // A query for a type above this one is not answered.
 constexpr unsigned last_query_type = 91;
 
-// The rows a query of one message type re-arms.
+// The rows a query of one message type re-arms. Both families answer a
+// query of the base name and position (torvel reports them as pannix does).
 struct query_rows_t {
     unsigned type;
     std::initializer_list<unsigned> rows;
 };
 const query_rows_t rows_of_type[] = {
+    FAM_TORVEL_ONLY({3, {row_ant_align}},)
     {12, {row_ref_name}},
     {13, {row_ref_stn_pos}},
     {22, {row_pr_dgps_mode_rtcm1, row_pr_dgps_mode_waas_egnos, row_pr_dgps_mode_sf}},
@@ -45,6 +47,7 @@ const query_rows_t rows_of_type[] = {
     {41, {row_gga_mode}},
     {45, {row_irdmstat}},
     {48, {row_lte_modem}},
+    FAM_TORVEL_ONLY({49, {row_extrap_base}}, {50, {row_fix_baseline}}, {51, {row_incline_constr}},)
     {52, {row_nav_meas_use}},
     {55, {row_ntrip_ppp}},
     // every port's outputs but the USB ports'
@@ -67,9 +70,12 @@ const query_rows_t rows_of_type[] = {
 } // namespace
 
 // The query request is taken as it stands; every other type of the set is
-// decoded by the message set.
+// decoded by the message set. The correction satellite is a stored
+// setting the driver replays; the application does not set it.
 bool FAM_DEVICE::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
 {
+    if (dec.type() == type_correction_sat_select)
+        return true;
     if (dec.type() != type_query)
         return false;
     FAM_MSG(query) q(dec);
@@ -120,7 +126,8 @@ void FAM_DEVICE::apply_request(vorn::msg_t& m, list_t& out)
         handle_ui_profile(static_cast<FAM_MSG(profile)&>(m), out);
         break;
     default:
-        family_settings::table_t::request(*this, m, out);
+        if (!apply_own_request(m, out))
+            family_settings::table_t::request(*this, m, out);
         break;
     }
 }

@@ -52,6 +52,28 @@ bool read_datum(const View& v, Msg& m, DatumOf datum_of)
     return true;
 }
 
+// The DATUM command of an output datum (`word`: its receiver word). The
+// receiver's user datum is set with its parameters, as the message carries
+// them; a user datum without them would overwrite the receiver's with
+// zeros, and is not sent (false).
+template <class Msg, class Builder>
+bool write_datum(const Msg& m, const std::string& word, Builder& b)
+{
+    if (m.output_datum == Msg::user && !m.user_defined)
+        return false;
+    b.set_datum(word);
+    if (m.output_datum != Msg::user)
+        return true;
+    b.set_ellipsoid(m.ellipsoid_1, m.ellipsoid_2, m.ellipsoid_3);
+    b.set_translation(m.translation_x, m.translation_y, m.translation_z);
+    b.set_rotation(m.rotation_x, m.rotation_y, m.rotation_z);
+    b.set_translation_scale(m.translation_scale);
+    b.set_translation_rate(m.translation_rate_x, m.translation_rate_y, m.translation_rate_z);
+    b.set_rotation_rate(m.rotation_rate_x, m.rotation_rate_y, m.rotation_rate_z);
+    b.set_rotation_rate_scale(m.rotation_rate_scale);
+    return true;
+}
+
 // DEFINESFSAT: no user-defined satellite is reported as the delete
 // operation, which carries no satellite.
 template <class View, class Msg>

@@ -174,20 +174,20 @@ struct maker_requests_t {
     }
 
     // An Ethernet virtual serial port: its name (a port without one sends
-    // nothing), mode, remote end and local port; `row` the port's query
-    // row (none for a port outside the virtual ones).
-    template <class Dev, class Msg, class List>
-    static void ethvcom(Dev& d, const Msg& m, unsigned row, List& out)
+    // nothing), mode (`modes`: the receiver's words by the message set's
+    // mode values; by default UDP1, UDP2, TCP1, TCP2), remote end and local
+    // port; `row` the port's query row (none for a port outside the virtual
+    // ones).
+    template <class Dev, class Msg, std::size_t N, class List>
+    static void ethvcom(Dev& d, const Msg& m, unsigned row, const std::string* const (&modes)[N], List& out)
     {
-        using W = typename P::ethvcom_words_t;
         using B = typename P::ethvcom_t;
         const std::string* name = Dev::port_to_string(m.port);
         if (!name)
             return;
         d.template request<B>(row, true, out, [&](B& b) {
-            static const std::string* const modes[] = {&W::mode_udp1, &W::mode_udp2, &W::mode_tcp1, &W::mode_tcp2};
             const unsigned mode = m.mode;
-            if (mode >= 4)
+            if (mode >= N)
                 return false;
             b.set_virtual_port(*name);
             b.set_mode(*modes[mode]);
@@ -197,6 +197,13 @@ struct maker_requests_t {
             b.set_local_port(m.local_port);
             return true;
         });
+    }
+    template <class Dev, class Msg, class List>
+    static void ethvcom(Dev& d, const Msg& m, unsigned row, List& out)
+    {
+        using W = typename P::ethvcom_words_t;
+        static const std::string* const modes[] = {&W::mode_udp1, &W::mode_udp2, &W::mode_tcp1, &W::mode_tcp2};
+        ethvcom(d, m, row, modes, out);
     }
 
     // ---- corrections: `names` the receiver's names of the sources by the

@@ -69,6 +69,12 @@ struct test_access_t {
     {
         d.handle_profile_timer();
     }
+    // a request as the settings replay hands it over (no decoding, no job rule)
+    template <class D, class M, class L>
+    static void apply_request(D& d, M& m, L& out)
+    {
+        d.apply_request(m, out);
+    }
 };
 
 } // namespace devengine

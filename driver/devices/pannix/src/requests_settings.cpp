@@ -1,0 +1,145 @@
+// Requests of the family's own settings: datum (the user datum with its
+// parameters), geoidal model, GGA mode,
+// NTRIP precise point positioning, the LTE modem, the correction sources
+// and their satellite. Each sends one command, asks its row again and, where
+// the receiver keeps the setting in its profile, makes a profile save due;
+// a value outside the listed ones sends nothing.
+
+#include "device.h"
+
+#include "devengine/config_replies.h"
+#include "devengine/settings_entries.h"
+
+namespace {
+
+using devengine::keyword_row_t;
+using devengine::word_of;
+
+using datum_m = FAM_MSG(datum);
+const keyword_row_t<datum_m::output_datum_t> datum_words[] = {
+    {&fam::msg_datum_t::datum_default, datum_m::default_datum},
+    {&fam::msg_datum_t::datum_wgs84, datum_m::wgs84},
+    {&fam::msg_datum_t::datum_gda94, datum_m::gda94},
+    {&fam::msg_datum_t::datum_user, datum_m::user}};
+
+using G = fam::msg_geoidal_model_t;
+const keyword_row_t<unsigned> geoid_words[] = {{&G::model_none, 0}, {&G::model_egm84, 1}, {&G::model_default, 2}};
+
+// The GGA mode and quality words are the maker's; the corrections-age
+// scaling is the family's own third field.
+using gga_m = FAM_MSG(gga_mode);
+using gga_s = devengine::gga_mode_entry_t<gga_m, fam::msg_gga_mode_t, fam::build_gga_mode_t, row_gga_mode,
+                                          fam::msg_id_gga_mode, true>;
+const keyword_row_t<gga_m::corrections_scaling_t> scaling_words[] = {
+    {&fam::msg_gga_mode_t::no_scale, gga_m::unscaled},
+    {&fam::msg_gga_mode_t::scale, gga_m::scaled},
+    {&fam::msg_gga_mode_t::super_scale, gga_m::super_scaled}};
+
+using ppp_m = FAM_MSG(ntrip_ppp);
+const keyword_row_t<ppp_m::protocol_t> ppp_protocols[] = {{&fam::msg_ntrip_ppp_t::mode_http, ppp_m::http},
+                                                          {&fam::msg_ntrip_ppp_t::mode_https, ppp_m::https}};
+
+using SF = fam::msg_starfire_mode_t;
+const keyword_row_t<unsigned> rtg_words[] = {{&SF::mode_gps, 0}, {&SF::mode_gnss, 1}, {&SF::mode_both, 2}};
+
+using C = fam::msg_constants_t;
+const keyword_row_t<famv::corr_t> corr_words[] = {{&C::corr_name_rtcm1, famv::corr_t::rtcm},
+                                                  {&C::corr_name_waas_egnos, famv::corr_t::sbas},
+                                                  {&C::corr_name_sf, famv::corr_t::starfire}};
+
+// The receiver's word for `value` into the builder by `set`; false (the
+// request sends nothing) for a value without one.
+template <class E, std::size_t N, class V, class Set>
+bool put_word(const keyword_row_t<E> (&table)[N], V value, Set set)
+{
+    const std::string* w = word_of(table, value);
+    if (w)
+        set(*w);
+    return w != nullptr;
+}
+
+} // namespace
+
+void FAM_DEVICE::handle_ui_datum(const FAM_MSG(datum)& m, list_t& out)
+{
+    request<fam::build_datum_t>(row_datum, true, out, [&](fam::build_datum_t& b) {
+        const std::string* w = word_of(datum_words, m.output_datum);
+        return w && devengine::write_datum(m, *w, b);
+    });
+}
+
+void FAM_DEVICE::handle_ui_geoidal_model(const FAM_MSG(geoidal_model)& m, list_t& out)
+{
+    request<fam::build_geoidal_model_t>(row_geoidal_model, true, out, [&](fam::build_geoidal_model_t& b) {
+        return put_word(geoid_words, m.model, [&](const std::string& w) { b.set_model(w); });
+    });
+}
+
+void FAM_DEVICE::handle_ui_gga_mode(const FAM_MSG(gga_mode)& m, list_t& out)
+{
+    request<fam::build_gga_mode_t>(row_gga_mode, true, out, [&](fam::build_gga_mode_t& b) {
+        if (!gga_s::write(m, b))
+            return false;
+        put_word(scaling_words, m.scaling, [&](const std::string& w) { b.set_scaling(w); });
+        return true;
+    });
+}
+
+void FAM_DEVICE::handle_ui_ntrip_ppp(const FAM_MSG(ntrip_ppp)& m, list_t& out)
+{
+    request<fam::build_ntrip_ppp_t>(row_ntrip_ppp, true, out, [&](fam::build_ntrip_ppp_t& b) {
+        if (m.mode == ppp_m::off) {
+            b.set_mode(C::off_str);
+            return true;
+        }
+        b.set_mode(C::on_str);
+        return m.mode == ppp_m::on
+               && put_word(ppp_protocols, m.protocol, [&](const std::string& w) { b.set_protocol(w); });
+    });
+}
+
+// The modem is switched, not kept in the profile.
+void FAM_DEVICE::handle_ui_lte_modem(const FAM_MSG(lte_modem)& m, list_t& out)
+{
+    request<fam::build_lte_modem_t>(row_lte_modem, false, out, [&](fam::build_lte_modem_t& b) {
+        b.set_mode(m.modem_on ? C::on_str : C::off_str);
+        return true;
+    });
+}
+
+// The receiver has no query of it: no row.
+void FAM_DEVICE::handle_ui_rtg_use_mode(const FAM_MSG(rtg_use_mode)& m, list_t& out)
+{
+    request<fam::build_starfire_mode_t>(query_rows, true, out, [&](fam::build_starfire_mode_t& b) {
+        return put_word(rtg_words, m.mode, [&](const std::string& w) { b.set_mode(w); });
+    });
+}
+
+// The StarFire source the message carries for source 2 is not the
+// family's: the receiver takes the source and the switch only.
+void FAM_DEVICE::handle_ui_correction_enable(const FAM_MSG(correction_enable)& m, list_t& out)
+{
+    const unsigned row = row_pr_dgps_mode_rtcm1 + static_cast<unsigned>(m.corr);
+    request<fam::build_pr_dgps_mode_t>(row, true, out, [&](fam::build_pr_dgps_mode_t& b) {
+        return put_word(corr_words, m.corr, [&](const std::string& w) { b.set_enabled(w, m.enabled); });
+    });
+}
+
+void FAM_DEVICE::handle_ui_correction_max_age(const FAM_MSG(correction_max_age)& m, list_t& out)
+{
+    const unsigned row = row_pr_dgps_timeout_rtcm1 + static_cast<unsigned>(m.corr);
+    request<fam::build_pr_dgps_timeout_t>(row, true, out, [&](fam::build_pr_dgps_timeout_t& b) {
+        return put_word(corr_words, m.corr, [&](const std::string& w) { b.set_timeout(w, m.max_age); });
+    });
+}
+
+void FAM_DEVICE::handle_ui_correction_sat_select(const FAM_MSG(correction_sat_select)& m, list_t& out)
+{
+    request<fam::build_starfire_alt_sat_t>(query_rows, true, out, [&](fam::build_starfire_alt_sat_t& b) {
+        if (m.manual)
+            b.set_on(m.sat_id);
+        else
+            b.set_off();
+        return true;
+    });
+}

@@ -1,0 +1,221 @@
+#ifndef HOBRAK_TEST_JOBS_E2E_FIXTURE_H
+#define HOBRAK_TEST_JOBS_E2E_FIXTURE_H
+
+// A firmware update and a web-interface upload through the real device
+// server and a driver plug-in, against the emulated receiver's bootloaders
+// and web loader: the requests as the application sends them and the
+// reports it gets back. `Msgs` names the family's messages:
+//   using fw_update_t, web_cmd_t;          // the requests
+//   static constexpr unsigned web_state_type, web_percent_type;
+//   static constexpr const char* family;  // the device type word
+
+#include "e2e_fixture.h"
+#include "firmware_package_maker.h"
+#include "temp_web_package.h"
+
+#include "vorn/msg_codec.h"
+#include "vorn/webui_pkg.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace hobrak_test::jobs_e2e {
+
+constexpr int job_ms = 90000;  // a whole job on a loaded machine
+
+struct report_t {
+    unsigned state = 0;
+    std::string text;
+};
+
+inline std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+inline double le_double(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    double d;
+    std::memcpy(&d, &b[at], 8);
+    return d;
+}
+// A state and a length-prefixed text.
+inline report_t state_at(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    report_t r;
+    r.state = b[at];
+    const std::uint32_t n = le32(b, at + 1);
+    r.text.assign(b.begin() + at + 5, b.begin() + at + 5 + n);
+    return r;
+}
+
+template <class Msg>
+std::vector<std::uint8_t> encode(const Msg& m)
+{
+    vorn::msg_encoder_t enc;
+    m.encodeContents(enc);
+    return enc.buffer();
+}
+
+inline bool has_text(const std::vector<report_t>& v, const std::string& t)
+{
+    for (const auto& s : v)
+        if (s.text == t)
+            return true;
+    return false;
+}
+
+template <class Emu, class Msgs>
+struct fixture_t : e2e_base<Emu> {
+    void SetUp() override
+    {
+        this->device_type = Msgs::family;
+        this->emu.loaders().set_reboot_ms(300);
+        this->start();
+        ASSERT_TRUE(connected_after(0)) << this->server.stderr_text();
+    }
+    void TearDown() override
+    {
+        for (const auto& p : files)
+            std::remove(p.c_str());
+    }
+    std::string temp_file(const std::string& bytes)
+    {
+        std::string tmpl = std::string("/tmp/") + Msgs::family + "_job_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
+        ::close(fd);
+        std::ofstream(tmpl, std::ios::binary) << bytes;
+        files.push_back(tmpl);
+        return tmpl;
+    }
+    std::string web_package(const std::vector<std::pair<std::string, std::string>>& list)
+    {
+        packages.push_back(std::make_unique<temp_web_package_t>(list));
+        EXPECT_TRUE(packages.back()->ok);
+        return packages.back()->path;
+    }
+    const std::vector<frame_t>& history() { return this->client.history(); }
+
+    // The driver reported its active port after history index `from`.
+    bool connected_after(std::size_t from)
+    {
+        return this->serve_until([&] { return this->active(from); }, wait_ms * 3);
+    }
+
+    // ---- firmware update reports (events) ------------------------------------
+    // The reports of one kind after history entry `from`: the frames `is`
+    // picks, each read by `read`.
+    template <class T, class Is, class Read>
+    std::vector<T> collect(std::size_t from, Is is, Read read)
+    {
+        std::vector<T> out;
+        for (std::size_t i = from; i < history().size(); ++i)
+            if (is(history()[i]))
+                out.push_back(read(history()[i].contents));
+        return out;
+    }
+    bool is_device(const frame_t& f, unsigned type) const
+    {
+        return f.key.category == cat_device && f.key.type == type && f.route == this->port;
+    }
+    std::vector<report_t> fw_states(std::size_t from)
+    {
+        return collect<report_t>(from, [](const frame_t& f) { return is_event(f, ev_fwu_state); },
+                                 [](const std::vector<std::uint8_t>& b) { return state_at(b, 4); });
+    }
+    std::vector<double> fw_percents(std::size_t from)
+    {
+        return collect<double>(from, [](const frame_t& f) { return is_event(f, ev_fwu_percent); },
+                               [](const std::vector<std::uint8_t>& b) { return le_double(b, 4); });
+    }
+    // Serves until a final report (failed or complete) of `states` arrives.
+    std::optional<report_t> final_of(std::vector<report_t> (fixture_t::*states)(std::size_t), std::size_t from, int ms)
+    {
+        std::optional<report_t> r;
+        this->serve_until([&] {
+            for (const auto& s : (this->*states)(from))
+                if (s.state != 1)
+                    r = s;
+            return r.has_value();
+        }, ms);
+        return r;
+    }
+    std::optional<report_t> fw_final(std::size_t from, int ms = job_ms) { return final_of(&fixture_t::fw_states, from, ms); }
+    std::size_t start_update(const std::vector<std::pair<unsigned, unsigned>>& recs, const std::string& path)
+    {
+        typename Msgs::fw_update_t m;
+        for (const auto& r : recs) {
+            typename Msgs::fw_update_t::rec_t rec;
+            rec.file_index = r.first;
+            rec.component = static_cast<decltype(rec.component)>(r.second);
+            m.recs.push_back(rec);
+        }
+        m.filename = path;
+        return send(m);
+    }
+
+    // ---- web upload reports (device messages) ----------------------------------
+    std::vector<report_t> web_states(std::size_t from)
+    {
+        return collect<report_t>(from, [this](const frame_t& f) { return is_device(f, Msgs::web_state_type); },
+                                 [](const std::vector<std::uint8_t>& b) { return state_at(b, 0); });
+    }
+    std::vector<double> web_percents(std::size_t from)
+    {
+        return collect<double>(from, [this](const frame_t& f) { return is_device(f, Msgs::web_percent_type); },
+                               [](const std::vector<std::uint8_t>& b) { return le_double(b, 0); });
+    }
+    std::optional<report_t> web_final(std::size_t from, int ms = job_ms) { return final_of(&fixture_t::web_states, from, ms); }
+    std::size_t start_upload(const std::string& path)
+    {
+        typename Msgs::web_cmd_t m;
+        m.cmd = Msgs::web_cmd_t::start;
+        m.path = path;
+        return send(m);
+    }
+    template <class Msg>
+    std::size_t send(const Msg& m)
+    {
+        const std::size_t from = history().size();
+        EXPECT_TRUE(this->client.send_frame(this->port, msg_key_t{cat_device, m.type(), reserved_default}, encode(m)));
+        return from;
+    }
+
+    // Once a job has ended the driver pings, sets the link up and queries
+    // again (`query`: a query command of the family's table).
+    void expect_reconnects(std::size_t from, std::size_t received_from, const std::string& query = "[DATUM]\r\n")
+    {
+        EXPECT_TRUE(connected_after(from)) << this->server.stderr_text();
+        EXPECT_TRUE(this->serve_until(
+            [&] { return this->emu.received().find(query, received_from) != std::string::npos; }, wait_ms * 3));
+    }
+
+    static void expect_growing_to_one(const std::vector<double>& p)
+    {
+        ASSERT_FALSE(p.empty());
+        for (std::size_t i = 1; i < p.size(); ++i)
+            EXPECT_GE(p[i], p[i - 1]) << "at report " << i;
+        EXPECT_DOUBLE_EQ(p.back(), 1.0);
+        EXPECT_GE(p.front(), 0.0);
+    }
+
+    // A final report of the given state and text.
+    static bool ended_with(const std::optional<report_t>& end, unsigned state, const std::string& text)
+    {
+        return end && end->state == state && end->text == text;
+    }
+
+    std::vector<std::string> files;
+    std::vector<std::unique_ptr<temp_web_package_t>> packages;
+};
+
+} // namespace hobrak_test::jobs_e2e
+
+#endif
