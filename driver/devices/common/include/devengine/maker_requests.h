@@ -11,6 +11,7 @@
 // tables. An enumerated value outside its table sends nothing, re-arms no
 // row and asks for no profile save.
 
+#include "devengine/config_replies.h"
 #include "vorn/net_types.h"
 
 #include <cstddef>
@@ -277,8 +278,9 @@ struct maker_requests_t {
             d.add_query(alt_row);
     }
 
-    // The output datum by the family's words (the user datum's parameters
-    // are the receiver's own).
+    // The output datum by the family's words. The user datum goes out with
+    // the request's parameters, or not at all: the command without them
+    // would set the receiver's user datum to zeros.
     template <class Dev, class Msg, class List>
     static void datum(Dev& d, const Msg& m, unsigned row, List& out)
     {
@@ -286,10 +288,7 @@ struct maker_requests_t {
         if (!name)
             return;
         using B = typename P::datum_t;
-        d.template request<B>(row, true, out, [&](B& b) {
-            b.set_datum(*name);
-            return true;
-        });
+        d.template request<B>(row, true, out, [&](B& b) { return write_datum(m, *name, b); });
     }
 };
 
