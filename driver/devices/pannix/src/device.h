@@ -94,6 +94,18 @@ private:
     void handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out);
     void handle_dev_nak(const fam::msg_nak_t& v);
     void handle_dev_rtk_mode(const fam::msg_t& m, list_t& out);
+    // ---- configuration replies kept per key, and the receiver's other
+    // reports (replies_config.cpp) ----
+    bool handle_config_reply(const fam::msg_t& m, list_t& out);
+    void handle_dev_ethconfig(const fam::msg_ethconfig_t& v, list_t& out);
+    void handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out);
+    void handle_dev_port(const fam::msg_port_t& v, list_t& out);
+    void handle_dev_serial_mode(const fam::msg_serial_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_mode(const fam::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const fam::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_dev_self_survey_status_1a(const fam::msg_self_survey_status_1a_t& v, list_t& out);
+    void handle_dev_packb(const fam::msg_packb_t& v, list_t& out);
+    // ---- end of the configuration replies ----
 
     // requests
     void handle_ui_query(const FAM_MSG(query)& m, list_t& out);
