@@ -26,11 +26,13 @@
 
 #include "misket_receiver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hobrak_test {
 
@@ -52,6 +54,17 @@ public:
         auto it = settings_.find(name);
         return it == settings_.end() ? nullptr : &it->second;
     }
+    // A setting kept per key (a correction source, a virtual port): a
+    // query naming the key in its one non-empty field ("[NAME]key",
+    // "[NAME],,,,,key") is answered with "[NAME]body"; a command with the
+    // key among its fields sets it to the command's body.
+    void set_keyed(const std::string& name, const std::string& key, const std::string& body)
+    {
+        keyed_[name][key] = body;
+    }
+    // A numbered port's framing ("115200,8,1,NONE"), as its PORT query
+    // reports it.
+    void set_port_framing(unsigned number, const std::string& framing) { ports_[number] = framing; }
     void refuse(const std::string& name) { refused_.insert(name); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
@@ -161,6 +174,20 @@ private:
             return output(body);
         if (name == "PORT")
             return port(body);
+        if (auto k = keyed_.find(name); k != keyed_.end() && !body.empty()) {
+            const auto fields = fields_of(body);
+            const auto filled = std::count_if(fields.begin(), fields.end(), [](auto& f) { return !f.empty(); });
+            for (const auto& f : fields) {
+                auto it = k->second.find(f);
+                if (it == k->second.end())
+                    continue;
+                if (filled == 1)
+                    return send(R::ascii(name, it->second));
+                if (!refused_.count(name))
+                    it->second = body;
+                break;
+            }
+        }
         if (body.empty()) {
             auto it = settings_.find(name);
             if (it != settings_.end())
@@ -210,6 +237,15 @@ private:
             list[msg] = fields.substr(msg.size() + 1);
         send(R::ascii("OK", "OUTPUT"));
     }
+    static std::vector<std::string> fields_of(const std::string& body)
+    {
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = body.find(',', from)) != std::string::npos; from = comma + 1)
+            fields.push_back(body.substr(from, comma - from));
+        fields.push_back(body.substr(from));
+        return fields;
+    }
     static std::size_t nth_comma(const std::string& s, int n)
     {
         std::size_t at = std::string::npos;
@@ -218,13 +254,14 @@ private:
                 break;
         return at;
     }
-    // "[PORT]N" asks for port N; "[PORT]N,framing" sets it; "[PORT],framing"
-    // sets the port the command arrived on, after the acknowledgement.
+    // "[PORT]N" (or "[PORT]N,,,,") asks for port N; "[PORT]N,framing" sets
+    // it; "[PORT],framing" sets the port the command arrived on, after the
+    // acknowledgement.
     void port(const std::string& body)
     {
         const std::size_t comma = body.find(',');
         const std::string number = body.substr(0, comma);
-        if (comma == std::string::npos) {
+        if (comma == std::string::npos || body.find_first_not_of(',', comma) == std::string::npos) {
             if (auto it = ports_.find(number_of(number)); it != ports_.end())
                 send(R::ascii("PORT", number + "," + it->second));
             return;
@@ -265,6 +302,7 @@ private:
     typename Family::loaders_t loaders_;
     std::map<std::string, std::string> settings_;
     std::map<unsigned, std::string> ports_;
+    std::map<std::string, std::map<std::string, std::string>> keyed_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     std::set<std::string> refused_;
     std::map<std::string, stream_t> streams_;

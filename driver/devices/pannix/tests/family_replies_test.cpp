@@ -228,6 +228,28 @@ TEST_F(fixture, SerialPortRepliesBeforeThePingAreIgnored)
     EXPECT_EQ(acc::serial_rs232_modes(dev).count(1), 1u);
 }
 
+// The rows of the settings kept per key ask for their key.
+TEST_F(fixture, KeyedRowsAskForTheirKey)
+{
+    connect();
+    const std::pair<unsigned, const char*> cases[] = {
+        {row_ethvcom_eth1, "[ETHVCOM],,,,,ETH1\r\n"},       {row_ethvcom_eth8, "[ETHVCOM],,,,,ETH8\r\n"},
+        {row_port_com2, "[PORT]2,,,,\r\n"},                  {row_pr_dgps_mode_sf, "[PRDGPSMODE]SF\r\n"},
+        {row_pr_dgps_timeout_rtcm1, "[PRDGPSTIMEOUT]RTCM1\r\n"}, {row_ethconfig_cable, "[ETHCONFIG]\r\n"},
+    };
+    auto& q = acc::queries(dev);
+    double t = 5000.0;
+    for (const auto& c : cases) {
+        for (unsigned r = 0; r < D::query_rows; ++r)
+            q.remove(r);
+        dev.add_query(c.first);
+        vorn::msg_list_t l;
+        q.step(dev, l, t += 10.0, 1.0);
+        EXPECT_EQ(commands(l), std::vector<std::string>{c.second});
+        l.clear_and_delete();
+    }
+}
+
 // ---- reports ----
 TEST_F(fixture, SelfSurveyAndWrappedCorrectionReports)
 {
