@@ -10,6 +10,7 @@
 #include "vorn/data_misc.h"
 #include "vorn/data_type.h"
 
+#include <random>
 #include <string>
 
 namespace {
@@ -126,6 +127,66 @@ TEST_F(fixture, ReplyFieldsOfTheTableSettings)
 
     feed(ascii_frame("GEOIDALMODEL", "DEFAULT"));
     EXPECT_EQ(static_cast<unsigned>(acc::cache(dev).template get<FAM_MSG(geoidal_model)>().model), 2u);
+}
+
+// The settings the table takes are set by the same entries: the command,
+// its row asked again; a value without a word sends nothing.
+TEST_F(fixture, TableRepliesSetTheirSettingsToo)
+{
+    connect();
+    FAM_MSG(gga_mode) gga;
+    gga.mode = FAM_MSG(gga_mode)::low;
+    gga.quality = FAM_MSG(gga_mode)::rtk;
+    gga.scaling = FAM_MSG(gga_mode)::super_scaled;
+    FAM_MSG(gga_mode) gga_plain;
+    gga_plain.quality = FAM_MSG(gga_mode)::unknown;
+    FAM_MSG(ntrip_ppp) ppp_on;
+    ppp_on.mode = FAM_MSG(ntrip_ppp)::on;
+    ppp_on.protocol = FAM_MSG(ntrip_ppp)::https;
+    FAM_MSG(ntrip_ppp) ppp_off;
+    FAM_MSG(geoidal_model) egm84;
+    egm84.model = FAM_MSG(family)::egm84;
+    FAM_MSG(geoidal_model) geoid_bad;
+    geoid_bad.model = static_cast<FAM_MSG(geoidal_model)::model_t>(3);
+    FAM_MSG(datum) gda94;
+    gda94.output_datum = FAM_MSG(datum)::gda94;
+    FAM_MSG(datum) user;
+    user.output_datum = FAM_MSG(datum)::user;
+    user.user_defined = true;
+    user.ellipsoid_1 = 6378137.0;
+    user.ellipsoid_2 = 298;
+    user.ellipsoid_3 = 257.5;
+    user.translation_x = 1.5;
+    user.rotation_rate_scale = 2.0;
+    // a user datum as the store keeps it: the word without its parameters
+    FAM_MSG(datum) user_word;
+    user_word.output_datum = FAM_MSG(datum)::user;
+    struct case_t {
+        const vorn::msg_t* msg;
+        unsigned row;
+        const char* command;  // null: nothing sent
+    };
+    const case_t cases[] = {
+        {&gga, row_gga_mode, "[GGAMODE]LP,RTK,SUPERSCALE\r\n"}, {&gga_plain, row_gga_mode, "[GGAMODE]HP,,NOSCALE\r\n"},
+        {&ppp_on, row_ntrip_ppp, "[NTRIP_PPP]ON,HTTPS\r\n"},    {&ppp_off, row_ntrip_ppp, "[NTRIP_PPP]OFF\r\n"},
+        {&egm84, row_geoidal_model, "[GEOIDALMODEL]EGM84\r\n"}, {&geoid_bad, row_geoidal_model, nullptr},
+        {&gda94, row_datum, "[DATUM]GDA94\r\n"},
+        {&user, row_datum,
+         "[DATUM]USERDATUM,6378137.000000,298,257.500000,1.500000,0.000000,0.000000,0.000000,0.000000,0.000000,"
+         "0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,2.000000\r\n"},
+        {&user_word, row_datum, nullptr},
+    };
+    for (const auto& c : cases) {
+        acc::queries(dev).remove(c.row);
+        const auto cmds = request_commands(dev, *c.msg);
+        if (!c.command) {
+            EXPECT_TRUE(cmds.empty()) << c.msg->type();
+            EXPECT_FALSE(acc::queries(dev).pending(c.row));
+            continue;
+        }
+        EXPECT_EQ(cmds, std::vector<std::string>{c.command});
+        EXPECT_TRUE(acc::queries(dev).pending(c.row)) << c.command;
+    }
 }
 
 // A dropped reply leaves the cached value and its received bit as they were.
@@ -290,6 +351,47 @@ TEST_F(fixture, SelfSurveyAndWrappedCorrectionReports)
     feed(ascii_frame("OK", "DATUM"));
     feed(fixtures::bin_frame("EPHEM1B", bytes(40, 0)));
     EXPECT_TRUE(out.empty());
+}
+
+// Random replies of every configuration frame: fields drawn from the
+// frames' own words, numbers, addresses, empty fields and stray bytes. The
+// device takes or drops each (run under the sanitizers), and whatever it
+// takes is a message of the frame's own type.
+TEST_F(fixture, RandomConfigurationRepliesAreTakenOrDropped)
+{
+    connect();
+    const std::pair<const char*, T> frames[] = {
+        {"DATUM", T::datum},           {"GEOIDALMODEL", T::geoidal_model},   {"GGAMODE", T::gga_mode},
+        {"NTRIP_PPP", T::ntrip_ppp},   {"ETHCONFIG", T::ethernet_config},     {"ETHVCOM", T::ethernet_vcom},
+        {"PORT", T::serial_port_config}, {"SERIALMODE", T::serial_rs232_mode}, {"PRDGPSMODE", T::correction_enable},
+        {"PRDGPSTIMEOUT", T::correction_max_age}, {"SELFSURVEYSTATUS1A", T::self_survey_status},
+        {"RTKMODE", T::diff_mode}};
+    const char* const words[] = {"",      "0",       "1",         "2",    "4",     "8",       "65536",    "-1",
+                                 "1e308", "nan",     "3.5",       "ON",   "OFF",   "AUTO",    "MANUAL",   "USERDATUM",
+                                 "WGS84", "EGM84",   "SUPERSCALE", "HP",  "LP",    "RTK",     "HTTPS",    "TCP1",
+                                 "UDP2",  "ETH3",    "USB2",      "RS232", "EVEN", "SF",      "WAASEGNOS", "ROVER",
+                                 "BASEMSM4", "10.0.0.1", "256.1.1.1", "\x01\x7f", "DYNAMIC"};
+    std::mt19937 rng(20261214);
+    for (int round = 0; round < 400; ++round)
+        for (const auto& f : frames) {
+            std::string body;
+            const unsigned n = rng() % 20;
+            for (unsigned i = 0; i < n; ++i)
+                body += (i ? "," : "") + std::string(words[rng() % std::size(words)]);
+            out.clear_and_delete();
+            feed(ascii_frame(f.first, body));
+            for (auto* m : out) {
+                if (m->category() == vorn::msg_t::CATEGORY_DEVICE) {
+                    EXPECT_EQ(m->type(), type(f.second)) << f.first << " " << body;
+                }
+            }
+        }
+    for (int round = 0; round < 200; ++round) {
+        bytes payload(rng() % 12);
+        for (auto& b : payload)
+            b = static_cast<unsigned char>(rng());
+        feed(fixtures::bin_frame("PACKB", payload));
+    }
 }
 
 } // namespace
