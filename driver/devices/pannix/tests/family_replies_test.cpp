@@ -4,8 +4,7 @@
 // (Ethernet, virtual ports, serial ports, correction sources); the
 // self-survey and wrapped-correction reports.
 
-#include "device.h"
-#include "driver_fixture.h"
+#include "family_test.h"
 
 #include "vorn/data_misc.h"
 #include "vorn/data_type.h"
@@ -15,11 +14,7 @@
 
 namespace {
 
-using namespace driver_test;
-using D = FAM_DEVICE;
-using fixture = device_fixture_t<D>;
-using T = famv::type_t;
-using fixtures::ascii_frame;
+using namespace family_test;
 
 constexpr unsigned type(T t) { return static_cast<unsigned>(t); }
 
