@@ -26,13 +26,11 @@
 
 #include "misket_receiver.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace hobrak_test {
 
@@ -54,17 +52,16 @@ public:
         auto it = settings_.find(name);
         return it == settings_.end() ? nullptr : &it->second;
     }
-    // A setting kept per key (a correction source, a virtual port): a
-    // query naming the key in its one non-empty field ("[NAME]key",
-    // "[NAME],,,,,key") is answered with "[NAME]body"; a command with the
-    // key among its fields sets it to the command's body.
-    void set_keyed(const std::string& name, const std::string& key, const std::string& body)
-    {
-        keyed_[name][key] = body;
-    }
     // A numbered port's framing ("115200,8,1,NONE"), as its PORT query
     // reports it.
     void set_port_framing(unsigned number, const std::string& framing) { ports_[number] = framing; }
+    // A query that carries a word ("[BTSET]ADDR", "[ANTLIST]LAST200"; an
+    // empty body for a query answered in several frames) is answered with
+    // these whole frames, and sets nothing.
+    void answer_to(const std::string& name, const std::string& body, const std::string& frames)
+    {
+        scripted_[name + '\n' + body] = frames;
+    }
     void refuse(const std::string& name) { refused_.insert(name); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
@@ -174,20 +171,8 @@ private:
             return output(body);
         if (name == "PORT")
             return port(body);
-        if (auto k = keyed_.find(name); k != keyed_.end() && !body.empty()) {
-            const auto fields = fields_of(body);
-            const auto filled = std::count_if(fields.begin(), fields.end(), [](auto& f) { return !f.empty(); });
-            for (const auto& f : fields) {
-                auto it = k->second.find(f);
-                if (it == k->second.end())
-                    continue;
-                if (filled == 1)
-                    return send(R::ascii(name, it->second));
-                if (!refused_.count(name))
-                    it->second = body;
-                break;
-            }
-        }
+        if (auto it = scripted_.find(name + '\n' + body); it != scripted_.end())
+            return send(it->second);
         if (body.empty()) {
             auto it = settings_.find(name);
             if (it != settings_.end())
@@ -236,15 +221,6 @@ private:
         else
             list[msg] = fields.substr(msg.size() + 1);
         send(R::ascii("OK", "OUTPUT"));
-    }
-    static std::vector<std::string> fields_of(const std::string& body)
-    {
-        std::vector<std::string> fields;
-        std::size_t from = 0;
-        for (std::size_t comma; (comma = body.find(',', from)) != std::string::npos; from = comma + 1)
-            fields.push_back(body.substr(from, comma - from));
-        fields.push_back(body.substr(from));
-        return fields;
     }
     static std::size_t nth_comma(const std::string& s, int n)
     {
@@ -301,8 +277,8 @@ private:
     std::string port_;
     typename Family::loaders_t loaders_;
     std::map<std::string, std::string> settings_;
+    std::map<std::string, std::string> scripted_;
     std::map<unsigned, std::string> ports_;
-    std::map<std::string, std::map<std::string, std::string>> keyed_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     std::set<std::string> refused_;
     std::map<std::string, stream_t> streams_;

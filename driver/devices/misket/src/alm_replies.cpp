@@ -6,7 +6,7 @@
 #include "misket_device.h"
 
 #include "devengine/almanac_table.h"
-#include "devengine/corr_records.h"
+#include "devengine/equipment_replies.h"
 
 #include "vorn/almanac.h"
 #include "vorn/dev_controller.h"
@@ -33,8 +33,7 @@ bool misket_device_t::handle_alm_reply(const misket::msg_t& m, list_t& out)
         out.push_back(new vorn::data_device_raw_t(raw_meas3b, m.data(), m.size()));
         return true;
     case misket::msg_id_packb:
-        if (auto* r = devengine::packb_record(misket::msg_packb_t(m)))
-            out.push_back(r);
+        devengine::packb_record(misket::msg_packb_t(m), out);
         return true;
     default:
         return false;

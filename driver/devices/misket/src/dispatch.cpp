@@ -2,6 +2,7 @@
 
 #include "misket_device.h"
 #include "devengine/config_replies.h"
+#include "devengine/equipment_replies.h"
 #include "devengine/corr_records.h"
 #include "devengine/pvt_records.h"
 #include "devengine/tracking_records.h"
@@ -285,7 +286,12 @@ void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out)
 {
-    auto msg = std::make_unique<vorn::misket_self_survey_status_t>();
-    if (devengine::read_self_survey_status(v, *msg))
-        out.push_back(msg.release());
+    auto msg = devengine::self_survey_status<vorn::misket_self_survey_status_t>(v);
+    if (!msg)
+        return;
+    // On the wire the fifth field is the remaining time and the sixth the
+    // duration (the message set's "duration" and "elapsed").
+    msg->elapsed = msg->duration;
+    msg->duration = msg->remaining;
+    out.push_back(msg.release());
 }

@@ -7,7 +7,7 @@
 #include "device.h"
 
 #include "devengine/config_replies.h"
-#include "devengine/corr_records.h"
+#include "devengine/equipment_replies.h"
 #include "devengine/name_table.h"
 #include "devengine/settings_entries.h"
 
@@ -141,13 +141,16 @@ void FAM_DEVICE::handle_dev_pr_dgps_timeout(const fam::msg_pr_dgps_timeout_t& v,
 
 void FAM_DEVICE::handle_dev_self_survey_status_1a(const fam::msg_self_survey_status_1a_t& v, list_t& out)
 {
-    auto msg = std::make_unique<FAM_MSG(self_survey_status)>();
-    if (devengine::read_self_survey_status(v, *msg))
-        out.push_back(msg.release());
+    auto msg = devengine::self_survey_status<FAM_MSG(self_survey_status)>(v);
+    if (!msg)
+        return;
+    // as the misket line sends them: the time left, then the duration
+    msg->elapsed = msg->duration;
+    msg->duration = msg->remaining;
+    out.push_back(msg.release());
 }
 
 void FAM_DEVICE::handle_dev_packb(const fam::msg_packb_t& v, list_t& out)
 {
-    if (auto* r = devengine::packb_record(v))
-        out.push_back(r);
+    devengine::packb_record(v, out);
 }

@@ -243,21 +243,6 @@ bool read_serial_mode(const View& v, Msg& m)
     return true;
 }
 
-// SELFSURVEYSTATUS1A: the position and the counters of a running survey,
-// all required. The message carries the time left (duration less elapsed;
-// 0 for a survey that ran past its duration) and the duration.
-template <class View, class Msg>
-bool read_self_survey_status(const View& v, Msg& m)
-{
-    unsigned duration = 0, elapsed = 0;
-    if (!v.get_latitude(m.latitude) || !v.get_longitude(m.longitude) || !v.get_height(m.height)
-        || !v.get_num_samples(m.num_samples) || !v.get_duration(duration) || !v.get_elapsed(elapsed))
-        return false;
-    m.duration = duration > elapsed ? duration - elapsed : 0;
-    m.elapsed = duration;
-    return true;
-}
-
 // PSEUDORANGESTATSB: the solution statistics of the constellations the
 // last valid position used (GPS, GLONASS); null when it used neither.
 template <class View>

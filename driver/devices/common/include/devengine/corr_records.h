@@ -6,7 +6,6 @@
 // angles of its satellites for the data logger, and the heading and
 // baseline of MBRTK1B.
 
-#include "vorn/data_misc.h"
 #include "vorn/data_nav.h"
 #include "vorn/data_sat.h"
 #include "vorn/geometry.h"
@@ -17,16 +16,6 @@
 #include <string>
 
 namespace devengine {
-
-// PACKB: the wrapped corrections of types 2 and 3, passed on as a raw
-// record of the payload; null for any other frame.
-template <class View>
-vorn::data_device_raw_t* packb_record(const View& v)
-{
-    constexpr vorn::rawMsgType_t raw_packb = 36;
-    const bool passed = v.is_valid() && v.payload_len() != 0 && (v.corr_type() == 2 || v.corr_type() == 3);
-    return passed ? new vorn::data_device_raw_t(raw_packb, v.payload(), v.payload_len()) : nullptr;
-}
 
 // A satellite list no older than this (seconds) gives look angles.
 constexpr double corr_sat_list_max_age = 10.0;
