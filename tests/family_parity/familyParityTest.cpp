@@ -8,51 +8,11 @@
 #include "vorn-message-dalrek/deviceInfoDalrek.h"
 #include "vorn-message-misket/deviceInfoMisket.h"
 
+#include "familyParity.h"
+
 #include <QtTest>
 
-namespace {
-
-struct raised_t {
-    unsigned number;
-    const char* text;
-};
-
-// Every field of the application's record against the driver's.
-template <class App, class Driver>
-void compareHalves(const App& app, const Driver& driver)
-{
-    QCOMPARE(app.type(), driver.type);
-    QCOMPARE(app.pluginWord(), driver.type);
-    QCOMPARE(app.desc(), QString::fromStdString(driver.name));
-
-    QCOMPARE(std::size_t(app.navModeNames().size()), driver.nav_modes.size());
-    for (std::size_t i = 0; i < driver.nav_modes.size(); ++i)
-        QCOMPARE(app.navModeName(int(i)), QString::fromStdString(driver.nav_modes[i]));
-
-    QCOMPARE(std::size_t(app.alarms().size()), driver.alarms.size());
-    for (std::size_t i = 0; i < driver.alarms.size(); ++i) {
-        QCOMPARE(app.alarmText(int(i)), QString::fromStdString(driver.alarmText(unsigned(i))));
-        QCOMPARE(app.alarms()[int(i)].flag, driver.alarms[i].flag);
-    }
-
-    QCOMPARE(app.capabilities(), int(driver.capabilities));
-    QCOMPARE(app.defaultSpeed(), driver.default_baud);
-    QCOMPARE(int(app.defaultCharSize()), int(driver.default_char_size));
-    QCOMPARE(int(app.defaultParity()), int(driver.default_parity));
-    QCOMPARE(int(app.defaultStopBits()), int(driver.default_stop_bits));
-    QCOMPARE(std::vector<std::uint32_t>(app.speeds().begin(), app.speeds().end()), driver.baud_rates);
-    QCOMPARE(std::size_t(app.charSizes().size()), driver.char_sizes.size());
-    for (std::size_t i = 0; i < driver.char_sizes.size(); ++i)
-        QCOMPARE(int(app.charSizes()[int(i)]), int(driver.char_sizes[i]));
-    QCOMPARE(std::size_t(app.parities().size()), driver.parities.size());
-    for (std::size_t i = 0; i < driver.parities.size(); ++i)
-        QCOMPARE(int(app.parities()[int(i)]), int(driver.parities[i]));
-    QCOMPARE(std::size_t(app.stopBitsList().size()), driver.stop_bits.size());
-    for (std::size_t i = 0; i < driver.stop_bits.size(); ++i)
-        QCOMPARE(int(app.stopBitsList()[int(i)]), int(driver.stop_bits[i]));
-}
-
-} // namespace
+using namespace family_parity;
 
 class familyParityTest : public QObject {
     Q_OBJECT

@@ -230,13 +230,13 @@ private:
                 break;
         return at;
     }
-    // "[PORT]N" (or "[PORT]N,,,,") asks for port N; "[PORT]N,framing" sets
-    // it; "[PORT],framing" sets the port the command arrived on, after the
-    // acknowledgement.
+    // "[PORT]N" (or "[PORT]N,,,,") asks for port N; "[PORT]N,framing" sets it; "[PORT],framing"
+    // sets the port the command arrived on, after the acknowledgement.
     void port(const std::string& body)
     {
         const std::size_t comma = body.find(',');
         const std::string number = body.substr(0, comma);
+        // the query form may carry the empty framing fields ("[PORT]2,,,,")
         if (comma == std::string::npos || body.find_first_not_of(',', comma) == std::string::npos) {
             if (auto it = ports_.find(number_of(number)); it != ports_.end())
                 send(R::ascii("PORT", number + "," + it->second));

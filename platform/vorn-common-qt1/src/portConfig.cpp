@@ -115,6 +115,15 @@ bool netPortCfg_t::loadConfig(zqconfig::config_t& config, const std::string& pre
 
 QString baudString(std::uint32_t speed) { return QString::number(speed); }
 
+QString toString(ggaQuality_t v)
+{
+    switch (unsigned(v)) {
+    case 1: return QStringLiteral("2");
+    case 2: return QStringLiteral("5");
+    default: return QString();
+    }
+}
+
 QString charSizeString(charSize_t v)
 {
     switch (v) {

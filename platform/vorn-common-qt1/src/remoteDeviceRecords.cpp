@@ -18,6 +18,7 @@ namespace {
 // data_type_t values of the records the base keeps.
 enum recordType_t : std::uint32_t {
     recDiff = 2,
+    recDiffDetail = 3,
     recHDop = 8,
     recHeight = 9,
     recPos = 10,
@@ -91,6 +92,15 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             unsigned short station = 0;
             d >> ageValid >> age >> station;
             diffRefID_.set(station, t);
+            emit corrStatusUpdated();
+            break;
+        }
+        case recDiffDetail: {
+            unsigned short type = 0;
+            std::string name;
+            unsigned diffClass = 0;
+            d >> type >> name >> diffClass;
+            diffName_.set(name, t);
             emit corrStatusUpdated();
             break;
         }

@@ -5,6 +5,8 @@
 
 #include "vorn-message-dalrek/deviceInfoDalrek.h"
 
+#include "vorn-proxy-common/linkItems.h"
+
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
@@ -75,14 +77,7 @@ void remoteDalrekDevice_t::updateValidNavRates()
 
 void remoteDalrekDevice_t::updateCorrSatBase(const dalrekCorrSatStats_t& stats)
 {
-    const double t = dataTimestamp();
-    updateCorrSatId(stats.satId, t);
-    updateCorrSatSnr(stats.snr, t);
-    int net = 0;
-    const auto it = d_->corrSats.constFind(static_cast<unsigned short>(stats.satId));
-    if (it != d_->corrSats.cend())
-        net = it->net1 ? 1 : it->net2 ? 2 : 0;
-    updateCorrNetNumber(net, t);
+    updateCorrSatItems(*this, static_cast<int>(stats.satId), stats.snr, d_->corrSats, dataTimestamp());
 }
 
 } // namespace vorn_common_qt

@@ -6,17 +6,6 @@
 
 namespace vorn_common_qt {
 
-namespace {
-
-// Truncated toward zero; out-of-range values are held at the ends rather
-// than converted with undefined behaviour.
-unsigned truncatedAge(double age)
-{
-    return !(age > 0) ? 0u : age >= 4294967295.0 ? 4294967295u : static_cast<unsigned>(age);
-}
-
-} // namespace
-
 const dispatchTable_t<remoteDalrekDevice_t::private_t>& remoteDalrekDevice_t::private_t::table()
 {
     using P = private_t;

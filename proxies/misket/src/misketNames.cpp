@@ -1,5 +1,7 @@
 #include "vorn-message-misket/misketNames.h"
 
+#include "vorn-proxy-common/familyNames.h"
+
 #include "vorn-common-qt/strings.h"
 
 #include <QMap>
@@ -79,42 +81,22 @@ const QMap<misketPort_t, QString>& portNames()
     return names;
 }
 
-// The name of value v in a table of n names, UnknownString outside it.
-template <std::size_t N>
-QString tableName(const char* const (&table)[N], unsigned v)
-{
-    return v < N ? QString::fromUtf8(table[v]) : UnknownString;
-}
-
-const char* const componentNames[] = {"BOOT1", "BOOT2", "NAV", "MTEST", "PIOBOOT1", "PIOBOOT2", "PIOAPP",
-    "BLUETOOTH", "STM8", "MFG PIOB", "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99", "GGM02",
-    "ALL"};
-const char* const statusNames[] = {"Not started", "In progress", "Success", "Failure"};
-const char* const antennaNames[] = {"Antenna 1", "Antenna 2"};
-const char* const ethernetSourceNames[] = {"COM1 Cable", "WiFi"};
-const char* const wiFiRoleNames[] = {"Client", "Access Point"};
-const char* const wiFiSecurityNames[] = {"OPEN", "WPA1", "WPA2"};
-
 } // namespace
 
-QString misketAntennaName(misketAntenna_t antenna) { return tableName(antennaNames, antenna); }
+QString misketAntennaName(misketAntenna_t antenna) { return family_names::antenna(antenna); }
 
 QString misketPortName(misketPort_t port) { return portNames().value(port, UnknownString); }
 
 misketPort_t misketPortFromName(const QString& name)
 {
-    const auto& names = portNames();
-    for (auto it = names.cbegin(); it != names.cend(); ++it)
-        if (it.value() == name)
-            return it.key();
-    return misketPortNone;
+    return family_names::keyOfName(portNames(), name, misketPortNone);
 }
 
-QString toString(misketEthernetConfigSource_t source) { return tableName(ethernetSourceNames, source); }
-QString toString(misketWiFiRole_t role) { return tableName(wiFiRoleNames, role); }
-QString toString(misketWiFiSecurity_t security) { return tableName(wiFiSecurityNames, security); }
-QString misketFirmwareComponentString(misketFirmwareComponent_t c) { return tableName(componentNames, c); }
-QString misketFirmwareUpdateStatusString(misketFirmwareUpdateStatus_t s) { return tableName(statusNames, s); }
+QString toString(misketEthernetConfigSource_t source) { return family_names::ethernetSource(source); }
+QString toString(misketWiFiRole_t role) { return family_names::wiFiRole(role); }
+QString toString(misketWiFiSecurity_t security) { return family_names::wiFiSecurity(security); }
+QString misketFirmwareComponentString(misketFirmwareComponent_t c) { return family_names::firmwareComponent(c); }
+QString misketFirmwareUpdateStatusString(misketFirmwareUpdateStatus_t s) { return family_names::firmwareUpdateStatus(s); }
 
 bool misketDiffModeIsBase(misketDiffMode_t mode) { return mode > 4; }
 bool misketDiffModeIsDynamic(misketDiffMode_t mode) { return mode == 3 || mode == 5 || mode == 6 || mode == 15; }

@@ -5,6 +5,8 @@
 
 #include "vorn-message-misket/deviceInfoMisket.h"
 
+#include "vorn-proxy-common/linkItems.h"
+
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
@@ -28,17 +30,6 @@ qcSettingsBase_t* remoteMisketDevice_t::createQcSettings() { return new qcSettin
 // The query (1), the ids that only carry commands to the receiver and
 // unknown ids have no row and are ignored.
 void remoteMisketDevice_t::handleDeviceMessage(msgDecoder_t* dec) { private_t::dispatch().dispatch(*d_, *dec); }
-
-namespace {
-
-// Truncated toward zero; out-of-range values are held at the ends rather
-// than converted with undefined behaviour.
-unsigned int truncatedAge(double age)
-{
-    return !(age > 0) ? 0u : age >= 4294967295.0 ? 4294967295u : static_cast<unsigned int>(age);
-}
-
-} // namespace
 
 // One row per message the driver reports. Each row stores, sets the valid
 // bit, then emits, so a slot connected to the signal sees the new state.
@@ -318,47 +309,18 @@ const dispatchTable_t<remoteMisketDevice_t::private_t>& remoteMisketDevice_t::pr
 // 25 Hz needs 230400. Announced on every recomputation.
 void remoteMisketDevice_t::updateValidNavRates()
 {
-    auto& rates = d_->validNavRates;
-    rates = {1, 2};
-    const auto finish = [this] { emit validNavRatesUpdated(d_->validNavRates); };
-    if (!d_->activePort.valid() || d_->activePort.value() == misketPortNone) {
-        finish();
-        return;
-    }
-    const bool serial = d_->activePort.value() <= misketPortCom4;
-    std::uint32_t baud = 0;
-    if (serial) {
-        remotePort_t* pcPort = port();
-        remoteSerialPort_t* sp = pcPort && pcPort->controller() ? pcPort->controller()->serialPort(static_cast<int>(pcPort->id())) : nullptr;
-        const serialPortCfg_t* cfg = sp ? sp->serialPortConfig() : nullptr;
-        if (!cfg) {
-            finish();
-            return;
-        }
-        baud = cfg->speed;
-    }
-    if (!serial || baud >= 230400)
-        rates.push_back(25);
-    if (!serial || baud >= 115200) {
-        rates.push_back(10);
-        rates.push_back(5);
-    }
-    std::sort(rates.begin(), rates.end());
-    finish();
+    const bool known = d_->activePort.valid() && d_->activePort.value() != misketPortNone;
+    const bool serial = known && d_->activePort.value() <= misketPortCom4;
+    d_->validNavRates = misketLineNavRates(known, serial, serial ? pcSerialConfig(*this) : nullptr);
+    emit validNavRatesUpdated(d_->validNavRates);
 }
 
 void remoteMisketDevice_t::updateWqlInfo(const misketCorrectionSatStats_t& stats)
 {
     d_->correctionSatInUse.store(static_cast<int>(stats.satId));
     emit correctionSatInUseUpdated(d_->correctionSatInUse.value());
-    const double t = dataTimestamp();
-    updateCorrSatId(d_->correctionSatInUse.value(), t);
-    updateCorrSatSnr(stats.signalStrength, t);
-    int net = 0;
-    const auto it = d_->correctionSats.constFind(static_cast<unsigned short>(stats.satId));
-    if (it != d_->correctionSats.cend())
-        net = it->net1 ? 1 : it->net2 ? 2 : 0;
-    updateCorrNetNumber(net, t);
+    updateCorrSatItems(*this, d_->correctionSatInUse.value(), stats.signalStrength, d_->correctionSats,
+                       dataTimestamp());
 }
 
 } // namespace vorn_common_qt

@@ -2,6 +2,8 @@
 
 #include "remoteMisketDevicePrivate.h"
 
+#include "vorn-proxy-common/keyedLookup.h"
+
 namespace vorn_common_qt {
 
 bool remoteMisketDevice_t::activePortValid() const { return d_->activePort.valid(); }
@@ -170,28 +172,6 @@ bool remoteMisketDevice_t::showDtmWarning() const { return d_->showDtmWarning; }
 const misketAntennaHeight_t& remoteMisketDevice_t::antennaHeight(bool second) const { return d_->heights.value()[second ? 1 : 0]; }
 const misketAntennaInfo_t& remoteMisketDevice_t::antennaInfo(bool second) const { return d_->infos.value()[second ? 1 : 0]; }
 
-namespace {
-
-// The value of key in map written to out; false when absent.
-template <typename M, typename K, typename V>
-bool lookUp(const M& map, const K& key, V& out)
-{
-    const auto it = map.constFind(key);
-    if (it == map.cend())
-        return false;
-    out = *it;
-    return true;
-}
-
-template <typename M, typename K>
-const typename M::mapped_type* find(const M& map, const K& key)
-{
-    const auto it = map.constFind(key);
-    return it == map.cend() ? nullptr : &*it;
-}
-
-} // namespace
-
 const misketPortTxRxInfo_t* remoteMisketDevice_t::portTxRxInfo(misketPort_t port) const
 {
     const int index = static_cast<int>(port);
@@ -211,7 +191,7 @@ bool remoteMisketDevice_t::getCorrectionMaxAge(misketCorrectionType_t type, unsi
 bool remoteMisketDevice_t::getMeasUse(const std::string& name, bool& out) const { return lookUp(d_->measUse, name, out); }
 const ethernetConfig_t* remoteMisketDevice_t::ethernetConfig(misketEthernetConfigSource_t source) const
 {
-    return find(d_->ethernetConfigs, source);
+    return entryOf(d_->ethernetConfigs, source);
 }
 bool remoteMisketDevice_t::ethernetConfigDhcp(misketEthernetConfigSource_t source) const
 {
@@ -219,19 +199,19 @@ bool remoteMisketDevice_t::ethernetConfigDhcp(misketEthernetConfigSource_t sourc
 }
 const misketSerialPortConfig_t* remoteMisketDevice_t::serialConfig(misketPort_t port) const
 {
-    return find(d_->serialConfigs, port);
+    return entryOf(d_->serialConfigs, port);
 }
 bool remoteMisketDevice_t::serialRs232Mode(misketPort_t port) const { return d_->rs232Modes.value(port, false); }
-const misketVcomConfig_t* remoteMisketDevice_t::vcomConfig(misketPort_t port) const { return find(d_->vcomConfigs, port); }
+const misketVcomConfig_t* remoteMisketDevice_t::vcomConfig(misketPort_t port) const { return entryOf(d_->vcomConfigs, port); }
 const misketWiFiClientAp_t* remoteMisketDevice_t::misketWiFiClientAp(const QString& ssid) const
 {
-    return find(d_->wiFiAps, ssid);
+    return entryOf(d_->wiFiAps, ssid);
 }
-const portOutputs_t* remoteMisketDevice_t::portOutputs(misketPort_t port) { return find(d_->outputs, port); }
+const portOutputs_t* remoteMisketDevice_t::portOutputs(misketPort_t port) { return entryOf(d_->outputs, port); }
 const misketMessageOutput_t* remoteMisketDevice_t::messageOutput(misketPort_t port, const std::string& name)
 {
     const portOutputs_t* outputs = portOutputs(port);
-    return outputs ? find(*outputs, name) : nullptr;
+    return outputs ? entryOf(*outputs, name) : nullptr;
 }
 const misketNtripStream_t* remoteMisketDevice_t::ntripStream(const std::string& mountPoint) const
 {

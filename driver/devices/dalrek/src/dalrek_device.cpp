@@ -5,6 +5,7 @@
 
 #include "devengine/gps_time.h"
 #include "devengine/nmea_records.h"
+#include "devengine/port_framing.h"
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
@@ -53,14 +54,9 @@ void dalrek_device_t::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
 {
     if (!connected || (active_port != vorn::dalrek_com1 && active_port != vorn::dalrek_com2))
         return;
-    using P = dalrek::msg_port_t;
     dalrek::build_port_t b(this);
-    b.set_baud(cmd.cfg.baud);
-    b.set_data_bits(cmd.cfg.char_size == vorn::CHAR_SIZE_7 ? 7 : 8);
-    b.set_stop_bits(cmd.cfg.stop_bits == vorn::STOP_BITS_2 ? 2 : 1);
-    const vorn::parity_t parity = cmd.cfg.parity;
-    b.set_parity(parity == vorn::PARITY_ODD ? P::parity_odd : parity == vorn::PARITY_EVEN ? P::parity_even
-                                                                                          : P::parity_none);
+    devengine::set_port_framing<dalrek::msg_port_t>(b, cmd.cfg.baud, cmd.cfg.char_size, cmd.cfg.parity,
+                                                    cmd.cfg.stop_bits);
     push_cmd_dev(b, out);
 }
 

@@ -228,6 +228,30 @@ private:
     void handle_ui_output_off(const vorn::dalrek_output_off_t& m, list_t& out);
     void handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out);
 
+    // ---- the application's requests beyond the settings table, routed
+    // by apply_own_request (requests.cpp): ports (requests_ports.cpp),
+    // profiles, logging, position and time (requests_logging.cpp), networks
+    // (requests_network.cpp), the differential mode
+    // (requests_receiver.cpp); the rest are the maker's shared requests ----
+    using requests = devengine::maker_requests_t<dalrek_traits_t::commands_t>;
+    bool apply_own_request(vorn::msg_t& m, list_t& out);
+    void handle_ui_port_comms(const vorn::dalrek_port_comms_t& m, list_t& out);
+    void handle_ui_usb_mode(const vorn::dalrek_usb_mode_t& m, list_t& out);
+    void handle_ui_profile(const vorn::dalrek_profile_t& m, list_t& out);
+    void handle_ui_log_cmd(const vorn::dalrek_log_cmd_t& m, list_t& out);
+    void handle_ui_log_drive_format(const vorn::dalrek_log_drive_format_t& m, list_t& out);
+    void handle_ui_log_auto_start(const vorn::dalrek_log_auto_start_t& m, list_t& out);
+    void handle_ui_set_position(const vorn::dalrek_set_position_t& m, list_t& out);
+    void handle_ui_set_time(const vorn::dalrek_set_time_t& m, list_t& out);
+    void handle_ui_tracking_mode(const vorn::dalrek_tracking_mode_t& m, list_t& out);
+    void handle_ui_ntrip_cmd(const vorn::dalrek_ntrip_cmd_t& m, list_t& out);
+    void handle_ui_bluetooth_cmd(const vorn::dalrek_bluetooth_cmd_t& m, list_t& out);
+    void handle_ui_eth_vcom(const vorn::dalrek_eth_vcom_t& m, list_t& out);
+    void handle_ui_corr_enable(const vorn::dalrek_corr_enable_t& m, list_t& out);
+    void handle_ui_corr_age(const vorn::dalrek_corr_age_t& m, list_t& out);
+    void handle_ui_diff_mode(const vorn::dalrek_diff_mode_t& m, list_t& out);
+    // ---- end of the requests beyond the settings table ----
+
     // query rows
     void bind_query_rows();
 

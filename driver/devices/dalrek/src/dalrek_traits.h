@@ -8,6 +8,7 @@
 #include "dalrek/messages.h"
 #include "dalrek/msg.h"
 #include "dalrek_msg/messages.h"
+#include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
@@ -17,6 +18,8 @@
 #include <string>
 
 struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
+    // the protocol types of the requests the maker's families share
+    DEVENGINE_MAKER_COMMANDS(dalrek)
     // ---- life cycle ----
     using family_t = dalrek::family_t;
     using type_t = vorn::dalrek_type_t;

@@ -1,5 +1,6 @@
-// Requests of the application: the query, the monitor rate, outputs, the
-// profile dump, and the sorting of requests while a job owns the port.
+// Requests of the application: the dispatch, the query, the monitor rate,
+// outputs, the profile dump, and the sorting of requests while a job owns
+// the port.
 
 #include "dalrek_device.h"
 #include "settings_table.h"
@@ -51,7 +52,8 @@ const query_rows_t rows_of_type[] = {
 constexpr unsigned type_query = 1, type_ping = 2, type_restart = 4, type_shutdown = 5, type_port_comms = 30,
                    type_output = 32, type_output_off = 33, type_self_survey = 37, type_profile = 44,
                    type_profile_dump = 46, type_log_state = 59, type_log_cmd = 58, type_log_drive_format = 61,
-                   type_monitor_rate = 65, type_fw_update = 66, type_webui_upload = 100;
+                   type_monitor_rate = 65, type_fw_update = 66, type_set_time = 69, type_ntrip_cmd = 78,
+                   type_bluetooth_cmd = 84, type_use_new_sf_alm = 97, type_webui_upload = 100;
 
 } // namespace
 
@@ -89,7 +91,8 @@ void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out
 
 void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
 {
-    if (m.category() != vorn::msg_t::CATEGORY_DEVICE || m.type() < 6 || m.type() > dalrek_traits_t::last_request_type)
+    if (m.category() != vorn::msg_t::CATEGORY_DEVICE || m.type() < type_restart
+        || m.type() > dalrek_traits_t::last_request_type)
         return;
     switch (m.type()) {
     case type_monitor_rate:
@@ -112,14 +115,86 @@ void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
         webui_upload_cmd(static_cast<vorn::dalrek_webui_upload_cmd_t&>(m), out);
         break;
     default:
-        dalrek_settings::table_t::request(*this, m, out);
+        if (!dalrek_settings::table_t::request(*this, m, out))
+            apply_own_request(m, out);
         break;
     }
 }
 
+namespace {
+
+template <class M>
+const M& as(const vorn::msg_t& m)
+{
+    return static_cast<const M&>(m);
+}
+
+// A route to one of the driver's own handlers.
+template <class M, void (D::*Fn)(const M&, D::list_t&)>
+void own(D& d, vorn::msg_t& m, D::list_t& out)
+{
+    (d.*Fn)(as<M>(m), out);
+}
+
+} // namespace
+
+// The requests the settings table does not generate, one route a type: the
+// driver's own handlers, or the maker's shared requests with the dalrek
+// rows and words.
+bool dalrek_device_t::apply_own_request(vorn::msg_t& m, list_t& out)
+{
+    using T = vorn::dalrek_type_t;
+    using namespace vorn;
+    struct route_t {
+        T type;
+        void (*fn)(D&, msg_t&, list_t&);
+    };
+    static const route_t routes[] = {
+        {T::restart, [](D& d, msg_t& m, list_t& o) { requests::restart(d, as<dalrek_restart_t>(m), o); }},
+        {T::shutdown, [](D& d, msg_t& m, list_t& o) { requests::shutdown(d, as<dalrek_shutdown_t>(m), o); }},
+        {T::self_survey_cmd, [](D& d, msg_t& m, list_t& o) { requests::self_survey(d, as<dalrek_self_survey_cmd_t>(m), o); }},
+        {T::use_new_sf_alm, [](D& d, msg_t&, list_t& o) { requests::use_new_sf_alm(d, o); }},
+        {T::corr_enable, &own<dalrek_corr_enable_t, &D::handle_ui_corr_enable>},
+        {T::corr_age, &own<dalrek_corr_age_t, &D::handle_ui_corr_age>},
+        {T::user_def_sat, [](D& d, msg_t& m, list_t& o) {
+             requests::user_defined_sat(d, as<dalrek_user_def_sat_t>(m), row_define_sf_sat, row_starfire_alt_sat, o);
+         }},
+        {T::diff_mode, &own<dalrek_diff_mode_t, &D::handle_ui_diff_mode>},
+        {T::datum, [](D& d, msg_t& m, list_t& o) { requests::datum(d, as<dalrek_datum_t>(m), row_datum, o); }},
+        {T::port_comms, &own<dalrek_port_comms_t, &D::handle_ui_port_comms>},
+        {T::usb_mode, &own<dalrek_usb_mode_t, &D::handle_ui_usb_mode>},
+        {T::eth_vcom, &own<dalrek_eth_vcom_t, &D::handle_ui_eth_vcom>},
+        {T::web_control, [](D& d, msg_t& m, list_t& o) {
+             requests::web_control(d, as<dalrek_web_control_t>(m).web_ui_enabled, row_web_control, o);
+         }},
+        {T::ntrip_cmd, &own<dalrek_ntrip_cmd_t, &D::handle_ui_ntrip_cmd>},
+        {T::bluetooth_cmd, &own<dalrek_bluetooth_cmd_t, &D::handle_ui_bluetooth_cmd>},
+        {T::bluetooth_pin, [](D& d, msg_t& m, list_t& o) {
+             requests::bluetooth_pin(d, as<dalrek_bluetooth_pin_t>(m).pin, row_btset_pin, o);
+         }},
+        {T::bluetooth_state, [](D& d, msg_t& m, list_t& o) {
+             requests::bluetooth_state(d, as<dalrek_bluetooth_state_t>(m).on, row_btset_state, o);
+         }},
+        {T::profile, &own<dalrek_profile_t, &D::handle_ui_profile>},
+        {T::log_cmd, &own<dalrek_log_cmd_t, &D::handle_ui_log_cmd>},
+        {T::log_drive_format, &own<dalrek_log_drive_format_t, &D::handle_ui_log_drive_format>},
+        {T::log_auto_start, &own<dalrek_log_auto_start_t, &D::handle_ui_log_auto_start>},
+        {T::set_position, &own<dalrek_set_position_t, &D::handle_ui_set_position>},
+        {T::set_time, &own<dalrek_set_time_t, &D::handle_ui_set_time>},
+        {T::tracking_mode, &own<dalrek_tracking_mode_t, &D::handle_ui_tracking_mode>},
+    };
+    for (const auto& r : routes)
+        if (static_cast<unsigned>(r.type) == m.type()) {
+            r.fn(*this, m, out);
+            return true;
+        }
+    return false;
+}
+
 // While a job owns the port: the query and the requests that start or
-// follow a job are taken at once, one-off receiver commands are refused,
-// and settings wait for the job's end.
+// follow a job are taken at once, one-off receiver commands are refused
+// (a time set later would be stale, a command nobody waits for any more
+// must not run), and settings wait for the job's end.
 devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
 {
     using R = devengine::busy_rule_t;
@@ -135,6 +210,10 @@ devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
     case type_profile_dump:
     case type_log_cmd:
     case type_log_drive_format:
+    case type_set_time:
+    case type_ntrip_cmd:
+    case type_bluetooth_cmd:
+    case type_use_new_sf_alm:
         return R::refuse;
     default:
         return R::hold;

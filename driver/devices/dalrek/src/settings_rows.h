@@ -109,6 +109,9 @@ struct wrapped_s : entry_t<dalrek_wrapped_corr_output_t, msg_wrapped_rtk_t, buil
 };
 
 // ---- keyword tables of the dalrek words ----
+// (The remote antenna, the moving base's extrapolation and incline and the
+// automatic DTM schedule are not kept in the receiver's profile: their
+// requests ask for no profile save.)
 using geoid_t = dalrek_geoidal_model_t::model_t;
 inline const keyword_row_t<geoid_t> geoidal_models[] = {{&msg_geoidal_model_t::model_none, dalrek_family_t::none},
                                                         {&msg_geoidal_model_t::model_ggm02, dalrek_family_t::ggm02},
@@ -125,7 +128,7 @@ using pdop_limit_s = field_t<dalrek_pdop_limit_t, msg_pdop_limit_t, build_pdop_l
 using vert_mode_s = devengine::vertical_mode_entry_t<dalrek_vert_mode_t, msg_2dnavmode_t, build_2dnavmode_t, D::row_2dnavmode, msg_id_2dnavmode, true>;
 using set_s = on_off_t<dalrek_set_t, msg_solid_earth_tide_t, build_solid_earth_tide_t, D::row_solid_earth_tide, msg_id_solid_earth_tide, true, &dalrek_set_t::use_set>;
 using ant_align_s = devengine::ant_align_entry_t<dalrek_ant_align_t, msg_ant_align_t, build_ant_align_t, D::row_ant_align, msg_id_ant_align, true>;
-using ant_remote_s = devengine::ant_remote_entry_t<dalrek_ant_remote_t, msg_ant_remote_t, build_ant_remote_t, D::row_ant_remote, msg_id_ant_remote, true>;
+using ant_remote_s = devengine::ant_remote_entry_t<dalrek_ant_remote_t, msg_ant_remote_t, build_ant_remote_t, D::row_ant_remote, msg_id_ant_remote, false>;
 using rtk_max_age_s = field_t<dalrek_rtk_max_age_t, msg_rtk_timeout_t, build_rtk_timeout_t, D::row_rtk_timeout, msg_id_rtk_timeout, decltype(dalrek_rtk_max_age_t::max_age), &dalrek_rtk_max_age_t::max_age, &msg_rtk_timeout_t::get_timeout, &build_rtk_timeout_t::set_timeout>;
 using rtk_multipath_s = keyword_t<dalrek_rtk_multipath_t, msg_rtk_multipath_t, build_rtk_multipath_t, D::row_rtk_multipath, msg_id_rtk_multipath, dalrek_rtk_multipath_t::mode_t, devengine::multipath_words_t<dalrek_rtk_multipath_t, msg_rtk_multipath_t>::rows, &dalrek_rtk_multipath_t::mode, &msg_rtk_multipath_t::get_mode, &build_rtk_multipath_t::set_mode>;
 using rtk_fix_mode_s = keyword_t<dalrek_rtk_fix_mode_t, msg_rtk_fix_mode_t, build_rtk_fix_mode_t, D::row_rtk_fix_mode, msg_id_rtk_fix_mode, dalrek_rtk_fix_mode_t::mode_t, devengine::fix_mode_words_t<dalrek_rtk_fix_mode_t, msg_rtk_fix_mode_t>::rows, &dalrek_rtk_fix_mode_t::mode, &msg_rtk_fix_mode_t::get_mode, &build_rtk_fix_mode_t::set_mode>;
@@ -133,9 +136,9 @@ using rtk_float_timeout_s = field_t<dalrek_rtk_float_timeout_t, msg_rtk_float_ti
 using rtk_l1_s = on_off_t<dalrek_rtk_l1_t, msg_set_l1_rtk_t, build_set_l1_rtk_t, D::row_set_l1_rtk, msg_id_set_l1_rtk, true, &dalrek_rtk_l1_t::enabled>;
 using rtk_glonass_s = devengine::rtk_glonass_entry_t<dalrek_rtk_glonass_t, msg_3rd_party_rtk_glonass_t, build_3rd_party_rtk_glonass_t, D::row_3rd_party_rtk_glonass, msg_id_3rd_party_rtk_glonass, true>;
 using rtk_x_s = on_off_t<dalrek_rtk_x_t, msg_3rd_party_rtk_x_t, build_3rd_party_rtk_x_t, D::row_3rd_party_rtk_x, msg_id_3rd_party_rtk_x, true, &dalrek_rtk_x_t::enabled>;
-using mbrtk_extrapolate_s = on_off_t<dalrek_mbrtk_extrapolate_t, msg_extrap_base_t, build_extrap_base_t, D::row_extrap_base, msg_id_extrap_base, true, &dalrek_mbrtk_extrapolate_t::enabled>;
+using mbrtk_extrapolate_s = on_off_t<dalrek_mbrtk_extrapolate_t, msg_extrap_base_t, build_extrap_base_t, D::row_extrap_base, msg_id_extrap_base, false, &dalrek_mbrtk_extrapolate_t::enabled>;
 using mbrtk_fix_baseline_s = devengine::fix_baseline_entry_t<dalrek_mbrtk_fix_baseline_t, msg_fix_baseline_t, build_fix_baseline_t, D::row_fix_baseline, msg_id_fix_baseline, true>;
-using mbrtk_incline_s = devengine::incline_entry_t<dalrek_mbrtk_incline_t, msg_incline_constr_t, build_incline_constr_t, D::row_incline_constr, msg_id_incline_constr, true>;
+using mbrtk_incline_s = devengine::incline_entry_t<dalrek_mbrtk_incline_t, msg_incline_constr_t, build_incline_constr_t, D::row_incline_constr, msg_id_incline_constr, false>;
 using pps_s = devengine::pps_entry_t<dalrek_pps_t, msg_1pps_t, build_1pps_t, D::row_1pps, msg_id_1pps, true>;
 using base_name_s = field_t<dalrek_base_name_t, msg_ref_name_t, build_ref_name_t, D::row_ref_name, msg_id_ref_name, decltype(dalrek_base_name_t::name), &dalrek_base_name_t::name, &msg_ref_name_t::get_name, &build_ref_name_t::set_name>;
 using base_pos_s = devengine::base_position_entry_t<dalrek_base_pos_t, msg_ref_stn_pos_t, build_ref_stn_pos_t, D::row_ref_stn_pos, msg_id_ref_stn_pos, true>;
@@ -156,7 +159,7 @@ using nmea_standard_s = devengine::nmea_standard_entry_t<dalrek_nmea_standard_t,
 using sf_alm_switch_mode_s = devengine::sf_alm_switch_entry_t<dalrek_sf_alm_switch_mode_t, msg_set_sf_alm_switch_mode_t, build_set_sf_alm_switch_mode_t, D::row_set_sf_alm_switch_mode, msg_id_set_sf_alm_switch_mode, true>;
 using rapid_recovery_s = devengine::rapid_recovery_entry_t<dalrek_rapid_recovery_t, msg_rapid_recovery_t, build_rapid_recovery_t, D::row_rapid_recovery, msg_id_rapid_recovery, true>;
 using l1_fallback_s = on_off_t<dalrek_l1_fallback_t, msg_l1_fallback_t, build_l1_fallback_t, D::row_l1_fallback, msg_id_l1_fallback, true, &dalrek_l1_fallback_t::enabled>;
-using auto_schedule_dtm_s = on_off_t<dalrek_auto_schedule_dtm_t, msg_auto_schedule_dtm_t, build_auto_schedule_dtm_t, D::row_auto_schedule_dtm, msg_id_auto_schedule_dtm, true, &dalrek_auto_schedule_dtm_t::enabled>;
+using auto_schedule_dtm_s = on_off_t<dalrek_auto_schedule_dtm_t, msg_auto_schedule_dtm_t, build_auto_schedule_dtm_t, D::row_auto_schedule_dtm, msg_id_auto_schedule_dtm, false, &dalrek_auto_schedule_dtm_t::enabled>;
 
 // The settings whose reply and request the table generates, in the store's
 // order (settings_table.h keeps the save and load orders).

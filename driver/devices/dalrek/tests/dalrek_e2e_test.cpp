@@ -38,6 +38,14 @@ struct dalrek_e2e : e2e_base<dalrek_stateful_receiver_t> {
     {
         return [this, type](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
     }
+    // The link up and the receiver's profile reported (its name known).
+    void start_with_profile()
+    {
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(serve_until([&] { return seen(device(44)); }, 6 * wait_ms)) << server.stderr_text();
+    }
 };
 
 TEST_F(dalrek_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
@@ -78,11 +86,8 @@ TEST_F(dalrek_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
 
 TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
 {
-    start();
-    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
     // the receiver's profile name is known before the change
-    ASSERT_TRUE(serve_until([&] { return seen(device(44)); }, 6 * wait_ms)) << server.stderr_text();
+    ASSERT_NO_FATAL_FAILURE(start_with_profile());
 
     vorn::dalrek_elev_mask_t mask;
     mask.mask = 12.5;
@@ -106,6 +111,42 @@ TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)
     emu.clear_received();
     emu.stop_stream("SFSTATUS1B");
     EXPECT_TRUE(serve_until([&] { return received("[PING]\r\n"); }, 2 * wait_ms)) << server.stderr_text();
+}
+
+// The application switches the receiver's profile and sets a serial port:
+// the receiver reports the new profile, a change made right after the
+// switch is saved into the new profile (never into the old one), and the
+// other serial port takes its framing.
+TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(start_with_profile());
+
+    vorn::dalrek_profile_t use;
+    use.cmd = use.use;
+    use.name = "FIELD";
+    const std::size_t switched_at = emu.received().size();
+    ASSERT_TRUE(send(use));
+    EXPECT_TRUE(serve_until([&] { return received("[USEPROFILE]\"FIELD\"\r\n"); }, wait_ms));
+    // the receiver is asked which profile it uses, and a change now goes
+    // into that profile
+    EXPECT_TRUE(serve_until([&] { return emu.setting("USEPROFILE") && *emu.setting("USEPROFILE") == "\"FIELD\""; }, wait_ms));
+    vorn::dalrek_pdop_limit_t pdop;
+    pdop.limit = 7;
+    ASSERT_TRUE(send(pdop));
+    EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVEAS,\"FIELD\"\r\n"); }, 3 * wait_ms))
+        << server.stderr_text();
+    EXPECT_EQ(emu.received().find("[PROFILE]SAVEAS,\"DEFAULT\"", switched_at), std::string::npos);
+
+    // the other serial port (the link is USB1)
+    vorn::dalrek_port_comms_t port;
+    port.port = vorn::dalrek_com2;
+    port.baud = 38400;
+    port.char_size = vorn::CHAR_SIZE_8;
+    port.parity = vorn::PARITY_EVEN;
+    port.stop_bits = vorn::STOP_BITS_1;
+    ASSERT_TRUE(send(port));
+    ASSERT_TRUE(serve_until([&] { return emu.port_framing(2) != nullptr; }, wait_ms));
+    EXPECT_EQ(*emu.port_framing(2), "38400,8,1,EVEN");
 }
 
 } // namespace

@@ -39,6 +39,8 @@ public:
     using engine_t = devengine::receiver_t<misket_device_t, misket_traits_t>;
     using jobs_t = devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t>;
     using list_t = vorn::msg_list_t;
+    // the requests the maker's families share
+    using requests = devengine::maker_requests_t<misket_traits_t::commands_t>;
 
     explicit misket_device_t(vorn::dev_controller_t* controller);
 

@@ -9,6 +9,7 @@
 #include "misket/msg.h"
 #include "misket_msg/messages.h"
 #include "vorn/msg_codec.h"
+#include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
+    // the protocol types of the requests the maker's families share
+    DEVENGINE_MAKER_COMMANDS(misket)
     // ---- life cycle ----
     using family_t = misket::family_t;
     using type_t = vorn::misket_type_t;

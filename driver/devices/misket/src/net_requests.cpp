@@ -4,10 +4,6 @@
 
 #include "patterns.h"
 
-#include "vorn/net_types.h"
-
-using namespace misket_patterns;
-
 bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
 {
     using namespace misket;
@@ -42,31 +38,15 @@ bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
     case T::bluetooth_command: {
         static const std::string* const cmds[] = {&msg_btset_t::cmd_reset, &msg_btset_t::cmd_disconnect,
                                                   &msg_btset_t::cmd_clearmap};
-        bool sent = false;
-        const unsigned cmd = static_cast<misket_bluetooth_command_t&>(msg).cmd;
-        request<build_btset_t>(row_btset_pin, false, out, keyword_setter<build_btset_t>(cmd, cmds, [&](auto& b, auto& k) {
-            b.set_command(k);
-            sent = true;
-        }));
-        if (sent)
-            add_query(row_btset_state);
+        requests::bluetooth_command(*this, static_cast<misket_bluetooth_command_t&>(msg).cmd, cmds, row_btset_pin,
+                                    row_btset_state, out);
         return true;
     }
     case T::bluetooth_pin:
-        request<build_btset_t>(row_btset_pin, false, out, [&](build_btset_t& b) {
-            const std::string& pin = static_cast<misket_bluetooth_pin_t&>(msg).pin;
-            if (pin.empty())
-                b.set_command(msg_btset_t::cmd_delpin);
-            else
-                b.set_pin(pin);
-            return true;
-        });
+        requests::bluetooth_pin(*this, static_cast<misket_bluetooth_pin_t&>(msg).pin, row_btset_pin, out);
         return true;
     case T::bluetooth_state:
-        request<build_btset_t>(row_btset_state, true, out, [&](build_btset_t& b) {
-            b.set_state(static_cast<misket_bluetooth_state_t&>(msg).on);
-            return true;
-        });
+        requests::bluetooth_state(*this, static_cast<misket_bluetooth_state_t&>(msg).on, row_btset_state, out);
         return true;
     default:
         return false;
@@ -75,25 +55,8 @@ bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
 
 void misket_device_t::handle_ui_ethernet_vcom(const vorn::misket_ethernet_vcom_t& m, list_t& out)
 {
-    using misket::msg_ethvcom_t;
-    const std::string* name = port_to_string(m.port);
-    if (!name)
-        return;
     // ports outside ETH1 to ETH8 have no row to ask again
-    request<misket::build_ethvcom_t>(ethvcom_row(m.port), true, out, [&](misket::build_ethvcom_t& b) {
-        static const std::string* const modes[] = {&msg_ethvcom_t::mode_udp1, &msg_ethvcom_t::mode_udp2,
-                                                   &msg_ethvcom_t::mode_tcp1, &msg_ethvcom_t::mode_tcp2};
-        const unsigned mode = m.mode;
-        if (mode >= 4)
-            return false;
-        b.set_virtual_port(*name);
-        b.set_mode(*modes[mode]);
-        b.set_enabled(m.enabled);
-        b.set_remote_ip_address(vorn::ipaddr_str_t(m.remote_ip_addr, 0));
-        b.set_remote_port(m.remote_port);
-        b.set_local_port(m.local_port);
-        return true;
-    });
+    requests::ethvcom(*this, m, ethvcom_row(m.port), out);
 }
 
 void misket_device_t::handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, list_t& out)
@@ -104,17 +67,14 @@ void misket_device_t::handle_ui_ntrip_cmd(const vorn::misket_ntrip_cmd_t& m, lis
         static const std::string* const cmds[] = {&S::cmd_connect, &S::cmd_disconnect, &S::cmd_reconnect};
         request<misket::build_ntrip_server_t>(
             row_ntrip_server, false, out,
-            keyword_setter<misket::build_ntrip_server_t>(cmd, cmds, [](auto& b, auto& k) { b.set_cmd(k); }));
+            devengine::keyword_setter<misket::build_ntrip_server_t>(cmd, cmds, [](auto& b, auto& k) { b.set_cmd(k); }));
         return;
     }
     // the client has no reconnect command
     using C = misket::msg_ntrip_client_t;
     static const std::string* const cmds[] = {&C::cmd_connect, &C::cmd_disconnect, nullptr, &C::cmd_srctbl,
                                               &C::cmd_newsrctbl};
-    request<misket::build_ntrip_client_t>(row_ntrip_client, false, out, [&](misket::build_ntrip_client_t& b) {
-        if (cmd >= 5 || !cmds[cmd])
-            return false;
-        b.set_cmd(*cmds[cmd]);
-        return true;
-    });
+    request<misket::build_ntrip_client_t>(
+        row_ntrip_client, false, out,
+        devengine::keyword_setter<misket::build_ntrip_client_t>(cmd, cmds, [](auto& b, auto& k) { b.set_cmd(k); }));
 }

@@ -30,22 +30,6 @@ bool keyword(const std::string& text, const std::pair<const std::string*, E> (&t
 
 } // namespace misket_patterns
 
-namespace misket_patterns {
-
-// The setter of a request whose one enumeration value picks the command's
-// keyword; a value outside the table refuses the request.
-template <class B, std::size_t N, class Set>
-auto keyword_setter(unsigned value, const std::string* const (&names)[N], Set set)
-{
-    return [value, &names, set](B& b) {
-        if (value >= N)
-            return false;
-        set(b, *names[value]);
-        return true;
-    };
-}
-
-} // namespace misket_patterns
 
 
 #endif

@@ -4,22 +4,17 @@
 
 #include "misket_device.h"
 
+#include "devengine/port_framing.h"
 #include "vorn/commands.h"
 
 #include <memory>
 
 namespace {
 
-// The framing of a PORT command: always 8 data bits; the core's parity and
-// stop-bits values as the receiver words them.
+// The framing of a PORT command: always 8 data bits.
 void set_framing(misket::build_port_t& b, std::uint32_t baud, vorn::parity_t parity, vorn::stop_bits_t stop_bits)
 {
-    using P = misket::msg_port_t;
-    b.set_baud(baud);
-    b.set_data_bits(8);
-    b.set_stop_bits(stop_bits == vorn::STOP_BITS_2 ? 2 : 1);
-    b.set_parity(parity == vorn::PARITY_ODD ? P::parity_odd : parity == vorn::PARITY_EVEN ? P::parity_even
-                                                                                          : P::parity_none);
+    devengine::set_port_framing<misket::msg_port_t>(b, baud, parity, stop_bits);
 }
 
 } // namespace

@@ -142,14 +142,7 @@ void misket_device_t::apply_settings_msg(vorn::msg_t& m, list_t& out)
 
 void misket_device_t::handle_ui_datum(const vorn::misket_datum_t& m, list_t& out)
 {
-    const std::string* name = output_datum_to_string(m.output_datum);
-    if (!name)
-        return;
-    misket::build_datum_t b(this);
-    b.set_datum(*name);
-    push_cmd_dev(b, out);
-    add_query(row_datum);
-    profile_save_pending = true;
+    requests::datum(*this, m, row_datum, out);
 }
 
 void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& m, list_t& out)

@@ -209,7 +209,7 @@ TEST(PannixDeviceInfo, DescribesTheFamilyFromItsSharedTables)
     const std::vector<std::string> modes = {"--",     "None",   "DGPS",   "SBAS",   "W1-SF1", "LEO",   "W1-SF2",
                                             "W2-SF2", "W3-SF1", "W3-SF2", "W3-SF3", "RTK-X",  "RTK-F", "RTK-I"};
     EXPECT_EQ(info.nav_modes, modes);
-    EXPECT_EQ(info.capabilities, 0xBF0BE);
+    EXPECT_EQ(info.capabilities, word == "pannix" ? 0xBF0BE : 0xBF2BE);
     EXPECT_EQ(info.default_baud, 115200u);
     EXPECT_EQ(info.baud_rates.size(), 9u);
     EXPECT_EQ(info.parities.size(), 3u);

@@ -21,6 +21,7 @@
 #include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <cstdint>
@@ -49,6 +50,21 @@ template <typename Family>
 bool isBase(int mode)
 {
     return mode >= 0 && mode < modeCount<Family> && Family::diffModeIsBase(typename Family::diffMode_t(mode));
+}
+
+// A base position in the operator's display format: latitude and
+// longitude as the preferences say, the height in the display unit.
+inline void showBasePosition(QLabel* latitudeLabel, QLabel* longitudeLabel, QLabel* heightLabel, double latitude,
+                             double longitude, double height)
+{
+    const guiSettings_t* prefs = guiSettings_t::get();
+    vorn_common_qt::latLonStringOptions_t options;
+    options.format = prefs->latLonFormat();
+    options.hemisphere = 1;
+    options.precision = -1;
+    latitudeLabel->setText(vorn_common_qt::latitudeString(latitude, options));
+    longitudeLabel->setText(vorn_common_qt::longitudeString(longitude, options));
+    heightLabel->setText(vorn_common_qt::distanceString(height, prefs->distanceUnit(), 2));
 }
 
 // hours:mm:ss, the hours at their natural width.
@@ -259,14 +275,8 @@ void differentialConfigurationCore_t<Family, Form>::updateBasePosition()
 template <typename Family, typename Form>
 void differentialConfigurationCore_t<Family, Form>::updateBasePosition(double latitude, double longitude, double height)
 {
-    const guiSettings_t* prefs = guiSettings_t::get();
-    vorn_common_qt::latLonStringOptions_t options;
-    options.format = prefs->latLonFormat();
-    options.hemisphere = 1;
-    options.precision = -1;
-    form.latitudeLabel->setText(vorn_common_qt::latitudeString(latitude, options));
-    form.longitudeLabel->setText(vorn_common_qt::longitudeString(longitude, options));
-    form.heightLabel->setText(vorn_common_qt::distanceString(height, prefs->distanceUnit(), 2));
+    page_detail::showBasePosition(form.latitudeLabel, form.longitudeLabel, form.heightLabel, latitude, longitude,
+                                  height);
 }
 
 template <typename Family, typename Form>

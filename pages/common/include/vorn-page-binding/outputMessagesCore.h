@@ -16,6 +16,17 @@
 // (dtmWarnDialog_t) and the tables (outputMessageNames, outputPorts,
 // portUsageLastPort, dtmWarnMessages, the confirmation texts, the interval
 // range and the message-name words); Form is the page's form.
+//
+// A family whose receiver outputs at chosen rates (its tables name
+// customIntervalMessages) has no "On Change" method and no free interval:
+// rateCombo offers the message's rates (fastRates for fastRateMessages,
+// singleRates otherwise), and a custom-interval message offers "Custom
+// Interval" with the seconds of intervalLineCombo. A paired message is
+// changed with its partner (pairedMessages), a fixed one not at all
+// (fixedMessages). A rate or interval the receiver reports outside the
+// lists is added to them, so that an unchanged Apply sends it back. Its
+// general settings are the GGA precision, quality and correction-age
+// scaling and the talker id, without NMEA standard and DTM scheduling.
 
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
@@ -32,16 +43,32 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vorn_common_qt_gui {
 
 namespace page_detail {
+
+template <typename Family, typename = void>
+struct ratePicker : std::false_type {};
+template <typename Family>
+struct ratePicker<Family, std::void_t<decltype(Family::tables::customIntervalMessages)>> : std::true_type {};
+
+template <std::size_t N>
+bool listed(const char* const (&names)[N], const std::string& name)
+{
+    return std::find_if(std::begin(names), std::end(names), [&name](const char* n) { return name == n; })
+           != std::end(names);
+}
 
 // The rate of an interval as a short text ("5", "0.333333"): whole rates
 // are the ones a rate combo offers.
@@ -71,6 +98,7 @@ public:
     using port_t = typename Family::port_t;
     using tables = typename Family::tables;
     using output_t = typename Family::messageOutput_t;
+    static constexpr bool ratePicker = page_detail::ratePicker<Family>::value;
 
     outputMessagesCore_t(QWidget* page, device_t* proxy);
 
@@ -88,12 +116,15 @@ private:
         explicit item_t(const std::string& n) : name(n) { setText(0, displayName(n)); }
         void showOutput(const output_t& o)
         {
-            switch (unsigned(o.method)) {
-            case 0: showDisabled(); break;
-            case 1: setText(1, QWidget::tr("On Change")); break;
-            case 2: setText(1, page_detail::intervalText(o.interval)); break;
-            default: setText(1, vorn_common_qt::UnknownString); break;
-            }
+            const unsigned method = unsigned(o.method);
+            if (method == 0)
+                showDisabled();
+            else if (method == unsigned(Family::methodInterval))
+                setText(1, page_detail::intervalText(o.interval));
+            else if (method == 1 && !ratePicker)
+                setText(1, QWidget::tr("On Change"));
+            else
+                setText(1, vorn_common_qt::UnknownString);
         }
         void showDisabled() { setText(1, QWidget::tr("Disabled")); }
         std::string name;
@@ -107,12 +138,18 @@ private:
     QPushButton* addButton(QDialogButtonBox* box, const char* text, const char* name, std::function<void()> slot);
     std::unique_ptr<QMessageBox> confirmation(const char* title, const char* text, std::function<void()> onYes);
     void connectProxy();
+    void connectRateGeneralSettings();
+    void connectNmeaGeneralSettings();
     void updateSelectedPort();
     void updateItem(const std::string& name, const output_t& output);
     void clearAllItems();
     item_t* findItem(const std::string& name) const;
     item_t* selectedItem() const;
     void updateSelectedMessage();
+    // The rate picker's part of updateSelectedMessage for an output.
+    void showRate(const std::string& name, const output_t* output);
+    bool isCustomInterval() const;
+    void checkGgaQuality();
     void updateOutputMethod();
     void submitMessageSettings();
     bool messageName(errorText_t& errors, std::string& name) const;
@@ -196,8 +233,10 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
     addButton(s, "Query", "settingsQueryButton", [this] {
         proxy->queryGgaMode();
         proxy->queryTalkerIdMode();
-        proxy->queryNmeaStandard();
-        proxy->queryAutoScheduleDtm();
+        if constexpr (!ratePicker) {
+            proxy->queryNmeaStandard();
+            proxy->queryAutoScheduleDtm();
+        }
     });
     addButton(s, "Messages", "messagesButton", [this] { showMessagesPage(); });
 
@@ -207,8 +246,12 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
                      [this] { updateSelectedMessage(); });
     QObject::connect(f.methodCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
                      [this] { updateOutputMethod(); });
-    QObject::connect(f.rateCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
-                     [this] { form.intervalLineEdit->setEnabled(form.rateCombo->currentIndex() == 0); });
+    QObject::connect(f.rateCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] {
+        if constexpr (ratePicker)
+            form.intervalLineCombo->setEnabled(isCustomInterval());
+        else
+            form.intervalLineEdit->setEnabled(form.rateCombo->currentIndex() == 0);
+    });
     connectProxy();
 
     for (const char* name : tables::outputMessageNames)
@@ -226,7 +269,13 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
         f.portsCombo->addItem(Family::portName(port_t(p)));
     updateSelectedPort();
     updateOutputMethod();
+    if constexpr (ratePicker) {
+        // The interval list belongs to a selected custom-interval message.
+        f.intervalLineCombo->hide();
+        f.intervalLabel->hide();
+    }
     bindings.updateAll();
+    checkGgaQuality();
     proxy->setShowDtmWarning(true);
     showMessagesPage();
 }
@@ -234,7 +283,6 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
 template <typename Family, typename Form>
 void outputMessagesCore_t<Family, Form>::connectProxy()
 {
-    auto& f = form;
     auto* p = proxy;
     QObject::connect(p, &device_t::activePortUpdated, &context, [this] { updateSelectedPort(); });
     QObject::connect(p, &device_t::portTxRxInfoUpdated, &context, [this] { updateTxRxInfo(); });
@@ -247,6 +295,17 @@ void outputMessagesCore_t<Family, Form>::connectProxy()
 
     // The NMEA settings: each group is sent only once reported (its combo
     // enabled) and with a choice made.
+    if constexpr (ratePicker)
+        connectRateGeneralSettings();
+    else
+        connectNmeaGeneralSettings();
+}
+
+template <typename Family, typename Form>
+void outputMessagesCore_t<Family, Form>::connectNmeaGeneralSettings()
+{
+    auto& f = form;
+    auto* p = proxy;
     ggaMode = &bindings.add(
         [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel},
         [this] {
@@ -272,6 +331,38 @@ void outputMessagesCore_t<Family, Form>::connectProxy()
     bindings.follow(p, &device_t::talkerIdModeUpdated, *talkerId);
     bindings.follow(p, &device_t::nmeaStandardUpdated, *nmeaStandard);
     bindings.follow(p, &device_t::autoScheduleDtmUpdated, *autoDtm);
+}
+
+// GGA precision, quality and correction-age scaling, reported together;
+// the quality is chosen only where the receiver's quality has a name.
+template <typename Family, typename Form>
+void outputMessagesCore_t<Family, Form>::connectRateGeneralSettings()
+{
+    auto& f = form;
+    auto* p = proxy;
+    ggaMode = &bindings.add(
+        [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel, f.scaleCorrectionLabel},
+        [this, p] {
+            auto& f = form;
+            f.ggaPrecisionLabel->setText(f.ggaPrecisionCombo->itemText(int(p->ggaMode())));
+            f.ggaQualityLabel->setText(vorn_common_qt::toString(p->ggaQuality()));
+            f.scaleCorrectionLabel->setText(f.scaleCorrectionCombo->itemText(int(p->ggaCorrectionsScaling())));
+        },
+        {f.ggaPrecisionCombo, f.scaleCorrectionCombo, f.ggaQualityCombo},
+        [this, p] {
+            auto& f = form;
+            f.ggaPrecisionCombo->setCurrentIndex(int(p->ggaMode()));
+            f.scaleCorrectionCombo->setCurrentIndex(int(p->ggaCorrectionsScaling()));
+            const int q = int(p->ggaQuality()) - 1;
+            f.ggaQualityCombo->setCurrentIndex(q >= 0 && q < f.ggaQualityCombo->count() ? q : -1);
+        });
+    talkerId = &bindings.combo([p] { return p->talkerIdModeValid(); }, [p] { return int(p->talkerIdMode()); },
+                               f.talkerIdLabel, f.talkerIdCombo);
+    QObject::connect(p, &device_t::ggaModeUpdated, &context, [this] {
+        ggaMode->update();
+        checkGgaQuality();
+    });
+    bindings.follow(p, &device_t::talkerIdModeUpdated, *talkerId);
 }
 
 template <typename Family, typename Form>
@@ -340,6 +431,10 @@ void outputMessagesCore_t<Family, Form>::updateSelectedMessage()
 {
     auto& f = form;
     const item_t* item = selectedItem();
+    if constexpr (ratePicker) {
+        f.intervalLineCombo->hide();
+        f.intervalLabel->hide();
+    }
     if (!item) {
         f.messageNameLineEdit->clear();
         f.messageSettingsGroup->setEnabled(false);
@@ -347,8 +442,13 @@ void outputMessagesCore_t<Family, Form>::updateSelectedMessage()
     }
     const output_t* output = proxy->messageOutput(port, item->name);
     f.messageNameLineEdit->setText(displayName(item->name));
-    f.methodCombo->setCurrentIndex(output ? int(output->method) : 0);
-    if (output && output->method == Family::methodInterval) {
+    const int method = output ? int(output->method) : 0;
+    f.methodCombo->setCurrentIndex(method < f.methodCombo->count() ? method : -1);
+    if constexpr (ratePicker) {
+        showRate(item->name, output);
+        f.messageSettingsGroup->setEnabled(!page_detail::listed(tables::fixedMessages, item->name));
+        return;
+    } else if (output && output->method == Family::methodInterval) {
         const int rate = f.rateCombo->findText(page_detail::rateString(output->interval), Qt::MatchFixedString);
         f.rateCombo->setCurrentIndex(rate >= 1 ? rate : 0);
         setEditDouble(f.intervalLineEdit, output->interval, 7, 2, 'f', QLatin1Char('0'));
@@ -356,13 +456,79 @@ void outputMessagesCore_t<Family, Form>::updateSelectedMessage()
     f.messageSettingsGroup->setEnabled(true);
 }
 
+// The message's rates in rateCombo; its output's rate selected, or the
+// custom interval with its seconds. A value outside the lists joins them.
+template <typename Family, typename Form>
+void outputMessagesCore_t<Family, Form>::showRate(const std::string& name, const output_t* output)
+{
+    auto& f = form;
+    const bool custom = page_detail::listed(tables::customIntervalMessages, name);
+    QStringList rates;
+    if (custom)
+        rates << QWidget::tr(tables::customIntervalText);
+    if (page_detail::listed(tables::fastRateMessages, name))
+        for (const char* r : tables::fastRates)
+            rates << r;
+    else
+        for (const char* r : tables::singleRates)
+            rates << r;
+    f.rateCombo->clear();
+    f.rateCombo->addItems(rates);
+    f.intervalLineCombo->setCurrentIndex(-1);
+    f.intervalLineCombo->setVisible(custom);
+    f.intervalLabel->setVisible(custom);
+    updateOutputMethod();
+    if (!output || output->method != Family::methodInterval || !(output->interval > 0))
+        return;
+    const QString rate = page_detail::rateString(output->interval);
+    int index = f.rateCombo->findText(rate, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0 && !(custom && index == 0)) {
+        f.rateCombo->setCurrentIndex(index);
+        return;
+    }
+    if (custom) {
+        f.rateCombo->setCurrentIndex(0);
+        const QString seconds = QString::number(output->interval);
+        index = f.intervalLineCombo->findText(seconds, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0) {
+            f.intervalLineCombo->addItem(seconds);
+            index = f.intervalLineCombo->count() - 1;
+        }
+        f.intervalLineCombo->setCurrentIndex(index);
+        return;
+    }
+    f.rateCombo->addItem(rate);
+    f.rateCombo->setCurrentIndex(f.rateCombo->count() - 1);
+}
+
+template <typename Family, typename Form>
+void outputMessagesCore_t<Family, Form>::checkGgaQuality()
+{
+    if constexpr (ratePicker)
+        if (proxy->ggaModeValid())
+            form.ggaQualityCombo->setEnabled(!vorn_common_qt::toString(proxy->ggaQuality()).isEmpty());
+}
+
+template <typename Family, typename Form>
+bool outputMessagesCore_t<Family, Form>::isCustomInterval() const
+{
+    if constexpr (ratePicker)
+        return form.rateCombo->currentText() == QWidget::tr(tables::customIntervalText);
+    return false;
+}
+
 template <typename Family, typename Form>
 void outputMessagesCore_t<Family, Form>::updateOutputMethod()
 {
     const bool interval = form.methodCombo->currentIndex() == int(Family::methodInterval);
     form.rateCombo->setEnabled(interval);
-    form.rateCombo->setCurrentIndex(interval ? 1 : -1);
-    form.intervalLineEdit->setEnabled(form.rateCombo->currentIndex() == 0);
+    if constexpr (ratePicker) {
+        form.rateCombo->setCurrentIndex(0);
+        form.intervalLineCombo->setEnabled(isCustomInterval());
+    } else {
+        form.rateCombo->setCurrentIndex(interval ? 1 : -1);
+        form.intervalLineEdit->setEnabled(form.rateCombo->currentIndex() == 0);
+    }
 }
 
 // The name goes into a receiver command: it must pass the shared check and
@@ -405,7 +571,16 @@ bool outputMessagesCore_t<Family, Form>::messageOutput(errorText_t& errors, outp
     bool ok = false;
     const int rate = f.rateCombo->currentIndex();
     double interval = 0;
-    if (rate > 0) {
+    if constexpr (ratePicker) {
+        // "Custom Interval" with no seconds chosen reads as no number.
+        if (isCustomInterval()) {
+            interval = f.intervalLineCombo->currentIndex() < 0 ? 0 : f.intervalLineCombo->currentText().toDouble(&ok);
+        } else {
+            const double hz = f.rateCombo->currentText().toDouble(&ok);
+            ok = ok && hz > 0;
+            interval = ok ? 1.0 / hz : 0;
+        }
+    } else if (rate > 0) {
         const double hz = f.rateCombo->currentText().toDouble(&ok);
         ok = ok && hz > 0;
         interval = ok ? 1.0 / hz : 0;
@@ -440,6 +615,14 @@ void outputMessagesCore_t<Family, Form>::submitMessageSettings()
     proxy->setOutput(port, name, output);
     if (item_t* item = findItem(name))
         item->showDisabled();
+    if constexpr (ratePicker)
+        for (const auto& pair : tables::pairedMessages)
+            for (int i = 0; i < 2; ++i)
+                if (name == pair[i]) {
+                    proxy->setOutput(port, pair[1 - i], output);
+                    if (item_t* partner = findItem(pair[1 - i]))
+                        partner->showDisabled();
+                }
     if (proxy->showDtmWarning())
         for (const char* warned : tables::dtmWarnMessages)
             if (name == warned)
@@ -490,15 +673,24 @@ void outputMessagesCore_t<Family, Form>::submitGeneralSettings()
     int mode = 0;
     if (comboToSend(*ggaMode, f.ggaPrecisionCombo, mode)) {
         const int q = f.ggaQualityCombo->isEnabled() ? f.ggaQualityCombo->currentIndex() : -1;
-        proxy->setGgaMode(typename Family::ggaMode_t(mode), typename Family::ggaQuality_t(q >= 0 ? q + 1 : 0));
+        const auto quality = typename Family::ggaQuality_t(q >= 0 ? q + 1 : 0);
+        if constexpr (ratePicker) {
+            const int scaling = std::max(f.scaleCorrectionCombo->currentIndex(), 0);
+            proxy->setGgaMode(typename Family::ggaMode_t(mode), quality,
+                              typename Family::ggaCorrectionsScaling_t(scaling));
+        } else {
+            proxy->setGgaMode(typename Family::ggaMode_t(mode), quality);
+        }
     }
     int index = 0;
     if (comboToSend(*talkerId, f.talkerIdCombo, index))
         proxy->setTalkerIdMode(typename Family::talkerIdMode_t(index));
-    if (comboToSend(*nmeaStandard, f.nmeaStandardCombo, index))
-        proxy->setNmeaStandard(typename Family::nmeaStandard_t(index));
-    if (comboToSend(*autoDtm, f.autoDtmCombo, index))
-        proxy->setAutoScheduleDtm(index > 0);
+    if constexpr (!ratePicker) {
+        if (comboToSend(*nmeaStandard, f.nmeaStandardCombo, index))
+            proxy->setNmeaStandard(typename Family::nmeaStandard_t(index));
+        if (comboToSend(*autoDtm, f.autoDtmCombo, index))
+            proxy->setAutoScheduleDtm(index > 0);
+    }
 }
 
 template <typename Family, typename Form>

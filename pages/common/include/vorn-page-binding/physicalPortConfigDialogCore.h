@@ -10,8 +10,11 @@
 // Family gives the proxy (device_t), port_t with portNone and portName, the
 // serial settings record (serialPortConfig_t) and the tables
 // (serialModePorts: the ports that can switch mode, and the error words);
-// Form is the dialog's Designer form.
+// Form is the dialog's Designer form. A family whose ports are RS-232 or
+// RS-422 by their wiring (tables::rs232Ports) shows the mode as text in
+// serialRs232ModeLabel and sends none.
 
+#include "vorn-page-binding/portConfigurationCore.h"
 #include "vorn-page-binding/serverSerialPort.h"
 
 #include "vorn_common_qt_gui/errorText.h"
@@ -71,12 +74,18 @@ void physicalPortConfigDialogCore_t<Family, Form>::setPort(port_t port_)
 template <typename Family, typename Form>
 void physicalPortConfigDialogCore_t<Family, Form>::setRs232Mode(bool rs232, bool known)
 {
-    const bool switchable = std::find(std::begin(tables::serialModePorts), std::end(tables::serialModePorts),
-                                      unsigned(port)) != std::end(tables::serialModePorts);
-    const bool shown = proxy->activePortValid() && !isActivePort() && switchable;
-    form.serialRs232ModeLabel->setVisible(shown);
-    form.serialRs232ModeCombo->setVisible(shown);
-    form.serialRs232ModeCombo->setCurrentIndex(!known ? -1 : rs232 ? 0 : 1);
+    if constexpr (page_detail::rs232ByPort<Family>::value) {
+        form.serialRs232ModeLabel->setText(!known ? vorn_common_qt::NoDataString
+                                           : rs232 ? QStringLiteral("RS-232")
+                                                   : QStringLiteral("RS-422"));
+    } else {
+        const bool switchable = std::find(std::begin(tables::serialModePorts), std::end(tables::serialModePorts),
+                                          unsigned(port)) != std::end(tables::serialModePorts);
+        const bool shown = proxy->activePortValid() && !isActivePort() && switchable;
+        form.serialRs232ModeLabel->setVisible(shown);
+        form.serialRs232ModeCombo->setVisible(shown);
+        form.serialRs232ModeCombo->setCurrentIndex(!known ? -1 : rs232 ? 0 : 1);
+    }
 }
 
 template <typename Family, typename Form>
@@ -117,8 +126,9 @@ void physicalPortConfigDialogCore_t<Family, Form>::submit()
     } else {
         proxy->setSerialConfig(port, config);
     }
-    if (f.serialRs232ModeCombo->isVisibleTo(dialog) && f.serialRs232ModeCombo->currentIndex() >= 0)
-        proxy->setSerialRs232Mode(port, f.serialRs232ModeCombo->currentIndex() == 0);
+    if constexpr (!page_detail::rs232ByPort<Family>::value)
+        if (f.serialRs232ModeCombo->isVisibleTo(dialog) && f.serialRs232ModeCombo->currentIndex() >= 0)
+            proxy->setSerialRs232Mode(port, f.serialRs232ModeCombo->currentIndex() == 0);
     dialog->close();
 }
 

@@ -13,28 +13,48 @@
 // the records (serialPortConfig_t, vcomConfig_t, usbMode_t), its two dialog
 // shells (physicalPortConfigDialog_t, virtualPortConfigDialog_t) and the
 // tables (usbPorts, vcomModeNames); Form is the page's form.
+//
+// A family whose ports are wired RS-232 or RS-422 by number (its tables
+// name rs232Ports) has no power-on message; each serial report marks the
+// port's mode by its number, and the page answers the proxy's
+// badBaudDetected: the server's port moves to tables::minimumBaud and a
+// box (badBaudTitle, badBaudText) names the rate the link ran at.
 
+#include "vorn-page-binding/badBaudWarning.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
 #include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/portConfig.h"
+#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/ipEdits.h"
 
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 
 namespace vorn_common_qt_gui {
+
+namespace page_detail {
+
+template <typename Family, typename = void>
+struct rs232ByPort : std::false_type {};
+template <typename Family>
+struct rs232ByPort<Family, std::void_t<decltype(Family::tables::rs232Ports)>> : std::true_type {};
+
+} // namespace page_detail
 
 template <typename Family, typename Form>
 class portConfigurationCore_t {
@@ -42,6 +62,7 @@ public:
     using device_t = typename Family::device_t;
     using port_t = typename Family::port_t;
     using tables = typename Family::tables;
+    static constexpr bool rs232ByPort = page_detail::rs232ByPort<Family>::value;
 
     portConfigurationCore_t(QWidget* page, device_t* proxy);
 
@@ -136,6 +157,7 @@ private:
     std::unique_ptr<dialogPage_t> physicalDialogPage;
     typename Family::virtualPortConfigDialog_t* virtualDialog = nullptr;
     std::unique_ptr<dialogPage_t> virtualDialogPage;
+    badBaudWarning_t badBaud;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -169,21 +191,31 @@ portConfigurationCore_t<Family, Form>::portConfigurationCore_t(QWidget* page_, d
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, &context,
                      [this] { reset(); });
 
-    greeting = &bindings.yesNo([p = proxy] { return p->greetingValid(); },
-                               [p = proxy] { return p->greetingEnabled(); }, f.greetingLabel, f.greetingCombo);
+    if constexpr (!rs232ByPort)
+        greeting = &bindings.yesNo([p = proxy] { return p->greetingValid(); },
+                                   [p = proxy] { return p->greetingEnabled(); }, f.greetingLabel, f.greetingCombo);
     usbMode = &bindings.combo([p = proxy] { return p->usbModeValid(); }, [p = proxy] { return int(p->usbMode()); },
                               f.usbModeLabel, f.usbModeCombo);
 
     QObject::connect(proxy, &device_t::activePortUpdated, &context, [this] { updateActivePort(); });
     QObject::connect(proxy, &device_t::serialConfigUpdated, &context,
                      [this](port_t port, const typename Family::serialPortConfig_t& c) {
-                         rowForPort<physicalItem_t>(form.physicalTreeWidget, port)->setSerialConfig(c);
+                         physicalItem_t* row = rowForPort<physicalItem_t>(form.physicalTreeWidget, port);
+                         row->setSerialConfig(c);
+                         if constexpr (rs232ByPort)
+                             row->setRs232Mode(std::find(std::begin(tables::rs232Ports), std::end(tables::rs232Ports),
+                                                         unsigned(port)) != std::end(tables::rs232Ports));
                      });
     QObject::connect(proxy, &device_t::vcomConfigUpdated, &context,
                      [this](port_t port, const typename Family::vcomConfig_t& c) {
                          rowForPort<virtualItem_t>(form.virtualTreeWidget, port)->setVcomConfig(c);
                      });
-    bindings.follow(proxy, &device_t::greetingUpdated, *greeting);
+    if constexpr (rs232ByPort)
+        QObject::connect(proxy, &device_t::badBaudDetected, &context, [this] {
+            badBaud.handle(proxy, tables::minimumBaud, tables::badBaudTitle, tables::badBaudText);
+        });
+    else
+        bindings.follow(proxy, &device_t::greetingUpdated, *greeting);
     QObject::connect(proxy, &device_t::usbModeUpdated, &context, [this] { updateUsbMode(); });
     QObject::connect(proxy, &device_t::serialRs232ModeUpdated, &context, [this](port_t port, bool rs232) {
         rowForPort<physicalItem_t>(form.physicalTreeWidget, port)->setRs232Mode(rs232);
@@ -196,7 +228,8 @@ portConfigurationCore_t<Family, Form>::portConfigurationCore_t(QWidget* page_, d
                      [this] { configureSelectedVirtualPort(); });
 
     checkSelectedPort();
-    greeting->update();
+    if (greeting)
+        greeting->update();
     updateUsbMode();
     QTimer::singleShot(0, &context, [this] { showSubPage(false); });
 }
@@ -266,9 +299,11 @@ void portConfigurationCore_t<Family, Form>::showSubPage(bool virtualPorts)
 template <typename Family, typename Form>
 void portConfigurationCore_t<Family, Form>::submit()
 {
-    bool on = false;
-    if (yesNoToSend(*greeting, form.greetingCombo, on))
-        proxy->setGreetingEnabled(on);
+    if constexpr (!rs232ByPort) {
+        bool on = false;
+        if (yesNoToSend(*greeting, form.greetingCombo, on))
+            proxy->setGreetingEnabled(on);
+    }
     int mode = 0;
     if (comboToSend(*usbMode, form.usbModeCombo, mode))
         proxy->setUsbMode(typename Family::usbMode_t(mode));
@@ -278,7 +313,8 @@ template <typename Family, typename Form>
 void portConfigurationCore_t<Family, Form>::reset()
 {
     checkSelectedPort();
-    greeting->reset();
+    if (greeting)
+        greeting->reset();
     usbMode->reset();
 }
 
@@ -286,7 +322,8 @@ template <typename Family, typename Form>
 void portConfigurationCore_t<Family, Form>::query()
 {
     proxy->queryActivePort();
-    proxy->queryGreeting();
+    if constexpr (!rs232ByPort)
+        proxy->queryGreeting();
     proxy->queryUsbMode();
 }
 

@@ -9,6 +9,7 @@
 // builds and the tables; Form is the page's Designer form. The family's
 // Q_OBJECT page owns the core and forwards its Apply, Reset and Query slots.
 
+#include "vorn-page-binding/antennaAlignmentPart.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <initializer_list>
+#include <memory>
 
 namespace vorn_common_qt_gui {
 
@@ -64,17 +66,14 @@ private:
     void updateGlonass();
     void updateMbrtkIncline();
     void updateMbrtkFixBaseline();
-    void updateAntennaAlignment();
     void checkGlonass();
     void checkLimitInclination();
     void checkFixedBaseline();
-    void checkAlignment();
     void showRtkPage();
     void showMbrtkPage();
     void submitGlonass();
     void submitMbrtkIncline(errorText_t& errors);
     void submitMbrtkFixBaseline(errorText_t& errors);
-    void submitAntennaAlignment(errorText_t& errors);
 
     QWidget* page;
     device_t* proxy;
@@ -91,7 +90,7 @@ private:
     bindingGroup_t* extrapolate = nullptr;
     bindingGroup_t* incline = nullptr;
     bindingGroup_t* baseline = nullptr;
-    bindingGroup_t* alignment = nullptr;
+    std::unique_ptr<antennaAlignmentPart_t<Family>> alignment;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -115,7 +114,6 @@ rtkConfigurationCore_t<Family, Form>::rtkConfigurationCore_t(QWidget* page_, dev
     QObject::connect(f.glonassCombo, changed, &context, [this] { checkGlonass(); });
     QObject::connect(f.limitInclinationCombo, changed, &context, [this] { checkLimitInclination(); });
     QObject::connect(f.fixedBaselineCombo, changed, &context, [this] { checkFixedBaseline(); });
-    QObject::connect(f.alignmentCombo, changed, &context, [this] { checkAlignment(); });
     auto& b = binding;
     b.follow(proxy, &device_t::rtkMaxAgeUpdated, *maxAge);
     b.follow(proxy, &device_t::rtkFloatTimeoutUpdated, *floatTimeout);
@@ -126,16 +124,13 @@ rtkConfigurationCore_t<Family, Form>::rtkConfigurationCore_t(QWidget* page_, dev
     b.follow(proxy, &device_t::mbrtkExtrapolateUpdated, *extrapolate);
     QObject::connect(proxy, &device_t::mbrtkInclineUpdated, &context, [this] { updateMbrtkIncline(); });
     QObject::connect(proxy, &device_t::mbrtkFixBaselineUpdated, &context, [this] { updateMbrtkFixBaseline(); });
-    QObject::connect(proxy, &device_t::antennaAlignmentModeUpdated, &context, [this] { updateAntennaAlignment(); });
-    QObject::connect(proxy, &device_t::antennaAlignmentUserAngleUpdated, &context,
-                     [this] { updateAntennaAlignment(); });
     QObject::connect(rtkButton, &QPushButton::clicked, &context, [this] { showRtkPage(); });
     QObject::connect(mbrtkButton, &QPushButton::clicked, &context, [this] { showMbrtkPage(); });
 
     checkGlonass();
     checkLimitInclination();
     checkFixedBaseline();
-    checkAlignment();
+    alignment->check();
     maxAge->update();
     floatTimeout->update();
     multipath->update();
@@ -145,7 +140,7 @@ rtkConfigurationCore_t<Family, Form>::rtkConfigurationCore_t(QWidget* page_, dev
     extrapolate->update();
     updateMbrtkIncline();
     updateMbrtkFixBaseline();
-    updateAntennaAlignment();
+    alignment->update();
     QTimer::singleShot(0, &context, [this] { showRtkPage(); });
 }
 
@@ -213,20 +208,8 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
             setEditDouble(form.lengthLineEdit, c.fixBaseline ? c.baselineLength : 0.0, 7, 3);
             setEditDouble(form.toleranceLineEdit, c.fixBaseline ? c.baselineTolerance : 0.0, 4, 3);
         });
-    alignment = &b.add(
-        [p] { return p->antennaAlignmentValid(); }, {f.alignmentLabel, f.userAngleLabel},
-        [this, p] {
-            const bool user = p->antennaAlignmentMode() == Family::alignmentUser;
-            form.alignmentLabel->setText(form.alignmentCombo->itemText(int(p->antennaAlignmentMode())));
-            form.userAngleLabel->setText(user ? QString::number(p->antennaAlignmentUserAngle(), 'f', 2)
-                                                 : vorn_common_qt::NoDataString);
-        },
-        {f.alignmentCombo},
-        [this, p] {
-            const bool user = p->antennaAlignmentMode() == Family::alignmentUser;
-            form.alignmentCombo->setCurrentIndex(int(p->antennaAlignmentMode()));
-            setEditDouble(form.userAngleLineEdit, user ? double(p->antennaAlignmentUserAngle()) : 0.0, 6, 2);
-        });
+    alignment = std::make_unique<antennaAlignmentPart_t<Family>>(b, p, f.alignmentLabel, f.userAngleLabel,
+                                                                 f.alignmentCombo, f.userAngleLineEdit, &context);
 }
 
 template <typename Family, typename Form>
@@ -248,11 +231,6 @@ void rtkConfigurationCore_t<Family, Form>::updateMbrtkFixBaseline()
                          {form.lengthLineEdit, form.toleranceLineEdit});
 }
 
-template <typename Family, typename Form>
-void rtkConfigurationCore_t<Family, Form>::updateAntennaAlignment()
-{
-    page_detail::updateWithDependents(*alignment, [this] { checkAlignment(); }, {form.userAngleLineEdit});
-}
 
 template <typename Family, typename Form>
 void rtkConfigurationCore_t<Family, Form>::checkGlonass()
@@ -274,11 +252,6 @@ void rtkConfigurationCore_t<Family, Form>::checkFixedBaseline()
     form.toleranceLineEdit->setEnabled(fixed);
 }
 
-template <typename Family, typename Form>
-void rtkConfigurationCore_t<Family, Form>::checkAlignment()
-{
-    form.userAngleLineEdit->setEnabled(form.alignmentCombo->currentIndex() == tables::alignmentUserIndex);
-}
 
 template <typename Family, typename Form>
 void rtkConfigurationCore_t<Family, Form>::showRtkPage()
@@ -346,7 +319,7 @@ void rtkConfigurationCore_t<Family, Form>::submit()
         p->setMbrtkExtrapolate(on);
     submitMbrtkIncline(errors);
     submitMbrtkFixBaseline(errors);
-    submitAntennaAlignment(errors);
+    alignment->submit(errors);
     errors.report(page);
 }
 
@@ -415,24 +388,6 @@ void rtkConfigurationCore_t<Family, Form>::submitMbrtkFixBaseline(errorText_t& e
             return;
     }
     proxy->setMbrtkFixBaseline(c);
-}
-
-template <typename Family, typename Form>
-void rtkConfigurationCore_t<Family, Form>::submitAntennaAlignment(errorText_t& errors)
-{
-    int mode = 0;
-    if (!comboToSend(*alignment, form.alignmentCombo, mode))
-        return;
-    float angle = 0.0f;
-    if (mode == tables::alignmentUserIndex) {
-        bool ok = false;
-        angle = form.userAngleLineEdit->text().toFloat(&ok);
-        if (!ok || angle >= tables::userAngleLimit) {
-            errors << tables::userAngleMessage << tables::userAngleLimit << Qt::endl;
-            return;
-        }
-    }
-    proxy->setAntennaAlignment(typename Family::antennaAlignmentMode_t(mode), angle);
 }
 
 } // namespace vorn_common_qt_gui

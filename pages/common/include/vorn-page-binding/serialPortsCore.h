@@ -14,6 +14,7 @@
 // serialPortConfig_t and the tables (serialPortCount, minimumBaud,
 // badBaudTitle, badBaudText, serverPortNotSerial); Form is the page's form.
 
+#include "vorn-page-binding/badBaudWarning.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/serverSerialPort.h"
@@ -41,14 +42,12 @@ public:
     using config_t = typename Family::serialPortConfig_t;
 
     serialPortsCore_t(QWidget* page, device_t* proxy);
-    ~serialPortsCore_t() { badBaudPage.reset(); }
 
     void submit();
     void reset();
     void query();
     void updateActivePort();
     void checkSelectedPort();
-    void handleBadBaud();
 
 private:
     static constexpr port_t com1 = port_t(0);
@@ -68,8 +67,7 @@ private:
     pageBinding_t binding;
     bindingGroup_t* greeting = nullptr;
     bindingGroup_t* com2Mode = nullptr;
-    std::unique_ptr<QMessageBox> badBaudBox;
-    std::unique_ptr<dialogPage_t> badBaudPage;
+    badBaudWarning_t badBaud;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -102,7 +100,9 @@ serialPortsCore_t<Family, Form>::serialPortsCore_t(QWidget* page_, device_t* pro
         if (at == selectedPort())
             checkSelectedPort();
     });
-    QObject::connect(p, &device_t::badBaudDetected, &context, [this] { handleBadBaud(); });
+    QObject::connect(p, &device_t::badBaudDetected, &context, [this] {
+        badBaud.handle(proxy, tables::minimumBaud, tables::badBaudTitle, tables::badBaudText);
+    });
 
     checkSelectedPort();
     updateActivePort();
@@ -218,31 +218,6 @@ void serialPortsCore_t<Family, Form>::submit()
     if (f.com2ModeCombo->isEnabled() && f.com2ModeCombo->currentIndex() >= 0)
         proxy->setCom2SerialMode(f.com2ModeCombo->currentIndex() == 0);
     errors.report(page);
-}
-
-// The server's link runs too slowly for the receiver's output: the
-// server's port moves to the minimum rate, and the operator is told the
-// rate it ran at when the warning first came up.
-template <typename Family, typename Form>
-void serialPortsCore_t<Family, Form>::handleBadBaud()
-{
-    auto* port = qobject_cast<vorn_common_qt::remoteSerialPort_t*>(proxy->port());
-    const vorn_common_qt::serialPortCfg_t* current = port ? port->serialPortConfig() : nullptr;
-    if (!current)
-        return;
-    const std::uint32_t before = current->speed;
-    vorn_common_qt::serialPortCfg_t cfg = *current;
-    cfg.speed = tables::minimumBaud;
-    port->configure(cfg, false);
-    if (!badBaudBox) {
-        badBaudBox = std::make_unique<QMessageBox>(
-            QMessageBox::Warning, QWidget::tr(tables::badBaudTitle),
-            QWidget::tr(tables::badBaudText).arg(before).arg(tables::minimumBaud), QMessageBox::Ok, nullptr,
-            Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        badBaudBox->setObjectName(QStringLiteral("badBaudBox"));
-        badBaudPage = std::make_unique<dialogPage_t>(badBaudBox.get());
-    }
-    badBaudPage->show();
 }
 
 } // namespace vorn_common_qt_gui

@@ -11,6 +11,7 @@
 // the page's Designer form. The family's Q_OBJECT page owns the core and
 // forwards its Apply, Reset and Query slots.
 
+#include "vorn-page-binding/correctionRows.h"
 #include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
@@ -45,13 +46,7 @@ public:
 
 private:
     // One correction type's two groups: whether it is used and its maximum age.
-    struct correctionRow_t {
-        correctionType_t type;
-        bindingGroup_t* enabled;
-        QComboBox* enabledCombo;
-        bindingGroup_t* maxAge;
-        QLineEdit* maxAgeEdit;
-    };
+    using correctionRow_t = vorn_common_qt_gui::correctionRow_t<correctionType_t>;
 
     void buildGroups();
     void connectProxy();
@@ -220,42 +215,7 @@ void solutionControlCore_t<Family, Form>::buildGroups()
         });
     sbasGeofence = &b.yesNo([p] { return p->sbasGeofenceValid(); }, [p] { return p->sbasGeofence(); },
                             f.geofenceLabel, f.geofenceCombo);
-    const struct {
-        QLabel* enabledLabel;
-        QComboBox* enabledCombo;
-        QLabel* ageLabel;
-        QLineEdit* ageEdit;
-    } widgets[] = {{f.rtcmEnabledLabel, f.rtcmEnabledCombo, f.rtcmAgeLabel, f.rtcmAgeLineEdit},
-                   {f.sbasEnabledLabel, f.sbasEnabledCombo, f.sbasAgeLabel, f.sbasAgeLineEdit},
-                   {f.wqlEnabledLabel, f.wqlEnabledCombo, f.wqlAgeLabel, f.wqlAgeLineEdit}};
-    static_assert(std::size(Family::correctionTypes) == std::size(widgets), "one row of widgets per correction type");
-    for (std::size_t i = 0; i < std::size(widgets); ++i) {
-        const auto& r = widgets[i];
-        const correctionType_t type = Family::correctionTypes[i];
-        auto& enabled = b.yesNo(
-            [p, type] {
-                bool on = false;
-                return p->getCorrectionEnabled(type, on);
-            },
-            [p, type] {
-                bool on = false;
-                p->getCorrectionEnabled(type, on);
-                return on;
-            },
-            r.enabledLabel, r.enabledCombo);
-        auto& maxAge = b.uintEdit(
-            [p, type] {
-                unsigned age = 0;
-                return p->getCorrectionMaxAge(type, age);
-            },
-            [p, type] {
-                unsigned age = 0;
-                p->getCorrectionMaxAge(type, age);
-                return age;
-            },
-            r.ageLabel, r.ageEdit, 4);
-        rows.append({type, &enabled, r.enabledCombo, &maxAge, r.ageEdit});
-    }
+    rows = bindCorrectionRows<Family>(b, p, f);
 }
 
 template <typename Family, typename Form>

@@ -95,6 +95,9 @@ QString charSizeString(charSize_t v);
 QString parityString(parity_t v);
 QString stopBitsString(stopBits_t v);
 QString netProtocolString(int protocol);
+// The GGA fix quality a WQL solution is reported with: 1 "2", 2 "5"; any
+// other value has no text (no quality is chosen).
+QString toString(ggaQuality_t v);
 // "115200 8N1", "TCP Connect host:port", ...
 QString serialPortConfigString(const serialPortCfg_t& cfg);
 QString netPortConfigString(const netPortCfg_t& cfg);

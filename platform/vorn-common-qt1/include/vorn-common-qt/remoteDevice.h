@@ -151,6 +151,9 @@ public:
     const dataItem_t<unsigned>& satsUsed() const { return satsUsed_; }
     const dataItem_t<unsigned short>& diffRefID() const { return diffRefID_; }
     const dataItem_t<int>& correctionType() const { return correctionType_; }
+    // The name of the current differential source, as the driver reports it
+    // with the correction type.
+    const dataItem_t<std::string>& diffName() const { return diffName_; }
     const dataItem_t<int>& corrSatId() const { return corrSatId_; }
     const dataItem_t<float>& corrSatSnr() const { return corrSatSnr_; }
     const dataItem_t<int>& corrNetNumber() const { return corrNetNumber_; }
@@ -234,6 +237,7 @@ private:
     dataItem_t<unsigned> satsUsed_;
     dataItem_t<unsigned short> diffRefID_;
     dataItem_t<int> correctionType_;
+    dataItem_t<std::string> diffName_;
     dataItem_t<int> corrSatId_;
     dataItem_t<float> corrSatSnr_;
     dataItem_t<int> corrNetNumber_;

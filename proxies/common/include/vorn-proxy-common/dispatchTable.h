@@ -63,6 +63,14 @@ private:
     std::vector<std::function<void(Ctx&, msgDecoder_t&)>> byId_;
 };
 
+// A reported age in seconds as the unsigned the proxies cache: truncated
+// toward zero, out-of-range values held at the ends rather than converted
+// with undefined behaviour.
+inline unsigned truncatedAge(double age)
+{
+    return !(age > 0) ? 0u : age >= 4294967295.0 ? 4294967295u : static_cast<unsigned>(age);
+}
+
 // Emits signal on owner with value when the signal takes it, else without.
 template <typename Owner, typename Sig, typename T>
 void emitWith(Owner* owner, Sig signal, const T& value)

@@ -92,8 +92,8 @@ typename E::port port{};
 serialPortConfigOf<E> config;
 };
 
-// One output of a port; the interval travels with the interval method (2)
-// only, and a decoded output of another method has interval 0.
+// One output of a port; the interval travels with the family's interval
+// method only, and a decoded output of another method has interval 0.
 template <class E>
 struct outputEntryOf {
     std::string message;
@@ -105,7 +105,7 @@ FAMILY_MSG(outputMsgOf)
     v.list(m.outputs, 2, [](auto& w, auto& r) {
         w.f(r.output.method);
         w.f(r.message);
-        if (r.output.method == 2)
+        if (r.output.method == messageOutputOf<E>::intervalMethod)
             w.f(r.output.interval);
     });
 }
@@ -253,6 +253,59 @@ std::string path;
 FAMILY_MSG(webUiUploadStateMsgOf) { v.f(m.state); v.f(m.description); }
 typename E::webUiUploadState state{};
 std::string description;
+};
+
+// The statistics, then the beam the receiver uses (hub id).
+FAMILY_MSG(correctionSatStatsMsgOf)
+{
+    v.list(m.stats, 1, [](auto& w, auto& r) { family_fields::correctionSatStats(w, r); });
+    v.f(m.hubId);
+}
+QList<correctionSatStatsOf<E>> stats;
+std::uint8_t hubId = 0;
+};
+
+// Actions: 0 scan, 1 connect, 2 disconnect, 3 add, 4 remove, 5 remove all.
+// The access point travels with connect, add and remove; the passkey with
+// connect and add.
+FAMILY_MSG(wiFiClientMsgOf)
+{
+    v.f(m.action);
+    if (m.action == 1 || m.action == 3 || m.action == 4)
+        v.f(m.ssid);
+    if (m.action == 1 || m.action == 3)
+        v.secret(m.passkey);
+}
+typename E::wiFiClientAction action{};
+std::string ssid;
+std::string passkey;
+};
+
+FAMILY_MSG(wiFiClientStatusMsgOf)
+{
+    v.f(m.connected);
+    if (m.connected)
+        v.f(m.ssid);
+}
+bool connected = false;
+std::string ssid;
+};
+
+FAMILY_MSG(wiFiControlMsgOf) { v.f(m.state); v.f(m.role); v.f(m.band); }
+typename E::wiFiState state{};
+typename E::wiFiRole role{};
+double band = 0;
+};
+
+// The passkey travels unless the network is open (0).
+FAMILY_MSG(wiFiPasskeyMsgOf)
+{
+    v.f(m.security);
+    if (m.security != 0)
+        v.secret(m.passkey);
+}
+typename E::wiFiSecurity security{};
+std::string passkey;
 };
 
 } // namespace vorn_common_qt

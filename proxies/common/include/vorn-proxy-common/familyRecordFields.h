@@ -75,7 +75,9 @@ template <class V, class R> void extendedNavInfo(V& v, R& r)
 {
     v.f(r.timestamp); v.f(r.gpsWeek); v.f(r.gpsTimeOfWeek); v.f(r.navValid);
     v.f(r.datum); v.f(r.geoid); v.f(r.navMode); v.f(r.navSource);
-    v.f(r.dgpsStationId); v.f(r.failureCode); v.f(r.rapidRecovery);
+    v.f(r.dgpsStationId); v.f(r.failureCode);
+    if constexpr (std::remove_const_t<R>::hasRapidRecovery)
+        v.f(r.rapidRecovery);
     v.f(r.tideNorth); v.f(r.tideEast); v.f(r.tideUp);
     v.f(r.latitudeStdDev); v.f(r.longitudeStdDev); v.f(r.heightStdDev);
     v.f(r.velocityNorth); v.f(r.velocityEast); v.f(r.velocityUp);
@@ -199,6 +201,14 @@ template <class V, class R> void ntripActivity(V& v, R& r) { v.f(r.time); v.f(r.
 
 template <class V, class R> void wqlAlmanacInfo(V& v, R& r) { v.f(r.updated); }
 
+template <class V, class R> void correctionSatStats(V& v, R& r)
+{
+    v.f(r.satId); v.f(r.beam); v.f(r.trackingStatus); v.f(r.signalStrength); v.f(r.agcVoltage);
+    v.f(r.goodPercent); v.f(r.idlePercent); v.f(r.resyncCount); v.f(r.frequencyOffset); v.f(r.starfireEnabled);
+}
+
+template <class V, class R> void wiFiClientAp(V& v, R& r) { v.f(r.ssid); v.f(r.security); v.f(r.channel); v.f(r.rssPercent); }
+
 } // namespace family_fields
 
 // The records that travel through their own stream operators.
@@ -228,6 +238,21 @@ msgDecoder_t& operator>>(msgDecoder_t& d, portTxRxInfoOf<E>& v)
 {
     decodeWalk_t w(d);
     family_fields::txRx(w, v);
+    return d;
+}
+
+template <class E>
+msgEncoder_t& operator<<(msgEncoder_t& e, const wiFiClientApOf<E>& v)
+{
+    encodeWalk_t w(e);
+    family_fields::wiFiClientAp(w, v);
+    return e;
+}
+template <class E>
+msgDecoder_t& operator>>(msgDecoder_t& d, wiFiClientApOf<E>& v)
+{
+    decodeWalk_t w(d);
+    family_fields::wiFiClientAp(w, v);
     return d;
 }
 

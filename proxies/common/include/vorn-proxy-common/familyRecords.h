@@ -15,8 +15,26 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace vorn_common_qt {
+
+// Layout choices a family's traits struct E may make; without the member
+// the family has the first families' layout.
+//   E::outputIntervalMethod     the output method that carries an interval
+//                               (2 unless said)
+//   E::extNavHasRapidRecovery   whether the extended navigation record has
+//                               the rapid-recovery flag (true unless said)
+template <class E, class = void>
+struct outputIntervalMethodOf : std::integral_constant<unsigned, 2> {};
+template <class E>
+struct outputIntervalMethodOf<E, std::void_t<decltype(E::outputIntervalMethod)>>
+    : std::integral_constant<unsigned, E::outputIntervalMethod> {};
+template <class E, class = void>
+struct extNavHasRapidRecoveryOf : std::true_type {};
+template <class E>
+struct extNavHasRapidRecoveryOf<E, std::void_t<decltype(E::extNavHasRapidRecovery)>>
+    : std::bool_constant<E::extNavHasRapidRecovery> {};
 
 template <class E> struct antennaHeightOf {
     bool useHeight = false;
@@ -151,6 +169,7 @@ template <class E> struct vcomConfigOf {
 template <class E> struct messageOutputOf {
     typename E::outputMethod method{};
     double interval = 0;  // used when the method is "at an interval"
+    static constexpr unsigned intervalMethod = outputIntervalMethodOf<E>::value;
 };
 
 template <class E> struct portTxRxInfoOf {
@@ -234,6 +253,7 @@ template <class E> struct geofenceOf {
 };
 
 template <class E> struct extendedNavInfoOf {
+    static constexpr bool hasRapidRecovery = extNavHasRapidRecoveryOf<E>::value;
     double timestamp = 0;
     std::uint32_t gpsWeek = 0;
     double gpsTimeOfWeek = 0;
@@ -248,6 +268,28 @@ template <class E> struct extendedNavInfoOf {
     double tideNorth = 0, tideEast = 0, tideUp = 0;
     double latitudeStdDev = 0, longitudeStdDev = 0, heightStdDev = 0;
     double velocityNorth = 0, velocityEast = 0, velocityUp = 0;
+};
+
+// Statistics of one correction satellite's beam.
+template <class E> struct correctionSatStatsOf {
+    std::uint32_t satId = 0;
+    std::uint8_t beam = 0;
+    std::uint8_t trackingStatus = 0;
+    float signalStrength = 0;
+    float agcVoltage = 0;
+    float goodPercent = 0;
+    float idlePercent = 0;
+    std::uint32_t resyncCount = 0;
+    float frequencyOffset = 0;
+    bool starfireEnabled = false;  // one byte, 0 or 1
+};
+
+// One Wi-Fi access point a scan found.
+template <class E> struct wiFiClientApOf {
+    std::string ssid;
+    typename E::wiFiSecurity security{};
+    int channel = 0;
+    int rssPercent = 0;
 };
 
 } // namespace vorn_common_qt

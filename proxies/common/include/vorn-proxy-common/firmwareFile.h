@@ -20,6 +20,7 @@
 #include "vorn-common-qt/srecDecoder.h"
 #include "vorn-common-qt/strings.h"
 
+#include <QByteArray>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QtDebug>
 
 #include <array>
 #include <cstdint>
@@ -34,6 +36,34 @@
 #include <memory>
 
 namespace vorn_common_qt {
+
+// The identification test of the families that compare only the leading
+// 15 characters of "ZOD SWINFO VER 001"; a record that fails is logged.
+inline bool zodMarkerPrefix(const std::uint8_t* data, int n)
+{
+    static const char identification[] = "ZOD SWINFO VER 001";
+    constexpr int compared = 15;
+    if (n >= compared && std::memcmp(data, identification, compared) == 0)
+        return true;
+    qDebug("Incorrect S19 File Header String: %s",
+           QByteArray(reinterpret_cast<const char*>(data), n).toHex(' ').constData());
+    return false;
+}
+
+// The error texts of the families of the misket line ("%1" where a value
+// goes); a family's traits derive from it.
+struct zodFirmwareTexts_t {
+    static constexpr bool overlapAtHighest = false;
+    static constexpr bool nonHeaderWithType = true;
+    static constexpr const char* textOpen = "Failed to open %1: %2";
+    static constexpr const char* textSrec = "Error reading SREC: %1";
+    static constexpr const char* textRecordType = "Unexpected record type: %1";
+    static constexpr const char* textOverlap = "Address overlap";
+    static constexpr const char* textHeader = "Error reading header: %1";
+    static constexpr const char* textUnknownType = "Unknown component type: %1";
+    static constexpr const char* textTooLong = "Record too long to fit in buffer";
+    static constexpr const char* textNonHeader = "Found non-header record: %1";
+};
 
 template <class F>
 class firmwareHeaderOf {

@@ -20,6 +20,15 @@ M withField(T M::*field, V&& value)
     return m;
 }
 
+// A default message with two fields set.
+template <typename M, typename T1, typename V1, typename T2, typename V2>
+M withFields(T1 M::*f1, V1&& v1, T2 M::*f2, V2&& v2)
+{
+    M m = withField(f1, std::forward<V1>(v1));
+    m.*f2 = std::forward<V2>(v2);
+    return m;
+}
+
 } // namespace vorn_common_qt
 
 #endif

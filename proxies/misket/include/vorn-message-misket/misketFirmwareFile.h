@@ -9,20 +9,10 @@
 
 namespace vorn_common_qt {
 
-struct misketFirmwareTraits_t {
+struct misketFirmwareTraits_t : zodFirmwareTexts_t {
     static constexpr int productCode = 7;
     static int component(std::uint8_t typeByte);
     static bool marker(const std::uint8_t* data, int n);
-    static constexpr bool overlapAtHighest = false;
-    static constexpr bool nonHeaderWithType = true;
-    static constexpr const char* textOpen = "Failed to open %1: %2";
-    static constexpr const char* textSrec = "Error reading SREC: %1";
-    static constexpr const char* textRecordType = "Unexpected record type: %1";
-    static constexpr const char* textOverlap = "Address overlap";
-    static constexpr const char* textHeader = "Error reading header: %1";
-    static constexpr const char* textUnknownType = "Unknown component type: %1";
-    static constexpr const char* textTooLong = "Record too long to fit in buffer";
-    static constexpr const char* textNonHeader = "Found non-header record: %1";
 };
 
 using misketFirmwareHeader_t = firmwareHeaderOf<misketFirmwareTraits_t>;

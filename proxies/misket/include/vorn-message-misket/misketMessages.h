@@ -68,14 +68,7 @@ using misketCorrectionSatListMsg_t = correctionSatListMsgOf<25, misketEnums_t>;
 
 using misketCorrectionSatSelectMsg_t = correctionSatSelectMsgOf<26, misketEnums_t>;
 
-MISKET_MSG(misketCorrectionSatStatsMsg_t, 27)
-{
-    v.list(m.stats, 1, [](auto& w, auto& r) { misket_fields::correctionSatStats(w, r); });
-    v.f(m.hubId);
-}
-QList<misketCorrectionSatStats_t> stats;
-std::uint8_t hubId = 0;
-};
+using misketCorrectionSatStatsMsg_t = correctionSatStatsMsgOf<27, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketCorrectionSelectionMsg_t, 28, misketCorrectionSelection_t, selection, {});
 MISKET_RECORD_MSG(misketDatumMsg_t, 29, misketDatumConfig_t, config, datum);
@@ -219,47 +212,16 @@ using misketWebUiUploadStateMsg_t = webUiUploadStateMsgOf<97, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketWebUiUploadPercentMsg_t, 98, double, percent, = 0);
 
-MISKET_MSG(misketWiFiClientMsg_t, 99)
-{
-    v.f(m.action);
-    if (m.action == misketWiFiConnect || m.action == misketWiFiAdd || m.action == misketWiFiRemove)
-        v.f(m.ssid);
-    if (m.action == misketWiFiConnect || m.action == misketWiFiAdd)
-        v.secret(m.passkey);
-}
-misketWiFiClientAction_t action{};
-std::string ssid;
-std::string passkey;
-};
+using misketWiFiClientMsg_t = wiFiClientMsgOf<99, misketEnums_t>;
 
 MISKET_RECORD_MSG(misketWiFiClientApMsg_t, 100, misketWiFiClientAp_t, ap, wiFiClientAp);
 MISKET_EMPTY_MSG(misketWiFiClientApStartMsg_t, 101);
 
-MISKET_MSG(misketWiFiClientStatusMsg_t, 102)
-{
-    v.f(m.connected);
-    if (m.connected)
-        v.f(m.ssid);
-}
-bool connected = false;
-std::string ssid;
-};
+using misketWiFiClientStatusMsg_t = wiFiClientStatusMsgOf<102, misketEnums_t>;
 
-MISKET_MSG(misketWiFiControlMsg_t, 103) { v.f(m.state); v.f(m.role); v.f(m.band); }
-misketWiFiState_t state{};
-misketWiFiRole_t role{};
-double band = 0;
-};
+using misketWiFiControlMsg_t = wiFiControlMsgOf<103, misketEnums_t>;
 
-MISKET_MSG(misketWiFiPasskeyMsg_t, 104)
-{
-    v.f(m.security);
-    if (m.security != misketWiFiOpen)
-        v.secret(m.passkey);
-}
-misketWiFiSecurity_t security{};
-std::string passkey;
-};
+using misketWiFiPasskeyMsg_t = wiFiPasskeyMsgOf<104, misketEnums_t>;
 
 MISKET_ONE_FIELD_MSG(misketWiFiVersionMsg_t, 105, std::string, version, );
 

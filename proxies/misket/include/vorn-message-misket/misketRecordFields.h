@@ -18,17 +18,6 @@ namespace misket_fields {
 
 using namespace family_fields;
 
-template <class V, class R> void correctionSatStats(V& v, R& r)
-{
-    v.f(r.satId); v.f(r.beam); v.f(r.trackingStatus); v.f(r.signalStrength); v.f(r.agcVoltage);
-    v.f(r.goodPercent); v.f(r.idlePercent); v.f(r.resyncCount); v.f(r.frequencyOffset); v.f(r.starfireEnabled);
-}
-
-
-template <class V, class R> void wiFiClientAp(V& v, R& r)
-{ v.f(r.ssid); v.f(r.security); v.f(r.channel); v.f(r.rssPercent); }
-
-
 } // namespace misket_fields
 } // namespace vorn_common_qt
 

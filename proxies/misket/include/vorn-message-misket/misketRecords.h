@@ -45,6 +45,10 @@ struct misketEnums_t {
     using starfireSource = misketStarfireSource_t;
     using ggaMode = misketGgaMode_t;
     using webUiUploadState = misketWebUiUploadState_t;
+    using wiFiClientAction = misketWiFiClientAction_t;
+    using wiFiRole = misketWiFiRole_t;
+    using wiFiSecurity = misketWiFiSecurity_t;
+    using wiFiState = misketWiFiState_t;
 };
 
 using misketAntennaHeight_t = antennaHeightOf<misketEnums_t>;
@@ -82,28 +86,8 @@ struct misketAntennaDualMode_t {
     std::string mode;
 };
 
-struct misketCorrectionSatStats_t {
-    std::uint32_t satId = 0;
-    std::uint8_t beam = 0;
-    std::uint8_t trackingStatus = 0;
-    float signalStrength = 0;
-    float agcVoltage = 0;
-    float goodPercent = 0;
-    float idlePercent = 0;
-    std::uint32_t resyncCount = 0;
-    float frequencyOffset = 0;
-    bool starfireEnabled = false;  // one byte, 0 or 1
-};
-
-struct misketWiFiClientAp_t {
-    std::string ssid;
-    misketWiFiSecurity_t security{};
-    int channel = 0;
-    int rssPercent = 0;
-};
-
-msgEncoder_t& operator<<(msgEncoder_t& e, const misketWiFiClientAp_t& v);
-msgDecoder_t& operator>>(msgDecoder_t& d, misketWiFiClientAp_t& v);
+using misketCorrectionSatStats_t = correctionSatStatsOf<misketEnums_t>;
+using misketWiFiClientAp_t = wiFiClientApOf<misketEnums_t>;
 
 } // namespace vorn_common_qt
 

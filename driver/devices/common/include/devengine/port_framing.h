@@ -2,7 +2,8 @@
 #define DEVENGINE_PORT_FRAMING_H
 
 // The framing of a receiver's PORT command from the core's serial
-// settings: always 8 data bits; parity and stop bits as the receiver words
+// settings: 8 data bits (or as the settings' character size says, for a
+// family whose ports take 7); parity and stop bits as the receiver words
 // them (the family's PORT view names the parity words).
 
 #include "vorn/serial_types.h"
@@ -20,6 +21,14 @@ void set_port_framing(Builder& b, std::uint32_t baud, vorn::parity_t parity, vor
     b.set_parity(parity == vorn::PARITY_ODD    ? PortView::parity_odd
                  : parity == vorn::PARITY_EVEN ? PortView::parity_even
                                                : PortView::parity_none);
+}
+
+template <class PortView, class Builder>
+void set_port_framing(Builder& b, std::uint32_t baud, vorn::char_size_t char_size, vorn::parity_t parity,
+                      vorn::stop_bits_t stop_bits)
+{
+    set_port_framing<PortView>(b, baud, parity, stop_bits);
+    b.set_data_bits(char_size == vorn::CHAR_SIZE_7 ? 7 : 8);
 }
 
 } // namespace devengine

@@ -61,14 +61,15 @@ using misket_family::stop_bits_codes;
 
 } // namespace pannix_family
 
-// Torvel: the pannix tables under its own words. A name declared here hides
-// the pannix one of the same name.
+// Torvel: the pannix tables under its own words and with capability bit 9
+// set as well. A name declared here hides the pannix one of the same name.
 namespace torvel_family {
 
 using namespace pannix_family;
 
 constexpr const char* type_word = "torvel";
 constexpr const char* display_name = "Torvel";
+constexpr int capabilities = 0xBF2BE;
 
 } // namespace torvel_family
 

@@ -1,25 +1,23 @@
 #!/bin/sh
-# The dalrek libraries export only what carries the family's name: no
+# A family's proxy library exports only what carries the family's name: no
 # helper of the common proxy layer (record walkers, cached items, the
 # firmware reader's templates, quality-settings base) may be seen from
 # outside, or two family libraries in one program could bind to each
-# other's copies. Usage: exportsTest.sh <library> <plug-in module>
+# other's copies; its proxy plug-in exports only its entry points.
+# Usage: exportsTest.sh <library> <plug-in module> <family word> <wanted symbol>...
 lib=$1
 module=$2
+word=$3
+shift 3
 symbols() { nm -DC --defined-only "$1" | cut -c20-; }
 
-leaks=$(symbols "$lib" | grep "vorn_common_qt" | grep -vi "dalrek")
+leaks=$(symbols "$lib" | grep "vorn_common_qt" | grep -vi "$word")
 if [ -n "$leaks" ]; then
     echo "exported helpers of $lib:"
     echo "$leaks"
     exit 1
 fi
-for wanted in "vorn_common_qt::remoteDalrekDevice_t::staticMetaObject" \
-              "vorn_common_qt::remoteDalrekLogDevice_t::staticMetaObject" \
-              "vorn_common_qt::deviceInfoDalrek_t::instance()" \
-              "vorn_common_qt::dalrekFirmwareScanDir(" \
-              "vorn_common_qt::dalrekPortName(" \
-              "vorn_common_qt::DALREK_PORT_NAME_USB_DRIVE"; do
+for wanted in "$@"; do
     if ! symbols "$lib" | grep -qF "$wanted"; then
         echo "not exported: $wanted"
         exit 1

@@ -1,0 +1,118 @@
+// The pannix (and, built against the torvel libraries, the torvel)
+// device-GUI plug-in as the device window uses it: loaded from its file,
+// its factory answers the interface by name and identifier, the menu holds
+// the family's pages in order, each page lives on the proxy; the DTM-warning
+// flag goes to and comes from the settings store under the device's prefix.
+
+#include "deviceGuiPluginSupport.h"
+#include "pageTestSupport.h"
+
+#include <vorn_common_qt_gui/qcBases.h>
+#include <vorn_common_qt_gui/qcGraphsView.h>
+#include <vorn_common_qt_gui/tarselPage.h>
+#include <zqconfig/config.h>
+
+#include <QLabel>
+
+#include <memory>
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+const char* const plugin = "tarsel-gui-" PXG_STR(PXQ_WORD);
+const QString word = QStringLiteral(PXG_STR(PXQ_WORD));
+const QString family = word.left(1).toUpper() + word.mid(1);
+
+} // namespace
+
+class pxGuiPluginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factoryAnswersByNameAndIdentifier()
+    {
+        QPluginLoader loader(pluginPathname(plugin));
+        QObject* root = loader.instance();
+        QVERIFY2(root, qPrintable(loader.errorString()));
+        const QByteArray factoryName = ("vorn_common_qt_gui::tarsel" + family + "GuiFactory_t").toLatin1();
+        QCOMPARE(root->qt_metacast(factoryName.constData()), static_cast<void*>(root));
+        void* byName = root->qt_metacast("tarselDeviceGuiFactory_t");
+        QVERIFY(byName);
+        QCOMPARE(root->qt_metacast(tarselDeviceGuiFactory_iid), byName);
+        QObject window;
+        tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+        QCOMPARE(gui->parent(), &window);
+        const QByteArray guiName = ("vorn_common_qt_gui::tarsel" + family + "Gui_t").toLatin1();
+        QVERIFY(gui->qt_metacast(guiName.constData()));
+    }
+
+    void menuOfTheFamilysPages()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+        gui->setDevice(f.dev);
+#ifdef VORN_MESSAGE_TORVEL
+        const QStringList expected = {"Solution Control...",  "Output Configuration...",       "Port Configuration...",
+                                      "1PPS Configuration...", "RTK Configuration...",         "Differential Configuration...",
+                                      "Navigation Modes...",   "-",                            "VHD Summary..."};
+#else
+        const QStringList expected = {"Solution Control...", "Output Configuration...", "Port Configuration...",
+                                      "1PPS Configuration...", "Differential Configuration...", "Navigation Modes..."};
+#endif
+        QCOMPARE(menuTexts(gui), expected);
+        QCOMPARE(gui->pageGroup()->pages().size(), int(expected.size() - expected.count("-")));
+        QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
+        // Every page is on the live proxy: a report reaches the first one.
+        f.inject(report(&M(ElevationMaskMsg_t)::mask, 12.5));
+        for (tarselPage_t* page : gui->pageGroup()->pages()) {
+            gui->pageGroup()->action(page)->trigger();
+            QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
+            screenshot(*page->widget(), word + "-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
+        }
+        auto* mask = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
+        QCOMPARE(mask->text(), QString("12.5"));
+        QVERIFY(f.dev->showDtmWarning());
+        // A second initUi rebuilds the menu rather than adding to it.
+        gui->setDevice(f.dev);
+        QCOMPARE(menuTexts(gui), expected);
+
+        std::unique_ptr<qcPanelBase_t> panel(gui->createQcPanel());
+        std::unique_ptr<qcConfigWidgetBase_t> settings(gui->createQcConfigWidget());
+        std::unique_ptr<qcGraphsView_t> graphs(gui->createQcGraphsView());
+        QVERIFY(panel && settings && graphs && !panel->parent());
+    }
+
+    void warningFlagPerDevice()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+        gui->setDevice(f.dev);
+        const std::string rateKey = "port_3_" + word.toStdString() + "_monitor_data_rate";
+        const std::string dtmKey = "port_3_" + word.toStdString() + "_show_dtm_warning";
+        zqconfig::config_t store;
+        f.dev->setShowDtmWarning(false);
+        gui->saveSettings(store);
+        QVERIFY(!store.contains(rateKey));  // the driver never reports the rate
+        bool dtm = true;
+        QVERIFY(store.get(dtmKey, dtm) && !dtm);
+        store.set(dtmKey, true);
+        gui->loadSettings(store);
+        QVERIFY(f.dev->showDtmWarning());
+
+        // Another family's device gets no pages and keeps nothing here.
+        QObject other;
+        tarselDeviceGui_t* bare = createDeviceGui(plugin, &other);
+        zqconfig::config_t none;
+        bare->saveSettings(none);
+        bare->useDefaults();
+        QCOMPARE(none.size(), std::size_t(0));
+        QVERIFY(bare->menu()->actions().isEmpty());
+    }
+};
+
+QTEST_MAIN(pxGuiPluginTest)
+#include "pxGuiPluginTest.moc"

@@ -1,0 +1,104 @@
+#ifndef VORN_GUI_PX_PXPAGETABLES_H
+#define VORN_GUI_PX_PXPAGETABLES_H
+
+// What the compact receivers' pages (pannix, torvel) know of the family:
+// ranges with the words of their error lines, the ports a page offers, the
+// measurement rows, the output rates. Member names follow the misket
+// family's table, so that the shared page cores read either. What differs
+// between pannix and torvel comes from familyPageTexts_t (the family's own
+// header, found on the library's include path).
+
+#include <familyPageTexts.h>
+
+#include "vorn-message-pannix/pannixNames.h"
+#include "vorn-page-binding/receiverPageTexts.h"
+#include "vorn-page-binding/submitSteps.h"
+
+#include <string>
+
+namespace vorn_common_qt_gui {
+
+struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
+    // Solution control.
+    static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
+    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
+    static constexpr unsigned correctionMaxAgeMax = 9999;
+
+    // Navigation modes: one row per constellation; GPS and BeiDou are shown
+    // as the receiver reports them but not changed here.
+    struct measUseRow_t {
+        const std::string* name;
+        const char* stem;  // <stem>Label, <stem>Combo
+        bool changeable;
+        int preset;        // the combo's choice before the first report
+    };
+    static inline const measUseRow_t measUseRows[] = {
+        {&vorn_common_qt::PXQ_U(_MEAS_NAME_GPS), "gps", false, 1},
+        {&vorn_common_qt::PXQ_U(_MEAS_NAME_GLONASS), "glonass", true, 0},
+        {&vorn_common_qt::PXQ_U(_MEAS_NAME_GALILEO), "galileo", true, 0},
+        {&vorn_common_qt::PXQ_U(_MEAS_NAME_BEIDOU), "beidou", false, 0},
+    };
+
+    // Differential modes: rover and two RTCM 2.3 bases; the station number
+    // range of each by the mode's value.
+    static constexpr range_t<unsigned> stationIds[] = {
+        {0, 1023, "RTCM Site ID must be "},
+        {1, 1023, "RTCM Station ID must be "},
+        {1, 1023, "RTCM Station ID must be "},
+    };
+    // The ports a base sends on, in combo order: COM1 - USB1, ETH1 - ETH8.
+    static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
+    // A base's corrections are RTCM 2.3: the version combo's "2.3".
+    static constexpr int baseRtcmVersionIndex = 1;
+
+    // 1PPS output.
+    static constexpr range_t<unsigned> ppsWidth{0, 1600000, "Pulse width must be "};
+    static constexpr range_t<unsigned> ppsInterval{1, 32768, "Interval must be "};
+    static constexpr range_t<unsigned> ppsSignalDelay{0, 32768, "Signal delay must be "};
+    static constexpr range_t<unsigned> ppsChipDelay{0, 999999, "Chip delay must be "};
+
+    // Output messages: the ports offered (all but USB2), the last port with
+    // a load report, rates by message, the RTCM pair that changes together
+    // and the messages the page cannot change.
+    static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr unsigned portUsageLastPort = 13;
+    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
+    static constexpr const char* const singleRates[] = {"1"};
+    static constexpr const char* const fastRates[] = {"1", "5", "10"};
+    static constexpr const char* customIntervalText = "Custom Interval";
+    static constexpr const char* const customIntervalMessages[] = {"RTCM1", "RTCM31"};
+    static constexpr const char* const pairedMessages[][2] = {{"RTCM1", "RTCM31"}};
+    static constexpr const char* const fixedMessages[] = {"RTCM3", "RTCM16"};
+    static constexpr const char* nakName = "??";
+    static constexpr const char* nakText = "NAK";
+    static constexpr const char* messageNameWhat = "Message name";
+    static constexpr int messageNameMaxLength = 32;
+    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
+    static constexpr const char* outputMethodMissing = "Output method must be chosen";
+    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
+    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
+    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
+    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
+
+    // Ports: the USB port whose mode is fixed while the server talks
+    // through it, the ports wired as RS-232 (the others are RS-422), the
+    // lowest baud rate the receiver is run at, and the dialogs' words.
+    static constexpr unsigned usbPorts[] = {4};
+    static constexpr unsigned rs232Ports[] = {0, 1};
+    static constexpr unsigned minimumBaud = 115200;
+    static constexpr const char* const vcomModeNames[] = {"UDP (Restrict)", "TCP"};
+    static constexpr int vcomRestrictedMode = 0;
+    static constexpr const char* serialChoiceMissing = "Baud rate, data bits, parity and stop bits must be chosen";
+    static constexpr const char* serverPortNotSerial =
+        "This is the port the device server talks through, and the server's port is not a serial port with known "
+        "settings: its settings cannot be changed here";
+
+    // Antenna alignment (the RTK page): angles from 0 up to 360.
+    static constexpr double userAngleLimit = 360.0;
+    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
+    static constexpr int alignmentUserIndex = 2;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,166 @@
+// The differential page of the compact receivers over the real proxy: the
+// station number ranges of the three modes, a base output port outside the
+// page's list going back unchanged (not as COM1), a mode the page does not
+// offer shown as unknown and never re-applied, the RTCM version in a base
+// mode (sent by torvel only), and the re-queries after Apply.
+
+#include "pageTestSupport.h"
+
+#include "vorn-gui-pannix/pxUiDifferentialConfiguration.h"
+
+#include "vorn-common-qt/strings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+struct diffPage_t : proxyFixture_t {
+    PXQ_N(UiDifferentialConfiguration_t) page{dev};
+
+    QComboBox* combo(const char* name) { return page.findChild<QComboBox*>(name); }
+    QLineEdit* edit(const char* name) { return page.findChild<QLineEdit*>(name); }
+    QString label(const char* name) { return page.findChild<QLabel*>(name)->text(); }
+    void reportDiff(unsigned mode, unsigned site, unsigned port = 0, bool dynamic = false)
+    {
+        M(DiffConfig_t) c;
+        c.mode = M(DiffMode_t)(mode);
+        c.siteId = site;
+        c.baseOutputPort = M(Port_t)(port);
+        c.baseDynamic = dynamic;
+        c.autoSchedule = true;
+        inject(report(&M(DiffModeMsg_t)::config, c));
+    }
+    void reportVersion(unsigned v) { inject(report(&M(RtcmVersionMsg_t)::version, M(RtcmVersion_t)(v))); }
+};
+
+} // namespace
+
+class differentialConfigurationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingBeforeReports()
+    {
+        diffPage_t f;
+        QCOMPARE(f.label("diffModeLabel"), NoDataString);
+        QCOMPARE(f.combo("outputPortCombo")->count(), 13);
+        QCOMPARE(f.combo("outputPortCombo")->itemText(5), QString("ETH1"));
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        // Only the four re-queries.
+        QCOMPARE(sentTypes(f), QList<unsigned>(4, unsigned(M(QueryMsg_t)::messageId)));
+    }
+
+    void stationNumberRangesByMode()
+    {
+        const struct {
+            int mode;
+            const char* station;
+            QString error;
+        } rows[] = {
+            {0, "0000", {}},
+            {0, "1023", {}},
+            {0, "1024", "RTCM Site ID must be 0 - 1023"},
+            {1, "0001", {}},
+            {2, "1023", {}},
+            {2, "9999", "RTCM Station ID must be 1 - 1023"},
+        };
+        for (const auto& r : rows) {
+            diffPage_t f;
+            f.reportDiff(0, 5);
+            f.inject(report(&M(BaseNameMsg_t)::name, std::string("BASE")));
+            f.combo("diffModeCombo")->setCurrentIndex(r.mode);
+            f.edit("stationIdLineEdit")->setText(r.station);
+            f.seam.clearSent();
+            QStringList shown = apply(f.page);
+            shown.removeAll(QString());
+            QCOMPARE(shown, r.error.isEmpty() ? QStringList() : QStringList{r.error});
+            int n = 0;
+            const auto sent = lastSent<M(DiffModeMsg_t)>(f, &n).config;
+            QCOMPARE(n, r.error.isEmpty() ? 1 : 0);
+            if (n)
+                QCOMPARE(sent.siteId, QString(r.station).toUInt());
+            // The base name goes out either way.
+            QCOMPARE(lastSent<M(BaseNameMsg_t)>(f).name, std::string("BASE"));
+        }
+    }
+
+    // A base mode sets the station number to at least 1, offers the port
+    // and the dynamic choice, and shows RTCM 2.3.
+    void choosingABaseMode()
+    {
+        diffPage_t f;
+        f.reportVersion(0);
+        f.reportDiff(0, 0);
+        QVERIFY(f.combo("rtcmVersionCombo")->isEnabled());
+        f.combo("diffModeCombo")->setCurrentIndex(1);
+        QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
+        QVERIFY(f.combo("outputPortCombo")->isEnabled());
+        QVERIFY(f.combo("dynamicModeCombo")->isEnabled());
+        QVERIFY(!f.combo("rtcmVersionCombo")->isEnabled());
+        QCOMPARE(f.combo("rtcmVersionCombo")->currentText(), QString("2.3"));
+        f.combo("outputPortCombo")->setCurrentIndex(5);
+        f.seam.clearSent();
+        apply(f.page);
+        const auto c = lastSent<M(DiffModeMsg_t)>(f).config;
+        QCOMPARE(unsigned(c.baseOutputPort), 6u);  // ETH1
+        int versions = 0;
+        const auto v = lastSent<M(RtcmVersionMsg_t)>(f, &versions).version;
+#ifdef VORN_MESSAGE_TORVEL
+        QCOMPARE(versions, 1);
+        QCOMPARE(unsigned(v), 1u);
+#else
+        Q_UNUSED(v);
+        QCOMPARE(versions, 0);
+#endif
+        f.combo("diffModeCombo")->setCurrentIndex(0);
+        QVERIFY(!f.combo("outputPortCombo")->isEnabled());
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
+        f.page.resize(640, 520);
+        screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
+    }
+
+    // The receiver's base sends on USB2, which the page does not offer: an
+    // Apply keeps USB2 rather than moving the corrections to COM1.
+    void unlistedBasePortIsKept()
+    {
+        diffPage_t f;
+        f.reportDiff(1, 12, 5, true);
+        QCOMPARE(f.label("outputPortLabel"), QString("USB2"));
+        QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        const auto c = lastSent<M(DiffModeMsg_t)>(f).config;
+        QCOMPARE(unsigned(c.baseOutputPort), 5u);
+        QCOMPARE(c.siteId, 12u);
+        QVERIFY(c.baseDynamic);
+        // Once the operator picks a port, that one goes.
+        f.combo("outputPortCombo")->setCurrentIndex(1);
+        f.seam.clearSent();
+        apply(f.page);
+        QCOMPARE(unsigned(lastSent<M(DiffModeMsg_t)>(f).config.baseOutputPort), 1u);
+    }
+
+    // Modes 3 - 6 exist in the receiver but not on the page.
+    void unofferedModeIsNotReapplied()
+    {
+        diffPage_t f;
+        f.reportDiff(4, 7, 0);
+        QCOMPARE(f.label("diffModeLabel"), UnknownString);
+        QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        int n = 0;
+        lastSent<M(DiffModeMsg_t)>(f, &n);
+        QCOMPARE(n, 0);
+    }
+};
+
+QTEST_MAIN(differentialConfigurationTest)
+#include "differentialConfigurationTest.moc"

@@ -1,0 +1,43 @@
+#ifndef VORN_GUI_TORVEL_FAMILYPAGETEXTS_H
+#define VORN_GUI_TORVEL_FAMILYPAGETEXTS_H
+
+// The torvel family's own texts and values on the pages it shares with
+// pannix (built from pages/pannix): its names, its longer output list with
+// the heading messages, the SBAS preset and the RTCM version a base sends.
+
+namespace vorn_common_qt_gui {
+
+struct familyPageTexts_t {
+    static constexpr const char* basePositionTitle = "TORVEL Base Station Position";
+    static constexpr const char* dtmWarningTitle = "TORVEL NMEA Output Warning";
+    static constexpr const char* physicalPortTitle = "TORVEL Physical Port Configuration";
+    static constexpr const char* virtualPortTitle = "TORVEL Virtual Port Configuration";
+    static constexpr const char* badBaudTitle = "Invalid TORVEL Baud Rate";
+    static constexpr const char* badBaudText =
+        "The TORVEL is connected at a baud rate (%1) below the recommended minimum (%2).\n"
+        "Attempting to change the baud rate to the recommended minimum.\n"
+        "In the event the baud rate remains unchanged, please connect again directly at the current baud rate %1.";
+    static constexpr const char* disableOneTitle = "Confirm Disable TORVEL Output Message";
+    static constexpr const char* disableAllTitle = "Confirm Disable TORVEL Output Messages";
+
+    // Output messages: pannix's list with the heading messages HDT, ROT and
+    // the VHD summary; HDT goes at the fast rates too.
+    static constexpr const char* const outputMessageNames[] = {
+        "NMEADTM",     "NMEAGBS",     "NMEAGGA",     "NMEAGLL",     "NMEAGNS",     "NMEAGRS",      "NMEAGSA",
+        "NMEAGST",     "NMEAGSV",     "NMEAHDT",     "NMEARMC",     "NMEAROT",     "NMEAVTG",      "NMEAZDA",
+        "NMEAPNCTDTM", "NMEAPNCTGGA", "NMEAPNCTGST", "NMEAPNCTMDE", "NMEAPNCTSET", "PVT1B",        "NMEAPTPSRVHD",
+    };
+    static constexpr const char* const fastRateMessages[] = {"NMEAGGA", "NMEAGSA",     "NMEAGST",     "NMEAHDT", "NMEAVTG",
+                                                             "NMEAZDA", "NMEAPNCTGGA", "NMEAPNCTGST", "PVT1B"};
+
+    // Solution control: the SBAS combo reads "Yes" until the receiver
+    // reports (it stays disabled, and is not sent, until then).
+    static constexpr int sbasEnabledPreset = 1;
+    // Differential: a base mode sends the RTCM version its corrections
+    // go out in, 2.3.
+    static constexpr bool baseSendsRtcmVersion = true;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,65 @@
+#ifndef VORN_PROXY_COMMON_LINKITEMS_H
+#define VORN_PROXY_COMMON_LINKITEMS_H
+
+// Helpers of the proxies of the misket line that depend on the link to the
+// receiver and on the base's data items: the navigation rates a link can
+// carry and the base's correction-satellite items.
+
+#include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vorn_common_qt {
+
+// The configuration of the PC's serial port the device is on; null when the
+// device has no port, the port is not a serial port of the controller or it
+// has no configuration.
+inline const serialPortCfg_t* pcSerialConfig(const remoteDevice_t& dev)
+{
+    remotePort_t* pcPort = dev.port();
+    remoteSerialPort_t* sp =
+        pcPort && pcPort->controller() ? pcPort->controller()->serialPort(static_cast<int>(pcPort->id())) : nullptr;
+    return sp ? sp->serialPortConfig() : nullptr;
+}
+
+// The navigation rates in Hz, ascending, of a receiver whose active port is
+// known (not none) and serial or not: 1 and 2 always; 5 and 10 from 115200
+// baud and 25 from 230400 on a serial link whose PC side is known, all on a
+// network link.
+inline std::vector<unsigned> misketLineNavRates(bool portKnown, bool serial, const serialPortCfg_t* cfg)
+{
+    std::vector<unsigned> rates{1, 2};
+    if (!portKnown || (serial && !cfg))
+        return rates;
+    const unsigned baud = serial ? cfg->speed : 0;
+    if (!serial || baud >= 230400)
+        rates.push_back(25);
+    if (!serial || baud >= 115200) {
+        rates.push_back(10);
+        rates.push_back(5);
+    }
+    std::sort(rates.begin(), rates.end());
+    return rates;
+}
+
+// The base's correction-satellite items at time t from the satellite in
+// use: its id, its signal-to-noise value and its network (1 when the
+// satellite list marks it net 1, 2 for net 2, else 0).
+template <class Sats>
+void updateCorrSatItems(remoteDevice_t& dev, int satId, float snr, const Sats& sats, double t)
+{
+    dev.updateCorrSatId(satId, t);
+    dev.updateCorrSatSnr(snr, t);
+    int net = 0;
+    const auto it = sats.constFind(static_cast<unsigned short>(satId));
+    if (it != sats.cend())
+        net = it->net1 ? 1 : it->net2 ? 2 : 0;
+    dev.updateCorrNetNumber(net, t);
+}
+
+} // namespace vorn_common_qt
+
+#endif

@@ -1,0 +1,6 @@
+// The torvel names of pannixRecords.h: the torvel library is the pannix
+// library built under the torvel words (VORN_MESSAGE_TORVEL).
+#ifndef VORN_MESSAGE_TORVEL
+#error "link vorn-message-torvel2, which defines VORN_MESSAGE_TORVEL for its users"
+#endif
+#include "vorn-message-pannix/pannixRecords.h"
