@@ -54,6 +54,26 @@ public:
         this->set("USEPROFILE", "DEFAULT");
         this->set("LEAPSECONDS", "18,18,0,0");
         this->set("IRDMSTAT", "300234010753370,ACTIVE");
+        // ---- the configuration replies: geoid, GGA, NTRIP PPP, Ethernet,
+        // and the settings kept per virtual port, serial port and
+        // correction source ----
+        this->set("GEOIDALMODEL", "DEFAULT");
+        this->set("GGAMODE", "HP,RTK,NOSCALE");
+        this->set("NTRIP_PPP", "OFF");
+        this->set("ETHCONFIG", "AUTO,192.168.1.20,255.255.255.0,192.168.1.1,8.8.8.8,8.8.4.4");
+        using R = misket_receiver_t;
+        for (int i = 1; i <= 8; ++i) {
+            const std::string eth = "ETH" + std::to_string(i);
+            this->answer_to("ETHVCOM", ",,,,," + eth,
+                            R::ascii("ETHVCOM", "OFF,0.0.0.0,0,TCP1," + std::to_string(5000 + i) + "," + eth));
+        }
+        for (unsigned port = 1; port <= 4; ++port)
+            this->set_port_framing(port, "115200,8,1,NONE");
+        for (const std::string source : {"RTCM1", "WAASEGNOS", "SF"}) {
+            this->answer_to("PRDGPSMODE", source, R::ascii("PRDGPSMODE", source + ",ON"));
+            this->answer_to("PRDGPSTIMEOUT", source, R::ascii("PRDGPSTIMEOUT", source + ",60"));
+        }
+        // ---- end of the configuration replies ----
     }
 };
 

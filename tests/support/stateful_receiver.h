@@ -52,6 +52,9 @@ public:
         auto it = settings_.find(name);
         return it == settings_.end() ? nullptr : &it->second;
     }
+    // A numbered port's framing ("115200,8,1,NONE"), as its PORT query
+    // reports it.
+    void set_port_framing(unsigned number, const std::string& framing) { ports_[number] = framing; }
     // A query that carries a word ("[BTSET]ADDR", "[ANTLIST]LAST200"; an
     // empty body for a query answered in several frames) is answered with
     // these whole frames, and sets nothing.

@@ -6,11 +6,10 @@
 #include "misket_device.h"
 #include "patterns.h"
 
+#include "devengine/config_replies.h"
 #include "devengine/settings_entries.h"
 
 namespace {
-
-using misket_patterns::keyword;
 
 // Transmit and receive fields of the ports that TXRXINFOA reports.
 struct load_fields_t {
@@ -51,45 +50,20 @@ bool misket_device_t::handle_ports_reply(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
 {
-    using P = misket::msg_port_t;
-    static const std::pair<const std::string*, vorn::parity_t> parities[] = {
-        {&P::parity_none, vorn::PARITY_NONE}, {&P::parity_even, vorn::PARITY_EVEN}, {&P::parity_odd, vorn::PARITY_ODD}};
-    if (active_port == port_unknown)
-        return;
-    unsigned number = 0, baud = 0, data_bits = 0, stop_bits = 0;
-    std::string parity_text;
-    vorn::parity_t parity{};
-    if (!v.get_port(number) || number < 1 || number > 4 || !v.get_baud(baud) || !v.get_data_bits(data_bits)
-        || data_bits != 8 || !v.get_stop_bits(stop_bits) || (stop_bits != 1 && stop_bits != 2)
-        || !v.get_parity(parity_text) || !keyword(parity_text, parities, parity))
-        return;
-    const unsigned port = number - 1;
     vorn::misket_serial_port_config_t msg;
-    msg.port = static_cast<vorn::misket_port_t>(port);
-    msg.baud = baud;
-    msg.char_size = vorn::CHAR_SIZE_8;
-    msg.parity = parity;
-    msg.stop_bits = stop_bits == 2 ? vorn::STOP_BITS_2 : vorn::STOP_BITS_1;
-    remove_query(row_port_com1 + port);
-    serial_port_configs[port] = msg;
+    if (active_port == port_unknown || !devengine::read_serial_port(v, msg))
+        return;
+    remove_query(row_port_com1 + msg.port);
+    serial_port_configs[msg.port] = msg;
     out.push_back(new vorn::misket_serial_port_config_t(msg));
 }
 
 void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out)
 {
-    using S = misket::msg_serial_mode_t;
-    static const std::pair<const std::string*, bool> modes[] = {{&S::mode_rs232, true}, {&S::mode_rs422, false}};
-    if (active_port == port_unknown)
-        return;
-    unsigned number = 0;
-    std::string mode;
-    bool rs232 = false;
-    if (!v.get_port(number) || (number != 2 && number != 4) || !v.get_mode(mode) || !keyword(mode, modes, rs232))
-        return;
     vorn::misket_serial_rs232_mode_t msg;
-    msg.port = number == 2 ? vorn::misket_com2 : vorn::misket_com4;
-    msg.rs232 = rs232;
-    remove_query(number == 2 ? row_serial_mode_com2 : row_serial_mode_com4);
+    if (active_port == port_unknown || !devengine::read_serial_mode(v, msg))
+        return;
+    remove_query(msg.port == vorn::misket_com2 ? row_serial_mode_com2 : row_serial_mode_com4);
     serial_rs232_modes[msg.port] = msg;
     out.push_back(new vorn::misket_serial_rs232_mode_t(msg));
 }

@@ -5,9 +5,10 @@
 #define MISKET_RTK_KEYWORDS_H
 
 #include "misket/messages.h"
-#include "misket_msg/types.h"
+#include "misket_msg/messages.h"
 
-#include <iterator>
+#include "devengine/rtk_mode.h"
+
 #include <string>
 
 namespace misket_rtk {
@@ -22,20 +23,8 @@ inline const std::string* const diff_mode_names[] = {
     &V::mode_base_rtcm1002, &V::mode_base_rtcm1003, &V::mode_base_rtcm1004, &V::mode_base_msm3,
     &V::mode_base_msm4,     &V::mode_base_cmr,      &V::mode_base_cmr_plus, &V::mode_base_62,
 };
-constexpr unsigned diff_mode_count = static_cast<unsigned>(std::size(diff_mode_names));
-
-inline bool is_base_mode(unsigned mode) { return mode > vorn::misket_family_t::last_rover_mode; }
-
-// The mode whose keyword is text, among the rover types or the base modes.
-inline bool diff_mode_of(const std::string& text, bool base, unsigned& mode)
-{
-    for (unsigned i = 0; i < diff_mode_count; ++i)
-        if (is_base_mode(i) == base && *diff_mode_names[i] == text) {
-            mode = i;
-            return true;
-        }
-    return false;
-}
+// The reply's mode by its keywords, and the request's keywords by mode.
+using words_t = devengine::rtk_mode_words_t<vorn::misket_diff_mode_t, V, diff_mode_names>;
 
 } // namespace misket_rtk
 

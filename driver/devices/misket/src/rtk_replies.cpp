@@ -35,7 +35,7 @@ void misket_device_t::handle_dev_rtk_mode(const misket::msg_t& m, list_t& out)
 {
     using V = misket::msg_rtk_mode_t;
     settle<vorn::misket_diff_mode_t, V>(m, row_rtk_mode, out, [](const V& v, vorn::misket_diff_mode_t& d) {
-        return devengine::read_diff_mode(v, d, &misket_rtk::diff_mode_of, devengine::port_of_t<misket_device_t>());
+        return devengine::read_diff_mode(v, d, &misket_rtk::words_t::mode_of, devengine::port_of_t<misket_device_t>());
     });
 }
 

@@ -23,28 +23,14 @@ bool misket_device_t::handle_rtk_request(vorn::msg_t& msg, list_t& out)
 
 void misket_device_t::handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, list_t& out)
 {
-    using V = misket::msg_rtk_mode_t;
-    const unsigned mode = m.mode;
-    if (mode >= misket_rtk::diff_mode_count)
-        return;
-    const bool base = misket_rtk::is_base_mode(mode);
+    using words_t = misket_rtk::words_t;
+    const bool base = words_t::is_base(m.mode);
+    // a base mode needs a named output port
     const std::string* port = base ? port_to_string(m.base_output) : nullptr;
-    if (base && !port)
-        return;  // a base mode needs a named output port
     request<misket::build_rtk_mode_t>(row_rtk_mode, true, out, [&](misket::build_rtk_mode_t& b) {
-        b.set_id(m.site_id);
-        if (base)
-            b.set_base(*misket_rtk::diff_mode_names[mode]);
-        else
-            b.set_rover(*misket_rtk::diff_mode_names[mode]);
-        b.set_dynamic(m.base_dynamic ? V::base_dynamic : V::base_static);
-        if (base) {
-            b.set_port(*port);
-            b.set_auto_schedule(m.auto_schedule ? V::base_auto : V::base_manual);
-        }
-        return true;
+        return words_t::write(m, b, words_t::count, port);
     });
-    if (base)
+    if (base && port && m.mode < words_t::count)
         add_query(port_to_output_query_idx(m.base_output));
 }
 

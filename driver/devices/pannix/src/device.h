@@ -101,6 +101,18 @@ private:
     void handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out);
     void handle_dev_nak(const fam::msg_nak_t& v);
     void handle_dev_rtk_mode(const fam::msg_t& m, list_t& out);
+    // ---- configuration replies kept per key, and the receiver's other
+    // reports (replies_config.cpp) ----
+    bool handle_config_reply(const fam::msg_t& m, list_t& out);
+    void handle_dev_ethconfig(const fam::msg_ethconfig_t& v, list_t& out);
+    void handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out);
+    void handle_dev_port(const fam::msg_port_t& v, list_t& out);
+    void handle_dev_serial_mode(const fam::msg_serial_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_mode(const fam::msg_pr_dgps_mode_t& v, list_t& out);
+    void handle_dev_pr_dgps_timeout(const fam::msg_pr_dgps_timeout_t& v, list_t& out);
+    void handle_dev_self_survey_status_1a(const fam::msg_self_survey_status_1a_t& v, list_t& out);
+    void handle_dev_packb(const fam::msg_packb_t& v, list_t& out);
+    // ---- end of the configuration replies ----
 
     // requests
     void handle_ui_query(const FAM_MSG(query)& m, list_t& out);
@@ -118,10 +130,6 @@ private:
     // A request of the family's own handlers; false when none takes it.
     bool apply_own_request(vorn::msg_t& m, list_t& out);
     // settings
-    void handle_ui_datum(const FAM_MSG(datum)& m, list_t& out);
-    void handle_ui_geoidal_model(const FAM_MSG(geoidal_model)& m, list_t& out);
-    void handle_ui_gga_mode(const FAM_MSG(gga_mode)& m, list_t& out);
-    void handle_ui_ntrip_ppp(const FAM_MSG(ntrip_ppp)& m, list_t& out);
     void handle_ui_lte_modem(const FAM_MSG(lte_modem)& m, list_t& out);
     void handle_ui_rtg_use_mode(const FAM_MSG(rtg_use_mode)& m, list_t& out);
     void handle_ui_correction_enable(const FAM_MSG(correction_enable)& m, list_t& out);

@@ -96,7 +96,8 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
                                                               msg_output_t::msg_none, out);
         break;
     default:
-        family_settings::table_t::reply(*this, m, out);
+        if (!handle_config_reply(m, out))
+            family_settings::table_t::reply(*this, m, out);
         break;
     }
     return input_other;

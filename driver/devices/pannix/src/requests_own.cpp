@@ -24,10 +24,6 @@ bool FAM_DEVICE::apply_own_request(vorn::msg_t& m, list_t& out)
         handle_ui_##stem(static_cast<FAM_MSG(stem)&>(m), out);                                                         \
         return true;
     switch (static_cast<T>(m.type())) {
-        FAM_CASE(datum)
-        FAM_CASE(geoidal_model)
-        FAM_CASE(gga_mode)
-        FAM_CASE(ntrip_ppp)
         FAM_CASE(lte_modem)
         FAM_CASE(rtg_use_mode)
         FAM_CASE(correction_enable)

@@ -1,6 +1,4 @@
-// Requests of the family's own settings: datum (the user datum with its
-// parameters), geoidal model, GGA mode,
-// NTRIP precise point positioning, the LTE modem, the correction sources
+// Requests of the family's own settings: the LTE modem, the correction sources
 // and their satellite. Each sends one command, asks its row again and, where
 // the receiver keeps the setting in its profile, makes a profile save due;
 // a value outside the listed ones sends nothing.
@@ -14,30 +12,6 @@ namespace {
 
 using devengine::keyword_row_t;
 using devengine::word_of;
-
-using datum_m = FAM_MSG(datum);
-const keyword_row_t<datum_m::output_datum_t> datum_words[] = {
-    {&fam::msg_datum_t::datum_default, datum_m::default_datum},
-    {&fam::msg_datum_t::datum_wgs84, datum_m::wgs84},
-    {&fam::msg_datum_t::datum_gda94, datum_m::gda94},
-    {&fam::msg_datum_t::datum_user, datum_m::user}};
-
-using G = fam::msg_geoidal_model_t;
-const keyword_row_t<unsigned> geoid_words[] = {{&G::model_none, 0}, {&G::model_egm84, 1}, {&G::model_default, 2}};
-
-// The GGA mode and quality words are the maker's; the corrections-age
-// scaling is the family's own third field.
-using gga_m = FAM_MSG(gga_mode);
-using gga_s = devengine::gga_mode_entry_t<gga_m, fam::msg_gga_mode_t, fam::build_gga_mode_t, row_gga_mode,
-                                          fam::msg_id_gga_mode, true>;
-const keyword_row_t<gga_m::corrections_scaling_t> scaling_words[] = {
-    {&fam::msg_gga_mode_t::no_scale, gga_m::unscaled},
-    {&fam::msg_gga_mode_t::scale, gga_m::scaled},
-    {&fam::msg_gga_mode_t::super_scale, gga_m::super_scaled}};
-
-using ppp_m = FAM_MSG(ntrip_ppp);
-const keyword_row_t<ppp_m::protocol_t> ppp_protocols[] = {{&fam::msg_ntrip_ppp_t::mode_http, ppp_m::http},
-                                                          {&fam::msg_ntrip_ppp_t::mode_https, ppp_m::https}};
 
 using SF = fam::msg_starfire_mode_t;
 const keyword_row_t<unsigned> rtg_words[] = {{&SF::mode_gps, 0}, {&SF::mode_gnss, 1}, {&SF::mode_both, 2}};
@@ -59,44 +33,6 @@ bool put_word(const keyword_row_t<E> (&table)[N], V value, Set set)
 }
 
 } // namespace
-
-void FAM_DEVICE::handle_ui_datum(const FAM_MSG(datum)& m, list_t& out)
-{
-    request<fam::build_datum_t>(row_datum, true, out, [&](fam::build_datum_t& b) {
-        const std::string* w = word_of(datum_words, m.output_datum);
-        return w && devengine::write_datum(m, *w, b);
-    });
-}
-
-void FAM_DEVICE::handle_ui_geoidal_model(const FAM_MSG(geoidal_model)& m, list_t& out)
-{
-    request<fam::build_geoidal_model_t>(row_geoidal_model, true, out, [&](fam::build_geoidal_model_t& b) {
-        return put_word(geoid_words, m.model, [&](const std::string& w) { b.set_model(w); });
-    });
-}
-
-void FAM_DEVICE::handle_ui_gga_mode(const FAM_MSG(gga_mode)& m, list_t& out)
-{
-    request<fam::build_gga_mode_t>(row_gga_mode, true, out, [&](fam::build_gga_mode_t& b) {
-        if (!gga_s::write(m, b))
-            return false;
-        put_word(scaling_words, m.scaling, [&](const std::string& w) { b.set_scaling(w); });
-        return true;
-    });
-}
-
-void FAM_DEVICE::handle_ui_ntrip_ppp(const FAM_MSG(ntrip_ppp)& m, list_t& out)
-{
-    request<fam::build_ntrip_ppp_t>(row_ntrip_ppp, true, out, [&](fam::build_ntrip_ppp_t& b) {
-        if (m.mode == ppp_m::off) {
-            b.set_mode(C::off_str);
-            return true;
-        }
-        b.set_mode(C::on_str);
-        return m.mode == ppp_m::on
-               && put_word(ppp_protocols, m.protocol, [&](const std::string& w) { b.set_protocol(w); });
-    });
-}
 
 // The modem is switched, not kept in the profile.
 void FAM_DEVICE::handle_ui_lte_modem(const FAM_MSG(lte_modem)& m, list_t& out)

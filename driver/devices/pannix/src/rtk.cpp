@@ -5,6 +5,7 @@
 
 #include "device.h"
 
+#include "devengine/config_replies.h"
 #include "devengine/rtk_mode.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr unsigned requestable_modes = 3;
 void FAM_DEVICE::handle_dev_rtk_mode(const fam::msg_t& m, list_t& out)
 {
     settle<FAM_MSG(diff_mode), V>(m, row_rtk_mode, out, [](const V& v, FAM_MSG(diff_mode) & d) {
-        return words_t::read(v, d, false, port_unknown, &port_from_string);
+        return devengine::read_diff_mode(v, d, &words_t::mode_of, devengine::port_of_t<FAM_DEVICE>());
     });
 }
 

@@ -4,8 +4,7 @@
 // replies, and where the torvel build differs (rows, texts, heading
 // sentences, raw record type, antenna alignment and moving-base settings).
 
-#include "device.h"
-#include "driver_fixture.h"
+#include "family_test.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/data_type.h"
@@ -16,11 +15,7 @@
 
 namespace {
 
-using namespace driver_test;
-using D = FAM_DEVICE;
-using fixture = device_fixture_t<D>;
-using T = famv::type_t;
-using fixtures::ascii_frame;
+using namespace family_test;
 
 constexpr bool torvel = FAM_IS_TORVEL != 0;
 

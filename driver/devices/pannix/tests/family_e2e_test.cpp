@@ -72,6 +72,19 @@ TEST_F(family_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
     EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_device, 61)); }, wait_ms));
 }
 
+// The configuration replies, single and kept per key, reach the
+// application: datum, geoid model, GGA mode, NTRIP PPP, Ethernet, virtual
+// ports, serial ports, correction sources.
+TEST_F(family_e2e, ConfigurationRepliesReachTheApplication)
+{
+    using T = vorn::PNX_N(type_t);
+    connect();
+    for (T t : {T::datum, T::geoidal_model, T::gga_mode, T::ntrip_ppp, T::ethernet_config, T::ethernet_vcom,
+                T::serial_port_config, T::correction_enable, T::correction_max_age})
+        EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_device, static_cast<unsigned>(t))); }, 6 * wait_ms))
+            << static_cast<unsigned>(t) << " " << server.stderr_text();
+}
+
 #ifdef PNX_TORVEL
 TEST_F(family_e2e, HeadingSentencesBecomeHeadingRecords)
 {

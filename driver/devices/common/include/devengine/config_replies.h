@@ -10,6 +10,9 @@
 #include "devengine/settings_table.h"
 
 #include "vorn/data_sat.h"
+#include "vorn/serial_types.h"
+
+#include <cstddef>
 
 #include <string>
 
@@ -149,20 +152,24 @@ bool read_wrapped(const View& v, Msg& d, const std::string& off_word, PortOf por
 
 // RTKMODE: the site, the rover's correction type or the base mode
 // (`mode_of(word, base, mode)`), and for a base its output port
-// (`port_of`), automatic schedule (on when not given) and dynamic flag.
+// (`port_of`), automatic schedule (on when not given, "AUTO" or "MANUAL")
+// and dynamic flag. A family whose message set has one rover mode (the
+// set's `last_rover_mode` is 0) reads no correction type: "ROVER" is that
+// mode.
 template <class View, class Msg, class ModeOf, class PortOf>
 bool read_diff_mode(const View& v, Msg& d, ModeOf mode_of, PortOf port_of)
 {
+    constexpr bool rover_types = Msg::family_t::last_rover_mode > 0;
     if (!v.get_id(d.site_id))
         d.site_id = 0;
     std::string mode, text;
     if (!v.get_mode(mode))
         return false;
     const bool base = mode != View::mode_rover;
-    if (!base && !v.get_rover_type(text))
-        return false;
     unsigned value = 0;
-    if (!mode_of(base ? mode : text, base, value))
+    if (!base && !rover_types)
+        value = 0;
+    else if ((!base && !v.get_rover_type(text)) || !mode_of(base ? mode : text, base, value))
         return false;
     d.mode = static_cast<typename Msg::mode_t>(value);
     if (base) {
@@ -193,17 +200,11 @@ struct port_of_t {
 };
 
 // ETHVCOM: a virtual serial port on the network: the port (`port_of`),
-// mode ("UDP1", "UDP2", "TCP1", "TCP2" in the order of the family's mode
-// values), enabled, the remote address and the remote and local ports
-// (16 bits).
-template <class View, class Msg, class PortOf>
-bool read_eth_vcom(const View& v, Msg& e, PortOf port_of)
+// mode by the family's table of mode words (`modes`), enabled, the remote
+// address and the remote and local ports (16 bits).
+template <class View, class Msg, class PortOf, std::size_t N>
+bool read_eth_vcom(const View& v, Msg& e, PortOf port_of, const keyword_row_t<typename Msg::mode_t> (&modes)[N])
 {
-    using mode_t = typename Msg::mode_t;
-    static const keyword_row_t<mode_t> modes[] = {{&View::mode_udp1, mode_t(0)},
-                                                  {&View::mode_udp2, mode_t(1)},
-                                                  {&View::mode_tcp1, mode_t(2)},
-                                                  {&View::mode_tcp2, mode_t(3)}};
     const auto port16 = [](unsigned v, unsigned short& out) {
         if (v > 0xFFFF)
             return false;
@@ -215,6 +216,53 @@ bool read_eth_vcom(const View& v, Msg& e, PortOf port_of)
     return v.get_virtual_port(name) && port_of(name, e.port) && v.get_mode(mode) && value_of(modes, mode, e.mode)
            && v.get_enabled(e.enabled) && v.get_remote_ip_address(e.remote_ip_addr) && v.get_remote_port(remote)
            && port16(remote, e.remote_port) && v.get_local_port(local) && port16(local, e.local_port);
+}
+
+// The same with the four modes "UDP1", "UDP2", "TCP1", "TCP2" in the order
+// of the family's mode values.
+template <class View, class Msg, class PortOf>
+bool read_eth_vcom(const View& v, Msg& e, PortOf port_of)
+{
+    using mode_t = typename Msg::mode_t;
+    static const keyword_row_t<mode_t> modes[] = {{&View::mode_udp1, mode_t(0)},
+                                                  {&View::mode_udp2, mode_t(1)},
+                                                  {&View::mode_tcp1, mode_t(2)},
+                                                  {&View::mode_tcp2, mode_t(3)}};
+    return read_eth_vcom(v, e, port_of, modes);
+}
+
+// PORT: the framing of serial port 1 to 4 (port values 0 to 3): baud, 8
+// data bits (the only size the driver reports), parity by its word, 1 or 2
+// stop bits. Any other value drops the reply.
+template <class View, class Msg>
+bool read_serial_port(const View& v, Msg& m)
+{
+    static const keyword_row_t<vorn::parity_t> parities[] = {
+        {&View::parity_none, vorn::PARITY_NONE}, {&View::parity_odd, vorn::PARITY_ODD}, {&View::parity_even, vorn::PARITY_EVEN}};
+    unsigned number = 0, data_bits = 0, stop_bits = 0;
+    std::string parity;
+    if (!v.get_port(number) || number < 1 || number > 4 || !v.get_baud(m.baud) || !v.get_data_bits(data_bits)
+        || data_bits != 8 || !v.get_parity(parity) || !value_of(parities, parity, m.parity)
+        || !v.get_stop_bits(stop_bits) || (stop_bits != 1 && stop_bits != 2))
+        return false;
+    m.port = static_cast<decltype(m.port)>(number - 1);
+    m.char_size = vorn::CHAR_SIZE_8;
+    m.stop_bits = stop_bits == 2 ? vorn::STOP_BITS_2 : vorn::STOP_BITS_1;
+    return true;
+}
+
+// SERIALMODE: RS-232 or RS-422 of serial port 2 or 4 (port values 1 and
+// 3), the only ports that switch.
+template <class View, class Msg>
+bool read_serial_mode(const View& v, Msg& m)
+{
+    static const keyword_row_t<bool> modes[] = {{&View::mode_rs232, true}, {&View::mode_rs422, false}};
+    unsigned number = 0;
+    std::string mode;
+    if (!v.get_port(number) || (number != 2 && number != 4) || !v.get_mode(mode) || !value_of(modes, mode, m.rs232))
+        return false;
+    m.port = static_cast<decltype(m.port)>(number - 1);
+    return true;
 }
 
 // PSEUDORANGESTATSB: the solution statistics of the constellations the

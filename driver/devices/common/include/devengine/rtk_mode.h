@@ -1,11 +1,11 @@
 #ifndef DEVENGINE_RTK_MODE_H
 #define DEVENGINE_RTK_MODE_H
 
-// The receiver's differential mode (RTKMODE) as the families of the misket
-// protocol design read and write it: a table of the mode words by the
-// message set's mode value (the rover correction types up to the set's
-// last rover mode, then the base modes), the base's output port, dynamic
-// flag and automatic schedule.
+// The receiver's differential modes (RTKMODE) by a family's table of mode
+// words, indexed by the message set's mode value (the rover correction
+// types up to the set's last rover mode, then the base modes): the word's
+// mode for the reply (read_diff_mode of config_replies.h reads the rest)
+// and the request.
 
 #include <iterator>
 #include <string>
@@ -25,42 +25,6 @@ struct rtk_mode_words_t {
                 return true;
             }
         return false;
-    }
-
-    // A reply into `d`. A rover's correction type is read only from a
-    // family with several (`rover_types`); a base needs a known port; the
-    // schedule is automatic unless the reply says "MANUAL".
-    template <class PortOf>
-    static bool read(const View& v, Msg& d, bool rover_types, unsigned port_unknown, PortOf port_of)
-    {
-        if (!v.get_id(d.site_id))
-            d.site_id = 0;
-        std::string mode, text;
-        if (!v.get_mode(mode))
-            return false;
-        const bool base = mode != View::mode_rover;
-        unsigned value = 0;
-        if (!base && !rover_types)
-            value = 0;
-        else if (!base && !v.get_rover_type(text))
-            return false;
-        else if (!mode_of(base ? mode : text, base, value))
-            return false;
-        d.mode = static_cast<typename Msg::mode_t>(value);
-        if (base) {
-            const unsigned port = v.get_port(text) ? port_of(text) : port_unknown;
-            if (port == port_unknown)
-                return false;
-            d.base_output = static_cast<typename Msg::port_t>(port);
-            d.auto_schedule = true;
-            if (v.get_auto_schedule(text)) {
-                if (text != View::base_auto && text != View::base_manual)
-                    return false;
-                d.auto_schedule = text == View::base_auto;
-            }
-        }
-        d.base_dynamic = v.get_dynamic(text) && text == View::base_dynamic;
-        return true;
     }
 
     // A request: false (nothing sent) for a mode beyond the first

@@ -13,6 +13,7 @@
 // Every entry takes (Msg, View, Builder, Row, Reply, Save): device message,
 // reply view, command builder, query row, reply frame id, profile-save flag.
 
+#include "devengine/config_replies.h"
 #include "devengine/settings_shapes.h"
 
 #include "rxp/constants.h"
@@ -346,7 +347,14 @@ struct pps_entry_t : DEVENGINE_ENTRY_BASE {
     }
 };
 
-// ---- NMEA: GGA mode and quality, the standard's version ----
+// ---- NMEA: GGA mode and quality (and, in a message set that has it, the
+// corrections-age scaling), the standard's version ----
+template <class Msg, class View>
+struct gga_scaling_words_t {
+    using scaling_t = typename Msg::corrections_scaling_t;
+    static inline const keyword_row_t<scaling_t> rows[] = {
+        {&View::no_scale, Msg::unscaled}, {&View::scale, Msg::scaled}, {&View::super_scale, Msg::super_scaled}};
+};
 template <DEVENGINE_ENTRY_PARAMS>
 struct gga_mode_entry_t : DEVENGINE_ENTRY_BASE {
     using mode_t = typename Msg::mode_t;
@@ -358,10 +366,16 @@ struct gga_mode_entry_t : DEVENGINE_ENTRY_BASE {
         std::string s, q;
         if (!v.get_mode(s) || !value_of(modes, s, d.mode))
             return false;
-        // a missing or unknown quality reads as unknown
+        // a missing or unknown quality reads as unknown, a missing or
+        // unknown scaling as unscaled
         d.quality = Msg::unknown;
         if (v.get_quality(q))
             value_of(qualities, q, d.quality);
+        if constexpr (Msg::has_scaling) {
+            d.scaling = Msg::unscaled;
+            if (v.get_scaling(q))
+                value_of(gga_scaling_words_t<Msg, View>::rows, q, d.scaling);
+        }
         return true;
     }
     static bool write(const Msg& m, Builder& b)
@@ -372,6 +386,9 @@ struct gga_mode_entry_t : DEVENGINE_ENTRY_BASE {
         b.set_mode(*mode);
         if (const std::string* q = word_of(qualities, m.quality))
             b.set_quality(*q);
+        if constexpr (Msg::has_scaling)
+            if (const std::string* sc = word_of(gga_scaling_words_t<Msg, View>::rows, m.scaling))
+                b.set_scaling(*sc);
         return true;
     }
 };
@@ -396,6 +413,47 @@ struct nmea_standard_entry_t : DEVENGINE_ENTRY_BASE {
         if (v > 1)
             return false;
         b.set_standard(View::standard_iec61162, v == 0 ? 3 : 4);
+        return true;
+    }
+};
+
+// ---- the output datum by its word, and a user datum's parameters ----
+template <class Msg, class View>
+struct datum_words_t {
+    static inline const keyword_row_t<typename Msg::output_datum_t> rows[] = {{&View::datum_default, Msg::default_datum},
+                                                                            {&View::datum_wgs84, Msg::wgs84},
+                                                                            {&View::datum_gda94, Msg::gda94},
+                                                                            {&View::datum_user, Msg::user}};
+};
+template <DEVENGINE_ENTRY_PARAMS>
+struct datum_entry_t : DEVENGINE_ENTRY_BASE {
+    using words = datum_words_t<Msg, View>;
+    static bool read(const View& v, Msg& d)
+    {
+        return read_datum(v, d, [](const std::string& w, typename Msg::output_datum_t& out) {
+            return value_of(words::rows, w, out);
+        });
+    }
+    // The command names the user datum with all its parameters. A user
+    // datum without them (the store keeps the word alone) sends nothing:
+    // the receiver would take a zero ellipsoid and keeps its own instead.
+    static bool write(const Msg& m, Builder& b)
+    {
+        const std::string* w = word_of(words::rows, m.output_datum);
+        if (!w)
+            return false;
+        if (m.output_datum == Msg::user) {
+            if (!m.user_defined || !(m.ellipsoid_1 > 0))
+                return false;
+            b.set_ellipsoid(m.ellipsoid_1, m.ellipsoid_2, m.ellipsoid_3);
+            b.set_translation(m.translation_x, m.translation_y, m.translation_z);
+            b.set_rotation(m.rotation_x, m.rotation_y, m.rotation_z);
+            b.set_translation_scale(m.translation_scale);
+            b.set_translation_rate(m.translation_rate_x, m.translation_rate_y, m.translation_rate_z);
+            b.set_rotation_rate(m.rotation_rate_x, m.rotation_rate_y, m.rotation_rate_z);
+            b.set_rotation_rate_scale(m.rotation_rate_scale);
+        }
+        b.set_datum(*w);
         return true;
     }
 };
