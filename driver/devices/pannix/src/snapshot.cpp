@@ -9,6 +9,7 @@
 
 #include "devengine/snapshot.h"
 #include "devengine/snapshot_sections.h"
+#include "pannix_msg/settings.h"
 
 #include <sstream>
 
