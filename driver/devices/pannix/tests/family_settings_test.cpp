@@ -401,6 +401,17 @@ TEST_F(fixture, OutOfRangeValuesKeepTheMessagesDefaults)
     EXPECT_EQ(v.mode, FAM_MSG(ethernet_vcom)().mode);
 }
 
+// The receiver's replies fill source 0 only, and the Ethernet request acts
+// on it alone: a stored set-up goes back to it whatever source it names.
+TEST_F(fixture, AStoredEthernetSetUpIsLoadedForTheCable)
+{
+    store_t s;
+    fill(s.cfg, {{"ethernet_config0_eth_source", "wifi"}, {"ethernet_config0_eth_use_dhcp", "true"}});
+    const auto msgs = collect(dev, s.cfg);
+    ASSERT_EQ(types_of(msgs), std::vector<unsigned>{33});
+    EXPECT_EQ(static_cast<unsigned>(static_cast<const FAM_MSG(ethernet_config)&>(*msgs[0]).source), 0u);
+}
+
 // ---- saving ----
 TEST_F(fixture, NothingReceivedSavesNothingAndKeepsWhatAnEarlierSaveWrote)
 {

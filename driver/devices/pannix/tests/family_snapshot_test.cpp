@@ -183,6 +183,26 @@ TEST_F(report_fixture, ReportedSettingsFillTheirRows)
     EXPECT_EQ(html.find("<i>X"), std::string::npos);
 }
 
+// Firmware versions by component name; a new link forgets the status
+// items (versions, product, Iridium and LTE modems).
+TEST_F(report_fixture, StatusItemsUntilTheLinkStartsAgain)
+{
+    connect();
+    acc::version_components(dev)["NAV"] = "3.1";
+    acc::version_components(dev)["BOOT"] = "1.0";
+    feed(ascii_frame("LTEMODEM", "ON,-71,REGISTERED"));
+    feed(ascii_frame("IRDMSTAT", "300234010753370,ACTIVE"));
+    std::string html = report();
+    EXPECT_NE(html.find(cell("BOOT", "1.0") + "\n" + cell("NAV", "3.1")), std::string::npos);
+    EXPECT_EQ(html.find(cell("Modem Status", "-")), std::string::npos);
+    EXPECT_NE(html.find(cell("Modem Enabled", "Yes")), std::string::npos);
+    dev.init(out);
+    html = report();
+    EXPECT_NE(html.find(">Firmware Versions</th></tr>\n</table>"), std::string::npos);
+    for (const char* label : {"Iridium Antenna IMEI Number", "Modem Status", "Modem Enabled", "Network Status", "RSSI"})
+        EXPECT_NE(html.find(cell(label, "-")), std::string::npos) << label;
+}
+
 TEST_F(report_fixture, PortsOutputsUsageAndEthernet)
 {
     acc::active_port(dev) = 1;  // the link is on COM2
