@@ -45,6 +45,23 @@ public:
         : stateful_receiver_t<dalrek_family_table_t>(port_name)
     {
         set("USEPROFILE", "DEFAULT");
+        // ---- logging, drives, equipment and clock: the answers to the
+        // driver's queries of them ----
+        set("LOGFILE", "A: READY,B: STOPPED");
+        set("LOGFILEAUTOSTART", "OFF");
+        set("USBMODE", "DEVICE,COMPORT");
+        set("WEBCONTROL", "ENABLE,OEM");
+        set("BTSET", "ON");
+        answer_to("BTSET", "ADDR", R::ascii("BTSET", "BT BDADDR 00:0A:3A:12:34:56"));
+        answer_to("BTSET", "PIN", R::ascii("BTSET", "BT AUTH # 1234"));
+        set("SETTIME", "2026,12,14,7,43,18,1,0");
+        set("SETPOSITION", "45,30,0,-2,15,0,100.5");
+        set("TRACKINGMODE", "L2,ON,L2C,ON,L5,OFF,WAASEGNOS,ON,STARFIRE,ON,G1,ON,G2,ON");
+        answer_to("ANTLIST", "",
+                  R::ascii("ANTLIST", "AG25 GNSS       NONE")
+                      + R::ascii("ANTLIST", "...Use keyword LAST200 for remaining antennas"));
+        answer_to("ANTLIST", "LAST200", R::ascii("ANTLIST", "USER DEFINED TYPE  2"));
+        // ---- end of logging, drives, equipment and clock ----
     }
 };
 

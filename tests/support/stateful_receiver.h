@@ -52,6 +52,13 @@ public:
         auto it = settings_.find(name);
         return it == settings_.end() ? nullptr : &it->second;
     }
+    // A query that carries a word ("[BTSET]ADDR", "[ANTLIST]LAST200"; an
+    // empty body for a query answered in several frames) is answered with
+    // these whole frames, and sets nothing.
+    void answer_to(const std::string& name, const std::string& body, const std::string& frames)
+    {
+        scripted_[name + '\n' + body] = frames;
+    }
     void refuse(const std::string& name) { refused_.insert(name); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
@@ -161,6 +168,8 @@ private:
             return output(body);
         if (name == "PORT")
             return port(body);
+        if (auto it = scripted_.find(name + '\n' + body); it != scripted_.end())
+            return send(it->second);
         if (body.empty()) {
             auto it = settings_.find(name);
             if (it != settings_.end())
@@ -264,6 +273,7 @@ private:
     std::string port_;
     typename Family::loaders_t loaders_;
     std::map<std::string, std::string> settings_;
+    std::map<std::string, std::string> scripted_;
     std::map<unsigned, std::string> ports_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     std::set<std::string> refused_;

@@ -211,6 +211,17 @@ private:
     void handle_dev_port(const dalrek::msg_port_t& v, list_t& out);
     void handle_dev_l1_fallback(const dalrek::msg_l1_fallback_t& v, list_t& out);
 
+    // ---- replies about logging, drives, equipment and the clock
+    // (replies_logging.cpp, replies_equipment.cpp) ----
+    bool handle_logging_reply(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_logfile(const dalrek::msg_logfile_t& v, list_t& out);
+    void handle_dev_usb_mode(const dalrek::msg_t& m, list_t& out);
+    bool handle_equipment_reply(const dalrek::msg_t& m, list_t& out);
+    void handle_dev_ant_list(const dalrek::msg_ant_list_t& v, list_t& out);
+    void query_ant_list_last200(list_t& out);
+    void handle_dev_set_time(const dalrek::msg_set_time_t& v, list_t& out);
+    // ---- end of the logging, drive and equipment replies ----
+
     // requests
     void handle_ui_query(const vorn::dalrek_query_t& m, list_t& out);
     void handle_ui_output(const vorn::dalrek_output_t& m, list_t& out);

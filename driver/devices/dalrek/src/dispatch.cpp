@@ -93,7 +93,8 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
                                                                          msg_output_t::msg_none, out);
         break;
     default:
-        if (!handle_corr_status(m, out) && !handle_config_reply(m, out))
+        if (!handle_corr_status(m, out) && !handle_config_reply(m, out) && !handle_logging_reply(m, out)
+            && !handle_equipment_reply(m, out))
             dalrek_settings::table_t::reply(*this, m, out);
         break;
     }

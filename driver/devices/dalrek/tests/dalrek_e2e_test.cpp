@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct dalrek_e2e : e2e_base<dalrek_stateful_receiver_t> {
@@ -59,6 +61,19 @@ TEST_F(dalrek_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
         EXPECT_TRUE(received(q)) << q;
     // the receiver's profile is known: it comes back to the application
     EXPECT_TRUE(serve_until([&] { return seen(device(44)); }, wait_ms));
+    // so do its logging, equipment and clock: the antenna list in its two
+    // blocks, the Bluetooth address asked for once Bluetooth is on
+    using T = vorn::dalrek_type_t;
+    for (T type : {T::tracking_mode, T::set_time, T::set_position, T::usb_mode, T::web_control, T::log_state,
+                   T::bluetooth_addr, T::bluetooth_pin, T::ant_list_start})
+        EXPECT_TRUE(serve_until([&] { return seen(device(static_cast<unsigned>(type))); }, wait_ms))
+            << static_cast<unsigned>(type);
+    EXPECT_TRUE(serve_until([&] { return received("[ANTLIST]LAST200\r\n"); }, wait_ms));
+    const auto antennas = [&] {
+        const auto is_name = device(static_cast<unsigned>(T::ant_list));
+        return std::count_if(client.history().begin(), client.history().end(), is_name);
+    };
+    EXPECT_TRUE(serve_until([&] { return antennas() >= 2; }, wait_ms));
 }
 
 TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)

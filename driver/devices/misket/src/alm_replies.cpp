@@ -6,6 +6,7 @@
 #include "misket_device.h"
 
 #include "devengine/almanac_table.h"
+#include "devengine/equipment_replies.h"
 
 #include "vorn/almanac.h"
 #include "vorn/dev_controller.h"
@@ -15,10 +16,7 @@ namespace {
 using alm1b_t = misket::msg_alm1b_t;
 
 // Raw-record types of the receiver's frames.
-constexpr vorn::rawMsgType_t raw_alm1b = 29, raw_ephem1b = 30, raw_meas1b = 31, raw_meas3b = 32, raw_packb = 36;
-
-// PACKB carries wrapped corrections of these types only.
-bool packb_corr_passed(unsigned corr_type) { return corr_type == 2 || corr_type == 3; }
+constexpr vorn::rawMsgType_t raw_alm1b = 29, raw_ephem1b = 30, raw_meas1b = 31, raw_meas3b = 32;
 
 } // namespace
 
@@ -34,12 +32,9 @@ bool misket_device_t::handle_alm_reply(const misket::msg_t& m, list_t& out)
     case misket::msg_id_meas3b:
         out.push_back(new vorn::data_device_raw_t(raw_meas3b, m.data(), m.size()));
         return true;
-    case misket::msg_id_packb: {
-        const misket::msg_packb_t v(m);
-        if (v.is_valid() && v.payload_len() != 0 && packb_corr_passed(v.corr_type()))
-            out.push_back(new vorn::data_device_raw_t(raw_packb, v.payload(), v.payload_len()));
+    case misket::msg_id_packb:
+        devengine::packb_record(misket::msg_packb_t(m), out);
         return true;
-    }
     default:
         return false;
     }

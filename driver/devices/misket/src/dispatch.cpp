@@ -2,6 +2,7 @@
 
 #include "misket_device.h"
 #include "devengine/config_replies.h"
+#include "devengine/equipment_replies.h"
 #include "devengine/corr_records.h"
 #include "devengine/pvt_records.h"
 #include "devengine/tracking_records.h"
@@ -285,16 +286,12 @@ void misket_device_t::handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out)
 {
-    double lat = 0, lon = 0, height = 0;
-    unsigned samples = 0, duration = 0, elapsed = 0;
-    if (!v.get_latitude(lat) || !v.get_longitude(lon) || !v.get_height(height) || !v.get_num_samples(samples)
-        || !v.get_duration(duration) || !v.get_elapsed(elapsed))
+    auto msg = devengine::self_survey_status<vorn::misket_self_survey_status_t>(v);
+    if (!msg)
         return;
-    auto* msg = new vorn::misket_self_survey_status_t;
-    msg->latitude = lat, msg->longitude = lon, msg->height = height, msg->num_samples = samples;
     // On the wire the fifth field is the remaining time and the sixth the
-    // duration. A survey that ran past its duration has 0 s left.
-    msg->duration = duration > elapsed ? duration - elapsed : 0;
-    msg->elapsed = duration;
-    out.push_back(msg);
+    // duration (the message set's "duration" and "elapsed").
+    msg->elapsed = msg->duration;
+    msg->duration = msg->remaining;
+    out.push_back(msg.release());
 }

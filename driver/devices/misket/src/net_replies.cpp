@@ -6,6 +6,7 @@
 #include "patterns.h"
 
 #include "devengine/config_replies.h"
+#include "devengine/equipment_replies.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -194,58 +195,15 @@ void misket_device_t::handle_dev_wifi_client(const misket::msg_wifi_client_t& v,
     out.push_back(st.release());
 }
 
-// BTSET answers the PIN, the address or the state query, tried in that order.
+// BTSET answers the PIN, the address or the state query.
 void misket_device_t::handle_dev_btset(const misket::msg_btset_t& v, list_t& out)
 {
-    std::string text;
-    if (v.get_pin(text)) {
-        auto pin = std::make_unique<vorn::misket_bluetooth_pin_t>();
-        pin->pin = text;
-        cache.store(*pin);
-        remove_query(row_btset_pin);
-        out.push_back(pin.release());
-        return;
-    }
-    if (v.get_address(text)) {
-        auto addr = std::make_unique<vorn::misket_bluetooth_address_t>();
-        addr->address = text;
-        remove_query(row_btset_addr);
-        out.push_back(addr.release());
-        return;
-    }
-    bool on = false;
-    if (!v.get_state(on))
-        return;
-    auto st = std::make_unique<vorn::misket_bluetooth_state_t>();
-    st->on = on;
-    cache.store(*st);
-    remove_query(row_btset_state);
-    out.push_back(st.release());
-    if (on) {
-        add_query(row_btset_addr);
-        add_query(row_btset_pin);
-    }
+    devengine::bluetooth_reply<vorn::misket_bluetooth_pin_t, vorn::misket_bluetooth_address_t,
+                               vorn::misket_bluetooth_state_t>(*this, v, {row_btset_addr, row_btset_pin, row_btset_state},
+                                                               out);
 }
 
-// The web interface is served from the receiver's own pages ("OEM"); a
-// receiver set to another source is switched and asked again.
 void misket_device_t::handle_dev_web_control(const misket::msg_web_control_t& v, list_t& out)
 {
-    bool enabled = false;
-    std::string source;
-    if (!v.get_enabled(enabled) || !v.get_source(source))
-        return;
-    if (source != misket::msg_web_control_t::source_oem) {
-        misket::build_web_control_t b(this);
-        b.set_enabled(enabled);
-        b.set_source(misket::msg_web_control_t::source_oem);
-        push_cmd_dev(b, out);
-        add_query(row_web_control);
-        return;
-    }
-    auto w = std::make_unique<vorn::misket_web_control_t>();
-    w->web_ui_enabled = enabled;
-    cache.store(*w);
-    remove_query(row_web_control);
-    out.push_back(w.release());
+    devengine::web_control_reply<vorn::misket_web_control_t, misket::build_web_control_t>(*this, v, row_web_control, out);
 }
