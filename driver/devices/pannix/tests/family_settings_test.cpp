@@ -434,9 +434,12 @@ TEST_F(fixture, OutputsAreNumberedInPortOrderAndReplaceTheEarlierTable)
     ASSERT_TRUE(dev.settings_save(s.cfg));
     EXPECT_EQ(entries_text(s.cfg), "greeting=true\noutput0_port=COM2\noutput1_port=USB1\n");
     std::vector<unsigned> ports;
-    for (const auto& m : collect(dev, s.cfg))
-        if (m->type() == 56 || m->type() == 57)
+    for (const auto& m : collect(dev, s.cfg)) {
+        if (m->type() == 57)
             ports.push_back(static_cast<unsigned>(static_cast<const FAM_MSG(output_off)&>(*m).port));
+        else if (m->type() == 56)
+            ports.push_back(static_cast<unsigned>(static_cast<const FAM_MSG(output)&>(*m).port));
+    }
     EXPECT_EQ(ports, (std::vector<unsigned>{1, 1, 4, 4}));
 }
 
