@@ -12,24 +12,6 @@
 
 #include <ZQConfig.h>
 
-#include <array>
-
-namespace {
-
-const std::array<std::string, 4> serial_port_prefixes = {"com1_", "com2_", "com3_", "com4_"};
-
-} // namespace
-
-// A per-port setting of a serial port, stored under the port's prefix.
-template <class M>
-static std::unique_ptr<vorn::msg_t> load_port_msg(ZQConfig& cfg, unsigned port)
-{
-    auto m = std::make_unique<M>();
-    m->port = static_cast<vorn::misket_port_t>(port);
-    if (!m->load_cfg(cfg, serial_port_prefixes[port]))
-        return nullptr;
-    return m;
-}
 
 // The settings of the table: replies, requests (or replayed settings).
 bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
@@ -54,12 +36,7 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     misket_settings::table_t::save(*this, cfg);
     settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
-    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
-        if (serial_port_configs.count(port))
-            serial_port_configs.at(port).set_cfg(cfg, serial_port_prefixes[port]);
-    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port)
-        if (serial_rs232_modes.count(port))
-            serial_rs232_modes.at(port).set_cfg(cfg, serial_port_prefixes[port]);
+    devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
     devengine::save_numbered(outputs, cfg, "output");
     // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
     // to the Wi-Fi interface; a virtual-port entry carries its port.
@@ -72,12 +49,7 @@ void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_q
 {
     misket_settings::table_t::load(cfg, q);
     settings_load_corr(cfg, q);
-    for (unsigned port = 0; port < serial_port_prefixes.size(); ++port) {
-        if (auto m = load_port_msg<vorn::misket_serial_port_config_t>(cfg, port))
-            q.push(std::move(m));
-        if (auto m = load_port_msg<vorn::misket_serial_rs232_mode_t>(cfg, port))
-            q.push(std::move(m));
-    }
+    devengine::load_serial_ports<vorn::misket_serial_port_config_t, vorn::misket_serial_rs232_mode_t>(cfg, q);
     devengine::load_outputs<vorn::misket_output_t, vorn::misket_output_off_t>(cfg, q);
     auto push = [&q](auto m) { q.push(std::move(m)); };
     devengine::load_numbered<vorn::misket_ethernet_config_t>(cfg, "ethernet_config", push);

@@ -28,32 +28,13 @@ void snapshot_correction_sat_stat(const vorn::misket_correction_sat_stats_t::sta
 
 void misket_device_t::snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag)
 {
-    table_t t(os, flag, "Physical Port Configuration");
-    t << subheader("Port Settings")
-      << row("USB Mode", received_valid(misket_type_t::usb_mode),
-             usb_mode_string(cached<vorn::misket_usb_mode_t>().mode))
-      << row("COM1 Power-On Greeting", received_valid(misket_type_t::greeting),
-             cached<vorn::misket_greeting_t>().enabled);
-    for (const auto& [port, settings] : serial_port_configs) {
-        t << subheader(port_string(port) + " Settings")
-          << row("Device", true, port == active_port ? connection : std::string("Auxiliary"));
-        devengine::snapshot::serial_rows(os, settings);
-        if (port == vorn::misket_com1 || port == vorn::misket_com3)
-            continue;
-        const auto mode = serial_rs232_modes.find(port);
-        const bool known = mode != serial_rs232_modes.end();
-        t << row("Serial Mode", known, known && mode->second.rs232 ? "RS-232" : "RS-422");
-    }
+    devengine::snapshot::physical_port_config<vorn::misket_family_t, texts_t>(*this, os, flag, connection, active_port,
+                                                                            serial_port_configs, serial_rs232_modes);
 }
 
 void misket_device_t::snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag)
 {
-    table_t t(os, flag, "Virtual Port Configuration");
-    for (const auto& [port, vcom] : ethernet_vcoms) {
-        t << subheader(port_string(port) + " Settings")
-          << row("Device", true, port == active_port ? connection : std::string("Auxiliary"));
-        devengine::snapshot::vcom_rows<texts_t>(os, vcom);
-    }
+    devengine::snapshot::virtual_port_config<texts_t>(os, flag, connection, active_port, ethernet_vcoms);
 }
 
 void misket_device_t::snapshot_corr_sat_info(std::ostream& os, bool flag)
@@ -84,11 +65,5 @@ void misket_device_t::snapshot_corr_sat_info(std::ostream& os, bool flag)
 
 void misket_device_t::snapshot_ethernet_config(std::ostream& os, bool flag)
 {
-    if (ethernet_configs.empty())
-        return;
-    table_t t(os, flag, "Ethernet Configuration");
-    for (const auto& [source, e] : ethernet_configs) {
-        t << subheader(ethernet_source_string(static_cast<vorn::misket_ethernet_config_t::ethernet_config_source_t>(source)));
-        devengine::snapshot::ethernet_rows(t, true, e);
-    }
+    devengine::snapshot::ethernet_config<texts_t>(os, flag, ethernet_configs);
 }

@@ -57,6 +57,11 @@ struct texts_t {
     static std::string port(unsigned p) { return port_string(p); }
     static std::string output_msg(const std::string& name) { return convert_nak_string(name); }
     static std::string output_block(const vorn::misket_output_t::block_t& b) { return output_block_string(b); }
+    static const char* usb_mode(vorn::misket_usb_mode_t::mode_t v) { return usb_mode_string(v); }
+    static const char* ethernet_source(unsigned v)
+    {
+        return ethernet_source_string(static_cast<vorn::misket_ethernet_config_t::ethernet_config_source_t>(v));
+    }
 };
 
 } // namespace misket_snapshot

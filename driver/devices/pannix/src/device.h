@@ -61,9 +61,24 @@ public:
     double utc_tstamp(unsigned week, double tow) const;
     void request_almanacs(list_t& out);
 
-    // stored settings
+    // ---- stored settings and the snapshot report (settings.cpp, snapshot.cpp) ----
     bool settings_save(ZQConfig& cfg) override;
     void settings_reset() override;
+    void save_snapshot(const std::string& title, const std::string& port_name, std::ostream& os, bool html) override;
+    // the report's sections, in the report's order
+    void snapshot_receiver_info(std::ostream& os, bool html);
+    void snapshot_lte_modem(std::ostream& os, bool html);
+    void snapshot_solution_control(std::ostream& os, bool html);
+    void snapshot_nav_modes(std::ostream& os, bool html);
+    void snapshot_physical_port_config(const std::string& port_name, std::ostream& os, bool html);
+    void snapshot_virtual_port_config(const std::string& port_name, std::ostream& os, bool html);
+    void snapshot_output_config(std::ostream& os, bool html);
+    void snapshot_diff_config(std::ostream& os, bool html);
+    void snapshot_ethernet_config(std::ostream& os, bool html);
+    // A replayed stored setting: applied only when its type is one the
+    // load re-applies, otherwise dropped at its turn.
+    void replay_setting(vorn::msg_t& m, list_t& out);
+    // ---- end of stored settings and the snapshot report ----
 
 private:
     friend engine_t;

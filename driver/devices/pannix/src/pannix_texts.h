@@ -3,6 +3,7 @@
 
 #include "family_texts.h"
 
-constexpr family_texts_t family_texts{"pannix:  ", ".pannix", " pannix_monitor_data_rate", 34};
+constexpr family_texts_t family_texts{"pannix:  ", ".pannix", " pannix_monitor_data_rate", 34, " - Pannix",
+                                       {"Rover - RTCM", "Base - RTCM 1", "Base - RTCM 9"}};
 
 #endif

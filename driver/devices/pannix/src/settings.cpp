@@ -1,21 +1,44 @@
 // Settings save and load: the settings the receiver reported are stored as
 // device messages and replayed through the request handlers, one every
-// settings-load period, once the receiver is connected.
+// settings-load period, once the receiver is connected. The single
+// settings go through `stored_t` (settings_table.h); the correction
+// sources, the serial ports and the numbered tables (outputs, Ethernet
+// set-ups, virtual ports) follow them, in this order, in the save and the
+// load alike.
 
 #include "settings_table.h"
 
+#include "devengine/keyed_settings.h"
+
 #include <ZQConfig.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The types a replayed setting is applied for: correction enable and age,
+// correction satellite, datum, differential mode, dynamics, elevation mask,
+// Ethernet set-up and virtual port, geoidal model, GGA mode, incline,
+// monitor rate, outputs and outputs off, PDOP limit, rapid recovery, RTCM
+// version, correction use mode, SBAS geofence and PRNs, serial line mode
+// and settings, solid earth tide, talker id. Every other stored setting is
+// read back and dropped at its turn.
+constexpr unsigned replayed_types[] = {22, 23, 26, 29, 30, 31, 32, 33, 34, 39, 41, 51, 53,
+                                       56, 57, 58, 64, 66, 67, 75, 76, 79, 80, 85, 86};
+
+} // namespace
 
 void FAM_DEVICE::settings_clear_received()
 {
     cache.clear_received();
-    outputs.clear();
-    serial_port_configs.clear();
-    serial_rs232_modes.clear();
-    ethernet_configs.clear();
-    ethernet_vcoms.clear();
     correction_enables.clear();
     correction_max_ages.clear();
+    serial_port_configs.clear();
+    serial_rs232_modes.clear();
+    outputs.clear();
+    ethernet_configs.clear();
+    ethernet_vcoms.clear();
 }
 
 void FAM_DEVICE::settings_reset()
@@ -26,11 +49,34 @@ void FAM_DEVICE::settings_reset()
 
 bool FAM_DEVICE::settings_save(ZQConfig& cfg)
 {
-    family_settings::table_t::save(*this, cfg);
+    family_settings::stored_t::save(*this, cfg);
+    devengine::save_corr(cfg, correction_enables, correction_max_ages);
+    devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
+    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
+    devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
     return true;
 }
 
+// Each stored output list goes after its port's outputs off; a stored
+// Ethernet set-up carries source 0, the one the receiver's replies fill.
 void FAM_DEVICE::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)
 {
-    family_settings::table_t::load(cfg, q);
+    auto queue = [&q](auto m) { q.push(std::move(m)); };
+    family_settings::stored_t::load(cfg, q);
+    devengine::load_corr<FAM_MSG(correction_enable), FAM_MSG(correction_max_age)>(cfg, q);
+    devengine::load_serial_ports<FAM_MSG(serial_port_config), FAM_MSG(serial_rs232_mode)>(cfg, q);
+    devengine::load_outputs<FAM_MSG(output), FAM_MSG(output_off)>(cfg, q);
+    devengine::load_numbered<FAM_MSG(ethernet_config)>(cfg, "ethernet_config", [&q](auto m) {
+        m->source = {};
+        q.push(std::move(m));
+    });
+    devengine::load_numbered<FAM_MSG(ethernet_vcom)>(cfg, "ethernet_vcom", queue);
+}
+
+void FAM_DEVICE::replay_setting(vorn::msg_t& m, list_t& out)
+{
+    if (m.category() == vorn::msg_t::CATEGORY_DEVICE
+        && std::find(std::begin(replayed_types), std::end(replayed_types), m.type()) != std::end(replayed_types))
+        apply_request(m, out);
 }

@@ -1,6 +1,7 @@
 // The settings declared once each: query row, reply frame and view, device
-// message, command builder and profile-save flag. Replies, requests and the
-// save and load of these settings are generated from the table.
+// message, command builder and profile-save flag. Replies and requests of
+// these settings are generated from `table_t`; the store's order of every
+// single setting is `stored_t`.
 
 #ifndef PANNIX_DRIVER_SETTINGS_TABLE_H
 #define PANNIX_DRIVER_SETTINGS_TABLE_H
@@ -48,6 +49,31 @@ using table_t = devengine::settings_table_t<
     elevation_mask_s, geoidal_model_s, gga_mode_s, ntrip_ppp_s, meas_use_s, pdop_limit_s, rapid_recovery_s, base_name_s, base_position_s, rtk_fix_mode_s,
     rtk_float_timeout_s, rtk_multipath_s, rtk_max_age_s, sbas_prns_s, solid_earth_tide_s, usb_mode_s>;
 // clang-format on
+
+// ---- stored settings: the save and load order ----
+// The single settings in the store's order (alphabetical by message), each
+// saved once the receiver reported it and read back for the replay. The
+// load reads the correction service's use mode before the RTCM version;
+// the save writes it after.
+template <class M, bool after_next = false>
+using stored_s = devengine::stored_only_t<M, after_next>;
+#define STORED(stem) stored_s<FAM_MSG(stem)>
+// clang-format off
+using stored_t = devengine::settings_table_t<
+    STORED(ant_align), STORED(ant_dual_mode), STORED(ant_height), STORED(ant_info), STORED(ant_remote),
+    STORED(auto_schedule_dtm), STORED(base_name), STORED(base_position), STORED(bluetooth_pin),
+    STORED(bluetooth_state), STORED(correction_net_priority), STORED(correction_sat_select),
+    STORED(correction_selection), STORED(datum), STORED(diff_mode), STORED(dynamics), STORED(elevation_mask),
+    STORED(geoidal_model), STORED(gga_mode), STORED(greeting), STORED(mbrtk_extrapolate),
+    STORED(mbrtk_fix_baseline), STORED(mbrtk_incline), STORED(meas_use), STORED(monitor_rate),
+    STORED(nmea_standard), STORED(pdop_limit), STORED(pps_config), STORED(rapid_recovery),
+    stored_s<FAM_MSG(rtg_use_mode), true>, STORED(rtcm_version), STORED(rtk_fix_mode), STORED(rtk_float_timeout),
+    STORED(rtk_glonass), STORED(rtk_l1), STORED(rtk_max_age), STORED(rtk_multipath), STORED(sbas_geofence),
+    STORED(sbas_prns), STORED(sf_alm_switch_mode), STORED(solid_earth_tide), STORED(talker_id), STORED(usb_mode),
+    STORED(vertical_mode), STORED(web_control), STORED(wrapped_corr_output)>;
+// clang-format on
+#undef STORED
+// ---- end of stored settings ----
 
 } // namespace family_settings
 

@@ -116,4 +116,35 @@ TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
+// The stored settings go back in the store's order after a restart; those
+// the load does not re-apply (here the pulse output) are read and dropped
+// at their turn, never sent.
+TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestartButOnlyTheAppliedOnes)
+{
+    emu.set("1PPS", "NEGATIVE,100,1000,0,50");
+    emu.set("SBASLIST", "USER,120,121");
+    connect();
+    ASSERT_TRUE(serve_until([&] { return seen(on_port(cat_device, 59)) && seen(on_port(cat_device, 76)); }, 6 * wait_ms))
+        << server.stderr_text();
+    client.close();
+    emu.close();
+    server.stop();
+    emu.set("1PPS", "POSITIVE,100,1000,0,50");
+    emu.set("SBASLIST", "AUTO");
+    emu.clear_received();
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    // a SBASLIST command with a body: the replayed PRN list
+    auto set_command = [&](const std::string& name) {
+        const std::string& r = emu.received();
+        for (std::size_t at = r.find(name); at != std::string::npos; at = r.find(name, at + 1))
+            if (r.compare(at + name.size(), 2, "\r\n") != 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(serve_until([&] { return set_command("[SBASLIST]"); }, 2 * wait_ms)) << server.stderr_text();
+    EXPECT_FALSE(set_command("[1PPS]"));
+    EXPECT_EQ(*emu.setting("1PPS"), "POSITIVE,100,1000,0,50");
+}
+
 } // namespace

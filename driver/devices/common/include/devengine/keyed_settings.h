@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,43 @@ inline void drop_numbered(ZQConfig& cfg, std::initializer_list<const char*> tabl
         cfg.remove(k);
 }
 
+// The serial ports COM1 .. COM4 (ports 0 .. 3) and their keys' prefixes.
+inline const char* const serial_port_prefixes[] = {"com1_", "com2_", "com3_", "com4_"};
+
+// The serial ports' settings the receiver reported: every port's framing,
+// then every port's line mode.
+template <class Configs, class Modes>
+void save_serial_ports(ZQConfig& cfg, const Configs& configs, const Modes& modes)
+{
+    for (unsigned port = 0; port < std::size(serial_port_prefixes); ++port)
+        if (auto it = configs.find(port); it != configs.end())
+            it->second.set_cfg(cfg, serial_port_prefixes[port]);
+    for (unsigned port = 0; port < std::size(serial_port_prefixes); ++port)
+        if (auto it = modes.find(port); it != modes.end())
+            it->second.set_cfg(cfg, serial_port_prefixes[port]);
+}
+
+// One serial port's stored setting M (its port set before the keys are
+// read), queued when its keys are there.
+template <class M, class Base>
+void load_port_setting(ZQConfig& cfg, unsigned port, replay_queue_t<Base>& q)
+{
+    auto m = std::make_unique<M>();
+    m->port = static_cast<decltype(m->port)>(port);
+    if (m->load_cfg(cfg, serial_port_prefixes[port]))
+        q.push(std::move(m));
+}
+
+// The stored serial ports, port by port: framing, then line mode.
+template <class Config, class Mode, class Base>
+void load_serial_ports(ZQConfig& cfg, replay_queue_t<Base>& q)
+{
+    for (unsigned port = 0; port < std::size(serial_port_prefixes); ++port) {
+        load_port_setting<Config>(cfg, port, q);
+        load_port_setting<Mode>(cfg, port, q);
+    }
+}
+
 // The map's entries in key order as entries 0, 1, ... of the table.
 template <class Map>
 void save_numbered(const Map& entries, ZQConfig& cfg, const char* table)
@@ -43,6 +81,19 @@ void save_numbered(const Map& entries, ZQConfig& cfg, const char* table)
     unsigned i = 0;
     for (const auto& kv : entries)
         kv.second.set_cfg(cfg, numbered(table, i++));
+}
+
+// The table replaced by the map's entries once the receiver reported any
+// (stale entries of an earlier save dropped); an empty map, nothing
+// reported since the received settings were cleared, leaves the stored
+// table as it was.
+template <class Map>
+void replace_numbered(const Map& entries, ZQConfig& cfg, const char* table)
+{
+    if (entries.empty())
+        return;
+    drop_numbered(cfg, {table});
+    save_numbered(entries, cfg, table);
 }
 
 // Entries 0, 1, ... of the table up to the first missing one; `each` gets

@@ -685,6 +685,8 @@ public:
     }
     void on_new_log_files_family(list_t&) {}
     void request_almanacs(list_t&) {}
+    // A stored setting's turn in the replay: applied as a request.
+    void replay_setting(request_t& m, list_t& out) { self().apply_request(m, out); }
     bool handle_ui_direct(vorn::msg_decoder_t&, list_t&) { return false; }
     static busy_rule_t while_busy(unsigned) { return busy_rule_t::hold; }
     static unsigned held_key(const request_t& m) { return m.type(); }
@@ -770,7 +772,7 @@ private:
             settings_load_timer.stop();
             return;
         }
-        self().apply_request(*m, out);
+        self().replay_setting(*m, out);
         if (settings_load_msgs.empty())
             settings_load_timer.stop();
     }

@@ -76,11 +76,13 @@ const std::string* word_of(const keyword_row_t<E> (&table)[N], V value)
     return nullptr;
 }
 
-// A setting kept in the table for its save and load only.
-template <class Msg>
+// A setting kept in the table for its save and load only (`AfterNext`: the
+// save writes it after the next entry).
+template <class Msg, bool AfterNext = false>
 struct stored_only_t {
     using msg_t = Msg;
     static constexpr bool handled = false;
+    static constexpr bool save_after_next = AfterNext;
     static constexpr const char* store_prefix = "";
 };
 

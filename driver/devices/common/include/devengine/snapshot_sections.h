@@ -12,6 +12,8 @@
 //   static std::string port(unsigned);        // a receiver port's name
 //   static std::string output_msg(const std::string&);  // an output item's label
 //   static std::string output_block(const block&);      // its schedule text
+//   static const char* usb_mode(E);           // the USB mode words (port sections)
+//   static const char* ethernet_source(E);    // an Ethernet set-up's source
 // The family's own sections (ports, antennas, correction satellites) stay
 // in its driver; these are the ones whose rows are the same in every family.
 // A family's includes name the message templates before this header.
@@ -31,6 +33,22 @@
 #include <string>
 
 namespace devengine::snapshot {
+
+// A family's words for the sections from its value-text functions (each
+// taking the value, an enumeration of the family's set, as a plain
+// number); the family adds `output_block`.
+using word_fn_t = const char* (*)(unsigned);
+template <word_fn_t Geoid, word_fn_t Diff, word_fn_t Vcom, word_fn_t Usb, word_fn_t Source,
+          std::string (*Port)(unsigned), std::string (*OutputMsg)(const std::string&)>
+struct words_t {
+    static const char* geoidal_model(unsigned v) { return Geoid(v); }
+    static const char* diff_mode(unsigned v) { return Diff(v); }
+    static const char* vcom_mode(unsigned v) { return Vcom(v); }
+    static const char* usb_mode(unsigned v) { return Usb(v); }
+    static const char* ethernet_source(unsigned v) { return Source(v); }
+    static std::string port(unsigned p) { return Port(p); }
+    static std::string output_msg(const std::string& name) { return OutputMsg(name); }
+};
 
 // Whether the receiver reported setting M, and its cached copy.
 template <class M, class Dev>
@@ -67,32 +85,40 @@ void report_head(std::ostream& os, bool flag, const std::string& title, Cache& c
       << vorn::snapshot_fix_mode_t(cache) << vorn::snapshot_diff_age_t(cache) << vorn::snapshot_qc_summary_t(cache);
 }
 
-// "Receiver Information" (serial number, uptime) and "Firmware Versions"
-// (one row per component, in the map's order).
+// "Receiver Information" (the serial number and the family's second row)
+// and "Firmware Versions" (one row per component, in the map's order).
 template <class F, class Dev, class Versions>
-void receiver_info(Dev& dev, std::ostream& os, bool flag, const std::string& uptime, const Versions& versions)
+void receiver_info_with(Dev& dev, std::ostream& os, bool flag, const vorn::snapshot_def_t& second,
+                        const Versions& versions)
 {
     using product_t = devmsg::product_info_msg<F>;
     {
         table_t t(os, flag, "Receiver Information");
-        t << row("Serial Number", dev.cache_valid(product_t::id), msg<product_t>(dev).serial)
-          << row("Uptime", !uptime.empty(), uptime);
+        t << row("Serial Number", dev.cache_valid(product_t::id), msg<product_t>(dev).serial) << second;
     }
     table_t t(os, flag, "Firmware Versions");
     for (const auto& [component, version] : versions)
         t << vorn::snapshot_def_t(component, version, 0);
 }
 
-// "Solution Control": masks and limits, SBAS, the correction inputs and
-// their timeouts (the driver's keyed caches), the monitoring rate.
-template <class F, class T, class Dev, class Enables, class Ages>
-void solution_control(Dev& dev, std::ostream& os, bool flag, const Enables& enables, const Ages& ages)
+// The same with the receiver's uptime as the second row.
+template <class F, class Dev, class Versions>
+void receiver_info(Dev& dev, std::ostream& os, bool flag, const std::string& uptime, const Versions& versions)
+{
+    receiver_info_with<F>(dev, os, flag, row("Uptime", !uptime.empty(), uptime), versions);
+}
+
+// "Solution Control": masks and limits, SBAS, the correction inputs, the
+// family's rows (`middle`, given the table), the inputs' timeouts (the
+// driver's keyed caches), the monitoring rate.
+template <class F, class T, class Dev, class Enables, class Ages, class Middle>
+void solution_control_with(Dev& dev, std::ostream& os, bool flag, const Enables& enables, const Ages& ages,
+                           Middle middle)
 {
     using rr_t = devmsg::rapid_recovery_msg<F>;
     using sbas_t = devmsg::sbas_prns_msg<F>;
     using geoid_t = devmsg::geoidal_model_msg<F>;
     using datum_t = devmsg::datum_msg<F>;
-    using enable_t = devmsg::correction_enable_msg<F>;
     using rate_t = devmsg::monitor_rate_msg<F>;
     table_t t(os, flag, "Solution Control");
     const auto& rr = msg<rr_t>(dev);
@@ -113,17 +139,30 @@ void solution_control(Dev& dev, std::ostream& os, bool flag, const Enables& enab
             t << row("SBAS PRN " + std::to_string(i + 1), true, static_cast<unsigned>(sbas.prns[i]));
     for (const auto& [type, e] : enables)
         t << row(std::string(corr_type_string(type)) + " Input", true, e.enabled);
-    const auto wql = enables.find(F::corr_t::starfire);
-    const bool oti = wql != enables.end() && wql->second.sf_source == enable_t::external;
-    t << row("WQL Mode", wql != enables.end(), oti ? "WQL OTI" : "WQL OTA");
+    middle(t);
     for (const auto& [type, a] : ages)
         t << row(std::string(corr_type_string(type)) + " Input Timeout", true, a.max_age);
     t << row("Monitoring Nav Rate (Hz)", got<rate_t>(dev), static_cast<unsigned>(msg<rate_t>(dev).rate));
 }
 
-// "Vertical Navigation", "Measurement Use" and "Dynamic Modes".
+// The same with the correction service's source between the inputs and
+// their timeouts.
+template <class F, class T, class Dev, class Enables, class Ages>
+void solution_control(Dev& dev, std::ostream& os, bool flag, const Enables& enables, const Ages& ages)
+{
+    using enable_t = devmsg::correction_enable_msg<F>;
+    solution_control_with<F, T>(dev, os, flag, enables, ages, [&enables](table_t& t) {
+        const auto wql = enables.find(F::corr_t::starfire);
+        const bool oti = wql != enables.end() && wql->second.sf_source == enable_t::external;
+        t << row("WQL Mode", wql != enables.end(), oti ? "WQL OTI" : "WQL OTA");
+    });
+}
+
+// "Vertical Navigation", "Measurement Use" and "Dynamic Modes" (the RTK
+// and correction-service modes of user-specified dynamics only when
+// `engine_modes`).
 template <class F, class Dev>
-void nav_modes(Dev& dev, std::ostream& os, bool flag)
+void nav_modes(Dev& dev, std::ostream& os, bool flag, bool engine_modes = true)
 {
     using vert_t = devmsg::vertical_mode_msg<F>;
     using meas_t = devmsg::meas_use_msg<F>;
@@ -143,9 +182,10 @@ void nav_modes(Dev& dev, std::ostream& os, bool flag)
     table_t t(os, flag, "Dynamic Modes");
     const auto& d = msg<dyn_t>(dev);
     const bool user = got<dyn_t>(dev) && d.user_specified;
-    t << row("Overall Mode", got<dyn_t>(dev), d.user_specified ? "User-specified" : dyn_mode_string(d.overall))
-      << row("RTK Mode", user, dyn_mode_string(d.rtk)) << row("WQL Mode", user, dyn_mode_string(d.rtg))
-      << row("Velocity Smoothing", user, d.vel_smooth);
+    t << row("Overall Mode", got<dyn_t>(dev), d.user_specified ? "User-specified" : dyn_mode_string(d.overall));
+    if (engine_modes)
+        t << row("RTK Mode", user, dyn_mode_string(d.rtk)) << row("WQL Mode", user, dyn_mode_string(d.rtg));
+    t << row("Velocity Smoothing", user, d.vel_smooth);
 }
 
 // "RTK Config".
@@ -226,24 +266,13 @@ void port_output(Dev& dev, unsigned port, const Outputs& outputs, std::ostream& 
            << row("Port Usage % (Rx)", load.rx_valid, load.rx_percent, 2);
 }
 
-// "Output Control": the NMEA settings across two columns each, then every
-// receiver port's outputs under its name.
-template <class F, class T, class Dev, class Outputs>
-void output_config(Dev& dev, std::ostream& os, bool flag, const Outputs& outputs)
+// "Output Control": the family's NMEA rows across two columns each, then
+// every receiver port's outputs under its name.
+template <class F, class T, class Dev, class Outputs, std::size_t N>
+void output_config_with(Dev& dev, std::ostream& os, bool flag, const Outputs& outputs,
+                        vorn::snapshot_def_t (&rows)[N])
 {
-    using gga_t = devmsg::gga_mode_msg<F>;
-    using talker_t = devmsg::talker_id_msg<F>;
-    using nmea_t = devmsg::nmea_standard_msg<F>;
-    using dtm_t = devmsg::auto_schedule_dtm_msg<F>;
     table_t t(os, flag, "Output Control", 4);
-    const auto& gga = msg<gga_t>(dev);
-    vorn::snapshot_def_t rows[] = {
-        row("GGA Precision", got<gga_t>(dev), gga_mode_string(gga.mode)),
-        row("WQL GGA Quality", got<gga_t>(dev), gga_quality_string(gga.quality)),
-        row("Force NMEA Talker ID", got<talker_t>(dev), force_talker_string(msg<talker_t>(dev).mode)),
-        row("NMEA Standard Version", got<nmea_t>(dev), nmea_std_string(msg<nmea_t>(dev).standard)),
-        row("Auto-schedule DTM output", got<dtm_t>(dev), msg<dtm_t>(dev).enabled),
-    };
     for (auto& r : rows) {
         r.set_colspan(2);
         t << r;
@@ -252,6 +281,25 @@ void output_config(Dev& dev, std::ostream& os, bool flag, const Outputs& outputs
         t << subheader(T::port(port), 4);
         port_output<F, T>(dev, port, outputs, os);
     }
+}
+
+// The same with the NMEA rows of the receivers that schedule DTM output.
+template <class F, class T, class Dev, class Outputs>
+void output_config(Dev& dev, std::ostream& os, bool flag, const Outputs& outputs)
+{
+    using gga_t = devmsg::gga_mode_msg<F>;
+    using talker_t = devmsg::talker_id_msg<F>;
+    using nmea_t = devmsg::nmea_standard_msg<F>;
+    using dtm_t = devmsg::auto_schedule_dtm_msg<F>;
+    const auto& gga = msg<gga_t>(dev);
+    vorn::snapshot_def_t rows[] = {
+        row("GGA Precision", got<gga_t>(dev), gga_mode_string(gga.mode)),
+        row("WQL GGA Quality", got<gga_t>(dev), gga_quality_string(gga.quality)),
+        row("Force NMEA Talker ID", got<talker_t>(dev), force_talker_string(msg<talker_t>(dev).mode)),
+        row("NMEA Standard Version", got<nmea_t>(dev), nmea_std_string(msg<nmea_t>(dev).standard)),
+        row("Auto-schedule DTM output", got<dtm_t>(dev), msg<dtm_t>(dev).enabled),
+    };
+    output_config_with<F, T>(dev, os, flag, outputs, rows);
 }
 
 // "Differential Configuration".
@@ -335,6 +383,62 @@ void serial_rows(std::ostream& os, const Config& c)
 {
     os << row("Baud Rate", true, c.baud) << row("Data Bits", true, vorn::data_bits_string(c.char_size))
        << row("Parity", true, vorn::parity_string(c.parity)) << row("Stop Bits", true, vorn::stop_bits_string(c.stop_bits));
+}
+
+// The "Device" row of one of the receiver's ports: the server's name of
+// the link on the port that carries it.
+inline vorn::snapshot_def_t device_row(unsigned port, unsigned active_port, const std::string& connection)
+{
+    return row("Device", true, port == active_port ? connection : std::string("Auxiliary"));
+}
+
+// "Physical Port Configuration": the USB mode, the COM1 greeting, then each
+// serial port the receiver reported, with its line mode (RS-232 or RS-422)
+// but on COM1 and COM3, which have none.
+template <class F, class T, class Dev, class Configs, class Modes>
+void physical_port_config(Dev& dev, std::ostream& os, bool flag, const std::string& connection, unsigned active_port,
+                          const Configs& configs, const Modes& modes)
+{
+    using usb_t = devmsg::usb_mode_msg<F>;
+    using greeting_t = devmsg::greeting_msg<F>;
+    table_t t(os, flag, "Physical Port Configuration");
+    t << subheader("Port Settings") << row("USB Mode", got<usb_t>(dev), T::usb_mode(msg<usb_t>(dev).mode))
+      << row("COM1 Power-On Greeting", got<greeting_t>(dev), msg<greeting_t>(dev).enabled);
+    for (const auto& [port, settings] : configs) {
+        t << subheader(T::port(port) + " Settings") << device_row(port, active_port, connection);
+        serial_rows(os, settings);
+        if (port == 0 || port == 2)
+            continue;
+        const auto mode = modes.find(port);
+        const bool known = mode != modes.end();
+        t << row("Serial Mode", known, known && mode->second.rs232 ? "RS-232" : "RS-422");
+    }
+}
+
+// "Virtual Port Configuration": each virtual port the receiver reported.
+template <class T, class Vcoms>
+void virtual_port_config(std::ostream& os, bool flag, const std::string& connection, unsigned active_port,
+                         const Vcoms& vcoms)
+{
+    table_t t(os, flag, "Virtual Port Configuration");
+    for (const auto& [port, vcom] : vcoms) {
+        t << subheader(T::port(port) + " Settings") << device_row(port, active_port, connection);
+        vcom_rows<T>(os, vcom);
+    }
+}
+
+// "Ethernet Configuration": each set-up the receiver reported, under its
+// source's name; no table at all while there is none.
+template <class T, class Configs>
+void ethernet_config(std::ostream& os, bool flag, const Configs& configs)
+{
+    if (configs.empty())
+        return;
+    table_t t(os, flag, "Ethernet Configuration");
+    for (const auto& [source, e] : configs) {
+        t << subheader(T::ethernet_source(source));
+        ethernet_rows(t, true, e);
+    }
 }
 
 // "NTRIP Configuration": the password never shows in clear, a report is

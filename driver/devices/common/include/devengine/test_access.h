@@ -75,6 +75,12 @@ struct test_access_t {
     {
         d.apply_request(m, out);
     }
+    // the stored settings a load would queue, without the load's first step
+    template <class D, class Cfg, class Queue>
+    static void collect_stored_settings(D& d, Cfg& cfg, Queue& q)
+    {
+        d.collect_stored_settings(cfg, q);
+    }
 };
 
 } // namespace devengine
