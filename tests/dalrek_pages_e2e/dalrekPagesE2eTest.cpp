@@ -11,6 +11,7 @@
 
 #include "dalrek_stateful_receiver.h"
 #include "qt/e2e_session.h"
+#include "qt/page_apply.h"
 
 #include <QLabel>
 #include <QLineEdit>

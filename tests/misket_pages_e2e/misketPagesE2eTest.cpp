@@ -13,6 +13,7 @@
 
 #include "misket_stateful_receiver.h"
 #include "qt/e2e_session.h"
+#include "qt/page_apply.h"
 
 #include <QApplication>
 #include <QComboBox>

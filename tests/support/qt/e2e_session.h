@@ -7,16 +7,12 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -55,18 +51,6 @@ bool run_until(Emulator& emu, const std::function<bool()>& pred, int ms)
             return true;
     }
     return pred();
-}
-
-// Presses Apply of a page's button box. Whatever else the receiver has
-// reported by then is sent as it stands; an error box (a value out of
-// range) is closed so that the test cannot hang on it.
-inline void press_apply(QWidget& page, const char* box = "buttonBox")
-{
-    QTimer::singleShot(0, [] {
-        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            shown->done(QMessageBox::Ok);
-    });
-    page.findChild<QDialogButtonBox*>(box)->button(QDialogButtonBox::Apply)->click();
 }
 
 // Where tests put the screenshots they write.
