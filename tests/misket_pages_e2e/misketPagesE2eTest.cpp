@@ -13,6 +13,7 @@
 
 #include "misket_stateful_receiver.h"
 #include "qt/e2e_session.h"
+#include "qt/page_apply.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,15 +62,8 @@ private slots:
         QVERIFY(runUntil([&] { return label->text() == "WGS84"; }, 30000));
         QCOMPARE(combo->currentText(), QString("WGS84"));
 
-        // Whatever else the receiver has reported by now is sent as it
-        // stands; an error box would mean a value out of range, closed here
-        // so that the test cannot hang on it.
         combo->setCurrentIndex(2);
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->done(QMessageBox::Ok);
-        });
-        page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
+        hobrak_test::press_apply(page);
         QVERIFY(runUntil([&] { return emu.setting("DATUM") && *emu.setting("DATUM") == "GDA94"; }, 30000));
         QVERIFY(runUntil([&] { return label->text() == "GDA94"; }, 30000));
         // The operator's choice stays as it was; the label follows the receiver.
@@ -99,11 +93,7 @@ private slots:
         gga->setSelected(true);
         page.findChild<QComboBox*>("methodCombo")->setCurrentIndex(2);
         page.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->done(QMessageBox::Ok);
-        });
-        page.findChild<QDialogButtonBox*>("messagesButtonBox")->button(QDialogButtonBox::Apply)->click();
+        hobrak_test::press_apply(page, "messagesButtonBox");
         QVERIFY(runUntil([&] { return emu.port_output("2", "NMEAGGA") != nullptr; }, 30000));
         QCOMPARE(emu.port_output("2", "NMEAGGA")->rfind("ONTIME,0.2", 0), 0u);
         QVERIFY(runUntil([&] { return gga->text(1) == "Interval 0.20(5)"; }, 30000));

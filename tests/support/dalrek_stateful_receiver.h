@@ -1,11 +1,13 @@
 #ifndef HOBRAK_TEST_DALREK_STATEFUL_RECEIVER_H
 #define HOBRAK_TEST_DALREK_STATEFUL_RECEIVER_H
 
-// The stateful receiver (stateful_receiver.h) of the dalrek family: the
-// misket frame layouts of PVT1B, MBRTK1B and CHNLSTATUS1B, and the StarFire
-// status SFSTATUS1B that the dalrek driver's watchdog also waits for. The
-// receiver starts on its profile "DEFAULT".
+// The stateful receiver (stateful_receiver.h) of the dalrek family: its
+// bootloaders and web loader (dalrek_loaders.h), the misket frame layouts of
+// PVT1B, MBRTK1B and CHNLSTATUS1B, and the StarFire status SFSTATUS1B that
+// the dalrek driver's watchdog also waits for. The receiver starts on its
+// profile "DEFAULT".
 
+#include "dalrek_loaders.h"
 #include "misket_receiver.h"
 #include "stateful_receiver.h"
 
@@ -22,7 +24,7 @@ struct no_loaders_t {
 };
 
 struct dalrek_family_table_t {
-    using loaders_t = no_loaders_t;
+    using loaders_t = dalrek_loaders_t;
     static bool streamed(const std::string& msg)
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "SFSTATUS1B";

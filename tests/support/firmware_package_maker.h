@@ -60,13 +60,16 @@ inline std::vector<std::uint8_t> srec_s2(std::uint32_t addr, const std::vector<s
 
 // What marks a component of one package generation.
 struct package_style_t {
-    const char* id;      // the identification record's text
+    std::string id;      // the identification record's data
     int data_type;       // 3 (32-bit addresses) or 2 (24-bit)
     int end_type;        // 7 or 8
     unsigned type_byte;  // header byte of the component type
 };
-// The current packages and the older ones (the dalrek receivers').
-inline const package_style_t quintar_style = {"ZOD SWINFO VER 001 ", 3, 7, 7};
+// The current packages and the older ones. The current identification is
+// "ZOD SWINFO VER 001" ended by its NUL in the record's 19 bytes: the
+// application's readers of every family take that (the dalrek one compares
+// the text up to the NUL, the others its first 15 characters).
+inline const package_style_t quintar_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7};
 inline const package_style_t ombrel_style = {"ZOD FWINFO V0102", 2, 8, 3};
 
 // One component: the identification and header records, `records` data

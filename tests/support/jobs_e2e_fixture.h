@@ -8,6 +8,10 @@
 //   using fw_update_t, web_cmd_t;          // the requests
 //   static constexpr unsigned web_state_type, web_percent_type;
 //   static constexpr const char* family;  // the device type word
+//
+// The receiver's port speed: when the receiver follows a PORT command, the
+// line follows once the server reports the PC side at that speed (as on a
+// real serial line the two ends change one after the other).
 
 #include "e2e_fixture.h"
 #include "firmware_package_maker.h"
@@ -21,9 +25,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -102,6 +108,15 @@ struct fixture_t : e2e_base<Emu> {
         return packages.back()->path;
     }
     const std::vector<frame_t>& history() { return this->client.history(); }
+
+    // The stateful receiver serves; the line follows the speeds of both ends.
+    bool serve_until(const std::function<bool()>& pred, int ms)
+    {
+        return e2e_base<Emu>::serve_until([&] {
+            follow_line_speed();
+            return pred();
+        }, ms);
+    }
 
     // The driver reported its active port after history index `from`.
     bool connected_after(std::size_t from)
@@ -197,6 +212,46 @@ struct fixture_t : e2e_base<Emu> {
             [&] { return this->emu.received().find(query, received_from) != std::string::npos; }, wait_ms * 3));
     }
 
+    // An update of a NAV and a PIOAPP component (given with their images by
+    // address) ran every phase of both, ended complete, and the receiver's
+    // memories hold the package byte for byte.
+    using image_t = std::map<std::uint32_t, std::string>;
+    void expect_nav_and_pio_loaded(std::size_t from, const image_t& nav, const image_t& pio)
+    {
+        const auto end = fw_final(from);
+        ASSERT_TRUE(end) << this->server.stderr_text();
+        EXPECT_EQ(end->state, 2u) << end->text;
+        EXPECT_EQ(end->text, "Update complete");
+        const auto states = fw_states(from);
+        for (const char* t : {"Scanning firmware package", "Turning off message output", "NAV: Send BOOTLOADA",
+                              "NAV: Ping bootloader", "NAV: Setup addresses", "NAV: Loading data", "NAV: Check CRC",
+                              "NAV: Erasing flash", "NAV: Writing to flash", "NAV: Reset", "PIOAPP: Ping bootloader",
+                              "PIOAPP: Loading data", "PIOAPP: Programming flash", "PIOAPP: Reset",
+                              "Issuing COLDSTART"})
+            EXPECT_TRUE(has_text(states, t)) << t;
+        expect_growing_to_one(fw_percents(from));
+        using loaders_t = std::decay_t<decltype(this->emu.loaders())>;
+        EXPECT_EQ(this->emu.loaders().memory[loaders_t::main_boot], nav);
+        EXPECT_EQ(this->emu.loaders().memory[loaders_t::pio_boot], pio);
+        EXPECT_EQ(this->emu.loaders().bad_frames, 0u);
+        EXPECT_EQ(this->emu.loaders().cold_starts, 1u);
+    }
+
+    // The upload wrote every file of the package into both web folders of
+    // the receiver, and nothing else stands there.
+    void expect_written_to_both_folders(const std::vector<std::pair<std::string, std::string>>& list)
+    {
+        EXPECT_EQ(this->emu.loaders().web_writes, 2u);
+        for (const auto& f : list) {
+            for (const char* folder : {"A:/WEB/ZOD/", "A:/WEB/OEM/"}) {
+                auto it = this->emu.loaders().web_files.find(folder + f.first);
+                ASSERT_NE(it, this->emu.loaders().web_files.end()) << folder << f.first;
+                EXPECT_EQ(it->second, f.second) << folder << f.first;
+            }
+        }
+        EXPECT_EQ(this->emu.loaders().web_files.size(), 2 * list.size());
+    }
+
     static void expect_growing_to_one(const std::vector<double>& p)
     {
         ASSERT_FALSE(p.empty());
@@ -214,6 +269,23 @@ struct fixture_t : e2e_base<Emu> {
 
     std::vector<std::string> files;
     std::vector<std::unique_ptr<temp_web_package_t>> packages;
+
+private:
+    // The server's PC side reports its speed; once the receiver changed to
+    // it, the line carries that speed.
+    void follow_line_speed()
+    {
+        const auto& h = this->client.history();
+        for (; speed_scanned_ < h.size(); ++speed_scanned_) {
+            const auto& f = h[speed_scanned_];
+            if (is_event(f, ev_serial_config) && f.route == this->port)
+                server_speed_ = payload_from<serial_cfg_t>(f.contents).speed;
+        }
+        if (!this->emu.speeds_match() && server_speed_ == this->emu.baud())
+            this->emu.set_line_baud(server_speed_);
+    }
+    std::size_t speed_scanned_ = 0;
+    unsigned server_speed_ = 0;
 };
 
 } // namespace hobrak_test::jobs_e2e

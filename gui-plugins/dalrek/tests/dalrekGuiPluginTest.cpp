@@ -5,6 +5,7 @@
 // and come from the settings store under the device's prefix.
 
 #include "deviceGuiPluginSupport.h"
+#include "familyMenus.h"
 #include "pageTestSupport.h"
 
 #include <vorn_common_qt_gui/qcBases.h>
@@ -45,12 +46,8 @@ private slots:
         QObject window;
         tarselDeviceGui_t* gui = createDeviceGui("tarsel-gui-dalrek", &window);
         gui->setDevice(f.dev);
-        const QStringList expected = {
-            "Solution Control...", "Corrections Receiver...", "Output Configuration...", "Port Configuration...",
-            "1PPS Configuration...", "RTK Configuration...", "Differential Configuration...", "Navigation Modes...",
-            "Antenna Information...", "Settings Profiles...", "Hardware Settings...", "Ethernet Settings...",
-            "NTRIP (WQL OTI) Settings...", "Web Interface Settings...", "Bluetooth Settings...", "Restart...", "-",
-            "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info..."};
+        const QStringList expected = familyMenu("dalrek");
+        QCOMPARE(expected.size() - expected.count("-"), 19);
         QCOMPARE(menuTexts(gui), expected);
         QCOMPARE(gui->pageGroup()->pages().size(), 19);
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);

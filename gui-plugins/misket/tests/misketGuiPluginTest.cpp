@@ -4,6 +4,7 @@
 // device's prefix, and only while the device is a misket proxy with a port.
 
 #include "deviceGuiPluginSupport.h"
+#include "familyMenus.h"
 #include "pageTestSupport.h"
 
 #include <vorn-common-qt/strings.h>
@@ -53,6 +54,7 @@ private slots:
         const QStringList tail = {"Restart...", "-", "Firmware Update...", "-", "Receiver Information...",
                                   "Extended Nav Info..."};
         QCOMPARE(menu.mid(menu.size() - tail.size()), tail);
+        QCOMPARE(menu, familyMenu("misket"));
         QVERIFY(titles.contains("Settings Profiles..."));
         QVERIFY(titles.contains("Web Interface Settings..."));
         for (const char* t : {"1PPS Configuration...", "Ethernet/WiFi Settings...", "NTRIP (WQL OTI) Settings...",

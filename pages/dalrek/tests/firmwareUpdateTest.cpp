@@ -21,20 +21,6 @@ using namespace page_test;
 
 namespace {
 
-// A dalrek component: its identification text ends at a NUL, where the
-// support's generator writes a blank.
-QByteArray dalrekComponent(std::uint8_t type)
-{
-    using namespace hobrak_test;
-    std::string c = fw_component(type, 0x1000u * (type + 1u), 4);
-    const std::string blank = srec(0, srec_s0("ZOD SWINFO VER 001 "));
-    const std::string nul = srec(0, srec_s0(std::string("ZOD SWINFO VER 001", 19)));
-    const auto at = c.find(blank);
-    if (at != std::string::npos)
-        c.replace(at, blank.size(), nul);
-    return QByteArray::fromStdString(c);
-}
-
 struct pageFixture_t : proxyFixture_t {
     dalrekUiFirmwareUpdate_t page{dev};
     QTemporaryDir dir;
@@ -100,7 +86,7 @@ private slots:
         QVERIFY(f.onPackagePage());
 
         const QString path = f.dir.filePath("one.srec");
-        writeFile(path, dalrekComponent(2));
+        writeFile(path, component(2));
         f.choose(path);
         QCOMPARE(f.rows()->topLevelItemCount(), 1);
         QCOMPARE(f.text("packageLabel"), QString("one.srec"));
@@ -134,7 +120,7 @@ private slots:
         f.connectedOn(0);
         const QString pkg = f.dir.filePath("pkg");
         QDir().mkpath(pkg);
-        writeFile(pkg + "/nav.srec", dalrekComponent(2));
+        writeFile(pkg + "/nav.srec", component(2));
         dalrekProductInfoMsg_t info;
         info.model = "Tovk 9";
         info.serial = "1";

@@ -165,6 +165,8 @@ struct webui_traits_t {
     static constexpr const char* first_folder = "ZOD/";
     static constexpr const char* second_folder = "OEM/";
     static constexpr unsigned frame_size = 1024;
+    static std::string loading_text(const std::string& item) { return "Loading file: " + item; }
+    static constexpr const char* reply_error_separator = ":\n";
 };
 
 // What reached the port and the application, in order.

@@ -28,6 +28,9 @@ struct dalrek_fwu_traits_t {
 struct dalrek_webui_traits_t {
     DEVENGINE_MAKER_WEB_TRAITS(dalrek, vorn::dalrek_webui_upload_state_t,
                                vorn::dalrek_webui_upload_percent_t)
+    // one text for every file; a receiver's error text follows ": "
+    static std::string loading_text(const std::string&) { return "Loading files"; }
+    static constexpr const char* reply_error_separator = ": ";
     using format_builder_t = dalrek::build_webpages_t;
     static void set_format(format_builder_t& b) { b.set_function(dalrek::msg_webpages_t::function_format); }
 };

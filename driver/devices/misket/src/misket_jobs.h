@@ -20,6 +20,8 @@ struct misket_fwu_traits_t {
 struct misket_webui_traits_t {
     DEVENGINE_MAKER_WEB_TRAITS(misket, vorn::misket_webui_upload_state_t,
                                vorn::misket_webui_upload_percent_t)
+    static std::string loading_text(const std::string& item) { return "Loading file: " + item; }
+    static constexpr const char* reply_error_separator = ":\n";
 };
 
 // The frames the device hands to a running job.

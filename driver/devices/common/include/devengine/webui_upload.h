@@ -15,6 +15,8 @@
 //   using state_msg_t, percent_msg_t;    // the reports
 //   static constexpr const char* web_root, first_folder, second_folder;
 //   static constexpr unsigned frame_size;   // one web-loader command at most
+//   static std::string loading_text(const std::string& item);  // a file's progress text
+//   static constexpr const char* reply_error_separator;  // before a reply's error text
 // and, for a receiver whose web folder is formatted before the first pass:
 //   using format_builder_t;              // the format command
 //   static void set_format(format_builder_t&);
@@ -206,7 +208,7 @@ private:
             file_size_ = reader_.item_file_size();
             file_done_ = 0;
             file_crc_ = 0;
-            progress("Loading file: " + reader_.item_name(), out);
+            progress(Traits::loading_text(reader_.item_name()), out);
             state_ = setup_sent;
             if (!send_setup(out))
                 return abort_transfer("File name too long for the receiver: " + printable(reader_.item_name()), out);
@@ -379,7 +381,7 @@ private:
     void fail_with(const typename Traits::web_view_t& v, const std::string& text, bool ping, list_t& out)
     {
         const std::string err = v.error_msg();
-        const std::string full = err.empty() ? text : text + ":\n" + err;
+        const std::string full = err.empty() ? text : text + Traits::reply_error_separator + err;
         if (ping)
             return abort_transfer(full, out);
         shutdown();
