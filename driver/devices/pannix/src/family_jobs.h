@@ -18,6 +18,9 @@ struct family_fwu_traits_t {
 
 struct family_webui_traits_t {
     DEVENGINE_MAKER_WEB_TRAITS(fam, FAM_MSG(webui_upload_state), FAM_MSG(webui_upload_percent))
+    // the misket line's progress and error texts
+    static std::string loading_text(const std::string& item) { return "Loading file: " + item; }
+    static constexpr const char* reply_error_separator = ":\n";
 };
 
 // The frames the device hands to a running job.
