@@ -14,7 +14,7 @@ namespace {
 using L = dalrek_loaders_t;
 
 struct dalrek_msgs_t {
-    using fw_update_t = vorn::dalrek_firmware_update_t;
+    using fw_update_t = vorn::dalrek_fw_update_t;
     using web_cmd_t = vorn::dalrek_webui_upload_cmd_t;
     static constexpr unsigned web_state_type = static_cast<unsigned>(vorn::dalrek_type_t::webui_upload_state),
                               web_percent_type = static_cast<unsigned>(vorn::dalrek_type_t::webui_upload_percent);
