@@ -57,12 +57,12 @@ bool read_datum(const View& v, Msg& m, DatumOf datum_of)
 
 // The DATUM command of an output datum (`word`: its receiver word). The
 // receiver's user datum is set with its parameters, as the message carries
-// them; a user datum without them would overwrite the receiver's with
-// zeros, and is not sent (false).
+// them; a user datum without them (or without an ellipsoid) would
+// overwrite the receiver's with zeros, and is not sent (false).
 template <class Msg, class Builder>
 bool write_datum(const Msg& m, const std::string& word, Builder& b)
 {
-    if (m.output_datum == Msg::user && !m.user_defined)
+    if (m.output_datum == Msg::user && (!m.user_defined || !(m.ellipsoid_1 > 0)))
         return false;
     b.set_datum(word);
     if (m.output_datum != Msg::user)

@@ -434,27 +434,12 @@ struct datum_entry_t : DEVENGINE_ENTRY_BASE {
             return value_of(words::rows, w, out);
         });
     }
-    // The command names the user datum with all its parameters. A user
-    // datum without them (the store keeps the word alone) sends nothing:
-    // the receiver would take a zero ellipsoid and keeps its own instead.
+    // The command names the user datum with all its parameters (the store
+    // keeps the word alone: such a datum sends nothing).
     static bool write(const Msg& m, Builder& b)
     {
         const std::string* w = word_of(words::rows, m.output_datum);
-        if (!w)
-            return false;
-        if (m.output_datum == Msg::user) {
-            if (!m.user_defined || !(m.ellipsoid_1 > 0))
-                return false;
-            b.set_ellipsoid(m.ellipsoid_1, m.ellipsoid_2, m.ellipsoid_3);
-            b.set_translation(m.translation_x, m.translation_y, m.translation_z);
-            b.set_rotation(m.rotation_x, m.rotation_y, m.rotation_z);
-            b.set_translation_scale(m.translation_scale);
-            b.set_translation_rate(m.translation_rate_x, m.translation_rate_y, m.translation_rate_z);
-            b.set_rotation_rate(m.rotation_rate_x, m.rotation_rate_y, m.rotation_rate_z);
-            b.set_rotation_rate_scale(m.rotation_rate_scale);
-        }
-        b.set_datum(*w);
-        return true;
+        return w && write_datum(m, *w, b);
     }
 };
 
