@@ -1,6 +1,6 @@
 // Fuzz target: the package checks that run before a firmware update or a
 // web upload touches the receiver. The first byte chooses the package kind
-// (bit 0 a web package, else bit 1 the older firmware packages),
+// (bit 0 a web package, else bit 1 the dalrek receivers' firmware packages),
 // the rest is the package file. A web package the check passes is read
 // again the way the uploader sends it, and every block must fit one frame
 // and stay inside its file; a firmware package the scan passes must give

@@ -1,9 +1,10 @@
 #ifndef HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
 #define HOBRAK_TEST_FIRMWARE_PACKAGE_MAKER_H
 
-// Generated receiver firmware packages (S-record files, the current and
-// the older generation) for tests and benchmarks: components of a given type with data records at consecutive
-// addresses, and the bytes each component carries.
+// Generated receiver firmware packages (S-record files, the current
+// generation and the dalrek receivers' one) for tests and benchmarks:
+// components of a given type with data records at consecutive addresses,
+// and the bytes each component carries.
 
 #include <cstdint>
 #include <cstdio>
@@ -64,13 +65,17 @@ struct package_style_t {
     int data_type;       // 3 (32-bit addresses) or 2 (24-bit)
     int end_type;        // 7 or 8
     unsigned type_byte;  // header byte of the component type
+    std::vector<std::uint8_t> type_codes;  // type byte of each component; empty: the component itself
+    std::uint8_t product = 0;              // the header's product code (byte 32)
 };
-// The current packages and the older ones. The current identification is
-// "ZOD SWINFO VER 001" ended by its NUL in the record's 19 bytes: the
-// application's readers of every family take that (the dalrek one compares
-// the text up to the NUL, the others its first 15 characters).
-inline const package_style_t quintar_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7};
-inline const package_style_t ombrel_style = {"ZOD FWINFO V0102", 2, 8, 3};
+// The current packages and those of the dalrek receivers. Both start a
+// component with "ZOD SWINFO VER 001" ended by its NUL in the record's 19
+// bytes: the application's readers of every family take that (the dalrek one
+// compares the text up to the NUL, the others its first 15 characters). The
+// dalrek packages code their five components 0, 1, 2, 10 and 11 and carry
+// the dalrek product code 2.
+inline const package_style_t quintar_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {}, 0};
+inline const package_style_t ombrel_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {0, 1, 2, 10, 11}, 2};
 
 // One component: the identification and header records, `records` data
 // records of `record_len` bytes (at most 250) from `base`, and the end
@@ -81,7 +86,8 @@ inline std::string fw_component_as(const package_style_t& style, std::uint8_t ty
     std::string out = srec(0, srec_s0("")) + srec(0, srec_s0(style.id));
     std::string header(64, '\0');
     header[4] = 1, header[5] = 2, header[6] = 3;
-    header[style.type_byte] = static_cast<char>(type);
+    header[style.type_byte] = static_cast<char>(type < style.type_codes.size() ? style.type_codes[type] : type);
+    header[32] = static_cast<char>(style.product);
     out += srec(0, srec_s0(header.substr(0, 32))) + srec(0, srec_s0(header.substr(32)));
     for (int i = 0; i < records; ++i) {
         std::vector<std::uint8_t> data(record_len);

@@ -7,9 +7,12 @@
 
 namespace {
 
-// Identification "ZOD FWINFO " and five version characters; S2 data, S8
-// end; the component type in header byte 3.
-const vorn::srec_dialect_t ombrel_dialect = {"ZOD FWINFO ", 16, 2, 8, 3};
+// Identification exactly "ZOD SWINFO VER 001" and its NUL; S3 data, S7
+// end; the component type in header byte 7.
+const vorn::srec_dialect_t ombrel_dialect = {"ZOD SWINFO VER 001", 19, 3, 7, 7, true};
+
+// Type byte of each component, in component order.
+const std::uint8_t component_codes[] = {0, 1, 2, 10, 11};
 
 } // namespace
 
@@ -17,6 +20,19 @@ const char* ombrel_fw_component_string(ombrel_fw_component_t t)
 {
     static const char* const names[] = {"BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"};
     return t < sizeof names / sizeof names[0] ? names[t] : vorn::Unknown_str;
+}
+
+ombrel_fw_component_t ombrel_fw_component_of_code(std::uint8_t code)
+{
+    for (std::uint32_t t = 0; t < sizeof component_codes; ++t)
+        if (component_codes[t] == code)
+            return static_cast<ombrel_fw_component_t>(t);
+    return static_cast<ombrel_fw_component_t>(0x100u + code);
+}
+
+std::uint8_t ombrel_fw_component_code(ombrel_fw_component_t t)
+{
+    return t < sizeof component_codes ? component_codes[t] : static_cast<std::uint8_t>(t & 0xff);
 }
 
 std::ostream& operator<<(std::ostream& os, ombrel_fw_component_t t) { return os << ombrel_fw_component_string(t); }

@@ -171,7 +171,7 @@ bool srec_package_scan_t::handle_line(const std::string& line, std::uint32_t end
     srec_t rec;
     if (!parse_srec(line, rec))
         return fail("bad S-record");
-    const std::size_t id_len = std::strlen(d_.id_text);
+    const std::size_t id_len = std::strlen(d_.id_text) + (d_.id_whole ? 1 : 0);
     switch (state_) {
     case LOOKING:
         if (rec.type != 0)

@@ -7,6 +7,7 @@
 #include "vorn-message-dalrek/dalrekNames.h"
 
 #include "../../common/tests/support/srecFiles.h"
+#include "firmware_package_maker.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -214,6 +215,25 @@ private slots:
             const bool nav = files[i].endsWith("nav2.srec");
             QVERIFY2(nav || files[i].endsWith("app2.Srec"), qPrintable(files[i]));
             QCOMPARE(records[i].type, nav ? 2 : 4);
+        }
+    }
+
+    // The packages the device server's tests load are files this page
+    // lists: every component with its type, product and version.
+    void serverTestPackagesAreListed()
+    {
+        std::string all;
+        for (std::uint8_t c = 0; c <= 4; ++c)
+            all += hobrak_test::fw_component_as(hobrak_test::ombrel_style, c, 0x1000u * (c + 1u), 3);
+        const QString path = write("maker.srec", QByteArray::fromStdString(all));
+        QList<dalrekFirmwareScanRecord_t> records;
+        dalrekFirmwareScanFile(path, records, 2);
+        QCOMPARE(records.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(records[i].index, i);
+            QCOMPARE(records[i].type, i);
+            QCOMPARE(records[i].productCode, 2);
+            QCOMPARE(records[i].version, QString("1.2.3"));
         }
     }
 };

@@ -1,12 +1,14 @@
 #ifndef VORN_FIRMWARE_PACKAGE_OMBREL_H
 #define VORN_FIRMWARE_PACKAGE_OMBREL_H
 
-// Readers of the older receiver firmware packages (the dalrek receivers'
-// platform): S-record files as in firmware_package.h, but a component starts
-// with the 16-byte identification "ZOD FWINFO " and five version characters,
-// its data records are S2 records (24-bit addresses) ended by an S8 record,
-// and its type is byte 3 of its 64-byte header. The loader counts records:
-// the update's progress through a component is records loaded / records.
+// Readers of the firmware packages of the dalrek receivers' platform: the
+// S-record files the application lists for them. A component starts with
+// the identification record holding exactly "ZOD SWINFO VER 001" and its
+// NUL (19 bytes), its data records are S3 records (32-bit addresses) ended
+// by an S7 record, and its type is byte 7 of its 64-byte header, coded 0,
+// 1, 2, 10 and 11 for BOOT1, BOOT2, NAV, PIOBOOT and PIOAPP. The loader
+// counts records: the update's progress through a component is records
+// loaded / records.
 
 #include "vorn/srec_package.h"
 
@@ -26,19 +28,25 @@ enum ombrel_fw_component_t : std::uint32_t {
 
 // "BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"; "Unknown" for other values.
 const char* ombrel_fw_component_string(ombrel_fw_component_t t);
+
+// The component of a header's type byte; a byte of no component gives
+// 0x100 + the byte, which no component has.
+ombrel_fw_component_t ombrel_fw_component_of_code(std::uint8_t code);
+// The type byte of a component (its inverse on the five components).
+std::uint8_t ombrel_fw_component_code(ombrel_fw_component_t t);
 std::ostream& operator<<(std::ostream& os, ombrel_fw_component_t t);
 
 class ombrel_fw_header_t : public vorn::fw_header_words_t {
 public:
-    // Byte 3 of the header: the component type.
-    ombrel_fw_component_t type() const { return static_cast<ombrel_fw_component_t>(words[0] & 0xff); }
+    // Byte 7 of the header: the component type.
+    ombrel_fw_component_t type() const { return ombrel_fw_component_of_code(words[1] & 0xff); }
 };
 
 struct ombrel_fw_comp_info_t {
     ombrel_fw_component_t type = OMBREL_FW_BOOT1;
     std::uint32_t offset = 0;      // file offset of the component's first record
-    std::uint32_t records = 0;     // its S2 data records
-    std::uint32_t length = 0;      // bytes from offset to the end of its S8 record
+    std::uint32_t records = 0;     // its S3 data records
+    std::uint32_t length = 0;      // bytes from offset to the end of its S7 record
     ombrel_fw_header_t header;
     std::uint32_t setup_addr = 0;  // lowest data address
     std::uint32_t setup_arg = 0;   // bytes from the lowest to past the highest address
@@ -50,7 +58,7 @@ public:
     ombrel_fw_scan_t();
 };
 
-// Reads one component's S2 records; load counts records.
+// Reads one component's S3 records; load counts records.
 class ombrel_fw_comp_loader_t : public vorn::srec_fw_loader_t {
 public:
     ombrel_fw_comp_loader_t();

@@ -5,9 +5,10 @@
 // S-record files in which components follow one another. A component is:
 // S0 records, among them the identification record, S0 records carrying its
 // 64-byte header, data records at increasing addresses, and one end record.
-// The generations differ in the identification text, the record types of
-// data and end (S3/S7 with 32-bit addresses, S2/S8 with 24-bit ones) and in
-// where the header keeps the component type; a dialect says which.
+// The generations differ in the identification text (a prefix, or the whole
+// text with its NUL), the record types of data and end (S3/S7 with 32-bit
+// addresses, S2/S8 with 24-bit ones), in where the header keeps the
+// component type and in how its values read; a dialect says which.
 //
 // srec_package_scan_t lists a file's components a step at a time (so that a
 // worker thread can report progress); srec_component_loader_t then reads one
@@ -30,6 +31,7 @@ struct srec_dialect_t {
     int data_type;             // record type of the data records
     int end_type;              // record type of the end record
     unsigned type_byte;        // header byte holding the component type
+    bool id_whole = false;     // the identification is exactly id_text and its NUL
 };
 
 // A component's 64-byte header as sixteen big-endian 32-bit words.
