@@ -154,7 +154,8 @@ TEST_F(update_test, ComponentsRunInTypeOrderThroughTheirBootloadersToAColdStart)
 TEST_F(update_test, PackageProblemsFailBeforeTheReceiverIsTouched)
 {
     const std::string pkg = package();
-    const std::string current = file(hobrak_test::fw_component(2, 0x1000, 2));
+    // a file in a layout the package reader refuses (S2/S8 records under another identification)
+    const std::string current = file(hobrak_test::fw_component_as({"ZOD FWINFO V0102", 2, 8, 3, {}, 2}, 2, 0x1000, 2));
     struct {
         std::string path;
         std::vector<std::pair<unsigned, unsigned>> recs;
