@@ -4,49 +4,38 @@
 # vorn-message-torvel2, whose usage requirements pick the family's words).
 # The calling folder's family/ holds the family's own familyPageTexts.h.
 
+# The pages and dialogs: each name stands for src/<name>.cpp,
+# include/vorn-gui-pannix/<name>.h and forms/<name>.ui. Pages whose shell
+# holds several classes (or a page without a form of its own) list their
+# files in PX_PAGE_SOURCES.
+set(PX_PAGES
+    # Solution control, navigation modes, differential with the base
+    # position dialog, 1PPS.
+    pxUiSolutionControl pxUiNavigationMode pxUiDifferentialConfiguration pxUiBasePositionDialog
+    pxUiPpsConfiguration
+    # Output messages with the DTM warning.
+    pxUiOutputMessages pxUiDtmWarnDialog
+    # Ports (the dialogs' shell is pxUiPortConfigDialogs).
+    pxUiPortConfiguration
+)
+set(PX_PAGE_SOURCES
+    src/pxPageTables.h src/pxPageFamily.h include/vorn-gui-pannix/pxPageNames.h
+    src/pxSolutionControlCore.h src/pxNavigationModeCore.h src/pxDifferentialConfigurationCore.h
+    src/pxPpsConfigurationCore.h
+    src/pxUiPortConfigDialogs.cpp include/vorn-gui-pannix/pxUiPortConfigDialogs.h
+    forms/pxUiPhysicalPortConfigDialog.ui forms/pxUiVirtualPortConfigDialog.ui
+)
+
 function(px_page_library target proxy)
     set(d ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    add_library(${target} SHARED
-        ${d}/src/pxPageTables.h
-        ${d}/src/pxPageFamily.h
-        ${CMAKE_CURRENT_SOURCE_DIR}/family/familyPageTexts.h
-        ${d}/include/vorn-gui-pannix/pxPageNames.h
-        # Solution control, navigation modes, differential with the base
-        # position dialog, 1PPS.
-        ${d}/src/pxSolutionControlCore.h
-        ${d}/src/pxUiSolutionControl.cpp
-        ${d}/include/vorn-gui-pannix/pxUiSolutionControl.h
-        ${d}/forms/pxUiSolutionControl.ui
-        ${d}/src/pxNavigationModeCore.h
-        ${d}/src/pxUiNavigationMode.cpp
-        ${d}/include/vorn-gui-pannix/pxUiNavigationMode.h
-        ${d}/forms/pxUiNavigationMode.ui
-        ${d}/src/pxDifferentialConfigurationCore.h
-        ${d}/src/pxUiDifferentialConfiguration.cpp
-        ${d}/include/vorn-gui-pannix/pxUiDifferentialConfiguration.h
-        ${d}/forms/pxUiDifferentialConfiguration.ui
-        ${d}/src/pxUiBasePositionDialog.cpp
-        ${d}/include/vorn-gui-pannix/pxUiBasePositionDialog.h
-        ${d}/forms/pxUiBasePositionDialog.ui
-        ${d}/src/pxPpsConfigurationCore.h
-        ${d}/src/pxUiPpsConfiguration.cpp
-        ${d}/include/vorn-gui-pannix/pxUiPpsConfiguration.h
-        ${d}/forms/pxUiPpsConfiguration.ui
-        # Output messages with the DTM warning.
-        ${d}/src/pxUiOutputMessages.cpp
-        ${d}/include/vorn-gui-pannix/pxUiOutputMessages.h
-        ${d}/forms/pxUiOutputMessages.ui
-        ${d}/src/pxUiDtmWarnDialog.cpp
-        ${d}/include/vorn-gui-pannix/pxUiDtmWarnDialog.h
-        ${d}/forms/pxUiDtmWarnDialog.ui
-        # Ports with their dialogs.
-        ${d}/src/pxUiPortConfiguration.cpp
-        ${d}/include/vorn-gui-pannix/pxUiPortConfiguration.h
-        ${d}/forms/pxUiPortConfiguration.ui
-        ${d}/src/pxUiPortConfigDialogs.cpp
-        ${d}/include/vorn-gui-pannix/pxUiPortConfigDialogs.h
-        ${d}/forms/pxUiPhysicalPortConfigDialog.ui
-        ${d}/forms/pxUiVirtualPortConfigDialog.ui)
+    set(sources ${CMAKE_CURRENT_SOURCE_DIR}/family/familyPageTexts.h)
+    foreach(s IN LISTS PX_PAGE_SOURCES)
+        list(APPEND sources ${d}/${s})
+    endforeach()
+    foreach(p IN LISTS PX_PAGES)
+        list(APPEND sources ${d}/src/${p}.cpp ${d}/include/vorn-gui-pannix/${p}.h ${d}/forms/${p}.ui)
+    endforeach()
+    add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES
         AUTOUIC_SEARCH_PATHS ${d}/forms
         CXX_VISIBILITY_PRESET hidden
