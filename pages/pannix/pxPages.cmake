@@ -17,6 +17,16 @@ set(PX_PAGES
     pxUiOutputMessages pxUiDtmWarnDialog
     # Ports (the dialogs' shell is pxUiPortConfigDialogs).
     pxUiPortConfiguration
+    # Ethernet; settings profiles with the profile dump and load.
+
+    # Receiver information with its version warning; restart; extended
+    # navigation information.
+
+    # Firmware update with its package selection; web interface.
+
+    # Antenna identification, corrections receiver with its satellite
+    # dialogs, WiFi passkey.
+
 )
 set(PX_PAGE_SOURCES
     src/pxPageTables.h src/pxPageFamily.h include/vorn-gui-pannix/pxPageNames.h
@@ -24,6 +34,16 @@ set(PX_PAGE_SOURCES
     src/pxPpsConfigurationCore.h
     src/pxUiPortConfigDialogs.cpp include/vorn-gui-pannix/pxUiPortConfigDialogs.h
     forms/pxUiPhysicalPortConfigDialog.ui forms/pxUiVirtualPortConfigDialog.ui
+    # Ethernet; settings profiles with the profile dump and load.
+
+    # Receiver information with its version warning; restart; extended
+    # navigation information.
+
+    # Firmware update with its package selection; web interface.
+
+    # Antenna identification, corrections receiver with its satellite
+    # dialogs, WiFi passkey.
+
 )
 
 function(px_page_library target proxy)
@@ -48,7 +68,18 @@ endfunction()
 # px_page_tests(<family> <page library>): this folder's page tests, named
 # <family>_page_<page>_test, built against the family's page library.
 set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
-    portConfiguration)
+    portConfiguration
+    # Ethernet; settings profiles with the profile dump and load.
+
+    # Receiver information with its version warning; restart; extended
+    # navigation information.
+
+    # Firmware update with its package selection; web interface.
+
+    # Antenna identification, corrections receiver with its satellite
+    # dialogs, WiFi passkey.
+
+)
 function(px_page_tests family library)
     foreach(t IN LISTS PX_PAGE_TESTS)
         set(name ${family}_page_${t}_test)

@@ -35,6 +35,16 @@ struct familyPageTexts_t {
     static constexpr int sbasEnabledPreset = -1;
     // Differential: a base mode sends no RTCM input version.
     static constexpr bool baseSendsRtcmVersion = false;
+
+    // Ethernet; settings profiles with the profile dump and load.
+
+    // Receiver information with its version warning; restart; extended
+    // navigation information.
+
+    // Firmware update with its package selection; web interface.
+
+    // Antenna identification, corrections receiver with its satellite
+    // dialogs, RTK configuration, WiFi passkey.
 };
 
 } // namespace vorn_common_qt_gui

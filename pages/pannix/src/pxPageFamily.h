@@ -84,6 +84,16 @@ struct pxPageFamily_t {
     // Antenna alignment.
     using antennaAlignmentMode_t = vorn_common_qt::PXQ_N(AntennaAlignmentMode_t);
     static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::PXQ_N(AntennaAlignmentUser);
+
+    // Ethernet; settings profiles with the profile dump and load.
+
+    // Receiver information with its version warning; restart; extended
+    // navigation information.
+
+    // Firmware update with its package selection; web interface.
+
+    // Antenna identification, corrections receiver with its satellite
+    // dialogs, RTK configuration, WiFi passkey.
 };
 
 } // namespace vorn_common_qt_gui

@@ -97,6 +97,16 @@ struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
     static constexpr double userAngleLimit = 360.0;
     static constexpr const char* userAngleMessage = "User angle must be 0 - ";
     static constexpr int alignmentUserIndex = 2;
+
+    // Ethernet; settings profiles with the profile dump and load.
+
+    // Receiver information with its version warning; restart; extended
+    // navigation information.
+
+    // Firmware update with its package selection; web interface.
+
+    // Antenna identification, corrections receiver with its satellite
+    // dialogs, RTK configuration, WiFi passkey.
 };
 
 } // namespace vorn_common_qt_gui

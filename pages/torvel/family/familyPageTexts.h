@@ -36,6 +36,16 @@ struct familyPageTexts_t {
     // Differential: a base mode sends the RTCM version its corrections
     // go out in, 2.3.
     static constexpr bool baseSendsRtcmVersion = true;
+
+    // Ethernet; settings profiles with the profile dump and load.
+
+    // Receiver information with its version warning; restart; extended
+    // navigation information.
+
+    // Firmware update with its package selection; web interface.
+
+    // Antenna identification, corrections receiver with its satellite
+    // dialogs, RTK configuration, WiFi passkey.
 };
 
 } // namespace vorn_common_qt_gui
