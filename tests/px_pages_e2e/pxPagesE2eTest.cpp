@@ -6,6 +6,9 @@
 
 #include "vorn-gui-pannix/pxUiSolutionControl.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
+#ifdef VORN_MESSAGE_TORVEL
+#include "vorn-gui-torvel/torvelUiVHDInfo.h"
+#endif
 
 #include "vorn-common-qt/strings.h"
 
@@ -13,6 +16,7 @@
 #include "qt/e2e_session.h"
 #include "qt/page_apply.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -62,6 +66,35 @@ private slots:
         QVERIFY2(runUntil([&] { return label->text() == "12.5"; }, 30000), qPrintable(label->text()));
         page.grab().save(hobrak_test::screenshot_dir() + "/" PXG_STR(PXQ_WORD) "-solution-control-live.png");
     }
+
+#ifdef VORN_MESSAGE_TORVEL
+    // The receiver's VHD sentences, decoded by the driver into heading
+    // records, reach the summary page through the server and the proxy.
+    void vhdSentencesReachTheSummaryPage()
+    {
+        hobrak_test::controller_session_t<PXQ_PROXY, hobrak_test::px_emulator_t> s(emu);
+        const QString err = s.start(PXG_STR(PXQ_WORD));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        torvelUiVHDInfo_t page(s.device);
+        page.resize(467, 200);
+        page.show();
+        auto* corrected = page.findChild<QLabel*>("correctedHeadingLabel");
+        QVERIFY(corrected);
+        // Sent every half second: the driver stamps them once the
+        // receiver's time is known.
+        QElapsedTimer sent;
+        QVERIFY2(runUntil([&] {
+            if (!sent.isValid() || sent.elapsed() > 500) {
+                emu.write(hobrak_test::torvel_family_table_t::ptpsr_vhd(359.0));
+                sent.start();
+            }
+            return corrected->text() == "0.500";
+        }, 30000), qPrintable(corrected->text()));
+        QCOMPARE(page.findChild<QLabel*>("rawHeadingLabel")->text(), QString("359.00"));
+        QCOMPARE(page.findChild<QLabel*>("baselineLabel")->text(), QString("2.250"));
+        page.grab().save(hobrak_test::screenshot_dir() + "/torvel-vhd-summary-live.png");
+    }
+#endif
 };
 
 QTEST_MAIN(pxPagesE2eTest)
