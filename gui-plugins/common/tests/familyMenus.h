@@ -30,6 +30,12 @@ inline const QList<familyMenu_t>& familyMenus()
           "Antenna Information...", "Settings Profiles...", "Hardware Settings...", "Ethernet Settings...",
           "NTRIP (WQL OTI) Settings...", "Web Interface Settings...", "Bluetooth Settings...", "Restart...", "-",
           "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info..."}},
+        {"pannix",
+         {"Solution Control...", "Output Configuration...", "Port Configuration...", "1PPS Configuration...",
+          "Differential Configuration...", "Navigation Modes..."}},
+        {"torvel",
+         {"Solution Control...", "Output Configuration...", "Port Configuration...", "1PPS Configuration...",
+          "RTK Configuration...", "Differential Configuration...", "Navigation Modes...", "-", "VHD Summary..."}},
     };
     return menus;
 }

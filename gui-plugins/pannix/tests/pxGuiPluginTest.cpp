@@ -5,6 +5,7 @@
 // flag goes to and comes from the settings store under the device's prefix.
 
 #include "deviceGuiPluginSupport.h"
+#include "familyMenus.h"
 #include "pageTestSupport.h"
 
 #include <vorn_common_qt_gui/qcBases.h>
@@ -54,14 +55,8 @@ private slots:
         QObject window;
         tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
         gui->setDevice(f.dev);
-#ifdef VORN_MESSAGE_TORVEL
-        const QStringList expected = {"Solution Control...",  "Output Configuration...",       "Port Configuration...",
-                                      "1PPS Configuration...", "RTK Configuration...",         "Differential Configuration...",
-                                      "Navigation Modes...",   "-",                            "VHD Summary..."};
-#else
-        const QStringList expected = {"Solution Control...", "Output Configuration...", "Port Configuration...",
-                                      "1PPS Configuration...", "Differential Configuration...", "Navigation Modes..."};
-#endif
+        const QStringList expected = page_test::familyMenu(word);
+        QVERIFY(!expected.isEmpty());
         QCOMPARE(menuTexts(gui), expected);
         QCOMPARE(gui->pageGroup()->pages().size(), int(expected.size() - expected.count("-")));
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
