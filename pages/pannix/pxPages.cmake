@@ -40,6 +40,11 @@ set(PX_PAGE_SOURCES
     # navigation information.
 
     # Firmware update with its package selection; web interface.
+    src/pxUiFirmwareUpdate.cpp include/vorn-gui-pannix/pxUiFirmwareUpdate.h
+    src/pxUiFirmwareSelection.cpp include/vorn-gui-pannix/pxUiFirmwareSelection.h
+    src/pxUiWebInterface.cpp include/vorn-gui-pannix/pxUiWebInterface.h
+    # (the component versions, also listed with the receiver information)
+    src/pxUiFirmwareVersionDisplay.cpp include/vorn-gui-pannix/pxUiFirmwareVersionDisplay.h
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
@@ -57,7 +62,7 @@ function(px_page_library target proxy)
     endforeach()
     add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES
-        AUTOUIC_SEARCH_PATHS ${d}/forms
+        AUTOUIC_SEARCH_PATHS "${d}/forms;${d}/../misket/forms"
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
@@ -75,6 +80,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
     # navigation information.
 
     # Firmware update with its package selection; web interface.
+    firmwareUpdate webInterface
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
