@@ -44,6 +44,9 @@ set(PX_PAGE_SOURCES
     src/pxUiRestart.cpp include/vorn-gui-pannix/pxUiRestart.h src/pxModemStatusPart.h
 
     # Firmware update with its package selection; web interface.
+    src/pxUiFirmwareUpdate.cpp include/vorn-gui-pannix/pxUiFirmwareUpdate.h
+    src/pxUiFirmwareSelection.cpp include/vorn-gui-pannix/pxUiFirmwareSelection.h
+    src/pxUiWebInterface.cpp include/vorn-gui-pannix/pxUiWebInterface.h
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
@@ -80,6 +83,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
     receiverInformation extendedNavInfo
 
     # Firmware update with its package selection; web interface.
+    firmwareUpdate webInterface
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.

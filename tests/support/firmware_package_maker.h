@@ -67,6 +67,7 @@ struct package_style_t {
     unsigned type_byte;  // header byte of the component type
     std::vector<std::uint8_t> type_codes;  // type byte of each component; empty: the component itself
     std::uint8_t product = 0;              // the header's product code (byte 32)
+    std::uint8_t version[3] = {1, 2, 3};   // major, minor, build (bytes 4 - 6)
 };
 // The current packages and those of the dalrek receivers. Both start a
 // component with "ZOD SWINFO VER 001" ended by its NUL in the record's 19
@@ -74,8 +75,8 @@ struct package_style_t {
 // compares the text up to the NUL, the others its first 15 characters). The
 // dalrek packages code their five components 0, 1, 2, 10 and 11 and carry
 // the dalrek product code 2.
-inline const package_style_t quintar_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {}, 0};
-inline const package_style_t ombrel_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {0, 1, 2, 10, 11}, 2};
+inline const package_style_t quintar_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {}, 0, {1, 2, 3}};
+inline const package_style_t ombrel_style = {std::string("ZOD SWINFO VER 001", 19), 3, 7, 7, {0, 1, 2, 10, 11}, 2, {1, 2, 3}};
 
 // One component: the identification and header records, `records` data
 // records of `record_len` bytes (at most 250) from `base`, and the end
@@ -85,7 +86,8 @@ inline std::string fw_component_as(const package_style_t& style, std::uint8_t ty
 {
     std::string out = srec(0, srec_s0("")) + srec(0, srec_s0(style.id));
     std::string header(64, '\0');
-    header[4] = 1, header[5] = 2, header[6] = 3;
+    for (int v = 0; v < 3; ++v)
+        header[4 + v] = static_cast<char>(style.version[v]);
     header[style.type_byte] = static_cast<char>(type < style.type_codes.size() ? style.type_codes[type] : type);
     header[32] = static_cast<char>(style.product);
     out += srec(0, srec_s0(header.substr(0, 32))) + srec(0, srec_s0(header.substr(32)));

@@ -44,6 +44,15 @@ struct familyPageTexts_t {
     static constexpr const char* versionWarnTitle = "Pannix Firmware Version Warning";
 
     // Firmware update with its package selection; web interface.
+    static constexpr const char* firmwareUpdateTitle = "Pannix Firmware Update";
+    static constexpr const char* firmwareCaption = "Open PANNIX Firmware";
+    static constexpr const char* firmwareFilter = "PANNIX Firmware Files (*.%1);;All Files (*)";
+    static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid PANNIX firmware";
+    static constexpr const char* webUiCaption = "Open PANNIX Web UI Package";
+    static constexpr const char* webUiFilter = "PANNIX Web UI Packages (*.%1);;All Files (*)";
+    static constexpr const char* webUiUploadNote =
+        "Note: Uploading a PANNIX Web Interface can take up to 5 minutes and will interrupt the functionality of the "
+        "receiver.  During the upload, the receiver will be restarted twice.";
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.

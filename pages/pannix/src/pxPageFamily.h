@@ -10,9 +10,12 @@
 
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDtmWarnDialog.h"
+#include "vorn-gui-pannix/pxUiFirmwareSelection.h"
 #include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
 #include "vorn-gui-pannix/pxUiFirmwareVersionDisplay.h"
+#include "vorn-gui-pannix/pxUiWebInterface.h"
 #include "vorn-gui-pannix/pxVersionWarnDialog.h"
+#include "vorn-message-pannix/pannixFirmwareFile.h"
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
 
@@ -97,6 +100,25 @@ struct pxPageFamily_t {
     static constexpr bool serviceSourceSuffix = false;
 
     // Firmware update with its package selection; web interface.
+    using package_t = PXQ_N(UiFirmwarePackage_t);
+    using record_t = vorn_common_qt::PXQ_N(FirmwareScanRecord_t);
+    using firmwareSelector_t = PXQ_N(UiFirmwareSelector_t);
+    using usbFirmwareSelectDialog_t = PXQ_N(UiUsbFirmwareSelectDialog_t);
+    using firmwareComponent_t = vorn_common_qt::PXQ_N(FirmwareComponent_t);
+    using firmwareUpdateComponent_t = vorn_common_qt::PXQ_N(FirmwareUpdateComponent_t);
+    using firmwareUpdateProgress_t = vorn_common_qt::PXQ_N(FirmwareUpdateProgress_t);
+    static constexpr int firmwareProductCode = 8;
+    static constexpr auto scanFile = &vorn_common_qt::PXQ_N(FirmwareScanFile);
+    static constexpr auto scanDir = &vorn_common_qt::PXQ_N(FirmwareScanDir);
+    static constexpr auto firmwareComponentName = &vorn_common_qt::PXQ_N(FirmwareComponentString);
+    static constexpr auto firmwareStatusName = &vorn_common_qt::PXQ_N(FirmwareUpdateStatusString);
+    // COM1 - COM4, USB1 and USB2; ETH1 - ETH8 only while the server
+    // reaches the receiver by TCP. There is no Bluetooth port.
+    static bool firmwarePortDirect(port_t p) { return unsigned(p) <= 5; }
+    static bool firmwarePortNetwork(port_t p) { return unsigned(p) >= 6 && unsigned(p) <= 13; }
+    // The web interface is switched only through COM1 - COM4, USB1, USB2.
+    static bool webUiPortPhysical(port_t p) { return unsigned(p) <= 5; }
+    using usbWebUiSelectDialog_t = PXQ_N(UiUsbWebUiSelectDialog_t);
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.

@@ -123,6 +123,11 @@ struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
     static constexpr const char* const geoidNames[] = {"", "EGM84"};
 
     // Firmware update with its package selection; web interface.
+    // Firmware packages: the USB list's version columns, by component
+    // (BOOT1, BOOT2, NAV, PIOBOOT1, PIOBOOT2, PIOAPP). Web-interface packages
+    // are the misket line's.
+    static constexpr int usbPackageColumns[] = {0, 1, 2, 4, 5, 6};
+    static constexpr const char* webUiPackageSuffix = "vwp";
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.

@@ -45,6 +45,15 @@ struct familyPageTexts_t {
     static constexpr const char* versionWarnTitle = "Torvel Firmware Version Warning";
 
     // Firmware update with its package selection; web interface.
+    static constexpr const char* firmwareUpdateTitle = "Torvel Firmware Update";
+    static constexpr const char* firmwareCaption = "Open TORVEL Firmware";
+    static constexpr const char* firmwareFilter = "TORVEL Firmware Files (*.%1);;All Files (*)";
+    static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid TORVEL firmware";
+    static constexpr const char* webUiCaption = "Open TORVEL Web UI Package";
+    static constexpr const char* webUiFilter = "TORVEL Web UI Packages (*.%1);;All Files (*)";
+    static constexpr const char* webUiUploadNote =
+        "Note: Uploading a TORVEL Web Interface can take up to 5 minutes and will interrupt the functionality of the "
+        "receiver.  During the upload, the receiver will be restarted twice.";
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.

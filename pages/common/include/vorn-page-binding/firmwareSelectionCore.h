@@ -116,7 +116,7 @@ template <typename Family>
 class firmwareScanner_t : public vorn_common_qt::fileScanner_t {
 public:
     using fileScanner_t::fileScanner_t;
-    std::atomic<int> productCode{7};
+    std::atomic<int> productCode{Family::firmwareProductCode};
 
 protected:
     void scanEntry(const QFileInfo& entry) override
@@ -325,7 +325,7 @@ public:
 private:
     Shell* selector;
     std::unique_ptr<package_t> package;
-    int productCode = 7;
+    int productCode = Family::firmwareProductCode;
     usbDriveSelectDialog_t* driveDialog = nullptr;
     dialogPage_t* drivePage = nullptr;
     usbDialog_t* usbDialog = nullptr;

@@ -6,6 +6,7 @@
 
 #include "vorn-message-dalrek/dalrekFirmwareFile.h"
 #include "vorn-page-binding/firmwareSelectionCore.h"
+#include "vorn-page-binding/maintenanceShells.h"
 
 #include <QDialog>
 #include <QObject>
@@ -27,24 +28,7 @@ public:
     explicit dalrekUiUsbFirmwareSelectDialog_t(QWidget* parent);
     ~dalrekUiUsbFirmwareSelectDialog_t() override;
 
-    void scan(const QString& root, int productCode);
-    bool isScanning() const;
-    // The package chosen last; the caller takes it over (null when none).
-    dalrekUiFirmwarePackage_t* takePackage();
-
-signals:
-    void packageSelected();
-
-private slots:
-    void checkSelection();
-    void checkScanState();
-    void selectPackage();
-    void handleFilesReceived();
-    void updatePackageCount();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_USB_FIRMWARE_DIALOG_SHELL_MEMBERS(dalrekUiFirmwarePackage_t)
 };
 
 class Q_DECL_EXPORT dalrekUiFirmwareSelector_t : public QObject {
@@ -53,22 +37,7 @@ public:
     explicit dalrekUiFirmwareSelector_t(QObject* parent);
     ~dalrekUiFirmwareSelector_t() override;
 
-    void selectPackage(int productCode);
-    // The selected package; the caller takes it over (null when none).
-    dalrekUiFirmwarePackage_t* takePackage();
-
-signals:
-    void packageSelected();
-
-public slots:
-    void handleFileSelected(const QString& path);
-    void handleDriveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void handlePackageSelected();
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_FIRMWARE_SELECTOR_SHELL_MEMBERS(dalrekUiFirmwarePackage_t)
 };
 
 } // namespace vorn_common_qt_gui

@@ -6,6 +6,7 @@
 // port) and the list of profile files on a USB drive.
 
 #include "vorn-common-qt/portConfig.h"
+#include "vorn-page-binding/maintenanceShells.h"
 
 #include <QDialog>
 #include <QObject>
@@ -63,21 +64,7 @@ public:
     explicit dalrekUiUsbProfileListDialog_t(QWidget* parent);
     ~dalrekUiUsbProfileListDialog_t() override;
 
-    void scan(const QString& root);
-    bool isScanning() const;
-
-signals:
-    void fileSelected(const QString& path);
-
-private slots:
-    void checkSelection();
-    void checkScanState();
-    void selectFile();
-    void handleFilesReceived();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_USB_FILE_DIALOG_SHELL_MEMBERS(fileSelected, selectFile)
 };
 
 } // namespace vorn_common_qt_gui

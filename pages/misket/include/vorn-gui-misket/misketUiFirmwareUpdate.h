@@ -2,6 +2,7 @@
 #define VORN_GUI_MISKET_MISKETUIFIRMWAREUPDATE_H
 
 #include "vorn-message-misket/misketRecords.h"
+#include "vorn-page-binding/maintenanceShells.h"
 
 #include "vorn-common-qt/dataItem.h"
 #include "vorn-common-qt/portConfig.h"
@@ -26,27 +27,7 @@ public:
     explicit misketUiFirmwareUpdate_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiFirmwareUpdate_t() override;
 
-public slots:
-    void updateActivePort();
-    void updateProductCode();
-    void updatePortLockState(vorn_common_qt::portLock_t state);
-    void updateFirmwareUpdateState(vorn_common_qt::firmwareUpdateState_t state, const std::string& text);
-    void setPercent(double fraction);
-    void updateFirmwareProgress(const QList<vorn_common_qt::misketFirmwareUpdateProgress_t>& list);
-    void enterDisabledMode();
-    void enterPackageMode();
-    void enterStatusMode();
-    void checkPackageSelection();
-    void checkUpdateReady();
-    void selectPackage();
-    void enterSelectedPackage();
-    void toggleComponent();
-    void startUpdate();
-    void cyclePower();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_FIRMWARE_UPDATE_SHELL_SLOTS(vorn_common_qt::misketFirmwareUpdateProgress_t)
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIWEBINTERFACE_H
 #define VORN_GUI_MISKET_MISKETUIWEBINTERFACE_H
 
+#include "vorn-page-binding/maintenanceShells.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -19,22 +21,7 @@ public:
     explicit misketUiWebInterface_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiWebInterface_t() override;
 
-private slots:
-    void apply();
-    void reset();
-    void query();
-    void updateActivePort();
-    void updateWebControl();
-    void selectUploadPackage();
-    void handleDriveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void startUpload(const QString& path);
-    void updateUploadState();
-    void setUploadPercent(double fraction);
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_WEB_INTERFACE_SHELL_SLOTS
 };
 
 // The web-interface packages of a USB drive (its root and updates folder).
@@ -44,21 +31,7 @@ public:
     explicit misketUiUsbWebUiSelectDialog_t(QWidget* parent);
     ~misketUiUsbWebUiSelectDialog_t() override;
 
-    void scan(const QString& root);
-    bool isScanning() const;
-
-signals:
-    void packageSelected(const QString& path);
-
-private slots:
-    void checkSelection();
-    void checkScanState();
-    void selectPackage();
-    void handleFilesReceived();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_USB_FILE_DIALOG_SHELL_MEMBERS(packageSelected, selectPackage)
 };
 
 } // namespace vorn_common_qt_gui
