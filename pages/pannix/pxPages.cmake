@@ -43,6 +43,12 @@ set(PX_PAGE_SOURCES
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
+    # These shells build on the misket forms unchanged (AUTOUIC_SEARCH_PATHS).
+    src/pxUiAntennaIdentification.cpp include/vorn-gui-pannix/pxUiAntennaIdentification.h
+    src/pxUiAntennaConfigDialog.cpp include/vorn-gui-pannix/pxUiAntennaConfigDialog.h
+    src/pxUiCorrectionsReceiver.cpp include/vorn-gui-pannix/pxUiCorrectionsReceiver.h
+    src/pxUiCorrectionSatDialogs.cpp include/vorn-gui-pannix/pxUiCorrectionSatDialogs.h
+    src/pxUiWiFiPasskeyDialog.cpp include/vorn-gui-pannix/pxUiWiFiPasskeyDialog.h
 
 )
 
@@ -57,7 +63,7 @@ function(px_page_library target proxy)
     endforeach()
     add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES
-        AUTOUIC_SEARCH_PATHS ${d}/forms
+        AUTOUIC_SEARCH_PATHS "${d}/forms;${d}/../misket/forms"
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
@@ -78,6 +84,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
+    antennaIdentification correctionsReceiver wiFiPasskeyDialog
 
 )
 function(px_page_tests family library)
