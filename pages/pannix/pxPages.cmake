@@ -50,6 +50,12 @@ set(PX_PAGE_SOURCES
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
+    # These shells build on the misket forms unchanged (AUTOUIC_SEARCH_PATHS).
+    src/pxUiAntennaIdentification.cpp include/vorn-gui-pannix/pxUiAntennaIdentification.h
+    src/pxUiAntennaConfigDialog.cpp include/vorn-gui-pannix/pxUiAntennaConfigDialog.h
+    src/pxUiCorrectionsReceiver.cpp include/vorn-gui-pannix/pxUiCorrectionsReceiver.h
+    src/pxUiCorrectionSatDialogs.cpp include/vorn-gui-pannix/pxUiCorrectionSatDialogs.h
+    src/pxUiWiFiPasskeyDialog.cpp include/vorn-gui-pannix/pxUiWiFiPasskeyDialog.h
 
 )
 
@@ -87,6 +93,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 
     # Antenna identification, corrections receiver with its satellite
     # dialogs, WiFi passkey.
+    antennaIdentification correctionsReceiver wiFiPasskeyDialog
 
 )
 function(px_page_tests family library)

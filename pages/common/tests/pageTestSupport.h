@@ -58,6 +58,17 @@ M lastSent(proxyFixture_t& f, int* count = nullptr)
     return out;
 }
 
+// The item types asked for by the query messages (of type Q) sent since
+// the last clear, in order (not cleared).
+template <typename Q>
+QList<unsigned> askedTypes(proxyFixture_t& f)
+{
+    QList<unsigned> asked;
+    for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
+        asked << unsigned(s.template decode<Q>().requestedType);
+    return asked;
+}
+
 // The device server reports the settings of the fixture's serial port.
 inline void injectServerSerialSettings(proxyFixture_t& f, std::uint32_t speed, std::uint8_t flow = 0)
 {

@@ -22,6 +22,7 @@
 #include "vorn-gui-misket/misketUiVirtualPortConfigDialog.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
+#include "vorn-page-binding/correctionSatAccess.h"
 
 namespace vorn_common_qt_gui {
 
@@ -101,28 +102,7 @@ struct misketPageFamily_t {
     using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
     // The proxy's correction-satellite members as the satellite dialogs
     // call them; the satellite in use is the one the receiver names.
-    struct correctionSatAccess {
-        using d_t = device_t;
-        static constexpr auto satsUpdated = &d_t::correctionSatsUpdated;
-        static constexpr auto userSatUpdated = &d_t::userCorrectionSatUpdated;
-        static const auto& sats(const d_t& d) { return d.correctionSats(); }
-        static bool selectionValid(const d_t& d) { return d.correctionSatSelectionValid(); }
-        static bool selectionIsAuto(const d_t& d) { return d.correctionSatSelectionIsAuto(); }
-        static bool inUse(const d_t& d, unsigned& id)
-        {
-            id = unsigned(d.correctionSatInUse());
-            return d.correctionSatInUseValid();
-        }
-        static void querySats(d_t& d) { d.queryCorrectionSats(); }
-        static void select(d_t& d, int id) { d.selectCorrectionSat(id); }
-        static void autoSelect(d_t& d) { d.autoSelectCorrectionSat(); }
-        static bool userSatValid(const d_t& d) { return d.userCorrectionSatValid(); }
-        static bool userSatDefined(const d_t& d) { return d.userCorrectionSatDefined(); }
-        static int userSatId(const d_t& d) { return d.userCorrectionSatId(); }
-        static float userSatFrequency(const d_t& d) { return d.userCorrectionSatFrequency(); }
-        static void defineUserSat(d_t& d, int id, float khz) { d.defineUserCorrectionSat(id, khz); }
-        static void deleteUserSat(d_t& d) { d.deleteUserCorrectionSat(); }
-    };
+    using correctionSatAccess = correctionSatAccessOf<device_t>;
 
     // Status and maintenance pages.
     using versionWarnDialog_t = misketVersionWarnDialog_t;

@@ -60,18 +60,7 @@ struct misketPageTables_t : receiverPageTexts_t {
     // The ports a base sends its corrections on, in combo order.
     static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
-    // Antennas.
-    static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
-    static constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
-    static constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
-    static constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
-
-    // Correction satellites and the correction-satellite almanac.
-    static constexpr const char* const lbandDemodStateNames[] = {
-        "Wait for power",      "Processing disabled",     "Wait for AGC to settle", "Start of processing",
-        "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
-        "AFC plus Costas pull-in", "Locked",              "VFFT",
-    };
+    // Antennas and the L-band demodulator states: receiverPageTexts_t's.
 
     // Status and maintenance pages.
     // The oldest navigation firmware the pages accept without a warning.

@@ -56,6 +56,9 @@ struct familyPageTexts_t {
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.
+    static constexpr const char* correctionSatSelectTitle = "PANNIX Corrections Satellite";
+    static constexpr const char* customSatTitle = "PANNIX Custom Satellite";
+    static constexpr const char* wiFiPasskeyTitle = "PANNIX WiFi Passkey";
 };
 
 } // namespace vorn_common_qt_gui

@@ -18,6 +18,7 @@
 #include "vorn-message-pannix/pannixFirmwareFile.h"
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
+#include "vorn-page-binding/correctionSatAccess.h"
 
 #include <QString>
 
@@ -121,7 +122,34 @@ struct pxPageFamily_t {
     using usbWebUiSelectDialog_t = PXQ_N(UiUsbWebUiSelectDialog_t);
 
     // Antenna identification, corrections receiver with its satellite
-    // dialogs, RTK configuration, WiFi passkey.
+    // dialogs, RTK configuration, WiFi passkey. The dialog shells are named
+    // here and defined in their own headers, which the page shells include.
+    using antenna_t = vorn_common_qt::PXQ_N(Antenna_t);
+    static constexpr antenna_t antenna1 = vorn_common_qt::PXQ_N(Antenna1);
+    static constexpr antenna_t antenna2 = vorn_common_qt::PXQ_N(Antenna2);
+    using antennaInfo_t = vorn_common_qt::PXQ_N(AntennaInfo_t);
+    using antennaHeight_t = vorn_common_qt::PXQ_N(AntennaHeight_t);
+    using antennaRemote_t = vorn_common_qt::PXQ_N(AntennaRemote_t);
+    using antennaDualMode_t = vorn_common_qt::PXQ_N(AntennaDualMode_t);
+    using antennaConfigDialog_t = class PXQ_N(UiAntennaConfigDialog_t);
+    static QString antennaName(antenna_t antenna) { return vorn_common_qt::PXQ_N(AntennaName)(antenna); }
+
+    using correctionSat_t = vorn_common_qt::PXQ_N(CorrectionSat_t);
+    using correctionSatStats_t = vorn_common_qt::PXQ_N(CorrectionSatStats_t);
+    using correctionSelection_t = vorn_common_qt::PXQ_N(CorrectionSelection_t);
+    using starfireAlmSwitchPolicy_t = vorn_common_qt::PXQ_N(StarfireAlmSwitchPolicy_t);
+    using starfireAlmSwitchMode_t = vorn_common_qt::PXQ_N(StarfireAlmSwitchMode_t);
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::PXQ_N(StarfireAlmSwitchAuto);
+    using correctionSatSelectDialog_t = class PXQ_N(UiCorrectionSatSelectDialog_t);
+    using correctionSatAccess = correctionSatAccessOf<device_t>;
+
+    using multipathMode_t = vorn_common_qt::PXQ_N(MultipathMode_t);
+    using rtkFixMode_t = vorn_common_qt::PXQ_N(RtkFixMode_t);
+    using rtkGlonassConfig_t = vorn_common_qt::PXQ_N(RtkGlonassConfig_t);
+    using rtkGlonassState_t = vorn_common_qt::PXQ_N(RtkGlonassState_t);
+    using rtkGlonassType_t = vorn_common_qt::PXQ_N(RtkGlonassType_t);
+    using mbrtkIncline_t = vorn_common_qt::PXQ_N(MbrtkIncline_t);
+    using mbrtkFixBaseline_t = vorn_common_qt::PXQ_N(MbrtkFixBaseline_t);
 };
 
 } // namespace vorn_common_qt_gui

@@ -130,7 +130,16 @@ struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
     static constexpr const char* webUiPackageSuffix = "vwp";
 
     // Antenna identification, corrections receiver with its satellite
-    // dialogs, RTK configuration, WiFi passkey.
+    // dialogs, RTK configuration, WiFi passkey. The antenna ranges and the
+    // demodulator state names are receiverPageTexts_t's; the corrections
+    // receiver page starts a little narrower than the misket one.
+    static constexpr int correctionsReceiverWidth = 872;
+    static constexpr int correctionsReceiverHeight = 700;
+    // The moving-base limits of the pannix RTK page (torvel's RTK page has
+    // only the antenna alignment). The inclination bounds are open.
+    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
+    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
+    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
 };
 
 } // namespace vorn_common_qt_gui

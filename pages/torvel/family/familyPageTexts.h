@@ -57,6 +57,9 @@ struct familyPageTexts_t {
 
     // Antenna identification, corrections receiver with its satellite
     // dialogs, RTK configuration, WiFi passkey.
+    static constexpr const char* correctionSatSelectTitle = "TORVEL Corrections Satellite";
+    static constexpr const char* customSatTitle = "TORVEL Custom Satellite";
+    static constexpr const char* wiFiPasskeyTitle = "TORVEL WiFi Passkey";
 };
 
 } // namespace vorn_common_qt_gui

@@ -17,6 +17,16 @@ struct receiverPageTexts_t {
     static constexpr const char* antennaNone = "NONE";
     static constexpr const char* antennaAuto = "AUTO";
     static constexpr int antennaTextMaxLength = 31;
+    static constexpr range_t<double> slantRange{-32768.0, 32767.0, "Slant Range must be "};
+    static constexpr const char* const antennaDualModes[] = {"DEFAULT", "SFONLY"};
+    static constexpr const char* antennaInfoMissing = "Antenna identification has not been reported by the receiver";
+    static constexpr const char* antennaHeightMissing = "Antenna adjustments have not been reported by the receiver";
+    // The correction receiver's demodulator states, by state number.
+    static constexpr const char* const lbandDemodStateNames[] = {
+        "Wait for power",      "Processing disabled",     "Wait for AGC to settle", "Start of processing",
+        "Signal detection",    "Signal detection failed", "Frequency verify",       "Signal acquisition",
+        "AFC plus Costas pull-in", "Locked",              "VFFT",
+    };
     static constexpr const char* diffModeError = "Differential mode must be chosen";
     static constexpr const char* basePortError = "Base output port must be chosen";
     static constexpr const char* baseNameWhat = "Base name";
