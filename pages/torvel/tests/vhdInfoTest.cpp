@@ -8,6 +8,8 @@
 
 #include "vorn-common-qt/strings.h"
 
+#include "vorn-wire/codec.h"
+
 #include <QElapsedTimer>
 #include <QLabel>
 
@@ -23,6 +25,9 @@ struct vhdPage_t : proxyFixture_t {
     QString label(const char* name) { return page.findChild<QLabel*>(name)->text(); }
 };
 
+// The server's data type of the VHD heading summary.
+const std::uint32_t vhdInfoRecord = 24;
+
 const char* const valueLabels[] = {"correctedHeadingLabel", "rawHeadingLabel", "attitudeLabel", "baselineLabel",
                                    "headingRMSLabel"};
 
@@ -37,6 +42,23 @@ private slots:
         for (const char* l : valueLabels)
             QCOMPARE(f.label(l), NoDataString);
         QCOMPARE(f.page.objectName(), QString("torvelUiVHDInfo"));
+    }
+
+    // The device's heading records reach the page: a VHD record from the
+    // server fills every value.
+    void recordsFromTheServerFillThePage()
+    {
+        vhdPage_t f;
+        std::vector<std::uint8_t> fields;
+        vorn_wire::writer_t w(fields);
+        for (double v : {350.0, 12.5, 1.5, 0.25})
+            w.put_double(v);
+        f.seam.injectRecord(f.portId, vhdInfoRecord, 1000.0, fields);
+        QCOMPARE(f.label("correctedHeadingLabel"), QString("2.500"));
+        QCOMPARE(f.label("rawHeadingLabel"), QString("350.00"));
+        QCOMPARE(f.label("attitudeLabel"), QString("12.500"));
+        QCOMPARE(f.label("baselineLabel"), QString("1.500"));
+        QCOMPARE(f.label("headingRMSLabel"), QString("0.250"));
     }
 
     void correctedHeadingWraps()

@@ -26,6 +26,7 @@ enum recordType_t : std::uint32_t {
     recPvDop = 12,
     recSatTrack = 13,
     recSatUse = 15,
+    recVhdInfo = 24,
     recQc = 27,
     recHeading = 35,
 };
@@ -64,6 +65,12 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             d >> h;
             heading_.set(h, t);
             emit headingUpdated();
+            break;
+        }
+        case recVhdInfo: {
+            double heading = 0, attitude = 0, baseline = 0, rms = 0;
+            d >> heading >> attitude >> baseline >> rms;
+            emit vhdInfoUpdated(heading, attitude, baseline, rms);
             break;
         }
         case recHDop: {

@@ -252,6 +252,21 @@ private slots:
         QVERIFY(isDataRecent(d->inputPosition().time, d->inputPosition().time + 2.9, 3.0));
         QVERIFY(!isDataRecent(d->inputPosition().time, d->inputPosition().time + 3.1, 3.0));
         QVERIFY(!isDataRecent(0, 0, 3.0));
+
+        // The VHD heading summary: four numbers through, in order; cut
+        // short, dropped with a warning.
+        QSignalSpy vhd(d, &remoteDevice_t::vhdInfoUpdated);
+        std::vector<std::uint8_t> fields;
+        vorn_wire::writer_t w(fields);
+        for (double v : {359.5, -1.25, 2.5, 0.05})
+            w.put_double(v);
+        seam.injectRecord(1, 24, 1100.0, fields);
+        QCOMPARE(vhd.count(), 1);
+        QCOMPARE(vhd.at(0), (QList<QVariant>{359.5, -1.25, 2.5, 0.05}));
+        fields.resize(fields.size() - 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("malformed data record 24 from port 1"));
+        seam.injectRecord(1, 24, 1101.0, fields);
+        QCOMPARE(vhd.count(), 1);
     }
 
     void lockAndUploadRequests()

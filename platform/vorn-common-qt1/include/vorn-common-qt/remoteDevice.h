@@ -187,6 +187,9 @@ signals:
     void positionUpdated();
     void heightUpdated();
     void headingUpdated();
+    // A receiver's VHD heading summary as it comes: heading and attitude in
+    // degrees, the antennas' baseline in metres, the heading RMS.
+    void vhdInfoUpdated(double heading, double attitude, double baseline, double headingRms);
     void dopUpdated();
     void satellitesUpdated();
     void corrStatusUpdated();
