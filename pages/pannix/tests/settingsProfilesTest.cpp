@@ -27,29 +27,24 @@ using namespace page_test;
 
 namespace {
 
+// The family's word as its texts write it: "Torvel" or "Pannix", and in
+// capitals where the texts name the receiver.
 #ifdef VORN_MESSAGE_TORVEL
-const QString suffix = "torvel";
+const QString word = "Torvel";
 const QString other = "pannix";
-const QString deleteTitle = "Confirm Delete Torvel Profile";
-const QString dumpTitle = "Dump TORVEL Settings to File";
-const QString loadTitle = "Load TORVEL Profile From File";
-const QString listTitle = "Select TORVEL Profile File";
-const QString saveCaption = "Save Torvel Profile";
-const QStringList saveFilters{"Torvel Profile (*.torvel)", "All Files (*)"};
-const QString openCaption = "Open TORVEL Profile";
-const QStringList openFilters{"TORVEL Profile (*.torvel)", "All Files (*)"};
 #else
-const QString suffix = "pannix";
+const QString word = "Pannix";
 const QString other = "torvel";
-const QString deleteTitle = "Confirm Delete Pannix Profile";
-const QString dumpTitle = "Dump PANNIX Settings to File";
-const QString loadTitle = "Load PANNIX Profile From File";
-const QString listTitle = "Select PANNIX Profile File";
-const QString saveCaption = "Save Pannix Profile";
-const QStringList saveFilters{"Pannix Profile (*.pannix)", "All Files (*)"};
-const QString openCaption = "Open PANNIX Profile";
-const QStringList openFilters{"PANNIX Profile (*.pannix)", "All Files (*)"};
 #endif
+const QString suffix = word.toLower();
+const QString deleteTitle = "Confirm Delete " + word + " Profile";
+const QString dumpTitle = "Dump " + word.toUpper() + " Settings to File";
+const QString loadTitle = "Load " + word.toUpper() + " Profile From File";
+const QString listTitle = "Select " + word.toUpper() + " Profile File";
+const QString saveCaption = "Save " + word + " Profile";
+const QStringList saveFilters{word + " Profile (*." + suffix + ")", "All Files (*)"};
+const QString openCaption = "Open " + word.toUpper() + " Profile";
+const QStringList openFilters{word.toUpper() + " Profile (*." + suffix + ")", "All Files (*)"};
 
 using request_t = QPair<unsigned, std::string>;
 
