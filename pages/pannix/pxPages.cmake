@@ -24,6 +24,7 @@ set(PX_PAGES
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    pxUiReceiverInformation pxUiExtendedNavInfo
 
     # Firmware update with its package selection; web interface.
 
@@ -44,6 +45,9 @@ set(PX_PAGE_SOURCES
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    src/pxVersionWarnDialog.cpp include/vorn-gui-pannix/pxVersionWarnDialog.h
+    src/pxUiFirmwareVersionDisplay.cpp include/vorn-gui-pannix/pxUiFirmwareVersionDisplay.h
+    src/pxUiRestart.cpp include/vorn-gui-pannix/pxUiRestart.h src/pxModemStatusPart.h
 
     # Firmware update with its package selection; web interface.
 
@@ -80,6 +84,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    receiverInformation extendedNavInfo
 
     # Firmware update with its package selection; web interface.
 
