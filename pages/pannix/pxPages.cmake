@@ -7,7 +7,9 @@
 # The pages and dialogs: each name stands for src/<name>.cpp,
 # include/vorn-gui-pannix/<name>.h and forms/<name>.ui. Pages whose shell
 # holds several classes (or a page without a form of its own) list their
-# files in PX_PAGE_SOURCES.
+# files in PX_PAGE_SOURCES. A page on a misket form unchanged includes
+# that form's ui_ header (the misket forms are on the search path) and sets
+# its family's object name and texts.
 set(PX_PAGES
     # Solution control, navigation modes, differential with the base
     # position dialog, 1PPS.
@@ -18,6 +20,7 @@ set(PX_PAGES
     # Ports (the dialogs' shell is pxUiPortConfigDialogs).
     pxUiPortConfiguration
     # Ethernet; settings profiles with the profile dump and load.
+    pxUiEthernetConfiguration
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
@@ -36,6 +39,9 @@ set(PX_PAGE_SOURCES
     src/pxUiPortConfigDialogs.cpp include/vorn-gui-pannix/pxUiPortConfigDialogs.h
     forms/pxUiPhysicalPortConfigDialog.ui forms/pxUiVirtualPortConfigDialog.ui
     # Ethernet; settings profiles with the profile dump and load.
+    src/pxEthernetConfigurationCore.h
+    src/pxUiSettingsProfiles.cpp include/vorn-gui-pannix/pxUiSettingsProfiles.h
+    src/pxUiProfileTransfer.cpp include/vorn-gui-pannix/pxUiProfileTransfer.h
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
@@ -83,6 +89,7 @@ endfunction()
 set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
     portConfiguration
     # Ethernet; settings profiles with the profile dump and load.
+    ethernetConfiguration settingsProfiles
 
     # Receiver information with its version warning; restart; extended
     # navigation information.

@@ -99,6 +99,11 @@ struct dalrekServicePageTables_t {
     static constexpr const char* profileOpenCaption = "Open Dalrek Profile";
     static constexpr int profileNameMaxLength = 64;
     static constexpr const char* profileDeleteTitle = "Confirm Delete Dalrek Profile";
+    static constexpr const char* profileOpenFilter = profileFilter;
+    static constexpr const char* profileDumpTitle = "Dump Dalrek Settings to File";
+    static constexpr const char* profileLoadTitle = "Load Dalrek Profile From File";
+    static constexpr const char* profileListTitle = "Select Dalrek Profile File";
+    static constexpr bool profileFileButtons = true;
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "dwp";
     static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";

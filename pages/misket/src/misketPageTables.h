@@ -80,6 +80,11 @@ struct misketPageTables_t : receiverPageTexts_t {
     static constexpr const char* profileOpenCaption = "Open Misket Profile";
     static constexpr int profileNameMaxLength = 64;
     static constexpr const char* profileDeleteTitle = "Confirm Delete Misket Profile";
+    static constexpr const char* profileOpenFilter = profileFilter;
+    static constexpr const char* profileDumpTitle = "Dump Misket Settings to File";
+    static constexpr const char* profileLoadTitle = "Load Misket Profile From File";
+    static constexpr const char* profileListTitle = "Select Misket Profile File";
+    static constexpr bool profileFileButtons = true;
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "vwp";
     static constexpr const char* webUiCaption = "Open Misket Web UI Package";

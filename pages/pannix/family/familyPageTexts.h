@@ -37,6 +37,15 @@ struct familyPageTexts_t {
     static constexpr bool baseSendsRtcmVersion = false;
 
     // Ethernet; settings profiles with the profile dump and load.
+    static constexpr const char* profileSuffix = "pannix";
+    static constexpr const char* profileDeleteTitle = "Confirm Delete Pannix Profile";
+    static constexpr const char* profileDumpTitle = "Dump PANNIX Settings to File";
+    static constexpr const char* profileSaveCaption = "Save Pannix Profile";
+    static constexpr const char* profileFilter = "Pannix Profile (*.pannix);;All Files (*)";
+    static constexpr const char* profileLoadTitle = "Load PANNIX Profile From File";
+    static constexpr const char* profileOpenCaption = "Open PANNIX Profile";
+    static constexpr const char* profileOpenFilter = "PANNIX Profile (*.pannix);;All Files (*)";
+    static constexpr const char* profileListTitle = "Select PANNIX Profile File";
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

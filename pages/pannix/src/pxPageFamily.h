@@ -11,8 +11,9 @@
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDtmWarnDialog.h"
 #include "vorn-gui-pannix/pxUiFirmwareSelection.h"
-#include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
 #include "vorn-gui-pannix/pxUiFirmwareVersionDisplay.h"
+#include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
+#include "vorn-gui-pannix/pxUiProfileTransfer.h"
 #include "vorn-gui-pannix/pxUiWebInterface.h"
 #include "vorn-gui-pannix/pxVersionWarnDialog.h"
 #include "vorn-message-pannix/pannixFirmwareFile.h"
@@ -92,6 +93,13 @@ struct pxPageFamily_t {
     static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::PXQ_N(AntennaAlignmentUser);
 
     // Ethernet; settings profiles with the profile dump and load.
+    // The one configuration source the Ethernet page works on: the wired
+    // interface ("COM1 Cable").
+    using ethernetSource_t = vorn_common_qt::PXQ_N(EthernetConfigSource_t);
+    static constexpr ethernetSource_t ethernetSource = vorn_common_qt::PXQ_N(EthernetCom1Cable);
+    using profileDumper_t = PXQ_N(UiProfileDumper_t);
+    using profileLoader_t = PXQ_N(UiProfileLoader_t);
+    using usbProfileListDialog_t = PXQ_N(UiUsbProfileListDialog_t);
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

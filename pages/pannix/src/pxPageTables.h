@@ -101,6 +101,19 @@ struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
     static constexpr int alignmentUserIndex = 2;
 
     // Ethernet; settings profiles with the profile dump and load.
+    // The question before an Ethernet change is sent.
+    static constexpr const char* ethernetWarningTitle = "Change the ethernet settings?";
+    static constexpr const char* ethernetWarningText =
+        "<p><center><b>WARNING:</b> Changing the ethernet settings will temporarily lose connection and cause the "
+        "quality panel to blank.</center></p><p><center><FONT COLOR='#800000'><b>Do not make changes during critical "
+        "operations.</b></FONT></center></p><p><center>Are you sure you want to make changes?</center></p>"
+        "<p><center>(Press <b>Yes</b> to continue, <b>No</b> to cancel)</center></p>";
+    // Settings profiles: the page offers no dump or load; a name goes into
+    // a receiver command; dump files are "profile_", a time stamp and the
+    // family's suffix.
+    static constexpr bool profileFileButtons = false;
+    static constexpr int profileNameMaxLength = 64;
+    static constexpr const char* profilePrefix = "profile_";
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

@@ -38,6 +38,15 @@ struct familyPageTexts_t {
     static constexpr bool baseSendsRtcmVersion = true;
 
     // Ethernet; settings profiles with the profile dump and load.
+    static constexpr const char* profileSuffix = "torvel";
+    static constexpr const char* profileDeleteTitle = "Confirm Delete Torvel Profile";
+    static constexpr const char* profileDumpTitle = "Dump TORVEL Settings to File";
+    static constexpr const char* profileSaveCaption = "Save Torvel Profile";
+    static constexpr const char* profileFilter = "Torvel Profile (*.torvel);;All Files (*)";
+    static constexpr const char* profileLoadTitle = "Load TORVEL Profile From File";
+    static constexpr const char* profileOpenCaption = "Open TORVEL Profile";
+    static constexpr const char* profileOpenFilter = "TORVEL Profile (*.torvel);;All Files (*)";
+    static constexpr const char* profileListTitle = "Select TORVEL Profile File";
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

@@ -18,6 +18,7 @@
 // wiFiSecurityName), the passkey dialog (wiFiPasskeyDialog_t) and the tables
 // (wiFiBands, wiFiPasskey*, ssid*); Form is the page's form.
 
+#include "vorn-page-binding/ethernetAddressPart.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/secretText.h"
@@ -27,9 +28,7 @@
 #include "vorn-proxy-common/commandText.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/errorText.h"
-#include "vorn_common_qt_gui/ipEdits.h"
 
-#include <QHostAddress>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,6 +37,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace vorn_common_qt_gui {
 
@@ -87,10 +87,7 @@ private:
     }
     void buildBoxes();
     void showEthernetPage(bool ethernet);
-    void updateConfig();
-    void resetConfig();
-    void checkDhcp();
-    void submitConfig(errorText_t& errors);
+    void updateConfig() { form.ethernetConfigGroup->setEnabled(addresses->update(source())); }
     void checkWiFiState();
     void submitWiFiControl();
     void checkWiFiSecurityMode();
@@ -111,7 +108,6 @@ private:
     QWidget* page;
     device_t* proxy;
     Form form;
-    std::array<ipAddressEdit_t*, 5> addressEdits{};
     QPushButton* ipAddressButton = nullptr;
     QPushButton* wiFiConfigButton = nullptr;
     std::unique_ptr<QMessageBox> confirmDisconnectBox;
@@ -125,6 +121,8 @@ private:
     bindingGroup_t* wiFiPasskey = nullptr;
     // Connections made for the core end with it.
     QObject context;
+    // Made once the form is set up.
+    std::optional<ethernetAddressPart_t<Family, Form>> addresses;
 };
 
 template <typename Family, typename Form>
@@ -154,6 +152,7 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
 {
     auto& f = form;
     f.setupUi(page);
+    addresses.emplace(page, proxy, f, &context);
     hideSecretEdit(f.wiFiPasskeyLineEdit);
     ipAddressButton = new QPushButton(QWidget::tr("IP Address"), page);
     ipAddressButton->setObjectName(QStringLiteral("ipAddressButton"));
@@ -161,13 +160,9 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
     wiFiConfigButton->setObjectName(QStringLiteral("wiFiConfigButton"));
     f.buttonBox->addButton(ipAddressButton, QDialogButtonBox::ActionRole);
     f.buttonBox->addButton(wiFiConfigButton, QDialogButtonBox::ActionRole);
-    QLineEdit* lines[] = {f.ipAddressLineEdit, f.netmaskLineEdit, f.gatewayLineEdit, f.dns1LineEdit, f.dns2LineEdit};
-    for (std::size_t i = 0; i < addressEdits.size(); ++i)
-        addressEdits[i] = new ipAddressEdit_t(lines[i], page);
 
     QObject::connect(f.sourceCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
                      [this] { updateConfig(); });
-    QObject::connect(f.modeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] { checkDhcp(); });
     QObject::connect(f.wiFiRoleCombo, qOverload<int>(&QComboBox::currentIndexChanged), f.wiFiStackedWidget,
                      &QStackedWidget::setCurrentIndex);
     QObject::connect(f.wiFiStateCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
@@ -231,7 +226,7 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
         f.wiFiSecurityCombo->addItem(Family::wiFiSecurityName(typename Family::wiFiSecurity_t(i)));
 
     updateSelectedAp();
-    checkDhcp();
+    addresses->checkDhcp();
     checkWiFiSecurityMode();
     checkWiFiState();
     // Every new page starts a scan; the table fills from its answers.
@@ -290,80 +285,6 @@ void ethernetConfigurationCore_t<Family, Form>::showEthernetPage(bool ethernet)
     form.stackedWidget->setCurrentWidget(ethernet ? form.ethernetPage : form.wiFiPage);
     ipAddressButton->setVisible(!ethernet);
     wiFiConfigButton->setVisible(ethernet);
-}
-
-// Every report of the configuration refills the edits, not only the first.
-template <typename Family, typename Form>
-void ethernetConfigurationCore_t<Family, Form>::updateConfig()
-{
-    auto& f = form;
-    QLabel* labels[] = {f.ipAddressLabel, f.netmaskLabel, f.gatewayLabel, f.dns1Label, f.dns2Label};
-    const auto* c = proxy->ethernetConfig(source());
-    if (!c) {
-        f.modeLabel->setText(vorn_common_qt::NoDataString);
-        for (QLabel* l : labels)
-            l->setText(vorn_common_qt::NoDataString);
-        f.ethernetConfigGroup->setEnabled(false);
-        return;
-    }
-    f.modeLabel->setText(f.modeCombo->itemText(proxy->ethernetConfigDhcp(source()) ? 1 : 0));
-    const std::uint32_t values[] = {c->ipAddress, c->netmask, c->gateway, c->dns1, c->dns2};
-    for (int i = 0; i < 5; ++i)
-        labels[i]->setText(QHostAddress(values[i]).toString());
-    resetConfig();
-    f.ethernetConfigGroup->setEnabled(true);
-}
-
-template <typename Family, typename Form>
-void ethernetConfigurationCore_t<Family, Form>::resetConfig()
-{
-    const auto* c = proxy->ethernetConfig(source());
-    if (!c)
-        return;
-    form.modeCombo->setCurrentIndex(proxy->ethernetConfigDhcp(source()) ? 1 : 0);
-    const std::uint32_t values[] = {c->ipAddress, c->netmask, c->gateway, c->dns1, c->dns2};
-    for (std::size_t i = 0; i < addressEdits.size(); ++i)
-        addressEdits[i]->setAddress(values[i]);
-}
-
-template <typename Family, typename Form>
-void ethernetConfigurationCore_t<Family, Form>::checkDhcp()
-{
-    auto& f = form;
-    const bool manual = f.modeCombo->currentIndex() == 0;
-    for (QLineEdit* e : {f.ipAddressLineEdit, f.netmaskLineEdit, f.gatewayLineEdit, f.dns1LineEdit, f.dns2LineEdit})
-        e->setEnabled(manual);
-}
-
-template <typename Family, typename Form>
-void ethernetConfigurationCore_t<Family, Form>::submitConfig(errorText_t& errors)
-{
-    if (!form.ethernetConfigGroup->isEnabled())
-        return;
-    if (form.modeCombo->currentIndex() != 0) {
-        proxy->setEthernetConfigDhcp(source());
-        return;
-    }
-    std::uint32_t values[5] = {};
-    bool ok = true;
-    for (std::size_t i = 0; i < addressEdits.size(); ++i) {
-        unsigned v = 0;
-        if (addressEdits[i]->getAddress(v)) {
-            values[i] = v;
-            continue;
-        }
-        errors << QWidget::tr(tables::addressErrors[i]) << Qt::endl;
-        ok = false;
-    }
-    if (!ok)
-        return;
-    vorn_common_qt::ethernetConfig_t c;
-    c.ipAddress = values[0];
-    c.netmask = values[1];
-    c.gateway = values[2];
-    c.dns1 = values[3];
-    c.dns2 = values[4];
-    proxy->setEthernetConfig(source(), c);
 }
 
 template <typename Family, typename Form>
@@ -563,7 +484,7 @@ template <typename Family, typename Form>
 void ethernetConfigurationCore_t<Family, Form>::submit()
 {
     errorText_t errors;
-    submitConfig(errors);
+    addresses->submit(source(), errors);
     submitWiFiControl();
     submitWiFiPasskey(errors);
     errors.report(page);
@@ -572,7 +493,7 @@ void ethernetConfigurationCore_t<Family, Form>::submit()
 template <typename Family, typename Form>
 void ethernetConfigurationCore_t<Family, Form>::reset()
 {
-    resetConfig();
+    addresses->reset(source());
     wiFiControl->reset();
     wiFiPasskey->reset();
 }

@@ -6,7 +6,8 @@
 // the PC or a USB drive) and shows the driver's answer; the loader streams
 // a profile file to the port, under the upload lock, 1024 bytes at a time
 // with one block in flight. Family gives the proxy, the USB profile list
-// class and the texts in its tables.
+// class and the texts in its tables (the dialogs' titles, the file
+// dialogs' captions and filters, the dump's file name).
 
 #include "vorn-page-binding/fileDialogs.h"
 
@@ -66,6 +67,7 @@ public:
     {
         form.setupUi(&dialog);
         dialog.setObjectName(QStringLiteral("profileDumpDialog"));
+        dialog.setWindowTitle(QObject::tr(tables::profileDumpTitle));
         QObject::connect(form.buttonBox, &QDialogButtonBox::rejected, &dialog, &QDialog::close);
         QObject::connect(proxy, &device_t::profileDumpDone, &context,
                          [this](const std::string& p, bool ok, const std::string& t) { profileDumpDone(p, ok, t); });
@@ -133,6 +135,7 @@ public:
         using vorn_common_qt::remotePort_t;
         form.setupUi(&dialog);
         dialog.setObjectName(QStringLiteral("profileLoadDialog"));
+        dialog.setWindowTitle(QObject::tr(tables::profileLoadTitle));
         QObject::connect(form.buttonBox, &QDialogButtonBox::rejected, &dialog, &QDialog::close);
         cancelButton = form.buttonBox->addButton(QObject::tr("Cancel Load"), QDialogButtonBox::ActionRole);
         cancelButton->setObjectName(QStringLiteral("cancelLoadButton"));
@@ -167,7 +170,7 @@ public:
     }
     void showFileDialog()
     {
-        openPathDialog(&context, QObject::tr(tables::profileOpenCaption), QObject::tr(tables::profileFilter), false,
+        openPathDialog(&context, QObject::tr(tables::profileOpenCaption), QObject::tr(tables::profileOpenFilter), false,
                        [this](const QString& p) { fileSelected(p); });
     }
     void driveSelected(const vorn_common_qt::usbDrive_t& drive)

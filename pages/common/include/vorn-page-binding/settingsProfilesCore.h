@@ -5,7 +5,9 @@
 // made active, deleted (after a question), saved under a new name; dumped
 // to a file by the driver and loaded back from one, streamed to the port
 // under the upload lock one block at a time. Family gives the proxy, the
-// dumper, loader and USB list classes, and the texts in its tables.
+// dumper, loader and USB list classes, and the texts in its tables; a
+// family whose tables say profileFileButtons false has no dump and load
+// buttons (nor their dumper and loader) on the page.
 
 #include "vorn-page-binding/treeRows.h"
 
@@ -123,8 +125,6 @@ settingsProfilesCore_t<Family, Form>::settingsProfilesCore_t(QWidget* page_, dev
     auto& f = form;
     f.setupUi(page);
     keepArrivalOrder(f.profileList);
-    auto* dumper = new typename Family::profileDumper_t(proxy, page);
-    auto* loader = new typename Family::profileLoader_t(proxy, page);
     const auto add = [&](const char* text, const char* name) {
         QPushButton* b = f.buttonBox->addButton(QWidget::tr(text), QDialogButtonBox::ActionRole);
         b->setObjectName(QString::fromLatin1(name));
@@ -133,14 +133,18 @@ settingsProfilesCore_t<Family, Form>::settingsProfilesCore_t(QWidget* page_, dev
     QPushButton* queryButton = add("Query", "queryButton");
     setActiveButton = add("Set Active", "setActiveButton");
     deleteButton = add("Delete", "deleteButton");
-    QPushButton* dumpButton = add("Dump Settings to File", "dumpButton");
-    QPushButton* loadButton = add("Load From File", "loadButton");
+    if constexpr (tables::profileFileButtons) {
+        auto* dumper = new typename Family::profileDumper_t(proxy, page);
+        auto* loader = new typename Family::profileLoader_t(proxy, page);
+        QPushButton* dumpButton = add("Dump Settings to File", "dumpButton");
+        QPushButton* loadButton = add("Load From File", "loadButton");
+        QObject::connect(dumpButton, &QPushButton::clicked, dumper, [dumper] { dumper->dumpSettings(); });
+        QObject::connect(loadButton, &QPushButton::clicked, loader, [loader] { loader->loadProfile(); });
+    }
     QObject::connect(setActiveButton, &QPushButton::clicked, &context, [this] { setActive(); });
     QObject::connect(deleteButton, &QPushButton::clicked, &context, [this] { confirmDeleteProfile(); });
     QObject::connect(f.saveNewButton, &QPushButton::clicked, &context, [this] { saveNew(); });
     QObject::connect(queryButton, &QPushButton::clicked, &context, [this] { query(); });
-    QObject::connect(dumpButton, &QPushButton::clicked, dumper, [dumper] { dumper->dumpSettings(); });
-    QObject::connect(loadButton, &QPushButton::clicked, loader, [loader] { loader->loadProfile(); });
     QObject::connect(f.profileList, &QTreeWidget::currentItemChanged, &context, [this] { checkSelection(); });
     QObject::connect(f.profileList, &QTreeWidget::itemDoubleClicked, &context, [this] { setActive(); });
     QObject::connect(proxy, &device_t::activeProfileUpdated, &context, [this] { updateActiveProfile(); });

@@ -119,8 +119,9 @@ private:
 };
 
 // A family's USB list of profile files: "profile..." with the family's
-// profile suffix (Tables::profileSuffix), any case; the dialog class
-// Dialog emits fileSelected with the chosen path.
+// profile suffix (Tables::profileSuffix), any case, under the family's
+// title (Tables::profileListTitle); the dialog class Dialog emits
+// fileSelected with the chosen path.
 template <typename Form, typename Tables, typename Dialog>
 struct usbProfileListCore_t : usbFileListCore_t<Form> {
     explicit usbProfileListCore_t(Dialog* dialog)
@@ -132,6 +133,7 @@ struct usbProfileListCore_t : usbFileListCore_t<Form> {
               },
               [dialog](const QString& path) { emit dialog->fileSelected(path); })
     {
+        dialog->setWindowTitle(QDialog::tr(Tables::profileListTitle));
     }
 };
 

@@ -1,0 +1,43 @@
+#ifndef VORN_GUI_PX_PXUISETTINGSPROFILES_H
+#define VORN_GUI_PX_PXUISETTINGSPROFILES_H
+
+#include "vorn-gui-pannix/pxPageNames.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+
+namespace vorn_common_qt {
+class PXQ_PROXY;
+}
+
+namespace vorn_common_qt_gui {
+
+// The receiver's settings profiles: listed, made active, deleted after a
+// question, saved under a new name. No dump to a file or load from one.
+class Q_DECL_EXPORT PXQ_N(UiSettingsProfiles_t) : public QWidget {
+    Q_OBJECT
+public:
+    explicit PXQ_N(UiSettingsProfiles_t)(vorn_common_qt::PXQ_PROXY* proxy);
+    ~PXQ_N(UiSettingsProfiles_t)() override;
+
+private slots:
+    void query();
+    void setActive();
+    void deleteProfile();
+    void confirmDeleteProfile();
+    void confirmDeleteProfileResult(int result);
+    void saveNew();
+    void checkSelection();
+    void updateActiveProfile();
+    void updateProfile(const std::string& name, std::uint32_t modified);
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
