@@ -31,11 +31,16 @@ inline const QList<familyMenu_t>& familyMenus()
           "NTRIP (WQL OTI) Settings...", "Web Interface Settings...", "Bluetooth Settings...", "Restart...", "-",
           "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info..."}},
         {"pannix",
-         {"Solution Control...", "Output Configuration...", "Port Configuration...", "1PPS Configuration...",
-          "Differential Configuration...", "Navigation Modes..."}},
+         {"Solution Control...", "Corrections Receiver...", "Output Configuration...", "Port Configuration...",
+          "1PPS Configuration...", "RTK Configuration...", "Differential Configuration...", "Navigation Modes...",
+          "Antenna Information...", "Settings Profiles...", "Ethernet Settings...", "Web Interface Settings...",
+          "Restart...", "-", "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info..."}},
         {"torvel",
-         {"Solution Control...", "Output Configuration...", "Port Configuration...", "1PPS Configuration...",
-          "RTK Configuration...", "Differential Configuration...", "Navigation Modes...", "-", "VHD Summary..."}},
+         {"Solution Control...", "Corrections Receiver...", "Output Configuration...", "Port Configuration...",
+          "1PPS Configuration...", "RTK Configuration...", "Differential Configuration...", "Navigation Modes...",
+          "Antenna Information...", "Settings Profiles...", "Ethernet Settings...", "Web Interface Settings...",
+          "Restart...", "-", "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info...", "-",
+          "VHD Summary..."}},
     };
     return menus;
 }
