@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <stdexcept>
 
 // Decodes contents (throws on bad input) and returns the message's fields
@@ -101,6 +102,27 @@ inline QString goldenDirFault(const char* dir, const std::map<unsigned, goldenRo
     }
     if (casesRun)
         *casesRun = cases;
+    return QString();
+}
+
+// Random contents through one message's round trip: never a crash nor a
+// read past the buffer (ASan builds check the latter), and what decodes
+// re-encodes to bytes that decode to the same fields. Empty when all
+// hold, else the round that failed.
+inline QString randomContentsFault(const goldenRoundTrip_t& roundTrip, std::mt19937& rng, int rounds = 300)
+{
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::uint8_t> bytes(rng() % 48);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : rng() % 3);
+        try {
+            std::vector<std::uint8_t> again;
+            const auto fields = roundTrip(bytes, &again);
+            if (!(roundTrip(again, nullptr) == fields))
+                return QString("round %1: the re-encoding decodes to other fields").arg(round);
+        } catch (const vorn_common_qt::msgError_t&) {
+        }
+    }
     return QString();
 }
 
