@@ -3,7 +3,7 @@
 // update signal with its arguments come out. Then the ignored ids, a
 // truncated message, the rate list and the in-use correction satellite.
 
-#include "golden.h"
+#include "../../common/tests/support/goldenMessages.h"
 #include "proxyFixture.h"
 
 #include "vorn-common-qt/strings.h"
@@ -23,13 +23,7 @@ using row_t = dispatchRowOf<dev_t_>;
 
 std::vector<std::uint8_t> goldenBytes(unsigned id, const std::string& name)
 {
-    static const auto files = read_golden_dir(MISKET_GOLDEN_DIR);
-    const auto f = files.find(id);
-    if (f != files.end())
-        for (const auto& c : f->second.cases)
-            if (c.name == name)
-                return c.bytes;
-    throw std::runtime_error("no golden case " + std::to_string(id) + " " + name);
+    return goldenBytesIn(MISKET_GOLDEN_DIR, id, name);
 }
 
 const std::vector<row_t>& rows()

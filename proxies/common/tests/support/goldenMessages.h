@@ -56,6 +56,22 @@ inline std::vector<std::uint8_t> goldenCase(const char* dir, unsigned id, const 
     return {};
 }
 
+// The bytes of one golden case of message id in dir, each directory read
+// once; throws when there is no such case.
+inline std::vector<std::uint8_t> goldenBytesIn(const std::string& dir, unsigned id, const std::string& name)
+{
+    static std::map<std::string, std::map<unsigned, golden_file_t>> dirs;
+    auto d = dirs.find(dir);
+    if (d == dirs.end())
+        d = dirs.emplace(dir, read_golden_dir(dir)).first;
+    const auto f = d->second.find(id);
+    if (f != d->second.end())
+        for (const auto& c : f->second.cases)
+            if (c.name == name)
+                return c.bytes;
+    throw std::runtime_error("no golden case " + std::to_string(id) + " " + name);
+}
+
 // What is wrong with one golden case, empty when nothing is.
 inline QString goldenCaseFault(const goldenRoundTrip_t& roundTrip, const golden_case_t& c)
 {
