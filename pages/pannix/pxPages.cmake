@@ -21,6 +21,7 @@ set(PX_PAGES
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    pxUiReceiverInformation pxUiExtendedNavInfo
 
     # Firmware update with its package selection; web interface.
 
@@ -38,6 +39,9 @@ set(PX_PAGE_SOURCES
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    src/pxVersionWarnDialog.cpp include/vorn-gui-pannix/pxVersionWarnDialog.h
+    src/pxUiFirmwareVersionDisplay.cpp include/vorn-gui-pannix/pxUiFirmwareVersionDisplay.h
+    src/pxUiRestart.cpp include/vorn-gui-pannix/pxUiRestart.h src/pxModemStatusPart.h
 
     # Firmware update with its package selection; web interface.
 
@@ -57,7 +61,7 @@ function(px_page_library target proxy)
     endforeach()
     add_library(${target} SHARED ${sources})
     set_target_properties(${target} PROPERTIES
-        AUTOUIC_SEARCH_PATHS ${d}/forms
+        AUTOUIC_SEARCH_PATHS "${d}/forms;${d}/../misket/forms"
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
@@ -73,6 +77,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 
     # Receiver information with its version warning; restart; extended
     # navigation information.
+    receiverInformation extendedNavInfo
 
     # Firmware update with its package selection; web interface.
 

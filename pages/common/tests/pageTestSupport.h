@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QMessageBox>
@@ -125,6 +126,60 @@ inline QMessageBox* messageBox(const char* name)
 inline void pressReset(QWidget& page)
 {
     page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();
+}
+
+// An extended navigation record (the family's type) with every value set:
+// week 2345 at 345678.6 s, valid, datum 1, geoid 0, source type 2 index 2,
+// station 402, failure 6, tides 12.3, -4 and 100 mm, deviations 0.5, 0.25
+// and 1.125 m, velocities 0.01, -2 and 0 m/s.
+template <typename Info>
+Info sampleNavInfo()
+{
+    Info n;
+    n.gpsWeek = 2345;
+    n.gpsTimeOfWeek = 345678.6;
+    n.navValid = true;
+    n.datum = decltype(n.datum)(1);
+    n.geoid = decltype(n.geoid)(0);
+    n.navMode = decltype(n.navMode)(2);
+    n.navSource = decltype(n.navSource)(2);
+    n.dgpsStationId = 402;
+    n.failureCode = 6;
+    n.tideNorth = 0.0123;
+    n.tideEast = -0.004;
+    n.tideUp = 0.1;
+    n.latitudeStdDev = 0.5;
+    n.longitudeStdDev = 0.25;
+    n.heightStdDev = 1.125;
+    n.velocityNorth = 0.01;
+    n.velocityEast = -2;
+    n.velocityUp = 0;
+    return n;
+}
+
+// The restart page sends one restart per press: warm, then cold without and
+// with the built-in almanac as its combo says.
+template <typename RestartMsg>
+void checkRestarts(proxyFixture_t& f, QWidget& page)
+{
+    const struct {
+        const char* button;
+        int almanac;
+        bool cold;
+        bool useAlmanac;
+    } cases[] = {{"warmRestartButton", 1, false, false},
+                 {"coldRestartButton", 0, true, false},
+                 {"coldRestartButton", 1, true, true}};
+    for (const auto& c : cases) {
+        page.findChild<QComboBox*>("useAlmanacCombo")->setCurrentIndex(c.almanac);
+        f.seam.clearSent();
+        page.findChild<QPushButton*>(c.button)->click();
+        int count = 0;
+        const RestartMsg sent = lastSent<RestartMsg>(f, &count);
+        QCOMPARE(count, 1);
+        QCOMPARE(sent.cold, c.cold);
+        QCOMPARE(sent.useBuiltinAlmanac, c.useAlmanac);
+    }
 }
 
 inline void pressQuery(QWidget& page)

@@ -89,7 +89,9 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     using vcomMode_t = vorn_common_qt::dalrekVcomMode_t;
 
     // Extended navigation information: the ITRF realisation follows the
-    // correction source, 2005 for the second correction service over SBAS.
+    // correction source, 2005 for the second correction service over SBAS. The
+    // correction service's name says how it arrives (" OTA", " OTI").
+    static constexpr bool serviceSourceSuffix = true;
     static QString datumName(unsigned datum, unsigned sourceType, unsigned sourceIndex)
     {
         if (datum != 1)

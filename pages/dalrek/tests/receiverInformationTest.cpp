@@ -100,18 +100,7 @@ private slots:
     {
         proxyFixture_t f;
         dalrekUiRestart_t page(f.dev);
-        f.seam.clearSent();
-        page.findChild<QPushButton*>("warmRestartButton")->click();
-        auto sent = lastSent<dalrekRestartMsg_t>(f);
-        QVERIFY(!sent.cold);
-        for (int almanac : {0, 1}) {
-            page.findChild<QComboBox*>("useAlmanacCombo")->setCurrentIndex(almanac);
-            f.seam.clearSent();
-            page.findChild<QPushButton*>("coldRestartButton")->click();
-            sent = lastSent<dalrekRestartMsg_t>(f);
-            QVERIFY(sent.cold);
-            QCOMPARE(sent.useBuiltinAlmanac, almanac == 1);
-        }
+        checkRestarts<dalrekRestartMsg_t>(f, page);
         page.resize(480, 240);
         screenshot(page, "dalrek-restart");
     }

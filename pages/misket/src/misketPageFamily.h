@@ -126,6 +126,8 @@ struct misketPageFamily_t {
 
     // Status and maintenance pages.
     using versionWarnDialog_t = misketVersionWarnDialog_t;
+    // The correction service's name says how it arrives (" OTA", " OTI").
+    static constexpr bool serviceSourceSuffix = true;
     using firmwareVersionDisplay_t = misketUiFirmwareVersionDisplay_t;
     using package_t = misketUiFirmwarePackage_t;
     using record_t = vorn_common_qt::misketFirmwareScanRecord_t;

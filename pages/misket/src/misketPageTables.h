@@ -78,10 +78,6 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
     static inline const std::vector<unsigned> minimumNavVersion{6, 0, 0};
     static constexpr const char* const sbasSourceNames[] = {"WAAS", "WAAS Test Mode", "WQL (W1)", "RTCM1", "RTCM9",
                                                             "EGNOS", "MSAS", "GAGAN", "WQL (W2)", "WQL (W3)"};
-    static constexpr const char* const rtkFormatNames[] = {
-        "RTK 5B",           "Reserved",           "RTCM 18/19",      "RTCM 20/21",  "CMR",    "CMR+",
-        "RTCM3-L1 Compact", "RTCM3-L1 Full",      "RTCM3-Dual Compact", "RTCM3-Dual Full", "RTCM3.2 MSM", "RTK 62"};
-    static constexpr const char* const datumNames[] = {"WGS84", "ITRF 2020", "Non default"};
     // Firmware packages: the USB list's version columns, by component.
     static constexpr int usbPackageColumns[] = {0, 1, 2, 4, 5, 6};
     static constexpr const char* firmwareCaption = "Open Misket Firmware";

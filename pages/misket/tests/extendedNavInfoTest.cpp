@@ -25,29 +25,7 @@ const char* const allLabels[] = {"gpsTimeLabel",      "gpsWeekLabel",       "nav
 struct navFixture_t : proxyFixture_t {
     misketUiExtendedNavInfo_t page{dev};
     QString text(const char* name) { return page.findChild<QLabel*>(name)->text(); }
-    misketExtendedNavInfo_t record()
-    {
-        misketExtendedNavInfo_t n;
-        n.gpsWeek = 2345;
-        n.gpsTimeOfWeek = 345678.6;
-        n.navValid = true;
-        n.datum = misketDatum_t(1);
-        n.geoid = misketGeoid_t(0);
-        n.navMode = misketNavMode_t(2);
-        n.navSource = misketNavSource_t(2);
-        n.dgpsStationId = 402;
-        n.failureCode = 6;
-        n.tideNorth = 0.0123;
-        n.tideEast = -0.004;
-        n.tideUp = 0.1;
-        n.latitudeStdDev = 0.5;
-        n.longitudeStdDev = 0.25;
-        n.heightStdDev = 1.125;
-        n.velocityNorth = 0.01;
-        n.velocityEast = -2;
-        n.velocityUp = 0;
-        return n;
-    }
+    misketExtendedNavInfo_t record() { return sampleNavInfo<misketExtendedNavInfo_t>(); }
     void send(const misketExtendedNavInfo_t& n)
     {
         misketExtendedNavInfoMsg_t m;

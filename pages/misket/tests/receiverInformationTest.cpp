@@ -121,33 +121,13 @@ private slots:
         }
     }
 
-    void restarts_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("almanac");
-        QTest::addColumn<bool>("cold");
-        QTest::addColumn<bool>("useAlmanac");
-        QTest::newRow("warm") << "warmRestartButton" << 1 << false << false;
-        QTest::newRow("cold, no almanac") << "coldRestartButton" << 0 << true << false;
-        QTest::newRow("cold, built-in almanac") << "coldRestartButton" << 1 << true << true;
-    }
     void restarts()
     {
-        QFETCH(QString, button);
-        QFETCH(int, almanac);
-        QFETCH(bool, cold);
-        QFETCH(bool, useAlmanac);
         proxyFixture_t f;
         misketUiRestart_t page(f.dev);
-        page.findChild<QComboBox*>("useAlmanacCombo")->setCurrentIndex(almanac);
-        f.seam.clearSent();
-        page.findChild<QPushButton*>(button)->click();
-        misketRestartMsg_t expected;
-        expected.cold = cold;
-        expected.useBuiltinAlmanac = useAlmanac;
-        QCOMPARE(sentMismatch(f.seam, expected), QString());
-        if (almanac == 0)
-            screenshot(page, "misket_restart");
+        checkRestarts<misketRestartMsg_t>(f, page);
+        page.findChild<QComboBox*>("useAlmanacCombo")->setCurrentIndex(0);
+        screenshot(page, "misket_restart");
     }
 };
 

@@ -40,6 +40,8 @@ struct familyPageTexts_t {
 
     // Receiver information with its version warning; restart; extended
     // navigation information.
+    static constexpr unsigned minimumNavNumbers[] = {1, 14, 32};
+    static constexpr const char* versionWarnTitle = "Pannix Firmware Version Warning";
 
     // Firmware update with its package selection; web interface.
 

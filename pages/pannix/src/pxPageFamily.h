@@ -11,6 +11,8 @@
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDtmWarnDialog.h"
 #include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
+#include "vorn-gui-pannix/pxUiFirmwareVersionDisplay.h"
+#include "vorn-gui-pannix/pxVersionWarnDialog.h"
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
 
@@ -89,6 +91,10 @@ struct pxPageFamily_t {
 
     // Receiver information with its version warning; restart; extended
     // navigation information.
+    using versionWarnDialog_t = PXQ_N(VersionWarnDialog_t);
+    using firmwareVersionDisplay_t = PXQ_N(UiFirmwareVersionDisplay_t);
+    // The correction services' names carry no " OTA" or " OTI".
+    static constexpr bool serviceSourceSuffix = false;
 
     // Firmware update with its package selection; web interface.
 

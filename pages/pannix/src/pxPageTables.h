@@ -14,7 +14,9 @@
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace vorn_common_qt_gui {
 
@@ -91,6 +93,23 @@ struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTex
 
     // Receiver information with its version warning; restart; extended
     // navigation information.
+    // The oldest navigation firmware the pages accept without a warning,
+    // the family's own (the pannix and torvel libraries each hold theirs).
+    static inline const std::vector<unsigned> minimumNavVersion{std::begin(minimumNavNumbers),
+                                                                std::end(minimumNavNumbers)};
+    // The LTE modem's states that the toggle acts on, and its confirmation.
+    static constexpr const char* lteModemOff = "OFF";
+    static constexpr const char* lteModemPending = "PENDING";
+    static constexpr const char* lteConfirmTitle = "Toggle the LTE modem?";
+    static constexpr const char* lteConfirmText =
+        "<p><center>You must have confirmation from Vorn Support that this function is operational on this "
+        "receiver.</center></p>"
+        "<p><center>LTE is <b>ONLY</b> used for remote diagnostic purposes.</center></p>"
+        "<p><center>(Press <b>Yes</b> to toggle, <b>No</b> to cancel)</center></p>";
+    // Correction sources by index (index 8 is the LEO service) and geoids.
+    static constexpr const char* const sbasSourceNames[] = {"WAAS",  "WAAS Test Mode", "WQL (W1)", "RTCM1", "RTCM9",
+                                                            "EGNOS", "MSAS",           "GAGAN",    "LEO",   "WQL (W3)"};
+    static constexpr const char* const geoidNames[] = {"", "EGM84"};
 
     // Firmware update with its package selection; web interface.
 

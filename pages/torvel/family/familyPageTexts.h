@@ -41,6 +41,8 @@ struct familyPageTexts_t {
 
     // Receiver information with its version warning; restart; extended
     // navigation information.
+    static constexpr unsigned minimumNavNumbers[] = {1, 14, 33};
+    static constexpr const char* versionWarnTitle = "Torvel Firmware Version Warning";
 
     // Firmware update with its package selection; web interface.
 

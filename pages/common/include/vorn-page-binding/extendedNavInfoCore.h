@@ -4,9 +4,11 @@
 // The receiver's extended navigation record, read only, aged: 2000 ms after
 // the last record every value falls back to "no data". Family gives the
 // proxy and, in its tables, the name tables of the correction sources,
-// failure codes, datums and geoids. A family whose datum name depends on the
-// correction source gives datumName(datum, source type, source index); a
-// form without the ambiguity row (starfireAmbiguitiesLabel) has none.
+// failure codes, datums and geoids, and whether a correction service's name
+// carries how it arrives (serviceSourceSuffix). A family whose datum name
+// depends on the correction source gives datumName(datum, source type,
+// source index); a form without the ambiguity row (starfireAmbiguitiesLabel)
+// or the rapid-recovery row (rapidRecoveryLabel) has none.
 
 #include "vorn-common-qt/strings.h"
 
@@ -32,6 +34,10 @@ template <typename Form, typename = void>
 struct hasAmbiguityRow : std::false_type {};
 template <typename Form>
 struct hasAmbiguityRow<Form, std::void_t<decltype(&Form::starfireAmbiguitiesLabel)>> : std::true_type {};
+template <typename Form, typename = void>
+struct hasRapidRecoveryRow : std::false_type {};
+template <typename Form>
+struct hasRapidRecoveryRow<Form, std::void_t<decltype(&Form::rapidRecoveryLabel)>> : std::true_type {};
 template <typename Family, typename = void>
 struct hasDatumName : std::false_type {};
 template <typename Family>
@@ -94,7 +100,8 @@ void extendedNavInfoCore_t<Family, Form>::update()
     f.stationIdLabel->setText(QString::number(n.dgpsStationId));
     f.failureCodeLabel->setText(QString::number(n.failureCode) + ":" +
                                 tableName(tables::navFailureTexts, n.failureCode));
-    f.rapidRecoveryLabel->setText(yesNo(n.rapidRecovery));
+    if constexpr (page_detail::hasRapidRecoveryRow<Form>::value)
+        f.rapidRecoveryLabel->setText(yesNo(n.rapidRecovery));
     // The record carries no ambiguity flag: the row claims nothing.
     if constexpr (page_detail::hasAmbiguityRow<Form>::value)
         f.starfireAmbiguitiesLabel->setText(NoDataString);
@@ -116,8 +123,10 @@ void extendedNavInfoCore_t<Family, Form>::clear()
     auto& f = form;
     if constexpr (page_detail::hasAmbiguityRow<Form>::value)
         f.starfireAmbiguitiesLabel->setText(vorn_common_qt::NoDataString);
+    if constexpr (page_detail::hasRapidRecoveryRow<Form>::value)
+        f.rapidRecoveryLabel->setText(vorn_common_qt::NoDataString);
     for (QLabel* l : {f.gpsTimeLabel, f.gpsWeekLabel, f.navValidLabel, f.sourceTypeLabel, f.datumLabel,
-                      f.stationIdLabel, f.failureCodeLabel, f.rapidRecoveryLabel, f.setDeltaUpLabel, f.setDeltaEastLabel, f.setDeltaNorthLabel, f.latErrorLabel, f.lonErrorLabel,
+                      f.stationIdLabel, f.failureCodeLabel, f.setDeltaUpLabel, f.setDeltaEastLabel, f.setDeltaNorthLabel, f.latErrorLabel, f.lonErrorLabel,
                       f.heightErrorLabel, f.velocityNorthLabel, f.velocityEastLabel, f.velocityUpLabel})
         l->setText(vorn_common_qt::NoDataString);
 }
@@ -139,13 +148,13 @@ QString extendedNavInfoCore_t<Family, Form>::correctionSourceText(unsigned type,
     return QString::number(index) + ":" + name;
 }
 
-// The correction-service entries carry how the service arrives: over the
-// air or over the Internet.
+// In a family that says so, the correction-service entries carry how the
+// service arrives: over the air or over the Internet.
 template <typename Family, typename Form>
 QString extendedNavInfoCore_t<Family, Form>::sbasSourceText(unsigned index) const
 {
     QString name = tableName(tables::sbasSourceNames, index);
-    if ((index == 2 || index == 8) && proxy->starfireSourceValid()) {
+    if (Family::serviceSourceSuffix && (index == 2 || index == 8) && proxy->starfireSourceValid()) {
         const unsigned source = unsigned(proxy->starfireSource());
         if (source == 0)
             name += " OTA";

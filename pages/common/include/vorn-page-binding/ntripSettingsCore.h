@@ -25,6 +25,7 @@
 #include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageVisibility.h"
 #include "vorn-page-binding/secretText.h"
+#include "vorn-page-binding/yesNoBox.h"
 
 #include "vorn-common-qt/portConfig.h"
 #include "vorn-common-qt/strings.h"
@@ -197,14 +198,8 @@ std::unique_ptr<QMessageBox> ntripSettingsCore_t<Family, Form>::confirmBox(const
                                                                            const char* text,
                                                                            std::function<void()> onYes)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QWidget::tr(title), QWidget::tr(text),
-                                             QMessageBox::Yes | QMessageBox::No, nullptr,
-                                             Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    auto box = yesNoBox(QMessageBox::Warning, QWidget::tr(title), QWidget::tr(text), &context, std::move(onYes));
     box->setObjectName(QString::fromLatin1(name));
-    QObject::connect(box.get(), &QDialog::finished, &context, [onYes = std::move(onYes)](int result) {
-        if (result == QMessageBox::Yes)
-            onYes();
-    });
     return box;
 }
 

@@ -32,6 +32,7 @@
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
 #include "vorn-page-binding/treeRows.h"
+#include "vorn-page-binding/yesNoBox.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn-proxy-common/commandText.h"
@@ -193,14 +194,7 @@ template <typename Family, typename Form>
 std::unique_ptr<QMessageBox> outputMessagesCore_t<Family, Form>::confirmation(const char* title, const char* text,
                                                                              std::function<void()> onYes)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QWidget::tr(title), QWidget::tr(text),
-                                             QMessageBox::Yes | QMessageBox::No, nullptr,
-                                             Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    QObject::connect(box.get(), &QDialog::finished, &context, [onYes = std::move(onYes)](int result) {
-        if (result == QMessageBox::Yes)
-            onYes();
-    });
-    return box;
+    return yesNoBox(QMessageBox::Question, QWidget::tr(title), QWidget::tr(text), &context, std::move(onYes));
 }
 
 template <typename Family, typename Form>

@@ -6,7 +6,10 @@
 // serial number, model, navigation firmware version with its warning) and
 // the restart page. Family gives the proxy (device_t), its dialog and
 // display classes and, in its tables, the lowest navigation firmware it
-// accepts without a warning (minimumNavVersion).
+// accepts without a warning (minimumNavVersion). A form without the channel
+// and signal status lights (channelStatusLightLabel) shows PVT and other
+// messages only; a family with more on the page (modem status) builds it on
+// the form the core set up (ui()).
 
 #include "vorn-page-binding/pageFrame.h"
 
@@ -23,9 +26,19 @@
 #include <QTextEdit>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vorn_common_qt_gui {
+
+namespace page_detail {
+
+template <typename Form, typename = void>
+struct hasStatusLights : std::false_type {};
+template <typename Form>
+struct hasStatusLights<Form, std::void_t<decltype(&Form::channelStatusLightLabel)>> : std::true_type {};
+
+} // namespace page_detail
 
 // A version list as "6.0.0"; an empty list gives an empty text.
 inline QString versionListText(const std::vector<unsigned>& version)
@@ -106,6 +119,7 @@ public:
     void query() { proxy->queryAll(); }
     void updateProductInfo();
     void firmwareVersionCheck(const std::string& component, const std::string& version);
+    Form& ui() { return form; }
 
 private:
     QWidget* page;
@@ -126,8 +140,10 @@ receiverInformationCore_t<Family, Form>::receiverInformationCore_t(QWidget* page
     form.setupUi(page);
     lights = new messageLights_t(proxy, page);
     lights->addLight(0, form.pvtLightLabel);
-    lights->addLight(1, form.channelStatusLightLabel);
-    lights->addLight(2, form.signalStatusLightLabel);
+    if constexpr (page_detail::hasStatusLights<Form>::value) {
+        lights->addLight(1, form.channelStatusLightLabel);
+        lights->addLight(2, form.signalStatusLightLabel);
+    }
     lights->addLight(3, form.otherLightLabel);
     auto* query = new QPushButton(QWidget::tr("Query"), page);
     query->setObjectName(QStringLiteral("queryButton"));

@@ -69,7 +69,12 @@ struct receiverPageTexts_t {
         "No velocity solution",
         "Navigation update too large",
         "Export height/velocity limits exceeded"};
-    // Geoid 0 is no geoid.
+    // Extended navigation information: the RTK correction formats by
+    // index, the datums, and the geoids (0 is no geoid).
+    static constexpr const char* const rtkFormatNames[] = {
+        "RTK 5B",           "Reserved",           "RTCM 18/19",      "RTCM 20/21",  "CMR",    "CMR+",
+        "RTCM3-L1 Compact", "RTCM3-L1 Full",      "RTCM3-Dual Compact", "RTCM3-Dual Full", "RTCM3.2 MSM", "RTK 62"};
+    static constexpr const char* const datumNames[] = {"WGS84", "ITRF 2020", "Non default"};
     static constexpr const char* const geoidNames[] = {"", "GGM02", "Geoid99"};
     static constexpr const char* firmwareSuccessBoxText = "Firmware update complete.  Press OK to power cycle the receiver";
     static constexpr const char* firmwareFailureBoxText =

@@ -1,0 +1,32 @@
+#ifndef VORN_GUI_PX_PXUIEXTENDEDNAVINFO_H
+#define VORN_GUI_PX_PXUIEXTENDEDNAVINFO_H
+
+#include "vorn-gui-pannix/pxPageNames.h"
+
+#include <QWidget>
+
+namespace vorn_common_qt {
+class PXQ_PROXY;
+}
+
+namespace vorn_common_qt_gui {
+
+// The receiver's extended navigation status; cleared when it goes stale.
+class Q_DECL_EXPORT PXQ_N(UiExtendedNavInfo_t) : public QWidget {
+    Q_OBJECT
+public:
+    explicit PXQ_N(UiExtendedNavInfo_t)(vorn_common_qt::PXQ_PROXY* proxy);
+    ~PXQ_N(UiExtendedNavInfo_t)() override;
+
+private slots:
+    void updateExtendedNavInfo();
+    void clearExtendedNavInfo();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef VORN_GUI_PX_PXUIRESTART_H
+#define VORN_GUI_PX_PXUIRESTART_H
+
+#include "vorn-gui-pannix/pxPageNames.h"
+
+#include <QWidget>
+
+namespace vorn_common_qt {
+class PXQ_PROXY;
+}
+
+namespace vorn_common_qt_gui {
+
+// Warm and cold restarts of the receiver, sent at once.
+class Q_DECL_EXPORT PXQ_N(UiRestart_t) : public QWidget {
+    Q_OBJECT
+public:
+    explicit PXQ_N(UiRestart_t)(vorn_common_qt::PXQ_PROXY* proxy);
+    ~PXQ_N(UiRestart_t)() override;
+
+private slots:
+    void coldRestart();
+
+private:
+    struct private_t;
+    private_t* d;
+};
+
+} // namespace vorn_common_qt_gui
+
+#endif
