@@ -182,6 +182,23 @@ struct device_fixture_t : ::testing::Test {
             EXPECT_EQ(acc::queries(dev).pending(c.row), !c.accepted) << c.frame << " " << c.body;
         }
     }
+    // The query rows pending now, in row order.
+    std::vector<unsigned> pending_rows() const
+    {
+        std::vector<unsigned> rows;
+        for (unsigned r = 0; r < Device::query_rows; ++r)
+            if (acc::queries(dev).pending(r))
+                rows.push_back(r);
+        return rows;
+    }
+    // No row pending and no profile save due, so that a test sees exactly
+    // what one request or reply arms.
+    void clear_rows()
+    {
+        for (unsigned r = 0; r < Device::query_rows; ++r)
+            dev.remove_query(r);
+        acc::profile_save_pending(dev) = false;
+    }
     ~device_fixture_t() override { out.clear_and_delete(); }
 };
 

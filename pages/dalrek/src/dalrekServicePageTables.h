@@ -7,13 +7,14 @@
 // L-band states); part of dalrekPageTables_t. Member names follow the
 // misket family's table, so that the shared page cores read either.
 
+#include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include <vector>
 
 namespace vorn_common_qt_gui {
 
-struct dalrekServicePageTables_t {
+struct dalrekServicePageTables_t : outputMessageTexts_t {
     // NTRIP client: no periodic state query; a host is a DNS name (at most
     // 253 characters), a mount point travels in at most 80.
     static constexpr int ntripStateQueryMs = 0;
@@ -74,19 +75,8 @@ struct dalrekServicePageTables_t {
     };
     static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     static constexpr unsigned portUsageLastPort = 7;
-    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
-    static constexpr const char* nakName = "??";
-    static constexpr const char* nakText = "NAK";
-    static constexpr const char* messageNameWhat = "Message name";
-    static constexpr int messageNameMaxLength = 32;
-    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
-    static constexpr const char* outputMethodMissing = "Output method must be chosen";
-    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
     static constexpr const char* disableOneTitle = "Confirm Disable Dalrek Output Message";
-    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
     static constexpr const char* disableAllTitle = "Confirm Disable Dalrek Output Messages";
-    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
-    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
 
     // Status and maintenance pages. The oldest navigation firmware the
     // pages accept without a warning.

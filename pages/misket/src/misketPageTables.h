@@ -16,7 +16,7 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketPageTables_t : receiverPageTexts_t {
+struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
     static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
@@ -140,19 +140,8 @@ struct misketPageTables_t : receiverPageTexts_t {
     };
     static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     static constexpr unsigned portUsageLastPort = 14;
-    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
-    static constexpr const char* nakName = "??";
-    static constexpr const char* nakText = "NAK";
-    static constexpr const char* messageNameWhat = "Message name";
-    static constexpr int messageNameMaxLength = 32;
-    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
-    static constexpr const char* outputMethodMissing = "Output method must be chosen";
-    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
     static constexpr const char* disableOneTitle = "Confirm Disable Misket Output Message";
-    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
     static constexpr const char* disableAllTitle = "Confirm Disable Misket Output Messages";
-    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
-    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
 };
 } // namespace vorn_common_qt_gui
 

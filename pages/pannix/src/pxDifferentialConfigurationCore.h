@@ -219,11 +219,12 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
     auto& f = form;
     errorText_t errors;
     submitDiffConfig(errors);
-    // The rover's chosen version; in a base mode a family may send the
-    // version its corrections go out in.
+    // The rover's chosen version, while its combo is enabled (the receiver
+    // reported one); in a base mode a family may send the version its
+    // corrections go out in, which the mode alone decides.
     const bool base = page_detail::isBase<Family>(f.diffModeCombo->currentIndex());
     int version = f.rtcmVersionCombo->currentIndex();
-    if (proxy->rtcmVersionValid() && version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled()))
+    if (version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled()))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(version));
     std::string name;
     if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,

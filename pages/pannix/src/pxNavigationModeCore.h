@@ -119,14 +119,17 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
     dynamic->update();
 }
 
-// Fixed constellations show what the receiver reports but never enable.
+// Fixed constellations never enable; their combos follow every report, as
+// the operator has no choice there to keep.
 template <typename Family, typename Form>
 void pxNavigationModeCore_t<Family, Form>::updateMeasUse()
 {
     for (const measRow_t& r : rows) {
         r.group->update();
-        if (!r.changeable)
+        if (!r.changeable) {
+            r.group->reset();
             r.combo->setEnabled(false);
+        }
     }
 }
 

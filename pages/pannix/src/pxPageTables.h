@@ -20,7 +20,7 @@
 
 namespace vorn_common_qt_gui {
 
-struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
+struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTexts_t {
     // Solution control.
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
@@ -64,23 +64,12 @@ struct pxPageTables_t : receiverPageTexts_t, familyPageTexts_t {
     // and the messages the page cannot change.
     static constexpr unsigned outputPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
     static constexpr unsigned portUsageLastPort = 13;
-    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
     static constexpr const char* const singleRates[] = {"1"};
     static constexpr const char* const fastRates[] = {"1", "5", "10"};
     static constexpr const char* customIntervalText = "Custom Interval";
     static constexpr const char* const customIntervalMessages[] = {"RTCM1", "RTCM31"};
     static constexpr const char* const pairedMessages[][2] = {{"RTCM1", "RTCM31"}};
     static constexpr const char* const fixedMessages[] = {"RTCM3", "RTCM16"};
-    static constexpr const char* nakName = "??";
-    static constexpr const char* nakText = "NAK";
-    static constexpr const char* messageNameWhat = "Message name";
-    static constexpr int messageNameMaxLength = 32;
-    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
-    static constexpr const char* outputMethodMissing = "Output method must be chosen";
-    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
-    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
-    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
-    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
 
     // Ports: the USB port whose mode is fixed while the server talks
     // through it, the ports wired as RS-232 (the others are RS-422), the

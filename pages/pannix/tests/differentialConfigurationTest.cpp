@@ -126,6 +126,61 @@ private slots:
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
     }
 
+    // The RTCM version an Apply sends: the rover's choice only while its
+    // combo is enabled (the receiver reported a version); in a base mode the
+    // combo shows "2.3" disabled, and torvel sends it, reported or not,
+    // after the differential settings and before the base name.
+    void rtcmVersionByMode()
+    {
+#ifdef VORN_MESSAGE_TORVEL
+        constexpr bool baseSends = true;
+#else
+        constexpr bool baseSends = false;
+#endif
+        const struct {
+            int reported;  // -1: never
+            int mode;
+            int choice;    // -1: left as shown
+            bool enabled;
+            int sent;      // -1: nothing
+        } rows[] = {
+            {-1, 0, 0, false, -1},
+            {0, 0, -1, true, 0},
+            {0, 0, 1, true, 1},
+            {1, 0, 0, true, 0},
+            {-1, 1, -1, false, baseSends ? 1 : -1},
+            {0, 1, -1, false, baseSends ? 1 : -1},
+            {0, 2, -1, false, baseSends ? 1 : -1},
+        };
+        for (const auto& r : rows) {
+            diffPage_t f;
+            f.reportDiff(0, 5);
+            f.inject(report(&M(BaseNameMsg_t)::name, std::string("BASE")));
+            if (r.reported >= 0)
+                f.reportVersion(unsigned(r.reported));
+            f.combo("diffModeCombo")->setCurrentIndex(r.mode);
+            if (r.choice >= 0)
+                f.combo("rtcmVersionCombo")->setCurrentIndex(r.choice);
+            const QString where = QString("reported %1, mode %2, choice %3").arg(r.reported).arg(r.mode).arg(r.choice);
+            QVERIFY2(f.combo("rtcmVersionCombo")->isEnabled() == r.enabled, qPrintable(where));
+            if (r.mode > 0)
+                QVERIFY2(f.combo("rtcmVersionCombo")->currentText() == "2.3", qPrintable(where));
+            f.seam.clearSent();
+            QCOMPARE(apply(f.page), QStringList());
+            int n = 0;
+            const auto v = lastSent<M(RtcmVersionMsg_t)>(f, &n).version;
+            QVERIFY2(n == (r.sent >= 0 ? 1 : 0), qPrintable(where));
+            if (r.sent >= 0)
+                QVERIFY2(int(v) == r.sent, qPrintable(where));
+            const QList<unsigned> order = sentTypes(f).mid(0, r.sent >= 0 ? 4 : 3);
+            QList<unsigned> expected{M(DiffModeMsg_t)::messageId, M(QueryMsg_t)::messageId};
+            if (r.sent >= 0)
+                expected << M(RtcmVersionMsg_t)::messageId;
+            expected << M(BaseNameMsg_t)::messageId;
+            QVERIFY2(order == expected, qPrintable(where));
+        }
+    }
+
     // The receiver's base sends on USB2, which the page does not offer: an
     // Apply keeps USB2 rather than moving the corrections to COM1.
     void unlistedBasePortIsKept()

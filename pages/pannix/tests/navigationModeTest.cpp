@@ -100,24 +100,39 @@ private slots:
         }
     }
 
-    // GPS and BeiDou follow the receiver but stay fixed for the operator.
+    // GPS and BeiDou follow the receiver but stay fixed for the operator:
+    // label and combo show the latest report, not only the first, and Apply
+    // sends them as shown.
     void fixedRowsShowTheReceiver()
     {
+        const struct {
+            bool gpsUse, beidouUse;
+        } reports[] = {{false, true}, {true, false}, {true, true}, {false, false}, {true, false}};
         navigationPage_t f;
+        auto yesNo = [](bool on) { return on ? YesString : NoString; };
+        for (const auto& r : reports) {
+            f.reportUse({{gps, r.gpsUse}, {glo, true}, {gal, false}, {bei, r.beidouUse}});
+            const QString where = QString("GPS %1, BeiDou %2").arg(r.gpsUse).arg(r.beidouUse);
+            QVERIFY2(f.label("gpsLabel") == yesNo(r.gpsUse), qPrintable(where));
+            QVERIFY2(f.combo("gpsCombo")->currentText() == yesNo(r.gpsUse), qPrintable(where));
+            QVERIFY2(f.label("beidouLabel") == yesNo(r.beidouUse), qPrintable(where));
+            QVERIFY2(f.combo("beidouCombo")->currentText() == yesNo(r.beidouUse), qPrintable(where));
+            QVERIFY(!f.combo("gpsCombo")->isEnabled());
+            QVERIFY(!f.combo("beidouCombo")->isEnabled());
+            QVERIFY(f.combo("glonassCombo")->isEnabled());
+            f.seam.clearSent();
+            apply(f.page);
+            int n = 0;
+            const auto sent = f.sentUse(&n);
+            QCOMPARE(sent.at(gps), r.gpsUse);
+            QCOMPARE(sent.at(bei), r.beidouUse);
+        }
+        // The operator's choice on a free row survives a later report.
+        f.combo("glonassCombo")->setCurrentIndex(0);
         f.reportUse({{gps, false}, {glo, true}, {gal, false}, {bei, true}});
-        QCOMPARE(f.label("gpsLabel"), NoString);
-        QCOMPARE(f.combo("gpsCombo")->currentText(), QString("No"));
-        QCOMPARE(f.label("beidouLabel"), YesString);
-        QVERIFY(!f.combo("gpsCombo")->isEnabled());
-        QVERIFY(!f.combo("beidouCombo")->isEnabled());
-        QVERIFY(f.combo("glonassCombo")->isEnabled());
-        f.reportUse({{gps, true}, {glo, true}, {gal, false}, {bei, false}});
-        f.seam.clearSent();
-        apply(f.page);
-        int n = 0;
-        const auto sent = f.sentUse(&n);
-        QCOMPARE(sent.at(gps), true);
-        QCOMPARE(sent.at(bei), false);
+        QCOMPARE(f.combo("glonassCombo")->currentText(), NoString);
+        QCOMPARE(f.combo("gpsCombo")->currentText(), NoString);
+        QCOMPARE(f.combo("beidouCombo")->currentText(), YesString);
         f.page.resize(640, 420);
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-navigation-mode");
     }

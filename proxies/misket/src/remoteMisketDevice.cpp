@@ -248,18 +248,7 @@ const dispatchTable_t<remoteMisketDevice_t::private_t>& remoteMisketDevice_t::pr
         store<misketTalkerIdMsg_t>(&P::talkerIdMode, &misketTalkerIdMsg_t::mode, &D::talkerIdModeUpdated),
         store<misketTxRxInfoMsg_t>(&P::txRx, &misketTxRxInfoMsg_t::infos, &D::portTxRxInfoUpdated),
         store<misketUsbModeMsg_t>(&P::usbMode, &misketUsbModeMsg_t::mode, &D::usbModeUpdated),
-        onMessage<misketUserDefinedSatMsg_t, P>([](P& p, misketUserDefinedSatMsg_t& m) {
-            // Only a definition carries the satellite; a deletion keeps the
-            // last id and frequency.
-            userSat_t sat = p.userSat.value();
-            sat.defined = m.action == 0;
-            if (sat.defined) {
-                sat.id = m.satId;
-                sat.frequency = m.frequency;
-            }
-            p.userSat.store(sat);
-            emit p.owner()->userCorrectionSatUpdated();
-        }),
+        onMessage<misketUserDefinedSatMsg_t, P>([](P& p, misketUserDefinedSatMsg_t& m) { storeUserSat(p, m); }),
         store<misketVerticalModeMsg_t>(&P::vertical, &misketVerticalModeMsg_t::config, &D::verticalConfigUpdated),
         store<misketWebControlMsg_t>(&P::webUiEnabled, &misketWebControlMsg_t::enabled, &D::webControlUpdated),
         onMessage<misketWebUiUploadStateMsg_t, P>([](P& p, misketWebUiUploadStateMsg_t& m) {

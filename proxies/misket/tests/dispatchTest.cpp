@@ -3,7 +3,7 @@
 // update signal with its arguments come out. Then the ignored ids, a
 // truncated message, the rate list and the in-use correction satellite.
 
-#include "golden.h"
+#include "../../common/tests/support/goldenMessages.h"
 #include "proxyFixture.h"
 
 #include "vorn-common-qt/strings.h"
@@ -18,31 +18,12 @@ using dev_t_ = remoteMisketDevice_t;
 
 namespace {
 
-using args_t = QList<QVariant>;
-template <typename T>
-T arg(const args_t& a, int i)
-{
-    return qvariant_cast<T>(a.at(i));
-}
-
-struct row_t {
-    unsigned id;
-    const char* goldenCase;
-    const char* signal;  // normalised signature; null when none is expected
-    bool (dev_t_::*valid)() const;
-    std::function<bool(const dev_t_&, const args_t&)> check;
-    int signalCount = 1;
-};
+using args_t = signalArgs_t;
+using row_t = dispatchRowOf<dev_t_>;
 
 std::vector<std::uint8_t> goldenBytes(unsigned id, const std::string& name)
 {
-    static const auto files = read_golden_dir(MISKET_GOLDEN_DIR);
-    const auto f = files.find(id);
-    if (f != files.end())
-        for (const auto& c : f->second.cases)
-            if (c.name == name)
-                return c.bytes;
-    throw std::runtime_error("no golden case " + std::to_string(id) + " " + name);
+    return goldenBytesIn(MISKET_GOLDEN_DIR, id, name);
 }
 
 const std::vector<row_t>& rows()
@@ -233,19 +214,9 @@ private slots:
     void eachMessageSetsItemBitAndSignal()
     {
         for (const auto& r : rows()) {
-            proxyFixture_t f;
-            QVERIFY(f.dev);
-            const QString where = QString("id %1 %2 %3").arg(r.id).arg(r.goldenCase, r.signal);
-            const QByteArray sig = QByteArray("2") + r.signal;
-            QSignalSpy spy(f.dev, sig.constData());
-            QVERIFY2(spy.isValid(), qPrintable(where));
-            if (r.valid)
-                QVERIFY2(!(f.dev->*r.valid)(), qPrintable(where + ": valid before"));
-            f.inject(r.id, goldenBytes(r.id, r.goldenCase));
-            QVERIFY2(spy.count() == r.signalCount, qPrintable(where + QString(": %1 signals").arg(spy.count())));
-            if (r.valid)
-                QVERIFY2((f.dev->*r.valid)(), qPrintable(where + ": not valid"));
-            QVERIFY2(r.check(*f.dev, spy.first()), qPrintable(where + ": wrong value"));
+            const QString failure = dispatchRowFailure<proxyFixture_t>(
+                r, r.signal, [&r](proxyFixture_t& f) { f.inject(r.id, goldenBytes(r.id, r.goldenCase)); });
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
     }
 

@@ -194,18 +194,8 @@ private slots:
     {
         std::mt19937 rng(11);
         for (const auto& [id, k] : allKinds()) {
-            for (int round = 0; round < 300; ++round) {
-                std::vector<std::uint8_t> bytes(rng() % 48);
-                for (auto& b : bytes)
-                    b = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : rng() % 3);
-                try {
-                    std::vector<std::uint8_t> again;
-                    const auto fields = k.roundTrip(bytes, &again);
-                    QVERIFY(k.roundTrip(again, nullptr) == fields);
-                } catch (const msgError_t&) {
-                }
-            }
-            (void)id;
+            const QString fault = randomContentsFault(k.roundTrip, rng);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("message %1, %2").arg(id).arg(fault)));
         }
     }
 };

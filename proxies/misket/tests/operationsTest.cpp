@@ -299,12 +299,8 @@ private slots:
     {
         proxyFixture_t f;
         QVERIFY(f.dev);
-        f.seam.clearSent();
-        for (const auto& op : ops()) {
-            op.call(f.dev);
-            const QString why = op.check(f.seam);
-            QVERIFY2(why.isEmpty(), qPrintable(QString(op.name) + ": " + why));
-        }
+        const QString failure = sentOpsFailure(f.seam, f.dev, ops());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void correctionEnableSendsTheCachedSource()

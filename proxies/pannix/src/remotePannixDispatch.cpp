@@ -4,6 +4,8 @@
 
 #include "remotePannixDevicePrivate.h"
 
+#include "vorn-proxy-common/linkItems.h"
+
 namespace vorn_common_qt {
 
 const dispatchTable_t<PXQ_PROXY::private_t>& PXQ_PROXY::private_t::table()
@@ -212,18 +214,7 @@ const dispatchTable_t<PXQ_PROXY::private_t>& PXQ_PROXY::private_t::table()
         store<PXQ_N(TalkerIdMsg_t)>(&P::talkerIdMode, &PXQ_N(TalkerIdMsg_t)::mode, &D::talkerIdModeUpdated),
         store<PXQ_N(TxRxInfoMsg_t)>(&P::txRx, &PXQ_N(TxRxInfoMsg_t)::infos, &D::portTxRxInfoUpdated),
         store<PXQ_N(UsbModeMsg_t)>(&P::usbMode, &PXQ_N(UsbModeMsg_t)::mode, &D::usbModeUpdated),
-        onMessage<PXQ_N(UserDefinedSatMsg_t), P>([](P& p, PXQ_N(UserDefinedSatMsg_t)& m) {
-            // Only a definition carries the satellite; a deletion keeps the
-            // last id and frequency.
-            userSat_t sat = p.userSat.value();
-            sat.defined = m.action == 0;
-            if (sat.defined) {
-                sat.id = m.satId;
-                sat.frequency = m.frequency;
-            }
-            p.userSat.store(sat);
-            emit p.owner()->userCorrectionSatUpdated();
-        }),
+        onMessage<PXQ_N(UserDefinedSatMsg_t), P>([](P& p, PXQ_N(UserDefinedSatMsg_t)& m) { storeUserSat(p, m); }),
         store<PXQ_N(VerticalModeMsg_t)>(&P::vertical, &PXQ_N(VerticalModeMsg_t)::config, &D::verticalConfigUpdated),
         store<PXQ_N(WebControlMsg_t)>(&P::webUiEnabled, &PXQ_N(WebControlMsg_t)::enabled, &D::webControlUpdated),
         onMessage<PXQ_N(WebUiUploadStateMsg_t), P>([](P& p, PXQ_N(WebUiUploadStateMsg_t)& m) {

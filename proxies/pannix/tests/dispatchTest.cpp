@@ -21,21 +21,9 @@ using namespace vorn_common_qt;
 
 namespace {
 
-using args_t = QList<QVariant>;
-template <typename V>
-V arg(const args_t& a, int i)
-{
-    return qvariant_cast<V>(a.at(i));
-}
-
-struct row_t {
-    unsigned id;
-    const char* goldenCase;
-    const char* signal;  // normalised signature, %1 the family word
-    bool (proxy_t::*valid)() const;  // null: the item has no valid bit
-    std::function<bool(const proxy_t&, const args_t&)> check;
-    int signalCount = 1;
-};
+using args_t = signalArgs_t;
+// The signal's signature holds %1 for the family word.
+using row_t = dispatchRowOf<proxy_t>;
 
 const std::vector<row_t>& rows()
 {
@@ -228,19 +216,9 @@ private slots:
     void eachMessageSetsItemBitAndSignal()
     {
         for (const auto& r : rows()) {
-            proxyFixture_t f;
-            QVERIFY(f.dev);
-            const QByteArray signal = familySignal(r.signal);
-            const QString where = QString("id %1 %2 %3").arg(r.id).arg(r.goldenCase, QString(signal));
-            QSignalSpy spy(f.dev, (QByteArray("2") + signal).constData());
-            QVERIFY2(spy.isValid(), qPrintable(where));
-            if (r.valid)
-                QVERIFY2(!(f.dev->*r.valid)(), qPrintable(where + ": valid before"));
-            f.injectGolden(r.id, r.goldenCase);
-            QVERIFY2(spy.count() == r.signalCount, qPrintable(where + QString(": %1 signals").arg(spy.count())));
-            if (r.valid)
-                QVERIFY2((f.dev->*r.valid)(), qPrintable(where + ": not valid"));
-            QVERIFY2(r.check(*f.dev, spy.first()), qPrintable(where + ": wrong value"));
+            const QString failure = dispatchRowFailure<proxyFixture_t>(
+                r, familySignal(r.signal), [&r](proxyFixture_t& f) { f.injectGolden(r.id, r.goldenCase); });
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
         }
     }
 

@@ -155,17 +155,8 @@ private slots:
     {
         std::mt19937 rng(17);
         for (const auto& [id, roundTrip] : allKinds()) {
-            for (int round = 0; round < 300; ++round) {
-                std::vector<std::uint8_t> bytes(rng() % 48);
-                for (auto& b : bytes)
-                    b = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : rng() % 3);
-                try {
-                    std::vector<std::uint8_t> again;
-                    const auto fields = roundTrip(bytes, &again);
-                    QVERIFY2(roundTrip(again, nullptr) == fields, qPrintable(QString::number(id)));
-                } catch (const msgError_t&) {
-                }
-            }
+            const QString fault = randomContentsFault(roundTrip, rng);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString("message %1, %2").arg(id).arg(fault)));
         }
     }
 };

@@ -231,13 +231,10 @@ private slots:
     {
         proxyFixture_t f;
         QVERIFY(f.dev);
-        f.seam.clearSent();
-        for (const auto* list : {&setters(), &queries()})
-            for (const auto& op : *list) {
-                op.call(f.dev);
-                const QString why = op.check(f.seam);
-                QVERIFY2(why.isEmpty(), qPrintable(QString(op.name) + ": " + why));
-            }
+        for (const auto* list : {&setters(), &queries()}) {
+            const QString failure = sentOpsFailure(f.seam, f.dev, *list);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
         // Setters never touch the cache.
         QVERIFY(!f.dev->elevationMaskValid() && !f.dev->diffConfigValid() && f.dev->measUse().isEmpty());
     }

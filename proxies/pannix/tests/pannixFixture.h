@@ -5,7 +5,7 @@
 // family's proxy plug-in file as the controller does for a port of the
 // family's type; the golden cases of the driver end by id and name.
 
-#include "../../common/tests/support/proxyTestSupport.h"
+#include "../../common/tests/support/goldenMessages.h"
 
 #include "golden.h"
 
@@ -22,13 +22,7 @@ struct proxyFixture_t : proxyFixtureOf<proxy_t> {
 
 inline std::vector<std::uint8_t> goldenBytes(unsigned id, const std::string& name)
 {
-    static const auto files = read_golden_dir(PANNIX_GOLDEN_DIR);
-    const auto f = files.find(id);
-    if (f != files.end())
-        for (const auto& c : f->second.cases)
-            if (c.name == name)
-                return c.bytes;
-    throw std::runtime_error("no golden case " + std::to_string(id) + " " + name);
+    return goldenBytesIn(PANNIX_GOLDEN_DIR, id, name);
 }
 
 inline void proxyFixture_t::injectGolden(unsigned id, const std::string& name) { inject(id, goldenBytes(id, name)); }

@@ -56,19 +56,9 @@ struct requests_fixture : device_fixture {
         connect();  // on USB1
         out.clear_and_delete();
     }
-    std::vector<unsigned> pending_rows()
-    {
-        std::vector<unsigned> rows;
-        for (unsigned r = 0; r < D::query_rows; ++r)
-            if (acc::queries(dev).pending(r))
-                rows.push_back(r);
-        return rows;
-    }
     void clear_state()
     {
-        for (unsigned r = 0; r < D::query_rows; ++r)
-            dev.remove_query(r);
-        acc::profile_save_pending(dev) = false;
+        clear_rows();
         acc::general_settings_dirty(dev) = false;
         out.clear_and_delete();
     }

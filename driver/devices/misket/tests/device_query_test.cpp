@@ -2,29 +2,19 @@
 
 #include "device_fixture.h"
 
-#include <set>
+#include <vector>
 
 namespace {
 
 using namespace misket_test;
 using T = vorn::misket_type_t;
 
-std::set<unsigned> pending_rows(const misket_device_t& dev)
-{
-    std::set<unsigned> rows;
-    for (unsigned r = 0; r < misket_device_t::query_rows; ++r)
-        if (acc::queries(dev).pending(r))
-            rows.insert(r);
-    return rows;
-}
-
 struct query_fixture : device_fixture {
     // Connected, with every row answered, so that only what a query re-arms is pending.
     query_fixture()
     {
         connect();
-        for (unsigned r = 0; r < misket_device_t::query_rows; ++r)
-            dev.remove_query(r);
+        clear_rows();
         out.clear_and_delete();
     }
     void ask(T type)
@@ -39,7 +29,7 @@ TEST_F(query_fixture, EachTypeReArmsItsRowsOnly)
 {
     struct case_t {
         T type;
-        std::set<unsigned> rows;
+        std::vector<unsigned> rows;
     };
     const case_t cases[] = {
         {T::datum, {14}},
@@ -62,7 +52,7 @@ TEST_F(query_fixture, EachTypeReArmsItsRowsOnly)
     };
     for (const auto& c : cases) {
         ask(c.type);
-        EXPECT_EQ(pending_rows(dev), c.rows) << "type " << static_cast<unsigned>(c.type);
+        EXPECT_EQ(pending_rows(), c.rows) << "type " << static_cast<unsigned>(c.type);
         EXPECT_TRUE(commands(out).empty());
         for (unsigned r : c.rows)
             dev.remove_query(r);
@@ -73,10 +63,10 @@ TEST_F(query_fixture, EachTypeReArmsItsRowsOnly)
 TEST_F(query_fixture, OutputReArmsTheSeventeenPortRowsButNotTheNtripPorts)
 {
     ask(T::output);
-    std::set<unsigned> expected;
+    std::vector<unsigned> expected;
     for (unsigned r = 44; r <= 60; ++r)
-        expected.insert(r);
-    EXPECT_EQ(pending_rows(dev), expected);
+        expected.push_back(r);
+    EXPECT_EQ(pending_rows(), expected);
     EXPECT_EQ(expected.size(), 17u);
 }
 
@@ -84,11 +74,11 @@ TEST_F(query_fixture, AllTypesMarksEveryRowAndActivePortPingsAtOnce)
 {
     ask(T::active_port);
     EXPECT_EQ(commands(out), std::vector<std::string>{"[PING]\r\n"});
-    EXPECT_TRUE(pending_rows(dev).empty());
+    EXPECT_TRUE(pending_rows().empty());
     out.clear_and_delete();
 
     ask(T::type_all);
-    EXPECT_EQ(pending_rows(dev).size(), misket_device_t::query_rows);
+    EXPECT_EQ(pending_rows().size(), misket_device_t::query_rows);
 }
 
 } // namespace

@@ -49,20 +49,6 @@ struct requests_fixture : fixture {
         connect();  // on USB1
         out.clear_and_delete();
     }
-    void clear_rows()
-    {
-        for (unsigned r = 0; r < D::query_rows; ++r)
-            acc::queries(dev).remove(r);
-        acc::profile_save_pending(dev) = false;
-    }
-    std::vector<unsigned> pending_rows()
-    {
-        std::vector<unsigned> rows;
-        for (unsigned r = 0; r < D::query_rows; ++r)
-            if (acc::queries(dev).pending(r))
-                rows.push_back(r);
-        return rows;
-    }
     void check(const request_case_t& c)
     {
         clear_rows();

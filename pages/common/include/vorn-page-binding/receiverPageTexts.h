@@ -8,6 +8,24 @@
 
 namespace vorn_common_qt_gui {
 
+// The output messages page's words that every family uses alike: the
+// name a refused message comes back under and how the page shows it, the
+// message name and interval checks, the disable questions and the UI
+// setting's key. The families add their port lists and box titles.
+struct outputMessageTexts_t {
+    static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
+    static constexpr const char* nakName = "??";
+    static constexpr const char* nakText = "NAK";
+    static constexpr const char* messageNameWhat = "Message name";
+    static constexpr int messageNameMaxLength = 32;
+    static constexpr const char* messageNameCharsError = "Message name must hold only A - Z, 0 - 9 and ?";
+    static constexpr const char* outputMethodMissing = "Output method must be chosen";
+    static constexpr range_t<double> outputInterval{0.01, 9999.99, "Output interval must be "};
+    static constexpr const char* disableOneText = "Are you sure you want to disable output of this message?";
+    static constexpr const char* disableAllText = "Are you sure you want to disable output of all messages on this port?";
+    static constexpr const char* showDtmWarningKey = "show_dtm_warning";
+};
+
 struct receiverPageTexts_t {
     static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
     static constexpr int vertical2dIndex = 2;

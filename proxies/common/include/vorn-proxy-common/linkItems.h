@@ -3,7 +3,8 @@
 
 // Helpers of the proxies of the misket line that depend on the link to the
 // receiver and on the base's data items: the navigation rates a link can
-// carry and the base's correction-satellite items.
+// carry and the base's correction-satellite items, the user-defined one
+// among them.
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
@@ -58,6 +59,22 @@ void updateCorrSatItems(remoteDevice_t& dev, int satId, float snr, const Sats& s
     if (it != sats.cend())
         net = it->net1 ? 1 : it->net2 ? 2 : 0;
     dev.updateCorrNetNumber(net, t);
+}
+
+// A report of the user-defined correction satellite into the record's
+// userSat item: only a definition (action 0) carries the satellite; a
+// deletion keeps the last id and frequency.
+template <class Record, class Msg>
+void storeUserSat(Record& p, const Msg& m)
+{
+    auto sat = p.userSat.value();
+    sat.defined = m.action == 0;
+    if (sat.defined) {
+        sat.id = m.satId;
+        sat.frequency = m.frequency;
+    }
+    p.userSat.store(sat);
+    emit p.owner()->userCorrectionSatUpdated();
 }
 
 } // namespace vorn_common_qt

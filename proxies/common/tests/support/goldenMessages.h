@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <stdexcept>
 
 // Decodes contents (throws on bad input) and returns the message's fields
@@ -53,6 +54,22 @@ inline std::vector<std::uint8_t> goldenCase(const char* dir, unsigned id, const 
         if (c.name == name)
             return c.bytes;
     return {};
+}
+
+// The bytes of one golden case of message id in dir, each directory read
+// once; throws when there is no such case.
+inline std::vector<std::uint8_t> goldenBytesIn(const std::string& dir, unsigned id, const std::string& name)
+{
+    static std::map<std::string, std::map<unsigned, golden_file_t>> dirs;
+    auto d = dirs.find(dir);
+    if (d == dirs.end())
+        d = dirs.emplace(dir, read_golden_dir(dir)).first;
+    const auto f = d->second.find(id);
+    if (f != d->second.end())
+        for (const auto& c : f->second.cases)
+            if (c.name == name)
+                return c.bytes;
+    throw std::runtime_error("no golden case " + std::to_string(id) + " " + name);
 }
 
 // What is wrong with one golden case, empty when nothing is.
@@ -101,6 +118,27 @@ inline QString goldenDirFault(const char* dir, const std::map<unsigned, goldenRo
     }
     if (casesRun)
         *casesRun = cases;
+    return QString();
+}
+
+// Random contents through one message's round trip: never a crash nor a
+// read past the buffer (ASan builds check the latter), and what decodes
+// re-encodes to bytes that decode to the same fields. Empty when all
+// hold, else the round that failed.
+inline QString randomContentsFault(const goldenRoundTrip_t& roundTrip, std::mt19937& rng, int rounds = 300)
+{
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<std::uint8_t> bytes(rng() % 48);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : rng() % 3);
+        try {
+            std::vector<std::uint8_t> again;
+            const auto fields = roundTrip(bytes, &again);
+            if (!(roundTrip(again, nullptr) == fields))
+                return QString("round %1: the re-encoding decodes to other fields").arg(round);
+        } catch (const vorn_common_qt::msgError_t&) {
+        }
+    }
     return QString();
 }
 

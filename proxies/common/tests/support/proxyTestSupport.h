@@ -4,8 +4,8 @@
 // Test support for every family's proxy: the fields of a message in wire
 // order, walked through the message's own description, for field-by-field
 // comparison; a proxy on a seam port, built through the family's proxy
-// plug-in as the controller does; and the check of the one message a call
-// sent.
+// plug-in as the controller does; the check of the one message a call
+// sent; and the check of one dispatch row.
 
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
@@ -151,6 +151,70 @@ std::function<QString(vorn_common_qt::testSeam_t&)> expectSent(unsigned portId, 
         fill(m);
         return sentMismatch(seam, portId, m);
     };
+}
+
+// Runs each operation on dev, checking what it sent; empty when every
+// check holds, else the first failure with the operation's name.
+template <class Dev>
+QString sentOpsFailure(vorn_common_qt::testSeam_t& seam, Dev* dev, const std::vector<sentOp_t<Dev>>& ops)
+{
+    seam.clearSent();
+    for (const auto& op : ops) {
+        op.call(dev);
+        const QString why = op.check(seam);
+        if (!why.isEmpty())
+            return QString(op.name) + ": " + why;
+    }
+    return QString();
+}
+
+// The arguments of one emitted signal, and the i-th of them as V.
+using signalArgs_t = QList<QVariant>;
+template <typename V>
+V arg(const signalArgs_t& a, int i)
+{
+    return qvariant_cast<V>(a.at(i));
+}
+
+// One row of a dispatch test: the message (id and golden case), the
+// signal it raises (normalised signature), the item's valid getter (null:
+// the item has none), the check of the stored value against the signal's
+// arguments, and how often the signal fires.
+template <class Dev>
+struct dispatchRowOf {
+    unsigned id;
+    const char* goldenCase;
+    const char* signal;
+    bool (Dev::*valid)() const;
+    std::function<bool(const Dev&, const signalArgs_t&)> check;
+    int signalCount = 1;
+};
+
+// One dispatch row on a fresh proxy of Fixture, the message given by
+// inject: the signal exists, the bit is clear before the message and set
+// after it, the signal fires as often as the row says and the row's check
+// holds. Empty when all hold, else what failed.
+template <class Fixture, class Dev>
+QString dispatchRowFailure(const dispatchRowOf<Dev>& r, const QByteArray& signal,
+                           const std::function<void(Fixture&)>& inject)
+{
+    Fixture f;
+    const QString where = QString("id %1 %2 %3").arg(r.id).arg(r.goldenCase, QString(signal));
+    if (!f.dev)
+        return where + ": no proxy";
+    QSignalSpy spy(f.dev, (QByteArray("2") + signal).constData());
+    if (!spy.isValid())
+        return where + ": no such signal";
+    if (r.valid && (f.dev->*r.valid)())
+        return where + ": valid before";
+    inject(f);
+    if (spy.count() != r.signalCount)
+        return where + QString(": %1 signals").arg(spy.count());
+    if (r.valid && !(f.dev->*r.valid)())
+        return where + ": not valid";
+    if (!r.check(*f.dev, spy.isEmpty() ? signalArgs_t{} : spy.first()))
+        return where + ": wrong value";
+    return QString();
 }
 
 #endif
