@@ -76,6 +76,23 @@ private:                                                                        
     struct private_t;                                                                                            \
     private_t* d;
 
+// The settings profiles page.
+#define VORN_SETTINGS_PROFILES_SHELL_SLOTS                                                                       \
+private Q_SLOTS:                                                                                                 \
+    void query();                                                                                                \
+    void setActive();                                                                                            \
+    void deleteProfile();                                                                                        \
+    void confirmDeleteProfile();                                                                                 \
+    void confirmDeleteProfileResult(int result);                                                                 \
+    void saveNew();                                                                                              \
+    void checkSelection();                                                                                       \
+    void updateActiveProfile();                                                                                  \
+    void updateProfile(const std::string& name, std::uint32_t modified);                                         \
+                                                                                                                 \
+private:                                                                                                         \
+    struct private_t;                                                                                            \
+    private_t* d;
+
 // The web interface page.
 #define VORN_WEB_INTERFACE_SHELL_SLOTS                                                                           \
 private Q_SLOTS:                                                                                                 \

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUISETTINGSPROFILES_H
 #define VORN_GUI_DALREK_DALREKUISETTINGSPROFILES_H
 
+#include "vorn-page-binding/maintenanceShells.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -20,20 +22,7 @@ public:
     explicit dalrekUiSettingsProfiles_t(vorn_common_qt::remoteDalrekDevice_t* proxy);
     ~dalrekUiSettingsProfiles_t() override;
 
-private slots:
-    void query();
-    void setActive();
-    void deleteProfile();
-    void confirmDeleteProfile();
-    void confirmDeleteProfileResult(int result);
-    void saveNew();
-    void checkSelection();
-    void updateActiveProfile();
-    void updateProfile(const std::string& name, std::uint32_t modified);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SETTINGS_PROFILES_SHELL_SLOTS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUISETTINGSPROFILES_H
 #define VORN_GUI_MISKET_MISKETUISETTINGSPROFILES_H
 
+#include "vorn-page-binding/maintenanceShells.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -20,20 +22,7 @@ public:
     explicit misketUiSettingsProfiles_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiSettingsProfiles_t() override;
 
-private slots:
-    void query();
-    void setActive();
-    void deleteProfile();
-    void confirmDeleteProfile();
-    void confirmDeleteProfileResult(int result);
-    void saveNew();
-    void checkSelection();
-    void updateActiveProfile();
-    void updateProfile(const std::string& name, std::uint32_t modified);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SETTINGS_PROFILES_SHELL_SLOTS
 };
 
 } // namespace vorn_common_qt_gui

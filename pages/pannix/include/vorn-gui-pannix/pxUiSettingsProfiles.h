@@ -2,6 +2,7 @@
 #define VORN_GUI_PX_PXUISETTINGSPROFILES_H
 
 #include "vorn-gui-pannix/pxPageNames.h"
+#include "vorn-page-binding/maintenanceShells.h"
 
 #include <QWidget>
 
@@ -22,20 +23,7 @@ public:
     explicit PXQ_N(UiSettingsProfiles_t)(vorn_common_qt::PXQ_PROXY* proxy);
     ~PXQ_N(UiSettingsProfiles_t)() override;
 
-private slots:
-    void query();
-    void setActive();
-    void deleteProfile();
-    void confirmDeleteProfile();
-    void confirmDeleteProfileResult(int result);
-    void saveNew();
-    void checkSelection();
-    void updateActiveProfile();
-    void updateProfile(const std::string& name, std::uint32_t modified);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SETTINGS_PROFILES_SHELL_SLOTS
 };
 
 } // namespace vorn_common_qt_gui
