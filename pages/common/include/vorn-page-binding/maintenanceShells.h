@@ -76,6 +76,37 @@ private:                                                                        
     struct private_t;                                                                                            \
     private_t* d;
 
+// The profile dumper and loader.
+#define VORN_PROFILE_DUMPER_SHELL_MEMBERS                                                                        \
+public:                                                                                                          \
+    void dumpSettings();                                                                                         \
+                                                                                                                 \
+public Q_SLOTS:                                                                                                  \
+    void driveSelected(const vorn_common_qt::usbDrive_t& drive);                                                 \
+    void fileSelected(const QString& path);                                                                      \
+    void profileDumpDone(const std::string& path, bool ok, const std::string& text);                             \
+    void showFileDialog();                                                                                       \
+                                                                                                                 \
+private:                                                                                                         \
+    struct private_t;                                                                                            \
+    private_t* d;
+
+#define VORN_PROFILE_LOADER_SHELL_MEMBERS                                                                        \
+public:                                                                                                          \
+    void loadProfile();                                                                                          \
+                                                                                                                 \
+public Q_SLOTS:                                                                                                  \
+    void driveSelected(const vorn_common_qt::usbDrive_t& drive);                                                 \
+    void fileSelected(const QString& path);                                                                      \
+    void handleLockState(vorn_common_qt::portLock_t state);                                                      \
+    void handleUploadResult(vorn_common_qt::uploadStatus_t status);                                              \
+    void cancelLoad();                                                                                           \
+    void showFileDialog();                                                                                       \
+                                                                                                                 \
+private:                                                                                                         \
+    struct private_t;                                                                                            \
+    private_t* d;
+
 // The settings profiles page.
 #define VORN_SETTINGS_PROFILES_SHELL_SLOTS                                                                       \
 private Q_SLOTS:                                                                                                 \

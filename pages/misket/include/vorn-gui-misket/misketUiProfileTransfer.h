@@ -24,17 +24,7 @@ public:
     misketUiProfileDumper_t(vorn_common_qt::remoteMisketDevice_t* proxy, QObject* parent);
     ~misketUiProfileDumper_t() override;
 
-    void dumpSettings();
-
-public slots:
-    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void fileSelected(const QString& path);
-    void profileDumpDone(const std::string& path, bool ok, const std::string& text);
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_PROFILE_DUMPER_SHELL_MEMBERS
 };
 
 class misketUiProfileLoader_t : public QObject {
@@ -43,19 +33,7 @@ public:
     misketUiProfileLoader_t(vorn_common_qt::remoteMisketDevice_t* proxy, QObject* parent);
     ~misketUiProfileLoader_t() override;
 
-    void loadProfile();
-
-public slots:
-    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void fileSelected(const QString& path);
-    void handleLockState(vorn_common_qt::portLock_t state);
-    void handleUploadResult(vorn_common_qt::uploadStatus_t status);
-    void cancelLoad();
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_PROFILE_LOADER_SHELL_MEMBERS
 };
 
 class misketUiUsbProfileListDialog_t : public QDialog {

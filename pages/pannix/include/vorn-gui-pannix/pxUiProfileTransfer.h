@@ -8,6 +8,7 @@
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include "vorn-common-qt/portConfig.h"
+#include "vorn-page-binding/maintenanceShells.h"
 
 #include <QDialog>
 #include <QObject>
@@ -25,17 +26,7 @@ public:
     PXQ_N(UiProfileDumper_t)(vorn_common_qt::PXQ_PROXY* proxy, QObject* parent);
     ~PXQ_N(UiProfileDumper_t)() override;
 
-    void dumpSettings();
-
-public slots:
-    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void fileSelected(const QString& path);
-    void profileDumpDone(const std::string& path, bool ok, const std::string& text);
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_PROFILE_DUMPER_SHELL_MEMBERS
 };
 
 class Q_DECL_EXPORT PXQ_N(UiProfileLoader_t) : public QObject {
@@ -44,19 +35,7 @@ public:
     PXQ_N(UiProfileLoader_t)(vorn_common_qt::PXQ_PROXY* proxy, QObject* parent);
     ~PXQ_N(UiProfileLoader_t)() override;
 
-    void loadProfile();
-
-public slots:
-    void driveSelected(const vorn_common_qt::usbDrive_t& drive);
-    void fileSelected(const QString& path);
-    void handleLockState(vorn_common_qt::portLock_t state);
-    void handleUploadResult(vorn_common_qt::uploadStatus_t status);
-    void cancelLoad();
-    void showFileDialog();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_PROFILE_LOADER_SHELL_MEMBERS
 };
 
 class Q_DECL_EXPORT PXQ_N(UiUsbProfileListDialog_t) : public QDialog {
@@ -65,21 +44,7 @@ public:
     explicit PXQ_N(UiUsbProfileListDialog_t)(QWidget* parent);
     ~PXQ_N(UiUsbProfileListDialog_t)() override;
 
-    void scan(const QString& root);
-    bool isScanning() const;
-
-signals:
-    void fileSelected(const QString& path);
-
-private slots:
-    void checkSelection();
-    void checkScanState();
-    void selectFile();
-    void handleFilesReceived();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_USB_FILE_DIALOG_SHELL_MEMBERS(fileSelected, selectFile)
 };
 
 } // namespace vorn_common_qt_gui
