@@ -10,6 +10,7 @@
 // <stem>Combo, and whether the operator may change it); Form is the
 // page's form.
 
+#include "vorn-page-binding/navigationModeCore.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -73,17 +74,8 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
     for (const auto& r : tables::measUseRows) {
         const std::string name = *r.name;
         auto* combo = page->findChild<QComboBox*>(QString::fromLatin1(r.stem) + "Combo");
-        auto& group = binding.yesNo(
-            [p, name] {
-                bool on = false;
-                return p->getMeasUse(name, on);
-            },
-            [p, name] {
-                bool on = false;
-                p->getMeasUse(name, on);
-                return on;
-            },
-            page->findChild<QLabel*>(QString::fromLatin1(r.stem) + "Label"), combo);
+        auto& group =
+            bindMeasUse(binding, p, name, page->findChild<QLabel*>(QString::fromLatin1(r.stem) + "Label"), combo);
         combo->setCurrentIndex(r.preset);
         rows << measRow_t{name, r.changeable, &group, combo};
     }

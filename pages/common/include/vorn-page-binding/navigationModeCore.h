@@ -23,6 +23,25 @@
 
 namespace vorn_common_qt_gui {
 
+// One measurement-use row: the receiver's use of the signal or
+// constellation `name` on its label and yes/no combo.
+template <typename Device>
+bindingGroup_t& bindMeasUse(pageBinding_t& binding, Device* p, const std::string& name, QLabel* label,
+                            QComboBox* combo)
+{
+    return binding.yesNo(
+        [p, name] {
+            bool on = false;
+            return p->getMeasUse(name, on);
+        },
+        [p, name] {
+            bool on = false;
+            p->getMeasUse(name, on);
+            return on;
+        },
+        label, combo);
+}
+
 template <typename Family, typename Form>
 class navigationModeCore_t {
 public:
@@ -80,18 +99,7 @@ navigationModeCore_t<Family, Form>::navigationModeCore_t(QWidget* page_, device_
         auto* label = page->findChild<QLabel*>(key + "Label");
         auto* combo = page->findChild<QComboBox*>(key + "Combo");
         const std::string name = *signal;
-        auto* p = proxy;
-        auto& row = binding.yesNo(
-            [p, name] {
-                bool on = false;
-                return p->getMeasUse(name, on);
-            },
-            [p, name] {
-                bool on = false;
-                p->getMeasUse(name, on);
-                return on;
-            },
-            label, combo);
+        auto& row = bindMeasUse(binding, proxy, name, label, combo);
         measRows << &row;
         measCombos << combo;
     }
