@@ -7,10 +7,18 @@
 #include <vorn-common-qt/strings.h>
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
 
+#include <vorn_common_qt_gui/qcBases.h>
+#include <vorn_common_qt_gui/qcGraphsView.h>
+#include <vorn_common_qt_gui/tarselPage.h>
+
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QtTest>
+
+#include <memory>
 
 namespace page_test {
 
@@ -31,6 +39,35 @@ inline QStringList menuTexts(vorn_common_qt_gui::tarselDeviceGui_t* gui)
     for (QAction* a : gui->menu()->actions())
         out << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return out;
+}
+
+// Opens every page of the menu as the device window does, each one's
+// screenshot as "<family>-plugin-<title>"; the first page (the solution
+// control page) shows the elevation mask `mask` the test reported.
+template <typename Shot>
+void openEveryPage(vorn_common_qt_gui::tarselDeviceGui_t* gui, const QString& family, const QString& mask,
+                   Shot screenshot)
+{
+    for (vorn_common_qt_gui::tarselPage_t* page : gui->pageGroup()->pages()) {
+        QVERIFY(page->widget());
+        gui->pageGroup()->action(page)->trigger();
+        QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
+        screenshot(*page->widget(), family + "-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
+    }
+    auto* label = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
+    QVERIFY(label);
+    QCOMPARE(label->text(), mask);
+}
+
+// The quality-control panel, settings widget and graphs are new objects
+// without a parent, the caller's to keep.
+inline void checkQcObjects(vorn_common_qt_gui::tarselDeviceGui_t* gui)
+{
+    std::unique_ptr<vorn_common_qt_gui::qcPanelBase_t> panel(gui->createQcPanel());
+    std::unique_ptr<vorn_common_qt_gui::qcConfigWidgetBase_t> settings(gui->createQcConfigWidget());
+    std::unique_ptr<vorn_common_qt_gui::qcGraphsView_t> graphs(gui->createQcGraphsView());
+    QVERIFY(panel && settings && graphs);
+    QVERIFY(!panel->parent() && !graphs->parent());
 }
 
 } // namespace page_test

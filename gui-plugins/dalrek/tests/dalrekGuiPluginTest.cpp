@@ -53,23 +53,14 @@ private slots:
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Every page is on the live proxy: a report reaches the first one.
         f.inject(report(&dalrekElevationMaskMsg_t::mask, 12.5));
-        for (tarselPage_t* page : gui->pageGroup()->pages()) {
-            gui->pageGroup()->action(page)->trigger();
-            QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
-            screenshot(*page->widget(), "dalrek-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
-        }
-        auto* mask = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
-        QCOMPARE(mask->text(), QString("12.5"));
+        openEveryPage(gui, "dalrek", "12.5", [](QWidget& w, const QString& n) { screenshot(w, n); });
         // Building the output page turned the DTM warning on.
         QVERIFY(f.dev->showDtmWarning());
         // A second initUi rebuilds the menu rather than adding to it.
         gui->setDevice(f.dev);
         QCOMPARE(menuTexts(gui), expected);
 
-        std::unique_ptr<qcPanelBase_t> panel(gui->createQcPanel());
-        std::unique_ptr<qcConfigWidgetBase_t> settings(gui->createQcConfigWidget());
-        std::unique_ptr<qcGraphsView_t> graphs(gui->createQcGraphsView());
-        QVERIFY(panel && settings && graphs && !panel->parent());
+        checkQcObjects(gui);
     }
 
     void rateAndWarningFlagPerDevice()

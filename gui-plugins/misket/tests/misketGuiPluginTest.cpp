@@ -67,25 +67,14 @@ private slots:
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Each page is on the live proxy: a report reaches it.
         f.inject(report(&misketElevationMaskMsg_t::mask, 15.0));
-        for (tarselPage_t* page : gui->pageGroup()->pages()) {
-            QVERIFY(page->widget());
-            gui->pageGroup()->action(page)->trigger();
-            QVERIFY(page->widget()->isVisible());
-            screenshot(*page->widget(), "misket-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
-        }
-        auto* label = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
-        QCOMPARE(label->text(), QString("15.0"));
+        openEveryPage(gui, "misket", "15.0", [](QWidget& w, const QString& n) { screenshot(w, n); });
 
         // A second initUi rebuilds the menu rather than adding to it.
         const int count = gui->menu()->actions().size();
         gui->setDevice(f.dev);
         QCOMPARE(gui->menu()->actions().size(), count);
 
-        std::unique_ptr<qcPanelBase_t> panel(gui->createQcPanel());
-        std::unique_ptr<qcConfigWidgetBase_t> settings(gui->createQcConfigWidget());
-        std::unique_ptr<qcGraphsView_t> graphs(gui->createQcGraphsView());
-        QVERIFY(panel && settings && graphs);
-        QVERIFY(!panel->parent() && !graphs->parent());
+        checkQcObjects(gui);
     }
 
     void settingsPerDevice()
