@@ -8,6 +8,8 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+include(SuiteBuildCost)
+
 # gcc's "undefined" leaves out float-cast-overflow (a double outside the
 # range of the integer it is cast to): asked for by name.
 if(SUITE_SANITIZE)
@@ -46,6 +48,13 @@ function(suite_add_all_subdirs)
     endforeach()
 endfunction()
 
+# Every program a test runs, so that `suite-tests` builds what the tests
+# need and nothing else (the sanitizer build builds only that).
+add_custom_target(suite-tests)
+function(suite_test_program target)
+    add_dependencies(suite-tests ${target})
+endfunction()
+
 # suite_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SANITIZE])
 # A GoogleTest executable registered with ctest. Tests marked SANITIZE are the
 # ones the sanitizer build runs (libraries without Qt).
@@ -55,6 +64,7 @@ function(suite_gtest)
         return()
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES SUITE_GTEST ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
@@ -62,6 +72,7 @@ function(suite_gtest)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
         ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    suite_test_program(${T_NAME})
 endfunction()
 
 # A driver plug-in replayed against its checked-in receiver log
@@ -85,10 +96,12 @@ function(suite_qtest)
         return()
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON SUITE_QTEST ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    suite_test_program(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
