@@ -2,9 +2,9 @@
 #define DEVMSG_TESTS_FAKE_SET_H
 
 // A message set of its own, written the way a family writes one: the
-// identifiers, the traits with the settings binding, the text tables of
-// its enumerations and two messages: `level` (one enumeration, from the
-// single-setting macros) and `station` (a field description with a
+// identifiers, the traits with the settings and wire bindings, the text
+// tables of its enumerations and two messages: `level` (one enumeration,
+// from the single-setting macros) and `station` (a field description with a
 // condition, a bounded text, lists, records and flags; a settings
 // description with an optional key, a port number, PRNs, blocks and a
 // secret).
@@ -42,6 +42,16 @@ struct family_t {
         devmsg::load_walk_t<texts> w(cfg, prefix);
         M::settings(w, m);
         return w.ok();
+    }
+    template <class M>
+    static void write_fields(vorn::msg_encoder_t& e, const M& m)
+    {
+        devmsg::write_fields_of(e, m);
+    }
+    template <class M>
+    static void read_fields(vorn::msg_decoder_t& d, M& m)
+    {
+        devmsg::read_fields_of(d, m);
     }
 };
 

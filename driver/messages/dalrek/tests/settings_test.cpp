@@ -192,17 +192,19 @@ TEST_F(DalrekSettings, EverySettingLoadsBackAsSaved)
     loaded.each([&](auto& m, const char* name) {
         EXPECT_TRUE(m.load_cfg(cfg, std::string(name) + ".")) << name;
     });
+    // Compared on the wire, each saved message with the loaded one of its
+    // name; the port of port_comms is the caller's.
+    std::map<std::string, std::vector<std::uint8_t>> loaded_contents;
+    loaded.each([&](auto& m, const char* name) { loaded_contents[name] = contents(m); });
     saved.each([&](auto& m, const char* name) {
-        // Compared on the wire; the port of port_comms is the caller's.
         std::vector<std::uint8_t> want = contents(m);
-        loaded.each([&](auto& other, const char* other_name) {
-            if (std::string(name) == other_name) {
-                auto got = contents(other);
-                if (std::string(name) == "port_comms")
-                    want[0] = got[0];
-                EXPECT_EQ(want, got) << name;
-            }
-        });
+        const auto other = loaded_contents.find(name);
+        if (other != loaded_contents.end()) {
+            auto got = other->second;
+            if (std::string(name) == "port_comms")
+                want[0] = got[0];
+            EXPECT_EQ(want, got) << name;
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include <ZQConfig.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -31,30 +32,53 @@ DEVMSG_GOLDEN_TESTS(PannixGolden, pnx_set())
 // only its choice, and an empty constellation list does not load.
 const std::set<std::string> not_kept = {"ant_align/unknown_mode", "datum/user", "meas_use/empty"};
 
+// What the round trip does with one settings-bearing message class; the
+// checks themselves are written once, in check_settings_round_trip.
+struct settings_class_t {
+    unsigned id;
+    // Decodes the saved message from `dec` and saves it into cfg under
+    // "p_"; gives the message the load starts from.
+    std::unique_ptr<vorn::msg_t> (*save)(vorn::msg_decoder_t& dec, ZQConfig& cfg);
+    bool (*load)(vorn::msg_t& m, ZQConfig& cfg);
+    // A store without a file keeps no secret (the PIN: settings_info_test).
+    bool skip_load;
+};
+
+template <class M>
+settings_class_t settings_class()
+{
+    const auto save = [](vorn::msg_decoder_t& dec, ZQConfig& cfg) -> std::unique_ptr<vorn::msg_t> {
+        M saved(dec);
+        saved.set_cfg(cfg, "p_");
+        auto loaded = std::make_unique<M>();
+        // Per-port messages take their port from the prefix, as the driver does.
+        using P = vorn::pnx_msg::family_t;
+        if constexpr (std::is_same_v<M, devmsg::serial_port_config_msg<P>>
+                      || std::is_same_v<M, devmsg::serial_rs232_mode_msg<P>>)
+            loaded->port = saved.port;
+        return loaded;
+    };
+    const auto load = [](vorn::msg_t& m, ZQConfig& cfg) { return static_cast<M&>(m).load_cfg(cfg, "p_"); };
+    return {static_cast<unsigned>(M::id), save, load, std::is_same_v<M, vorn::pnx_msg::bluetooth_pin_t>};
+}
+
 // The values of every other golden case of a settings-bearing message
 // survive a save and a load.
-template <class M>
-void check_settings_round_trip(const devmsg_golden::golden_set_t& set, const char* name)
+void check_settings_round_trip(const devmsg_golden::golden_set_t& set, const settings_class_t& cls, const char* name)
 {
     const auto files = read_golden_dir(set.dir);
-    const unsigned id = static_cast<unsigned>(M::id);
+    const unsigned id = cls.id;
     ASSERT_TRUE(files.count(id)) << name;
     for (const auto& c : files.at(id).cases) {
         if (c.name == "cut" || not_kept.count(std::string(name) + "/" + c.name))
             continue;
         vorn::msg_decoder_t dec(vorn_wire::msg_key_t{4, id, 255}, c.bytes.data(), c.bytes.size());
-        M saved(dec);
         ZQConfig cfg;
-        saved.set_cfg(cfg, "p_");
-        M loaded;
-        // Per-port messages take their port from the prefix, as the driver does.
-        using P = vorn::pnx_msg::family_t;
-        if constexpr (std::is_same_v<M, devmsg::serial_port_config_msg<P>>
-                      || std::is_same_v<M, devmsg::serial_rs232_mode_msg<P>>)
-            loaded.port = saved.port;
-        if (std::is_same_v<M, vorn::pnx_msg::bluetooth_pin_t>)
-            continue;   // a store without a file keeps no secret (the PIN: settings_info_test)
-        EXPECT_TRUE(loaded.load_cfg(cfg, "p_")) << name << "/" << c.name;
+        const std::unique_ptr<vorn::msg_t> fresh = cls.save(dec, cfg);
+        if (cls.skip_load)
+            continue;
+        vorn::msg_t& loaded = *fresh;
+        EXPECT_TRUE(cls.load(loaded, cfg)) << name << "/" << c.name;
         EXPECT_EQ(devmsg_golden::sent_contents(loaded), c.bytes) << name << "/" << c.name;
     }
 }
@@ -62,7 +86,7 @@ void check_settings_round_trip(const devmsg_golden::golden_set_t& set, const cha
 TEST(PannixGolden, SettingsOfEveryCaseSurviveSaveAndLoad)
 {
     const auto set = pnx_set();
-#define PNX_ROUND_TRIP(name) check_settings_round_trip<vorn::pnx_msg::name##_t>(set, #name);
+#define PNX_ROUND_TRIP(name) check_settings_round_trip(set, settings_class<vorn::pnx_msg::name##_t>(), #name);
     PNX_SETTINGS_FOR_EACH(PNX_ROUND_TRIP)
 #undef PNX_ROUND_TRIP
 }

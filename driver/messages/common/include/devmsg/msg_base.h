@@ -46,15 +46,15 @@ public:
         return F::load_settings(cfg, prefix, static_cast<Derived&>(*this));
     }
 
+    // The wire walks of the field description; the family's library
+    // compiles them once for every message of its set.
     void encodeContents(vorn::msg_encoder_t& e) const override
     {
-        wire_writer_t w(e);
-        Derived::fields(w, static_cast<const Derived&>(*this));
+        F::write_fields(e, static_cast<const Derived&>(*this));
     }
     void decodeContents(vorn::msg_decoder_t& d) override
     {
-        wire_reader_t r(d);
-        Derived::fields(r, static_cast<Derived&>(*this));
+        F::read_fields(d, static_cast<Derived&>(*this));
     }
 
 protected:
@@ -133,6 +133,17 @@ public:
     static void save_settings(ZQConfig& cfg, const std::string& prefix, const M& m);               \
     template <class M>                                                                             \
     static bool load_settings(ZQConfig& cfg, const std::string& prefix, M& m);
+
+// Declares, in a family's traits, the wire walks (encodeContents /
+// decodeContents) of the set's messages; the family's library defines them
+// (DEVMSG_DEFINE_WIRE_BINDING in wire_visit.h) and instantiates them for
+// each message, so code that builds or sends a message does not compile its
+// field walk again.
+#define DEVMSG_DECLARE_WIRE_BINDING                                                                \
+    template <class M>                                                                             \
+    static void write_fields(vorn::msg_encoder_t& e, const M& m);                                  \
+    template <class M>                                                                             \
+    static void read_fields(vorn::msg_decoder_t& d, M& m);
 
 // The one-byte codec of a family enumeration E on the core's coders: its
 // declaration and its definition.

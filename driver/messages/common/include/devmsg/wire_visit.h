@@ -142,6 +142,39 @@ private:
     vorn::msg_decoder_t& d_;
 };
 
+// Writes and reads the message m through its field description.
+template <class M>
+void write_fields_of(vorn::msg_encoder_t& e, const M& m)
+{
+    wire_writer_t w(e);
+    M::fields(w, m);
+}
+template <class M>
+void read_fields_of(vorn::msg_decoder_t& d, M& m)
+{
+    wire_reader_t r(d);
+    M::fields(r, m);
+}
+
 } // namespace devmsg
+
+// Defines the family F's wire walks (declared by DEVMSG_DECLARE_WIRE_BINDING
+// in msg_base.h); the family's library expands it once.
+#define DEVMSG_DEFINE_WIRE_BINDING(F)                                                              \
+    template <class M>                                                                             \
+    void F::write_fields(vorn::msg_encoder_t& e, const M& m)                                       \
+    {                                                                                              \
+        devmsg::write_fields_of(e, m);                                                             \
+    }                                                                                              \
+    template <class M>                                                                             \
+    void F::read_fields(vorn::msg_decoder_t& d, M& m)                                              \
+    {                                                                                              \
+        devmsg::read_fields_of(d, m);                                                              \
+    }
+
+// Instantiates the family F's wire walks for the message class M.
+#define DEVMSG_BIND_WIRE(F, M)                                                                     \
+    template void F::write_fields(vorn::msg_encoder_t&, const M&);                                 \
+    template void F::read_fields(vorn::msg_decoder_t&, M&);
 
 #endif

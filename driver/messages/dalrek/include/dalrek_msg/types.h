@@ -129,6 +129,7 @@ struct dalrek_family_t {
     };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
+    DEVMSG_DECLARE_WIRE_BINDING
 };
 
 } // namespace vorn

@@ -210,6 +210,7 @@ struct misket_family_t {
     };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
+    DEVMSG_DECLARE_WIRE_BINDING
 };
 
 } // namespace vorn

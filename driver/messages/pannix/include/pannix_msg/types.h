@@ -106,6 +106,7 @@ struct PNX_N(family_t) {
     };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
+    DEVMSG_DECLARE_WIRE_BINDING
 };
 
 } // namespace vorn
