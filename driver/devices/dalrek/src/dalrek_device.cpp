@@ -20,6 +20,8 @@ dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(
     bind_query_rows();
 }
 
+dalrek_device_t::~dalrek_device_t() = default;
+
 bool dalrek_device_t::get_serial_number(std::string& out)
 {
     if (!cache_valid(vorn::dalrek_type_t::product_info))

@@ -41,6 +41,8 @@ public:
     using list_t = vorn::msg_list_t;
 
     explicit dalrek_device_t(vorn::dev_controller_t* controller);
+    // Out of line: the engine's virtual members are compiled with the class, once.
+    ~dalrek_device_t() override;
 
     // device slots
     const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoDalrek_t::instance(); }

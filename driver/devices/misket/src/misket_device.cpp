@@ -20,6 +20,8 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(
     bind_query_rows();
 }
 
+misket_device_t::~misket_device_t() = default;
+
 bool misket_device_t::get_serial_number(std::string& out)
 {
     if (!cache_valid(vorn::misket_type_t::product_info))

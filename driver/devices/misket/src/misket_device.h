@@ -43,6 +43,8 @@ public:
     using requests = devengine::maker_requests_t<misket_traits_t::commands_t>;
 
     explicit misket_device_t(vorn::dev_controller_t* controller);
+    // Out of line: the engine's virtual members are compiled with the class, once.
+    ~misket_device_t() override;
 
     // device slots
     const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoMisket_t::instance(); }

@@ -20,6 +20,8 @@ FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : engine_t(controller
     bind_query_rows();
 }
 
+FAM_DEVICE::~FAM_DEVICE() = default;
+
 bool FAM_DEVICE::get_serial_number(std::string& out)
 {
     if (!cache_valid(famv::type_t::product_info))

@@ -33,6 +33,8 @@ public:
     using list_t = vorn::msg_list_t;
 
     explicit FAM_DEVICE(vorn::dev_controller_t* controller);
+    // Out of line: the engine's virtual members are compiled with the class, once.
+    ~FAM_DEVICE() override;
 
     // ports: 0-13 by the receiver's names ("1" to "4", "USB1", "USB2",
     // "ETH1" to "ETH8"), 14 none; the rows of a port's outputs and virtual
