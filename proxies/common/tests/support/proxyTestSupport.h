@@ -152,11 +152,12 @@ QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M&
 }
 
 // One row of an operations test: a call on the proxy and the check of what
-// it sent.
+// it sent. The call is a plain function (a lambda without captures), so
+// each row does not compile a std::function wrapper of its own.
 template <class Dev>
 struct sentOp_t {
     const char* name;
-    std::function<void(Dev*)> call;
+    void (*call)(Dev*);
     std::function<QString(vorn_common_qt::testSeam_t&)> check;
 };
 
@@ -208,14 +209,16 @@ V arg(const signalArgs_t& a, int i)
 // One row of a dispatch test: the message (id and golden case), the
 // signal it raises (normalised signature), the item's valid getter (null:
 // the item has none), the check of the stored value against the signal's
-// arguments, and how often the signal fires.
+// arguments, and how often the signal fires. The check is a plain function
+// (a lambda without captures), so each row does not compile a std::function
+// wrapper of its own.
 template <class Dev>
 struct dispatchRowOf {
     unsigned id;
     const char* goldenCase;
     const char* signal;
     bool (Dev::*valid)() const;
-    std::function<bool(const Dev&, const signalArgs_t&)> check;
+    bool (*check)(const Dev&, const signalArgs_t&);
     int signalCount = 1;
 };
 
