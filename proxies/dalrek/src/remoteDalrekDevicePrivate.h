@@ -140,6 +140,9 @@ struct remoteDalrekDevice_t::private_t {
     QMap<dalrekLogDevice_t, remoteDalrekLogDevice_t*> logDevices;
 
     static const dispatchTable_t<private_t>& table();
+    // The table's rows in two parts, each compiled in its own source file.
+    static dispatchRows_t<private_t> firstRows();
+    static dispatchRows_t<private_t> secondRows();
 
 private:
     remoteDalrekDevice_t* q_;

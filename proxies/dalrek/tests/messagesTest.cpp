@@ -6,7 +6,7 @@
 
 #include "dalrekAllMessages.h"
 
-#include "../../common/tests/support/goldenMessages.h"
+#include "dalrekGoldenTrips.h"
 
 #include "vorn-common-qt/strings.h"
 

@@ -6,7 +6,7 @@
 
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 
-#include "../../common/tests/support/proxyTestSupport.h"
+#include "dalrekTestMessages.h"
 
 struct proxyFixture_t : proxyFixtureOf<vorn_common_qt::remoteDalrekDevice_t> {
     proxyFixture_t() : proxyFixtureOf("dalrek") {}

@@ -42,6 +42,9 @@ struct remoteMisketDevice_t::private_t {
 
     // The dispatch of the driver's messages into this record.
     static const dispatchTable_t<private_t>& dispatch();
+    // The table's rows in two parts, each compiled in its own source file.
+    static dispatchRows_t<private_t> firstRows();
+    static dispatchRows_t<private_t> secondRows();
 
 private:
     remoteMisketDevice_t* q_;

@@ -6,7 +6,7 @@
 #include "misketAllMessages.h"
 #include "misketDump.h"
 
-#include "../../common/tests/support/goldenMessages.h"
+#include "misketGoldenTrips.h"
 
 #include "vorn-message-misket/misketNames.h"
 

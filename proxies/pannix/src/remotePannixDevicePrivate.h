@@ -36,6 +36,9 @@ struct PXQ_PROXY::private_t {
 
     // The dispatch of the driver's messages into this record.
     static const dispatchTable_t<private_t>& table();
+    // The table's rows in two parts, each compiled in its own source file.
+    static dispatchRows_t<private_t> firstRows();
+    static dispatchRows_t<private_t> secondRows();
 
 private:
     PXQ_PROXY* q_;

@@ -5,7 +5,7 @@
 
 #include "pannixAllMessages.h"
 
-#include "../../common/tests/support/goldenMessages.h"
+#include "pannixTestMessages.h"
 
 #include "vorn-message-pannix/pannixMessages.h"
 #include "vorn-message-pannix/pannixNames.h"

@@ -5,7 +5,7 @@
 // family's proxy plug-in file as the controller does for a port of the
 // family's type; the golden cases of the driver end by id and name.
 
-#include "../../common/tests/support/goldenMessages.h"
+#include "pannixTestMessages.h"
 
 #include "golden.h"
 

@@ -34,18 +34,20 @@ struct dispatchRow_t {
     std::function<void(Ctx&, msgDecoder_t&)> run;
 };
 
+// Rows of a table that is written in parts, one source file each, so that
+// no one file compiles every row.
+template <typename Ctx>
+using dispatchRows_t = std::vector<dispatchRow_t<Ctx>>;
+
 template <typename Ctx>
 class dispatchTable_t {
 public:
-    dispatchTable_t(std::initializer_list<dispatchRow_t<Ctx>> rows)
+    dispatchTable_t(std::initializer_list<dispatchRow_t<Ctx>> rows) { add(rows); }
+    // A table from its two parts; two rows for one id fail here too.
+    dispatchTable_t(const dispatchRows_t<Ctx>& first, const dispatchRows_t<Ctx>& second)
     {
-        for (const auto& r : rows) {
-            if (r.id >= byId_.size())
-                byId_.resize(r.id + 1);
-            if (byId_[r.id])
-                throw std::logic_error("two dispatch rows for message " + std::to_string(r.id));
-            byId_[r.id] = r.run;
-        }
+        add(first);
+        add(second);
     }
 
     bool handles(std::uint32_t id) const { return id < byId_.size() && byId_[id]; }
@@ -60,6 +62,18 @@ public:
     }
 
 private:
+    template <typename Rows>
+    void add(const Rows& rows)
+    {
+        for (const auto& r : rows) {
+            if (r.id >= byId_.size())
+                byId_.resize(r.id + 1);
+            if (byId_[r.id])
+                throw std::logic_error("two dispatch rows for message " + std::to_string(r.id));
+            byId_[r.id] = r.run;
+        }
+    }
+
     std::vector<std::function<void(Ctx&, msgDecoder_t&)>> byId_;
 };
 

@@ -100,7 +100,10 @@ private:
 };
 
 // Base of a family's device messages: the key (category 4, Id, reserved
-// 255) and the contents through Derived::fields.
+// 255) and the contents through Derived::fields. The two walks are defined
+// outside the class, not inline, so that a family library can compile them
+// once for all its messages (explicit instantiation, see
+// VORN_PROXY_EXTERN_CODEC) and its users only link them.
 template <std::uint32_t Id, typename Derived>
 class deviceMsg_t : public msg_t {
 public:
@@ -108,17 +111,28 @@ public:
     deviceMsg_t() : msg_t(Id) {}
 
 protected:
-    void encodeContents(msgEncoder_t& e) const override
-    {
-        encodeWalk_t w(e);
-        Derived::fields(w, static_cast<const Derived&>(*this));
-    }
-    void decodeContents(msgDecoder_t& d) override
-    {
-        decodeWalk_t w(d);
-        Derived::fields(w, static_cast<Derived&>(*this));
-    }
+    void encodeContents(msgEncoder_t& e) const override;
+    void decodeContents(msgDecoder_t& d) override;
 };
+
+template <std::uint32_t Id, typename Derived>
+void deviceMsg_t<Id, Derived>::encodeContents(msgEncoder_t& e) const
+{
+    encodeWalk_t w(e);
+    Derived::fields(w, static_cast<const Derived&>(*this));
+}
+
+template <std::uint32_t Id, typename Derived>
+void deviceMsg_t<Id, Derived>::decodeContents(msgDecoder_t& d)
+{
+    decodeWalk_t w(d);
+    Derived::fields(w, static_cast<Derived&>(*this));
+}
+
+// The codec of message class M compiled elsewhere (extern) or here: a
+// family lists its messages once and expands the list with these.
+#define VORN_PROXY_EXTERN_CODEC(M) extern template class vorn_common_qt::deviceMsg_t<M::messageId, M>;
+#define VORN_PROXY_CODEC(M) template class vorn_common_qt::deviceMsg_t<M::messageId, M>;
 
 } // namespace vorn_common_qt
 

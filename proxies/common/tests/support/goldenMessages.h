@@ -38,6 +38,11 @@ goldenRoundTrip_t goldenRoundTrip()
     };
 }
 
+// goldenRoundTrip of message class M compiled once in a family's test
+// support library, declared extern for its tests.
+#define GOLDEN_ROUND_TRIP(M) template goldenRoundTrip_t goldenRoundTrip<M>();
+#define GOLDEN_EXTERN_ROUND_TRIP(M) extern template goldenRoundTrip_t goldenRoundTrip<M>();
+
 inline dumpedField_t goldenValue(const golden_field_t& f, bool f32)
 {
     if (!f.value.empty() && f.value.front() == '"')

@@ -15,6 +15,7 @@
 
 #include <QtTest>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -107,38 +108,56 @@ struct proxyFixtureOf {
     void inject(const vorn_common_qt::msg_t& m) { seam.injectDeviceMessage(portId, m); }
 };
 
-// The one message sent since the last clear, compared field by field with
-// the expected one; empty when they match, else what differs.
-template <typename M>
-QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M& expected)
+// The part of sentMismatch that is the same for every message class: the
+// count and key of what was sent, then its fields against the expected
+// ones. decode gives the sent message's fields, or why it has none.
+using sentDecode_t = QString (*)(const vorn_common_qt::testSeam_t::sentMessage_t&, std::vector<dumpedField_t>&);
+
+inline QString sentMismatchOf(vorn_common_qt::testSeam_t& seam, unsigned portId, std::uint32_t messageId,
+                              sentDecode_t decode, const std::vector<dumpedField_t>& expected)
 {
     const auto sent = seam.sentDeviceMessages(portId);
     seam.clearSent();
     if (sent.size() != 1)
         return QString("%1 messages sent").arg(sent.size());
-    if (sent[0].key.type != M::messageId || sent[0].key.category != 4 || sent[0].key.reserved != 255)
+    if (sent[0].key.type != messageId || sent[0].key.category != 4 || sent[0].key.reserved != 255)
         return QString("sent type %1").arg(sent[0].key.type);
-    M got;
-    try {
-        got = sent[0].template decode<M>();
-    } catch (const std::exception& e) {
-        return QString("undecodable: ") + e.what();
-    }
-    if (got.encoded() != sent[0].contents)
-        return "bytes left over";
-    const auto a = dumpFields(got);
-    const auto b = dumpFields(expected);
-    if (!(a == b))
-        return QString::fromStdString("sent " + describe(a) + " expected " + describe(b));
+    std::vector<dumpedField_t> a;
+    const QString why = decode(sent[0], a);
+    if (!why.isEmpty())
+        return why;
+    if (!(a == expected))
+        return QString::fromStdString("sent " + describe(a) + " expected " + describe(expected));
     return QString();
 }
 
+// The one message sent since the last clear, compared field by field with
+// the expected one; empty when they match, else what differs.
+template <typename M>
+QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M& expected)
+{
+    const sentDecode_t decode = [](const vorn_common_qt::testSeam_t::sentMessage_t& s, std::vector<dumpedField_t>& fields) {
+        M got;
+        try {
+            got = s.template decode<M>();
+        } catch (const std::exception& e) {
+            return QString("undecodable: ") + e.what();
+        }
+        if (got.encoded() != s.contents)
+            return QString("bytes left over");
+        fields = dumpFields(got);
+        return QString();
+    };
+    return sentMismatchOf(seam, portId, M::messageId, decode, dumpFields(expected));
+}
+
 // One row of an operations test: a call on the proxy and the check of what
-// it sent.
+// it sent. The call is a plain function (a lambda without captures), so
+// each row does not compile a std::function wrapper of its own.
 template <class Dev>
 struct sentOp_t {
     const char* name;
-    std::function<void(Dev*)> call;
+    void (*call)(Dev*);
     std::function<QString(vorn_common_qt::testSeam_t&)> check;
 };
 
@@ -168,6 +187,17 @@ QString sentOpsFailure(vorn_common_qt::testSeam_t& seam, Dev* dev, const std::ve
     return QString();
 }
 
+// The message helpers above for message class M: compiled once in a
+// family's test support library (PROXY_TEST_MESSAGE) and declared extern for
+// the family's tests (PROXY_TEST_EXTERN_MESSAGE), so each test links them.
+#define PROXY_TEST_MESSAGE_(ext, M)                                                                \
+    ext template std::vector<dumpedField_t> dumpFields<M>(const M&);                               \
+    ext template QString sentMismatch<M>(vorn_common_qt::testSeam_t&, unsigned, const M&);         \
+    ext template std::function<QString(vorn_common_qt::testSeam_t&)> expectSent<M>(                \
+        unsigned, std::function<void(M&)>);
+#define PROXY_TEST_MESSAGE(M) PROXY_TEST_MESSAGE_(, M)
+#define PROXY_TEST_EXTERN_MESSAGE(M) PROXY_TEST_MESSAGE_(extern, M)
+
 // The arguments of one emitted signal, and the i-th of them as V.
 using signalArgs_t = QList<QVariant>;
 template <typename V>
@@ -179,14 +209,16 @@ V arg(const signalArgs_t& a, int i)
 // One row of a dispatch test: the message (id and golden case), the
 // signal it raises (normalised signature), the item's valid getter (null:
 // the item has none), the check of the stored value against the signal's
-// arguments, and how often the signal fires.
+// arguments, and how often the signal fires. The check is a plain function
+// (a lambda without captures), so each row does not compile a std::function
+// wrapper of its own.
 template <class Dev>
 struct dispatchRowOf {
     unsigned id;
     const char* goldenCase;
     const char* signal;
     bool (Dev::*valid)() const;
-    std::function<bool(const Dev&, const signalArgs_t&)> check;
+    bool (*check)(const Dev&, const signalArgs_t&);
     int signalCount = 1;
 };
 

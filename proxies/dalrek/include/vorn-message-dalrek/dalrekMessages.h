@@ -6,6 +6,7 @@
 // describes them once, in wire order; the driver end's byte files are the
 // reference for every layout.
 
+#include "vorn-message-dalrek/dalrekMessageList.h"
 #include "vorn-message-dalrek/dalrekNames.h"
 #include "vorn-message-dalrek/dalrekRecords.h"
 
@@ -243,6 +244,13 @@ DEVICE_EMPTY_MSG(dalrekBadBaudMsg_t, 107);
 DALREK_RECORD_MSG(dalrekDatumMsg_t, 108, dalrekDatumConfig_t, config, datum);
 
 #undef DALREK_RECORD_MSG
+
+// The library compiles every message's codec once (dalrekMessageCodecs.cpp),
+// and so does the test support library; code built with DALREK_CODECS_LINKED
+// links those instead of compiling its own.
+#ifdef DALREK_CODECS_LINKED
+DALREK_ALL_MESSAGES(VORN_PROXY_EXTERN_CODEC)
+#endif
 
 } // namespace vorn_common_qt
 

@@ -6,6 +6,7 @@
 // misketWire.h); the driver end's byte files are the reference for every
 // layout.
 
+#include "vorn-message-misket/misketMessageList.h"
 #include "vorn-message-misket/misketRecordFields.h"
 #include "vorn-message-misket/misketWire.h"
 
@@ -231,6 +232,13 @@ using misketWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<106, misketEnums_t>;
 #undef MISKET_EMPTY_MSG
 #undef MISKET_ONE_FIELD_MSG
 #undef MISKET_RECORD_MSG
+
+// The library compiles every message's codec once (misketMessageCodecs.cpp),
+// and so does the test support library; code built with MISKET_CODECS_LINKED
+// links those instead of compiling its own.
+#ifdef MISKET_CODECS_LINKED
+MISKET_ALL_MESSAGES(VORN_PROXY_EXTERN_CODEC)
+#endif
 
 } // namespace vorn_common_qt
 

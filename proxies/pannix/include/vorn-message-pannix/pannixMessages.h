@@ -8,6 +8,7 @@
 // alike are the templates of familyMessages.h. The driver end's golden
 // byte files are the reference for every layout.
 
+#include "vorn-message-pannix/pannixMessageList.h"
 #include "vorn-message-pannix/pannixRecordFields.h"
 
 #include "vorn-proxy-common/deviceMessage.h"
@@ -204,6 +205,15 @@ PXQ_SHARED_MSG(WrappedCorrOutputMsg_t, 103, wrappedCorrOutputMsgOf);
 #undef PXQ_ONE_FIELD_MSG
 #undef PXQ_RECORD_MSG
 #undef PXQ_SHARED_MSG
+
+// The library compiles every message's codec once (pannixMessageCodecs.cpp),
+// and so does the test support library; code built with PXQ_CODECS_LINKED
+// links those instead of compiling its own.
+#ifdef PXQ_CODECS_LINKED
+#define PXQ_EXTERN_CODEC(stem) VORN_PROXY_EXTERN_CODEC(PXQ_N(stem))
+PANNIX_ALL_MESSAGES(PXQ_EXTERN_CODEC)
+#undef PXQ_EXTERN_CODEC
+#endif
 
 } // namespace vorn_common_qt
 
