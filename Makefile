@@ -17,8 +17,6 @@ CMAKE_GEN  := -G Ninja
 # Let ccache hit across clones in other folders (CI builds a fresh clone).
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
-# Objects built with a precompiled header are cached too.
-export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: all deps build build-asan build-fuzz run test test-main test-asan test-fuzz fuzz bench clean
 
