@@ -18,7 +18,6 @@ import argparse
 import collections
 import json
 import os
-import re
 import sys
 
 
@@ -72,9 +71,6 @@ def cmd_steps(args):
     print(f"\nlongest {args.n} steps:")
     for out, sec in sorted(steps.items(), key=lambda kv: -kv[1])[: args.n]:
         print(f"  {sec:7.1f} s  {out}")
-
-
-TEMPLATE_ARGS = re.compile(r"<.*>")
 
 
 def short_name(detail):
