@@ -38,6 +38,7 @@ bool dalrek_device_t::get_firmware_version(std::string& out)
 void dalrek_device_t::reset_family_state()
 {
     profile_name.clear();
+    stale_use_profile_replies = 0;
     ntrip_table_active = false;
     ant_list_expected = false;
     nmea_parser.clearDate();

@@ -285,6 +285,10 @@ private:
     // A profile switch the application asked for: every row is asked again
     // once the receiver reports the profile in use.
     bool profile_switch_pending = false;
+    // The profile asked for, and how many USEPROFILE replies still to come
+    // answer queries sent before the switch: those name the old profile.
+    std::string profile_switch_to;
+    unsigned stale_use_profile_replies = 0;
     std::string uptime_text;
     vorn::data_gps2utc_t gps2utc;
     // The time of the last correction-satellite list (0: none yet).

@@ -220,6 +220,15 @@ void dalrek_device_t::handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out
 
 void dalrek_device_t::handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out)
 {
+    queries.reply_arrived(row_use_profile);
+    if (stale_use_profile_replies > 0) {
+        --stale_use_profile_replies;
+        // The answer to a query sent before the switch: taken, it would
+        // send the next save into the old profile.
+        std::string name;
+        if (profile_switch_pending && v.get_name(name) && name != profile_switch_to)
+            return;
+    }
     const bool named = devengine::profile_in_use<vorn::dalrek_profile_t>(
         *this, v, dalrek::msg_use_profile_t::name_none, profile_switch_pending, profile_name, out, [&] {
             send_cmd<dalrek::build_profile_t>(out, [](dalrek::build_profile_t& b) { b.set_save("DEFAULT"); });

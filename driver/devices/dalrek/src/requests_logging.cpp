@@ -45,6 +45,8 @@ void dalrek_device_t::handle_ui_profile(const vorn::dalrek_profile_t& m, list_t&
         use.set_name(m.name);
         if (push_cmd_dev(use, out)) {
             profile_switch_pending = true;
+            profile_switch_to = m.name;
+            stale_use_profile_replies = queries.unanswered(row_use_profile);
             // A save now would write the new profile's settings into the
             // old one: saves wait until the receiver reports the new name.
             profile_name.clear();

@@ -443,6 +443,55 @@ TEST_F(requests_fixture, ProfilesAndLogging)
     EXPECT_FALSE(acc::profile_switch_pending(dev));
 }
 
+// The receiver answers in order: a USEPROFILE reply to a query sent before
+// the switch (a query sent twice while the receiver was slow) names the old
+// profile, and a save must not go there. A switch the receiver does not
+// take is accepted once the queries sent after it are answered.
+TEST_F(requests_fixture, ProfileSwitchPastAStaleReply)
+{
+    using P = vorn::dalrek_profile_t;
+    auto use = [](const char* name) {
+        return msg<P>([name](auto& m) {
+            m.cmd = P::use;
+            m.name = name;
+        });
+    };
+    auto ask = [&] { acc::queries(dev).perform(dev, D::row_use_profile, out, 1.0); };
+    auto saves = [&] {
+        ctl.sent.clear();
+        acc::profile_save_pending(dev) = true;
+        acc::handle_profile_timer(dev);
+        return ctl.sent;
+    };
+    const std::vector<std::string> none;
+
+    ask(), ask();  // asked twice; the first reply comes before the switch
+    feed(ascii("USEPROFILE", "OLD"));
+    request(*use("FIELD"));
+    feed(ascii("USEPROFILE", "OLD"));  // the second, stale
+    EXPECT_TRUE(acc::profile_switch_pending(dev));
+    EXPECT_EQ(saves(), none) << "a save waits for the new name";
+    ask();
+    feed(ascii("USEPROFILE", "\"FIELD\""));
+    EXPECT_FALSE(acc::profile_switch_pending(dev));
+    EXPECT_EQ(saves(), std::vector<std::string>{cmd("PROFILE", "SAVEAS,\"FIELD\"")});
+
+    // a stale reply that already names the new profile is taken
+    ask();
+    request(*use("OLD"));
+    feed(ascii("USEPROFILE", "OLD"));
+    EXPECT_FALSE(acc::profile_switch_pending(dev));
+    EXPECT_EQ(acc::profile_name(dev), "OLD");
+
+    // a switch the receiver did not take: the query sent after it is
+    // answered with the profile still in use
+    request(*use("MISSING"));
+    ask();
+    feed(ascii("USEPROFILE", "OLD"));
+    EXPECT_FALSE(acc::profile_switch_pending(dev));
+    EXPECT_EQ(saves(), std::vector<std::string>{cmd("PROFILE", "SAVEAS,\"OLD\"")});
+}
+
 // A profile dump into a file: refused while one runs or when the file
 // cannot be made.
 TEST_F(requests_fixture, ProfileDump)

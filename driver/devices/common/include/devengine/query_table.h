@@ -21,7 +21,9 @@ public:
         query_fn_t fn = nullptr;
         double last_sent = 0.0;
         double min_spacing = 0.0;  // longer than the resend interval: this row's own
+        unsigned unanswered = 0;   // sends whose reply has not come (bounded)
     };
+    static constexpr unsigned max_unanswered = 16;
 
     explicit query_table_t(std::size_t rows) : rows_(rows) {}
 
@@ -61,6 +63,21 @@ public:
         for (auto& r : rows_)
             r.pending = true;
     }
+    // The receiver answers in the order it was asked: the replies of a row
+    // still to come for sends made so far. A reply of the row counts one
+    // off; lost replies are forgotten past a bound.
+    unsigned unanswered(std::size_t row) const { return row < rows_.size() ? rows_[row].unanswered : 0; }
+    void reply_arrived(std::size_t row)
+    {
+        if (row < rows_.size() && rows_[row].unanswered > 0)
+            --rows_[row].unanswered;
+    }
+    // A new link: no reply of the old one is still to come.
+    void forget_sends()
+    {
+        for (auto& r : rows_)
+            r.unanswered = 0;
+    }
     bool any_pending() const
     {
         for (auto& r : rows_)
@@ -97,6 +114,8 @@ public:
         if (r.fn)
             (owner.*(r.fn))(out);
         r.last_sent = now;
+        if (r.unanswered < max_unanswered)
+            ++r.unanswered;
     }
 
 private:

@@ -741,6 +741,7 @@ private:
         cache.clear_cache_valid();
         cache.clear_received();
         driver_log.reset_limits();
+        queries.forget_sends();
         self().reset_family_state();
     }
 
