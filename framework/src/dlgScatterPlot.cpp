@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include "angles.h"
+
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -37,7 +39,6 @@ using namespace vorn_common_qt;
 namespace {
 const QStringList centerTexts = {QStringLiteral("Fixed (Manual)"), QStringLiteral("Fixed (HERE)"),
                                  QStringLiteral("Track Current")};
-constexpr double pi = 3.14159265358979323846;
 constexpr double maxAge = 3.0;
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "tarsel/dlgScatterPlot.h"
 
+#include "angles.h"
+
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/frameworkHelpers.h"
@@ -25,9 +27,6 @@ namespace tarsel {
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 
-namespace {
-constexpr double pi = 3.14159265358979323846;
-} // namespace
 
 struct dlgScatterPlotConfig_t::private_t
 {

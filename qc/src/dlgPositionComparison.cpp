@@ -1,6 +1,7 @@
 #include "tarsel/qc/dlgPositionComparison.h"
 
 #include "plotHelpers.h"
+#include "positionCapability.h"
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -36,9 +37,7 @@ namespace qc {
 using namespace vorn_common_qt;
 
 namespace {
-// The capability of devices that deliver positions.
-constexpr int capabilityPosition = 2;
-enum column_t { deviceColumn = 0, positionColumn = 1, rangeColumn = 2, bearingColumn = 3 };
+enum comparisonColumn_t { deviceColumn = 0, positionColumn = 1, rangeColumn = 2, bearingColumn = 3 };
 } // namespace
 
 // ---- one row ----

@@ -1,6 +1,7 @@
 #include "tarsel/qc/dlgPositionComparisonConfig.h"
 
 #include "plotHelpers.h"
+#include "positionCapability.h"
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -31,8 +32,6 @@ using vorn_common_qt_gui::deviceSelectWidget_t;
 
 namespace {
 const QString convertError = QStringLiteral("Failed to convert the coordinates");
-// The capability of devices that deliver positions.
-constexpr int capabilityPosition = 2;
 } // namespace
 
 struct dlgPositionComparisonConfig_t::private_t

@@ -1,14 +1,13 @@
 #include "hemisphere/jlbeam_msgs.h"
 
 #include "angles.h"
+#include "reply_prefixes.h"
 
 #include "vorn-decode/text.h"
 
 namespace hemisphere {
 
 namespace {
-const std::string prefixSENT("SENT");
-const std::string prefixUSED("USED");
 const std::string prefixBAUD("BAUD");
 const std::string prefixGEO("GEO");
 } // namespace

@@ -1,14 +1,13 @@
 #include "hemisphere/simple_replies.h"
 
 #include "angles.h"
+#include "reply_prefixes.h"
 
 #include "vorn-decode/text.h"
 
 namespace hemisphere {
 
 namespace {
-const std::string prefixSENT("SENT");
-const std::string prefixUSED("USED");
 const std::string prefixPRN("PRN");
 const std::string prefixLON("LON");
 const std::string prefixEL("EL");

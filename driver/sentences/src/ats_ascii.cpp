@@ -1,6 +1,7 @@
 #include "vorn-decode/ats_ascii.h"
 
 #include "vorn-decode/text.h"
+#include "angles.h"
 
 #include <cstring>
 
@@ -9,7 +10,6 @@ namespace vorn {
 namespace {
 
 constexpr unsigned slotCount = 20;
-constexpr double degToRad = 3.141592653589793 / 180.0;
 
 struct fieldInfo_t {
     const char* key;

@@ -1,10 +1,8 @@
 #include "vorn-decode/gsv_set.h"
 
-namespace vorn {
+#include "angles.h"
 
-namespace {
-constexpr double pi = 3.141592653589793;
-}
+namespace vorn {
 
 struct gsvSet_t::privateData_t {
     unsigned messageCount = 0;

@@ -2,6 +2,7 @@
 
 #include "vorn-decode/text.h"
 #include "vorn/hex_digit.h"
+#include "angles.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,9 +11,6 @@
 namespace vorn {
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
-constexpr double degToRad = pi / 180.0;
 
 struct addressEntry_t {
     const char* text;

@@ -1,5 +1,7 @@
 #include "vorn-decode/nmea_sentences.h"
 
+#include "angles.h"
+
 #include <limits>
 
 namespace vorn {
@@ -7,7 +9,6 @@ namespace vorn {
 namespace {
 constexpr double knotsToMps = 0.514444;
 constexpr double usFootToMetre = 1200.0 / 3937.0;
-constexpr double degToRad = 3.141592653589793 / 180.0;
 constexpr unsigned noIndex = 0xFFFFFFFFu;
 } // namespace
 

@@ -1,12 +1,11 @@
 #include "vorn-decode/proprietary.h"
 
 #include "vorn-decode/text.h"
+#include "angles.h"
 
 namespace vorn {
 
 namespace {
-constexpr double degToRad = 3.141592653589793 / 180.0;
-
 bool toRadians(bool ok, double& value)
 {
     if (ok)

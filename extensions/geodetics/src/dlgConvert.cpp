@@ -1,6 +1,7 @@
 #include "tarsel/geodetics/dlgConvert.h"
 
 #include "tarsel/geodetics/geodeticSettings.h"
+#include "settingsAccess.h"
 #include "dialogHelpers.h"
 
 #include "vorn-common-qt/strings.h"
@@ -19,11 +20,6 @@ namespace tarsel {
 namespace geodetics {
 
 namespace {
-geodeticSettings_t *settings()
-{
-    return geodeticSettings_t::instance();
-}
-
 QLabel *boldLabel(const QString &name, QWidget *parent)
 {
     auto *label = new QLabel("--", parent);

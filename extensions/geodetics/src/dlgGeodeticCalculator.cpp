@@ -1,6 +1,7 @@
 #include "tarsel/geodetics/dlgGeodeticCalculator.h"
 
 #include "tarsel/geodetics/geodeticSettings.h"
+#include "settingsAccess.h"
 #include "dialogHelpers.h"
 
 #include "vorn_common_qt_gui/coordinateEdits.h"
@@ -22,11 +23,6 @@ namespace geodetics {
 
 namespace {
 constexpr double pi = 3.14159265358979323846;
-
-geodeticSettings_t *settings()
-{
-    return geodeticSettings_t::instance();
-}
 
 QLineEdit *numberField(const QString &name, const QString &mask, const QString &text, QWidget *parent)
 {

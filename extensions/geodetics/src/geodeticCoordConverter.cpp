@@ -1,6 +1,7 @@
 #include "tarsel/geodetics/geodeticCoordConverter.h"
 
 #include "tarsel/geodetics/geodeticSettings.h"
+#include "settingsAccess.h"
 
 #include "vorn-common-qt/dataItem.h"
 
@@ -11,11 +12,6 @@ namespace tarsel {
 namespace geodetics {
 
 namespace {
-
-geodeticSettings_t *settings()
-{
-    return geodeticSettings_t::instance();
-}
 
 using step_t = bool (geodeticSettings_t::*)(const coordLL_t &, coordLL_t &);
 

@@ -10,26 +10,26 @@ namespace vorn_common_qt_gui {
 using namespace vorn_common_qt;
 
 // The misket form, unchanged, under the family's object name.
-using dialog_t = PXQ_N(UiAntennaConfigDialog_t);
+using antennaConfigDialog_t = PXQ_N(UiAntennaConfigDialog_t);
 
-struct dialog_t::private_t : antennaConfigDialogCore_t<pxPageFamily_t, Ui_misketUiAntennaConfigDialog> {
+struct antennaConfigDialog_t::private_t : antennaConfigDialogCore_t<pxPageFamily_t, Ui_misketUiAntennaConfigDialog> {
     using antennaConfigDialogCore_t::antennaConfigDialogCore_t;
 };
 
-dialog_t::PXQ_N(UiAntennaConfigDialog_t)(PXQ_PROXY* proxy, QWidget* parent) : QDialog(parent)
+antennaConfigDialog_t::PXQ_N(UiAntennaConfigDialog_t)(PXQ_PROXY* proxy, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiAntennaConfigDialog)));
     d = new private_t(this, proxy);
 }
 
-dialog_t::~PXQ_N(UiAntennaConfigDialog_t)() { delete d; }
+antennaConfigDialog_t::~PXQ_N(UiAntennaConfigDialog_t)() { delete d; }
 
-void dialog_t::setAntenna(PXQ_N(Antenna_t) antenna) { d->setAntenna(antenna); }
+void antennaConfigDialog_t::setAntenna(PXQ_N(Antenna_t) antenna) { d->setAntenna(antenna); }
 
-void dialog_t::setInfo(const PXQ_N(AntennaInfo_t)& info) { d->setInfo(info); }
+void antennaConfigDialog_t::setInfo(const PXQ_N(AntennaInfo_t)& info) { d->setInfo(info); }
 
-void dialog_t::setHeight(const PXQ_N(AntennaHeight_t)& height) { d->setHeight(height); }
+void antennaConfigDialog_t::setHeight(const PXQ_N(AntennaHeight_t)& height) { d->setHeight(height); }
 
-void dialog_t::submit() { d->submit(); }
+void antennaConfigDialog_t::submit() { d->submit(); }
 
 } // namespace vorn_common_qt_gui

@@ -7,23 +7,23 @@
 
 namespace vorn_common_qt_gui {
 
-using dialog_t = PXQ_N(UiBasePositionDialog_t);
+using basePositionDialog_t = PXQ_N(UiBasePositionDialog_t);
 
-struct dialog_t::private_t : basePositionDialogCore_t<pxPageFamily_t, Ui_pxUiBasePositionDialog> {
+struct basePositionDialog_t::private_t : basePositionDialogCore_t<pxPageFamily_t, Ui_pxUiBasePositionDialog> {
     using basePositionDialogCore_t::basePositionDialogCore_t;
 };
 
-dialog_t::PXQ_N(UiBasePositionDialog_t)(vorn_common_qt::PXQ_PROXY* proxy, QWidget* parent) : QDialog(parent)
+basePositionDialog_t::PXQ_N(UiBasePositionDialog_t)(vorn_common_qt::PXQ_PROXY* proxy, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiBasePositionDialog)));
     d = new private_t(this, proxy);
     setWindowTitle(tr(pxPageTables_t::basePositionTitle));
 }
 
-dialog_t::~PXQ_N(UiBasePositionDialog_t)() { delete d; }
+basePositionDialog_t::~PXQ_N(UiBasePositionDialog_t)() { delete d; }
 
-void dialog_t::reset() { d->reset(); }
+void basePositionDialog_t::reset() { d->reset(); }
 
-void dialog_t::submit() { d->submit(); }
+void basePositionDialog_t::submit() { d->submit(); }
 
 } // namespace vorn_common_qt_gui

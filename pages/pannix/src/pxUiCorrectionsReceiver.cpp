@@ -10,25 +10,25 @@ namespace vorn_common_qt_gui {
 
 // The misket form under the family's object name, started at the family's
 // size.
-using page_t = PXQ_N(UiCorrectionsReceiver_t);
+using correctionsReceiverPage_t = PXQ_N(UiCorrectionsReceiver_t);
 
-struct page_t::private_t : correctionsReceiverCore_t<pxPageFamily_t, Ui_misketUiCorrectionsReceiver> {
+struct correctionsReceiverPage_t::private_t : correctionsReceiverCore_t<pxPageFamily_t, Ui_misketUiCorrectionsReceiver> {
     using correctionsReceiverCore_t::correctionsReceiverCore_t;
 };
 
-page_t::PXQ_N(UiCorrectionsReceiver_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+correctionsReceiverPage_t::PXQ_N(UiCorrectionsReceiver_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiCorrectionsReceiver)));
     d = new private_t(this, proxy);
     resize(pxPageTables_t::correctionsReceiverWidth, pxPageTables_t::correctionsReceiverHeight);
 }
 
-page_t::~PXQ_N(UiCorrectionsReceiver_t)() { delete d; }
+correctionsReceiverPage_t::~PXQ_N(UiCorrectionsReceiver_t)() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void correctionsReceiverPage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void correctionsReceiverPage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void correctionsReceiverPage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

@@ -6,24 +6,24 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiDifferentialConfiguration_t);
+using differentialConfigurationPage_t = PXQ_N(UiDifferentialConfiguration_t);
 
-struct page_t::private_t : pxDifferentialConfigurationCore_t<pxPageFamily_t, Ui_pxUiDifferentialConfiguration> {
+struct differentialConfigurationPage_t::private_t : pxDifferentialConfigurationCore_t<pxPageFamily_t, Ui_pxUiDifferentialConfiguration> {
     using pxDifferentialConfigurationCore_t::pxDifferentialConfigurationCore_t;
 };
 
-page_t::PXQ_N(UiDifferentialConfiguration_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+differentialConfigurationPage_t::PXQ_N(UiDifferentialConfiguration_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiDifferentialConfiguration)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiDifferentialConfiguration_t)() { delete d; }
+differentialConfigurationPage_t::~PXQ_N(UiDifferentialConfiguration_t)() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void differentialConfigurationPage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void differentialConfigurationPage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void differentialConfigurationPage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

@@ -7,21 +7,21 @@
 
 namespace vorn_common_qt_gui {
 
-using dialog_t = PXQ_N(UiDtmWarnDialog_t);
+using dtmWarnDialog_t = PXQ_N(UiDtmWarnDialog_t);
 
-struct dialog_t::private_t : dtmWarnDialogCore_t<Ui_pxUiDtmWarnDialog> {
+struct dtmWarnDialog_t::private_t : dtmWarnDialogCore_t<Ui_pxUiDtmWarnDialog> {
     using dtmWarnDialogCore_t::dtmWarnDialogCore_t;
 };
 
-dialog_t::PXQ_N(UiDtmWarnDialog_t)(QWidget* parent) : QDialog(parent)
+dtmWarnDialog_t::PXQ_N(UiDtmWarnDialog_t)(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiDtmWarnDialog)));
     d = new private_t(this);
     setWindowTitle(tr(pxPageTables_t::dtmWarningTitle));
 }
 
-dialog_t::~PXQ_N(UiDtmWarnDialog_t)() { delete d; }
+dtmWarnDialog_t::~PXQ_N(UiDtmWarnDialog_t)() { delete d; }
 
-bool dialog_t::suppressWarning() const { return d->suppressWarning(); }
+bool dtmWarnDialog_t::suppressWarning() const { return d->suppressWarning(); }
 
 } // namespace vorn_common_qt_gui

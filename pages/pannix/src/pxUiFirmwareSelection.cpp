@@ -7,29 +7,29 @@ namespace vorn_common_qt_gui {
 
 // The USB package list is the misket one: the same components, the same
 // columns.
-using usbDialog_t = PXQ_N(UiUsbFirmwareSelectDialog_t);
+using usbFirmwareSelectDialog_t = PXQ_N(UiUsbFirmwareSelectDialog_t);
 
-struct usbDialog_t::private_t
-    : usbFirmwareSelectDialogCore_t<pxPageFamily_t, Ui_misketUiUsbFirmwareSelectDialog, usbDialog_t> {
+struct usbFirmwareSelectDialog_t::private_t
+    : usbFirmwareSelectDialogCore_t<pxPageFamily_t, Ui_misketUiUsbFirmwareSelectDialog, usbFirmwareSelectDialog_t> {
     using usbFirmwareSelectDialogCore_t::usbFirmwareSelectDialogCore_t;
 };
 
-usbDialog_t::PXQ_N(UiUsbFirmwareSelectDialog_t)(QWidget* parent) : QDialog(parent)
+usbFirmwareSelectDialog_t::PXQ_N(UiUsbFirmwareSelectDialog_t)(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiUsbFirmwareSelectDialog)));
     d = new private_t(this);
 }
 
-usbDialog_t::~PXQ_N(UiUsbFirmwareSelectDialog_t)() { delete d; }
+usbFirmwareSelectDialog_t::~PXQ_N(UiUsbFirmwareSelectDialog_t)() { delete d; }
 
-void usbDialog_t::scan(const QString& root, int productCode) { d->scan(root, productCode); }
-bool usbDialog_t::isScanning() const { return d->scanning(); }
-PXQ_N(UiFirmwarePackage_t)* usbDialog_t::takePackage() { return d->takePackage(); }
-void usbDialog_t::checkSelection() { d->checkSelection(); }
-void usbDialog_t::checkScanState() { d->checkScanState(); }
-void usbDialog_t::selectPackage() { d->selectPackage(); }
-void usbDialog_t::handleFilesReceived() { d->handleFilesReceived(); }
-void usbDialog_t::updatePackageCount() { d->updatePackageCount(); }
+void usbFirmwareSelectDialog_t::scan(const QString& root, int productCode) { d->scan(root, productCode); }
+bool usbFirmwareSelectDialog_t::isScanning() const { return d->scanning(); }
+PXQ_N(UiFirmwarePackage_t)* usbFirmwareSelectDialog_t::takePackage() { return d->takePackage(); }
+void usbFirmwareSelectDialog_t::checkSelection() { d->checkSelection(); }
+void usbFirmwareSelectDialog_t::checkScanState() { d->checkScanState(); }
+void usbFirmwareSelectDialog_t::selectPackage() { d->selectPackage(); }
+void usbFirmwareSelectDialog_t::handleFilesReceived() { d->handleFilesReceived(); }
+void usbFirmwareSelectDialog_t::updatePackageCount() { d->updatePackageCount(); }
 
 using selector_t = PXQ_N(UiFirmwareSelector_t);
 

@@ -6,24 +6,24 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiNavigationMode_t);
+using navigationModePage_t = PXQ_N(UiNavigationMode_t);
 
-struct page_t::private_t : pxNavigationModeCore_t<pxPageFamily_t, Ui_pxUiNavigationMode> {
+struct navigationModePage_t::private_t : pxNavigationModeCore_t<pxPageFamily_t, Ui_pxUiNavigationMode> {
     using pxNavigationModeCore_t::pxNavigationModeCore_t;
 };
 
-page_t::PXQ_N(UiNavigationMode_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+navigationModePage_t::PXQ_N(UiNavigationMode_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiNavigationMode)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiNavigationMode_t)() { delete d; }
+navigationModePage_t::~PXQ_N(UiNavigationMode_t)() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void navigationModePage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void navigationModePage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void navigationModePage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

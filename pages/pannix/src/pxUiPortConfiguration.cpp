@@ -6,24 +6,24 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiPortConfiguration_t);
+using portConfigurationPage_t = PXQ_N(UiPortConfiguration_t);
 
-struct page_t::private_t : portConfigurationCore_t<pxPageFamily_t, Ui_pxUiPortConfiguration> {
+struct portConfigurationPage_t::private_t : portConfigurationCore_t<pxPageFamily_t, Ui_pxUiPortConfiguration> {
     using portConfigurationCore_t::portConfigurationCore_t;
 };
 
-page_t::PXQ_N(UiPortConfiguration_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+portConfigurationPage_t::PXQ_N(UiPortConfiguration_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiPortConfiguration)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiPortConfiguration_t)() { delete d; }
+portConfigurationPage_t::~PXQ_N(UiPortConfiguration_t)() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void portConfigurationPage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void portConfigurationPage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void portConfigurationPage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

@@ -8,10 +8,10 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiReceiverInformation_t);
+using receiverInformationPage_t = PXQ_N(UiReceiverInformation_t);
 using form_t = Ui_pxUiReceiverInformation;
 
-struct page_t::private_t : receiverInformationCore_t<pxPageFamily_t, form_t> {
+struct receiverInformationPage_t::private_t : receiverInformationCore_t<pxPageFamily_t, form_t> {
     pxModemStatusPart_t<pxPageFamily_t, form_t> modems;
     private_t(QWidget* page, vorn_common_qt::PXQ_PROXY* proxy)
         : receiverInformationCore_t(page, proxy), modems(ui(), proxy)
@@ -19,37 +19,37 @@ struct page_t::private_t : receiverInformationCore_t<pxPageFamily_t, form_t> {
     }
 };
 
-page_t::PXQ_N(UiReceiverInformation_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+receiverInformationPage_t::PXQ_N(UiReceiverInformation_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiReceiverInformation)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiReceiverInformation_t)() { delete d; }
+receiverInformationPage_t::~PXQ_N(UiReceiverInformation_t)() { delete d; }
 
-void page_t::updateProductInfo() { d->updateProductInfo(); }
+void receiverInformationPage_t::updateProductInfo() { d->updateProductInfo(); }
 
-void page_t::query() { d->query(); }
+void receiverInformationPage_t::query() { d->query(); }
 
-void page_t::firmwareVersionCheck(const std::string& component, const std::string& version)
+void receiverInformationPage_t::firmwareVersionCheck(const std::string& component, const std::string& version)
 {
     d->firmwareVersionCheck(component, version);
 }
 
-void page_t::updateIrdmStat(const std::string& imei, const std::string& provisioningStatus,
+void receiverInformationPage_t::updateIrdmStat(const std::string& imei, const std::string& provisioningStatus,
                             const std::string& modemStatus)
 {
     d->modems.updateIrdmStat(imei, provisioningStatus, modemStatus);
 }
 
-void page_t::updateLteModemStat(const std::string& rssi, const std::string& networkStatus,
+void receiverInformationPage_t::updateLteModemStat(const std::string& rssi, const std::string& networkStatus,
                                 const std::string& modemStatus)
 {
     d->modems.updateLteModemStat(rssi, networkStatus, modemStatus);
 }
 
-void page_t::toggleLTEModemState() { d->modems.toggleLteModemState(); }
+void receiverInformationPage_t::toggleLTEModemState() { d->modems.toggleLteModemState(); }
 
-void page_t::lteModemDialogFinished(int result) { d->modems.lteModemDialogFinished(result); }
+void receiverInformationPage_t::lteModemDialogFinished(int result) { d->modems.lteModemDialogFinished(result); }
 
 } // namespace vorn_common_qt_gui

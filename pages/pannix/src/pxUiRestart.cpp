@@ -7,21 +7,21 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiRestart_t);
+using restartPage_t = PXQ_N(UiRestart_t);
 
 // The misket restart page, form and all, on the family's proxy.
-struct page_t::private_t : restartCore_t<pxPageFamily_t, Ui_misketUiRestart> {
+struct restartPage_t::private_t : restartCore_t<pxPageFamily_t, Ui_misketUiRestart> {
     using restartCore_t::restartCore_t;
 };
 
-page_t::PXQ_N(UiRestart_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+restartPage_t::PXQ_N(UiRestart_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiRestart)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiRestart_t)() { delete d; }
+restartPage_t::~PXQ_N(UiRestart_t)() { delete d; }
 
-void page_t::coldRestart() { d->coldRestart(); }
+void restartPage_t::coldRestart() { d->coldRestart(); }
 
 } // namespace vorn_common_qt_gui

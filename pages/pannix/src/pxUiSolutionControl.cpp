@@ -6,24 +6,24 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = PXQ_N(UiSolutionControl_t);
+using solutionControlPage_t = PXQ_N(UiSolutionControl_t);
 
-struct page_t::private_t : pxSolutionControlCore_t<pxPageFamily_t, Ui_pxUiSolutionControl> {
+struct solutionControlPage_t::private_t : pxSolutionControlCore_t<pxPageFamily_t, Ui_pxUiSolutionControl> {
     using pxSolutionControlCore_t::pxSolutionControlCore_t;
 };
 
-page_t::PXQ_N(UiSolutionControl_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
+solutionControlPage_t::PXQ_N(UiSolutionControl_t)(vorn_common_qt::PXQ_PROXY* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiSolutionControl)));
     d = new private_t(this, proxy);
 }
 
-page_t::~PXQ_N(UiSolutionControl_t)() { delete d; }
+solutionControlPage_t::~PXQ_N(UiSolutionControl_t)() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void solutionControlPage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void solutionControlPage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void solutionControlPage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

@@ -8,23 +8,23 @@
 namespace vorn_common_qt_gui {
 
 // The misket form under the family's object name and title.
-using dialog_t = PXQ_N(UiWiFiPasskeyDialog_t);
+using wiFiPasskeyDialog_t = PXQ_N(UiWiFiPasskeyDialog_t);
 
-struct dialog_t::private_t : wiFiPasskeyDialogCore_t<Ui_misketUiWiFiPasskeyDialog> {
+struct wiFiPasskeyDialog_t::private_t : wiFiPasskeyDialogCore_t<Ui_misketUiWiFiPasskeyDialog> {
     using wiFiPasskeyDialogCore_t::wiFiPasskeyDialogCore_t;
 };
 
-dialog_t::PXQ_N(UiWiFiPasskeyDialog_t)(QWidget* parent) : QDialog(parent)
+wiFiPasskeyDialog_t::PXQ_N(UiWiFiPasskeyDialog_t)(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(UiWiFiPasskeyDialog)));
     d = new private_t(this);
     setWindowTitle(tr(pxPageTables_t::wiFiPasskeyTitle));
 }
 
-dialog_t::~PXQ_N(UiWiFiPasskeyDialog_t)() { delete d; }
+wiFiPasskeyDialog_t::~PXQ_N(UiWiFiPasskeyDialog_t)() { delete d; }
 
-QString dialog_t::passkey() const { return d->passkey(); }
+QString wiFiPasskeyDialog_t::passkey() const { return d->passkey(); }
 
-void dialog_t::clearPasskey() { d->clearPasskey(); }
+void wiFiPasskeyDialog_t::clearPasskey() { d->clearPasskey(); }
 
 } // namespace vorn_common_qt_gui

@@ -7,14 +7,14 @@
 
 namespace vorn_common_qt_gui {
 
-using dialog_t = PXQ_N(VersionWarnDialog_t);
+using versionWarnDialog_t = PXQ_N(VersionWarnDialog_t);
 
 // The misket dialog's form with the family's title and minimum version.
-struct dialog_t::private_t : versionWarnDialogCore_t<Ui_misketVersionWarnDialog> {
+struct versionWarnDialog_t::private_t : versionWarnDialogCore_t<Ui_misketVersionWarnDialog> {
     using versionWarnDialogCore_t::versionWarnDialogCore_t;
 };
 
-dialog_t::PXQ_N(VersionWarnDialog_t)(QWidget* parent) : QDialog(parent)
+versionWarnDialog_t::PXQ_N(VersionWarnDialog_t)(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral(PXG_OBJECT_NAME(VersionWarnDialog)));
     d = new private_t(this);
@@ -22,10 +22,10 @@ dialog_t::PXQ_N(VersionWarnDialog_t)(QWidget* parent) : QDialog(parent)
     d->setMinimumVersion(pxPageTables_t::minimumNavVersion);
 }
 
-dialog_t::~PXQ_N(VersionWarnDialog_t)() { delete d; }
+versionWarnDialog_t::~PXQ_N(VersionWarnDialog_t)() { delete d; }
 
-void dialog_t::setMinimumVersion(const std::vector<unsigned>& version) { d->setMinimumVersion(version); }
+void versionWarnDialog_t::setMinimumVersion(const std::vector<unsigned>& version) { d->setMinimumVersion(version); }
 
-void dialog_t::setCurrentVersion(const std::vector<unsigned>& version) { d->setCurrentVersion(version); }
+void versionWarnDialog_t::setCurrentVersion(const std::vector<unsigned>& version) { d->setCurrentVersion(version); }
 
 } // namespace vorn_common_qt_gui

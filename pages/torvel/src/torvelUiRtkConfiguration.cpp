@@ -6,24 +6,24 @@
 
 namespace vorn_common_qt_gui {
 
-using page_t = torvelUiRtkConfiguration_t;
+using rtkConfigurationPage_t = torvelUiRtkConfiguration_t;
 
-struct page_t::private_t : torvelRtkConfigurationCore_t<pxPageFamily_t, Ui_torvelUiRtkConfiguration> {
+struct rtkConfigurationPage_t::private_t : torvelRtkConfigurationCore_t<pxPageFamily_t, Ui_torvelUiRtkConfiguration> {
     using torvelRtkConfigurationCore_t::torvelRtkConfigurationCore_t;
 };
 
-page_t::torvelUiRtkConfiguration_t(vorn_common_qt::remoteTorvelDevice_t* proxy) : QWidget(nullptr)
+rtkConfigurationPage_t::torvelUiRtkConfiguration_t(vorn_common_qt::remoteTorvelDevice_t* proxy) : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("torvelUiRtkConfiguration"));
     d = new private_t(this, proxy);
 }
 
-page_t::~torvelUiRtkConfiguration_t() { delete d; }
+rtkConfigurationPage_t::~torvelUiRtkConfiguration_t() { delete d; }
 
-void page_t::submit() { d->submit(); }
+void rtkConfigurationPage_t::submit() { d->submit(); }
 
-void page_t::reset() { d->reset(); }
+void rtkConfigurationPage_t::reset() { d->reset(); }
 
-void page_t::query() { d->query(); }
+void rtkConfigurationPage_t::query() { d->query(); }
 
 } // namespace vorn_common_qt_gui

@@ -1,4 +1,5 @@
 #include "vorn_common_qt_gui/baseGraphWidget.h"
+#include "angles.h"
 
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/plotStyle.h"
@@ -13,7 +14,6 @@ namespace vorn_common_qt_gui {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double OuterMargin = 24.0;
 
 const char *const LabelTexts[] = {"None", "Horizontal", "Vertical"};

@@ -1,4 +1,5 @@
 #include "vorn_common_qt_gui/coordinateEdits.h"
+#include "angles.h"
 
 #include "vorn_common_qt_gui/guiSettings.h"
 
@@ -13,7 +14,6 @@ namespace vorn_common_qt_gui {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double DegPerRad = 180.0 / Pi;
 
 void markValid(QLineEdit *edit, bool valid)

@@ -1,4 +1,5 @@
 #include "vorn_common_qt_gui/headingWidgets.h"
+#include "angles.h"
 
 #include "vorn_common_qt_gui/plotStyle.h"
 
@@ -12,7 +13,6 @@ namespace vorn_common_qt_gui {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 
 QString cardinal(int degrees)
 {

@@ -1,4 +1,5 @@
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
+#include "angles.h"
 
 #include "vorn_common_qt_gui/plotStyle.h"
 
@@ -14,7 +15,6 @@ namespace vorn_common_qt_gui {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double HalfPi = Pi / 2.0;
 constexpr int CorrectionService = 5;
 constexpr int HemisphereCapability = 0x40000;

@@ -1,13 +1,11 @@
 #include "vorn-common-qt/almanac.h"
+#include "gpsTime.h"
 
 #include <algorithm>
 
 namespace vorn_common_qt {
 
 namespace {
-constexpr double gpsEpochUnix = 315964800.0;  // 1980-01-06 00:00 UTC
-constexpr double secondsPerWeek = 604800.0;
-
 unsigned unixTimeOf(const almanacGps_t& a) { return a.unixTime(); }
 unsigned unixTimeOf(const almanacGlonass_t& a) { return a.unixTime(); }
 

@@ -1,5 +1,6 @@
 #include "vorn-common-qt/satForecaster.h"
 #include "vorn-common-qt/almanac.h"
+#include "gpsTime.h"
 
 #include <cmath>
 
@@ -11,9 +12,7 @@ constexpr double mu = 3.986005e14;              // WGS 84 gravitational constant
 constexpr double earthRate = 7.2921151467e-5;   // WGS 84 earth rotation rate (rad/s)
 constexpr double wgsA = 6378137.0;
 constexpr double wgsF = 1.0 / 298.257223563;
-constexpr double gpsEpochUnix = 315964800.0;
 constexpr double gpsLeapSeconds = 18.0;         // GPS minus UTC
-constexpr double secondsPerWeek = 604800.0;
 
 void geodeticToEcef(double lat, double lon, double h, double xyz[3])
 {

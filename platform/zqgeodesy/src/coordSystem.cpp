@@ -1,5 +1,7 @@
 #include "zqgeodesy/coordSystem.h"
 
+#include "angles.h"
+
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/UTMUPS.hpp>
 
@@ -10,7 +12,6 @@ namespace zqgeodesy {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr double deg = 180.0 / pi;
 
 int zoneNumber(const zoneDef_t& z)

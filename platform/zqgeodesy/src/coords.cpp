@@ -1,12 +1,10 @@
 #include "zqgeodesy/coords.h"
 
+#include "angles.h"
+
 #include <cmath>
 
 namespace zqgeodesy {
-
-namespace {
-constexpr double pi = 3.14159265358979323846;
-}
 
 bool inRange(double longitude, double latitude)
 {

@@ -145,6 +145,7 @@ bool dalrek_device_t::apply_own_request(vorn::msg_t& m, list_t& out)
 {
     using T = vorn::dalrek_type_t;
     using namespace vorn;
+    using vorn::msg_t;  // not dalrek::msg_t where that namespace is in use too
     struct route_t {
         T type;
         void (*fn)(D&, msg_t&, list_t&);

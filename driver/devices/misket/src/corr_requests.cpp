@@ -2,15 +2,12 @@
 // each correction source, the SBAS satellite list, the user-defined
 // correction satellite and the switch to a new correction almanac.
 
+#include "corr_names.h"
 #include "patterns.h"
 
 namespace {
 
-// The receiver's names of the correction sources, by the message set's
-// values.
-const std::string* const corr_names[] = {&misket::msg_constants_t::corr_name_rtcm1,
-                                         &misket::msg_constants_t::corr_name_waas_egnos,
-                                         &misket::msg_constants_t::corr_name_sf};
+using misket_corr::corr_names;
 
 // Corrections coming in from outside: both NTRIP pseudo-ports stop their
 // outputs.

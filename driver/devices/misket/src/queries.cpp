@@ -1,6 +1,7 @@
 // The query table of the misket receiver: row number to query function, for
 // the rows that are not settings of the settings table (which binds its own).
 
+#include "corr_names.h"
 #include "misket_device.h"
 #include "settings_table.h"
 
@@ -34,8 +35,7 @@ void serial_mode(D& d, list_t& out)
 {
     send<build_serial_mode_t>(d, out, [](build_serial_mode_t& b) { b.set_port(N); });
 }
-const std::string* const corr_names[] = {&msg_constants_t::corr_name_rtcm1, &msg_constants_t::corr_name_waas_egnos,
-                                         &msg_constants_t::corr_name_sf};
+using misket_corr::corr_names;
 template <unsigned N>
 void pr_dgps_mode(D& d, list_t& out)
 {

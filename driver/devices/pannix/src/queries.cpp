@@ -1,6 +1,7 @@
 // The query table: one function per row, bound in table order from
 // query_rows.def (the torvel build has four rows more).
 
+#include "corr_names.h"
 #include "device.h"
 
 using namespace fam;
@@ -20,9 +21,7 @@ void port(D& d, list_t& out)
 {
     d.send_cmd<build_port_t>(out, [](build_port_t& b) { b.set_port(N); });
 }
-// Correction sources by number: RTCM1, WAASEGNOS, SF.
-const std::string* const corr_names[] = {&msg_constants_t::corr_name_rtcm1, &msg_constants_t::corr_name_waas_egnos,
-                                         &msg_constants_t::corr_name_sf};
+using family_corr::corr_names;
 template <unsigned N>
 void pr_dgps_mode(D& d, list_t& out)
 {

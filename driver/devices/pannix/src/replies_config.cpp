@@ -4,6 +4,7 @@
 // and wrapped-correction reports. The replies of single settings go
 // through the settings table.
 
+#include "corr_names.h"
 #include "device.h"
 
 #include "devengine/config_replies.h"
@@ -16,11 +17,10 @@
 namespace {
 
 using C = fam::msg_constants_t;
-using V = fam::msg_ethvcom_t;
+using E = fam::msg_ethvcom_t;
 using vcom_mode_t = FAM_MSG(ethernet_vcom)::mode_t;
 
-// Correction sources by number: RTCM1, WAASEGNOS, SF.
-const std::string* const corr_names[] = {&C::corr_name_rtcm1, &C::corr_name_waas_egnos, &C::corr_name_sf};
+using family_corr::corr_names;
 
 bool corr_of_name(const std::string& name, famv::corr_t& c)
 {
@@ -30,8 +30,8 @@ bool corr_of_name(const std::string& name, famv::corr_t& c)
 }
 
 // The two modes of the receiver's virtual ports.
-const devengine::keyword_row_t<vcom_mode_t> vcom_modes[] = {{&V::mode_udp2, FAM_MSG(family)::udp_restrict},
-                                                            {&V::mode_tcp1, FAM_MSG(family)::tcp_regular}};
+const devengine::keyword_row_t<vcom_mode_t> vcom_mode_rows[] = {{&E::mode_udp2, FAM_MSG(family)::udp_restrict},
+                                                            {&E::mode_tcp1, FAM_MSG(family)::tcp_regular}};
 
 } // namespace
 
@@ -88,7 +88,7 @@ void FAM_DEVICE::handle_dev_ethconfig(const fam::msg_ethconfig_t& v, list_t& out
 void FAM_DEVICE::handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out)
 {
     FAM_MSG(ethernet_vcom) msg;
-    if (!devengine::read_eth_vcom(v, msg, devengine::port_of_t<FAM_DEVICE>(), vcom_modes))
+    if (!devengine::read_eth_vcom(v, msg, devengine::port_of_t<FAM_DEVICE>(), vcom_mode_rows))
         return;
     out.push_back(new FAM_MSG(ethernet_vcom)(msg));
     remove_query(ethvcom_row(msg.port));

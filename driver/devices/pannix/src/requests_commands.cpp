@@ -5,12 +5,13 @@
 
 #include "device.h"
 
+#include "maker_commands.h"
+
 #include "devengine/maker_requests.h"
 
 namespace {
 
-DEVENGINE_MAKER_COMMANDS(fam)
-using commands = devengine::maker_requests_t<commands_t>;
+using commands = devengine::maker_requests_t<family_requests::commands_t>;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // link.
 
 #include "device.h"
+#include "maker_commands.h"
 
 #include "devengine/maker_requests.h"
 #include "devengine/port_framing.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-DEVENGINE_MAKER_COMMANDS(fam)
 using E = fam::msg_ethvcom_t;
 // By the message set's mode values: restricted UDP, regular TCP.
 const std::string* const vcom_modes[] = {&E::mode_udp2, &E::mode_tcp1};
@@ -34,7 +34,7 @@ void FAM_DEVICE::handle_ui_ethernet_config(const FAM_MSG(ethernet_config)& m, li
 // Any named port; only ETH1 to ETH8 have a row to ask again.
 void FAM_DEVICE::handle_ui_ethernet_vcom(const FAM_MSG(ethernet_vcom)& m, list_t& out)
 {
-    devengine::maker_requests_t<commands_t>::ethvcom(*this, m, ethvcom_row(m.port), vcom_modes, out);
+    devengine::maker_requests_t<family_requests::commands_t>::ethvcom(*this, m, ethvcom_row(m.port), vcom_modes, out);
 }
 
 // COM1 to COM4: the receiver's PORT command names them 1 to 4.

@@ -1,4 +1,5 @@
 #include "data_generator.h"
+#include "sim_math.h"
 
 #include "vorn/data_records.h"
 #include "vorn/geodesy.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-double deg2rad(double d) { return d * pi / 180.0; }
+using synthetic::deg2rad;
+using synthetic::pi;
 
 // Wraps an angle into [0, 2 pi).
 double angleWrap(double a)
@@ -20,7 +21,7 @@ double angleWrap(double a)
     return a >= 2.0 * pi ? 0.0 : a;
 }
 
-std::int32_t trunc32(double t) { return static_cast<std::int32_t>(t); }
+using synthetic::trunc32;
 
 template <typename R>
 R* stamped(double t)

@@ -1,4 +1,5 @@
 #include "sim_device.h"
+#include "sim_math.h"
 
 #include "vorn/feedback.h"
 
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-double deg2rad(double d) { return d * pi / 180.0; }
-std::int32_t trunc32(double t) { return static_cast<std::int32_t>(t); }
+using synthetic::deg2rad;
+using synthetic::pi;
+using synthetic::trunc32;
 
 double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
