@@ -1,4 +1,5 @@
 #include "zqcommon/angle.h"
+#include "zqcommon/math.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using zqcommon::angleParser_t;
 using zqcommon::anglePrinter_t;
 
 namespace {
-const double pi = 3.141592653589793;
+using zqcommon::math::pi;
 }
 
 TEST(AnglePrinter, Examples)

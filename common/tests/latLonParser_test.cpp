@@ -1,4 +1,5 @@
 #include "zqcommon/latLonParser.h"
+#include "zqcommon/math.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 using zqcommon::latLonParser_t;
 
 namespace {
-const double pi = 3.141592653589793;
+using zqcommon::math::pi;
 
 struct parseCase_t
 {

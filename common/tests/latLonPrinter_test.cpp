@@ -1,4 +1,5 @@
 #include "zqcommon/latLonPrinter.h"
+#include "zqcommon/math.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 using zqcommon::latLonPrinter_t;
 
 namespace {
-const double pi = 3.141592653589793;
+using zqcommon::math::pi;
 
 double rad(double degrees)
 {

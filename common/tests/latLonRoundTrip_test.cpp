@@ -1,6 +1,7 @@
 #include "zqcommon/angle.h"
 #include "zqcommon/latLonParser.h"
 #include "zqcommon/latLonPrinter.h"
+#include "zqcommon/math.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 using namespace zqcommon;
 
 namespace {
-const double pi = 3.141592653589793;
+using zqcommon::math::pi;
 
 // The worst error of the printed last field, in degrees.
 double tolerance(latLonPrinter_t::coordFormat_t format, unsigned precision)

@@ -1,4 +1,5 @@
 #include "receiver_emulator.h"
+#include "deadline.h"
 
 #include <algorithm>
 
@@ -17,14 +18,6 @@
 #include <unistd.h>
 
 namespace hobrak_test {
-
-using clock_type = std::chrono::steady_clock;
-
-static int ms_left(clock_type::time_point deadline)
-{
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 receiver_emulator_t::~receiver_emulator_t() { close(); }
 

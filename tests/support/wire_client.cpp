@@ -1,4 +1,5 @@
 #include "wire_client.h"
+#include "deadline.h"
 
 #include <cerrno>
 #include <chrono>
@@ -10,14 +11,6 @@
 #include <unistd.h>
 
 namespace hobrak_test {
-
-using clock_type = std::chrono::steady_clock;
-
-static int ms_left(clock_type::time_point deadline)
-{
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 wire_client_t::~wire_client_t() { close(); }
 

@@ -13,7 +13,7 @@ using namespace hemisphere_test;
 
 namespace {
 
-const double pi = 3.141592653589793;
+using hemisphere_test::pi;
 
 void putDouble(bytes& b, std::size_t at, double v)
 {

@@ -18,12 +18,12 @@ struct seen_t {
     int state;
     unsigned size;
     bool operator==(const seen_t& o) const { return type == o.type && state == o.state && size == o.size; }
+    // found by argument lookup only: hides no other operator<< of the file
+    friend std::ostream& operator<<(std::ostream& os, const seen_t& s)
+    {
+        return os << "{" << s.type << "," << s.state << "," << s.size << "}";
+    }
 };
-
-std::ostream& operator<<(std::ostream& os, const seen_t& s)
-{
-    return os << "{" << s.type << "," << s.state << "," << s.size << "}";
-}
 
 // Every message of one scan, as (type, state, size), up to the first incomplete one.
 std::vector<seen_t> scanAll(const bytes& buf)

@@ -17,6 +17,8 @@ namespace hemisphere_test {
 
 typedef std::vector<std::uint8_t> bytes;
 
+const double pi = 3.141592653589793;
+
 // Resize and copy: a range insert here is wrongly reported as an overflow
 // by GCC 12 at -O2.
 inline void append(bytes& out, const std::string& text)

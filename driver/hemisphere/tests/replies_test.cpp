@@ -24,15 +24,15 @@ using hemisphere_test::sentence;
 
 namespace {
 
-std::string text(const std::string& s) { return s; }
-std::string text(bool b) { return b ? "1" : "0"; }
-std::string text(const vorn::timeOfDay_t& t)
+std::string replyText(const std::string& s) { return s; }
+std::string replyText(bool b) { return b ? "1" : "0"; }
+std::string replyText(const vorn::timeOfDay_t& t)
 {
     std::ostringstream os;
     os << t.hour << ":" << t.minute << ":" << t.second;
     return os.str();
 }
-template <typename T> std::string text(const T& v)
+template <typename T> std::string replyText(const T& v)
 {
     std::ostringstream os;
     os.precision(6);
@@ -56,7 +56,7 @@ std::string show(const commandMsg_t& m, bool (B::*accessor)(T&) const)
     if (!c)
         return "<class>";
     T out{};
-    return (c->*accessor)(out) ? text(out) : "-";
+    return (c->*accessor)(out) ? replyText(out) : "-";
 }
 
 template <typename C, typename B, typename T>
@@ -66,7 +66,7 @@ std::string showAt(const commandMsg_t& m, bool (B::*accessor)(unsigned, T&) cons
     if (!c)
         return "<class>";
     T out{};
-    return (c->*accessor)(index, out) ? text(out) : "-";
+    return (c->*accessor)(index, out) ? replyText(out) : "-";
 }
 
 template <typename C> const C& as(const commandMsg_t& m)
@@ -80,16 +80,16 @@ template <typename C> const C& as(const commandMsg_t& m)
 #define S(C, fn) show<C>(m, &C::fn)
 #define SAT(C, fn, i) showAt<C>(m, &C::fn, i)
 
-struct row_t {
+struct reply_row_t {
     std::string line;   // the sentence without its line end
     int kind;           // 0: no reply
     std::function<std::string(const commandMsg_t&)> read;
     std::string expected;
 };
 
-void runRows(const std::vector<row_t>& rows)
+void runReplyRows(const std::vector<reply_row_t>& rows)
 {
-    for (const row_t& row : rows) {
+    for (const reply_row_t& row : rows) {
         const std::string s = sentence(row.line, false);
         const vorn::nmeaFormat_t format(s.data(), static_cast<unsigned>(s.size()));
         ASSERT_TRUE(format.isValid()) << row.line;
@@ -159,7 +159,7 @@ TEST(Replies, SharedDecoders)
 
 TEST(Replies, SimpleReplies)
 {
-    runRows({
+    runReplyRows({
         {"$>JMODE,SURETRACK,YES", 47, [](auto& m) { return S(jmodeMsg_t, decodeMode) + "|" + S(jmodeMsg_t, decodeFlag); }, "SURETRACK|1"},
         {"$>JMODE,SURETRACK,MAYBE", 47, [](auto& m) { return S(jmodeMsg_t, decodeFlag); }, "-"},
         {"$>jmode,SURETRACK", 0, {}, ""},
@@ -188,21 +188,21 @@ TEST(Replies, SimpleReplies)
         {"$>JTAU,COG,2.0", 85, [](auto& m) { return S(jtauMsg_t, decodeCommand) + "|" + S(jtauMsg_t, decodeInterval); }, "COG|2"},
         {"$>JVERSION,V500,1.2", 86, [](auto& m) { return S(jversionMsg_t, decodeModelName) + "|" + S(jversionMsg_t, decodeMenuVersion); }, "V500|1.2"},
         {"$>JWAASPRN,AUTO,135,138", 87, [](auto& m) {
-             std::string s = text(as<jwaasprnMsg_t>(m).decodeAutoMode());
+             std::string s = replyText(as<jwaasprnMsg_t>(m).decodeAutoMode());
              for (unsigned p : as<jwaasprnMsg_t>(m).decodePrns())
-                 s += "," + text(p);
+                 s += "," + replyText(p);
              return s;
          }, "1,135,138"},
-        {"$>JWAASPRN,135", 87, [](auto& m) { return text(as<jwaasprnMsg_t>(m).decodeAutoMode()); }, "0"},
+        {"$>JWAASPRN,135", 87, [](auto& m) { return replyText(as<jwaasprnMsg_t>(m).decodeAutoMode()); }, "0"},
         {"$>JSIGNAL,INCLUDE,L1CA,L2P", 81, [](auto& m) {
              std::vector<std::string> v;
              const bool ok = as<jsignalMsg_t>(m).decodeSignals(v);
-             return S(jsignalMsg_t, decodeFilter) + "|" + text(ok) + "|" + join(v);
+             return S(jsignalMsg_t, decodeFilter) + "|" + replyText(ok) + "|" + join(v);
          }, "INCLUDE|1|L1CA,L2P"},
         {"$>JSIGNAL,INCLUDE", 81, [](auto& m) {
              std::vector<std::string> v{"stale"};
              const bool ok = as<jsignalMsg_t>(m).decodeSignals(v);
-             return text(ok) + "|" + join(v);
+             return replyText(ok) + "|" + join(v);
          }, "0|"},
     });
 }
@@ -214,12 +214,12 @@ TEST(Replies, ExcludedSatellites)
         for (const auto& entry : as<jprnMsg_t>(m).decodeExcluded()) {
             s += (entry.first == jprnMsg_t::constelGps ? "GPS:" : "GLO:");
             for (unsigned p : entry.second)
-                s += text(p) + " ";
+                s += replyText(p) + " ";
             s += ";";
         }
         return s;
     };
-    runRows({
+    runReplyRows({
         {"$>JPRN,EXCLUDE,GPS,3,17,GLO,NONE", 53, excluded, "GPS:3 17 ;GLO:;"},
         {"$>JPRN,INCLUDE,GPS,3", 53, excluded, ""},
         {"$>JPRN,EXCLUDE,GPS,3,GPS,5,x,GLO,2", 53, excluded, "GPS:5 ;GLO:2 ;"},
@@ -229,31 +229,31 @@ TEST(Replies, ExcludedSatellites)
 
 TEST(Replies, Rd1StatusLine)
 {
-    runRows({
+    runReplyRows({
         {"$RD1,1.5,2250,1545.5,1,12-345,200,0.5,300,1F,A0,2,1A2B3C4", 93, [](auto& m) {
              const rd1Msg_t& r = as<rd1Msg_t>(m);
              unsigned b1 = 0, b2 = 0;
              const rd1Msg_t::bers_t bers = r.decodeBers();
              const rd1Msg_t::navcon_t n = r.decodeNavcon();
              return S(rd1Msg_t, decodeGpsWeekSeconds) + "|" + S(rd1Msg_t, decodeGpsWeek) + "|" + S(rd1Msg_t, decodeFrequency) + "|" +
-                    S(rd1Msg_t, decodeDspLock) + "|" + (bers.ber1(b1) ? text(b1) : "-") + "|" + (bers.ber2(b2) ? text(b2) : "-") + "|" +
+                    S(rd1Msg_t, decodeDspLock) + "|" + (bers.ber1(b1) ? replyText(b1) : "-") + "|" + (bers.ber2(b2) ? replyText(b2) : "-") + "|" +
                     S(rd1Msg_t, decodeAgc) + "|" + S(rd1Msg_t, decodeDds) + "|" + S(rd1Msg_t, decodeDoppler) + "|" +
                     S(rd1Msg_t, decodeDspStatus) + "|" + S(rd1Msg_t, decodeArmStatus) + "|" + S(rd1Msg_t, decodeDiffStatus) + "|" +
-                    text(n.isValid()) + ":" + text(n.satTrackCount()) + "," + text(n.satEphemerisCount()) + "," +
-                    text(n.satHealthyCount()) + "," + text(n.satGoodCount()) + "," + text(n.satUnmaskedCount()) + "," +
-                    text(n.satDiffCount()) + "," + text(n.satNoDiffCount());
+                    replyText(n.isValid()) + ":" + replyText(n.satTrackCount()) + "," + replyText(n.satEphemerisCount()) + "," +
+                    replyText(n.satHealthyCount()) + "," + replyText(n.satGoodCount()) + "," + replyText(n.satUnmaskedCount()) + "," +
+                    replyText(n.satDiffCount()) + "," + replyText(n.satNoDiffCount());
          }, "1.5|2250|1545.5|1|12|345|200|0.5|300|31|160|2|1:4,12,3,11,2,10,1"},
         {"$RD1,1.5,2250,1545.5,1,12", 93, [](auto& m) {
              unsigned b = 0;
              const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
-             return text(bers.ber1(b)) + text(bers.ber2(b)) + text(as<rd1Msg_t>(m).decodeNavcon().isValid());
+             return replyText(bers.ber1(b)) + replyText(bers.ber2(b)) + replyText(as<rd1Msg_t>(m).decodeNavcon().isValid());
          }, "000"},
         {"$RD1,1.5,2250,1545.5,1,x-7,1,1,1,1,1,2,ZZ", 93, [](auto& m) {
              unsigned b = 0;
              const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
              const bool ok1 = bers.ber1(b);
              const bool ok2 = bers.ber2(b);
-             return text(ok1) + text(ok2) + text(b) + text(as<rd1Msg_t>(m).decodeNavcon().isValid());
+             return replyText(ok1) + replyText(ok2) + replyText(b) + replyText(as<rd1Msg_t>(m).decodeNavcon().isValid());
          }, "0170"},
     });
 }
@@ -266,13 +266,13 @@ TEST(Replies, AttitudeFamily)
         {"PBIAS", 17}, {"PTAU", 18}, {"ROLL", 19}, {"SPDTAU", 21}, {"TILTAID", 22},
         {"SEARCH", 0}, {"TILTCAL", 0}, {"htau", 0}, {"FOO", 0},
     };
-    std::vector<row_t> rows;
+    std::vector<reply_row_t> rows;
     for (const auto& k : kinds)
         rows.push_back({std::string("$>JATT,") + k.word + ",1", k.kind, {}, ""});
-    runRows(rows);
+    runReplyRows(rows);
     EXPECT_EQ(jattMsgFactory_t::instance(), jattMsgFactory_t::instance());
 
-    runRows({
+    runReplyRows({
         {"$>JATT", 0, {}, ""},
         {"$>JATT,HTAU,2.5", 11, [](auto& m) { return S(jattHTauMsg_t, decodeSmoothingInterval) + "|" + S(jattMsg_t, decodeCommand); }, "2.5|HTAU"},
         {"$>JATT,HBIAS,90", 8, [](auto& m) { return S(jattHBiasMsg_t, decodeAngleBias); }, "1.5708"},
@@ -293,7 +293,7 @@ TEST(Replies, AttitudeFamily)
 TEST(Replies, DifferentialFamily)
 {
     auto types = [](const commandMsg_t& m) { return join(as<jdiffxTypesMsg_t>(m).decodeTypes()); };
-    runRows({
+    runReplyRows({
         {"$>JDIFFX,AVAILABLE,RTCM3,CMR,ROX", 28, types, "RTCM3,CMR,ROX"},
         {"$>JDIFFX,AVAILABLE", 28, types, ""},
         {"$>JDIFFX,INCLUDE,RTCM3,", 29, types, "RTCM3,"},   // a final comma ends an empty field
@@ -321,7 +321,7 @@ TEST(Replies, FlashDriveFamily)
 {
     auto name = [](const commandMsg_t& m) { return S(jflashFilenameMsg_t, decodeOpenFilename); };
     auto space = [](const commandMsg_t& m) { return S(jflashFreeSpaceMsg_t, decodeFreeSpace); };
-    runRows({
+    runReplyRows({
         {"$>JFLASH,CONNECTED", 39, {}, ""},
         {"$>JFLASH,CONNECTED ", 0, {}, ""},
         {"$>JFLASH,DISCONNECTED", 40, {}, ""},
@@ -358,7 +358,7 @@ TEST(Replies, FlashDriveFamily)
 
 TEST(Replies, LBandFamily)
 {
-    runRows({
+    runReplyRows({
         {"$>JLBEAM,1545.5,-98,x,1200", 46, [](auto& m) {
              return S(jlbeamSatInfoMsg_t, decodeFreq) + "|" + S(jlbeamSatInfoMsg_t, decodeLongitude) + "|" + S(jlbeamSatInfoMsg_t, decodeBaudRate);
          }, "1545.5|-1.71042|1200"},
@@ -366,25 +366,25 @@ TEST(Replies, LBandFamily)
         {"$>JLBEAM,AUTO,SENT 1545.5,USED 1545.53,BAUD 1200,GEO -101", 45, [](auto& m) {
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeFreqUsed) + "|" +
                     S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" + S(jlbeamSelectedSatMsg_t, decodeLongitude) + "|" +
-                    text(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
+                    replyText(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
          }, "1545.5|1545.53|1200|-1.76278|1"},
         {"$>JLBEAM,sent 1545.5,auto", 45, [](auto& m) {
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeFreqUsed) + "|" +
-                    text(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
+                    replyText(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
          }, "1545.5|-|0"},
         {"$>JLBEAM,SENT,SENT 1545.5MHz,USED 1,USED x", 45, [](auto& m) {
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeFreqUsed);
          }, "-|1"},
         {"$>JLBEAM", 45, [](auto& m) {
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" +
-                    S(jlbeamSelectedSatMsg_t, decodeLongitude) + "|" + text(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
+                    S(jlbeamSelectedSatMsg_t, decodeLongitude) + "|" + replyText(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
          }, "-|-|-|0"},
     });
 }
 
 TEST(Replies, ShowFamily)
 {
-    runRows({
+    runReplyRows({
         {"$>JSHOW,MASK,10", 78, [](auto& m) { return S(jshowMaskMsg_t, decodeElevationMask); }, "10"},
         {"$>JSHOW,mask,10", 0, {}, ""},
         {"$>JSHOW", 0, {}, ""},
@@ -414,9 +414,9 @@ TEST(Replies, ShowFamily)
          }, "AIR|NORM|30|SBAS"},
         {"$>JSHOW,DIFF,SBAS", 75, [](auto& m) { return S(jshowDiffMsg_t, decodeDiffMode); }, "SBAS"},
         {"$>JSHOW,FREQ,1545.5,1200,AUTO", 76, [](auto& m) {
-             return S(jshowFreqMsg_t, decodeFrequency) + "|" + S(jshowFreqMsg_t, decodeBitRate) + "|" + text(as<jshowFreqMsg_t>(m).decodeAutoMode());
+             return S(jshowFreqMsg_t, decodeFrequency) + "|" + S(jshowFreqMsg_t, decodeBitRate) + "|" + replyText(as<jshowFreqMsg_t>(m).decodeAutoMode());
          }, "1545.5|1200|1"},
-        {"$>JSHOW,FREQ,1545.5,1200", 76, [](auto& m) { return text(as<jshowFreqMsg_t>(m).decodeAutoMode()); }, "0"},
+        {"$>JSHOW,FREQ,1545.5,1200", 76, [](auto& m) { return replyText(as<jshowFreqMsg_t>(m).decodeAutoMode()); }, "0"},
         {"$>JSHOW,LIMIT,10.5", 77, [](auto& m) { return S(jshowLimitMsg_t, decodeResidualLimit); }, "10.5"},
         {"$>JSHOW,POS,90,-45", 79, [](auto& m) { return S(jshowPosMsg_t, decodeLatitude) + "|" + S(jshowPosMsg_t, decodeLongitude); }, "1.5708|-0.785398"},
         {"$>JSHOW,THISPORT,", 80, [](auto& m) { return "[" + S(jshowThisPortMsg_t, decodePort) + "]"; }, "[]"},
@@ -426,7 +426,7 @@ TEST(Replies, ShowFamily)
 
 TEST(Replies, RtkFamily)
 {
-    runRows({
+    runReplyRows({
         {"$>JRTK,1,FAILED,no base", 61, [](auto& m) { return S(jrtkMsg_t, decodeErrorMessage) + "|" + S(jrtk1Msg_t, decodeRefLatitude); }, "no base|-"},
         {"$>JRTK,1,FAILED", 61, [](auto& m) { return S(jrtkMsg_t, decodeErrorMessage); }, "-"},
         {"$>JRTK,1,45,-90,12.5", 61, [](auto& m) {
@@ -463,7 +463,7 @@ TEST(Replies, RtkFamily)
 TEST(Replies, Rtcm3AndNmeaFamilies)
 {
     auto types = [](const commandMsg_t& m) { return join(as<jrtcm3TypesMsg_t>(m).msgTypes()); };
-    runRows({
+    runReplyRows({
         {"$>JRTCM3,INCLUDE,1004,1005,MSM4", 58, types, "1004,1005,MSM4"},
         {"$>JRTCM3,EXCLUDE", 59, types, ""},
         {"$>JRTCM3,ANTNAME,", 57, [](auto& m) { return "[" + S(jrtcm3AntNameMsg_t, decodeAntennaName) + "]"; }, "[]"},
@@ -501,7 +501,7 @@ TEST(Replies, PsatFamily)
                S(psatRtkStatMsg_t, decodeHorizontalAccuracy) + "|" + S(psatRtkStatMsg_t, decodeAccuracyStatusMask) + "|" +
                S(psatRtkStatMsg_t, decodeScintillation);
     };
-    runRows({
+    runReplyRows({
         {"$PSAT,RTKSTAT,FIX,RTK,3,x,1.5,(,L1,L2,)(,9,7,)(,GOOD,FAIR,),0,1,0.020,1F,2", 91, rtkstat,
          "FIX|RTK|3|1500|L1|L2|-|9|7|GOOD|FAIR|0|1|0.02|31|2"},
         {"$PSAT,RTKSTAT,FIX,RTK,3,x,1.5,(,L1,L2,)(,9,7,)(,GOOD,FAIR,)", 91, rtkstat,
@@ -514,9 +514,9 @@ TEST(Replies, PsatFamily)
                     S(psatGbsMsg_t, decodeAltitudeError) + "|" + S(psatGbsMsg_t, decodePrn) + "|" + S(psatGbsMsg_t, decodeHprFaultProbability) + "|" +
                     S(psatGbsMsg_t, decodeRangeBiasEstimate) + "|" + S(psatGbsMsg_t, decodeStdDevRangeBiasEstimate) + "|" +
                     S(psatGbsMsg_t, decodeHorizontalStatus) + "|" + S(psatGbsMsg_t, decodeSystemId) + "|" + S(psatGbsMsg_t, decodeSignalId) + "|" +
-                    text(m.capabilities());
+                    replyText(m.capabilities());
          }, "12:35:19.5|1.5|2.5|3.5|17|0.1|0.2|0.3|1|2|3|2"},
-        {"$PSAT,GBS,,1.5", 89, [](auto& m) { return S(psatGbsMsg_t, decodeTimeOfDay) + "|" + text(m.capabilities()); }, "-|2"},
+        {"$PSAT,GBS,,1.5", 89, [](auto& m) { return S(psatGbsMsg_t, decodeTimeOfDay) + "|" + replyText(m.capabilities()); }, "-|2"},
         {"$PSAT,GBS,123", 89, [](auto& m) { return S(psatGbsMsg_t, decodeTimeOfDay); }, "-"},
         {"$PSAT,SMARTBASE,1.5,2,1,0.5,0.25,60,45,-90,100,0", 92, [](auto& m) {
              return S(psatSmartBaseMsg_t, decodeGpsWeekSeconds) + "|" + S(psatSmartBaseMsg_t, decodeMode) + "|" + S(psatSmartBaseMsg_t, decodeConverged) + "|" +
@@ -536,3 +536,6 @@ TEST(Replies, PsatFamily)
         {"$PSAT", 0, {}, ""},
     });
 }
+
+#undef S
+#undef SAT

@@ -7,6 +7,7 @@
 #include "hemisphere/list_writers.h"
 #include "hemisphere/output_writers.h"
 #include "hemisphere/simple_replies.h"
+#include "hemisphere_fixtures.h"
 
 #include "vorn-decode/text.h"
 
@@ -20,10 +21,10 @@ using namespace hemisphere;
 
 namespace {
 
-const double pi = 3.141592653589793;
+using hemisphere_test::pi;
 double rad(double degrees) { return degrees * pi / 180.0; }
 
-struct row_t {
+struct writer_row_t {
     std::function<std::unique_ptr<msgWriter_t>()> make;
     std::string expected;
 };
@@ -50,7 +51,7 @@ std::string written(const msgWriter_t& w)
     return os.str();
 }
 
-void runRows(const std::vector<row_t>& rows)
+void runWriterRows(const std::vector<writer_row_t>& rows)
 {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::unique_ptr<msgWriter_t> w = rows[i].make();
@@ -63,7 +64,7 @@ void runRows(const std::vector<row_t>& rows)
 
 TEST(Writers, FreshWritersWriteTheirWord)
 {
-    runRows({
+    runWriterRows({
         {fresh<jageWriter_t>(), "$JAGE"}, {fresh<jairWriter_t>(), "$JAIR"}, {fresh<jaltWriter_t>(), "$JALT"},
         {fresh<jascWriter_t>(), "$JASC,,"}, {fresh<jattWriter_t>(), "$JATT"}, {fresh<jbaudWriter_t>(), "$JBAUD"},
         {fresh<jbinWriter_t>(), "$JBIN,,"}, {fresh<jbootWriter_t>(), "$JBOOT"}, {fresh<jdiffWriter_t>(), "$JDIFF"},
@@ -81,7 +82,7 @@ TEST(Writers, FreshWritersWriteTheirWord)
 
 TEST(Writers, FixedFieldWriters)
 {
-    runRows({
+    runWriterRows({
         {writer<jageWriter_t>([](auto& w) { w.setMaxDiffAge(1800); }), "$JAGE,1800"},
         {writer<jairWriter_t>([](auto& w) { w.setTolerance(jairMsg_t::toleranceNORM); }), "$JAIR,NORM"},
         {writer<jaltWriter_t>([](auto& w) { w.setNever(); }), "$JALT,NEVER"},
@@ -127,7 +128,7 @@ TEST(Writers, FixedFieldWriters)
 
 TEST(Writers, OutputSelection)
 {
-    runRows({
+    runWriterRows({
         {writer<jascWriter_t>([](auto& w) { w.setMsgId(jascWriter_t::msgIdGPGGA); w.setRate(1); }), "$JASC,GPGGA,1"},
         {writer<jascWriter_t>([](auto& w) { w.setMsgId("GPGGA"); w.setRate(1); w.setPortName("PORTA"); }), "$JASC,GPGGA,1,PORTA"},
         {writer<jascWriter_t>([](auto& w) { w.setMsgId("GPGBS"); w.setRate(0.5); }), "$JASC,GPGBS,0.5"},
@@ -160,7 +161,7 @@ TEST(Writers, OutputSelection)
 
 TEST(Writers, AttitudeAndRtk)
 {
-    runRows({
+    runWriterRows({
         {writer<jattWriter_t>([](auto& w) { w.query(jattMsg_t::cmdHTAU); }), "$JATT,HTAU"},
         {writer<jattWriter_t>([](auto& w) { w.query(""); }), "$JATT"},
         {writer<jattWriter_t>([](auto& w) { w.setManualAntennaSep(0.5); }), "$JATT,MSEP,0.500000"},
@@ -190,7 +191,7 @@ TEST(Writers, AttitudeAndRtk)
 
 TEST(Writers, ArgumentLists)
 {
-    runRows({
+    runWriterRows({
         {writer<jdiffxWriter_t>([](auto& w) { w.querySource(); }), "$JDIFFX,SOURCE"},
         {writer<jdiffxWriter_t>([](auto& w) { w.setSource("LBAND"); }), "$JDIFFX,SOURCE,LBAND"},
         {writer<jdiffxWriter_t>([](auto& w) { w.setSource("LBAND"); w.querySource(); }), "$JDIFFX,SOURCE"},

@@ -11,7 +11,7 @@ using namespace vorn;
 using vorn_test::framed;
 
 namespace {
-constexpr double deg = M_PI / 180.0;
+using vorn_test::deg;
 
 template <typename T>
 std::unique_ptr<T> make(const nmeaFormat_t& f)

@@ -9,7 +9,7 @@ using namespace vorn;
 using vorn_test::framed;
 
 namespace {
-constexpr double deg = M_PI / 180.0;
+using vorn_test::deg;
 
 std::string ssb(const char* type, const char* orientation, const char* x, const char* y,
     const char* depth = "12.5", const char* addType = "N", const char* add1 = "", const char* add2 = "")

@@ -6,10 +6,14 @@
 
 #include "vorn-decode/nmea_format.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace vorn_test {
+
+// Degrees to radians, for the expected values of decoded angles.
+constexpr double deg = M_PI / 180.0;
 
 inline std::string withChecksum(const std::string& body)
 {

@@ -2,6 +2,7 @@
 // shared budget, a frame left incomplete, a stream of bad requests.
 
 #include "client_session.h"
+#include "main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,7 @@ struct peer_t {
     }
 };
 
-void spin(int ms)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end)
-        g_main_context_iteration(nullptr, FALSE);
-}
+using hobrak_test::spin;
 
 bool spin_until(const std::function<bool()>& done, int ms)
 {

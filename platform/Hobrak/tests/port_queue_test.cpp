@@ -1,6 +1,7 @@
 // The write queue of a port: bounded, done callbacks, drain waiters.
 
 #include "port.h"
+#include "main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ protected:
     void on_peer_gone(const std::string&) override { gone = true; }
 };
 
-void spin(int ms)
-{
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until)
-        g_main_context_iteration(nullptr, FALSE);
-}
+using hobrak_test::spin;
 
 std::size_t drain_peer(int fd)
 {

@@ -1,6 +1,7 @@
 // Commands, feedback and almanac messages: contents round trip, the write
 // command's buffers and reference counting.
 
+#include "msg_bytes.h"
 #include "vorn/almanac.h"
 #include "vorn/commands.h"
 #include "vorn/feedback.h"
@@ -15,12 +16,7 @@ using namespace vorn;
 
 namespace {
 
-std::vector<std::uint8_t> encode(const msg_t& m)
-{
-    msg_encoder_t enc;
-    enc << m;
-    return enc.take();
-}
+using vorn_test::encode;
 
 // Decodes bytes into a fresh T and checks it re-encodes to the same bytes,
 // and that every cut of the contents fails cleanly.

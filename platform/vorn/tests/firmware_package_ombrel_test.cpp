@@ -5,6 +5,7 @@
 #include "vorn/firmware_package.h"
 #include "vorn/firmware_package_ombrel.h"
 #include "firmware_package_maker.h"
+#include "temp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,7 @@ using hobrak_test::fw_component_as;
 using hobrak_test::ombrel_style;
 using hobrak_test::quintar_style;
 using hobrak_test::srec;
-
-struct temp_file_t {
-    explicit temp_file_t(const std::string& text)
-    {
-        char tmpl[] = "/tmp/ombrel_XXXXXX";
-        const int fd = mkstemp(tmpl);
-        path = tmpl;
-        ::close(fd);
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~temp_file_t() { std::remove(path.c_str()); }
-    std::string path;
-};
+using hobrak_test::temp_file_t;
 
 // Scans a whole file: the last scan_iter result and the components.
 int scan_file(const std::string& path, std::vector<ombrel_fw_comp_info_t>& infos, std::string* error = nullptr)

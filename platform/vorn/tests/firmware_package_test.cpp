@@ -2,6 +2,7 @@
 
 #include "vorn/firmware_package.h"
 #include "firmware_package_maker.h"
+#include "temp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 namespace {
 
 using hobrak_test::srec;
+using hobrak_test::temp_file_t;
 inline std::vector<std::uint8_t> s3(std::uint32_t addr, std::vector<std::uint8_t> data) { return hobrak_test::srec_s3(addr, data); }
 inline std::vector<std::uint8_t> s0(const std::string& text) { return hobrak_test::srec_s0(text); }
 
@@ -30,19 +32,6 @@ std::string component(std::uint8_t type, std::uint32_t base, int records)
         out += srec(3, s3(base + 16 * i, std::vector<std::uint8_t>(16, static_cast<std::uint8_t>(i))));
     return out + srec(7, {0, 0, 0, 0});
 }
-
-struct temp_file_t {
-    explicit temp_file_t(const std::string& text)
-    {
-        char tmpl[] = "/tmp/fwpkg_XXXXXX";
-        int fd = mkstemp(tmpl);
-        path = tmpl;
-        ::close(fd);
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~temp_file_t() { std::remove(path.c_str()); }
-    std::string path;
-};
 
 int scan_all(quintar_fw_scan_t& scan)
 {

@@ -1,6 +1,7 @@
 // Every data record: encode -> decode -> the same record, and every cut of
 // its bytes fails cleanly.
 
+#include "msg_bytes.h"
 #include "record_filler.h"
 #include "vorn/data_records.h"
 
@@ -26,12 +27,7 @@ using all_records_t = ::testing::Types<
     data_pos_target_depth_t, data_pos_target_status_t, data_motion_t>;
 TYPED_TEST_SUITE(RecordTest, all_records_t);
 
-std::vector<std::uint8_t> encode(const msg_t& m)
-{
-    msg_encoder_t enc;
-    enc << m;
-    return enc.take();
-}
+using vorn_test::encode;
 
 } // namespace
 

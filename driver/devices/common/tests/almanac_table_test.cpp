@@ -12,23 +12,23 @@ namespace {
 
 enum class constel_t { gps, glonass, galileo, qzss };
 
-struct owner_t {
+struct almanac_owner_t {
     void gps(int& hit) { hit = 1; }
     void galileo(int& hit) { hit = 3; }
 };
 
 TEST(AlmanacTable, ConstellationFindsItsHandlerOrNone)
 {
-    using fn_t = void (owner_t::*)(int&);
+    using fn_t = void (almanac_owner_t::*)(int&);
     static const devengine::handler_row_t<constel_t, fn_t> rows[] = {
-        {constel_t::gps, &owner_t::gps},
-        {constel_t::galileo, &owner_t::galileo},
+        {constel_t::gps, &almanac_owner_t::gps},
+        {constel_t::galileo, &almanac_owner_t::galileo},
     };
     struct case_t {
         constel_t c;
         int hit;
     } cases[] = {{constel_t::gps, 1}, {constel_t::galileo, 3}, {constel_t::glonass, 0}, {constel_t::qzss, 0}};
-    owner_t o;
+    almanac_owner_t o;
     for (const auto& c : cases) {
         int hit = 0;
         if (fn_t fn = devengine::find_handler(rows, c.c))
@@ -38,11 +38,11 @@ TEST(AlmanacTable, ConstellationFindsItsHandlerOrNone)
 }
 
 // A constellation view of three almanacs (ids 5, 7, 9; 7 unhealthy).
-struct view_t {
+struct almanac_view_t {
     bool valid = true;
     bool is_valid() const { return valid; }
     struct alm_t {
-        explicit alm_t(const view_t&) {}
+        explicit alm_t(const almanac_view_t&) {}
         void begin() { i = 0; }
         bool is_valid() const { return i < 3; }
         void next() { ++i; }
@@ -64,10 +64,10 @@ struct manager_t {
 
 TEST(AlmanacTable, SimpleAlmanacsGoToTheManagerWhichIsPublishedOnce)
 {
-    auto healthy = [](const view_t::alm_t& a) { return a.health() == 0; };
+    auto healthy = [](const almanac_view_t::alm_t& a) { return a.health() == 0; };
     manager_t mgr;
     fake::list_t out;
-    devengine::publish_simple_almanacs<entry_t>(view_t{}, &mgr, out, healthy);
+    devengine::publish_simple_almanacs<entry_t>(almanac_view_t{}, &mgr, out, healthy);
     ASSERT_EQ(mgr.entries.size(), 3u);
     EXPECT_EQ(mgr.entries[0].id, 5u);
     EXPECT_EQ(mgr.entries[2].id, 9u);
@@ -77,8 +77,8 @@ TEST(AlmanacTable, SimpleAlmanacsGoToTheManagerWhichIsPublishedOnce)
 
     // an invalid view or no manager: nothing
     manager_t untouched;
-    devengine::publish_simple_almanacs<entry_t>(view_t{false}, &untouched, out, healthy);
-    devengine::publish_simple_almanacs<entry_t>(view_t{}, static_cast<manager_t*>(nullptr), out, healthy);
+    devengine::publish_simple_almanacs<entry_t>(almanac_view_t{false}, &untouched, out, healthy);
+    devengine::publish_simple_almanacs<entry_t>(almanac_view_t{}, static_cast<manager_t*>(nullptr), out, healthy);
     EXPECT_TRUE(untouched.entries.empty());
     EXPECT_TRUE(untouched.updates.empty());
 }

@@ -33,7 +33,7 @@ struct bad_baud_t : fake::msg_t {};
 
 const std::string off = "OFF", onchange = "ONCHANGE", ontime = "ONTIME", ack_name = "ACK";
 
-struct traits_t {
+struct output_traits_t {
     using output_builder_t = fake_builder_t;
     using port_cfg_t = ::port_cfg_t;
     using bad_baud_t = ::bad_baud_t;
@@ -51,7 +51,7 @@ struct traits_t {
     static constexpr const char* diagnostics_off[] = {"D2", "D1"};
 };
 
-using setup_t = devengine::output_setup_t<traits_t>;
+using setup_t = devengine::output_setup_t<output_traits_t>;
 
 struct fake_device_t {
     void push_cmd_dev(fake_builder_t& b, fake::list_t&) { sent.push_back(b.text()); }
@@ -136,11 +136,11 @@ TEST(OutputSetup, BadBaudBelowTheFamilyLimitOnSerialPortsOnly)
 }
 
 // A message set that numbers its output methods 0 off, 1 at an interval.
-struct two_method_traits_t : traits_t {
+struct two_method_traits_t : output_traits_t {
     static inline const std::string* const output_methods[] = {method_off, method_ontime};
 };
 
-struct block_t {
+struct output_block_t {
     unsigned method;
     std::string msg;
     double interval;
@@ -148,7 +148,7 @@ struct block_t {
 
 TEST(OutputSetup, PortOutputsByTheMessageSetsMethodNumbers)
 {
-    const std::vector<block_t> blocks = {{2, "POS", 0.5}, {1, "SATS", 2.0}, {0, "HDG", 9.0}, {3, "X", 1.0}};
+    const std::vector<output_block_t> blocks = {{2, "POS", 0.5}, {1, "SATS", 2.0}, {0, "HDG", 9.0}, {3, "X", 1.0}};
     fake_device_t d;
     fake::list_t out;
     setup_t::port_outputs(d, "2", blocks, out);

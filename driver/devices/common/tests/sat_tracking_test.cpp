@@ -10,20 +10,20 @@
 
 namespace {
 
-struct traits_t {
+struct tracking_traits_t {
     static constexpr unsigned track_groups = 3;
     static constexpr devengine::track_range_t track_ranges[] = {{1, 10, 0, 0}, {11, 20, 2, 100}, {30, 39, 0, -20}};
     static constexpr int signal_slots[] = {0, 1, -1, 0};
 };
-using tracking = devengine::sat_tracking_t<traits_t>;
+using tracking = devengine::sat_tracking_t<tracking_traits_t>;
 
 struct sat_t {
     unsigned id = 0;
     float snr = 0, snr2 = 0;
     bool snr_valid = false, snr2_valid = false;
 };
-struct record_t : fake::msg_t {
-    explicit record_t(unsigned g) : group(g) {}
+struct tracking_record_t : fake::msg_t {
+    explicit tracking_record_t(unsigned g) : group(g) {}
     void set_time(double t) { time = t; }
     unsigned group;
     double time = 0;
@@ -66,7 +66,7 @@ TEST(SatTracking, SignalSlotsTakeTheLastValueAndStayValidOnceAboveZero)
 
 TEST(SatTracking, OneStampedRecordPerGroupWithSatellitesInGroupOrder)
 {
-    tracking::records_t<record_t> records(1234.5);
+    tracking::records_t<tracking_record_t> records(1234.5);
     records.group(2).sats.push_back(sat_t{111});
     records.group(0).sats.push_back(sat_t{1});
     records.group(2).sats.push_back(sat_t{112});
@@ -74,8 +74,8 @@ TEST(SatTracking, OneStampedRecordPerGroupWithSatellitesInGroupOrder)
     fake::list_t out;
     records.append(out);
     ASSERT_EQ(out.size(), 2u);
-    const auto* a = out.at<record_t>(0);
-    const auto* b = out.at<record_t>(1);
+    const auto* a = out.at<tracking_record_t>(0);
+    const auto* b = out.at<tracking_record_t>(1);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->group, 0u);
     EXPECT_EQ(b->group, 2u);

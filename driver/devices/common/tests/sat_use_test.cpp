@@ -11,10 +11,10 @@
 
 namespace {
 
-struct traits_t {
+struct use_traits_t {
     static constexpr devengine::sat_use_row_t sat_use_rows[] = {{1, 1}, {2, 65}, {8, 139}};
 };
-using sat_use = devengine::sat_use_t<traits_t>;
+using sat_use = devengine::sat_use_t<use_traits_t>;
 
 // Blocks of (mask, used set), as the position frame carries them.
 struct iter_t {
@@ -26,14 +26,14 @@ struct iter_t {
     unsigned constel_mask() const { return blocks[i].first; }
     std::uint32_t pos_sats() const { return blocks[i].second; }
 };
-struct record_t {
+struct use_record_t {
     struct sat_info_t {
         std::uint8_t id = 0;
     };
     std::vector<sat_info_t> sats;
 };
 
-std::vector<unsigned> ids(const record_t& r)
+std::vector<unsigned> ids(const use_record_t& r)
 {
     std::vector<unsigned> v;
     for (const auto& s : r.sats)
@@ -57,7 +57,7 @@ TEST(SatUse, MasksGiveIdsAndFlags)
     };
     for (const auto& c : cases) {
         iter_t it{c.blocks};
-        record_t r;
+        use_record_t r;
         bool used[3] = {true, true, true};  // cleared by collect
         sat_use::collect(it, r, used);
         EXPECT_EQ(ids(r), c.ids) << c.name;

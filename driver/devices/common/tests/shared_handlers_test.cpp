@@ -44,7 +44,7 @@ struct words_t {
 struct two_words_t : words_t {
     static inline const std::string* const output_methods[] = {method_off, method_ontime};
 };
-struct view_t {
+struct handlers_view_t {
     std::string method;
     double interval = 0;
     bool has_interval = true;
@@ -59,20 +59,20 @@ struct view_t {
         return has_interval;
     }
 };
-struct block_t {
+struct handlers_block_t {
     std::string msg;
     unsigned char method = 9;
     double interval = 0;
 };
 struct output_t {
     unsigned char port = 0;
-    std::vector<block_t> blocks;
+    std::vector<handlers_block_t> blocks;
 };
 
 TEST(SharedHandlers, OutputListingLines)
 {
     struct case_t {
-        view_t view;
+        handlers_view_t view;
         bool none, ok;
         unsigned method;
     };
@@ -83,7 +83,7 @@ TEST(SharedHandlers, OutputListingLines)
         {{""}, true, true, 9},  // NONE has no method
     };
     for (const auto& c : cases) {
-        block_t b;
+        handlers_block_t b;
         EXPECT_EQ(devengine::read_output_block<words_t>(c.view, "PVT1B", c.none, b), c.ok) << c.view.method;
         if (c.ok) {
             EXPECT_EQ(b.method, c.method) << c.view.method;
@@ -93,7 +93,7 @@ TEST(SharedHandlers, OutputListingLines)
     const case_t two_cases[] = {
         {{"ONTIME", 0.5, true}, false, true, 1}, {{"OFF"}, false, true, 0}, {{"ONCHANGE"}, false, false, 0}};
     for (const auto& c : two_cases) {
-        block_t b;
+        handlers_block_t b;
         EXPECT_EQ(devengine::read_output_block<two_words_t>(c.view, "PVT1B", c.none, b), c.ok) << c.view.method;
         if (c.ok) {
             EXPECT_EQ(b.method, c.method) << c.view.method;
@@ -103,13 +103,13 @@ TEST(SharedHandlers, OutputListingLines)
     EXPECT_EQ(devengine::ontime_method<two_words_t>(), 1u);
     // the kept list: a line replaces its message's block, NONE empties the port
     std::map<unsigned, output_t> outputs;
-    devengine::keep_output_block(outputs, 3, false, block_t{"PVT1B", 2, 1.0});
-    devengine::keep_output_block(outputs, 3, false, block_t{"GGA", 1, 0});
-    devengine::keep_output_block(outputs, 3, false, block_t{"PVT1B", 2, 0.5});
+    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"PVT1B", 2, 1.0});
+    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"GGA", 1, 0});
+    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"PVT1B", 2, 0.5});
     ASSERT_EQ(outputs[3].blocks.size(), 2u);
     EXPECT_EQ(outputs[3].blocks[0].interval, 0.5);
     EXPECT_EQ(outputs[3].port, 3);
-    devengine::keep_output_block(outputs, 3, true, block_t{"NONE", 9, 0});
+    devengine::keep_output_block(outputs, 3, true, handlers_block_t{"NONE", 9, 0});
     EXPECT_EQ(outputs.count(3), 0u);
 }
 

@@ -17,8 +17,6 @@ using namespace dalrek_test;
 using D = dalrek_device_t;
 using T = vorn::dalrek_type_t;
 
-constexpr unsigned t(T type) { return static_cast<unsigned>(type); }
-
 template <class M>
 std::vector<const M*> device_msgs(const vorn::msg_list_t& l, T type)
 {

@@ -27,8 +27,6 @@ const M* last_device(const vorn::msg_list_t& l, T type)
     return found;
 }
 
-constexpr unsigned t(T type) { return static_cast<unsigned>(type); }
-
 // Accepted replies answer their row; a missing field or an unknown word
 // leaves it pending and gives nothing.
 TEST_F(device_fixture, RepliesAnswerTheirRowOrLeaveItPending)

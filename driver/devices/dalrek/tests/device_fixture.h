@@ -13,6 +13,9 @@ using namespace driver_test;
 using device_fixture = device_fixture_t<dalrek_device_t>;
 using restarted_t = restarted_device_t<dalrek_device_t>;
 
+// A device message type as the out-list's messages carry it.
+constexpr unsigned t(vorn::dalrek_type_t type) { return static_cast<unsigned>(type); }
+
 inline bytes ascii(const std::string& name, const std::string& body) { return fixtures::ascii_frame(name, body); }
 
 } // namespace dalrek_test

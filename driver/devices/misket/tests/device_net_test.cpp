@@ -25,7 +25,7 @@ using namespace misket_test;
 using fixtures::ascii_frame;
 using T = vorn::misket_type_t;
 
-constexpr std::uint32_t device_category = 4;
+using misket_test::device_category;
 
 bool reported(const vorn::msg_list_t& l, T type)
 {

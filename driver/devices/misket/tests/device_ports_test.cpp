@@ -22,7 +22,7 @@ using namespace misket_test;
 using fixtures::ascii_frame;
 using vorn::misket_type_t;
 
-constexpr std::uint32_t device_category = 4;
+using misket_test::device_category;
 
 template <class T>
 std::vector<const T*> messages(const vorn::msg_list_t& l, misket_type_t t)

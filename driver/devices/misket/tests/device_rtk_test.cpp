@@ -20,7 +20,7 @@ namespace {
 using namespace misket_test;
 using fixtures::bytes;
 
-constexpr unsigned device_category = 4;
+using misket_test::device_category;
 
 // Accepted replies become their device message and clear their row; a
 // missing field or a word outside the lists leaves the row pending.

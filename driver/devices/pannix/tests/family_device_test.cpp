@@ -16,8 +16,8 @@
 namespace {
 
 using namespace family_test;
+using family_test::torvel;
 
-constexpr bool torvel = FAM_IS_TORVEL != 0;
 
 bool has_device_msg(const vorn::msg_list_t& l, T type)
 {

@@ -6,6 +6,7 @@
 
 #include "device.h"
 #include "driver_fixture.h"
+#include "family_test.h"
 
 #include <algorithm>
 #include <functional>
@@ -20,7 +21,7 @@ using namespace driver_test;
 using D = FAM_DEVICE;
 using fixture = device_fixture_t<D>;
 
-constexpr bool torvel = FAM_IS_TORVEL != 0;
+using family_test::torvel;
 constexpr unsigned no_row = D::query_rows;
 
 using make_t = std::function<std::unique_ptr<vorn::msg_t>()>;

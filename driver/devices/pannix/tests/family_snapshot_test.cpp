@@ -4,6 +4,7 @@
 
 #include "device.h"
 #include "driver_fixture.h"
+#include "family_test.h"
 #include "snapshot_texts.h"
 
 #include <sstream>
@@ -18,7 +19,7 @@ using D = FAM_DEVICE;
 using fixture = device_fixture_t<D>;
 using fixtures::ascii_frame;
 
-constexpr bool torvel = FAM_IS_TORVEL != 0;
+using family_test::torvel;
 
 struct word_case_t {
     const char* what;

@@ -13,6 +13,8 @@ using D = FAM_DEVICE;
 using fixture = device_fixture_t<D>;
 using T = famv::type_t;
 using fixtures::ascii_frame;
+// the torvel build of the sources
+constexpr bool torvel = FAM_IS_TORVEL != 0;
 } // namespace family_test
 
 #endif

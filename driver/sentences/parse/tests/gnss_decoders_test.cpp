@@ -10,9 +10,9 @@ using vorn_test::feeder_t;
 using vorn_test::stamped_t;
 
 namespace {
-constexpr double deg = M_PI / 180.0;
+using vorn_test::deg;
 
-std::string gga(const char* quality, const char* age = "", const char* station = "0123", const char* sep = "46.9")
+std::string ggaFix(const char* quality, const char* age = "", const char* station = "0123", const char* sep = "46.9")
 {
     return std::string("$GPGGA,123519,4807.038,N,01131.000,E,") + quality + ",08,0.9,545.4,M," + sep + ",M," + age
         + "," + station;
@@ -22,7 +22,7 @@ std::string gga(const char* quality, const char* age = "", const char* station =
 TEST(GgaDecoder, RecordsInOrder)
 {
     stamped_t f;
-    f.feed(gga("4", "1.5"));
+    f.feed(ggaFix("4", "1.5"));
     EXPECT_EQ(f.types(), (std::vector<std::uint32_t> {DATA_TYPE_FIX_MODE, DATA_TYPE_DIFF_DETAIL, DATA_TYPE_POS,
                              DATA_TYPE_H_DOP, DATA_TYPE_HEIGHT, DATA_TYPE_DIFF, DATA_TYPE_SAT_COUNT}));
     EXPECT_EQ(f.one<data_fix_mode_t>()->mode, 4u);
@@ -55,33 +55,33 @@ TEST(GgaDecoder, QualityTableAndEdgeCases)
         {"6", 2, 4}, {"7", 3, 4}, {"8", 4, 4}, {"9", 1, 4}};
     for (const row_t& row : rows) {
         stamped_t f;
-        f.feed(gga(row.quality));
+        f.feed(ggaFix(row.quality));
         ASSERT_NE(f.one<data_diff_detail_t>(), nullptr) << row.quality;
         EXPECT_EQ(f.one<data_diff_detail_t>()->diff_type, row.type) << row.quality;
         EXPECT_EQ(f.one<data_diff_detail_t>()->diff_class, row.cls) << row.quality;
     }
     stamped_t f;
-    f.feed(gga("0"));
+    f.feed(ggaFix("0"));
     EXPECT_EQ(f.types(), (std::vector<std::uint32_t> {DATA_TYPE_FIX_MODE, DATA_TYPE_DIFF_DETAIL}));
-    EXPECT_TRUE(f.feed(gga("")).out.empty());
-    EXPECT_FALSE(f.feed(gga("4", "")).one<data_diff_t>()->age_valid);
-    EXPECT_FALSE(f.feed(gga("1", "2.0")).one<data_diff_t>()->age_valid);
-    const data_height_t* h = f.feed(gga("1", "", "", "")).one<data_height_t>();
+    EXPECT_TRUE(f.feed(ggaFix("")).out.empty());
+    EXPECT_FALSE(f.feed(ggaFix("4", "")).one<data_diff_t>()->age_valid);
+    EXPECT_FALSE(f.feed(ggaFix("1", "2.0")).one<data_diff_t>()->age_valid);
+    const data_height_t* h = f.feed(ggaFix("1", "", "", "")).one<data_height_t>();
     EXPECT_TRUE(h->height_valid);
     EXPECT_FALSE(h->ellipsoidal_valid);
     EXPECT_EQ(f.one<data_diff_t>()->station_id, 0);
 
     feeder_t fresh;
-    EXPECT_TRUE(fresh.feed(gga("4")).out.empty());
+    EXPECT_TRUE(fresh.feed(ggaFix("4")).out.empty());
 }
 
 TEST(GgaDecoder, ExtendedNavigationMode)
 {
     stamped_t f;
-    EXPECT_TRUE(f.feed(gga("4", "", "1203")).all<data_ext_nav_mode_t>().empty());
+    EXPECT_TRUE(f.feed(ggaFix("4", "", "1203")).all<data_ext_nav_mode_t>().empty());
     f.parser.ggaDecoder().decodeExtendedNavMode(true);
     EXPECT_TRUE(f.parser.ggaDecoder().decodesExtendedNavMode());
-    f.feed(gga("4", "", "1203"));
+    f.feed(ggaFix("4", "", "1203"));
     ASSERT_NE(f.one<data_ext_nav_mode_t>(), nullptr);
     EXPECT_EQ(f.one<data_ext_nav_mode_t>()->nav_mode, 12u);
     EXPECT_EQ(f.one<data_ext_nav_mode_t>()->nav_sub_mode, 3u);

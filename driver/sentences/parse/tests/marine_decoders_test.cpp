@@ -9,9 +9,9 @@ using namespace vorn;
 using vorn_test::feeder_t;
 
 namespace {
-constexpr double deg = M_PI / 180.0;
+using vorn_test::deg;
 
-struct stamped_t : vorn_test::stamped_t {
+struct headingFeeder_t : vorn_test::stamped_t {
     // One HDT sentence per second of parser time; the rate records it made.
     std::vector<float> headingsAt(const std::vector<double>& headings, double step = 1.0)
     {
@@ -29,7 +29,7 @@ struct stamped_t : vorn_test::stamped_t {
 
 TEST(RateOfTurn, DerivedFromHeadingsPerSecond)
 {
-    stamped_t off;
+    headingFeeder_t off;
     EXPECT_TRUE(off.headingsAt({0, 10, 20}).empty());
     EXPECT_NE(off.one<data_heading_t>(), nullptr);
 
@@ -47,7 +47,7 @@ TEST(RateOfTurn, DerivedFromHeadingsPerSecond)
         {2, {0, 10, 30, 40}, {15, 15}},
     };
     for (const row_t& row : rows) {
-        stamped_t f;
+        headingFeeder_t f;
         f.parser.hdtDecoder().setGeneratesRot(row.n);
         EXPECT_TRUE(f.parser.hdtDecoder().generatesRot());
         const std::vector<float> rates = f.headingsAt(row.headings);
@@ -60,7 +60,7 @@ TEST(RateOfTurn, DerivedFromHeadingsPerSecond)
 TEST(RateOfTurn, DividesByTheTimeBetweenHeadings)
 {
     // Half a second apart: a 5 degree change is 10 degrees per second.
-    stamped_t f;
+    headingFeeder_t f;
     f.parser.hdtDecoder().setGeneratesRot(1);
     const std::vector<float> rates = f.headingsAt({0, 5, 10}, 0.5);
     ASSERT_EQ(rates.size(), 2u);
@@ -68,7 +68,7 @@ TEST(RateOfTurn, DividesByTheTimeBetweenHeadings)
 
     // 10 Hz headings under a 1 Hz time stamp: the headings without elapsed time
     // are not paired; the rate spans from the first heading of the second.
-    stamped_t g;
+    headingFeeder_t g;
     g.parser.hdtDecoder().setGeneratesRot(1);
     for (int second = 0; second < 3; ++second) {
         g.parser.setTimestamp(1001.0 + second);
@@ -87,7 +87,7 @@ TEST(RateOfTurn, DividesByTheTimeBetweenHeadings)
 
 TEST(RateOfTurn, SampleSizeChangesAndBadHeadings)
 {
-    stamped_t f;
+    headingFeeder_t f;
     f.parser.hdtDecoder().setGeneratesRot(3);
     f.headingsAt({0, 10, 20});
     f.parser.hdtDecoder().setGeneratesRot(3);
@@ -96,7 +96,7 @@ TEST(RateOfTurn, SampleSizeChangesAndBadHeadings)
     EXPECT_TRUE(f.headingsAt({40, 50, 60, 70}).empty());
     EXPECT_EQ(f.headingsAt({80}).size(), 1u);
 
-    stamped_t g;
+    headingFeeder_t g;
     g.parser.hdtDecoder().setGeneratesRot(1);
     g.headingsAt({10});
     g.parser.setTimestamp(1002.0);
@@ -118,7 +118,7 @@ TEST(RateOfTurn, SampleSizeChangesAndBadHeadings)
 
 TEST(HeadingDecoders, ThsAndRot)
 {
-    stamped_t f;
+    headingFeeder_t f;
     EXPECT_TRUE(f.feed("$HETHS,90.0,E").out.empty());
     f.feed("$HETHS,90.0,A");
     ASSERT_NE(f.one<data_heading_t>(), nullptr);
@@ -137,7 +137,7 @@ TEST(HeadingDecoders, ThsAndRot)
 
 TEST(EnvironmentDecoders, DepthAndWind)
 {
-    stamped_t f;
+    headingFeeder_t f;
     f.feed("$SDDBT,,f,3.0,M,,F");
     EXPECT_DOUBLE_EQ(f.one<data_depth_t>()->depth, 3.0);
     f.feed("$SDDPT,4.5,0.5");
@@ -162,7 +162,7 @@ TEST(EnvironmentDecoders, DepthAndWind)
 
 TEST(ProprietaryDecoders, PnctSentences)
 {
-    stamped_t f;
+    headingFeeder_t f;
     f.feed("$PNCTGGA,101010,4807.038,N,01131.000,E,0,08,0.9,545.4,M,46.9,M,,305");
     ASSERT_NE(f.one<data_ext_nav_mode_t>(), nullptr);
     EXPECT_EQ(f.one<data_ext_nav_mode_t>()->nav_mode, 3u);
@@ -184,7 +184,7 @@ TEST(ProprietaryDecoders, PnctSentences)
 
 TEST(ProprietaryDecoders, TargetTracking)
 {
-    stamped_t f;
+    headingFeeder_t f;
     EXPECT_TRUE(f.feed("$PSIMLBP,101010,,R1,A,C,3,4,20,1,1,0,0.3").out.empty());
     f.feed("$PSIMLBP,101010,,Ve,V,C,3,4,20,1,1,0,0.3");
     EXPECT_EQ(f.types(), (std::vector<std::uint32_t> {DATA_TYPE_POS_TARGET_STATUS}));
@@ -213,7 +213,7 @@ TEST(ProprietaryDecoders, TargetTracking)
 
 TEST(ProprietaryDecoders, Ptpsr)
 {
-    stamped_t f;
+    headingFeeder_t f;
     EXPECT_TRUE(f.feed("$PTPSR,XYZ,101010.5,A,1,90,2.5,10.2,0.1,90,90,8,6,0,5,1").out.empty());
     f.feed("$PTPSR,VHD,101010.5,A,1,90,,10.2,0.1,90,90,8,6,0,5,1");
     const data_vhd_info_t* vhd = f.one<data_vhd_info_t>();

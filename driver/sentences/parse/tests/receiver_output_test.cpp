@@ -18,10 +18,10 @@ using vorn_test::stamped_t;
 namespace {
 
 // 2022-03-29 00:38:32 UTC
-constexpr double rmcTime = 1648514312.0;
-const char* const rmc = "$GNRMC,003832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V";
+constexpr double receiverRmcTime = 1648514312.0;
+const char* const receiverRmc = "$GNRMC,003832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V";
 
-std::string gga(const char* time)
+std::string receiverGga(const char* time)
 {
     return std::string("$GNGGA,") + time + ",4404.1271,N,12118.8438,W,1,12,0.8,1093.2,M,-21.3,M,,";
 }
@@ -198,17 +198,17 @@ TEST(ReceiverOutput, TimeJumpsKeepEverySentence)
     };
     const row_t rows[] = {
         {"a dated jump is taken at once",
-            {{rmc, rmcTime}, {"$GNRMC,013832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V", rmcTime + 3600},
-                {gga("013833.000"), rmcTime + 3601}}},
+            {{receiverRmc, receiverRmcTime}, {"$GNRMC,013832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V", receiverRmcTime + 3600},
+                {receiverGga("013833.000"), receiverRmcTime + 3601}}},
         {"a ZDA jump is taken at once",
-            {{rmc, rmcTime}, {"$GNZDA,013832.00,29,03,2022,00,00", rmcTime + 3600},
-                {gga("013833.000"), rmcTime + 3601}}},
+            {{receiverRmc, receiverRmcTime}, {"$GNZDA,013832.00,29,03,2022,00,00", receiverRmcTime + 3600},
+                {receiverGga("013833.000"), receiverRmcTime + 3601}}},
         // The held sentence comes out just before the one that confirms it.
         {"a time-only jump waits for the next time",
-            {{rmc, rmcTime}, {gga("013832.000"), 0}, {gga("013833.000"), rmcTime + 3601}}},
+            {{receiverRmc, receiverRmcTime}, {receiverGga("013832.000"), 0}, {receiverGga("013833.000"), receiverRmcTime + 3601}}},
         {"a bogus time-only jump is dropped",
-            {{rmc, rmcTime}, {gga("013832.000"), 0}, {gga("003833.000"), rmcTime + 1},
-                {gga("003834.000"), rmcTime + 2}}},
+            {{receiverRmc, receiverRmcTime}, {receiverGga("013832.000"), 0}, {receiverGga("003833.000"), receiverRmcTime + 1},
+                {receiverGga("003834.000"), receiverRmcTime + 2}}},
     };
     for (const row_t& row : rows) {
         feeder_t f;
@@ -225,31 +225,31 @@ TEST(ReceiverOutput, TimeJumpsKeepEverySentence)
 
     // The held GGA is decoded with its own time before the confirming one.
     feeder_t f;
-    f.feed(rmc);
-    f.feed(gga("013832.000"));
-    f.feed(gga("013833.000"));
+    f.feed(receiverRmc);
+    f.feed(receiverGga("013832.000"));
+    f.feed(receiverGga("013833.000"));
     const auto positions = f.all<data_pos_t>();
     ASSERT_EQ(positions.size(), 2u) << text(f.out);
-    EXPECT_DOUBLE_EQ(positions[0]->timestamp, rmcTime + 3600);
-    EXPECT_DOUBLE_EQ(positions[1]->timestamp, rmcTime + 3601);
+    EXPECT_DOUBLE_EQ(positions[0]->timestamp, receiverRmcTime + 3600);
+    EXPECT_DOUBLE_EQ(positions[1]->timestamp, receiverRmcTime + 3601);
 }
 
 TEST(ReceiverOutput, BogusTimeAfterAClearedStampHoldsNothingBack)
 {
     feeder_t f;
-    f.feed(rmc);
+    f.feed(receiverRmc);
     f.parser.clearTimestamp();
     // The date is still known; a bogus time-only sentence comes first.
-    EXPECT_TRUE(f.feed(gga("203832.000")).out.empty());
+    EXPECT_TRUE(f.feed(receiverGga("203832.000")).out.empty());
     EXPECT_FALSE(f.parser.timestampSet());
     // Two real times: the first is held, the second confirms it.
-    EXPECT_TRUE(f.feed(gga("003833.000")).out.empty());
-    f.feed(gga("003834.000"));
+    EXPECT_TRUE(f.feed(receiverGga("003833.000")).out.empty());
+    f.feed(receiverGga("003834.000"));
     ASSERT_EQ(f.all<data_pos_t>().size(), 2u) << text(f.out);
-    EXPECT_DOUBLE_EQ(f.all<data_pos_t>()[0]->timestamp, rmcTime + 1);
-    EXPECT_DOUBLE_EQ(f.parser.timestamp(), rmcTime + 2);
-    f.feed(gga("003835.000"));
-    EXPECT_DOUBLE_EQ(f.parser.timestamp(), rmcTime + 3);
+    EXPECT_DOUBLE_EQ(f.all<data_pos_t>()[0]->timestamp, receiverRmcTime + 1);
+    EXPECT_DOUBLE_EQ(f.parser.timestamp(), receiverRmcTime + 2);
+    f.feed(receiverGga("003835.000"));
+    EXPECT_DOUBLE_EQ(f.parser.timestamp(), receiverRmcTime + 3);
 }
 
 TEST(ReceiverOutput, TimesOutsideTheRepresentableRangeAreRefused)
@@ -265,14 +265,14 @@ TEST(ReceiverOutput, TimesOutsideTheRepresentableRangeAreRefused)
     };
     for (const char* sentence : absurd) {
         feeder_t f;
-        f.feed(rmc);
+        f.feed(receiverRmc);
         f.feed(sentence);
         EXPECT_TRUE(f.out.empty()) << sentence << "\n" << text(f.out);
-        EXPECT_DOUBLE_EQ(f.parser.timestamp(), rmcTime) << sentence;
+        EXPECT_DOUBLE_EQ(f.parser.timestamp(), receiverRmcTime) << sentence;
         // Later records carry their own times.
-        f.feed(gga("003833.000"));
+        f.feed(receiverGga("003833.000"));
         ASSERT_FALSE(f.out.empty()) << sentence;
-        EXPECT_DOUBLE_EQ(f.parser.timestamp(), rmcTime + 1) << sentence;
+        EXPECT_DOUBLE_EQ(f.parser.timestamp(), receiverRmcTime + 1) << sentence;
 
         // As the first time, too.
         feeder_t fresh;
