@@ -1,5 +1,29 @@
-# What keeps a cold build short: the linker and the tests' debug
-# information. See cmake/README.md for the measurements behind them.
+# What keeps a cold build short: unity builds, the linker and the tests'
+# debug information. See cmake/README.md for the measurements behind them.
+
+# ---------------------------------------------------------------------------
+# Unity builds: each target's sources are compiled in batches, one
+# translation unit per batch, so the big headers (Qt, GoogleTest, the page
+# cores, the proxies, the driver engine) are parsed and their inline
+# templates generated once per batch instead of once per source. This file
+# is included before any target exists, so the default reaches every target.
+# Sixteen sources a batch keep every compile step under a minute on one
+# core; the device drivers and their tests, whose every source instantiates
+# the driver engine, set a smaller UNITY_BUILD_BATCH_SIZE of their own.
+option(SUITE_UNITY_BUILD "Batch each target's sources into few translation units" ON)
+set(SUITE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity translation unit")
+if(SUITE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH_SIZE})
+    # gcc warns of a class whose base or field lives in an anonymous
+    # namespace unless the class is in the main file (elsewhere it would be
+    # a header, defined again by every includer). In a batch every source is
+    # an included file, so each such class is reported although it is still
+    # defined once; the build without batches keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
+endif()
 
 # ---------------------------------------------------------------------------
 # Linker: mold when the compiler can use it, else lld, else the default.
