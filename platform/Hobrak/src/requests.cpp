@@ -58,6 +58,18 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     switch (type) {
     case req_hello: {
         auto r = payload_from<hello_req_t>(f.contents);
+        if (!s.identified()) {
+            std::size_t clients = 0;
+            for (auto& [sid, other] : sessions_)
+                clients += other->open() && other->identified() ? 1 : 0;
+            if (clients >= max_clients) {
+                log(log_warning, "refused a client: %zu clients connected already", clients);
+                send_error(s, f.route, f.key.type, "too many clients");
+                s.close("too many clients");
+                return;
+            }
+            s.set_identified();
+        }
         log(log_info, "client %u is \"%s\" (protocol %u)", s.id(), r.client_name.c_str(), r.version);
         hello_ev_t ev;
         ev.pid = static_cast<std::uint32_t>(getpid());
