@@ -190,6 +190,43 @@ TEST_F(server_fixture_t, FloodOfBadRequestsIsCutShort)
         [&] { return server.stderr_text().find("more like: client") != std::string::npos; }, 20000));
 }
 
+// Files a client names are regular files: a device that never ends or a
+// FIFO nobody writes to is refused at once with a clear error, and the
+// server goes on serving everyone.
+TEST_F(server_fixture_t, UserFilesThatAreNotRegularFilesAreRefused)
+{
+    start_server();
+    load_echo(pty_id);
+    temp_dir_t dir;
+    const std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::uint32_t route;
+        command_t request;
+        std::string path;
+    } cases[] = {
+        {"satellite definitions from a device", route_server, req_satellite_definitions, "/dev/zero"},
+        {"satellite definitions from a FIFO", route_server, req_satellite_definitions, fifo},
+        {"device settings from a device", pty_id, req_load_device_settings, "/dev/zero"},
+        {"device settings from a FIFO", pty_id, req_load_device_settings, fifo},
+        {"device settings from a folder", pty_id, req_load_device_settings, dir.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t from = client.history().size();
+        ASSERT_TRUE(client.request(c.route, c.request, settings_file_req_t{c.path}));
+        auto err = client.wait_event(ev_error, wait_ms, c.route, false);
+        ASSERT_TRUE(err) << server.stderr_text().substr(0, 4000);
+        const std::string text = payload_from<error_ev_t>(err->contents).text;
+        EXPECT_EQ(text.rfind(c.path + ": ", 0), 0u) << text;
+        EXPECT_TRUE(text.find("not a regular file") != std::string::npos || text.find("is a folder") != std::string::npos)
+            << text;
+        EXPECT_GT(client.history().size(), from);
+        EXPECT_TRUE(server_alive(client));
+    }
+}
+
 TEST_F(server_fixture_t, OutsideTextCannotForgeLogLines)
 {
     start_server();

@@ -12,6 +12,8 @@
 //   using profile_dump_reply_t = ...;               // the reply message
 //   static void dump_closed(const std::string& path); // a finished file, closed
 
+#include "vorn-wire/regular_file.h"
+
 #include <cstdio>
 #include <string>
 
@@ -61,8 +63,12 @@ public:
             out.push_back(reply(path, false, "Profile dump already in progress"));
             return false;
         }
-        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::string why;
+        const int fd = vorn_wire::open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, why);
+        std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
         if (!f) {
+            if (fd >= 0)
+                ::close(fd);
             out.push_back(reply(path, false, "Failed to open dump file"));
             return false;
         }
