@@ -7,6 +7,7 @@
 #include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
 #include "misket_receiver.h"
+#include "raw_log_secrets.h"
 
 #include "dalrek_msg/messages.h"
 
@@ -150,6 +151,12 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     ASSERT_TRUE(send(port));
     ASSERT_TRUE(serve_until([&] { return emu.port_framing(2) != nullptr; }, wait_ms));
     EXPECT_EQ(*emu.port_framing(2), "38400,8,1,EVEN");
+}
+
+TEST_F(dalrek_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_raw_log_masked(*this, {ntrip_password_report, web_user_password_report, bluetooth_pin_report});
 }
 
 } // namespace

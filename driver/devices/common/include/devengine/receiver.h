@@ -27,6 +27,8 @@
 //   static const char* const log_prefix, monitor_rate_key;
 //   static std::unique_ptr<request_t> make_request(unsigned type, decoder_t&);
 //   static constexpr bool polls_logfile;  // a log-file timer (on_logfile_tick)
+//   static constexpr const rxp::secret_field_t (&secret_fields)[N];
+//                            // the credentials masked in the raw log
 //
 // Derived offers (all but the first have defaults here):
 //   unsigned handle_device_msg(const frame_t&, list_t&);  // input kind
@@ -62,6 +64,7 @@
 #include "rxp/builder.h"
 #include "rxp/frame.h"
 #include "rxp/scanner.h"
+#include "rxp/secrets.h"
 
 #include "vorn/commands.h"
 #include "vorn/dev_controller.h"
@@ -110,6 +113,9 @@ public:
     {
         scanner.setMaxBinaryLen(Traits::max_binary_len);
         scanner.setMessageClient(this);
+        // Channel 0 is the raw log decode writes: no family logs a
+        // credential its receiver reports in clear.
+        this->set_log_filter(0, [](std::string& bytes) { rxp::mask_secret_fields(bytes, Traits::secret_fields); });
         query_timer.connect(this, &receiver_t::handle_query_timer);
         forward_timer.connect(this, &receiver_t::handle_forward_timer);
         input_timer.connect(this, &receiver_t::handle_input_timer);
