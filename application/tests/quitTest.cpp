@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 class quitTest : public QObject
@@ -52,7 +53,8 @@ private slots:
         qputenv("HOBRAK_SOCKET", (run + ".sock").toUtf8());
         auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
         context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        // the server waits for a slow client (as under valgrind) rather than leave
+        context->controllerContext()->controller()->setServerArguments({"--no-serial", "--idle-ms", "30000"});
         QPointer<tarselMainWindow_t> window = new tarselMainWindow_t(context, nullptr);
         new firstRun_t(context, window, false);
         window->initialize();
@@ -71,6 +73,8 @@ private slots:
         if (alarmSounding) {
             context->stopClock();  // no refresh ends it before the quit
             alarms->updateAlarmStateChanged(true);
+            QVERIFY(window->fileToolBar()->actions().contains(window->findAction("Alarms...")));
+            QTest::qWait(50);
         }
         extTest::saveScreenshot(window, "quit_main_window_" + QString(QTest::currentDataTag()).replace(' ', '_'));
 

@@ -50,9 +50,10 @@ dlgAlarms_t::dlgAlarms_t(context_t *context, QWidget *parent)
 {
     setObjectName(QStringLiteral("dlgAlarms"));
     setWindowTitle(QStringLiteral("Alarms"));
-    setWindowFlags(Qt::WindowStaysOnTopHint);
-    // coming up for an alarm takes no focus from the user's menus and
-    // pages (opened from the menu, the page activates it)
+    // a window of its own on top (not a widget inside its parent); coming
+    // up for an alarm it takes no focus from the user's menus and pages
+    // (opened from the menu, the page activates it)
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
