@@ -73,8 +73,12 @@ private slots:
         if (alarmSounding) {
             context->stopClock();  // no refresh ends it before the quit
             alarms->updateAlarmStateChanged(true);
-            QVERIFY(window->fileToolBar()->actions().contains(window->findAction("Alarms...")));
+            QAction *button = window->findAction("Alarms...");
+            QVERIFY(window->fileToolBar()->actions().contains(button));
             QTest::qWait(50);
+            // on the bar itself, not behind its extension arrow
+            QTRY_VERIFY(window->fileToolBar()->widgetForAction(button)
+                        && window->fileToolBar()->widgetForAction(button)->isVisible());
         }
         extTest::saveScreenshot(window, "quit_main_window_" + QString(QTest::currentDataTag()).replace(' ', '_'));
 

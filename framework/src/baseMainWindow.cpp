@@ -183,11 +183,13 @@ void baseMainWindow_t::initialize()
     buildMenus();
     buildToolBar();
     makeConnections();
-    d->fileToolBar->removeAction(d->alarmsAct);
     d->alarmsDialog->hide();
     checkToolbarButtons();
-    // wide enough for the whole tool bar (a saved size still wins later)
+    // wide enough for the whole tool bar with the alarm button, which comes
+    // with an alarm (a saved size still wins later)
+    d->fileToolBar->insertAction(d->helpAct, d->alarmsAct);
     const int toolBarWidth = d->fileToolBar->sizeHint().width() + 2 * frameGeometry().x() + 24;
+    d->fileToolBar->removeAction(d->alarmsAct);
     if (width() < toolBarWidth)
         resize(toolBarWidth, height());
     show();
