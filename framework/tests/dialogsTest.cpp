@@ -34,10 +34,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
@@ -48,6 +50,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <cmath>
@@ -352,6 +355,47 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
+    // The add-device dialog offers the types the device server has a
+    // plug-in for, once the server has named them; the properties dialog
+    // still shows a window's type the server lacks.
+    void addDeviceOffersServedTypes_data()
+    {
+        QTest::addColumn<QStringList>("served");
+        QTest::addColumn<QStringList>("offered");   // empty: every type
+        QTest::newRow("not told yet") << QStringList() << QStringList();
+        QTest::newRow("simulator only") << QStringList{"sim"} << QStringList{"Simulator"};
+        QTest::newRow("simulator and tracker") << QStringList{"tracker", "sim", "elsewhere"}
+                                               << QStringList{"Simulator", "Tracker"};
+    }
+
+    void addDeviceOffersServedTypes()
+    {
+        QFETCH(QStringList, served);
+        QFETCH(QStringList, offered);
+        captured_t app;
+        const int every = dlgAddNewDevice_t(app.context.get(), nullptr).typeCombo()->count();
+        vorn_wire::hello_ev_t hello;
+        for (const QString &t : served)
+            hello.device_types.push_back(t.toStdString());
+        app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_hello, vorn_wire::payload_bytes(hello));
+        dlgAddNewDevice_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QStringList listed;
+        for (int i = 0; i < dlg.typeCombo()->count(); ++i)
+            listed << dlg.typeCombo()->itemText(i);
+        if (offered.isEmpty())
+            QCOMPARE(listed.size(), every);
+        else
+            QCOMPARE(listed, offered);
+        QCOMPARE(dlg.typeCombo()->currentIndex(), 0);
+        screenshot(&dlg, "dlgAddNewDevice_served_" + QString::number(served.size()));
+
+        device_t *dev = app.window("Kept", "Tracker");
+        auto *props = dev->findChild<dlgDeviceProperties_t *>();
+        QVERIFY(props);
+        QCOMPARE(props->deviceGroup()->type(), QString("Tracker"));
+    }
+
     void propertiesRename()
     {
         captured_t app;
@@ -515,6 +559,94 @@ private slots:
         prefs->setGeneralAlertSoundSettings(kept);
         raise({false}, {false});
         QVERIFY(!dlg.repeating());
+    }
+
+    // A receiver whose alarm flaps: the button follows every change, the
+    // Alarms window comes up once, takes no focus, and a menu opened after
+    // that stays open. The same alarm is new again once it has stayed off for the
+    // hold time; another alarm is new at once.
+    void flappingAlarmShowsTheWindowOnce()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        QVERIFY(QTest::qWaitForWindowActive(window, 5000));
+        seam.addPort(1, "COM1");
+        seam.loadDevice(1, deviceNameSim, "Rover");
+        dlgAlarms_t *alarms = window->dlgAlarms();
+        alarms->setRepeatInterval(60000);   // one sound per state change
+        const int hold = 1500;
+        alarms->alarmsWidget()->setNewAlarmHold(hold);
+        struct showCounter_t : QObject
+        {
+            int shows = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                shows += e->type() == QEvent::Show;
+                return false;
+            }
+        } counter;
+        alarms->installEventFilter(&counter);
+        // the two general alarms: no communication, no navigation solution
+        auto raise = [&](bool noComm, bool noNav) {
+            vorn_wire::alarms_ev_t ev;
+            ev.general = {noComm, noNav};
+            seam.injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+            QCoreApplication::processEvents();
+        };
+        QAction *button = window->findAction("Alarms...");
+        QVERIFY(button);
+        auto buttonShown = [&] { return window->fileToolBar()->actions().contains(button); };
+
+        QMenu *file = nullptr;
+        for (QMenu *m : window->findChildren<QMenu *>())
+            if (m->title() == "File")
+                file = m;
+        QVERIFY(file);
+        QElapsedTimer flapping;
+        flapping.start();
+        for (int i = 0; i < 18; ++i) {
+            raise(true, false);
+            QVERIFY(buttonShown());
+            raise(false, false);
+            QVERIFY(!buttonShown());
+            QVERIFY(!alarms->isVisible());
+            if (i == 0) {
+                // the user opens a menu after the first alarm
+                file->popup(window->mapToGlobal(QPoint(10, 10)));
+                QVERIFY(QTest::qWaitForWindowExposed(file, 5000));
+            }
+        }
+        QVERIFY2(flapping.elapsed() < hold, "the flapping took longer than the hold");
+        QCOMPARE(counter.shows, 1);
+        QVERIFY(QApplication::activeWindow() != alarms);
+        QVERIFY(file->isVisible());
+        file->hide();
+
+        // Another alarm is new at once; the first, off for the hold, again.
+        raise(true, true);
+        QCOMPARE(counter.shows, 2);
+        QVERIFY(alarms->QWidget::isWindow());   // its own window, not a widget in the main window
+        QVERIFY(alarms->isVisible());
+        QTest::qWait(50);
+        screenshot(alarms, "dlgAlarms_new_alarm");
+        raise(false, false);
+        QTest::qWait(hold + 100);
+        raise(true, false);
+        QCOMPARE(counter.shows, 3);
+        QVERIFY(alarms->isVisible());
+        QCOMPARE(alarms->alarmsWidget()->alarmCount(), 1);
+
+        // Opened from its menu entry the window is the active one.
+        raise(false, false);
+        window->findAction("Alarms...")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(alarms, 5000));
+        alarms->hide();
+        deviceStore_t::instance()->closeAllDevices();
+        delete window;
     }
 
     // Back, Forward and Contents; a missing page is reported and changes

@@ -80,6 +80,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         ev.pid = static_cast<std::uint32_t>(getpid());
         ev.server_version = server_version;
         ev.data_path = opt_.data_dir;
+        ev.device_types = plugins_.types();
         send_event(s, route_server, ev_hello, ev);
         return;
     }
