@@ -19,6 +19,7 @@
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/testSeam.h"
@@ -27,6 +28,7 @@
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
 
@@ -426,7 +428,11 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("relative folder") << 0 << "logs" << "000"
                                          << "Not Absolute Path|logs is not an absolute path.  Please enter full path";
-        QTest::newRow("empty") << 1 << "" << "000" << "Not Absolute Path| is not an absolute path.  Please enter full path";
+        QTest::newRow("empty") << 1 << "" << "000" << "No Logging Directory|Please enter the full path of the directory to log to.";
+        QTest::newRow("blank") << 0 << "  " << "000" << "No Logging Directory|Please enter the full path of the directory to log to.";
+        QTest::newRow("empty fixed file") << 3 << "" << "000" << "No Logging File|Please enter the full path of the file to log to.";
+        QTest::newRow("relative fixed file")
+            << 3 << "logs/run.log" << "000" << "Not Absolute Path|logs/run.log is not an absolute path.  Please enter full path";
         QTest::newRow("file for a folder mode")
             << 2 << "@/afile" << "000" << "Not a Directory|@/afile is not a directory.  Please select a directory.";
         QTest::newRow("folder for the fixed file") << 3 << "@" << "000" << "Not a file|@ is a directory.  Please select a file.";
@@ -482,6 +488,7 @@ private slots:
         } else {
             QCOMPARE(shown.value(0), warning);
             QVERIFY(sentLogConfigs(*app.seam).isEmpty());
+            QCOMPARE(dlg->directoryEdit()->text(), path);
         }
     }
 
@@ -506,15 +513,66 @@ private slots:
         app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
         QVERIFY(dlg->startButton()->isEnabled());
 
-        // a typed folder that is a file is refused when editing ends
+        // a typed folder that is a file is refused when editing ends; the
+        // text stays to be corrected
         QFile f(dir.path() + "/plain");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QStringList shown = warnings([&] { dlg->directoryEdit()->setText(dir.path() + "/plain"); });
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].startsWith("Invalid Input|The logging method Hourly requires a directory to log to."));
-        QCOMPARE(dlg->directoryEdit()->text(), QString());
+        QCOMPARE(dlg->directoryEdit()->text(), dir.path() + "/plain");
         QVERIFY(!dlg->startButton()->isEnabled());
+        dlg->hide();
+    }
+
+    // The path typed into the shown dialog, checked when editing ends: what
+    // is refused says what the path is, nothing is erased, and a path that
+    // does not exist yet is left for Start to offer to create.
+    void logDataTypedPath_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("path");   // "@" is the test's folder
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::newRow("missing folder") << 1 << "@/not/yet" << "" << true;
+        QTest::newRow("missing fixed file") << 3 << "@/run.log" << "" << true;
+        QTest::newRow("folder") << 0 << "@" << "" << true;
+        QTest::newRow("file for a folder")
+            << 0 << "@/plain" << "Invalid Input|The logging method Daily requires a directory to log to.\n@/plain is a file."
+            << false;
+        QTest::newRow("folder for the fixed file")
+            << 3 << "@" << "Invalid Input|The logging method Never (Fixed File Name) requires a file to log to.\n@ is a directory."
+            << false;
+    }
+    void logDataTypedPath()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, path);
+        QFETCH(QString, warning);
+        QFETCH(bool, startEnabled);
+        QTemporaryDir logs;
+        {
+            QFile f(logs.path() + "/plain");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        path.replace("@", logs.path());
+        warning.replace("@", logs.path());
+        captured_t app;
+        device_t *dev = app.connectedWindow("Logger");
+        auto *dlg = pageDialog<dlgLogData_t>(dev);
+        QVERIFY(dlg);
+        dlg->newFileCombo()->setCurrentIndex(mode);
+        dlg->show();
+        const QStringList shown = warnings([&] { dlg->directoryEdit()->setText(path); });
+        if (warning.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join("; ")));
+        else
+            QVERIFY2(shown.value(0).startsWith(warning), qPrintable(shown.join("; ")));
+        QCOMPARE(dlg->directoryEdit()->text(), path);
+        QCOMPARE(dlg->startButton()->isEnabled(), startEnabled);
+        if (QByteArray(QTest::currentDataTag()) == "missing folder")
+            screenshot(dlg, "dlgLogData-missing-folder");
         dlg->hide();
     }
 
@@ -876,6 +934,39 @@ private slots:
         feed({{12, 20}, {3, 90}, {7, 300}, {1, 45}, {10, 350}});  // 12 and 10 moved round
         QCOMPARE(column(idColumn), QStringList({"25", "12", "1", "3", "7", "10"}));
         QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
+    }
+
+    // The receiver reports its elevation mask in degrees; the plot holds it
+    // in radians and shades only the band below it.
+    void skyPlotElevationMaskInDegrees_data()
+    {
+        QTest::addColumn<float>("degrees");
+        QTest::newRow("none") << 0.0f;
+        QTest::newRow("below the old 1.57 limit") << 1.5f;
+        QTest::newRow("just above it") << 2.0f;
+        QTest::newRow("common mask") << 10.0f;
+        QTest::newRow("high mask") << 45.0f;
+        QTest::newRow("zenith") << 90.0f;
+    }
+    void skyPlotElevationMaskInDegrees()
+    {
+        QFETCH(float, degrees);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Mask");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        msgEncoder_t e;
+        e << 0u << degrees;
+        app.seam->injectEvent(0, vorn_wire::ev_elevation_mask, e.bytes());
+        QCOMPARE(dev->remoteDevice()->elevationMask(), degrees);
+        sky->updateUi();
+        QVERIFY2(std::abs(double(sky->plot()->elevMask()) - degrees * M_PI / 180.0) < 1e-5,
+                 qPrintable(QString::number(double(sky->plot()->elevMask()))));
+        if (degrees == 10.0f) {
+            sky->resize(760, 520);
+            screenshot(sky, "dlgSatelliteSkyPlot-mask-10");
+            sky->hide();
+        }
     }
 
     // Shown before any centre exists (the first start), the plot reports

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -142,6 +143,45 @@ TEST_F(profile_dump_fixture, RefusalsAndFailuresEachReportedOnce)
         }
     }
     std::signal(SIGXFSZ, old_handler);
+    EXPECT_TRUE(traits_t::closed.empty());
+}
+
+// A receiver that stops answering: the dump fails once, its file (empty or
+// partial) goes, and the next dump may start; without a dump nothing happens.
+TEST_F(profile_dump_fixture, TimeOutFailsTheDumpAndRemovesItsFile)
+{
+    const struct {
+        const char* name;
+        bool listing;
+        const char* frame;
+    } cases[] = {
+        {"no listing began", false, ""},
+        {"listing stopped", true, "[DATUM]WGS84\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dump_t d;
+        fake::list_t o;
+        ASSERT_TRUE(d.start(path, o));
+        if (c.listing) {
+            d.begin_listing("");
+            d.write(c.frame, std::strlen(c.frame), o);
+        }
+        d.time_out(o);
+        ASSERT_EQ(o.size(), 1u);
+        const auto* r = o.at<fake::dump_reply_t>(0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->path, path);
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->message, "Dump failed: the receiver did not list its settings in time");
+        EXPECT_FALSE(d.file_open());
+        EXPECT_FALSE(d.listing());
+        EXPECT_FALSE(std::ifstream(path).good());
+        d.time_out(o);
+        EXPECT_EQ(o.size(), 1u);
+        EXPECT_TRUE(d.start(path, o));
+        EXPECT_EQ(o.size(), 1u);
+    }
     EXPECT_TRUE(traits_t::closed.empty());
 }
 

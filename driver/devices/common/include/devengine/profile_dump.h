@@ -5,8 +5,9 @@
 // a listing runs the receive path hands every frame here instead of to the
 // dispatch; a listing of all profiles (no profile name) goes into the dump
 // file the application opened, if one is open. Every end of a dump (done,
-// failed, or cut off by a re-initialisation) is reported to the
-// application with the family's dump reply (fields path, ok, message).
+// failed, cut off by a re-initialisation, or timed out because the
+// receiver stopped answering) is reported to the application with the
+// family's dump reply (fields path, ok, message).
 //
 // Traits:
 //   using profile_dump_reply_t = ...;               // the reply message
@@ -99,6 +100,20 @@ public:
             out.push_back(reply(path_, ok, ok ? "Profile dump finished" : "Failed to close dump file"));
             path_.clear();
         }
+        reset_listing();
+    }
+
+    // The receiver left the dump unanswered too long: it fails, and its
+    // file, which cannot hold a whole profile, is removed. Nothing happens
+    // without an open dump.
+    template <class List>
+    void time_out(List& out)
+    {
+        if (!file_)
+            return;
+        const std::string path = path_;
+        fail(out, "Dump failed: the receiver did not list its settings in time");
+        std::remove(path.c_str());
         reset_listing();
     }
 
