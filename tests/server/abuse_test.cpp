@@ -137,9 +137,10 @@ TEST_F(server_fixture_t, NoDescriptorLeftDoesNotSpin)
     ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
     ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
 
-    // Connections until the server has no descriptor left; those it cannot
-    // take wait in its listen queue, and once that is full a connect is
-    // refused (it never blocks).
+    // Clients one after the other, each saying hello, until the server has
+    // no descriptor left: its hello is then not answered (the connection
+    // waits in the listen queue), or, once that queue is full, the connect
+    // is refused (it never blocks).
     std::vector<std::unique_ptr<wire_client_t>> extra;
     for (int i = 0; i < 30; ++i) {
         extra.push_back(std::make_unique<wire_client_t>());
@@ -149,10 +150,11 @@ TEST_F(server_fixture_t, NoDescriptorLeftDoesNotSpin)
             extra.pop_back();
             break;
         }
-        // each says hello at once (read when the server takes it)
         hello_req_t hello;
         hello.client_name = "client " + std::to_string(i);
         ASSERT_TRUE(extra.back()->request(route_server, req_hello, hello));
+        if (!extra.back()->wait_event(ev_hello, 3000))
+            break;
     }
     ASSERT_GT(extra.size(), 2u);
     ASSERT_TRUE(wait_until([&] { return server.stderr_text().find("Too many open files") != std::string::npos; },
