@@ -14,7 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 firstRun_t::firstRun_t(tarsel::context_t *context, tarsel::baseMainWindow_t *window, bool settingsFileExisted)
     : QObject(window), m_context(context), m_window(window)
@@ -65,18 +70,38 @@ void firstRun_t::addSimulator()
     tarsel::device_t *device = m_window->doAddNewDevice(info->desc(), QStringLiteral("Simulator"), QColor(0x1f, 0x77, 0xb4));
     device->setPortId(pty->id());
     device->openSerial(info->defaultSerialCfg(), pty->id(), false);
+    const QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
     device->resize(560, 420);
-    device->move(m_window->x(), m_window->y() + m_window->frameGeometry().height() + 20);
     device->showDevice();
-    // the plots beside the device window, clear of the device list
+    placeInside(device, QPoint(m_window->x(), m_window->y() + m_window->frameGeometry().height() + 20), avail);
+    // the plots beside the device window, clear of the device list, as far
+    // as the screen has room
     int x = device->x() + device->frameGeometry().width() + 10;
     for (auto *page : device->pageGroup()->pages())
         if (page->title() == QLatin1String("Satellite Sky Plot...") || page->title() == QLatin1String("Scatter Plot...")) {
             page->show();
             if (QWidget *w = page->widget()) {
-                w->move(x, device->y());
-                x += w->frameGeometry().width() + 10;
+                placeInside(w, QPoint(x, device->y()), avail);
+                x = w->x() + w->frameGeometry().width() + 10;
             }
         }
     m_window->saveSettings();
+}
+
+void firstRun_t::placeInside(QWidget *window, QPoint at, const QRect &avail)
+{
+    if (avail.isEmpty()) {
+        window->move(at);
+        return;
+    }
+    // the frame, not only the client area, stays on the screen
+    const QSize frame = window->frameGeometry().size();
+    const QSize margins = frame - window->size();
+    const QSize fits = frame.boundedTo(avail.size());
+    if (fits != frame)
+        window->resize(fits - margins);
+    const int x = std::clamp(at.x(), avail.left(), avail.left() + avail.width() - fits.width());
+    const int y = std::clamp(at.y(), avail.top(), avail.top() + avail.height() - fits.height());
+    window->move(x, y);
 }

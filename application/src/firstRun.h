@@ -4,7 +4,11 @@
 // that a fresh installation shows a working device.
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+
+class QWidget;
 
 namespace tarsel {
 class baseMainWindow_t;
@@ -21,6 +25,10 @@ public:
     // The device server's settings file of a port's device: written only
     // when absent, with the simulator in vessel mode.
     static bool seedServerSettings(const QString &dataDir, unsigned portId);
+
+    // Moves a top-level window to `at`, or as near as keeps its frame inside
+    // `avail`; a window larger than `avail` is shrunk to it.
+    static void placeInside(QWidget *window, QPoint at, const QRect &avail);
 
 public slots:
     void addSimulator();

@@ -31,5 +31,9 @@ int main(int argc, char **argv)
     window->initialize();
     window->createWebMonitorSystem();
     app.setActivationWindow(window);
-    return app.exec();
+    const int result = app.exec();
+    // File, Quit has closed the window; it goes with its context, which
+    // asks the device server it started to save and stop
+    delete window;
+    return result;
 }

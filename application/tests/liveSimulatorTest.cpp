@@ -51,6 +51,18 @@ private slots:
                                       tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(sim->remoteDevice() && sim->remoteDevice()->inputPosition().valid, 30000);
+        // The windows the first start opens lie inside the screen.
+        const QRect avail = window->screen()->availableGeometry();
+        QStringList firstRunWindows;
+        for (auto *page : sim->pageGroup()->pages())
+            if (page->widget()->isVisible()) {
+                firstRunWindows << page->title();
+                QVERIFY2(avail.contains(page->widget()->frameGeometry()), qPrintable(page->title()));
+            }
+        firstRunWindows.sort();
+        QVERIFY2(firstRunWindows == QStringList({"Satellite Sky Plot...", "Scatter Plot..."}),
+                 qPrintable(firstRunWindows.join(" / ")));
+        QVERIFY(avail.contains(sim->frameGeometry()));
         QVERIFY(sim->qcQualityPanel());
         // The panel grades live values on the clock.
         auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
@@ -97,6 +109,27 @@ private slots:
 
         window->closeAll();
         delete window;  // and the context with it
+    }
+
+    void placedInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("placed");
+        const QRect avail(0, 0, 1600, 900);
+        QTest::newRow("fits") << QRect(100, 200, 560, 420) << QRect(100, 200, 560, 420);
+        QTest::newRow("past the right edge") << QRect(1502, 250, 1000, 700) << QRect(600, 200, 1000, 700);
+        QTest::newRow("above and left") << QRect(-40, -10, 400, 300) << QRect(0, 0, 400, 300);
+        QTest::newRow("larger than the screen") << QRect(300, 100, 2000, 1200) << avail;
+    }
+
+    void placedInsideTheScreen()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, placed);
+        QWidget w;
+        w.resize(wanted.size());
+        firstRun_t::placeInside(&w, wanted.topLeft(), QRect(0, 0, 1600, 900));
+        QCOMPARE(w.frameGeometry(), placed);
     }
 };
 

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -42,15 +43,16 @@ struct baseMainWindow_t::private_t
 {
     dlgAddNewDevice_t *addDeviceDialog = nullptr;
     dlgAlarms_t *alarmsDialog = nullptr;
-    QAction *aboutAct = nullptr;
-    QAction *alarmsAct = nullptr;
+    // the page group's actions: gone once it has closed its pages
+    QPointer<QAction> aboutAct;
+    QPointer<QAction> alarmsAct;
     QAction *helpAct = nullptr;
-    QAction *newDeviceAct = nullptr;
+    QPointer<QAction> newDeviceAct;
     QAction *quitAct = nullptr;
     QAction *resetSettingsAct = nullptr;
     QAction *snapshotAct = nullptr;
-    QAction *timeDeviceAct = nullptr;
-    QAction *wqlOtiAct = nullptr;
+    QPointer<QAction> timeDeviceAct;
+    QPointer<QAction> wqlOtiAct;
     QAction *whatsNewAct = nullptr;
     context_t *context = nullptr;
     controllerContext_t *controllerContext = nullptr;
@@ -145,6 +147,7 @@ baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
 
 baseMainWindow_t::~baseMainWindow_t()
 {
+    stopFollowingAlarms();   // the server's last reports come while the context goes
     helpManager_t::deleteInstance();
     delete d->context;
     delete d->busy;
@@ -180,11 +183,13 @@ void baseMainWindow_t::initialize()
     buildMenus();
     buildToolBar();
     makeConnections();
-    d->fileToolBar->removeAction(d->alarmsAct);
     d->alarmsDialog->hide();
     checkToolbarButtons();
-    // wide enough for the whole tool bar (a saved size still wins later)
+    // wide enough for the whole tool bar with the alarm button, which comes
+    // with an alarm (a saved size still wins later)
+    d->fileToolBar->insertAction(d->helpAct, d->alarmsAct);
     const int toolBarWidth = d->fileToolBar->sizeHint().width() + 2 * frameGeometry().x() + 24;
+    d->fileToolBar->removeAction(d->alarmsAct);
     if (width() < toolBarWidth)
         resize(toolBarWidth, height());
     show();
@@ -300,6 +305,7 @@ void baseMainWindow_t::makeConnections()
     connect(d->addDeviceDialog, &dlgAddNewDevice_t::addNewDevice, this,
             [this](const QString &type, const QString &name, const QColor &colour) { doAddNewDevice(type, name, colour); });
     connect(d->alarmsDialog, &dlgAlarms_t::alarmStateChanged, this, &baseMainWindow_t::setAlarmButton);
+    connect(d->alarmsDialog, &dlgAlarms_t::newAlarm, this, &baseMainWindow_t::showNewAlarm);
     connect(this, &baseMainWindow_t::configurationModified, this, qOverload<>(&baseMainWindow_t::saveSettings));
     connect(d->controllerContext, &controllerContext_t::configurationModified, this,
             qOverload<>(&baseMainWindow_t::saveSettings));
@@ -384,15 +390,31 @@ void baseMainWindow_t::showDeviceMenu(device_t *device, QContextMenuEvent *event
     d->tree->setCurrentItem(nullptr);
 }
 
+// The button follows the alarm state; the window comes up by itself only
+// for a new alarm (showNewAlarm), so a flapping alarm does not keep
+// raising it.
 void baseMainWindow_t::setAlarmButton(bool on)
 {
+    if (!d->alarmsAct)
+        return;   // the window has closed its pages
     if (on) {
-        d->alarmsDialog->show();
         d->fileToolBar->insertAction(d->helpAct, d->alarmsAct);
     } else {
         d->fileToolBar->removeAction(d->alarmsAct);
         d->alarmsDialog->hide();
     }
+}
+
+void baseMainWindow_t::showNewAlarm()
+{
+    if (d->alarmsAct && !d->alarmsDialog->isVisible())
+        d->alarmsDialog->show();
+}
+
+void baseMainWindow_t::stopFollowingAlarms()
+{
+    if (d->alarmsDialog)
+        disconnect(d->alarmsDialog, nullptr, this, nullptr);
 }
 
 void baseMainWindow_t::whatsNew() { helpManager_t::instance()->showHelp(QStringLiteral("New.htm")); }
@@ -554,6 +576,9 @@ void baseMainWindow_t::closeEvent(QCloseEvent *event)
         return;
     }
     closeAll();
+    // the devices' last reports, which the server still sends while the
+    // program ends, find no window to update
+    stopFollowingAlarms();
     emit closeAllSubWindows();
     event->accept();
 }

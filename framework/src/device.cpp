@@ -367,8 +367,16 @@ void device_t::setDeviceMenu(QMenu *menu)
 
 void device_t::makeDockWidget()
 {
-    d->docks.clear();
+    // The docks of an earlier device go with their View entries; the
+    // device GUI's widgets in them move to the new docks.
     const auto widgets = d->deviceGui->qualityDisplayWidgets();
+    for (QDockWidget *dock : d->docks) {
+        auto *kept = qobject_cast<vorn_common_qt_gui::qualityDisplayWidget_t *>(dock->widget());
+        if (kept && widgets.contains(kept))
+            kept->setParent(nullptr);
+        delete dock;
+    }
+    d->docks.clear();
     for (int i = 0; i < widgets.size(); ++i) {
         auto *dock = new QDockWidget(this);
         dock->setWidget(widgets[i]);

@@ -1,9 +1,11 @@
 #include "tarsel/deviceInformationGroupBox.h"
 
 #include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
 #include "tarsel/frameworkHelpers.h"
 
 #include "vorn-common-qt/deviceInfo.h"
+#include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/strings.h"
 #include "zqcommon_qt_gui/colorPicker.h"
 
@@ -27,6 +29,7 @@ struct deviceInformationGroupBox_t::private_t
     zqcommon_qt_gui::colorPicker_t *colorButton = nullptr;
     context_t *context = nullptr;
     bool showWebMonitor = false;
+    bool servedOnly = false;
 };
 
 deviceInformationGroupBox_t::deviceInformationGroupBox_t(QWidget *parent) : QGroupBox(parent), d(new private_t)
@@ -86,6 +89,12 @@ void deviceInformationGroupBox_t::setContext(context_t *context)
     updateDeviceTypeList();
 }
 
+void deviceInformationGroupBox_t::offerServedTypesOnly()
+{
+    d->servedOnly = true;
+    updateDeviceTypeList();
+}
+
 void deviceInformationGroupBox_t::setShowWebMonitorDevice()
 {
     d->showWebMonitor = true;
@@ -108,11 +117,15 @@ void deviceInformationGroupBox_t::updateDeviceTypeList()
         return;
     }
     const int app = int(d->context->appType());
+    const remoteController_t *server = d->context->controllerContext()->controller();
     const auto &all = allDeviceInfo_t::instance().info();
     for (int i = 1; i < int(all.size()); ++i) {
         if (!(app & all[i]->appMask()))
             continue;
         if (!d->showWebMonitor && all[i]->type() == deviceNameWebmon)
+            continue;
+        // a type without a driver on the server could not be opened
+        if (d->servedOnly && !server->servesDeviceType(all[i]->type()))
             continue;
         d->typeCombo->addItem(all[i]->desc());
     }

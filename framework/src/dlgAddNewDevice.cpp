@@ -30,6 +30,7 @@ dlgAddNewDevice_t::dlgAddNewDevice_t(context_t *context, QWidget *parent)
     d->deviceGroup = buildDeviceInformationForm(this, QDialogButtonBox::Cancel, &d->buttonBox);
 
     d->deviceGroup->setContext(context);
+    d->deviceGroup->offerServedTypesOnly();
     d->add = new QPushButton(QStringLiteral("Add"), this);
     d->add->setObjectName(QStringLiteral("addButton"));
     d->add->setDefault(true);
@@ -50,6 +51,7 @@ void dlgAddNewDevice_t::enableWebMonitorSystem() { d->deviceGroup->setShowWebMon
 
 void dlgAddNewDevice_t::updateUi()
 {
+    d->deviceGroup->updateDeviceTypeList();   // the server may have told its types since
     d->deviceGroup->setDefaults();
     d->deviceGroup->setName(QStringLiteral("Device %1").arg(deviceStore_t::instance()->numDevices()));
 }

@@ -179,26 +179,28 @@ void dlgLogData_t::checkLoggingDirTextChanged()
         checkLoggingDir();
 }
 
+// The typed path checked as editing ends: a folder where the fixed file is
+// wanted, or a file where a folder is, is refused (the text stays for the
+// user to correct). A path that does not exist yet passes: Start offers to
+// create it.
 void dlgLogData_t::checkLoggingDir()
 {
     if (!isVisible())
         return;
     const QString text = d->loggingDirLineEdit->text();
-    const bool isDir = !text.isEmpty() && QFileInfo(text).isDir();
+    const QFileInfo info(text);
     if (text.isEmpty()) {
         d->start->setEnabled(false);
-    } else if (isDir && !d->needsDirectory) {
+    } else if (info.isDir() && !d->needsDirectory) {
         d->start->setEnabled(false);
         warningBox(this, QStringLiteral("Invalid Input"),
              QStringLiteral("The logging method %1 requires a file to log to.\n%2 is a directory.\nPlease select a file.")
                  .arg(d->newFileCombo->currentText(), text));
-        d->loggingDirLineEdit->clear();
-    } else if (!isDir && d->needsDirectory) {
+    } else if (info.exists() && !info.isDir() && d->needsDirectory) {
         d->start->setEnabled(false);
         warningBox(this, QStringLiteral("Invalid Input"),
              QStringLiteral("The logging method %1 requires a directory to log to.\n%2 is a file.\nPlease select a directory.")
                  .arg(d->newFileCombo->currentText(), text));
-        d->loggingDirLineEdit->clear();
     } else {
         d->start->setEnabled(true);
     }
@@ -233,8 +235,17 @@ bool dlgLogData_t::validateInput()
         if (cut >= 0)
             path = path.left(cut == 0 ? 1 : cut);
     }
+    if (typed.trimmed().isEmpty()) {
+        if (d->needsDirectory)
+            warningBox(this, QStringLiteral("No Logging Directory"),
+                       QStringLiteral("Please enter the full path of the directory to log to."));
+        else
+            warningBox(this, QStringLiteral("No Logging File"),
+                       QStringLiteral("Please enter the full path of the file to log to."));
+        return false;
+    }
     if (QDir::isRelativePath(path) || path.isEmpty()) {
-        warningBox(this, QStringLiteral("Not Absolute Path"), QStringLiteral("%1 is not an absolute path.  Please enter full path").arg(path));
+        warningBox(this, QStringLiteral("Not Absolute Path"), QStringLiteral("%1 is not an absolute path.  Please enter full path").arg(typed));
         return false;
     }
     if (!QFileInfo::exists(path)) {

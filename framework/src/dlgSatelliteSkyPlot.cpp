@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <cstdlib>
 
@@ -338,10 +339,11 @@ void dlgSatelliteSkyPlot_t::updateDiffRefId()
     d->refIdLabel->setText(d->diffRefIdText);
 }
 
+// The receiver reports its mask in degrees; the plot takes radians.
 void dlgSatelliteSkyPlot_t::updateElevMask()
 {
     if (auto *dev = remoteDevice())
-        d->plot->setElevMask(dev->elevationMask());
+        d->plot->setElevMask(float(qDegreesToRadians(double(dev->elevationMask()))));
 }
 
 dlgSatelliteSkyPlot_t::satItem_t *dlgSatelliteSkyPlot_t::findItemBySatName(const QString &name) const

@@ -50,13 +50,17 @@ dlgAlarms_t::dlgAlarms_t(context_t *context, QWidget *parent)
 {
     setObjectName(QStringLiteral("dlgAlarms"));
     setWindowTitle(QStringLiteral("Alarms"));
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // a window of its own on top (not a widget inside its parent); coming
+    // up for an alarm it takes no focus from the user's menus and pages
+    // (opened from the menu, the page activates it)
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->addWidget(m_widget);
     connect(m_widget, &alarmsWidget_t::alarmStateChanged, this, &dlgAlarms_t::updateAlarmStateChanged);
-    connect(m_widget, &alarmsWidget_t::alarmStateChanged, this, &dlgAlarms_t::alarmStateChanged);
+    connect(m_widget, &alarmsWidget_t::newAlarm, this, &dlgAlarms_t::newAlarm);
     connect(guiSettings_t::get(), &guiSettings_t::generalAlertSoundSettingsChanged, this,
             &dlgAlarms_t::handleNewGeneralAlertSoundSettings);
     m_timer.setInterval(repeatInterval);

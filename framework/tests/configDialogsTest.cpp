@@ -520,7 +520,8 @@ private slots:
         time->trigger();
         QVERIFY(wqlDialog->isVisible());
         QVERIFY(timeDialog->isVisible());
-        QCOMPARE(wqlDialog->windowTitle(), QString("Update WQL OTI Config File"));
+        // as pages they are titled by their menu entries
+        QCOMPARE(wqlDialog->windowTitle(), QString("Update WQL OTI"));
         QCOMPARE(timeDialog->windowTitle(), QString("Time Device Settings"));
         // The server reports itself initialized while they are open (the
         // kept file is read again); then the window closes and is deleted

@@ -19,6 +19,7 @@
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/testSeam.h"
@@ -27,6 +28,7 @@
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
 
@@ -34,10 +36,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
@@ -48,6 +52,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <cmath>
@@ -352,6 +357,47 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
+    // The add-device dialog offers the types the device server has a
+    // plug-in for, once the server has named them; the properties dialog
+    // still shows a window's type the server lacks.
+    void addDeviceOffersServedTypes_data()
+    {
+        QTest::addColumn<QStringList>("served");
+        QTest::addColumn<QStringList>("offered");   // empty: every type
+        QTest::newRow("not told yet") << QStringList() << QStringList();
+        QTest::newRow("simulator only") << QStringList{"sim"} << QStringList{"Simulator"};
+        QTest::newRow("simulator and tracker") << QStringList{"tracker", "sim", "elsewhere"}
+                                               << QStringList{"Simulator", "Tracker"};
+    }
+
+    void addDeviceOffersServedTypes()
+    {
+        QFETCH(QStringList, served);
+        QFETCH(QStringList, offered);
+        captured_t app;
+        const int every = dlgAddNewDevice_t(app.context.get(), nullptr).typeCombo()->count();
+        vorn_wire::hello_ev_t hello;
+        for (const QString &t : served)
+            hello.device_types.push_back(t.toStdString());
+        app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_hello, vorn_wire::payload_bytes(hello));
+        dlgAddNewDevice_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QStringList listed;
+        for (int i = 0; i < dlg.typeCombo()->count(); ++i)
+            listed << dlg.typeCombo()->itemText(i);
+        if (offered.isEmpty())
+            QCOMPARE(listed.size(), every);
+        else
+            QCOMPARE(listed, offered);
+        QCOMPARE(dlg.typeCombo()->currentIndex(), 0);
+        screenshot(&dlg, "dlgAddNewDevice_served_" + QString::number(served.size()));
+
+        device_t *dev = app.window("Kept", "Tracker");
+        auto *props = dev->findChild<dlgDeviceProperties_t *>();
+        QVERIFY(props);
+        QCOMPARE(props->deviceGroup()->type(), QString("Tracker"));
+    }
+
     void propertiesRename()
     {
         captured_t app;
@@ -382,7 +428,11 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("relative folder") << 0 << "logs" << "000"
                                          << "Not Absolute Path|logs is not an absolute path.  Please enter full path";
-        QTest::newRow("empty") << 1 << "" << "000" << "Not Absolute Path| is not an absolute path.  Please enter full path";
+        QTest::newRow("empty") << 1 << "" << "000" << "No Logging Directory|Please enter the full path of the directory to log to.";
+        QTest::newRow("blank") << 0 << "  " << "000" << "No Logging Directory|Please enter the full path of the directory to log to.";
+        QTest::newRow("empty fixed file") << 3 << "" << "000" << "No Logging File|Please enter the full path of the file to log to.";
+        QTest::newRow("relative fixed file")
+            << 3 << "logs/run.log" << "000" << "Not Absolute Path|logs/run.log is not an absolute path.  Please enter full path";
         QTest::newRow("file for a folder mode")
             << 2 << "@/afile" << "000" << "Not a Directory|@/afile is not a directory.  Please select a directory.";
         QTest::newRow("folder for the fixed file") << 3 << "@" << "000" << "Not a file|@ is a directory.  Please select a file.";
@@ -438,6 +488,7 @@ private slots:
         } else {
             QCOMPARE(shown.value(0), warning);
             QVERIFY(sentLogConfigs(*app.seam).isEmpty());
+            QCOMPARE(dlg->directoryEdit()->text(), path);
         }
     }
 
@@ -462,15 +513,66 @@ private slots:
         app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
         QVERIFY(dlg->startButton()->isEnabled());
 
-        // a typed folder that is a file is refused when editing ends
+        // a typed folder that is a file is refused when editing ends; the
+        // text stays to be corrected
         QFile f(dir.path() + "/plain");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QStringList shown = warnings([&] { dlg->directoryEdit()->setText(dir.path() + "/plain"); });
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].startsWith("Invalid Input|The logging method Hourly requires a directory to log to."));
-        QCOMPARE(dlg->directoryEdit()->text(), QString());
+        QCOMPARE(dlg->directoryEdit()->text(), dir.path() + "/plain");
         QVERIFY(!dlg->startButton()->isEnabled());
+        dlg->hide();
+    }
+
+    // The path typed into the shown dialog, checked when editing ends: what
+    // is refused says what the path is, nothing is erased, and a path that
+    // does not exist yet is left for Start to offer to create.
+    void logDataTypedPath_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("path");   // "@" is the test's folder
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::newRow("missing folder") << 1 << "@/not/yet" << "" << true;
+        QTest::newRow("missing fixed file") << 3 << "@/run.log" << "" << true;
+        QTest::newRow("folder") << 0 << "@" << "" << true;
+        QTest::newRow("file for a folder")
+            << 0 << "@/plain" << "Invalid Input|The logging method Daily requires a directory to log to.\n@/plain is a file."
+            << false;
+        QTest::newRow("folder for the fixed file")
+            << 3 << "@" << "Invalid Input|The logging method Never (Fixed File Name) requires a file to log to.\n@ is a directory."
+            << false;
+    }
+    void logDataTypedPath()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, path);
+        QFETCH(QString, warning);
+        QFETCH(bool, startEnabled);
+        QTemporaryDir logs;
+        {
+            QFile f(logs.path() + "/plain");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        path.replace("@", logs.path());
+        warning.replace("@", logs.path());
+        captured_t app;
+        device_t *dev = app.connectedWindow("Logger");
+        auto *dlg = pageDialog<dlgLogData_t>(dev);
+        QVERIFY(dlg);
+        dlg->newFileCombo()->setCurrentIndex(mode);
+        dlg->show();
+        const QStringList shown = warnings([&] { dlg->directoryEdit()->setText(path); });
+        if (warning.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join("; ")));
+        else
+            QVERIFY2(shown.value(0).startsWith(warning), qPrintable(shown.join("; ")));
+        QCOMPARE(dlg->directoryEdit()->text(), path);
+        QCOMPARE(dlg->startButton()->isEnabled(), startEnabled);
+        if (QByteArray(QTest::currentDataTag()) == "missing folder")
+            screenshot(dlg, "dlgLogData-missing-folder");
         dlg->hide();
     }
 
@@ -515,6 +617,94 @@ private slots:
         prefs->setGeneralAlertSoundSettings(kept);
         raise({false}, {false});
         QVERIFY(!dlg.repeating());
+    }
+
+    // A receiver whose alarm flaps: the button follows every change, the
+    // Alarms window comes up once, takes no focus, and a menu opened after
+    // that stays open. The same alarm is new again once it has stayed off for the
+    // hold time; another alarm is new at once.
+    void flappingAlarmShowsTheWindowOnce()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        QVERIFY(QTest::qWaitForWindowActive(window, 5000));
+        seam.addPort(1, "COM1");
+        seam.loadDevice(1, deviceNameSim, "Rover");
+        dlgAlarms_t *alarms = window->dlgAlarms();
+        alarms->setRepeatInterval(60000);   // one sound per state change
+        const int hold = 1500;
+        alarms->alarmsWidget()->setNewAlarmHold(hold);
+        struct showCounter_t : QObject
+        {
+            int shows = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                shows += e->type() == QEvent::Show;
+                return false;
+            }
+        } counter;
+        alarms->installEventFilter(&counter);
+        // the two general alarms: no communication, no navigation solution
+        auto raise = [&](bool noComm, bool noNav) {
+            vorn_wire::alarms_ev_t ev;
+            ev.general = {noComm, noNav};
+            seam.injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+            QCoreApplication::processEvents();
+        };
+        QAction *button = window->findAction("Alarms...");
+        QVERIFY(button);
+        auto buttonShown = [&] { return window->fileToolBar()->actions().contains(button); };
+
+        QMenu *file = nullptr;
+        for (QMenu *m : window->findChildren<QMenu *>())
+            if (m->title() == "File")
+                file = m;
+        QVERIFY(file);
+        QElapsedTimer flapping;
+        flapping.start();
+        for (int i = 0; i < 18; ++i) {
+            raise(true, false);
+            QVERIFY(buttonShown());
+            raise(false, false);
+            QVERIFY(!buttonShown());
+            QVERIFY(!alarms->isVisible());
+            if (i == 0) {
+                // the user opens a menu after the first alarm
+                file->popup(window->mapToGlobal(QPoint(10, 10)));
+                QVERIFY(QTest::qWaitForWindowExposed(file, 5000));
+            }
+        }
+        QVERIFY2(flapping.elapsed() < hold, "the flapping took longer than the hold");
+        QCOMPARE(counter.shows, 1);
+        QVERIFY(QApplication::activeWindow() != alarms);
+        QVERIFY(file->isVisible());
+        file->hide();
+
+        // Another alarm is new at once; the first, off for the hold, again.
+        raise(true, true);
+        QCOMPARE(counter.shows, 2);
+        QVERIFY(alarms->QWidget::isWindow());   // its own window, not a widget in the main window
+        QVERIFY(alarms->isVisible());
+        QTest::qWait(50);
+        screenshot(alarms, "dlgAlarms_new_alarm");
+        raise(false, false);
+        QTest::qWait(hold + 100);
+        raise(true, false);
+        QCOMPARE(counter.shows, 3);
+        QVERIFY(alarms->isVisible());
+        QCOMPARE(alarms->alarmsWidget()->alarmCount(), 1);
+
+        // Opened from its menu entry the window is the active one.
+        raise(false, false);
+        window->findAction("Alarms...")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(alarms, 5000));
+        alarms->hide();
+        deviceStore_t::instance()->closeAllDevices();
+        delete window;
     }
 
     // Back, Forward and Contents; a missing page is reported and changes
@@ -744,6 +934,39 @@ private slots:
         feed({{12, 20}, {3, 90}, {7, 300}, {1, 45}, {10, 350}});  // 12 and 10 moved round
         QCOMPARE(column(idColumn), QStringList({"25", "12", "1", "3", "7", "10"}));
         QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
+    }
+
+    // The receiver reports its elevation mask in degrees; the plot holds it
+    // in radians and shades only the band below it.
+    void skyPlotElevationMaskInDegrees_data()
+    {
+        QTest::addColumn<float>("degrees");
+        QTest::newRow("none") << 0.0f;
+        QTest::newRow("below the old 1.57 limit") << 1.5f;
+        QTest::newRow("just above it") << 2.0f;
+        QTest::newRow("common mask") << 10.0f;
+        QTest::newRow("high mask") << 45.0f;
+        QTest::newRow("zenith") << 90.0f;
+    }
+    void skyPlotElevationMaskInDegrees()
+    {
+        QFETCH(float, degrees);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Mask");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        msgEncoder_t e;
+        e << 0u << degrees;
+        app.seam->injectEvent(0, vorn_wire::ev_elevation_mask, e.bytes());
+        QCOMPARE(dev->remoteDevice()->elevationMask(), degrees);
+        sky->updateUi();
+        QVERIFY2(std::abs(double(sky->plot()->elevMask()) - degrees * M_PI / 180.0) < 1e-5,
+                 qPrintable(QString::number(double(sky->plot()->elevMask()))));
+        if (degrees == 10.0f) {
+            sky->resize(760, 520);
+            screenshot(sky, "dlgSatelliteSkyPlot-mask-10");
+            sky->hide();
+        }
     }
 
     // Shown before any centre exists (the first start), the plot reports

@@ -17,6 +17,7 @@
 #include "tarsel/dlgUploadFile.h"
 #include "tarsel/mainDialogs.h"
 
+#include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
@@ -178,6 +179,12 @@ private slots:
         auto *add = app.window->findChild<dlgAddNewDevice_t *>();
         QVERIFY(add);
         add->show();
+        // It offers only types the server has a driver for: the output
+        // devices' proxy is there, a driver for them is not.
+        const deviceInfo_t *output = allDeviceInfo_t::instance().findByType("output");
+        QVERIFY(output);
+        QCOMPARE(add->typeCombo()->findText(output->desc()), -1);
+        QVERIFY(add->typeCombo()->findText("Simulator") >= 0);
         add->typeCombo()->setCurrentText("Simulator");
         add->nameEdit()->setText("Sim A");
         add->addButton()->click();

@@ -9,6 +9,7 @@
 #include "tarsel/qc/signalStatusWidget.h"
 #include "tarsel/qc/styleSheets.h"
 
+#include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/qualitySettings.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
@@ -120,6 +121,56 @@ private slots:
         QCOMPARE(w->findChildren<QDockWidget *>().size(), 1);
         QVERIFY(w->findChildren<QDockWidget *>().first()->isVisible());
         qctest::screenshot(w, "qc_device_window");
+    }
+
+    // Every dock of a device window has a name and an object name: its
+    // View entry reads as it, and the window's state saves without a
+    // warning.
+    void docksAreNamed_data()
+    {
+        QTest::addColumn<QString>("typeWord");
+        QTest::addColumn<QStringList>("docks");
+        QTest::newRow("simulator") << QString("sim") << QStringList{"Quality"};
+        QTest::newRow("misket receiver") << QString("misket") << QStringList{"Quality", "QC Quality", "Signal Status"};
+    }
+
+    void docksAreNamed()
+    {
+        QFETCH(QString, typeWord);
+        QFETCH(QStringList, docks);
+        const auto *info = vorn_common_qt::allDeviceInfo_t::instance().findByType(typeWord.toStdString());
+        QVERIFY2(info, qPrintable(typeWord));
+        qcDevice_t *w = app->window("Rx", 2, info->desc(), typeWord.toStdString());
+        w->show();
+        QStringList names, entries;
+        for (QDockWidget *dock : w->findChildren<QDockWidget *>()) {
+            QVERIFY(!dock->windowTitle().isEmpty());
+            names << dock->objectName();
+            entries << dock->toggleViewAction()->text();
+        }
+        names.sort();
+        entries.sort();
+        QStringList expected = docks;
+        expected.sort();
+        QVERIFY2(names == expected, qPrintable(names.join(" / ")));
+        QVERIFY2(entries == expected, qPrintable(entries.join(" / ")));
+        const QStringList view = extTest::menuTexts(w->menuBar(), "View");
+        for (const QString &d : docks)
+            QVERIFY2(view.contains(d), qPrintable(view.join(" / ")));
+        QVERIFY(!view.contains(QString()));
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
+        const QByteArray state = w->saveState();
+        qInstallMessageHandler(previous);
+        QVERIFY(!state.isEmpty());
+        QCOMPARE(warnings, QStringList());
+        qctest::screenshot(w, "qc_device_window_docks_" + typeWord);
     }
 
     void qualityPanelMayBeDestroyed()

@@ -37,9 +37,10 @@ struct app_t
     }
     ~app_t() { tarsel::deviceStore_t::instance()->closeAllDevices(); }
 
-    // A quality-control window of the type; with a port id, its simulated
-    // device sits on that port.
-    tarsel::qc::qcDevice_t *window(const QString &name, int port = -1, const QString &type = QStringLiteral("Simulator"))
+    // A quality-control window of the type; with a port id, its device (the
+    // type word's proxy, the simulator's by default) sits on that port.
+    tarsel::qc::qcDevice_t *window(const QString &name, int port = -1, const QString &type = QStringLiteral("Simulator"),
+                                   const std::string &typeWord = vorn_common_qt::deviceNameSim)
     {
         auto *dev = new tarsel::qc::qcDevice_t(context.get(), type, nullptr);
         dev->initialize();
@@ -48,7 +49,7 @@ struct app_t
         if (port >= 0) {
             seam->addPort(unsigned(port), "PTY" + std::to_string(port));
             dev->setPortId(unsigned(port));
-            seam->loadDevice(unsigned(port), vorn_common_qt::deviceNameSim, name.toStdString());
+            seam->loadDevice(unsigned(port), typeWord, name.toStdString());
             dev->setPort(seam->controller()->port(unsigned(port)));
         }
         return dev;

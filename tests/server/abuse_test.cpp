@@ -5,7 +5,9 @@
 #include "server_fixture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sys/resource.h>
@@ -25,9 +27,6 @@ bool wait_until(const std::function<bool()>& done, int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return done();
 }
-
-// True when the server closed this connection (it was refused).
-bool refused(wire_client_t& c) { return c.wait_closed(300); }
 
 // Resident memory of a process, in bytes (0 when unknown).
 [[maybe_unused]] std::size_t rss_of(pid_t pid)
@@ -52,6 +51,7 @@ TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSizeAndTime)
     for (int i = 0; i < 20; ++i) {
         hogs.push_back(std::make_unique<wire_client_t>());
         ASSERT_EQ(hogs.back()->connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(hogs.back()->request(route_server, req_hello, hello_req_t{}));
         hogs.back()->send_bytes(head);
         hogs.back()->send_bytes(chunk);
     }
@@ -68,37 +68,59 @@ TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSizeAndTime)
 #endif
 }
 
+// Clients that said hello count against the limit of 32; one more is
+// refused, and a place that frees up is taken again.
 TEST_F(server_fixture_t, ConnectionsBeyondTheLimitAreRefused)
 {
     start_server();
     std::vector<std::unique_ptr<wire_client_t>> extra;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 31; ++i) {  // the fixture's client is the first
         extra.push_back(std::make_unique<wire_client_t>());
         ASSERT_EQ(extra.back()->connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(extra.back()->handshake(wait_ms)) << "client " << i + 2;
     }
-    // 32 connections in all, the fixture's client among them: 9 refused
-    std::vector<bool> closed(extra.size(), false);
-    auto count_closed = [&] {
-        for (std::size_t i = 0; i < extra.size(); ++i)
-            if (!closed[i])
-                closed[i] = extra[i]->wait_closed(1);
-        return static_cast<unsigned>(std::count(closed.begin(), closed.end(), true));
-    };
-    ASSERT_TRUE(wait_until([&] { return count_closed() >= 9; }, wait_ms));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(count_closed(), 9u);
+    wire_client_t one_more;
+    ASSERT_EQ(one_more.connect(server.socket_path(), wait_ms), "");
+    EXPECT_FALSE(one_more.handshake(1000));
+    EXPECT_TRUE(one_more.wait_closed(wait_ms));
     EXPECT_NE(server.stderr_text().find("clients connected already"), std::string::npos);
     EXPECT_TRUE(server_alive(client));
-    // a place that frees up is taken again
-    extra.clear();
+    EXPECT_TRUE(server_alive(*extra.back()));
+    extra.pop_back();
     wire_client_t late;
     ASSERT_TRUE(wait_until(
-        [&] {
-            late.close();
-            return late.connect(server.socket_path(), wait_ms).empty() && !refused(late);
-        },
-        wait_ms));
+        [&] { return late.connect(server.socket_path(), wait_ms).empty() && late.handshake(1000); }, wait_ms));
     EXPECT_TRUE(server_alive(late));
+}
+
+// Connections that never say hello hold no place: beyond a few the oldest
+// is closed, and each is closed once its time for the hello has passed; a
+// client that says hello gets in meanwhile.
+TEST_F(server_fixture_t, SilentConnectionsCannotLockClientsOut)
+{
+    start_server();
+    std::vector<std::unique_ptr<wire_client_t>> silent;
+    for (int i = 0; i < 40; ++i) {
+        silent.push_back(std::make_unique<wire_client_t>());
+        ASSERT_EQ(silent.back()->connect(server.socket_path(), wait_ms), "");
+    }
+    wire_client_t app;
+    ASSERT_EQ(app.connect(server.socket_path(), wait_ms), "");
+    ASSERT_TRUE(app.handshake(wait_ms)) << server.stderr_text().substr(0, 4000);
+    // at most a few wait for their hello at once ...
+    std::vector<bool> closed(silent.size(), false);
+    auto count_closed = [&] {
+        for (std::size_t i = 0; i < silent.size(); ++i)
+            if (!closed[i])
+                closed[i] = silent[i]->wait_closed(1);
+        return static_cast<std::size_t>(std::count(closed.begin(), closed.end(), true));
+    };
+    EXPECT_TRUE(wait_until([&] { return count_closed() >= silent.size() - 8; }, wait_ms));
+    // ... and none of them for longer than its time for the hello
+    EXPECT_TRUE(wait_until([&] { return count_closed() == silent.size(); }, 3 * wait_ms));
+    EXPECT_NE(server.stderr_text().find("no hello within"), std::string::npos);
+    EXPECT_TRUE(server_alive(app));
+    EXPECT_TRUE(server_alive(client));
 }
 
 TEST_F(server_fixture_t, NoDescriptorLeftDoesNotSpin)
@@ -115,11 +137,26 @@ TEST_F(server_fixture_t, NoDescriptorLeftDoesNotSpin)
     ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
     ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
 
+    // Clients one after the other, each saying hello, until the server has
+    // no descriptor left: its hello is then not answered (the connection
+    // waits in the listen queue), or, once that queue is full, the connect
+    // is refused (it never blocks).
     std::vector<std::unique_ptr<wire_client_t>> extra;
     for (int i = 0; i < 30; ++i) {
         extra.push_back(std::make_unique<wire_client_t>());
-        ASSERT_EQ(extra.back()->connect(server.socket_path(), wait_ms), "");
+        const std::string err = extra.back()->connect(server.socket_path(), 500);
+        if (!err.empty()) {
+            EXPECT_EQ(err, std::strerror(EAGAIN)) << "connection " << i;
+            extra.pop_back();
+            break;
+        }
+        hello_req_t hello;
+        hello.client_name = "client " + std::to_string(i);
+        ASSERT_TRUE(extra.back()->request(route_server, req_hello, hello));
+        if (!extra.back()->wait_event(ev_hello, 3000))
+            break;
     }
+    ASSERT_GT(extra.size(), 2u);
     ASSERT_TRUE(wait_until([&] { return server.stderr_text().find("Too many open files") != std::string::npos; },
                            wait_ms))
         << server.stderr_text();
@@ -153,6 +190,43 @@ TEST_F(server_fixture_t, FloodOfBadRequestsIsCutShort)
     // the held-back lines are summarised once their window closes
     EXPECT_TRUE(wait_until(
         [&] { return server.stderr_text().find("more like: client") != std::string::npos; }, 20000));
+}
+
+// Files a client names are regular files: a device that never ends or a
+// FIFO nobody writes to is refused at once with a clear error, and the
+// server goes on serving everyone.
+TEST_F(server_fixture_t, UserFilesThatAreNotRegularFilesAreRefused)
+{
+    start_server();
+    load_echo(pty_id);
+    temp_dir_t dir;
+    const std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::uint32_t route;
+        command_t request;
+        std::string path;
+    } cases[] = {
+        {"satellite definitions from a device", route_server, req_satellite_definitions, "/dev/zero"},
+        {"satellite definitions from a FIFO", route_server, req_satellite_definitions, fifo},
+        {"device settings from a device", pty_id, req_load_device_settings, "/dev/zero"},
+        {"device settings from a FIFO", pty_id, req_load_device_settings, fifo},
+        {"device settings from a folder", pty_id, req_load_device_settings, dir.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t from = client.history().size();
+        ASSERT_TRUE(client.request(c.route, c.request, settings_file_req_t{c.path}));
+        auto err = client.wait_event(ev_error, wait_ms, c.route, false);
+        ASSERT_TRUE(err) << server.stderr_text().substr(0, 4000);
+        const std::string text = payload_from<error_ev_t>(err->contents).text;
+        EXPECT_EQ(text.rfind(c.path + ": ", 0), 0u) << text;
+        EXPECT_TRUE(text.find("not a regular file") != std::string::npos || text.find("is a folder") != std::string::npos)
+            << text;
+        EXPECT_GT(client.history().size(), from);
+        EXPECT_TRUE(server_alive(client));
+    }
 }
 
 TEST_F(server_fixture_t, OutsideTextCannotForgeLogLines)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,9 +40,13 @@ struct controller_t : vorn::dev_controller_t {
     {
         for (auto& c : commands(l))
             sent.push_back(c);
+        if (seen)
+            seen(l);
         l.clear_and_delete();
     }
     std::vector<std::string> sent;
+    // Shown every list the driver sends (a timer's replies), when set.
+    std::function<void(const vorn::msg_list_t&)> seen;
     bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t& c) override
     {
         c.protocol = net_protocol;

@@ -22,6 +22,9 @@ using namespace vorn_wire;
 namespace misket_e2e_support {
 
 constexpr int wait_ms = 5000;
+// The server's start (plug-ins loaded, under the sanitizers on a busy
+// machine) may take longer than a reply.
+constexpr int start_ms = 4 * wait_ms;
 const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
 
 template <class Emu>
@@ -35,8 +38,8 @@ struct e2e_base : ::testing::Test {
         pty.clear();
         // the history keeps the frames of an earlier start: look at the new ones
         const std::size_t from = client.history().size();
-        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "");
-        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
+        ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (std::size_t i = from; i < client.history().size(); ++i) {
             const auto& f = client.history()[i];
             if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal && pty.empty())

@@ -64,6 +64,10 @@ bool server_process_t::start(const std::vector<std::string>& extra_args, const s
             dup2(fd, 2);
             dup2(fd, 1);
         }
+        // The server starts with standard input, output and error only, as
+        // from a shell: descriptors the test or ctest holds would change how
+        // many it has to spare.
+        close_range(3, ~0U, 0);
         setenv("VORN_DATA_PATH", data_.path().c_str(), 1);
         setenv("HOBRAK_SOCKET", socket_path_.c_str(), 1);
         for (auto& [k, v] : env)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -14,6 +15,9 @@ namespace hobrak_test {
 
 wire_client_t::~wire_client_t() { close(); }
 
+// Connects within timeout_ms, retrying while the server is not there yet.
+// The connect itself never blocks: a server whose listen queue is full (it
+// cannot accept) makes the attempt fail with EAGAIN, not wait for ever.
 std::string wire_client_t::connect(const std::string& socket_path, int timeout_ms)
 {
     close();
@@ -25,7 +29,7 @@ std::string wire_client_t::connect(const std::string& socket_path, int timeout_m
     auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
     std::string err = "time-out";
     for (;;) {
-        int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0)
             return std::strerror(errno);
         if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
@@ -35,6 +39,8 @@ std::string wire_client_t::connect(const std::string& socket_path, int timeout_m
                 ::close(fd);
                 return "server runs as another user";
             }
+            // the rest of the client reads and writes with poll and blocking calls
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
             fd_ = fd;
             peer_closed_ = false;
             reader_ = vorn_wire::frame_reader_t();

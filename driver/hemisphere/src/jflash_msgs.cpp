@@ -38,6 +38,10 @@ bool jflashMsg_t::isValidFilename(const std::string& name)
     static const std::string bad(" []<>:;\",+=?/\\");
     if (name.find_first_of(bad) != std::string::npos)
         return false;
+    // printable ASCII only: no tab, escape, DEL or byte over 0x7f
+    for (unsigned char c : name)
+        if (c < 0x21 || c > 0x7e)
+            return false;
     const std::size_t n = name.size();
     const std::size_t dot = name.rfind('.');
     const std::size_t d = dot == std::string::npos ? n : dot;

@@ -303,6 +303,9 @@ TEST(Writers, UnsafeTextIsRefused)
     const struct { const char* name; bool ok; } names[] = {
         {"LOG00001.BIN", true}, {"README", true}, {"A.B.TXT", true}, {"LOG000001.BIN", false}, {"LOG.DATA", false},
         {".BIN", false}, {"", false}, {"LOG 1.BIN", false}, {"..\\X", false}, {"A/B", false}, {"X:Y", false},
+        // printable ASCII only
+        {"LOG\t1.BIN", false}, {"LOG\x1b.BIN", false}, {"LOG\x7f.BIN", false}, {"CAF\xc3\x89.BIN", false},
+        {"LOG~1.BIN", true},
     };
     for (const auto& n : names) {
         jflashWriter_t flash;

@@ -63,6 +63,7 @@ public slots:
     void loadUnconnectedDevices(zqconfig::config_t &config, int loadType);
     void showDeviceMenu(tarsel::device_t *device, QContextMenuEvent *event);
     void setAlarmButton(bool on);
+    void showNewAlarm();
     void checkToolbarButtons();
     void raiseDevice();
     void removeDevice();
@@ -96,6 +97,8 @@ protected:
     void setConfigOpInProgress(bool on);
 
 private:
+    // The alarms dialog no longer reaches the window (closed or going).
+    void stopFollowingAlarms();
     void checkForExistingConfigFile();
     void handleExistingConfigFile(const QString &path);
     struct private_t;

@@ -31,6 +31,10 @@ public:
     void disableDeviceType();
     // The type list then holds the types of the context's application.
     void setContext(context_t *context);
+    // From then on the type list offers only the types the device server
+    // has a plug-in for, as far as the server has told; refreshed with
+    // updateDeviceTypeList().
+    void offerServedTypesOnly();
 
     QComboBox *typeCombo() const;
     QLineEdit *nameLineEdit() const;
@@ -41,9 +45,9 @@ public slots:
     void setType(const QString &type);
     void setName(const QString &name);
     void setColor(const QColor &colour);
+    void updateDeviceTypeList();
 
 private:
-    void updateDeviceTypeList();
     struct private_t;
     private_t *d;
 };

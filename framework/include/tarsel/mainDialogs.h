@@ -52,7 +52,8 @@ private:
 
 // The alarms of all devices (the window library's alarm list); a sound when
 // the state turns on, repeated while it stays on, with the general alert
-// sound of the display preferences.
+// sound of the display preferences. The state is reported when it changes;
+// newAlarm when a sounding alarm comes on that was not on just before.
 class dlgAlarms_t : public mainWindowDialog_t
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ public:
     const vorn_common_qt_gui::alertSoundSettings_t &soundSettings() const { return m_sound; }
 signals:
     void alarmStateChanged(bool on);
+    void newAlarm();
     // After each playSound() call, whether a sound could be played.
     void alarmSoundPlayed(bool played);
 public slots:

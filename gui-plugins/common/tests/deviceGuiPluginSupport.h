@@ -41,9 +41,10 @@ inline QStringList menuTexts(vorn_common_qt_gui::tarselDeviceGui_t* gui)
     return out;
 }
 
-// Opens every page of the menu as the device window does, each one's
-// screenshot as "<family>-plugin-<title>"; the first page (the solution
-// control page) shows the elevation mask `mask` the test reported.
+// Opens every page of the menu as the device window does, each window
+// titled by its menu entry, each one's screenshot as
+// "<family>-plugin-<title>"; the first page (the solution control page)
+// shows the elevation mask `mask` the test reported.
 template <typename Shot>
 void openEveryPage(vorn_common_qt_gui::tarselDeviceGui_t* gui, const QString& family, const QString& mask,
                    Shot screenshot)
@@ -52,6 +53,8 @@ void openEveryPage(vorn_common_qt_gui::tarselDeviceGui_t* gui, const QString& fa
         QVERIFY(page->widget());
         gui->pageGroup()->action(page)->trigger();
         QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
+        // the window is titled by its menu entry, never by the form's "Form"
+        QCOMPARE(page->widget()->windowTitle(), QString(page->title()).remove("..."));
         screenshot(*page->widget(), family + "-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
     }
     auto* label = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");

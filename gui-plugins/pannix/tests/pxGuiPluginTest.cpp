@@ -13,6 +13,7 @@
 #include <vorn_common_qt_gui/tarselPage.h>
 #include <zqconfig/config.h>
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include <memory>
@@ -69,6 +70,29 @@ private slots:
         QCOMPARE(menuTexts(gui), expected);
 
         checkQcObjects(gui);
+    }
+
+    // The RTK entry opens a page that says it is the RTK configuration
+    // (torvel's holds the moving-base antenna alignment alone).
+    void rtkEntryOpensTheRtkPage()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+        gui->setDevice(f.dev);
+        tarselPage_t* rtk = nullptr;
+        for (tarselPage_t* page : gui->pageGroup()->pages())
+            if (page->title() == "RTK Configuration...")
+                rtk = page;
+        QVERIFY(rtk);
+        gui->pageGroup()->action(rtk)->trigger();
+        QStringList titles;
+        for (auto* box : rtk->widget()->findChildren<QGroupBox*>())
+            if (box->isVisible())
+                titles << box->title();
+        QVERIFY2(!titles.filter("RTK Configuration").isEmpty(), qPrintable(titles.join('|')));
+        QVERIFY2(titles.filter("Antenna Alignment Configuration").isEmpty(), qPrintable(titles.join('|')));
+        screenshot(*rtk->widget(), word + "-plugin-rtk-entry");
     }
 
     void warningFlagPerDevice()

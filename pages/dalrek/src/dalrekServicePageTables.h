@@ -7,6 +7,7 @@
 // L-band states); part of dalrekPageTables_t. Member names follow the
 // misket family's table, so that the shared page cores read either.
 
+#include "vorn-page-binding/profileFileCheck.h"
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -94,6 +95,13 @@ struct dalrekServicePageTables_t : outputMessageTexts_t {
     static constexpr const char* profileLoadTitle = "Load Dalrek Profile From File";
     static constexpr const char* profileListTitle = "Select Dalrek Profile File";
     static constexpr bool profileFileButtons = true;
+    // What a profile file may hold: the frames of the receiver's message list.
+    static constexpr profileFrameName_t profileFrames[] = {
+#define RXP_MSG VORN_PROFILE_FRAME_NAME
+#include "dalrek/messages.def"
+#undef RXP_MSG
+    };
+    static constexpr const char* profileNotOfFamily = "Not a Dalrek profile: %1";
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "dwp";
     static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";

@@ -2,8 +2,10 @@
 #define VORN_GUI_TORVEL_TORVELRTKCONFIGURATIONCORE_H
 
 // The torvel RTK page: the antenna alignment of its moving-base solution,
-// alone. Family and Form as for antennaAlignmentPart_t, the form with the
-// alignment group on the stacked widget's page mbrtkPage.
+// alone, in a group titled as the other families' moving-base RTK group, so
+// the page the "RTK Configuration..." entry opens says what it is. Family
+// and Form as for antennaAlignmentPart_t, the form with the alignment group
+// on the stacked widget's page mbrtkPage.
 
 #include "vorn-page-binding/antennaAlignmentPart.h"
 #include "vorn-page-binding/pageFrame.h"

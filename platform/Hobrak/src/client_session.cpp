@@ -10,19 +10,30 @@
 namespace hobrak {
 
 client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, closed_cb_t on_closed,
-                                   client_budget_t* budget, unsigned partial_ms)
+                                   client_budget_t* budget, unsigned partial_ms, unsigned hello_ms)
     : id_(id), fd_(fd), on_frame_(std::move(on_frame)), on_closed_(std::move(on_closed)), budget_(budget),
       partial_ms_(partial_ms)
 {
     if (budget_)
         budget_->sessions.insert(this);
     update_watch();
+    hello_timer_.start(hello_ms, [this, hello_ms]() {
+        close("no hello within " + std::to_string(hello_ms) + " ms");
+        return false;
+    });
+}
+
+void client_session_t::set_identified()
+{
+    identified_ = true;
+    hello_timer_.stop();
 }
 
 client_session_t::~client_session_t()
 {
     watch_.stop();
     partial_timer_.stop();
+    hello_timer_.stop();
     if (fd_ >= 0)
         ::close(fd_);
     release_queue();
@@ -199,6 +210,7 @@ void client_session_t::close(const std::string& why)
         return;
     watch_.stop();
     partial_timer_.stop();
+    hello_timer_.stop();
     ::close(fd_);
     fd_ = -1;
     release_queue();

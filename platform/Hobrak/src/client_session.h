@@ -43,13 +43,16 @@ public:
     static constexpr std::size_t max_queued = 32u * 1024u * 1024u;
     // How long a frame may stay incomplete, ms.
     static constexpr unsigned default_partial_ms = 5000;
+    // How long a new connection may take to say hello, ms.
+    static constexpr unsigned default_hello_ms = 5000;
     // Requests answered with an error within bad_request_window_s before
     // the client is dropped.
     static constexpr unsigned max_bad_requests = 100;
     static constexpr double bad_request_window_s = 10.0;
 
     client_session_t(unsigned id, int fd, frame_cb_t on_frame, closed_cb_t on_closed,
-                     client_budget_t* budget = nullptr, unsigned partial_ms = default_partial_ms);
+                     client_budget_t* budget = nullptr, unsigned partial_ms = default_partial_ms,
+                     unsigned hello_ms = default_hello_ms);
     ~client_session_t();
     client_session_t(const client_session_t&) = delete;
     client_session_t& operator=(const client_session_t&) = delete;
@@ -58,6 +61,10 @@ public:
     bool open() const { return fd_ >= 0; }
     bool initialized() const { return initialized_; }
     void set_initialized() { initialized_ = true; }
+    // A client that said hello; until then the connection is closed once
+    // its time for the hello has passed.
+    bool identified() const { return identified_; }
+    void set_identified();
 
     // Queues whole frames (already encoded); false when the client was
     // closed because its queue overflowed.
@@ -81,6 +88,7 @@ private:
     unsigned id_;
     int fd_;
     bool initialized_ = false;
+    bool identified_ = false;
     frame_cb_t on_frame_;
     closed_cb_t on_closed_;
     vorn_wire::frame_reader_t reader_;
@@ -91,6 +99,7 @@ private:
     std::size_t in_held_ = 0;   // incomplete-frame bytes counted in the budget
     unsigned partial_ms_;
     timer_t partial_timer_;
+    timer_t hello_timer_;
     unsigned bad_requests_ = 0;
     double bad_window_start_ = 0;
     fd_watch_t watch_;

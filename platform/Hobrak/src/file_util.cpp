@@ -1,5 +1,7 @@
 #include "file_util.h"
 
+#include "vorn-wire/regular_file.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -43,27 +45,10 @@ std::string write_file_atomic(const std::string& path, const std::string& conten
     return {};
 }
 
-bool read_file(const std::string& path, std::string& out)
+bool read_file(const std::string& path, std::string& out, std::size_t limit)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    out.clear();
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    std::string why;
+    return vorn_wire::read_regular_file(path, limit, out, why);
 }
 
 std::string make_dirs(const std::string& path)

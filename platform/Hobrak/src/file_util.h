@@ -1,6 +1,7 @@
 #ifndef HOBRAK_FILE_UTIL_H
 #define HOBRAK_FILE_UTIL_H
 
+#include <cstddef>
 #include <string>
 
 namespace hobrak {
@@ -8,8 +9,9 @@ namespace hobrak {
 // Writes a whole file atomically: temp file beside it, fsync, rename.
 // Returns an empty string or the reason.
 std::string write_file_atomic(const std::string& path, const std::string& contents);
-// Reads a whole file; false when it cannot be read.
-bool read_file(const std::string& path, std::string& out);
+// Reads a whole regular file of at most `limit` bytes; false when it is
+// none or cannot be read.
+bool read_file(const std::string& path, std::string& out, std::size_t limit = 4u << 20);
 // Creates a folder and its parents (mode 0700 for new ones).
 std::string make_dirs(const std::string& path);
 // True for the name of a temporary file our atomic saves leave behind when

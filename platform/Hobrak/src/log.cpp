@@ -53,24 +53,25 @@ std::string log_limiter_t::key_of(const std::string& text)
 
 bool log_limiter_t::admit(const std::string& text, double now)
 {
-    std::string key = key_of(text);
+    const std::string key = key_of(text);
     auto it = entries_.find(key);
+    if (it != entries_.end() && window_over(it->second.start, now)) {
+        close_windows(now);
+        it = entries_.end();
+    }
     if (it == entries_.end()) {
+        if (entries_.size() >= max_keys)
+            close_windows(now);
         if (entries_.size() >= max_keys) {
-            // forget the windows with nothing held back; a flood of distinct
-            // lines is still bounded by the per-line count of each
-            for (auto e = entries_.begin(); e != entries_.end();)
-                e = e->second.held == 0 ? entries_.erase(e) : std::next(e);
-            if (entries_.size() >= max_keys)
-                return false;
+            // the table stays bounded; the line is still counted
+            if (overflow_ == 0)
+                overflow_start_ = now;
+            ++overflow_;
+            return false;
         }
         it = entries_.emplace(key, entry_t{now, 0, 0, text}).first;
     }
     entry_t& e = it->second;
-    if (now - e.start >= window_s && e.held == 0) {
-        e.start = now;
-        e.written = 0;
-    }
     if (e.written < lines_per_window) {
         ++e.written;
         return true;
@@ -79,19 +80,29 @@ bool log_limiter_t::admit(const std::string& text, double now)
     return false;
 }
 
-std::string log_limiter_t::take_summaries(double now)
+void log_limiter_t::close_windows(double now)
 {
-    std::string out;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        entry_t& e = it->second;
-        if (now - e.start < window_s) {
+        const entry_t& e = it->second;
+        if (!window_over(e.start, now)) {
             ++it;
             continue;
         }
         if (e.held > 0)
-            out += std::to_string(e.held) + " more like: " + e.sample + "\n";
+            closed_ += std::to_string(e.held) + " more like: " + e.sample + "\n";
         it = entries_.erase(it);
     }
+    if (overflow_ > 0 && window_over(overflow_start_, now)) {
+        closed_ += std::to_string(overflow_) + " further lines suppressed\n";
+        overflow_ = 0;
+    }
+}
+
+std::string log_limiter_t::take_summaries(double now)
+{
+    close_windows(now);
+    std::string out;
+    out.swap(closed_);
     return out;
 }
 

@@ -8,7 +8,8 @@
 // messages) are written escaped (\n, \xNN), so no text can forge a line.
 // Lines that repeat are limited: the same line (digits aside) is written at
 // most a few times per window; the rest are counted and summarised once the
-// window closes. Lines the drivers write to std::cerr come through here too
+// window closes. No line is dropped uncounted: while the limiter's table is
+// full, new lines are counted and summarised at the end of their window. Lines the drivers write to std::cerr come through here too
 // (capture_driver_output).
 
 #include <cstdarg>
@@ -41,7 +42,9 @@ public:
     // True when `text` is to be written at time `now` (seconds).
     bool admit(const std::string& text, double now);
     // Summaries of the windows that closed by `now`, one per line of text
-    // that was held back ("<N> more like: <first text>"); their counts reset.
+    // that was held back ("<N> more like: <first text>"), then the lines
+    // held back while the table was full ("<N> further lines suppressed").
+    // Closed windows leave the table.
     std::string take_summaries(double now);
 
 private:
@@ -51,8 +54,16 @@ private:
         unsigned held = 0;
         std::string sample;
     };
+    // A window is over after window_s, or when the clock went back.
+    static bool window_over(double start, double now) { return now < start || now - start >= window_s; }
     static std::string key_of(const std::string& text);
+    // Moves the summaries of the windows over by `now` to closed_ and
+    // drops their entries.
+    void close_windows(double now);
     std::map<std::string, entry_t> entries_;
+    std::string closed_;         // summaries not yet taken
+    unsigned overflow_ = 0;      // lines held back while the table was full
+    double overflow_start_ = 0;  // the window of those
 };
 
 } // namespace hobrak

@@ -48,6 +48,11 @@ void server_t::on_frame(client_session_t& s, frame_t& f)
         }
     } catch (const wire_error& e) {
         send_error(s, f.route, f.key.type, std::string("malformed request: ") + e.what());
+    } catch (const std::exception& e) {
+        // out of memory or another failure inside one request: that request
+        // fails, the server and the other clients go on
+        log(log_error, "request %u of client %u failed: %s", static_cast<unsigned>(f.key.type), s.id(), e.what());
+        send_error(s, f.route, f.key.type, std::string("request failed: ") + e.what());
     }
 }
 
@@ -58,11 +63,24 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     switch (type) {
     case req_hello: {
         auto r = payload_from<hello_req_t>(f.contents);
+        if (!s.identified()) {
+            std::size_t clients = 0;
+            for (auto& [sid, other] : sessions_)
+                clients += other->open() && other->identified() ? 1 : 0;
+            if (clients >= max_clients) {
+                log(log_warning, "refused a client: %zu clients connected already", clients);
+                send_error(s, f.route, f.key.type, "too many clients");
+                s.close("too many clients");
+                return;
+            }
+            s.set_identified();
+        }
         log(log_info, "client %u is \"%s\" (protocol %u)", s.id(), r.client_name.c_str(), r.version);
         hello_ev_t ev;
         ev.pid = static_cast<std::uint32_t>(getpid());
         ev.server_version = server_version;
         ev.data_path = opt_.data_dir;
+        ev.device_types = plugins_.types();
         send_event(s, route_server, ev_hello, ev);
         return;
     }
@@ -104,7 +122,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
         auto r = payload_from<settings_file_req_t>(f.contents);
         std::string err;
         if (!vorn::corrSatSet_t::instance().load(r.path, &err))
-            send_error(s, f.route, type, r.path + ": " + err);
+            send_error(s, f.route, type, err);  // it names the file
         else
             log(log_info, "satellite definitions %s (%s) loaded", r.path.c_str(),
                 vorn::corrSatSet_t::instance().configId().c_str());
@@ -159,8 +177,8 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
             p->host->save_settings_to(r.path, err);
         else
             p->host->load_settings_from(r.path, err);
-        if (!err.empty())
-            send_error(s, f.route, type, r.path + ": " + err);
+        if (!err.empty())  // the store's errors name the file already
+            send_error(s, f.route, type, err.rfind(r.path + ": ", 0) == 0 ? err : r.path + ": " + err);
         break;
     }
     case req_log_config: {

@@ -144,14 +144,15 @@ void server_t::stop()
 
 void server_t::on_accept(int fd)
 {
-    std::size_t open_count = 0;
+    // Too many connections that have not said hello: the oldest goes, so a
+    // client that says hello at once always gets in.
+    std::size_t pending = 0;
+    client_session_t* oldest = nullptr;
     for (auto& [sid, s] : sessions_)
-        open_count += s->open() ? 1 : 0;
-    if (open_count >= max_clients) {
-        log(log_warning, "refused a client: %zu clients connected already", open_count);
-        ::close(fd);
-        return;
-    }
+        if (s->open() && !s->identified() && pending++ == 0)
+            oldest = s.get();
+    if (pending >= max_pending_clients && oldest)
+        oldest->close("too many connections without a hello");
     unsigned id = next_session_id_++;
     auto s = std::make_unique<client_session_t>(
         id, fd, [this](client_session_t& c, vorn_wire::frame_t& f) { on_frame(c, f); },

@@ -54,8 +54,11 @@ struct port_entry_t {
 
 class server_t : public host_owner_t {
 public:
-    // Connections served at once; more are refused.
+    // Clients served at once (those that said hello); more are refused.
     static constexpr std::size_t max_clients = 32;
+    // Connections that have not said hello yet, on top of the clients:
+    // silent connections cannot lock the others out.
+    static constexpr std::size_t max_pending_clients = 8;
     // Memory all clients together may hold (client_budget_t).
     static constexpr std::size_t client_out_budget = 128u * 1024u * 1024u;
     static constexpr std::size_t client_in_budget = 64u * 1024u * 1024u;

@@ -23,7 +23,7 @@ std::string read_wql_ip_file(const std::string& path, std::string& text, wql_ip_
         return path + ": not a readable file";
     if (static_cast<std::size_t>(st.st_size) > max_wql_ip_config_size)
         return path + ": file larger than " + std::to_string(max_wql_ip_config_size) + " bytes";
-    if (!read_file(path, text))
+    if (!read_file(path, text, max_wql_ip_config_size))
         return path + ": cannot be read";
     std::string why;
     if (!parse_wql_ip_config(text, config, &why))

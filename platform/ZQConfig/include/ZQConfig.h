@@ -43,6 +43,8 @@ public:
     // any error the store is unchanged, false is returned and *error (when
     // given) says why.
     bool load(std::string* error = nullptr);
+    // The largest settings file load reads (larger ones are refused).
+    static constexpr std::size_t max_file_size = 4u << 20;
     // Writes the store to path() atomically. False and *error on failure;
     // the previous file is then untouched.
     bool save(std::string* error = nullptr) const;

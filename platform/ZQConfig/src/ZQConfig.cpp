@@ -1,5 +1,7 @@
 #include "ZQConfig.h"
 
+#include "vorn-wire/regular_file.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -226,22 +228,16 @@ bool ZQConfig::load(std::string* error)
         setError(error, "no file name");
         return false;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!vorn_wire::read_regular_file(path_, max_file_size, text, why)) {
         if (errno == ENOENT) {
             entries_.clear();
             return true;
         }
-        setError(error, path_ + ": " + std::strerror(errno));
-        return false;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        setError(error, path_ + ": read error");
+        setError(error, path_ + ": " + why);
         return false;
     }
     std::vector<ConfigEntry> parsed;
-    std::string why;
     if (!parse(text, parsed, &why)) {
         setError(error, path_ + ": " + why);
         return false;

@@ -78,6 +78,7 @@ void alarmsWidget_t::rebuild()
     m_tree->clear();
     m_sounding = 0;
     QHash<QString, QDateTime> since;
+    QSet<QString> sounding;
     if (m_controller) {
         QList<vorn_common_qt::remotePort_t *> ports = m_controller->allPorts();
         std::sort(ports.begin(), ports.end(), [](auto *a, auto *b) { return a->id() < b->id(); });
@@ -95,8 +96,9 @@ void alarmsWidget_t::rebuild()
             const QVector<bool> &general = device->generalAlarms();
             for (int i = 0; i < general.size(); ++i) {
                 if (general[i]) {
-                    add(QStringLiteral("%1/g/%2").arg(port->id()).arg(i), generalAlarmText(i));
-                    ++m_sounding;
+                    const QString key = QStringLiteral("%1/g/%2").arg(port->id()).arg(i);
+                    add(key, generalAlarmText(i));
+                    sounding.insert(key);
                 }
             }
             // a device alarm flagged in the device information only informs
@@ -106,14 +108,40 @@ void alarmsWidget_t::rebuild()
             for (int i = 0; i < alarms.size(); ++i) {
                 if (!alarms[i])
                     continue;
-                add(QStringLiteral("%1/d/%2").arg(port->id()).arg(i), device->deviceInfo().alarmText(i));
+                const QString key = QStringLiteral("%1/d/%2").arg(port->id()).arg(i);
+                add(key, device->deviceInfo().alarmText(i));
                 if (!(i < infos.size() && infos[i].flag))
-                    ++m_sounding;
+                    sounding.insert(key);
             }
         }
     }
     m_since = since;
+    m_sounding = int(sounding.size());
+    const bool fresh = noteSounding(sounding);
     emit alarmStateChanged(alarmState());
+    if (fresh)
+        emit newAlarm();
+}
+
+bool alarmsWidget_t::noteSounding(const QSet<QString> &sounding)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString &key : std::as_const(m_soundingKeys))
+        if (!sounding.contains(key))
+            m_wentOff.insert(key, now);
+    bool fresh = false;
+    for (const QString &key : sounding) {
+        if (m_soundingKeys.contains(key))
+            continue;
+        const auto off = m_wentOff.constFind(key);
+        fresh = fresh || off == m_wentOff.cend() || off->msecsTo(now) >= m_newAlarmHoldMs;
+        m_wentOff.remove(key);
+    }
+    // alarms off for longer than the hold are new again anyway
+    for (auto it = m_wentOff.begin(); it != m_wentOff.end();)
+        it = it->msecsTo(now) >= m_newAlarmHoldMs ? m_wentOff.erase(it) : std::next(it);
+    m_soundingKeys = sounding;
+    return fresh;
 }
 
 bool alarmsWidget_t::alarmState() const

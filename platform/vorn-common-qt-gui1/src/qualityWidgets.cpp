@@ -190,6 +190,8 @@ void qualityPanel_t::refresh(double now)
 qcQualityPanel_t::qcQualityPanel_t(QWidget *parent)
     : qcPanelBase_t(parent), m_panel(new qualityPanel_t(this))
 {
+    setObjectName(QStringLiteral("qcQualityPanel"));
+    setWindowTitle(tr("QC Quality"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);

@@ -24,7 +24,8 @@ tarselPage_t::tarselPage_t(const QString &title, QWidget *widget, QObject *paren
     : QObject(parent), m_title(title), m_widget(widget),
       m_ownsWidget(widget && !widget->parent())
 {
-    if (widget && widget->windowTitle().isEmpty())
+    // the menu entry names the window, whatever title the form came with
+    if (widget)
         widget->setWindowTitle(windowTitleOf(title));
 }
 

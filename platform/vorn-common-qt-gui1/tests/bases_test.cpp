@@ -56,6 +56,8 @@ private slots:
     void outputKeyForms_data();
     void outputKeyForms();
     void addPageReturnsActionThatShowsThePage();
+    void pageWindowIsTitledByItsMenuEntry_data();
+    void pageWindowIsTitledByItsMenuEntry();
     void groupRunsDialogsInPageOrderAndRelays();
     void closeAllDropsPagesAndOwnedWidgets();
     void dialogBaseSettingsRoundTrip();
@@ -101,6 +103,32 @@ void basesTest::addPageReturnsActionThatShowsThePage()
     emit group.hideAllSubWindows();
     QVERIFY(!widget->isVisible());
     QCOMPARE(group.addPage(nullptr), nullptr);
+}
+
+void basesTest::pageWindowIsTitledByItsMenuEntry_data()
+{
+    QTest::addColumn<QString>("formTitle");
+    QTest::addColumn<QString>("menuEntry");
+    QTest::addColumn<QString>("windowTitle");
+    QTest::newRow("designer default") << "Form" << "Solution Control..." << "Solution Control";
+    QTest::newRow("form's own title") << "Output Messages" << "Output Configuration..." << "Output Configuration";
+    QTest::newRow("no title") << "" << "1PPS Configuration..." << "1PPS Configuration";
+    QTest::newRow("mnemonic") << "Form" << "&Restart..." << "Restart";
+    QTest::newRow("plain entry") << "Dialog" << "Time Device Settings" << "Time Device Settings";
+}
+
+void basesTest::pageWindowIsTitledByItsMenuEntry()
+{
+    QFETCH(QString, formTitle);
+    QFETCH(QString, menuEntry);
+    QFETCH(QString, windowTitle);
+    tarselPageGroup_t group;
+    auto *form = new QLabel("page body");
+    form->setWindowTitle(formTitle);
+    auto *page = new tarselPage_t(menuEntry, form, nullptr);
+    group.addPage(page)->trigger();
+    QVERIFY(form->isWindow() && form->isVisible());
+    QCOMPARE(form->windowTitle(), windowTitle);
 }
 
 void basesTest::groupRunsDialogsInPageOrderAndRelays()

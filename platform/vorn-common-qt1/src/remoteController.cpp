@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace vorn_common_qt {
 
 using namespace vorn_wire;
@@ -41,6 +43,11 @@ remoteController_t::~remoteController_t()
             process_->waitForFinished(1000);
         }
     }
+}
+
+bool remoteController_t::servesDeviceType(const std::string& type) const
+{
+    return deviceTypes_.empty() || std::find(deviceTypes_.begin(), deviceTypes_.end(), type) != deviceTypes_.end();
 }
 
 remotePort_t* remoteController_t::port(unsigned id) const

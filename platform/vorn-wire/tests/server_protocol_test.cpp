@@ -24,11 +24,12 @@ T round_trip(const T& v)
 
 TEST(ServerProtocol, PayloadsRoundTrip)
 {
-    hello_ev_t h{1, 4242, "10.4.0", "/data"};
+    hello_ev_t h{1, 4242, "10.4.0", "/data", {"misket", "sim"}};
     auto h2 = round_trip(h);
     EXPECT_EQ(h2.pid, 4242u);
     EXPECT_EQ(h2.server_version, "10.4.0");
     EXPECT_EQ(h2.data_path, "/data");
+    EXPECT_EQ(h2.device_types, (std::vector<std::string>{"misket", "sim"}));
 
     port_added_ev_t pa{port_kind_serial, true, "PTY1", "/dev/pts/3", "echo", "mine"};
     auto pa2 = round_trip(pa);

@@ -61,6 +61,8 @@ TEST(WqlIpConfig, RefusedFiles)
         {"empty id", "config_id=\nserver=h:1\n", "line 1: bad config_id"},
         {"second id", "config_id=a\nconfig_id=b\nserver=h:1\n", "line 2: second config_id"},
         {"control character in id", std::string("config_id=a\x01\nserver=h:1\n"), "line 1: bad config_id"},
+        {"DEL in id", std::string("config_id=a\x7f\nserver=h:1\n"), "line 1: bad config_id"},
+        {"byte over 0x7f in id", std::string("config_id=caf\xc3\xa9\nserver=h:1\n"), "line 1: bad config_id"},
         {"no server", "config_id=a\n", "no server"},
         {"port zero", "config_id=a\nserver=h:0\n", "line 2: bad server port"},
         {"port too big", "config_id=a\nserver=h:65536\n", "line 2: bad server port"},

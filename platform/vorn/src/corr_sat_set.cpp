@@ -1,9 +1,6 @@
 #include "vorn/corr_sat_set.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include "vorn-wire/regular_file.h"
 
 namespace vorn {
 
@@ -15,15 +12,13 @@ corrSatSet_t& corrSatSet_t::instance()
 
 bool corrSatSet_t::load(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    if (!vorn_wire::read_regular_file(path, max_file_size, text, why)) {
         if (error)
-            *error = path + ": " + std::strerror(errno);
+            *error = path + ": " + why;
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     vorn_wire::satdefs_t defs;
-    std::string why;
     if (!vorn_wire::parse_satdefs(text, defs, &why)) {
         if (error)
             *error = path + ": " + why;

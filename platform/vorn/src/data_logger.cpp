@@ -1,6 +1,7 @@
 #include "vorn/device.h"
 
 #include "ZQConfig.h"
+#include "vorn-wire/regular_file.h"
 
 #include <sys/stat.h>
 
@@ -14,11 +15,12 @@ namespace vorn {
 
 namespace {
 
-// Opens a file for appending, created readable and writable by its owner
-// only (logs hold what the receiver reports, credentials included).
+// Opens a regular file for appending, created readable and writable by its
+// owner only (logs hold what the receiver reports, credentials included).
 std::FILE* open_private_append(const std::string& path)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    std::string why;
+    int fd = vorn_wire::open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, why, nullptr, 0600);
     if (fd < 0)
         return nullptr;
     std::FILE* f = fdopen(fd, "a");

@@ -2,6 +2,8 @@
 
 #include "vorn/hex_digit.h"
 
+#include "vorn-wire/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -101,19 +103,21 @@ bool srec_package_scan_t::open(const std::string& path, std::function<void(const
 {
     close();
     error_.clear();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) {
-        error_ = path + ": " + std::strerror(errno);
+    std::string why;
+    std::uint64_t size = 0;
+    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why, &size);
+    if (fd < 0 || !(file_ = fdopen(fd, "rb"))) {
+        if (fd >= 0)
+            ::close(fd);
+        error_ = path + ": " + (why.empty() ? std::string(std::strerror(errno)) : why);
         return false;
     }
-    long size = -1;
-    if (std::fseek(file_, 0, SEEK_END) == 0)
-        size = std::ftell(file_);
-    if (size < 0 || size > 0x7fffffffL || std::fseek(file_, 0, SEEK_SET) != 0) {
-        error_ = path + ": cannot size the file";
+    if (size > 0x7fffffffULL) {
+        error_ = path + ": file too large";
         close();
         return false;
     }
+    // the scan ends where the file ended when it was opened
     total_ = static_cast<std::uint32_t>(size);
     found_ = std::move(found);
     pos_ = 0;
@@ -225,6 +229,8 @@ int srec_package_scan_t::scan_iter()
     }
     std::string line;
     for (int n = 0; n < 2048; ++n) {
+        if (pos_ >= total_)
+            return 0;  // complete: what was added since the open is not the package's
         std::size_t used = 0;
         bool too_long = false, ended = false;
         if (!read_line(file_, line, used, too_long, ended)) {
@@ -252,9 +258,14 @@ int srec_package_scan_t::scan_iter()
 bool srec_component_loader_t::open(const std::string& path, long offset, unsigned length)
 {
     close();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
+    std::string why;
+    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why);
+    if (fd < 0)
         return false;
+    if (!(file_ = fdopen(fd, "rb"))) {
+        ::close(fd);
+        return false;
+    }
     if (offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) {
         close();
         return false;

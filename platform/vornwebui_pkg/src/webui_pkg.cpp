@@ -1,5 +1,7 @@
 #include "vorn/webui_pkg.h"
 
+#include "vorn-wire/regular_file.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -23,9 +25,14 @@ webui_pkg_reader_t::~webui_pkg_reader_t() { close(); }
 bool webui_pkg_reader_t::open(const std::string& path)
 {
     close();
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
+    std::string why;
+    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why);
+    if (fd < 0)
         return false;
+    if (!(file_ = fdopen(fd, "rb"))) {
+        ::close(fd);
+        return false;
+    }
     char sig[sizeof signature];
     if (!read_exact(sig, sizeof sig) || std::memcmp(sig, signature, sizeof sig) != 0) {
         close();

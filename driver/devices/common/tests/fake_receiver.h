@@ -252,6 +252,8 @@ struct traits_t {
     static constexpr const char* log_prefix = "fake: ";
     static constexpr const char* monitor_rate_key = "fake_monitor_rate";
     static constexpr bool polls_logfile = false;
+    // no credential of its own: a shared row stands in
+    static constexpr rxp::secret_field_t secret_fields[] = {rxp::web_user_password};
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         std::unique_ptr<vorn::msg_t> m;

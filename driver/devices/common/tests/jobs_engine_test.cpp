@@ -165,6 +165,8 @@ TEST_F(update_test, PackageProblemsFailBeforeTheReceiverIsTouched)
         {pkg, {{2, 5}}, "0:Failed to find firmware for NAV"},
         {current, {{2, 0}}, "0:Error reading " + vorn::base_name(current)},
         {"/nonexistent/fw.pkg", {{2, 0}}, "0:Failed to open fw.pkg"},
+        // a file that never ends is not read at all
+        {"/dev/zero", {{2, 0}}, "0:Failed to open zero"},
     };
     for (const auto& c : cases) {
         rec.clear();
@@ -261,6 +263,28 @@ TEST_F(upload_test, TheWebFolderIsFormattedAndASecondLaterTheFirstPassPings)
     EXPECT_EQ(rec.commands, (std::vector<std::string>{"OUTPUT NONE", "WEB ping"}));
     reply(2);
     EXPECT_EQ(rec.commands.back(), "WEB setup 14 A:/WEB/OEM/index.html");
+}
+
+// A second upload while one runs is refused in words; the first goes on.
+TEST_F(upload_test, ASecondUploadIsRefusedWhileOneRuns)
+{
+    start(package());
+    ASSERT_TRUE(run_until([&] { return up.state() == upload_t::formatting; }));
+    rec.clear();
+    start("/tmp/other.pkg");
+    EXPECT_EQ(rec.states, std::vector<std::string>{"1:Upload already in progress; other.pkg not started"});
+    EXPECT_EQ(up.state(), upload_t::formatting);
+    EXPECT_TRUE(rec.commands.empty());
+}
+
+// A package that never ends (a device, a FIFO) is not read at all.
+TEST_F(upload_test, APackageThatIsNotARegularFileFailsAtOnce)
+{
+    start("/dev/zero");
+    ASSERT_TRUE(run_until([&] { return !up.is_active(); }, 5));
+    ASSERT_FALSE(rec.states.empty());
+    EXPECT_EQ(rec.states.back().rfind("0:", 0), 0u) << rec.states.back();
+    EXPECT_TRUE(rec.commands.empty());
 }
 
 TEST_F(upload_test, CancelWhileFormattingPingsTheLoaderFirst)

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -92,19 +95,30 @@ TEST_F(profile_dump_fixture, RefusalsAndFailuresEachReportedOnce)
         std::string open_path;
         std::size_t write_size;  // 0: no write
         bool abort_after;
+        rlim_t size_limit;  // the largest file this process may write (0: no limit)
         const char* text;
     } cases[] = {
-        {"unopenable", "/nonexistent-dir/x/dump.bin", 0, false, "Failed to open dump file"},
-        {"write fails", "/dev/full", 1 << 20, false, "Failed to write to dump file"},
-        {"close fails", "/dev/full", 16, false, "Failed to close dump file"},
-        {"re-initialised", "", 16, true, "Dump failed; device re-initialized"},
+        {"unopenable", "/nonexistent-dir/x/dump.bin", 0, false, 0, "Failed to open dump file"},
+        {"not a regular file", "/dev/null", 0, false, 0, "Failed to open dump file"},
+        {"write fails", "", 1 << 20, false, 4096, "Failed to write to dump file"},
+        {"close fails", "", 16, false, 8, "Failed to close dump file"},
+        {"re-initialised", "", 16, true, 0, "Dump failed; device re-initialized"},
     };
+    // a write past the limit fails with EFBIG instead of a signal
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
     const std::string frame(1 << 20, 'x');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dump_t d;
         fake::list_t o;
         const std::string p = c.open_path.empty() ? path : c.open_path;
+        if (c.size_limit) {
+            rlimit low = old_limit;
+            low.rlim_cur = c.size_limit;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
+        }
         const bool opened = d.start(p, o);
         if (opened) {
             d.begin_listing("");
@@ -115,6 +129,7 @@ TEST_F(profile_dump_fixture, RefusalsAndFailuresEachReportedOnce)
             else
                 d.end_listing(o);
         }
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
         ASSERT_EQ(o.size(), 1u);
         const auto* r = o.at<fake::dump_reply_t>(0);
         ASSERT_NE(r, nullptr);
@@ -126,6 +141,46 @@ TEST_F(profile_dump_fixture, RefusalsAndFailuresEachReportedOnce)
         if (opened) {
             EXPECT_TRUE(d.start(path, o));
         }
+    }
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_TRUE(traits_t::closed.empty());
+}
+
+// A receiver that stops answering: the dump fails once, its file (empty or
+// partial) goes, and the next dump may start; without a dump nothing happens.
+TEST_F(profile_dump_fixture, TimeOutFailsTheDumpAndRemovesItsFile)
+{
+    const struct {
+        const char* name;
+        bool listing;
+        const char* frame;
+    } cases[] = {
+        {"no listing began", false, ""},
+        {"listing stopped", true, "[DATUM]WGS84\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dump_t d;
+        fake::list_t o;
+        ASSERT_TRUE(d.start(path, o));
+        if (c.listing) {
+            d.begin_listing("");
+            d.write(c.frame, std::strlen(c.frame), o);
+        }
+        d.time_out(o);
+        ASSERT_EQ(o.size(), 1u);
+        const auto* r = o.at<fake::dump_reply_t>(0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->path, path);
+        EXPECT_FALSE(r->ok);
+        EXPECT_EQ(r->message, "Dump failed: the receiver did not list its settings in time");
+        EXPECT_FALSE(d.file_open());
+        EXPECT_FALSE(d.listing());
+        EXPECT_FALSE(std::ifstream(path).good());
+        d.time_out(o);
+        EXPECT_EQ(o.size(), 1u);
+        EXPECT_TRUE(d.start(path, o));
+        EXPECT_EQ(o.size(), 1u);
     }
     EXPECT_TRUE(traits_t::closed.empty());
 }

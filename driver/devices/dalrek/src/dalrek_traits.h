@@ -7,6 +7,7 @@
 #include "dalrek/builders.h"
 #include "dalrek/messages.h"
 #include "dalrek/msg.h"
+#include "dalrek/secrets.h"
 #include "dalrek_msg/messages.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
@@ -38,6 +39,7 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     static constexpr const char* monitor_rate_key = "dalrek_monitor_data_rate";
     // The receiver's logging state is polled every 2 s (LOGFILE).
     static constexpr bool polls_logfile = true;
+    static constexpr const auto& secret_fields = dalrek::secret_fields;
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::dalrek_make_msg(type, dec);

@@ -3,9 +3,11 @@
 // driver's queries with what it holds and streams what the driver set up.
 // The driver's periods run ten times faster (VORN_DRIVER_TIME_SCALE).
 
+#include "capture_file.h"
 #include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
 #include "misket_receiver.h"
+#include "raw_log_secrets.h"
 
 #include "dalrek_msg/messages.h"
 
@@ -124,9 +126,10 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     vorn::dalrek_profile_t use;
     use.cmd = use.use;
     use.name = "FIELD";
-    const std::size_t switched_at = emu.received().size();
     ASSERT_TRUE(send(use));
     EXPECT_TRUE(serve_until([&] { return received("[USEPROFILE]\"FIELD\"\r\n"); }, wait_ms));
+    // a save due before the switch still goes to the old profile, ahead of it
+    const std::size_t switched_at = emu.received().find("[USEPROFILE]\"FIELD\"\r\n");
     // the receiver is asked which profile it uses, and a change now goes
     // into that profile
     EXPECT_TRUE(serve_until([&] { return emu.setting("USEPROFILE") && *emu.setting("USEPROFILE") == "\"FIELD\""; }, wait_ms));
@@ -135,7 +138,8 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     ASSERT_TRUE(send(pdop));
     EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVEAS,\"FIELD\"\r\n"); }, 3 * wait_ms))
         << server.stderr_text();
-    EXPECT_EQ(emu.received().find("[PROFILE]SAVEAS,\"DEFAULT\"", switched_at), std::string::npos);
+    EXPECT_EQ(emu.received().find("[PROFILE]SAVEAS,\"DEFAULT\"", switched_at), std::string::npos)
+        << hobrak_test::escaped_commands({emu.received().substr(switched_at > 400 ? switched_at - 400 : 0)});
 
     // the other serial port (the link is USB1)
     vorn::dalrek_port_comms_t port;
@@ -147,6 +151,12 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     ASSERT_TRUE(send(port));
     ASSERT_TRUE(serve_until([&] { return emu.port_framing(2) != nullptr; }, wait_ms));
     EXPECT_EQ(*emu.port_framing(2), "38400,8,1,EVEN");
+}
+
+TEST_F(dalrek_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_raw_log_masked(*this, {ntrip_password_report, web_user_password_report, bluetooth_pin_report});
 }
 
 } // namespace

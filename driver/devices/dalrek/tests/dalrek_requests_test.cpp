@@ -498,9 +498,16 @@ TEST_F(requests_fixture, ProfileDump)
 {
     const std::string path = temp_file("dalrek_dump");
     auto dump = [](const std::string& p) { return msg<vorn::dalrek_profile_dump_t>([p](auto& m) { m.path = p; }); };
-    auto reply_text = [&] {
-        const auto r = of<vorn::dalrek_profile_dump_t>(out, vorn::msg_t::CATEGORY_DEVICE, static_cast<unsigned>(T::profile_dump));
+    auto failure_text = [](const vorn::msg_list_t& l) {
+        const auto r = of<vorn::dalrek_profile_dump_t>(l, vorn::msg_t::CATEGORY_DEVICE, static_cast<unsigned>(T::profile_dump));
         return r.size() == 1 && !r[0]->ok ? r[0]->message : std::string("none");
+    };
+    auto reply_text = [&] { return failure_text(out); };
+    // what the driver sends on its own (the dump's time limit)
+    std::string timed_out = "none";
+    ctl.seen = [&](const vorn::msg_list_t& l) {
+        if (const std::string t = failure_text(l); t != "none")
+            timed_out = t;
     };
     clear_state();
     request(*dump("/nonexistent-dir/dump.txt"));
@@ -513,6 +520,26 @@ TEST_F(requests_fixture, ProfileDump)
     request(*dump(path));
     EXPECT_TRUE(commands(out).empty());
     EXPECT_EQ(reply_text(), "Profile dump already in progress");
+    // the receiver never lists its settings: the dump fails in time, its
+    // file goes, and the next dump is taken
+    acc::handle_dump_timer(dev);
+    EXPECT_EQ(timed_out, "Dump failed: the receiver did not list its settings in time");
+    EXPECT_FALSE(std::ifstream(path).good());
+    clear_state();
+    request(*dump(path));
+    EXPECT_EQ(commands(out), std::vector<std::string>{cmd("PROFILE", "OUTPUT")});
+    // a listing that ends in time is finished, and a late expiry changes nothing
+    feed(ascii("PROFILE_BEGIN", ""));
+    feed(ascii("DATUM", "WGS84"));
+    feed(ascii("PROFILE_END", ""));
+    timed_out = "none";
+    acc::handle_dump_timer(dev);
+    EXPECT_EQ(timed_out, "none");
+    std::ifstream saved(path, std::ios::binary);
+    std::ostringstream got;
+    got << saved.rdbuf();
+    EXPECT_EQ(got.str(), "[DATUM]WGS84\r\n");
+    ctl.seen = nullptr;
     std::remove(path.c_str());
 }
 

@@ -3,7 +3,6 @@
 
 #include "misket_device.h"
 
-#include "misket/secrets.h"
 #include "devengine/gps_time.h"
 #include "devengine/version_text.h"
 #include "vorn/time.h"
@@ -15,7 +14,6 @@ misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(
     output_device = false;
     reset_family_state();
     add_log_channel(0, ".misket", 1);
-    set_log_filter(0, &misket::mask_secrets);
     add_log_channel(1, ".csv", 0);
     bind_query_rows();
 }

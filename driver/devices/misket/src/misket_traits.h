@@ -7,6 +7,7 @@
 #include "misket/builders.h"
 #include "misket/messages.h"
 #include "misket/msg.h"
+#include "misket/secrets.h"
 #include "misket_msg/messages.h"
 #include "vorn/msg_codec.h"
 #include "devengine/maker_requests.h"
@@ -35,6 +36,7 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     static constexpr const char* log_prefix = "misket: ";
     static constexpr const char* monitor_rate_key = "misket_monitor_data_rate";
     static constexpr bool polls_logfile = false;
+    static constexpr const auto& secret_fields = misket::secret_fields;
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::misket_make_msg(type, dec);

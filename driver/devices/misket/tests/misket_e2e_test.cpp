@@ -6,6 +6,7 @@
 #include "e2e_fixture.h"
 #include "misket_receiver.h"
 #include "misket_stateful_receiver.h"
+#include "raw_log_secrets.h"
 
 #include "vorn/almanac.h"
 #include "vorn/data_type.h"
@@ -218,6 +219,13 @@ TEST_F(misket_stateful_e2e, SettingsComeBackFromTheReceiverAndARefusalKeepsItsVa
     from = client.history().size();
     ASSERT_TRUE(client.send_frame(port, msg_key_t{cat_device, 29, reserved_default}, wgs84));
     EXPECT_TRUE(serve_until([&] { return seen_since(from, datum_is(2)); }, 3 * wait_ms));
+}
+
+TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_raw_log_masked(*this,
+                          {ntrip_password_report, web_user_password_report, wifi_passkey_report, bluetooth_pin_report});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "pannix/builders.h"
 #include "pannix/messages.h"
 #include "pannix/msg.h"
+#include "pannix/secrets.h"
 #include "pannix_family/family_data.h"
 #include "pannix_msg/device_info.h"
 #include "pannix_msg/messages.h"

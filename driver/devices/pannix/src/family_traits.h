@@ -44,6 +44,7 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     static constexpr const char* log_prefix = family_texts.log_prefix;
     static constexpr const char* monitor_rate_key = family_texts.monitor_rate_key;
     static constexpr bool polls_logfile = false;
+    static constexpr const auto& secret_fields = fam::secret_fields;
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::PNX_N(make_msg)(type, dec);

@@ -7,6 +7,7 @@
 
 #include "e2e_fixture.h"
 #include "pannix_stateful_receiver.h"
+#include "raw_log_secrets.h"
 
 #include "pannix_msg/messages.h"
 
@@ -145,6 +146,12 @@ TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestartButOnlyTheAppliedOnes)
     EXPECT_TRUE(serve_until([&] { return set_command("[SBASLIST]"); }, 2 * wait_ms)) << server.stderr_text();
     EXPECT_FALSE(set_command("[1PPS]"));
     EXPECT_EQ(*emu.setting("1PPS"), "POSITIVE,100,1000,0,50");
+}
+
+TEST_F(family_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_raw_log_masked(*this, {web_user_password_report, wifi_passkey_report, bluetooth_pin_report});
 }
 
 } // namespace

@@ -29,7 +29,8 @@ public:
     subtype_t subtype() const;
 
     // A short file name: one to eight characters, an extension of at most
-    // three after the last full stop, none of the characters the drive refuses.
+    // three after the last full stop, printable ASCII only and none of the
+    // characters the drive refuses.
     static bool isValidFilename(const std::string& name);
 
     static const std::string cmdDIR, cmdFILE, subcmdCLOSE, subcmdNAME, subcmdOPEN, cmdFREESPACE,

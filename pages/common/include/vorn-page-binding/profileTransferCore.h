@@ -7,9 +7,13 @@
 // a profile file to the port, under the upload lock, 1024 bytes at a time
 // with one block in flight. Family gives the proxy, the USB profile list
 // class and the texts in its tables (the dialogs' titles, the file
-// dialogs' captions and filters, the dump's file name).
+// dialogs' captions and filters, the dump's file name). A family whose
+// tables give its frame names (profileFrames, profileNotOfFamily: "...%1"
+// for what is wrong) has a file checked to be its profile before anything
+// is sent.
 
 #include "vorn-page-binding/fileDialogs.h"
+#include "vorn-page-binding/profileFileCheck.h"
 
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
@@ -24,7 +28,9 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 namespace vorn_common_qt_gui {
 
@@ -56,6 +62,12 @@ inline QString drivePath(const vorn_common_qt::usbDrive_t& drive, const QString&
         root += '/';
     return root + name;
 }
+
+// Whether a family's tables name its profile frames.
+template <typename Tables, typename = void>
+struct tablesNameProfileFrames_t : std::false_type {};
+template <typename Tables>
+struct tablesNameProfileFrames_t<Tables, std::void_t<decltype(Tables::profileFrames)>> : std::true_type {};
 
 template <typename Family, typename Form>
 class profileDumperCore_t {
@@ -136,6 +148,8 @@ public:
         form.setupUi(&dialog);
         dialog.setObjectName(QStringLiteral("profileLoadDialog"));
         dialog.setWindowTitle(QObject::tr(tables::profileLoadTitle));
+        // a refused file's reason runs longer than the dialog is wide
+        form.statusLabel->setWordWrap(true);
         QObject::connect(form.buttonBox, &QDialogButtonBox::rejected, &dialog, &QDialog::close);
         cancelButton = form.buttonBox->addButton(QObject::tr("Cancel Load"), QDialogButtonBox::ActionRole);
         cancelButton->setObjectName(QStringLiteral("cancelLoadButton"));
@@ -227,6 +241,15 @@ void profileLoaderCore_t<Family, Form>::fileSelected(const QString& path)
     if (!f->open(QIODevice::ReadOnly)) {
         form.statusLabel->setText(QObject::tr("Failed to open file"));
         return;
+    }
+    if constexpr (tablesNameProfileFrames_t<tables>::value) {
+        const QString problem =
+            profileFileProblem(f->readAll(), std::data(tables::profileFrames), std::size(tables::profileFrames));
+        if (!problem.isEmpty()) {
+            form.statusLabel->setText(QObject::tr(tables::profileNotOfFamily).arg(problem));
+            return;
+        }
+        f->seek(0);
     }
     file = std::move(f);
     form.statusLabel->setText(QObject::tr("Locking port"));

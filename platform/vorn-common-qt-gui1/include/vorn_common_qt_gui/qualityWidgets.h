@@ -89,7 +89,7 @@ private:
 };
 
 // The quality-control panel: the same lights for the quality-control
-// window.
+// window, titled "QC Quality" (the name of its dock and View menu entry).
 class qcQualityPanel_t : public qcPanelBase_t
 {
     Q_OBJECT

@@ -17,8 +17,9 @@ namespace vorn_common_qt_gui {
 class tarselDialog_t;
 
 // One menu page: a title and the widget (a dialog or a plain page widget) that
-// the page's action shows. A widget given without a Qt parent belongs to the
-// page and goes with it.
+// the page's action shows. The widget's window is titled by the menu entry
+// ("Solution Control..." -> "Solution Control"). A widget given without a Qt
+// parent belongs to the page and goes with it.
 class tarselPage_t : public QObject
 {
     Q_OBJECT

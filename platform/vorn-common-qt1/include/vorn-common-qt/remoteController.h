@@ -66,6 +66,9 @@ public:
     // gone (or before it was reached).
     QProcess::ProcessState state() const;
     unsigned processId() const { return pid_; }
+    // Whether the server has a plug-in for the device type word; true for
+    // every type while the server has named none (not reached yet).
+    bool servesDeviceType(const std::string& type) const;
     // Tells the server this user interface is up; it answers with its ports
     // and initialized.
     void reportInitUi();
@@ -187,6 +190,7 @@ private:
     bool helloDone_ = false;
     bool lost_ = false;
     unsigned pid_ = 0;
+    std::vector<std::string> deviceTypes_;  // served by the server's plug-ins
     unsigned rotSampleSize_ = 0;
     int timeDevicePortId_ = -1;
     QString wqlIpPath_;

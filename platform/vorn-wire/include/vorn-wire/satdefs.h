@@ -7,7 +7,10 @@
 //   wql=<id>,<longitude degrees, east positive>,<on net 1: 0|1>,<on net 2: 0|1>,<name>
 //   sbas=<prn>,<longitude degrees, east positive>,<name>
 // Blank lines and lines starting with '#' are skipped. A line of any other
-// form makes the whole file invalid (nothing is taken from it).
+// form, or a config_id or name with anything but printable ASCII, makes the
+// whole file invalid (nothing is taken from it).
+
+#include "vorn-wire/text_check.h"
 
 #include <cstdint>
 #include <locale>
@@ -104,6 +107,8 @@ inline bool parse_satdefs(const std::string& text, satdefs_t& out, std::string* 
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
         corr_sat_def_t sat;
         if (key == "config_id") {
+            if (!printable_ascii(value))
+                return fail("config_id with a byte that is not printable ASCII");
             result.config_id = value;
         } else if (key == "wql") {
             std::vector<std::string> f = split(value, 5);
@@ -111,12 +116,16 @@ inline bool parse_satdefs(const std::string& text, satdefs_t& out, std::string* 
                 || !flag(f[3], sat.net2))
                 return fail("bad wql entry");
             sat.name = f[4];
+            if (!printable_ascii(sat.name))
+                return fail("wql name with a byte that is not printable ASCII");
             result.wql.push_back(sat);
         } else if (key == "sbas") {
             std::vector<std::string> f = split(value, 3);
             if (f.size() != 3 || !id(f[0], sat.id) || !number(f[1], sat.longitude))
                 return fail("bad sbas entry");
             sat.name = f[2];
+            if (!printable_ascii(sat.name))
+                return fail("sbas name with a byte that is not printable ASCII");
             result.sbas.push_back(sat);
         } else {
             return fail("unknown key \"" + key + "\"");

@@ -22,7 +22,9 @@
 // Payloads (request / event type: fields):
 //   req_hello            hello_req_t:  u32 version, string client name
 //   ev_hello             hello_ev_t:   u32 version, u32 pid, string server
-//                                      version, string data path
+//                                      version, string data path, u32 count
+//                                      and that many strings: the device
+//                                      type words the server's plug-ins serve
 //   req_report_init_ui   (empty)
 //   ev_initialized       initialized_ev_t: u32 pid
 //   ev_port_added        port_added_ev_t: u8 kind (0 serial, 1 net), bool
@@ -132,6 +134,7 @@ struct hello_ev_t {
     std::uint32_t pid = 0;
     std::string server_version;
     std::string data_path;
+    std::vector<std::string> device_types;
 };
 
 struct initialized_ev_t {
@@ -311,6 +314,20 @@ inline void decode_flags(reader_t& r, std::vector<bool>& flags)
         flags[i] = r.get_bool();
 }
 
+inline void encode_words(writer_t& w, const std::vector<std::string>& words)
+{
+    w.put_u32(static_cast<std::uint32_t>(words.size()));
+    for (const std::string& s : words)
+        w.put_string(s);
+}
+inline void decode_words(reader_t& r, std::vector<std::string>& words)
+{
+    std::uint32_t n = r.get_count(4);
+    words.clear();
+    for (std::uint32_t i = 0; i < n; ++i)
+        words.push_back(r.get_string());
+}
+
 namespace detail {
 
 struct put_fields_t {
@@ -323,6 +340,7 @@ struct put_fields_t {
     void operator()(double x) { w.put_double(x); }
     void operator()(const std::string& x, std::uint32_t = 0) { w.put_string(x); }
     void operator()(const std::vector<bool>& x) { encode_flags(w, x); }
+    void operator()(const std::vector<std::string>& x) { encode_words(w, x); }
     template <typename T>
     void operator()(const T& x) { encode(w, x); }
 };
@@ -337,6 +355,7 @@ struct get_fields_t {
     void operator()(double& x) { x = r.get_double(); }
     void operator()(std::string& x, std::uint32_t max = max_string_size) { x = r.get_string(max); }
     void operator()(std::vector<bool>& x) { decode_flags(r, x); }
+    void operator()(std::vector<std::string>& x) { decode_words(r, x); }
     template <typename T>
     void operator()(T& x) { decode(r, x); }
 };
@@ -363,7 +382,7 @@ struct get_fields_t {
 
 VORN_WIRE_PAYLOAD(hello_req_t, f(v.version); f(v.client_name))
 
-VORN_WIRE_PAYLOAD(hello_ev_t, f(v.version); f(v.pid); f(v.server_version); f(v.data_path))
+VORN_WIRE_PAYLOAD(hello_ev_t, f(v.version); f(v.pid); f(v.server_version); f(v.data_path); f(v.device_types))
 
 VORN_WIRE_PAYLOAD(initialized_ev_t, f(v.pid))
 

@@ -5,7 +5,7 @@
 // the device server and the application. Text, one entry a line:
 //   config_id=<identifier>
 //   server=<host>:<port>
-// config_id comes exactly once (1 to 64 printable characters); one to 64
+// config_id comes exactly once (1 to 64 printable ASCII characters); one to 64
 // server lines follow in any order with the identifier. host is a name or an
 // IPv4 address (letters, digits, '.', '-', at most 253 characters) or an IPv6
 // address in brackets; port is decimal, 1 to 65535. Blank lines and lines
@@ -13,6 +13,7 @@
 // form, or a file above 16 KiB, makes the whole file invalid.
 
 #include "vorn-wire/config_lines.h"
+#include "vorn-wire/text_check.h"
 
 #include <cstdint>
 #include <string>
@@ -64,13 +65,6 @@ inline bool port_number(const std::string& s, std::uint16_t& v)
     return true;
 }
 
-inline bool printable(const std::string& s)
-{
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f)
-            return false;
-    return true;
-}
 
 } // namespace wql_ip_detail
 
@@ -94,7 +88,7 @@ inline bool parse_wql_ip_config(const std::string& text, wql_ip_config_t& out, s
         if (key == "config_id") {
             if (have_id)
                 return why = "second config_id", false;
-            if (value.empty() || value.size() > max_wql_ip_id_length || !printable(value))
+            if (value.empty() || value.size() > max_wql_ip_id_length || !printable_ascii(value))
                 return why = "bad config_id", false;
             result.config_id = value;
             have_id = true;

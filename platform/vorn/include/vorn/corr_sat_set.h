@@ -19,6 +19,8 @@ public:
     // Reads a definitions file; on failure (false, *error) the set keeps
     // what it held.
     bool load(const std::string& path, std::string* error = nullptr);
+    // The largest definitions file load reads (larger ones are refused).
+    static constexpr std::size_t max_file_size = 1u << 20;
     void set(const vorn_wire::satdefs_t& defs);
     void clear();
 

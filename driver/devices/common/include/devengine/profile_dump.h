@@ -5,12 +5,15 @@
 // a listing runs the receive path hands every frame here instead of to the
 // dispatch; a listing of all profiles (no profile name) goes into the dump
 // file the application opened, if one is open. Every end of a dump (done,
-// failed, or cut off by a re-initialisation) is reported to the
-// application with the family's dump reply (fields path, ok, message).
+// failed, cut off by a re-initialisation, or timed out because the
+// receiver stopped answering) is reported to the application with the
+// family's dump reply (fields path, ok, message).
 //
 // Traits:
 //   using profile_dump_reply_t = ...;               // the reply message
 //   static void dump_closed(const std::string& path); // a finished file, closed
+
+#include "vorn-wire/regular_file.h"
 
 #include <cstdio>
 #include <string>
@@ -61,8 +64,12 @@ public:
             out.push_back(reply(path, false, "Profile dump already in progress"));
             return false;
         }
-        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::string why;
+        const int fd = vorn_wire::open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, why);
+        std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
         if (!f) {
+            if (fd >= 0)
+                ::close(fd);
             out.push_back(reply(path, false, "Failed to open dump file"));
             return false;
         }
@@ -93,6 +100,20 @@ public:
             out.push_back(reply(path_, ok, ok ? "Profile dump finished" : "Failed to close dump file"));
             path_.clear();
         }
+        reset_listing();
+    }
+
+    // The receiver left the dump unanswered too long: it fails, and its
+    // file, which cannot hold a whole profile, is removed. Nothing happens
+    // without an open dump.
+    template <class List>
+    void time_out(List& out)
+    {
+        if (!file_)
+            return;
+        const std::string path = path_;
+        fail(out, "Dump failed: the receiver did not list its settings in time");
+        std::remove(path.c_str());
         reset_listing();
     }
 

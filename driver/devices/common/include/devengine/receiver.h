@@ -5,8 +5,8 @@
 // the connect state (init, ping, connection set-up, bad-baud check), the
 // query pump, the decode loop over the family's scanner with routing by
 // frame kind, the frame-error and builder diagnostics, the input watchdog,
-// the settings replay, the held requests, the profile-save timer and the
-// port hand-over to a firmware update or web upload.
+// the settings replay, the held requests, the profile-save timer, the
+// profile dump's time limit and the port hand-over to a firmware update or web upload.
 //
 // `receiver_t<Derived, Traits>` is the base of a family's device class
 // (CRTP): the engine calls the family's handlers on Derived, and a family
@@ -27,6 +27,8 @@
 //   static const char* const log_prefix, monitor_rate_key;
 //   static std::unique_ptr<request_t> make_request(unsigned type, decoder_t&);
 //   static constexpr bool polls_logfile;  // a log-file timer (on_logfile_tick)
+//   static constexpr const rxp::secret_field_t (&secret_fields)[N];
+//                            // the credentials masked in the raw log
 //
 // Derived offers (all but the first have defaults here):
 //   unsigned handle_device_msg(const frame_t&, list_t&);  // input kind
@@ -62,6 +64,7 @@
 #include "rxp/builder.h"
 #include "rxp/frame.h"
 #include "rxp/scanner.h"
+#include "rxp/secrets.h"
 
 #include "vorn/commands.h"
 #include "vorn/dev_controller.h"
@@ -110,10 +113,14 @@ public:
     {
         scanner.setMaxBinaryLen(Traits::max_binary_len);
         scanner.setMessageClient(this);
+        // Channel 0 is the raw log decode writes: no family logs a
+        // credential its receiver reports in clear.
+        this->set_log_filter(0, [](std::string& bytes) { rxp::mask_secret_fields(bytes, Traits::secret_fields); });
         query_timer.connect(this, &receiver_t::handle_query_timer);
         forward_timer.connect(this, &receiver_t::handle_forward_timer);
         input_timer.connect(this, &receiver_t::handle_input_timer);
         profile_timer.connect(this, &receiver_t::handle_profile_timer);
+        dump_timer.connect(this, &receiver_t::handle_dump_timer);
         settings_load_timer.connect(this, &receiver_t::handle_settings_load_timer);
         uptime_timer.connect(this, &receiver_t::handle_uptime_timer);
         logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
@@ -126,6 +133,7 @@ public:
         if (update_active_)
             return;
         profile_dump.abort(out);
+        dump_timer.stop();
         reset_state();
         settings_load_cancel();
         this->general_alarm_flag(0, true);
@@ -618,11 +626,13 @@ public:
     // lists its active settings into it (refused while one runs or when the
     // file cannot be made). The path comes from the application, which
     // reaches the server only through its socket for the same user: the
-    // file is opened as that user.
+    // file is opened as that user. A receiver silent for profile_dump_ms
+    // (before the listing or within it) fails the dump.
     void request_profile_dump(const std::string& path, list_t& out)
     {
         if (!profile_dump.start(path, out))
             return;
+        dump_timer.start(timing.profile_dump_ms);
         typename Traits::profile_save_t b(this);
         b.set_output(std::string());
         push_cmd_dev(b, out);
@@ -756,6 +766,11 @@ private:
                 self().on_profile_end(out);
             else
                 profile_dump.write(m->data(), m->size(), out);
+            // The dump's time limit counts from the receiver's last frame.
+            if (profile_dump.file_open())
+                dump_timer.start(timing.profile_dump_ms);
+            else
+                dump_timer.stop();
             return;
         }
         this->input_times[self().handle_device_msg(*m, out)] = tstamp;
@@ -845,6 +860,13 @@ private:
         send(out);
         profile_save_pending = false;
     }
+    void handle_dump_timer()
+    {
+        dump_timer.stop();
+        list_t out;
+        profile_dump.time_out(out);
+        send(out);
+    }
     void handle_settings_load_timer()
     {
         if (!this->connected) {
@@ -857,7 +879,7 @@ private:
     }
 
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer,
-        logfile_timer;
+        logfile_timer, dump_timer;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;

@@ -69,6 +69,11 @@ struct test_access_t {
     {
         d.handle_profile_timer();
     }
+    template <class D>
+    static void handle_dump_timer(D& d)
+    {
+        d.handle_dump_timer();
+    }
     // a request as the settings replay hands it over (no decoding, no job rule)
     template <class D, class M, class L>
     static void apply_request(D& d, M& m, L& out)

@@ -18,6 +18,7 @@ struct timing_t {
     unsigned profile_ms = 2000;       // receiver profile save
     unsigned logfile_ms = 2000;       // logging-state poll
     unsigned settings_load_ms = 100;  // stored-settings replay
+    unsigned profile_dump_ms = 10000; // longest silence of the receiver during a profile dump
     double query_resend_s = 1.0;      // a row is sent at most this often
     double input_silence_s = 5.0;     // a stream older than this counts as lost
     double factor = 1.0;              // the divisor applied to every period
@@ -41,6 +42,7 @@ struct timing_t {
         };
         t.query_ms = ms(query_ms), t.uptime_ms = ms(uptime_ms), t.input_ms = ms(input_ms);
         t.forward_ms = ms(forward_ms), t.profile_ms = ms(profile_ms), t.logfile_ms = ms(logfile_ms), t.settings_load_ms = ms(settings_load_ms);
+        t.profile_dump_ms = ms(profile_dump_ms);
         t.query_resend_s = query_resend_s / factor;
         t.input_silence_s = input_silence_s / factor;
         return t;

@@ -29,6 +29,7 @@
 #include "vorn/checksum.h"
 #include "vorn/commands.h"
 #include "vorn/device.h"
+#include "vorn/text.h"
 #include "vorn/thread.h"
 
 #include <cstdint>
@@ -76,8 +77,8 @@ public:
 
     void start(const std::string& path, list_t& out)
     {
-        if (is_active())
-            return;
+        if (is_active())  // the running upload goes on; the new one is not taken
+            return progress("Upload already in progress; " + vorn::base_name(path) + " not started", out);
         if (listener_id_ == 0)
             listener_id_ = vorn::tmsg_listen(this);
         if (listener_id_ == 0)

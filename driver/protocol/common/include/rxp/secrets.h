@@ -18,13 +18,13 @@ struct secret_field_t {
     const char* prefix;  // the secret follows this text within the field
 };
 
-// The secrets of the misket line's replies (misket adds the NTRIP
-// password): web-user passwords, the WiFi passkey, the Bluetooth PIN.
-inline const secret_field_t misket_line_secret_fields[] = {
-    {"[WEBUSERS]", 1, ""},
-    {"[WIFIPASSKEY]", 1, ""},
-    {"[BTSET]", 0, "BT AUTH # "},
-};
+// The secret fields the maker's families report alike; each family lists
+// those of its own replies (its `secret_fields`), which the driver engine
+// masks in the raw log.
+inline constexpr secret_field_t web_user_password{"[WEBUSERS]", 1, ""};
+inline constexpr secret_field_t wifi_passkey{"[WIFIPASSKEY]", 1, ""};
+inline constexpr secret_field_t bluetooth_pin{"[BTSET]", 0, "BT AUTH # "};
+inline constexpr secret_field_t ntrip_password{"[NTRIPCONFIG]", 4, ""};
 
 // What stands in a masked secret's place.
 inline const std::string mask_text{"********"};

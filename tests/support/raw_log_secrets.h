@@ -1,0 +1,123 @@
+#ifndef HOBRAK_TEST_RAW_LOG_SECRETS_H
+#define HOBRAK_TEST_RAW_LOG_SECRETS_H
+
+// The raw log of a driver through the real server: the receiver reports
+// each of its family's credentials, once in one piece and once cut inside
+// the credential across two writes (two reads on the server's side); the
+// log holds every report with the credential masked, and no piece of it.
+
+#include "e2e_fixture.h"
+#include "misket_receiver.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+// A reply that carries a credential: frame name, body, the credential in it.
+struct reported_secret_t {
+    std::string name;
+    std::string body;
+    std::string secret;
+};
+
+// The credentials the maker's families report alike; a family's test lists
+// those its receiver reports.
+inline const reported_secret_t ntrip_password_report{
+    "NTRIPCONFIG", "caster.example,2101,MP1,rover,ntripSecret77,ON,CLIENT,ETH,BASIC", "ntripSecret77"};
+inline const reported_secret_t web_user_password_report{"WEBUSERS", "admin,webSecret42,ADMIN", "webSecret42"};
+inline const reported_secret_t wifi_passkey_report{"WIFIPASSKEY", "WPA2,wifiPasskey99", "wifiPasskey99"};
+inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257", "864257"};
+
+// Every file in dir, one after the other.
+inline std::string raw_log_text(const std::string& dir)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const auto& n : names) {
+        std::ifstream in(dir + "/" + n, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        text += s.str();
+    }
+    return text;
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+template <class Emu>
+void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t>& reports)
+{
+    using R = misket_receiver_t;
+    const std::string dir = t.server.data_dir() + "/raw";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    ASSERT_TRUE(t.client.request(t.port, req_log_config, log_config_t{true, true, dir, "secrets"}));
+    ASSERT_TRUE(t.client.wait_event(ev_log_config, wait_ms, t.port, false)) << t.server.stderr_text();
+
+    // The server starts the device afresh once it notices the peer, and
+    // drops what the device had not read by then: the reports come after.
+    const auto peer = [&](const frame_t& f) {
+        return is_event(f, ev_port_status) && f.route == t.port
+            && payload_from<port_status_ev_t>(f.contents).text == "Peer connected";
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    while (!t.seen(peer) && std::chrono::steady_clock::now() < deadline) {
+        t.client.next(20);
+        t.emu.pump(0);
+    }
+    ASSERT_TRUE(t.seen(peer)) << t.server.stderr_text();
+
+    std::vector<std::string> tails;  // what follows each cut
+    for (const auto& r : reports) {
+        const std::string frame = R::ascii(r.name, r.body);
+        const std::size_t at = frame.find(r.secret);
+        ASSERT_NE(at, std::string::npos) << r.name;
+        ASSERT_TRUE(t.emu.write(frame));
+        const std::size_t cut = at + r.secret.size() / 2;
+        ASSERT_TRUE(t.emu.write(frame.substr(0, cut)));
+        t.emu.pump(100);  // the server reads the first piece alone
+        ASSERT_TRUE(t.emu.write(frame.substr(cut)));
+        tails.push_back(frame.substr(cut));
+    }
+    // bytes that frame nothing: the log has them once every report is in
+    const std::string end_mark = "end of the reports\r\n";
+    ASSERT_TRUE(t.emu.write(end_mark));
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    std::string log;
+    while ((log = raw_log_text(dir)).find(end_mark) == std::string::npos
+           && std::chrono::steady_clock::now() < deadline)
+        t.emu.pump(20);
+    ASSERT_NE(log.find(end_mark), std::string::npos) << t.server.stderr_text();
+
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const auto& r = reports[i];
+        std::string masked = "[" + r.name + "]" + r.body;
+        masked.replace(masked.find(r.secret), r.secret.size(), "********");
+        EXPECT_EQ(occurrences(log, masked), 2u) << masked << "\nlog:\n" << log;
+        EXPECT_EQ(log.find(r.secret), std::string::npos) << r.name;
+        EXPECT_EQ(log.find(tails[i]), std::string::npos) << r.name;
+    }
+}
+
+} // namespace hobrak_test
+
+#endif
