@@ -1,8 +1,9 @@
 // Fuzz target: the correction-satellite definitions file (vorn-wire's
 // parse_satdefs, which the server's corrSatSet_t and the application read
 // it with). A text that parses writes out as a file that reads back the
-// same; one that does not leaves the result as it was; what the set holds
-// is found by its identifier.
+// same and holds only printable names and longitudes in range; one that
+// does not leaves the result as it was; what the set holds is found by its
+// identifier.
 
 #include "fuzz_input.h"
 
@@ -32,6 +33,14 @@ std::string satdefs_text(const vorn_wire::satdefs_t& d)
     return out;
 }
 
+void check_taken(const vorn_wire::corr_sat_def_t& s)
+{
+    if (!vorn_wire::printable_ascii(s.name))
+        fuzz::fail("a name that is not printable ASCII was taken");
+    if (!(s.longitude >= -360.0 && s.longitude <= 360.0))
+        fuzz::fail("a longitude outside -360..360 was taken");
+}
+
 bool same(const vorn_wire::satdefs_t& a, const vorn_wire::satdefs_t& b)
 {
     return a.config_id == b.config_id && a.wql == b.wql && a.sbas == b.sbas;
@@ -52,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fail("a file that does not parse gives no reason");
         return 0;
     }
+    if (!vorn_wire::printable_ascii(defs.config_id))
+        fuzz::fail("a config_id that is not printable ASCII was taken");
+    for (const auto& s : defs.wql)
+        check_taken(s);
+    for (const auto& s : defs.sbas)
+        check_taken(s);
     vorn_wire::satdefs_t again;
     if (!vorn_wire::parse_satdefs(satdefs_text(defs), again, &error))
         fuzz::fail("the definitions read do not write out readably: " + error);
