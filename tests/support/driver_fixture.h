@@ -7,6 +7,7 @@
 
 #include "devengine/test_access.h"
 
+#include "capture_file.h"
 #include "fixtures.h"
 
 #include "vorn/commands.h"
@@ -230,9 +231,10 @@ std::vector<std::string> request_commands(Device& dev, const vorn::msg_t& m)
     return c;
 }
 
-// A second device after a server restart: connected on USB1, then loading
-// the stored settings. `first` holds the commands that went out with the
-// load itself, ctl.sent those of the replay timer.
+// A second device after a server restart: connected on USB1 (or the port
+// the receiver names in its PING answer), then loading the stored settings.
+// `first` holds the commands that went out with the load itself, ctl.sent
+// those of the replay timer.
 template <class Device>
 struct restarted_device_t {
     controller_t ctl;
@@ -240,11 +242,11 @@ struct restarted_device_t {
     std::vector<std::string> first;
     bool loaded = false;
 
-    explicit restarted_device_t(ZQConfig& cfg)
+    explicit restarted_device_t(ZQConfig& cfg, const std::string& port = "USB1")
     {
         vorn::msg_list_t l;
         dev.init(l);
-        const bytes ping = fixtures::ascii_frame("PING", "USB1");
+        const bytes ping = fixtures::ascii_frame("PING", port);
         dev.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
         l.clear_and_delete();
         loaded = dev.settings_load(cfg, l);
@@ -260,7 +262,56 @@ struct restarted_device_t {
                 return false;
         return true;
     }
+    // Runs the main loop until every stored setting had its turn; false
+    // after 5 s.
+    bool replay_all()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!acc::settings_load_msgs(dev).empty())
+            if (std::chrono::steady_clock::now() > deadline || !g_main_context_iteration(nullptr, TRUE))
+                return false;
+        return true;
+    }
+    // Every command sent since the load.
+    std::vector<std::string> sent() const
+    {
+        std::vector<std::string> all = first;
+        all.insert(all.end(), ctl.sent.begin(), ctl.sent.end());
+        return all;
+    }
 };
+
+// A stored setting that changes a port or interface of the receiver, as a
+// family's replay test lists it: the link it would cut (the receiver's
+// name for the port the driver talks through), how it is stored, and the
+// start of the command that sets it.
+struct link_setting_case_t {
+    const char* link;
+    std::function<void(ZQConfig&)> store;
+    const char* command;
+};
+
+// Replayed over another link (COM1), the setting goes out; over the link it
+// changes, it never does.
+template <class Device>
+void expect_link_setting_kept_off_its_link(const link_setting_case_t& c)
+{
+    SCOPED_TRACE(std::string(c.link) + " " + c.command);
+    const auto setting_sent = [&c](const std::vector<std::string>& sent) {
+        return std::any_of(sent.begin(), sent.end(),
+                           [&c](const std::string& s) { return s.rfind(c.command, 0) == 0; });
+    };
+    ZQConfig cfg;
+    c.store(cfg);
+    restarted_device_t<Device> other(cfg, "1");
+    ASSERT_TRUE(other.loaded);
+    ASSERT_TRUE(other.replay_all());
+    EXPECT_TRUE(setting_sent(other.sent())) << hobrak_test::escaped_commands(other.sent());
+    restarted_device_t<Device> own(cfg, c.link);
+    ASSERT_TRUE(own.loaded);
+    ASSERT_TRUE(own.replay_all());
+    EXPECT_FALSE(setting_sent(own.sent())) << hobrak_test::escaped_commands(own.sent());
+}
 
 } // namespace driver_test
 

@@ -99,8 +99,16 @@ void FAM_DEVICE::handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out)
 void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
 {
     FAM_MSG(serial_port_config) msg;
-    if (active_port == port_unknown || !devengine::read_serial_port(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_port(v, msg)) {
+        unsigned number = 0;
+        if (v.get_port(number) && number >= 1 && number <= 4)
+            reply_unreadable(row_port_com1 + number - 1, fam::msg_port_t::msg_name);
+        else
+            reply_unreadable(fam::msg_port_t::msg_name);
+        return;
+    }
     remove_query(row_port_com1 + msg.port);
     out.push_back(new FAM_MSG(serial_port_config)(msg));
     serial_port_configs[msg.port] = msg;
@@ -110,8 +118,12 @@ void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
 void FAM_DEVICE::handle_dev_serial_mode(const fam::msg_serial_mode_t& v, list_t& out)
 {
     FAM_MSG(serial_rs232_mode) msg;
-    if (active_port == port_unknown || !devengine::read_serial_mode(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_mode(v, msg)) {
+        reply_unreadable(fam::msg_serial_mode_t::msg_name);  // no row asks for it
+        return;
+    }
     out.push_back(new FAM_MSG(serial_rs232_mode)(msg));
     serial_rs232_modes[msg.port] = msg;
 }
