@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -280,6 +281,53 @@ struct restarted_device_t {
         return all;
     }
 };
+
+// A reply a family's own handler cannot read, and the query row it answers
+// (none: -1).
+struct unreadable_reply_case_t {
+    const char* frame;
+    const char* body;
+    int row;
+};
+
+// The reply goes to the driver log once a minute however often it comes;
+// its row stays asked for until the query table's bound of unreadable
+// replies, then is given up with one more line.
+template <class Device>
+void expect_unreadable_reply_logged_and_bounded(const unreadable_reply_case_t& c)
+{
+    SCOPED_TRACE(std::string(c.frame) + " " + c.body);
+    controller_t ctl;
+    Device dev(&ctl);
+    vorn::msg_list_t out;
+    dev.init(out);
+    const auto feed = [&](const bytes& b) { dev.decode(1.0, static_cast<unsigned>(b.size()), b.data(), out); };
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    out.clear_and_delete();
+    ctl.lines.clear();
+    const auto lines_with = [&ctl](const std::string& text) {
+        return std::count_if(ctl.lines.begin(), ctl.lines.end(),
+                             [&text](const auto& l) { return l.second.find(text) != std::string::npos; });
+    };
+    const std::string reply_line = std::string("reply ") + c.frame;
+    const unsigned bound = std::remove_reference_t<decltype(acc::queries(dev))>::max_unreadable;
+    if (c.row >= 0)
+        acc::queries(dev).add(static_cast<unsigned>(c.row));
+    for (unsigned i = 0; i + 1 < bound; ++i)
+        feed(fixtures::ascii_frame(c.frame, c.body));
+    EXPECT_EQ(lines_with(reply_line), 1);
+    EXPECT_EQ(lines_with("no longer asked"), 0);
+    if (c.row >= 0)
+        EXPECT_TRUE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
+    feed(fixtures::ascii_frame(c.frame, c.body));
+    if (c.row >= 0) {
+        EXPECT_FALSE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
+        EXPECT_EQ(lines_with("query row " + std::to_string(c.row) + " no longer asked"), 1);
+    } else {
+        EXPECT_EQ(lines_with("no longer asked"), 0);
+    }
+    out.clear_and_delete();
+}
 
 // A stored setting that changes a port or interface of the receiver, as a
 // family's replay test lists it: the link it would cut (the receiver's

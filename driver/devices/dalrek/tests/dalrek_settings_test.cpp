@@ -212,3 +212,16 @@ TEST(DalrekLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
     for (const auto& c : cases)
         expect_link_setting_kept_off_its_link<D>(c);
 }
+
+// The replies read by the family's own handlers (serial framing) and the
+// datum: one that cannot be read is logged, and its row not asked for ever.
+TEST(DalrekUnreadableReplies, AreLoggedAndTheirRowsBounded)
+{
+    const unreadable_reply_case_t cases[] = {
+        {"DATUM", "USERDATUM", D::row_datum},  // a user datum without its ellipsoid
+        {"PORT", "1,9600,8,1,MARK", D::row_port_com1},
+        {"PORT", "3,9600,8,1,EVEN", -1},
+    };
+    for (const auto& c : cases)
+        expect_unreadable_reply_logged_and_bounded<D>(c);
+}

@@ -63,3 +63,25 @@ TEST(MisketLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
 
 } // namespace
 } // namespace misket_test
+
+namespace misket_test {
+namespace {
+
+// The replies the family's own handlers read (datum, serial framing, line
+// mode): one they cannot read is logged, and its row not asked for ever.
+TEST(MisketUnreadableReplies, AreLoggedAndTheirRowsBounded)
+{
+    using D = misket_device_t;
+    const unreadable_reply_case_t cases[] = {
+        {"DATUM", "USERDATUM", D::row_datum},  // a user datum without its ellipsoid
+        {"PORT", "2,9600,9,1,EVEN", D::row_port_com1 + 1},
+        {"PORT", "9,9600,8,1,EVEN", -1},
+        {"SERIALMODE", "RS485,2", D::row_serial_mode_com2},
+        {"SERIALMODE", "RS422,3", -1},
+    };
+    for (const auto& c : cases)
+        expect_unreadable_reply_logged_and_bounded<D>(c);
+}
+
+} // namespace
+} // namespace misket_test

@@ -518,6 +518,21 @@ TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
         expect_link_setting_kept_off_its_link<D>(c);
 }
 
+// The replies read by the family's own handlers (serial framing, line mode)
+// and the datum: one that cannot be read is logged, and its row not asked
+// for ever.
+TEST(FamilyUnreadableReplies, AreLoggedAndTheirRowsBounded)
+{
+    const unreadable_reply_case_t cases[] = {
+        {"DATUM", "USERDATUM", row_datum},  // a user datum without its ellipsoid
+        {"PORT", "2,9600,9,1,EVEN", row_port_com2},
+        {"PORT", "9,9600,8,1,EVEN", -1},
+        {"SERIALMODE", "RS485,2", -1},  // no row asks for it
+    };
+    for (const auto& c : cases)
+        expect_unreadable_reply_logged_and_bounded<D>(c);
+}
+
 TEST_F(fixture, ALoadWhileNotConnectedAppliesTheFirstAndTheFirstTickCancelsTheRest)
 {
     store_t s;
