@@ -7,6 +7,7 @@
 #include "patterns.h"
 
 #include "devengine/config_replies.h"
+#include "devengine/serial_port_row.h"
 #include "devengine/settings_entries.h"
 
 namespace {
@@ -54,11 +55,8 @@ void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
     if (active_port == port_unknown)
         return;
     if (!devengine::read_serial_port(v, msg)) {
-        unsigned number = 0;
-        if (v.get_port(number) && number >= 1 && number <= 4)
-            reply_unreadable(row_port_com1 + number - 1, misket::msg_port_t::msg_name);
-        else
-            reply_unreadable(misket::msg_port_t::msg_name);
+        const int row = devengine::serial_port_row(v, row_port_com1);
+        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
         return;
     }
     remove_query(row_port_com1 + msg.port);

@@ -9,6 +9,7 @@
 #include "devengine/config_replies.h"
 #include "devengine/equipment_replies.h"
 #include "devengine/name_table.h"
+#include "devengine/serial_port_row.h"
 #include "devengine/settings_entries.h"
 
 #include <memory>
@@ -102,11 +103,8 @@ void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
     if (active_port == port_unknown)
         return;
     if (!devengine::read_serial_port(v, msg)) {
-        unsigned number = 0;
-        if (v.get_port(number) && number >= 1 && number <= 4)
-            reply_unreadable(row_port_com1 + number - 1, fam::msg_port_t::msg_name);
-        else
-            reply_unreadable(fam::msg_port_t::msg_name);
+        const int row = devengine::serial_port_row(v, row_port_com1);
+        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
         return;
     }
     remove_query(row_port_com1 + msg.port);
