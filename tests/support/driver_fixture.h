@@ -317,8 +317,9 @@ void expect_unreadable_reply_logged_and_bounded(const unreadable_reply_case_t& c
         feed(fixtures::ascii_frame(c.frame, c.body));
     EXPECT_EQ(lines_with(reply_line), 1);
     EXPECT_EQ(lines_with("no longer asked"), 0);
-    if (c.row >= 0)
+    if (c.row >= 0) {
         EXPECT_TRUE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
+    }
     feed(fixtures::ascii_frame(c.frame, c.body));
     if (c.row >= 0) {
         EXPECT_FALSE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
