@@ -222,10 +222,12 @@ TEST_F(server_fixture_t, ANetPortInUseIsNotReconfiguredToAnotherDevice)
         ASSERT_TRUE(emu.write(std::string("still ") + a.what + "\n"));
         EXPECT_TRUE(wait_line(client, id, std::string("still ") + a.what));
         for (auto& f : client.history()) {
-            if (is_event(f, ev_device_changed) && f.route == id)
+            if (is_event(f, ev_device_changed) && f.route == id) {
                 EXPECT_NE(payload_from<device_changed_ev_t>(f.contents).device_name, "second");
-            if (is_event(f, ev_net_config) && f.route == id)
+            }
+            if (is_event(f, ev_net_config) && f.route == id) {
                 EXPECT_EQ(payload_from<net_config_ev_t>(f.contents).cfg.remote_port, cfg.remote_port);
+            }
         }
     }
 }

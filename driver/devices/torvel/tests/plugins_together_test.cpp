@@ -50,8 +50,9 @@ TEST(PluginsTogether, EachFamilyKeepsItsOwnTables)
     for (const module_t* m : {&pannix, &torvel})
         for (const char* name : tables) {
             const void* p = dlsym(m->handle, name);
-            if (p)
+            if (p) {
                 EXPECT_EQ(file_of(p), m->path) << name;
+            }
         }
 
     // each module makes its own family's devices
