@@ -44,6 +44,8 @@ struct torvel_family_table_t : pannix_family_table_t {
     {
         return nmea_sentence("PTPSR,VHD,123519.00,A,1," + std::to_string(heading) + ",1.5,2.25,0.1,0.01,0.0,9,6,0,0,0");
     }
+    // The summary of a receiver without attitude (V): no heading, no baseline.
+    static std::string ptpsr_vhd_unavailable() { return nmea_sentence("PTPSR,VHD,123519.00,V,1,,,,,,,9,6,0,0,0"); }
 };
 
 template <class Table>

@@ -348,16 +348,24 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         send_error(s, route, req_configure_net, "port " + std::to_string(route) + " is locked");
         return;
     }
+    std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
+    // Another device on a port one holds: refused as a load is, and the
+    // holder keeps the port and its link settings.
+    std::string err = port_in_use(s, *p, type, r.device_name);
+    if (!err.empty()) {
+        log(log_warning, "client %u: %s", s.id(), err.c_str());
+        send_error(s, route, req_configure_net, err);
+        return;
+    }
     p->desc = r.desc;
     p->net_cfg = r.cfg;
     if (create)
         report_port(nullptr, *p);
     broadcast_event(p->id, ev_net_config, net_config_ev_t{p->desc, p->net_cfg});
     // a new transport, then the device (which starts on an open port)
-    std::string err = start_net(*p);
+    err = start_net(*p);
     if (!err.empty())
         log(log_info, "port %u: %s", p->id, err.c_str());
-    std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
     if (same) {
         // the device stays; on a new link it starts its conversation afresh
