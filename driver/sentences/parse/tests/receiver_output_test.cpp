@@ -223,15 +223,42 @@ TEST(ReceiverOutput, TimeJumpsKeepEverySentence)
         }
     }
 
-    // The held GGA is decoded with its own time before the confirming one.
+    // The held GGA is decoded with its own time before the sentence that
+    // confirms it, dated or not.
+    const struct {
+        const char* what;
+        std::string confirming;
+        double stamp;
+        std::size_t positions;  // the held one's and the confirming one's
+    } confirmations[] = {
+        {"a later GGA", gga("013833.000"), rmcTime + 3601, 2},
+        {"a dated RMC of the same time", "$GNRMC,013832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V",
+            rmcTime + 3600, 2},
+        {"a later dated RMC", "$GNRMC,013833.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V", rmcTime + 3601,
+            2},
+        {"a later ZDA", "$GNZDA,013833.00,29,03,2022,00,00", rmcTime + 3601, 1},
+    };
+    for (const auto& c : confirmations) {
+        feeder_t f;
+        f.feed(rmc);
+        f.feed(gga("013832.000"));
+        EXPECT_TRUE(f.out.empty()) << c.what << "\n" << text(f.out);
+        f.feed(c.confirming);
+        const auto positions = f.all<data_pos_t>();
+        ASSERT_EQ(positions.size(), c.positions) << c.what << "\n" << text(f.out);
+        EXPECT_DOUBLE_EQ(positions[0]->timestamp, rmcTime + 3600) << c.what;
+        EXPECT_DOUBLE_EQ(f.parser.timestamp(), c.stamp) << c.what;
+    }
+
+    // A dated time far past the held one does not confirm it: the held
+    // sentence is dropped, the dated one taken.
     feeder_t f;
     f.feed(rmc);
     f.feed(gga("013832.000"));
-    f.feed(gga("013833.000"));
+    f.feed("$GNRMC,023832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V");
     const auto positions = f.all<data_pos_t>();
-    ASSERT_EQ(positions.size(), 2u) << text(f.out);
-    EXPECT_DOUBLE_EQ(positions[0]->timestamp, rmcTime + 3600);
-    EXPECT_DOUBLE_EQ(positions[1]->timestamp, rmcTime + 3601);
+    ASSERT_EQ(positions.size(), 1u) << text(f.out);
+    EXPECT_DOUBLE_EQ(positions[0]->timestamp, rmcTime + 7200);
 }
 
 TEST(ReceiverOutput, BogusTimeAfterAClearedStampHoldsNothingBack)
