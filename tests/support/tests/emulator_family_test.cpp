@@ -70,7 +70,7 @@ struct line_t {
     }
 };
 
-unsigned le(const std::string& s, std::size_t at, unsigned bytes)
+unsigned le_field(const std::string& s, std::size_t at, unsigned bytes)
 {
     unsigned v = 0;
     for (unsigned i = 0; i < bytes; ++i)
@@ -104,8 +104,8 @@ TEST(EmulatorFamily, OwnPseudoTerminalAnswersOnTheRealClock)
         unsigned week = 0;
         double tow = 0;
         gps_now_of_test(week, tow);
-        EXPECT_EQ(le(got, head + 2, 2), week);
-        const double frame_tow = le(got, head + 4, 4) / 1000.0;
+        EXPECT_EQ(le_field(got, head + 2, 2), week);
+        const double frame_tow = le_field(got, head + 4, 4) / 1000.0;
         EXPECT_NEAR(frame_tow, tow, 30.0);
         EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
     }
