@@ -69,7 +69,7 @@ void remoteController_t::startServer()
     process_ = new QProcess(this);
     process_->setProgram(program);
     // A server started here goes away by itself once its last client left.
-    process_->setArguments(QStringList{"--exit-when-idle"} + serverArgs_);
+    process_->setArguments(QStringList{"--exit-when-idle", "--pty", QString::number(serverPtyCount)} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)

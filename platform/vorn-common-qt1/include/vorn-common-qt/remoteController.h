@@ -76,6 +76,10 @@ public:
     // Where the server program is looked for (default: "Hobrak" beside the
     // program), and how long connect() keeps trying after starting it.
     void setServerProgram(const QString& path) { serverProgram_ = path; }
+    // A server this controller starts has this many pseudo-terminal ports:
+    // the first start's Simulator takes one, the others stay free for a
+    // receiver (or the receiver emulator) to be opened on.
+    static constexpr int serverPtyCount = 2;
     // Extra command-line arguments of a server this controller starts.
     void setServerArguments(const QStringList& args) { serverArgs_ = args; }
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
