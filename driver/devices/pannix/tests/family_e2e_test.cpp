@@ -98,9 +98,10 @@ TEST_F(family_e2e, HeadingSentencesBecomeHeadingRecords)
     EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_HEADING)); }, wait_ms))
         << server.stderr_text();
     EXPECT_FALSE(seen(on_port(cat_data, vorn::DATA_TYPE_VHD_INFO)));
+    // a rate of turn is read but forwarded as no record; the summary after it is
     emu.write(torvel_family_table_t::rot(1.5) + torvel_family_table_t::ptpsr_vhd(45.0));
-    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_ROT)); }, wait_ms));
     EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_VHD_INFO)); }, wait_ms));
+    EXPECT_FALSE(seen(on_port(cat_data, vorn::DATA_TYPE_ROT)));
 }
 #endif
 
