@@ -277,8 +277,10 @@ private slots:
         errorBoxCatcher_t catcher;
         f.dialogButton(QDialogButtonBox::Apply)->click();
         QCOMPARE(catcher.lines, QStringList());
-        QCOMPARE(sentTypes(f), QList<unsigned>{positionId});
-        QVERIFY(std::fabs(lastSent<dalrekBasePositionMsg_t>(f).position.height + 31.75) < 1e-6);
+        int sent = 0;
+        const double height = lastSent<dalrekBasePositionMsg_t>(f, &sent).position.height;
+        QCOMPARE(sent, 1);
+        QVERIFY(std::fabs(height + 31.75) < 1e-6);
     }
 
     // Self survey: Apply off from Start to Stop; the status shows the

@@ -337,8 +337,10 @@ private slots:
         errorBoxCatcher_t catcher;
         dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
         QCOMPARE(catcher.lines, QStringList());
-        QCOMPARE(sentTypes(f), QList<unsigned>{misketBasePositionMsg_t::messageId});
-        QVERIFY(std::fabs(lastSent<misketBasePositionMsg_t>(f).position.height + 31.75) < 1e-6);
+        int sent = 0;
+        const double height = lastSent<misketBasePositionMsg_t>(f, &sent).position.height;
+        QCOMPARE(sent, 1);
+        QVERIFY(std::fabs(height + 31.75) < 1e-6);
     }
 };
 
