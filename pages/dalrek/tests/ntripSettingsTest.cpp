@@ -171,16 +171,16 @@ private slots:
         c.username = "<s>rover</s>";
         f.inject(report(&dalrekNtripConfigMsg_t::config, c));
         const auto state = [&](unsigned mode, const char* text) {
-            dalrek_NtripState_t s;
-            s.mode = dalrek_NtripMode_t(mode);
+            dalrekNtripState_t s;
+            s.mode = dalrekNtripMode_t(mode);
             s.message = text;
-            f.inject(report(&dalrek_NtripStateMsg_t::state, s));
+            f.inject(report(&dalrekNtripStateMsg_t::state, s));
         };
         state(0, "<b>Refused</b>");
         state(1, "<font color=red>Connected</font>");
-        dalrek_NtripActivity_t a;
+        dalrekNtripActivity_t a;
         a.message = "<h1>Idle</h1>";
-        f.inject(report(&dalrek_NtripActivityMsg_t::activity, a));
+        f.inject(report(&dalrekNtripActivityMsg_t::activity, a));
         const struct {
             const char* label;
             const char* text;

@@ -259,16 +259,16 @@ private slots:
         c.username = "<s>rover</s>";
         f.configure(c);
         const auto state = [&](unsigned mode, const char* text) {
-            misket_NtripState_t s;
-            s.mode = misket_NtripMode_t(mode);
+            misketNtripState_t s;
+            s.mode = misketNtripMode_t(mode);
             s.message = text;
-            f.inject(report(&misket_NtripStateMsg_t::state, s));
+            f.inject(report(&misketNtripStateMsg_t::state, s));
         };
         state(0, "<b>Refused</b>");
         state(1, "<font color=red>Connected</font>");
-        misket_NtripActivity_t a;
+        misketNtripActivity_t a;
         a.message = "<h1>Idle</h1>";
-        f.inject(report(&misket_NtripActivityMsg_t::activity, a));
+        f.inject(report(&misketNtripActivityMsg_t::activity, a));
         const struct {
             const char* label;
             const char* text;
