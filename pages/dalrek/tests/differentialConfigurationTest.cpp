@@ -278,9 +278,9 @@ private slots:
         f.dialogButton(QDialogButtonBox::Apply)->click();
         QCOMPARE(catcher.lines, QStringList());
         int sent = 0;
-        const double height = lastSent<dalrekBasePositionMsg_t>(f, &sent).position.height;
+        const double sentHeight = lastSent<dalrekBasePositionMsg_t>(f, &sent).position.height;
         QCOMPARE(sent, 1);
-        QVERIFY(std::fabs(height + 31.75) < 1e-6);
+        QVERIFY(std::fabs(sentHeight + 31.75) < 1e-6);
     }
 
     // Self survey: Apply off from Start to Stop; the status shows the

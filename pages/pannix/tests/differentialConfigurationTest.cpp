@@ -272,9 +272,9 @@ private slots:
         dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
         QCOMPARE(catcher.lines, QStringList());
         int sent = 0;
-        const double height = lastSent<M(BasePositionMsg_t)>(f, &sent).position.height;
+        const double sentHeight = lastSent<M(BasePositionMsg_t)>(f, &sent).position.height;
         QCOMPARE(sent, 1);
-        QVERIFY(std::fabs(height + 31.75) < 1e-6);
+        QVERIFY(std::fabs(sentHeight + 31.75) < 1e-6);
     }
 };
 
