@@ -984,7 +984,7 @@ private slots:
             w.put_u32(std::uint32_t(ids.size()));
             for (int id : ids) {
                 w.put_u8(std::uint8_t(id));
-                w.put_float(float(system * 1.5 + id * 0.2));  // spread round the plot
+                w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
                 w.put_float(0.8f);
                 w.put_bool(true);
                 w.put_float(40.0f);
