@@ -17,6 +17,7 @@
 #include "tarsel/dlgScatterPlot.h"
 #include "tarsel/mainDialogs.h"
 
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/msg.h"
@@ -53,6 +54,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -936,6 +938,78 @@ private slots:
         QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
     }
 
+    // Health comes from the almanac store of the satellite's constellation:
+    // Galileo and BeiDou from theirs, SBAS from its own, never from GPS.
+    void skyListHealthPerConstellation()
+    {
+        captured_t app;
+        device_t *dev = app.connectedWindow("Health");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->show();
+        // constellation, (satellite, healthy) pairs
+        const auto almanacs = [&](std::uint8_t constellation, const QList<QPair<int, bool>> &sats) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u8(constellation);
+            w.put_u32(std::uint32_t(sats.size()));
+            for (const auto &s : sats) {
+                if (constellation == 0) {
+                    w.put_u8(std::uint8_t(s.first));
+                    w.put_u8(s.second ? 0 : 1);  // health 0: healthy
+                    w.put_u16(2290);
+                    w.put_u32(0);
+                    for (int k = 0; k < 9; ++k)
+                        w.put_double(0.0);
+                } else {
+                    w.put_u16(std::uint16_t(s.first));
+                    w.put_bool(s.second);
+                }
+            }
+            app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_almanacs, bytes);
+        };
+        almanacs(0, {{5, true}, {131, true}, {12, false}, {7, true}});
+        almanacs(2, {{12, true}});
+        almanacs(3, {{7, false}});
+        almanacs(4, {{131, false}});
+        auto *controller = app.context->controllerContext()->controller();
+        QCOMPARE(controller->almMgrGalileo()->num(), 1u);
+        QCOMPARE(controller->almMgrBeidou()->num(), 1u);
+        QCOMPARE(controller->almMgrSbas()->num(), 1u);
+        // system, satellite
+        const auto track = [&](std::uint32_t system, const QList<int> &ids) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u32(system);
+            w.put_u32(std::uint32_t(ids.size()));
+            for (int id : ids) {
+                w.put_u8(std::uint8_t(id));
+                w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
+                w.put_float(0.8f);
+                w.put_bool(true);
+                w.put_float(40.0f);
+                w.put_bool(true);
+                w.put_float(35.0f);
+            }
+            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+        };
+        track(0, {5, 9, 131});
+        track(2, {12, 30});
+        track(3, {7});
+        sky->updateUi();
+        QMap<QString, QString> health;
+        for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = sky->satTree()->topLevelItem(i);
+            health[item->text(idColumn)] = item->text(healthColumn);
+        }
+        const QMap<QString, QString> expected{{"5", "Healthy"},   {"9", "--"},  {"131", "Unhealthy"},
+                                              {"E12", "Healthy"}, {"E30", "--"}, {"B7", "Unhealthy"}};
+        QCOMPARE(health, expected);
+        sky->resize(760, 520);
+        screenshot(sky, "dlgSatelliteSkyPlot-health");
+        sky->hide();
+    }
+
     // The receiver reports its elevation mask in degrees; the plot holds it
     // in radians and shades only the band below it.
     void skyPlotElevationMaskInDegrees_data()
@@ -1115,6 +1189,48 @@ private slots:
         QVERIFY(scatter->rangeText() != metres);
         prefs->setDistanceUnit(unit);
         QCOMPARE(scatter->rangeText(), metres);
+    }
+
+    // Before the plot has a centre its settings open without a warning and
+    // show the rest of the settings; a fixed range of 0 is refused.
+    void scatterPlotSettingsWithoutCentre()
+    {
+        captured_t app;
+        device_t *dev = app.window("Scatter");
+        auto *scatter = pageDialog<dlgScatterPlot_t>(dev);
+        QVERIFY(scatter);
+        auto *cfg = scatter->configDialog();
+        scatterPlotConfigSettings_t s;
+        QVERIFY(!s.center.latValid && !s.center.lonValid);
+        s.range = 42.5;
+        s.autoScale = false;
+        s.labels = 1;
+        s.centerType = centerTrackCurrent;
+        QCOMPARE(warnings([&] { cfg->setConfigSettings(s); }), QStringList());
+        QCOMPARE(cfg->findChild<QComboBox *>("centerCombo")->currentIndex(), int(centerTrackCurrent));
+        QCOMPARE(cfg->findChild<QComboBox *>("autoCombo")->currentIndex(), 0);
+        QCOMPARE(cfg->findChild<QComboBox *>("labelsCombo")->currentIndex(), 1);
+        auto *range = cfg->findChild<vorn_common_qt_gui::distanceEdit_t *>("rangeEdit");
+        QVERIFY(std::abs(range->meters() - 42.5) < 1e-9);
+        // The plot opens its settings the same way.
+        QCOMPARE(warnings([&] { QMetaObject::invokeMethod(scatter, "showConfigSettings"); }), QStringList());
+        QVERIFY(cfg->isVisible());
+        screenshot(cfg, "dlgScatterPlotConfig-no-centre");
+
+        QSignalSpy accepted(cfg, &QDialog::accepted);
+        cfg->findChild<QComboBox *>("autoCombo")->setCurrentIndex(0);  // a fixed range
+        QVERIFY(range->isEnabled());
+        for (const char *typed : {"0", "0.000"}) {
+            auto *text = range->findChild<QLineEdit *>();
+            text->setText(typed);
+            emit text->editingFinished();
+            const QStringList shown = warnings([&] { cfg->okButton()->click(); });
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].contains("The range must be greater than 0"), qPrintable(shown[0]));
+            QCOMPARE(accepted.count(), 0);
+            QVERIFY(cfg->isVisible());
+        }
+        cfg->hide();
     }
 
     // The server's refusal of a port reaches the device window: shown, and

@@ -341,6 +341,28 @@ private slots:
         QVERIFY(count->text().contains("cannot be read"));
     }
 
+    // A folder on a drive is checked whole, as one chosen in the file
+    // dialog is: a damaged component leaves the folder out of the list.
+    void usbDriveLeavesOutDamagedFolders()
+    {
+        QTemporaryDir drive;
+        QDir().mkpath(drive.filePath("updates/good"));
+        QDir().mkpath(drive.filePath("updates/bad"));
+        writeFile(drive.filePath("updates/good/boot2.srec"), component(1));
+        writeFile(drive.filePath("updates/bad/a_boot1.srec"), component(0));
+        QByteArray nav = component(2);
+        nav[nav.indexOf("S3") + 12] = nav[nav.indexOf("S3") + 12] == '0' ? '1' : '0';
+        writeFile(drive.filePath("updates/bad/b_nav.srec"), nav);
+        misketUiUsbFirmwareSelectDialog_t dialog(nullptr);
+        dialog.scan(drive.path(), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isScanning(), 10000);
+        QCoreApplication::processEvents();  // the last files the scan posted
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("good"));
+        QCOMPARE(dialog.findChild<QLabel*>("packageCountLabel")->text(), QString("1 firmware package(s) found"));
+    }
+
     void invalidPackagesWarnAndCannotStart_data()
     {
         QTest::addColumn<QString>("kind");

@@ -15,6 +15,7 @@
 // output port outside the page's list goes back as it came, not as the
 // list's first port.
 
+#include "vorn-page-binding/baseNameGroup.h"
 #include "vorn-page-binding/differentialConfigurationCore.h"
 
 namespace vorn_common_qt_gui {
@@ -47,7 +48,7 @@ private:
     pageBinding_t binding;
     bindingGroup_t* diffConfig = nullptr;
     bindingGroup_t* rtcmVersion = nullptr;
-    bindingGroup_t* baseName = nullptr;
+    baseNameGroup_t baseName;
     typename Family::basePositionDialog_t* basePositionDialog = nullptr;
     std::unique_ptr<dialogPage_t> basePositionPage;
     // Connections made for the core end with it.
@@ -91,12 +92,7 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
         {f.diffConfigGroup}, [this] { resetDiffConfig(); });
     rtcmVersion = &binding.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                                  f.rtcmVersionLabel, f.rtcmVersionCombo);
-    QLabel* nameLabel = f.stationNameLabel;
-    QLineEdit* nameEdit = f.stationNameLineEdit;
-    baseName = &binding.add(
-        [p] { return p->baseNameValid(); }, {nameLabel},
-        [p, nameLabel] { nameLabel->setText(QString::fromStdString(p->baseName())); }, {nameEdit},
-        [p, nameEdit] { nameEdit->setText(QString::fromStdString(p->baseName())); });
+    baseName.bind(binding, p, f.stationNameLabel, {f.stationNameLineEdit}, f.stationNameLineEdit);
 
     QObject::connect(p, &device_t::diffConfigUpdated, &context, [this] {
         diffConfig->update();
@@ -106,7 +102,6 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
         rtcmVersion->update();
         checkDiffMode();
     });
-    binding.follow(p, &device_t::baseNameUpdated, *baseName);
     QObject::connect(p, &device_t::basePositionUpdated, &context, [this] { updateBasePosition(); });
 
     binding.updateAll();
@@ -227,8 +222,7 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
     if (version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled()))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(version));
     std::string name;
-    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
-                   errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);
     errors.report(page);
     query();

@@ -10,6 +10,7 @@ constexpr double secondsPerWeek = 604800.0;
 
 unsigned unixTimeOf(const almanacGps_t& a) { return a.unixTime(); }
 unsigned unixTimeOf(const almanacGlonass_t& a) { return a.unixTime(); }
+unsigned unixTimeOf(const almanacSimple_t& a) { return a.unixTime(); }
 
 // Replaces the map; signals every entry, or the clearing of an empty list.
 template <typename M, typename A>
@@ -66,6 +67,7 @@ unsigned almMgrBase_t<A>::newest() const
 
 template class almMgrBase_t<almanacGps_t>;
 template class almMgrBase_t<almanacGlonass_t>;
+template class almMgrBase_t<almanacSimple_t>;
 
 void almMgrGps_t::update(const almanacGps_t& a)
 {
@@ -96,6 +98,17 @@ void almMgrGlonass_t::setAll(const QList<almanacGlonass_t>& list)
 }
 
 void almMgrGlonass_t::clear()
+{
+    byId_.clear();
+    emit cleared();
+}
+
+void almMgrSimple_t::setAll(const QList<almanacSimple_t>& list)
+{
+    replaceAll(this, byId_, list, &almanacSimple_t::id);
+}
+
+void almMgrSimple_t::clear()
 {
     byId_.clear();
     emit cleared();

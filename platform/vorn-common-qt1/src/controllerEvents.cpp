@@ -17,7 +17,7 @@ void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
         if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
-            applyAlmanacMessage(frame.contents, almGps_, almGlonass_);
+            applyAlmanacMessage(frame.contents, {almGps_, almGlonass_, almGalileo_, almBeidou_, almSbas_});
         } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
             const auto ev = payload_from<error_ev_t>(frame.contents);
             qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,

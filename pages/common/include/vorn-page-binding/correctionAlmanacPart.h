@@ -12,12 +12,13 @@
 // switch-time texts; Form is the page's form, set up before the part is
 // made.
 
+#include "vorn-page-binding/receiverTime.h"
+
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/errorText.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +95,7 @@ void correctionAlmanacPart_t<Family, Form>::updateWqlAlmanacInfo()
         label->setText(vorn_common_qt::NoDataString);
         return;
     }
-    const auto seconds = qint64(proxy->wqlAlmanacInfo().updated);
-    label->setText(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::TextDate) + vorn_common_qt::utcString);
+    label->setText(receiverUtcText(proxy->wqlAlmanacInfo().updated));
 }
 
 template <typename Family, typename Form>

@@ -11,6 +11,7 @@
 // its base position dialog and the tables (the station identifier range of
 // every mode, the offered ports); Form is the page's Designer form.
 
+#include "vorn-page-binding/baseNameGroup.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -115,7 +116,7 @@ private:
     bindingGroup_t* diffConfig = nullptr;
     bindingGroup_t* wrapped = nullptr;
     bindingGroup_t* rtcmVersion = nullptr;
-    bindingGroup_t* baseName = nullptr;
+    baseNameGroup_t baseName;
     bindingGroup_t* rtkX = nullptr;
     // Connections made for the core end with it.
     QObject context;
@@ -172,16 +173,12 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                            f.rtcmVersionLabel, f.rtcmVersionCombo);
-    baseName = &b.add(
-        [p] { return p->baseNameValid(); }, {f.stationNameLabel},
-        [this, p] { form.stationNameLabel->setText(QString::fromStdString(p->baseName())); },
-        {f.baseNameGroup}, [this, p] { form.stationNameLineEdit->setText(QString::fromStdString(p->baseName())); });
+    baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
     rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
     b.follow(p, &device_t::rtcmVersionUpdated, *rtcmVersion);
-    b.follow(p, &device_t::baseNameUpdated, *baseName);
     QObject::connect(p, &device_t::basePositionUpdated, &context, [this] { updateBasePosition(); });
     QObject::connect(p, &device_t::selfSurveyStatusUpdated, &context,
                      [this](const typename Family::selfSurveyStatus_t& status) { updateSelfSurveyStatus(status); });
@@ -191,7 +188,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
     diffConfig->update();
     updateWrappedOutput();
     rtcmVersion->update();
-    baseName->update();
+    baseName.group().update();
     updateBasePosition();
     updateRtkX();
 }
@@ -340,8 +337,7 @@ void differentialConfigurationCore_t<Family, Form>::submit()
     if (comboToSend(*rtcmVersion, f.rtcmVersionCombo, index))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(index));
     std::string name;
-    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
-                   errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);
     // RTK X is sent only once the receiver has reported it, and only in a
     // mode that has it.

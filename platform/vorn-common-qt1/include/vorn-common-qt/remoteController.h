@@ -30,6 +30,7 @@ namespace vorn_common_qt {
 
 class almMgrGlonass_t;
 class almMgrGps_t;
+class almMgrSimple_t;
 class remoteDevice_t;
 class remotePort_t;
 class remoteSerialPort_t;
@@ -108,6 +109,9 @@ public:
     // argument is not used); the answers fill the stores.
     almMgrGps_t* almMgrGps() const { return almGps_; }
     almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
+    almMgrSimple_t* almMgrGalileo() const { return almGalileo_; }
+    almMgrSimple_t* almMgrBeidou() const { return almBeidou_; }
+    almMgrSimple_t* almMgrSbas() const { return almSbas_; }
     void requestAllAlmanacs(int system);
 
     // The device whose time the server follows; -1 for none.
@@ -202,6 +206,9 @@ private:
     std::vector<wqlIpServer_t> wqlIpServers_;
     almMgrGps_t* almGps_;
     almMgrGlonass_t* almGlonass_;
+    almMgrSimple_t* almGalileo_;
+    almMgrSimple_t* almBeidou_;
+    almMgrSimple_t* almSbas_;
     QMap<unsigned, remotePort_t*> ports_;
     webmonServerCfg_t webmonServer_;
     webmonSiteCfg_t webmonSite_;
