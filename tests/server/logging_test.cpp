@@ -45,6 +45,10 @@ TEST_F(server_fixture_t, HourlyFilesRollAndOnlyTheServersOwnOldFilesAreDeleted)
     // one hour of the log clock passes in a second
     start_server({}, {{"VORN_LOG_TIME_SCALE", "3600"}});
     load_echo(pty_id, "echo one");
+    // the device's logging as it is when loaded: stopped
+    auto loaded = client.wait_event(ev_log_config, wait_ms, pty_id, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(payload_from<log_config_t>(loaded->contents).enabled);
     const std::string logs = server.data_dir() + "/logs";
     ASSERT_EQ(mkdir(logs.c_str(), 0700), 0);
     // files of the same look that the server did not write, and one outside
@@ -111,6 +115,7 @@ TEST_F(server_fixture_t, NewFileModesNameTheirFiles)
 {
     start_server();
     load_echo(pty_id, "dev");
+    ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));   // the state at load
     receiver_emulator_t emu;
     ASSERT_EQ(emu.open_pty(pty_path), "");
     struct case_t {
@@ -127,7 +132,10 @@ TEST_F(server_fixture_t, NewFileModesNameTheirFiles)
         log_config_t cfg{true, false, dir, "dev"};
         cfg.new_file_mode = c.mode;
         ASSERT_TRUE(client.request(pty_id, req_log_config, cfg));
-        ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));
+        auto started = client.wait_event(ev_log_config, wait_ms, pty_id, false);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(payload_from<log_config_t>(started->contents).enabled);
+        EXPECT_EQ(payload_from<log_config_t>(started->contents).error, "");
         std::string line = "m" + std::to_string(n++);
         ASSERT_TRUE(emu.write(line + "\n"));
         ASSERT_TRUE(wait_line(client, pty_id, line));
