@@ -26,6 +26,7 @@
 #include "vorn-wire/codec.h"
 #include "vorn-wire/server_protocol.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
+#include "vorn_common_qt_gui/baseGraphWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
@@ -555,7 +556,12 @@ private slots:
         app.seam->clearSent();
         dlg->startButton()->click();
         QCOMPARE(sentLogConfigs(*app.seam).size(), 1);
-        vorn_wire::log_config_t ev{enabled, false, dir.path().toStdString(), "Logger.csv"};
+        // running first, then what the server reports next (another
+        // client's set-up that failed, say)
+        vorn_wire::log_config_t ev{true, false, dir.path().toStdString(), "Logger.csv"};
+        app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
+        QVERIFY(dev->loggingActive());
+        ev.enabled = enabled;
         ev.error = error.toStdString();
         app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
         QCOMPARE(dlg->stateLabel()->text(), shown);
@@ -1268,13 +1274,23 @@ private slots:
         stored.setValue("port_7_open", "true");
         stored.setValue("port_7_log_path", "/data/logs");
         stored.setValue("port_7_log_mode", "1");
-        stored.setValue("port_7_range", "77");
+        // a dialog's settings (the scatter plot's), complete
+        auto scatterKeys = [&stored](const std::string &prefix, const char *range) {
+            stored.setValue(prefix + "range", range);
+            stored.setValue(prefix + "auto_scale", "false");
+            stored.setValue(prefix + "labels",
+                            vorn_common_qt_gui::graphLabelTypeString(vorn_common_qt_gui::graphLabelType_t(0)).toStdString());
+            stored.setValue(prefix + "center_type", "Some Future Centre");
+            stored.setValue(prefix + "center_lat", "0.5");
+            stored.setValue(prefix + "center_lon", "0.25");
+        };
+        scatterKeys("port_7_", "77");
         stored.setValue("device_0_device_type", "Simulator");
         stored.setValue("device_0_device_name", "Portless");
         stored.setValue("device_0_device_color", "#0000ff");
         stored.setValue("device_0_open", "true");
         stored.setValue("device_0_log_csv_fields", "1010");
-        stored.setValue("device_0_range", "55");
+        scatterKeys("device_0_", "55");
         QVERIFY(stored.write(context->currentSettingsFile().toStdString()));
         window->loadSettings();
         device_t *unplugged = deviceStore_t::instance()->deviceForName("Unplugged");
