@@ -45,10 +45,6 @@ TEST_F(server_fixture_t, HourlyFilesRollAndOnlyTheServersOwnOldFilesAreDeleted)
     // one hour of the log clock passes in a second
     start_server({}, {{"VORN_LOG_TIME_SCALE", "3600"}});
     load_echo(pty_id, "echo one");
-    // the device's logging as it is when loaded: stopped
-    auto loaded = client.wait_event(ev_log_config, wait_ms, pty_id, false);
-    ASSERT_TRUE(loaded);
-    EXPECT_FALSE(payload_from<log_config_t>(loaded->contents).enabled);
     const std::string logs = server.data_dir() + "/logs";
     ASSERT_EQ(mkdir(logs.c_str(), 0700), 0);
     // files of the same look that the server did not write, and one outside
@@ -115,7 +111,6 @@ TEST_F(server_fixture_t, NewFileModesNameTheirFiles)
 {
     start_server();
     load_echo(pty_id, "dev");
-    ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));   // the state at load
     receiver_emulator_t emu;
     ASSERT_EQ(emu.open_pty(pty_path), "");
     struct case_t {

@@ -229,23 +229,42 @@ std::vector<std::string> lines_of(const std::string& path)
 
 std::size_t cells_of(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
 
-// The only file in `dir` whose name starts with `prefix` ("" when none or
-// several).
-std::string only_file(const std::string& dir, const std::string& prefix)
+// The files in `dir` whose names start with `prefix`, in name order (a
+// period may turn while a test runs: then there are two).
+std::vector<std::string> files_with(const std::string& dir, const std::string& prefix)
 {
-    std::string found;
-    int n = 0;
+    std::vector<std::string> found;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
             std::string name = e->d_name;
-            if (name.rfind(prefix, 0) == 0) {
-                found = dir + "/" + name;
-                ++n;
-            }
+            if (name.rfind(prefix, 0) == 0)
+                found.push_back(dir + "/" + name);
         }
         closedir(d);
     }
-    return n == 1 ? found : std::string();
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Waits (serving the client) until the files of `prefix` hold `rows` rows
+// under their headers; returns the files' lines, each file's header first.
+std::vector<std::vector<std::string>> wait_rows(wire_client_t& client, const std::string& dir,
+                                                const std::string& prefix, std::size_t rows)
+{
+    std::vector<std::vector<std::string>> files;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+        files.clear();
+        std::size_t n = 0;
+        for (const std::string& path : files_with(dir, prefix)) {
+            files.push_back(lines_of(path));
+            n += files.back().empty() ? 0 : files.back().size() - 1;
+        }
+        if (n >= rows)
+            break;
+        client.next(100);
+    }
+    return files;
 }
 
 } // namespace
@@ -275,22 +294,19 @@ TEST_F(SimServer, LoggingAndCsvOutputReportWhatHappened)
     EXPECT_TRUE(state.enabled);
     EXPECT_EQ(state.error, "");
     // rows come once a second: the header and at least two epochs
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string logged;
-    while (std::chrono::steady_clock::now() < deadline) {
-        logged = only_file(dir, "simlog_");
-        if (!logged.empty() && lines_of(logged).size() >= 3)
-            break;
-        client.next(100);
-    }
+    auto logged = wait_rows(client, dir, "simlog_", 2);
     ASSERT_FALSE(logged.empty()) << server.stderr_text();
-    auto rows = lines_of(logged);
-    ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[0], vorn::csv_builder_t::header());
-    EXPECT_EQ(logged.substr(logged.size() - 4), ".csv");
-    // a full row with the position filled
-    EXPECT_EQ(cells_of(rows[1]), cells_of(rows[0])) << rows[1];
-    EXPECT_NE(rows[1].substr(rows[1].find(',') + 1, 1), ",") << "no latitude: " << rows[1];
+    for (const std::string& path : files_with(dir, "simlog_"))
+        EXPECT_EQ(path.substr(path.size() - 4), ".csv");
+    for (const auto& lines : logged) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], vorn::csv_builder_t::header());
+        // full rows with the position filled
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(cells_of(lines[i]), cells_of(lines[0])) << lines[i];
+            EXPECT_NE(lines[i].substr(lines[i].find(',') + 1, 1), ",") << "no latitude: " << lines[i];
+        }
+    }
 
     // a folder that is not there: stopped, with the reason
     log.directory = dir + "/missing";
@@ -319,20 +335,16 @@ TEST_F(SimServer, LoggingAndCsvOutputReportWhatHappened)
     EXPECT_TRUE(csv_state.enabled) << csv_state.error;
     EXPECT_EQ(csv_state.fields, csv.fields);
     EXPECT_EQ(csv_state.new_file_mode, 1);
-    std::string written;
-    const auto csv_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < csv_deadline) {
-        written = only_file(csv_dir, "sim device_");
-        if (!written.empty() && lines_of(written).size() >= 3)
-            break;
-        client.next(100);
-    }
+    auto written = wait_rows(client, csv_dir, "sim device_", 2);
     ASSERT_FALSE(written.empty()) << server.stderr_text();
-    rows = lines_of(written);
-    ASSERT_GE(rows.size(), 3u);
-    EXPECT_EQ(rows[0], "time,sats_used,hdop");
-    EXPECT_EQ(cells_of(rows[1]), 3u) << rows[1];
-    EXPECT_EQ(cells_of(rows[2]), 3u) << rows[2];
+    std::size_t rows = 0;
+    for (const auto& lines : written) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "time,sats_used,hdop");
+        for (std::size_t i = 1; i < lines.size(); ++i, ++rows)
+            EXPECT_EQ(cells_of(lines[i]), 3u) << lines[i];
+    }
+    EXPECT_GE(rows, 2u);
 
     // the fixed mode given a folder: refused with the reason, nothing written
     csv.new_file_mode = 3;

@@ -101,13 +101,13 @@ void server_t::do_csv_output_config(client_session_t& s, port_entry_t& p, const 
     broadcast_event(p.id, ev_csv_output_config, csv_event_of(state, error));
 }
 
-void server_t::encode_log_states(std::vector<std::uint8_t>& out, const port_entry_t& p) const
+void server_t::encode_log_states(std::vector<std::uint8_t>& out, const port_entry_t& p, bool log_too) const
 {
     if (!p.host)
         return;
     std::string error;
     vorn::log_cfg_t log;
-    if (p.host->log_state(log, error))
+    if (log_too && p.host->log_state(log, error))
         encode_event(out, p.id, ev_log_config, log_event_of(log, error));
     vorn::csv_output_cfg_t csv;
     if (p.host->csv_output_state(csv, error))

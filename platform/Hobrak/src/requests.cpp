@@ -218,7 +218,7 @@ void server_t::report_port(client_session_t* s, port_entry_t& p)
     encode_event(out, p.id, ev_port_status, st);
     encode_event(out, p.id, ev_device_changed, device_changed_ev_t{added.device_type, added.device_name, {}});
     encode_event(out, p.id, ev_lock_state, lock_t{p.lock});
-    encode_log_states(out, p);
+    encode_log_states(out, p, true);
     if (s)
         s->send(out);
     else

@@ -73,16 +73,16 @@
 //                        server made in that folder, directory modes only),
 //                        string error; the event gives the state the device
 //                        is in after the request (enabled false when no file
-//                        opened) and why it failed ("" when it did not); the
-//                        server also sends it when a device is loaded and to
-//                        a client that joins
+//                        opened) and why it failed ("" when it did not); a
+//                        client that joins gets it with the ports
 //   req_csv_output_config csv_output_config_t: bool enabled, string path (the
 //   ev_csv_output_config folder in modes 0 to 2, the file in mode 3), string
 //                        base name, u8 new-file mode, u32 auto-delete age in
 //                        seconds, u32 field mask (column i of the CSV row is
 //                        written when bit min(i, 31) is set), string error;
 //                        the event is the device's CSV channel as above, sent
-//                        for every device that writes CSV rows
+//                        for every device that writes CSV rows when it is
+//                        loaded and to a client that joins
 //   ev_alarms            alarms_ev_t: u32 count, that many bools (general
 //                        alarms), u32 count, that many bools (device alarms)
 //   req_almanacs         almanacs_req_t: u8 constellation (0 GPS, 1 GLONASS,
