@@ -33,6 +33,12 @@ std::string csv_builder_t::header()
     return h;
 }
 
+namespace {
+// The columns after the GBS failed satellite (the rest of GBS and MDE) have
+// no field of their own: they go with it.
+constexpr unsigned last_field_bit = csv_builder_t::COL_GBS_FAILED_SAT;
+} // namespace
+
 std::string csv_builder_t::select(const std::string& line, std::uint32_t fields)
 {
     if (fields == 0xffffffffu)
@@ -42,7 +48,7 @@ std::string csv_builder_t::select(const std::string& line, std::uint32_t fields)
     for (unsigned i = 0;; ++i) {
         std::size_t comma = line.find(',', start);
         // cell 0 is the time stamp, cell i + 1 column i
-        bool keep = i == 0 || ((fields >> std::min(i - 1, 31u)) & 1u) != 0;
+        bool keep = i == 0 || ((fields >> std::min(i - 1, last_field_bit)) & 1u) != 0;
         if (keep) {
             if (i != 0)
                 out += ',';

@@ -105,8 +105,8 @@ void data_logger_t::log_data(unsigned kind, const void* data, std::size_t n, msg
         n = filtered.size();
     }
     if (std::fwrite(data, 1, n, c.file) != n || std::fflush(c.file) != 0) {
-        std::cerr << "log channel " << c.path << ": write failed: " << std::strerror(errno)
-                  << "; logging stopped\n";
+        log_error_ = c.path + ": write failed: " + std::strerror(errno);
+        std::cerr << "log channel " << log_error_ << "; logging stopped\n";
         std::fclose(c.file);
         c.file = nullptr;
     }

@@ -122,10 +122,10 @@ TEST(CsvOutput, SelectKeepsTheTimeAndTheChosenColumns)
         {0xffffffffu, header},
         {0u, "time"},
         {0x5u, "time,latitude,height"},
-        {1u << 27, "time,gbs_failed_sat"},
-        // column 31 and above follow bit 31
-        {1u << 31, "time,mde_prn,mde_noncentrality,mde_mde"},
-        {1u << 30, "time,gbs_bias_std_dev"},
+        // the columns after the GBS failed satellite go with it; bits 28
+        // and above select nothing
+        {1u << 27, "time,gbs_failed_sat,gbs_probability,gbs_bias,gbs_bias_std_dev,mde_prn,mde_noncentrality,mde_mde"},
+        {0xf0000000u, "time"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(csv_builder_t::select(header, c.fields), c.expected) << std::hex << c.fields;

@@ -79,7 +79,7 @@
 //   ev_csv_output_config folder in modes 0 to 2, the file in mode 3), string
 //                        base name, u8 new-file mode, u32 auto-delete age in
 //                        seconds, u32 field mask (column i of the CSV row is
-//                        written when bit min(i, 31) is set), string error;
+//                        written when bit min(i, 27) is set), string error;
 //                        the event is the device's CSV channel as above, sent
 //                        for every device that writes CSV rows when it is
 //                        loaded and to a client that joins

@@ -47,7 +47,7 @@ struct csv_output_cfg_t {
     std::string base_name;     // file name without extension (folder modes)
     int new_file_mode = 3;     // log_new_file_mode_t
     unsigned delete_age = 0;   // seconds; older CSV files are deleted (0: never)
-    std::uint32_t fields = 0xffffffffu;  // column i written when bit min(i, 31) is set
+    std::uint32_t fields = 0xffffffffu;  // column i written when bit min(i, 27) is set
 };
 
 class device_t {
