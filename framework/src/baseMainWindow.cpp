@@ -674,6 +674,7 @@ void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
     const int created = loadSerialDevices(config, loadInputDevices);
     loadEthernetDevices(config, loadInputDevices, created);
     loadUnconnectedDevices(config, loadInputDevices);
+    loadDevicesOfMissingPorts(config, loadInputDevices);
 }
 
 void baseMainWindow_t::loadUnconnectedDevices(zqconfig::config_t &config, int loadType)
@@ -747,6 +748,32 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
         dev->loadSettings(config);
     }
     return count;
+}
+
+// Serial devices whose port is not there now (a USB receiver unplugged)
+// stay as windows without a port, their stored keys kept.
+void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType)
+{
+    const QList<unsigned> present = d->controllerContext->portIds();
+    const std::string prefix = "port_";
+    for (const std::string &key : config.keys()) {
+        const std::size_t end = key.size() - keyPortDeviceType.size();
+        if (key.size() <= prefix.size() + keyPortDeviceType.size() || key.compare(0, prefix.size(), prefix) != 0
+            || key.compare(end, std::string::npos, keyPortDeviceType) != 0 || key[end - 1] != '_')
+            continue;
+        bool ok = false;
+        const unsigned id = QString::fromStdString(key.substr(prefix.size(), end - 1 - prefix.size())).toUInt(&ok);
+        if (!ok || id == device_t::noPort || present.contains(id) || portCfgPrefix(id) + keyPortDeviceType != key)
+            continue;
+        QString type, name;
+        QColor colour;
+        if (!readDeviceEntry(config, id, true, loadType, type, name, colour)
+            || deviceStore_t::instance()->deviceForName(name))
+            continue;
+        device_t *dev = doAddNewDevice(type, name, colour);
+        dev->setSpareSettingsPrefix(portCfgPrefix(id));
+        dev->loadSettings(config);
+    }
 }
 
 void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadType, int created)

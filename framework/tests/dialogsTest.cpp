@@ -27,6 +27,7 @@
 #include "vorn-wire/codec.h"
 #include "vorn-wire/server_protocol.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
+#include "vorn_common_qt_gui/baseGraphWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
@@ -526,6 +527,57 @@ private slots:
         QCOMPARE(dlg->directoryEdit()->text(), dir.path() + "/plain");
         QVERIFY(!dlg->startButton()->isEnabled());
         dlg->hide();
+    }
+
+    // The dialog and the window show the state the server reports, not what
+    // was asked: a set-up that failed shows its reason and logging stopped.
+    void logDataShowsTheServersState_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("running") << true << "" << "Logging Active";
+        QTest::newRow("stopped") << false << "" << "Logging Stopped";
+        QTest::newRow("open failed") << false << "/logs/Logger.csv: is a folder, not a file"
+                                     << "Logging Failed: /logs/Logger.csv: is a folder, not a file";
+        QTest::newRow("no log channel") << false << "device \"Logger\" writes no log"
+                                        << "Logging Failed: device \"Logger\" writes no log";
+    }
+    void logDataShowsTheServersState()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, error);
+        QFETCH(QString, shown);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Logger");
+        auto *dlg = pageDialog<dlgLogData_t>(dev);
+        QVERIFY(dlg);
+        dlg->newFileCombo()->setCurrentIndex(3);
+        const QString file = dir.path() + "/Logger.csv";
+        dlg->directoryEdit()->setText(file);
+        app.seam->clearSent();
+        dlg->startButton()->click();
+        QCOMPARE(sentLogConfigs(*app.seam).size(), 1);
+        // running first, then what the server reports next (another
+        // client's set-up that failed, say)
+        vorn_wire::log_config_t ev{true, false, dir.path().toStdString(), "Logger.csv"};
+        app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
+        QVERIFY(dev->loggingActive());
+        ev.enabled = enabled;
+        ev.error = error.toStdString();
+        app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
+        QCOMPARE(dlg->stateLabel()->text(), shown);
+        QCOMPARE(dlg->startButton()->isEnabled(), !enabled);
+        QCOMPARE(dlg->stopButton()->isEnabled(), enabled);
+        QCOMPARE(dev->loggingActive(), enabled);
+        QCOMPARE(dlg->directoryEdit()->text(), file);
+        // a failure is not answered with a stop that would clear its reason
+        QVERIFY(sentLogConfigs(*app.seam).size() == 1);
+        if (QByteArray(QTest::currentDataTag()) == "open failed") {
+            dlg->show();
+            screenshot(dlg, "dlgLogData-failed");
+            dlg->hide();
+        }
     }
 
     // The path typed into the shown dialog, checked when editing ends: what
@@ -1303,6 +1355,100 @@ private slots:
         window->loadSettings();
         QCOMPARE(deviceStore_t::instance()->numDevices(), 1u);
         QVERIFY(deviceStore_t::instance()->deviceForName("Old One"));
+        dropAll();
+        delete window;
+    }
+
+    // A serial device whose port is missing at start (a USB receiver
+    // unplugged) stays as a window without a port; such windows keep their
+    // stored keys and their dialogs' settings across a save, under keys the
+    // loaders of windows without a port read.
+    void devicesOfMissingPortsKeepTheirSettings()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        seam.addPort(1, "COM1");
+        struct readyWindow_t : baseMainWindow_t
+        {
+            using baseMainWindow_t::baseMainWindow_t;
+            using baseMainWindow_t::setConfigOpInProgress;
+        };
+        auto *window = new readyWindow_t(context, nullptr);
+        window->initialize();
+        window->setConfigOpInProgress(false);
+        auto dropAll = [] { deviceStore_t::instance()->closeAllDevices(); };
+
+        zqconfig::config_t stored;
+        stored.setValue("num_port_opened", "2");
+        stored.setValue("num_unconnected_devices", "1");
+        stored.setValue("port_7_device_type", "Simulator");
+        stored.setValue("port_7_device_name", "Unplugged");
+        stored.setValue("port_7_device_color", "#00ff00");
+        stored.setValue("port_7_type", "serial");
+        stored.setValue("port_7_open", "true");
+        stored.setValue("port_7_log_path", "/data/logs");
+        stored.setValue("port_7_log_mode", "1");
+        // a dialog's settings (the scatter plot's), complete
+        auto scatterKeys = [&stored](const std::string &prefix, const char *range) {
+            stored.setValue(prefix + "range", range);
+            stored.setValue(prefix + "auto_scale", "false");
+            stored.setValue(prefix + "labels",
+                            vorn_common_qt_gui::graphLabelTypeString(vorn_common_qt_gui::graphLabelType_t(0)).toStdString());
+            stored.setValue(prefix + "center_type", "Some Future Centre");
+            stored.setValue(prefix + "center_lat", "0.5");
+            stored.setValue(prefix + "center_lon", "0.25");
+        };
+        scatterKeys("port_7_", "77");
+        stored.setValue("device_0_device_type", "Simulator");
+        stored.setValue("device_0_device_name", "Portless");
+        stored.setValue("device_0_device_color", "#0000ff");
+        stored.setValue("device_0_open", "true");
+        stored.setValue("device_0_log_csv_fields", "1010");
+        scatterKeys("device_0_", "55");
+        QVERIFY(stored.write(context->currentSettingsFile().toStdString()));
+        window->loadSettings();
+        device_t *unplugged = deviceStore_t::instance()->deviceForName("Unplugged");
+        QVERIFY(unplugged);
+        QCOMPARE(unplugged->portId(), device_t::noPort);
+        QCOMPARE(unplugged->deviceColor(), QColor(Qt::green));
+        QVERIFY(deviceStore_t::instance()->deviceForName("Portless"));
+
+        window->saveSettings();
+        zqconfig::config_t saved;
+        QVERIFY(saved.read(context->currentSettingsFile().toStdString()));
+        auto prefixOf = [&saved](const std::string &name) {
+            for (const std::string &key : saved.keys()) {
+                std::string value;
+                if (key.size() > 11 && key.compare(key.size() - 11, 11, "device_name") == 0 && saved.getValue(key, value)
+                    && value == name)
+                    return key.substr(0, key.size() - 11);
+            }
+            return std::string();
+        };
+        auto value = [&saved](const std::string &key) {
+            std::string v;
+            saved.getValue(key, v);
+            return v;
+        };
+        const std::string u = prefixOf("Unplugged");
+        const std::string p = prefixOf("Portless");
+        QVERIFY(u.rfind("device_", 0) == 0 && p.rfind("device_", 0) == 0 && u != p);
+        QCOMPARE(value("num_unconnected_devices"), std::string("2"));
+        QCOMPARE(value(u + "device_type"), std::string("Simulator"));
+        QCOMPARE(value(u + "log_path"), std::string("/data/logs"));
+        QCOMPARE(value(u + "log_mode"), std::string("1"));
+        QCOMPARE(value(u + "type"), std::string("serial"));
+        QCOMPARE(QString::fromStdString(value(u + "range")).toDouble(), 77.0);   // a dialog's, loaded and saved
+        QCOMPARE(value(p + "log_csv_fields"), std::string("1010"));
+        QCOMPARE(QString::fromStdString(value(p + "range")).toDouble(), 55.0);
+
+        // the saved file loads both again, as windows without a port
+        dropAll();
+        window->loadSettings();
+        QVERIFY(deviceStore_t::instance()->deviceForName("Unplugged"));
+        QVERIFY(deviceStore_t::instance()->deviceForName("Portless"));
         dropAll();
         delete window;
     }

@@ -1,5 +1,7 @@
 #include "sim_device.h"
 
+#include "sim_csv.h"
+
 #include "vorn/feedback.h"
 
 #include "vorn/device_info_sim.h"
@@ -55,9 +57,11 @@ R* stampedCopy(const R& r, double t)
 } // namespace
 
 sim_device_t::sim_device_t(vorn::dev_controller_t* controller, clock_fn clk)
-    : vorn::device_t(controller), clock(std::move(clk))
+    : vorn::data_logger_t(controller), clock(std::move(clk))
 {
     timer.connect(this, &sim_device_t::handleTimer);
+    // its records are logged as CSV rows, as those of any receiver
+    add_log_channel(1, ".csv", 0);
     input_device = true;
     output_device = false;
 
@@ -104,6 +108,8 @@ void sim_device_t::init(vorn::msg_list_t& out)
     device_alarm_flag(0, true);
     timer.start(1000);
     connected = true;
+    csv_builder().clear();
+    start_csv_log();
     generateData(out);
 }
 
@@ -195,7 +201,11 @@ void sim_device_t::getConfig(vorn::sim_config_t& cfg) const
     cfg.targets = targets;
 }
 
-void sim_device_t::settings_reset() { setConfig(vorn::sim_config_t()); }
+void sim_device_t::settings_reset()
+{
+    vorn::data_logger_t::settings_reset();
+    setConfig(vorn::sim_config_t());
+}
 
 bool sim_device_t::require_save() { return needsSave; }
 
@@ -223,6 +233,7 @@ bool sim_device_t::settings_save_general(ZQConfig& cfg, const std::string& prefi
     vorn::sim_config_t c;
     getConfig(c);
     c.save(cfg, prefix);
+    vorn::data_logger_t::settings_save_general(cfg, prefix);
     needsSave = false;
     return true;
 }
@@ -232,6 +243,7 @@ bool sim_device_t::settings_load_general(ZQConfig& cfg, const std::string& prefi
     vorn::sim_config_t c;
     c.load(cfg, prefix);
     setConfig(c);
+    vorn::data_logger_t::settings_load_general(cfg, prefix);
     needsSave = false;
     return true;
 }
@@ -289,6 +301,7 @@ void sim_device_t::generateData(vorn::msg_list_t& out)
     generateSatellites(t, out);
     generateStatistics(t, out);
     generateRanges(t, out);
+    simFillCsvRow(csv_builder(), out, t);
 }
 
 void sim_device_t::generateSatellites(double t, vorn::msg_list_t& out)
