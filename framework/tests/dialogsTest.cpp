@@ -28,6 +28,7 @@
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/helpLink.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -36,6 +37,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -734,6 +736,84 @@ private slots:
                                     "ScatterPlot.htm", "New.htm", "Simulator/Simulator.htm", "Misket/Misket.htm"})
             QVERIFY2(QFileInfo::exists(dlg.helpDir() + page), page);
         dlg.hide();
+    }
+
+    // Every page the application opens, and every link of every help page,
+    // is a page of the help folder: the fixed pages, each receiver type's
+    // page, and the pages the receivers' pages and dialogs link to.
+    void everyHelpLinkResolves()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        const QString dir = help->helpDir();
+        QStringList pages = {"Overview.htm", "New.htm", "Upgrade.htm", "NavigationModes.htm", "OutputMessages.htm"};
+        for (const char *type : {"Simulator", "Tracker", "Misket", "Dalrek", "Pannix", "Torvel"})
+            pages << QStringLiteral("%1/%1.htm").arg(type);
+        for (const QString &page : pages) {
+            const QStringList shown = warnings([&] { QVERIFY(vorn_common_qt_gui::openHelpPage(page)); });
+            QVERIFY2(shown.isEmpty(), qPrintable(page + ": " + shown.join(' ')));
+            QCOMPARE(help->dialog()->browser()->source().toLocalFile(), dir + page);
+        }
+        const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
+        int links = 0;
+        for (QDirIterator it(dir, {"*.htm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = href.globalMatch(text); m.hasNext(); ++links) {
+                const QString target = QFileInfo(file).dir().filePath(m.next().captured(1));
+                QVERIFY2(QFileInfo::exists(target), qPrintable(file + " -> " + target));
+            }
+        }
+        QVERIFY(links > 0);
+        vorn_common_qt_gui::openHelpPage("NavigationModes.htm");
+        screenshot(help->dialog(), "dlgHelp-navigationModes");
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
+    }
+
+    // The window comes back as it was left: its page, its geometry and
+    // whether it was open; Contents opens it on the remembered page.
+    void helpWindowKeepsPageGeometryAndVisibility()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->showContents();
+        QCOMPARE(help->currentPage(), QString("Overview.htm"));
+        // a link followed in the browser is remembered
+        help->dialog()->browser()->setSource(QUrl::fromLocalFile(help->helpDir() + "LogData.htm"));
+        QCOMPARE(help->currentPage(), QString("LogData.htm"));
+        help->dialog()->setGeometry(120, 140, 500, 420);
+        zqconfig::config_t config;
+        help->saveSettings(config);
+        const QRect saved = help->dialog()->geometry();
+        screenshot(help->dialog(), "dlgHelp-remembered");
+        helpManager_t::deleteInstance();
+
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        QVERIFY(!help->dialog()->isVisible());
+        help->loadSettings(config);
+        QVERIFY(help->dialog()->isVisible());
+        QCOMPARE(help->dialog()->size(), saved.size());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        // closed, it stays closed on the next start; Contents shows the page
+        help->dialog()->hide();
+        zqconfig::config_t closed;
+        help->saveSettings(closed);
+        helpManager_t::deleteInstance();
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->loadSettings(closed);
+        QVERIFY(!help->dialog()->isVisible());
+        help->showContents();
+        QVERIFY(help->dialog()->isVisible());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
     }
 
     // The mouse's back and forward buttons page through the history as the
