@@ -17,6 +17,7 @@ struct misket_family_table_t {
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B";
     }
+    static std::string almanacs() { return misket_receiver_t::gps_alm1b() + misket_receiver_t::glonass_alm1b(); }
     static std::string frame(const std::string& msg, unsigned ms)
     {
         if (msg == "PVT1B")

@@ -21,18 +21,26 @@
 //
 // The family table: `loaders_t` (its bootloader and web loader), `streamed`
 // (the names of the messages it streams at an OUTPUT rate) and `frame`
-// (one such message at a time tag); the frame builders are those of
+// (one such message at a time tag), and optionally `almanacs` (the ALM1B
+// frames answering an almanac request); the frame builders are those of
 // misket_receiver.h, whose framing every family of the maker shares.
 
 #include "misket_receiver.h"
 
 #include <chrono>
+#include <type_traits>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 
 namespace hobrak_test {
+
+// Whether a family table has almanacs().
+template <class F, class = void>
+struct has_almanacs : std::false_type {};
+template <class F>
+struct has_almanacs<F, std::void_t<decltype(F::almanacs())>> : std::true_type {};
 
 template <class Family>
 class stateful_receiver_t : public receiver_emulator_t {
@@ -193,6 +201,14 @@ private:
         if (const std::size_t third = nth_comma(body, 3); third != std::string::npos && third + 1 < body.size())
             return port_output_command(body.substr(0, third), body.substr(third + 1));
         const std::string msg = body.substr(0, body.find(','));
+        // An almanac asked for once (or on change) comes at once, as the
+        // receiver's own; the GPS one carries the leap seconds the drivers
+        // need before they time-stamp anything.
+        if constexpr (has_almanacs<Family>::value)
+            if (msg == "ALM1B" && body.compare(msg.size(), 5, ",OFF,") != 0) {
+                send(R::ascii("OK", "OUTPUT"));
+                return send(Family::almanacs());
+            }
         if (msg == "NONE")
             streams_.clear();
         else if (body.compare(msg.size(), 8, ",ONTIME,") == 0 && Family::streamed(msg))
