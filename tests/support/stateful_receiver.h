@@ -76,6 +76,10 @@ public:
     // One stream stops until the driver sets it up again.
     void stop_stream(const std::string& msg) { streams_.erase(msg); }
     void cut_next_frame() { cut_next_ = true; }
+    // Answer almanac requests (families whose table has almanacs): the
+    // drivers that take the leap seconds from the GPS almanac then stamp
+    // their records. Off by default, so a test's traffic stays as it was.
+    void answer_almanacs(bool on) { almanacs_ = on; }
     double position_interval() const { return interval("PVT1B"); }
     double interval(const std::string& msg) const
     {
@@ -205,7 +209,7 @@ private:
         // receiver's own; the GPS one carries the leap seconds the drivers
         // need before they time-stamp anything.
         if constexpr (has_almanacs<Family>::value)
-            if (msg == "ALM1B" && body.compare(msg.size(), 5, ",OFF,") != 0) {
+            if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 5, ",OFF,") != 0) {
                 send(R::ascii("OK", "OUTPUT"));
                 return send(Family::almanacs());
             }
@@ -300,6 +304,7 @@ private:
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;
     bool silent_ = false;
+    bool almanacs_ = false;
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;

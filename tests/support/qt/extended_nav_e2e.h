@@ -16,6 +16,13 @@ namespace hobrak_test {
 template <class Page, class Proxy, class Emulator>
 void check_extended_nav_info_fills(Emulator& emu, const char* driver, const QString& screenshot)
 {
+    // A receiver answers the almanac request, whose GPS almanac gives the
+    // misket and dalrek drivers their leap seconds.
+    emu.answer_almanacs(true);
+    struct off_t {
+        Emulator& e;
+        ~off_t() { e.answer_almanacs(false); }
+    } off{emu};
     controller_session_t<Proxy, Emulator> s(emu);
     const QString err = s.start(driver);
     QVERIFY2(err.isEmpty(), qPrintable(err));
