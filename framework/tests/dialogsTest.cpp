@@ -738,6 +738,52 @@ private slots:
         dlg.hide();
     }
 
+    // The server's answer to a snapshot: a full success goes away by itself;
+    // a snapshot missing a device names it, and it and a failure stay until
+    // read.
+    void snapshotResultsTellTheOperator()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        const struct {
+            bool ok;
+            const char *error;
+            const char *title;
+            const char *text;
+            bool stays;
+        } rows[] = {
+            {true, "", "Save Snapshot Successful", "successfully saved", false},
+            {true, "nothing from Sim (PTY1)", "Save Snapshot Incomplete", "nothing from Sim (PTY1)", true},
+            {false, "no device wrote a snapshot", "Save Snapshot Unsuccessful", "no device wrote a snapshot", true},
+        };
+        for (const auto &r : rows)
+            seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_snapshot_finished,
+                             vorn_wire::payload_bytes(vorn_wire::snapshot_finished_ev_t{r.ok, "/tmp/snap.html", r.error}));
+        auto boxNamed = [](const QString &title) -> QMessageBox * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "snapshotResultBox" && w->windowTitle() == title && w->isVisible())
+                    return qobject_cast<QMessageBox *>(w);
+            return nullptr;
+        };
+        for (const auto &r : rows) {
+            QMessageBox *box = boxNamed(r.title);
+            QVERIFY2(box, r.title);
+            QVERIFY2(box->text().contains(r.text), qPrintable(box->text()));
+        }
+        screenshot(boxNamed("Save Snapshot Incomplete"), "snapshot-incomplete");
+        QTest::qWait(3500);
+        for (const auto &r : rows)
+            QVERIFY2((boxNamed(r.title) != nullptr) == r.stays, r.title);
+        for (const auto &r : rows)
+            if (QMessageBox *box = boxNamed(r.title))
+                box->accept();
+        delete window;
+    }
+
     // Every page the application opens, and every link of every help page,
     // is a page of the help folder: the fixed pages, each receiver type's
     // page, and the pages the receivers' pages and dialogs link to.
