@@ -47,6 +47,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QMessageBox>
 #include <QPushButton>
@@ -398,6 +399,28 @@ private slots:
         auto *props = dev->findChild<dlgDeviceProperties_t *>();
         QVERIFY(props);
         QCOMPARE(props->deviceGroup()->type(), QString("Tracker"));
+    }
+
+    // The name field of every dialog with the device group shows a name of
+    // the usual length whole, not its tail.
+    void deviceNameFieldShowsTheWholeName()
+    {
+        captured_t app;
+        device_t *dev = app.window("Misket Nowhere");
+        auto *props = dev->findChild<dlgDeviceProperties_t *>();
+        QVERIFY(props);
+        props->adjustSize();
+        props->show();
+        QApplication::processEvents();
+        for (const QString &name : {QStringLiteral("Misket Nowhere"), QStringLiteral("Workboat Rover Starboard")}) {
+            QLineEdit *edit = props->deviceGroup()->nameLineEdit();
+            edit->setText(name);
+            edit->setCursorPosition(name.size());
+            const int need = edit->fontMetrics().horizontalAdvance(name) + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+            QVERIFY2(edit->width() >= need, qPrintable(QString("%1: %2 < %3").arg(name).arg(edit->width()).arg(need)));
+        }
+        screenshot(props, "dlgDeviceProperties-name");
+        props->hide();
     }
 
     void propertiesRename()
