@@ -47,6 +47,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QMessageBox>
@@ -599,6 +600,37 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) == "missing folder")
             screenshot(dlg, "dlgLogData-missing-folder");
         dlg->hide();
+    }
+
+    // The alarms window, at the size it asks for, shows every column whole.
+    void alarmsColumnsFit()
+    {
+        captured_t app;
+        app.seam->addPort(1, "COM1");
+        app.seam->loadDevice(1, deviceNameSim, "Workboat Rover Starboard");
+        dlgAlarms_t dlg(app.context.get(), nullptr);
+        vorn_wire::alarms_ev_t ev;
+        ev.general = {true, true};
+        ev.device = {true};
+        app.seam->injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+        QVERIFY(dlg.alarmsWidget()->alarmCount() >= 2);
+        dlg.adjustSize();
+        dlg.show();
+        QApplication::processEvents();
+        auto *tree = dlg.alarmsWidget()->findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            int need = tree->header()->sectionSizeHint(c);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                need = std::max(need, tree->fontMetrics().horizontalAdvance(tree->topLevelItem(i)->text(c)));
+            const QRect cell = tree->header()->sectionViewportPosition(c) >= 0
+                                   ? QRect(tree->header()->sectionViewportPosition(c), 0, tree->columnWidth(c), 1)
+                                   : QRect();
+            QVERIFY2(tree->columnWidth(c) >= need, qPrintable(QString("column %1: %2 < %3").arg(c).arg(tree->columnWidth(c)).arg(need)));
+            QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(QString("column %1 ends at %2 of %3").arg(c).arg(cell.right()).arg(tree->viewport()->width())));
+        }
+        screenshot(&dlg, "dlgAlarms-columns");
+        dlg.hide();
     }
 
     // Sounding alarms play the general alert sound (the shipped tone when the
