@@ -16,7 +16,7 @@
 
 namespace vorn_common_qt_gui {
 
-namespace {
+namespace apply_notice_detail {
 
 // Whether layout holds w, at any depth.
 bool layoutHolds(const QLayout* layout, const QWidget* w)
@@ -76,12 +76,12 @@ bool isOpenInput(const QWidget* w)
            qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-} // namespace
+} // namespace apply_notice_detail
 
 QString rowCaption(const QWidget* w)
 {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        QString c = p->layout() ? captionIn(p->layout(), w) : QString();
+        QString c = p->layout() ? apply_notice_detail::captionIn(p->layout(), w) : QString();
         if (!c.isEmpty()) {
             c.remove(QLatin1Char('&'));
             while (c.endsWith(QLatin1Char(':')) || c.endsWith(QLatin1Char(' ')))
@@ -97,7 +97,7 @@ QString nothingSentText(const QWidget* page)
     QStringList blank;
     bool anyOpen = false;
     for (const QWidget* w : page->findChildren<QWidget*>()) {
-        if (!isOpenInput(w))
+        if (!apply_notice_detail::isOpenInput(w))
             continue;
         // Inputs inside a spin box or combo (their line edits) are parts.
         if (qobject_cast<const QLineEdit*>(w) &&

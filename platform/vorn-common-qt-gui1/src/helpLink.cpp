@@ -4,21 +4,21 @@
 
 namespace vorn_common_qt_gui {
 
-namespace {
+namespace help_link_detail {
 std::function<void(const QString &)> &helpPageOpener()
 {
     static std::function<void(const QString &)> opener;
     return opener;
 }
-} // namespace
+} // namespace help_link_detail
 
-void setHelpPageOpener(std::function<void(const QString &)> opener) { helpPageOpener() = std::move(opener); }
+void setHelpPageOpener(std::function<void(const QString &)> opener) { help_link_detail::helpPageOpener() = std::move(opener); }
 
 bool openHelpPage(const QString &page)
 {
-    if (!helpPageOpener())
+    if (!help_link_detail::helpPageOpener())
         return false;
-    helpPageOpener()(page);
+    help_link_detail::helpPageOpener()(page);
     return true;
 }
 
