@@ -490,7 +490,8 @@ void baseMainWindow_t::saveSnapshot()
     QDir::setCurrent(QFileInfo(path).absolutePath());
     snapshotSettings_t settings;
     settings.title = d->context->appName().toStdString() + " " + d->context->version().toStdString();
-    settings.html = false;
+    // The file is an HTML document (its name asks for .html).
+    settings.html = true;
     d->controller->saveSnapshot(QFileInfo(path).absoluteFilePath(), settings);
     d->snapshotInProgress = true;
 }
@@ -502,18 +503,26 @@ void baseMainWindow_t::handleSnapshotFinished(const snapshotResult_t &result)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setStandardButtons(QMessageBox::Ok);
-    if (result.ok) {
+    if (result.ok && result.error.isEmpty()) {
         box->setIcon(QMessageBox::Information);
         box->setWindowTitle(QStringLiteral("Save Snapshot Successful"));
-        box->setText(QStringLiteral("The snapshot was successfully save to \n%1").arg(file));
+        box->setText(QStringLiteral("The snapshot was successfully saved to \n%1").arg(file));
+    } else if (result.ok) {
+        // Saved, but a device gave nothing: the operator is told which.
+        box->setIcon(QMessageBox::Warning);
+        box->setWindowTitle(QStringLiteral("Save Snapshot Incomplete"));
+        box->setText(QStringLiteral("The snapshot was saved to \n%1\nbut it has %2.").arg(file, result.error));
     } else {
         box->setIcon(QMessageBox::Warning);
         box->setWindowTitle(QStringLiteral("Save Snapshot Unsuccessful"));
         box->setText(QStringLiteral("The snapshot was not able to be saved to \n%1\nError:%2").arg(file, result.error));
     }
+    box->setObjectName(QStringLiteral("snapshotResultBox"));
     box->setModal(true);
     box->show();
-    QTimer::singleShot(3000, box, &QMessageBox::accept);
+    // Only a full success goes away by itself; a problem stays until read.
+    if (result.ok && result.error.isEmpty())
+        QTimer::singleShot(3000, box, &QMessageBox::accept);
     d->snapshotInProgress = false;
 }
 

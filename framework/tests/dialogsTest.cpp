@@ -30,6 +30,7 @@
 #include "vorn_common_qt_gui/baseGraphWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/helpLink.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -38,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -47,6 +49,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QMessageBox>
 #include <QPushButton>
@@ -401,6 +405,28 @@ private slots:
         QCOMPARE(props->deviceGroup()->type(), QString("Tracker"));
     }
 
+    // The name field of every dialog with the device group shows a name of
+    // the usual length whole, not its tail.
+    void deviceNameFieldShowsTheWholeName()
+    {
+        captured_t app;
+        device_t *dev = app.window("Misket Nowhere");
+        auto *props = dev->findChild<dlgDeviceProperties_t *>();
+        QVERIFY(props);
+        props->adjustSize();
+        props->show();
+        QApplication::processEvents();
+        for (const QString &name : {QStringLiteral("Misket Nowhere"), QStringLiteral("Workboat Rover Starboard")}) {
+            QLineEdit *edit = props->deviceGroup()->nameLineEdit();
+            edit->setText(name);
+            edit->setCursorPosition(name.size());
+            const int need = edit->fontMetrics().horizontalAdvance(name) + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+            QVERIFY2(edit->width() >= need, qPrintable(QString("%1: %2 < %3").arg(name).arg(edit->width()).arg(need)));
+        }
+        screenshot(props, "dlgDeviceProperties-name");
+        props->hide();
+    }
+
     void propertiesRename()
     {
         captured_t app;
@@ -630,6 +656,37 @@ private slots:
         dlg->hide();
     }
 
+    // The alarms window, at the size it asks for, shows every column whole.
+    void alarmsColumnsFit()
+    {
+        captured_t app;
+        app.seam->addPort(1, "COM1");
+        app.seam->loadDevice(1, deviceNameSim, "Workboat Rover Starboard");
+        dlgAlarms_t dlg(app.context.get(), nullptr);
+        vorn_wire::alarms_ev_t ev;
+        ev.general = {true, true};
+        ev.device = {true};
+        app.seam->injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+        QVERIFY(dlg.alarmsWidget()->alarmCount() >= 2);
+        dlg.adjustSize();
+        dlg.show();
+        QApplication::processEvents();
+        auto *tree = dlg.alarmsWidget()->findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            int need = tree->header()->sectionSizeHint(c);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                need = std::max(need, tree->fontMetrics().horizontalAdvance(tree->topLevelItem(i)->text(c)));
+            const QRect cell = tree->header()->sectionViewportPosition(c) >= 0
+                                   ? QRect(tree->header()->sectionViewportPosition(c), 0, tree->columnWidth(c), 1)
+                                   : QRect();
+            QVERIFY2(tree->columnWidth(c) >= need, qPrintable(QString("column %1: %2 < %3").arg(c).arg(tree->columnWidth(c)).arg(need)));
+            QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(QString("column %1 ends at %2 of %3").arg(c).arg(cell.right()).arg(tree->viewport()->width())));
+        }
+        screenshot(&dlg, "dlgAlarms-columns");
+        dlg.hide();
+    }
+
     // Sounding alarms play the general alert sound (the shipped tone when the
     // preferences name none) and repeat; informational ones do not; a new
     // preference is used from then on.
@@ -788,6 +845,130 @@ private slots:
                                     "ScatterPlot.htm", "New.htm", "Simulator/Simulator.htm", "Misket/Misket.htm"})
             QVERIFY2(QFileInfo::exists(dlg.helpDir() + page), page);
         dlg.hide();
+    }
+
+    // The server's answer to a snapshot: a full success goes away by itself;
+    // a snapshot missing a device names it, and it and a failure stay until
+    // read.
+    void snapshotResultsTellTheOperator()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        const struct {
+            bool ok;
+            const char *error;
+            const char *title;
+            const char *text;
+            bool stays;
+        } rows[] = {
+            {true, "", "Save Snapshot Successful", "successfully saved", false},
+            {true, "nothing from Sim (PTY1)", "Save Snapshot Incomplete", "nothing from Sim (PTY1)", true},
+            {false, "no device wrote a snapshot", "Save Snapshot Unsuccessful", "no device wrote a snapshot", true},
+        };
+        for (const auto &r : rows)
+            seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_snapshot_finished,
+                             vorn_wire::payload_bytes(vorn_wire::snapshot_finished_ev_t{r.ok, "/tmp/snap.html", r.error}));
+        auto boxNamed = [](const QString &title) -> QMessageBox * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "snapshotResultBox" && w->windowTitle() == title && w->isVisible())
+                    return qobject_cast<QMessageBox *>(w);
+            return nullptr;
+        };
+        for (const auto &r : rows) {
+            QMessageBox *box = boxNamed(r.title);
+            QVERIFY2(box, r.title);
+            QVERIFY2(box->text().contains(r.text), qPrintable(box->text()));
+        }
+        screenshot(boxNamed("Save Snapshot Incomplete"), "snapshot-incomplete");
+        QTest::qWait(3500);
+        for (const auto &r : rows)
+            QVERIFY2((boxNamed(r.title) != nullptr) == r.stays, r.title);
+        for (const auto &r : rows)
+            if (QMessageBox *box = boxNamed(r.title))
+                box->accept();
+        delete window;
+    }
+
+    // Every page the application opens, and every link of every help page,
+    // is a page of the help folder: the fixed pages, each receiver type's
+    // page, and the pages the receivers' pages and dialogs link to.
+    void everyHelpLinkResolves()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        const QString dir = help->helpDir();
+        QStringList pages = {"Overview.htm", "New.htm", "Upgrade.htm", "NavigationModes.htm", "OutputMessages.htm"};
+        for (const char *type : {"Simulator", "Tracker", "Misket", "Dalrek", "Pannix", "Torvel"})
+            pages << QStringLiteral("%1/%1.htm").arg(type);
+        for (const QString &page : pages) {
+            const QStringList shown = warnings([&] { QVERIFY(vorn_common_qt_gui::openHelpPage(page)); });
+            QVERIFY2(shown.isEmpty(), qPrintable(page + ": " + shown.join(' ')));
+            QCOMPARE(help->dialog()->browser()->source().toLocalFile(), dir + page);
+        }
+        const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
+        int links = 0;
+        for (QDirIterator it(dir, {"*.htm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = href.globalMatch(text); m.hasNext(); ++links) {
+                const QString target = QFileInfo(file).dir().filePath(m.next().captured(1));
+                QVERIFY2(QFileInfo::exists(target), qPrintable(file + " -> " + target));
+            }
+        }
+        QVERIFY(links > 0);
+        vorn_common_qt_gui::openHelpPage("NavigationModes.htm");
+        screenshot(help->dialog(), "dlgHelp-navigationModes");
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
+    }
+
+    // The window comes back as it was left: its page, its geometry and
+    // whether it was open; Contents opens it on the remembered page.
+    void helpWindowKeepsPageGeometryAndVisibility()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->showContents();
+        QCOMPARE(help->currentPage(), QString("Overview.htm"));
+        // a link followed in the browser is remembered
+        help->dialog()->browser()->setSource(QUrl::fromLocalFile(help->helpDir() + "LogData.htm"));
+        QCOMPARE(help->currentPage(), QString("LogData.htm"));
+        help->dialog()->setGeometry(120, 140, 500, 420);
+        zqconfig::config_t config;
+        help->saveSettings(config);
+        const QRect saved = help->dialog()->geometry();
+        screenshot(help->dialog(), "dlgHelp-remembered");
+        helpManager_t::deleteInstance();
+
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        QVERIFY(!help->dialog()->isVisible());
+        help->loadSettings(config);
+        QVERIFY(help->dialog()->isVisible());
+        QCOMPARE(help->dialog()->size(), saved.size());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        // closed, it stays closed on the next start; Contents shows the page
+        help->dialog()->hide();
+        zqconfig::config_t closed;
+        help->saveSettings(closed);
+        helpManager_t::deleteInstance();
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->loadSettings(closed);
+        QVERIFY(!help->dialog()->isVisible());
+        help->showContents();
+        QVERIFY(help->dialog()->isVisible());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
     }
 
     // The mouse's back and forward buttons page through the history as the

@@ -162,7 +162,8 @@ private slots:
         f.combo("diffModeCombo")->setCurrentIndex(6);  // Base - RTCM 1001
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), 0);
+        // no dynamic choice: no item rather than a value nobody reported
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(!f.combo("rtkXCombo")->isEnabled());
         QCOMPARE(f.combo("rtkXCombo")->currentIndex(), 0);
         QVERIFY(f.combo("outputPortCombo")->isEnabled());
@@ -190,7 +191,7 @@ private slots:
         pageFixture_t f;
         f.diff(4, 100, 9);  // Base - RTCM 1 on FLASH: not an offered port
         f.wrapped(true, 10);
-        QCOMPARE(f.text("wrappedPortLabel"), QString());
+        QCOMPARE(f.text("wrappedPortLabel"), QString("NTRIP"));
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
         f.seam.clearSent();

@@ -142,7 +142,8 @@ private slots:
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
         QVERIFY(!f.combo("wrappedPortCombo")->isEnabled());
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), 0);
+        // no dynamic choice: no item rather than a value nobody reported
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(f.combo("rtkXCombo")->isEnabled());
         f.edit("stationIdLineEdit")->setText("0007");
         f.seam.clearSent();
@@ -185,7 +186,7 @@ private slots:
         f.wrapped(true, 5);
         pressReset(f.page);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("wrappedPortLabel"), QString());
+        QCOMPARE(f.text("wrappedPortLabel"), QString("USB2"));
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Base output port must be chosen"});
@@ -198,7 +199,7 @@ private slots:
         pageFixture_t f;
         f.diff(20, 5);
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("diffModeLabel"), QString());
+        QCOMPARE(f.text("diffModeLabel"), QString("Other (20)"));
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Differential mode must be chosen"});
         QVERIFY(sentTypes(f).isEmpty());

@@ -11,11 +11,12 @@
 // baseSendsRtcmVersion); Form is the page's form.
 //
 // What the receiver holds and the page cannot show is kept: a mode the
-// page does not offer is shown as unknown and never sent back, and a base
+// page does not offer is shown by its number and never sent back, and a base
 // output port outside the page's list goes back as it came, not as the
 // list's first port.
 
 #include "vorn-page-binding/baseNameGroup.h"
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/differentialConfigurationCore.h"
 
 namespace vorn_common_qt_gui {
@@ -82,10 +83,10 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
             const auto& c = p->diffConfig();
             auto& f = form;
             const int mode = int(c.mode);
-            f.diffModeLabel->setText(mode < page_detail::modeCount<Family> ? f.diffModeCombo->itemText(mode)
-                                                                          : vorn_common_qt::UnknownString);
+            f.diffModeLabel->setText(mode < page_detail::modeCount<Family> ? comboValueText(f.diffModeCombo, mode)
+                                                                          : unlistedValueText(mode));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(f.dynamicModeCombo->itemText(c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(mode) ? Family::portName(c.baseOutputPort)
                                                                           : vorn_common_qt::NoDataString);
         },
@@ -125,10 +126,15 @@ void pxDifferentialConfigurationCore_t<Family, Form>::checkDiffMode()
             setEditUInt(f.stationIdLineEdit, 1, 4);
     }
     f.rtcmVersionCombo->setEnabled(known && !base && proxy->rtcmVersionValid());
+    // Without a dynamic choice the combo shows no item rather than a value
+    // the receiver did not report; choosing such a mode again brings back
+    // the receiver's flag.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        if (f.dynamicModeCombo->currentIndex() < 0)
+            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(0);
+        f.dynamicModeCombo->setCurrentIndex(-1);
         f.dynamicModeCombo->setEnabled(false);
     }
 }

@@ -1,7 +1,7 @@
 // The differential page of the compact receivers over the real proxy: the
 // station number ranges of the three modes, a base output port outside the
 // page's list going back unchanged (not as COM1), a mode the page does not
-// offer shown as unknown and never re-applied, the RTCM version in a base
+// offer shown by its number and never re-applied, the RTCM version in a base
 // mode (sent by torvel only), and the re-queries after Apply.
 
 #include "pageTestSupport.h"
@@ -127,7 +127,8 @@ private slots:
 #endif
         f.combo("diffModeCombo")->setCurrentIndex(0);
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        // a rover has no dynamic choice: no item, not "Static"
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         f.page.resize(640, 520);
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
@@ -238,7 +239,7 @@ private slots:
     {
         diffPage_t f;
         f.reportDiff(4, 7, 0);
-        QCOMPARE(f.label("diffModeLabel"), UnknownString);
+        QCOMPARE(f.label("diffModeLabel"), QString("Other (4)"));
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());

@@ -154,9 +154,16 @@ void remoteController_t::reportInitUi()
     sendFrame(route_server, {cat_command, req_report_init_ui, reserved_default}, {});
 }
 
+namespace {
+unsigned long long transportFramesSent = 0;
+}
+
+unsigned long long remoteController_t::framesSent() { return transportFramesSent; }
+
 void remoteController_t::sendFrame(std::uint32_t route, const msgKey_t& key,
                                    const std::vector<std::uint8_t>& contents)
 {
+    ++transportFramesSent;
     if (hook_) {
         frame_t f;
         f.route = route;

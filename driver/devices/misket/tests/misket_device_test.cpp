@@ -1130,3 +1130,21 @@ TEST_F(device_fixture, TrackingRecordsPerConstellationGroupWithSignalSlots)
 }
 
 } // namespace
+
+namespace {
+
+// Every valid solution frame gives the extended navigation record the
+// application's Extended Nav Info page shows.
+TEST_F(device_fixture, EverySolutionGivesTheExtendedNavigationRecord)
+{
+    connect();
+    feed(gps_alm1b(18));
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    auto ext = of<vorn::misket_extended_nav_info_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::extended_nav_info));
+    ASSERT_EQ(ext.size(), 1u);
+    EXPECT_EQ(ext[0]->gps_week, 2300u);
+    EXPECT_TRUE(ext[0]->nav_valid);
+}
+
+} // namespace

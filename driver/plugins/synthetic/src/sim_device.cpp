@@ -264,17 +264,21 @@ void sim_device_t::generateData(vorn::msg_list_t& out)
     diff->station_id = 0;
     out.push_back(diff);
 
+    // HDOP and VDOP wander between their floors and scales; PDOP is their
+    // root sum of squares, as a real receiver's, so it is never below either.
+    const float h = static_cast<float>(dopFloor + (hdopScale - dopFloor) * std::fabs(std::sin(t / 10)));
+    const float v = static_cast<float>(dopFloor + (vdopScale - dopFloor) * std::fabs(std::cos(t / 10 + pi / 4)));
     auto* hdop = new vorn::data_h_dop_t;
     hdop->set_time(t);
     hdop->valid = true;
-    hdop->hdop = static_cast<float>(hdopScale * std::fabs(std::sin(t / 10)));
+    hdop->hdop = h;
     out.push_back(hdop);
 
     auto* pv = new vorn::data_pv_dop_t;
     pv->set_time(t);
     pv->pdop_valid = pv->vdop_valid = true;
-    pv->pdop = static_cast<float>(pdopScale * std::fabs(std::cos(t / 10)));
-    pv->vdop = static_cast<float>(vdopScale * std::fabs(std::cos(t / 10 + pi / 4)));
+    pv->pdop = std::sqrt(h * h + v * v);
+    pv->vdop = v;
     out.push_back(pv);
 
     auto* dual = new vorn::data_dual_freq_t;

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<dataGenerator_t> generator;
     int maxDiffAge = 20;
     double hdopScale = 5.0;
-    double pdopScale = 6.0;
+    double dopFloor = 0.6;
     double vdopScale = 5.5;
     vorn::data_pr_stats_t prStats;
     vorn::data_qc_t qcSummary;

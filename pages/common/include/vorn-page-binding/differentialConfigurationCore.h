@@ -153,9 +153,9 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
         [this, p] {
             const auto& c = p->diffConfig();
             auto& f = form;
-            f.diffModeLabel->setText(f.diffModeCombo->itemText(int(c.mode)));
+            f.diffModeLabel->setText(comboValueText(f.diffModeCombo, int(c.mode)));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(f.dynamicModeCombo->itemText(c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(int(c.mode)) ? Family::portName(c.baseOutputPort)
                                                                                  : vorn_common_qt::NoDataString);
         },
@@ -168,7 +168,8 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                      ? -1
                                      : page_detail::diffPortIndex<Family>(p->wrappedCorrOutputPort()) + 1)
                               : 0;
-            form.wrappedPortLabel->setText(form.wrappedPortCombo->itemText(i));
+            form.wrappedPortLabel->setText(i < 0 ? Family::portName(p->wrappedCorrOutputPort())
+                                                 : comboValueText(form.wrappedPortCombo, i));
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
@@ -204,10 +205,15 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
     if (base && f.stationIdLineEdit->text().toInt() < 1)
         setEditUInt(f.stationIdLineEdit, 1, 4);
+    // Without a dynamic choice the combo shows no item rather than a value
+    // the receiver did not report; choosing such a mode again brings back
+    // the receiver's flag.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        if (f.dynamicModeCombo->currentIndex() < 0)
+            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(0);
+        f.dynamicModeCombo->setCurrentIndex(-1);
         f.dynamicModeCombo->setEnabled(false);
     }
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
@@ -225,7 +231,7 @@ void differentialConfigurationCore_t<Family, Form>::resetDiffConfig()
         return;
     auto& f = form;
     const auto& c = proxy->diffConfig();
-    f.diffModeCombo->setCurrentIndex(int(c.mode));
+    selectComboValue(f.diffModeCombo, int(c.mode));
     setEditUInt(f.stationIdLineEdit, c.siteId, 4);
     f.dynamicModeCombo->setCurrentIndex(c.baseDynamic ? 1 : 0);
     if (page_detail::isBase<Family>(int(c.mode)))

@@ -146,6 +146,9 @@ public:
 
     // Sends a frame to the server (or, in test mode, to the capture hook).
     void sendFrame(std::uint32_t route, const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    // Frames handed to sendFrame by every controller of the process so far;
+    // a page compares it around Apply to tell whether anything went out.
+    static unsigned long long framesSent();
     // Handles one frame as if the server had sent it.
     void handleFrame(const vorn_wire::frame_t& frame);
     // Test mode: frames go to the hook instead of a socket, and the
