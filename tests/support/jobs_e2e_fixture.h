@@ -203,6 +203,23 @@ struct fixture_t : e2e_base<Emu> {
         return from;
     }
 
+    // What the receiver got while the update owned the port: from the job's
+    // first command (the loading speed for the port it arrives on) to its
+    // cold start. A query the driver wrote before it took the request may
+    // reach the receiver after the request was sent, but never after that
+    // first command; the link set-up's own output-off does not count.
+    std::string update_window(std::size_t received_from)
+    {
+        const std::string& r = this->emu.received();
+        const std::size_t first = r.find("[PORT],", received_from);
+        const std::size_t cold = r.find("[COLDSTART]", first == std::string::npos ? r.size() : first);
+        EXPECT_NE(first, std::string::npos) << "the job never set the port's speed";
+        EXPECT_NE(cold, std::string::npos) << "no cold start";
+        if (first == std::string::npos || cold == std::string::npos)
+            return {};
+        return r.substr(first, cold - first);
+    }
+
     // Once a job has ended the driver pings, sets the link up and queries
     // again (`query`: a query command of the family's table).
     void expect_reconnects(std::size_t from, std::size_t received_from, const std::string& query = "[DATUM]\r\n")
