@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -204,16 +205,24 @@ struct fixture_t : e2e_base<Emu> {
     }
 
     // What the receiver got while the update owned the port: from the job's
-    // first command (the loading speed for the port it arrives on) to its
-    // cold start. A query the driver wrote before it took the request may
-    // reach the receiver after the request was sent, but never after that
-    // first command; the link set-up's own output-off does not count.
+    // first command to its cold start. The job turns the output off (after
+    // setting the loading speed of a serial port it arrives on) and then
+    // talks to the bootloader; the link set-up's own output-off comes
+    // before. A query the driver wrote before it took the request may reach
+    // the receiver after the request was sent, but never after that first
+    // command.
     std::string update_window(std::size_t received_from)
     {
         const std::string& r = this->emu.received();
-        const std::size_t first = r.find("[PORT],", received_from);
+        const std::size_t boot = r.find("[BOOTLOAD", received_from);
+        std::size_t first = boot == std::string::npos ? boot : r.rfind("[OUTPUT]NONE", boot);
+        if (first != std::string::npos && first < received_from)
+            first = std::string::npos;
+        const std::size_t speed = r.find("[PORT],", received_from);
+        if (first != std::string::npos && speed < first)
+            first = speed;
         const std::size_t cold = r.find("[COLDSTART]", first == std::string::npos ? r.size() : first);
-        EXPECT_NE(first, std::string::npos) << "the job never set the port's speed";
+        EXPECT_NE(first, std::string::npos) << "the job never sent its first command:\n" << r.substr(received_from, 400);
         EXPECT_NE(cold, std::string::npos) << "no cold start";
         if (first == std::string::npos || cold == std::string::npos)
             return {};

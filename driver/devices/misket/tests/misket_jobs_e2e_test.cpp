@@ -129,7 +129,7 @@ TEST_F(jobs_e2e, CorruptPackagesFailTheScanWithoutACommandToTheLoaders)
     const std::string missing = "/tmp/misket_job_no_such_package";
     const std::string other = temp_file(good);
     const fw_case_t fw_cases[] = {
-        {"cut short", cut, 0, 2, "Failed to find firmware for NAV"},
+        {"cut short", cut, 0, 2, "Error reading "},
         {"no file", missing, 0, 2, "Failed to open "},
         {"another type at the index", other, 0, 6, "Failed to find firmware for PIOAPP"},
         {"an index past the list", other, 3, 2, "Failed to find firmware for NAV"},
