@@ -107,6 +107,8 @@ void scanFirmwarePackage(typename Family::package_t& package, int productCode, Q
     }
     Family::scanFile(path, package.records, productCode);
     package.files << path;
+    if (package.records.isEmpty() && problem)
+        *problem = QObject::tr("%1 cannot be read as firmware").arg(info.fileName());
 }
 
 // Offers each entry of a drive's folders as a package: a folder with any

@@ -59,6 +59,7 @@
 #include "devengine/profile_dump.h"
 #include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
+#include "devengine/raw_log_mask.h"
 #include "devengine/replay_queue.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
@@ -79,6 +80,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace devengine {
 
@@ -118,7 +120,7 @@ public:
         scanner.setMessageClient(this);
         // Channel 0 is the raw log decode writes: no family logs a
         // credential its receiver reports in clear.
-        this->set_log_filter(0, [](std::string& bytes) { rxp::mask_secret_fields(bytes, Traits::secret_fields); });
+        this->set_log_filter(0, [this](std::string& bytes) { raw_mask.filter(bytes); });
         query_timer.connect(this, &receiver_t::handle_query_timer);
         forward_timer.connect(this, &receiver_t::handle_forward_timer);
         input_timer.connect(this, &receiver_t::handle_input_timer);
@@ -160,6 +162,7 @@ public:
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, list_t& out) override
     {
+        raw_mask.begin(data, len);
         scanner.setData(data, len);
         while (scanner.dataUsedSize() < len) {
             scanner.findNextMessage();
@@ -186,6 +189,7 @@ public:
         this->data_cache.add(out);
         if (used)
             this->log_data(0, data, used, out);
+        raw_mask.end(data, len, used);
         return used;
     }
 
@@ -740,6 +744,8 @@ protected:
     }
 
     scanner_t scanner;
+    // The raw log's mask (channel 0), held across input the server drops.
+    raw_log_mask_t<std::extent_v<std::remove_reference_t<decltype(Traits::secret_fields)>>> raw_mask{Traits::secret_fields};
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
