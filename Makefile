@@ -1,5 +1,6 @@
 # Two commands do all the set-up on a fresh Debian 12 machine (as root):
 #   make run   installs what is missing, builds and starts the application
+#              (and builds build/bin/receiver_emulator to try it with)
 #   make test  installs what is missing, builds and runs every test
 # `make bench` builds and runs the benchmarks; `make fuzz` runs every fuzz
 # target for FUZZ_LONG_SECONDS seconds (300 by default).
@@ -44,7 +45,7 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt | deps
 build-fuzz: deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target suite-fuzz-targets
 
-# only the programs and plug-ins that run, not the tests
+# only the programs and plug-ins that run (and the receiver emulator), not the tests
 run: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target runtime
 	@sh tools/run.sh $(BUILD)

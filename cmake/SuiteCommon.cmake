@@ -88,6 +88,23 @@ function(suite_plugin_replay_test NAME PLUGIN DIR WRITE_VAR)
         REPLAY_WRITE_VAR="${WRITE_VAR}")
 endfunction()
 
+# suite_driver_plugin(MODULE DEVICE_LIB SOURCE)
+# A driver plug-in module from its device library: both compiled with hidden
+# symbols (inline statics too), so the module exports its entry point alone.
+# The families built from one set of sources have identically named tables;
+# exported, the C library would merge them across plug-ins (GNU unique
+# symbols are merged even for modules loaded privately).
+function(suite_driver_plugin MODULE DEVICE_LIB SOURCE)
+    set_target_properties(${DEVICE_LIB} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    add_library(${MODULE} MODULE ${SOURCE})
+    target_link_libraries(${MODULE} PRIVATE ${DEVICE_LIB})
+    target_link_options(${MODULE} PRIVATE "LINKER:--exclude-libs,ALL")
+    set_target_properties(${MODULE} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    # what the module exports: its entry point alone
+    add_test(NAME ${MODULE}_exports
+             COMMAND ${CMAKE_COMMAND} -DPLUGIN=$<TARGET_FILE:${MODULE}> -P ${PROJECT_SOURCE_DIR}/cmake/PluginExports.cmake)
+endfunction()
+
 # suite_qtest(NAME name SOURCES ... LIBS ...)
 # A Qt Test executable run on the offscreen platform.
 function(suite_qtest)

@@ -11,17 +11,26 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/qc/dlgExtLogData.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
 #include "tarsel/qc/qcDevice.h"
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/csvOutputCfgWidget.h"
 #include "vorn_common_qt_gui/qcBases.h"
 #include "vorn_common_qt_gui/qualityWidgets.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,6 +118,105 @@ private slots:
 
         window->closeAll();
         delete window;  // and the context with it
+    }
+
+    // The simulator's logging in the running program: the CSV controls come
+    // with the server's report of the channel, CSV files go into a folder
+    // with the chosen columns, the raw log holds the simulator's records, and
+    // a file the server cannot open shows as a failure, not as logging.
+    void loggingOfTheSimulatorInTheRunningProgram()
+    {
+        QTemporaryDir here;
+        extTest::boxAnswerer_t boxes;
+        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
+        qunsetenv("VORN_DATA_PATH");
+        qputenv("HOBRAK_SOCKET", (here.path() + "/log.sock").toUtf8());
+        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->controllerContext()->setPortSettleInterval(200);
+        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        auto *window = new tarselMainWindow_t(context, nullptr);
+        new firstRun_t(context, window, false);
+        window->initialize();
+        tarsel::qc::qcDevice_t *sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
+                                      tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->remoteDevice() && sim->remoteDevice()->inputPosition().valid, 30000);
+        auto *dlg = qobject_cast<tarsel::qc::dlgExtLogData_t *>(sim->dlgLogData());
+        QVERIFY(dlg);
+        dlg->show();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->findChild<QPushButton *>("csvLoggingButton"), 10000);
+        auto rowsIn = [](const QString &folder, const QString &prefix) {
+            QStringList lines;
+            const auto files = QDir(folder).entryList({prefix + "*"}, QDir::Files, QDir::Name);
+            for (const QString &name : files) {
+                QFile f(folder + "/" + name);
+                if (f.open(QIODevice::ReadOnly))
+                    lines += QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+            }
+            return lines;
+        };
+
+        // CSV: hourly files in a folder, three columns
+        const QString csvFolder = here.path() + "/csv";
+        QVERIFY(QDir().mkpath(csvFolder));
+        dlg->findChild<QPushButton *>("csvLoggingButton")->click();
+        QVERIFY(dlg->csvMode());
+        dlg->newFileCombo()->setCurrentIndex(1);
+        dlg->directoryEdit()->setText(csvFolder);
+        dlg->ageEdit()->setText("001");
+        for (auto *box : dlg->csvFieldsWidget()->findChildren<QCheckBox *>())
+            box->setChecked(false);
+        for (int i : {0, 1, 7})
+            dlg->csvFieldsWidget()->findChild<QCheckBox *>(QStringLiteral("csvField%1").arg(i))->setChecked(true);
+        dlg->startButton()->click();
+        const auto *csv = sim->remoteDevice()->logCfg(vorn_common_qt::logChannelCsv);
+        QTRY_VERIFY_WITH_TIMEOUT(csv && csv->active, 10000);
+        QCOMPARE(dlg->stateLabel()->text(), QString("Logging Active"));
+        QTRY_VERIFY_WITH_TIMEOUT(rowsIn(csvFolder, "Simulator_").size() >= 3, 15000);
+        const QStringList csvRows = rowsIn(csvFolder, "Simulator_");
+        QCOMPARE(csvRows.first(), QString("time,latitude,longitude,hdop"));
+        QCOMPARE(csvRows.at(1).count(','), 3);
+        extTest::saveScreenshot(dlg, "live_csv_logging");
+        dlg->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!csv->active, 10000);
+
+        // raw logging: the simulator's records, as rows of every column
+        dlg->findChild<QPushButton *>("rawLoggingButton")->click();
+        QVERIFY(!dlg->csvMode());
+        const QString rawFolder = here.path() + "/raw";
+        QVERIFY(QDir().mkpath(rawFolder));
+        dlg->newFileCombo()->setCurrentIndex(0);
+        dlg->directoryEdit()->setText(rawFolder);
+        dlg->startButton()->click();
+        const auto *raw = sim->remoteDevice()->logCfg(vorn_common_qt::logChannelRaw);
+        QTRY_VERIFY_WITH_TIMEOUT(raw && raw->active, 10000);
+        QVERIFY(sim->loggingActive());
+        QTRY_VERIFY_WITH_TIMEOUT(rowsIn(rawFolder, "Simulator_").size() >= 2, 15000);
+        QVERIFY(rowsIn(rawFolder, "Simulator_").first().startsWith("time,latitude,longitude,"));
+        dlg->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!raw->active, 10000);
+
+        // a fixed file that is no regular file: the dialog takes it, the
+        // server refuses it, and the dialog says so
+        const QString fifo = here.path() + "/pipe.csv";
+        QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        dlg->newFileCombo()->setCurrentIndex(3);
+        dlg->directoryEdit()->setText(fifo);
+        dlg->startButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!raw->error.empty(), 10000);
+        QVERIFY(!raw->active);
+        QVERIFY(!sim->loggingActive());
+        QCOMPARE(dlg->stateLabel()->text(), QString("Logging Failed: %1: is not a regular file").arg(fifo));
+        QVERIFY(dlg->startButton()->isEnabled());
+        QTest::qWait(100);   // the layout takes the longer text
+        extTest::saveScreenshot(dlg, "live_log_failed");
+        QCOMPARE(boxes.seen.join(" / "), QString());
+        dlg->hide();
+
+        window->closeAll();
+        delete window;
     }
 
     void placedInsideTheScreen_data()

@@ -490,7 +490,8 @@ void baseMainWindow_t::saveSnapshot()
     QDir::setCurrent(QFileInfo(path).absolutePath());
     snapshotSettings_t settings;
     settings.title = d->context->appName().toStdString() + " " + d->context->version().toStdString();
-    settings.html = false;
+    // The file is an HTML document (its name asks for .html).
+    settings.html = true;
     d->controller->saveSnapshot(QFileInfo(path).absoluteFilePath(), settings);
     d->snapshotInProgress = true;
 }
@@ -502,18 +503,26 @@ void baseMainWindow_t::handleSnapshotFinished(const snapshotResult_t &result)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setStandardButtons(QMessageBox::Ok);
-    if (result.ok) {
+    if (result.ok && result.error.isEmpty()) {
         box->setIcon(QMessageBox::Information);
         box->setWindowTitle(QStringLiteral("Save Snapshot Successful"));
-        box->setText(QStringLiteral("The snapshot was successfully save to \n%1").arg(file));
+        box->setText(QStringLiteral("The snapshot was successfully saved to \n%1").arg(file));
+    } else if (result.ok) {
+        // Saved, but a device gave nothing: the operator is told which.
+        box->setIcon(QMessageBox::Warning);
+        box->setWindowTitle(QStringLiteral("Save Snapshot Incomplete"));
+        box->setText(QStringLiteral("The snapshot was saved to \n%1\nbut it has %2.").arg(file, result.error));
     } else {
         box->setIcon(QMessageBox::Warning);
         box->setWindowTitle(QStringLiteral("Save Snapshot Unsuccessful"));
         box->setText(QStringLiteral("The snapshot was not able to be saved to \n%1\nError:%2").arg(file, result.error));
     }
+    box->setObjectName(QStringLiteral("snapshotResultBox"));
     box->setModal(true);
     box->show();
-    QTimer::singleShot(3000, box, &QMessageBox::accept);
+    // Only a full success goes away by itself; a problem stays until read.
+    if (result.ok && result.error.isEmpty())
+        QTimer::singleShot(3000, box, &QMessageBox::accept);
     d->snapshotInProgress = false;
 }
 
@@ -674,6 +683,7 @@ void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
     const int created = loadSerialDevices(config, loadInputDevices);
     loadEthernetDevices(config, loadInputDevices, created);
     loadUnconnectedDevices(config, loadInputDevices);
+    loadDevicesOfMissingPorts(config, loadInputDevices);
 }
 
 void baseMainWindow_t::loadUnconnectedDevices(zqconfig::config_t &config, int loadType)
@@ -747,6 +757,32 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
         dev->loadSettings(config);
     }
     return count;
+}
+
+// Serial devices whose port is not there now (a USB receiver unplugged)
+// stay as windows without a port, their stored keys kept.
+void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType)
+{
+    const QList<unsigned> present = d->controllerContext->portIds();
+    const std::string prefix = "port_";
+    for (const std::string &key : config.keys()) {
+        const std::size_t end = key.size() - keyPortDeviceType.size();
+        if (key.size() <= prefix.size() + keyPortDeviceType.size() || key.compare(0, prefix.size(), prefix) != 0
+            || key.compare(end, std::string::npos, keyPortDeviceType) != 0 || key[end - 1] != '_')
+            continue;
+        bool ok = false;
+        const unsigned id = QString::fromStdString(key.substr(prefix.size(), end - 1 - prefix.size())).toUInt(&ok);
+        if (!ok || id == device_t::noPort || present.contains(id) || portCfgPrefix(id) + keyPortDeviceType != key)
+            continue;
+        QString type, name;
+        QColor colour;
+        if (!readDeviceEntry(config, id, true, loadType, type, name, colour)
+            || deviceStore_t::instance()->deviceForName(name))
+            continue;
+        device_t *dev = doAddNewDevice(type, name, colour);
+        dev->setSpareSettingsPrefix(portCfgPrefix(id));
+        dev->loadSettings(config);
+    }
 }
 
 void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadType, int created)

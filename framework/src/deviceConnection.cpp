@@ -203,8 +203,10 @@ void device_t::closeLogging()
     auto *dev = remoteDevice();
     if (!d->port || !dev)
         return;
+    // only channels still running: a stop of a stopped channel would clear
+    // the reason the server gave for its failure
     for (logChannelType_t c : {logChannelRaw, logChannelCsv}) {
-        if (const logCfg_t *cfg = dev->logCfg(c)) {
+        if (const logCfg_t *cfg = dev->logCfg(c); cfg && cfg->active) {
             logCfg_t copy = *cfg;
             copy.active = false;
             dev->setLogCfg(c, copy);
@@ -464,8 +466,18 @@ void device_t::saveSettings(zqconfig::config_t &config)
     config.setValue(outputKey(keyPortDeviceType), d->type.toStdString());
     config.setValue(outputKey(keyDeviceColor), d->colour.name().toStdString());
     config.setValue(outputKey(keyDeviceName), d->name.toStdString());
-    if (d->portId == noPort)
-        return;   // a window without a port keeps only the above
+    if (d->portId == noPort) {
+        // what it had stored stays, under its prefix of now; its dialogs
+        // write theirs over it
+        for (const auto &[key, value] : d->keptSettings)
+            if (!config.contains(outputKey(key)))
+                config.setValue(outputKey(key), value);
+        for (auto *page : d->pageGroup->pages())
+            if (auto *dlg = page->dialog())
+                dlg->saveSettings(config, -1);
+        return;
+    }
+    d->keptSettings.clear();
     const std::string prefix = portCfgPrefix(d->portId);
     if (auto *serial = qobject_cast<remoteSerialPort_t *>(d->port)) {
         config.setValue(outputKey(keyPortType), portTypeSerial);
@@ -500,8 +512,10 @@ void device_t::loadSettings(zqconfig::config_t &config)
     config.getValue(outputKey("state"), state);
     if (!config.getValue(outputKey(keyPortType), type) && config.contains(outputKey(keyOldSerialDevice)))
         type = portTypeSerial;
-    if (d->portId == noPort)
+    if (d->portId == noPort) {
         type.clear();   // no port to open
+        keepStoredSettings(config);
+    }
     if (type == portTypeSerial)
         loadSerialPort(config);
     else if (type == portTypeNet)
@@ -523,6 +537,20 @@ void device_t::loadSettings(zqconfig::config_t &config)
         showMaximized();
     else
         show();
+}
+
+void device_t::keepStoredSettings(zqconfig::config_t &config)
+{
+    const std::string prefix = settingsPrefix();
+    d->keptSettings.clear();
+    for (const std::string &key : config.keys()) {
+        std::string value;
+        if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0 && config.getValue(key, value))
+            d->keptSettings[key.substr(prefix.size())] = value;
+    }
+    for (auto *page : d->pageGroup->pages())
+        if (auto *dlg = page->dialog())
+            dlg->loadSettings(config, -1);
 }
 
 void device_t::loadSerialPort(zqconfig::config_t &config)

@@ -9,6 +9,7 @@
 #include "vorn-common-qt/strings.h"
 #include "zqcommon_qt_gui/colorPicker.h"
 
+#include <QStyle>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -52,6 +53,10 @@ deviceInformationGroupBox_t::deviceInformationGroupBox_t(QWidget *parent) : QGro
     d->nameLineEdit = new QLineEdit(this);
     d->nameLineEdit->setObjectName(QStringLiteral("nameLineEdit"));
     d->nameLineEdit->setMinimumHeight(20);
+    // Wide enough for a name of the usual length (two dozen characters)
+    // shown whole, not scrolled to its tail.
+    d->nameLineEdit->setMinimumWidth(d->nameLineEdit->fontMetrics().horizontalAdvance(QString(26, QLatin1Char('n'))) +
+                                     2 * d->nameLineEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     d->colorButton = new zqcommon_qt_gui::colorPicker_t(QString(), this);
     d->colorButton->setObjectName(QStringLiteral("colorButton"));
     d->colorButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);

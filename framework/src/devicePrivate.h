@@ -4,6 +4,8 @@
 #include "tarsel/device.h"
 
 #include <QMessageBox>
+#include <map>
+#include <string>
 #include <QTimer>
 
 class QLabel;
@@ -47,6 +49,10 @@ struct device_t::private_t
     dlgDeviceProperties_t *propertiesDialog = nullptr;
     dlgLogData_t *logDataDialog = nullptr;
     std::string sparePrefix;   // settings keys while the window has no port
+    // The stored keys of a window without a port (without their prefix), so
+    // that a save keeps what no part of it writes now: its port's line
+    // settings, the log settings of its dialogs.
+    std::map<std::string, std::string> keptSettings;
     dlgOpenPort_t *openPortDialog = nullptr;
     dlgScatterPlot_t *scatterPlotDialog = nullptr;
     dlgUploadFile_t *uploadDialog = nullptr;

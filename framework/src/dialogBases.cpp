@@ -77,9 +77,11 @@ void deviceDialog_t::updateWindowTitle()
 void deviceDialog_t::updateDeviceName() { updateWindowTitle(); }
 void deviceDialog_t::updateDeviceColor() {}
 
+// The device window's prefix: that of its port, or its own while it has none
+// (windows without a port never share keys).
 std::string deviceDialog_t::outputKey(const std::string &key)
 {
-    return tarselDialog_t::outputKey(key, int(devicePortId()));
+    return m_device ? m_device->outputKey(key) : tarselDialog_t::outputKey(key, int(devicePortId()));
 }
 
 bool deviceDialog_t::isParentDevice(device_t *device) const { return device && device == m_device; }

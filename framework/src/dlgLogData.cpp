@@ -44,6 +44,7 @@ struct dlgLogData_t::private_t
     QComboBox *diagnosticCombo = nullptr;
     QGroupBox *ageGroup = nullptr;
     QLineEdit *autoDelDaysLineEdit = nullptr;
+    QLabel *stateLabel = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *start = nullptr;
     QPushButton *stop = nullptr;
@@ -102,6 +103,13 @@ dlgLogData_t::dlgLogData_t(context_t *context, QWidget *parent) : deviceDialog_t
     ageRow->addWidget(d->autoDelDaysLineEdit);
     d->verticalLayout->addWidget(d->ageGroup);
 
+    // what the server reports of the channel, its failure included
+    d->stateLabel = new QLabel(this);
+    d->stateLabel->setObjectName(QStringLiteral("logStateLabel"));
+    d->stateLabel->setWordWrap(true);
+    d->stateLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    d->verticalLayout->addWidget(d->stateLabel);
+
     d->verticalLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *buttonGroup = new QGroupBox(this);
     buttonGroup->setObjectName(QStringLiteral("buttonGroup"));
@@ -144,6 +152,7 @@ QComboBox *dlgLogData_t::newFileCombo() const { return d->newFileCombo; }
 QComboBox *dlgLogData_t::diagnosticCombo() const { return d->diagnosticCombo; }
 QPushButton *dlgLogData_t::startButton() const { return d->start; }
 QPushButton *dlgLogData_t::stopButton() const { return d->stop; }
+QLabel *dlgLogData_t::stateLabel() const { return d->stateLabel; }
 bool dlgLogData_t::needsDirectory() const { return d->needsDirectory; }
 QVBoxLayout *dlgLogData_t::layout() const { return d->verticalLayout; }
 void dlgLogData_t::showCsvLogging() {}
@@ -292,6 +301,18 @@ void dlgLogData_t::updateLogCfg(const logCfg_t *cfg)
     d->diagnosticCombo->setCurrentIndex(cfg->diagnostic ? 1 : 0);
     d->autoDelDaysLineEdit->setText(QStringLiteral("%1").arg(cfg->ageSeconds / SECONDS_PER_DAY, 3, 10, QLatin1Char('0')));
     checkButtons(cfg->active);
+    showLogState(cfg);
+}
+
+void dlgLogData_t::showLogState(const logCfg_t *cfg)
+{
+    if (!cfg->error.empty()) {
+        d->stateLabel->setStyleSheet(QStringLiteral("color: #b00000;"));
+        d->stateLabel->setText(QStringLiteral("Logging Failed: %1").arg(QString::fromStdString(cfg->error)));
+    } else {
+        d->stateLabel->setStyleSheet(QString());
+        d->stateLabel->setText(cfg->active ? QStringLiteral("Logging Active") : QStringLiteral("Logging Stopped"));
+    }
 }
 
 void dlgLogData_t::startLogging()

@@ -422,8 +422,12 @@ void dlgSatelliteSkyPlot_t::updateNavSat()
                 continue;
             info.signal2 = f1->value.snr;
         }
-        info.health = getHealthForSat(info.id, info.constellation);
-        if (isHemisphere() && (info.constellation == 2 || info.constellation == 3))
+        // Galileo and BeiDou by their number in the constellation (the E and
+        // B names), SBAS by its PRN.
+        const bool numbered = info.constellation == 2 || info.constellation == 3;
+        info.health = getHealthForSat(numbered || info.constellation == 4 ? sat->nativeId() : info.id,
+                                      info.constellation);
+        if (isHemisphere() && numbered)
             info.health = sat->isHealthy.value ? healthy : unhealthy;
         ++visible;
         if (info.inUse)
@@ -524,15 +528,23 @@ void dlgSatelliteSkyPlot_t::purgeOldSats()
 dlgSatelliteSkyPlot_t::healthStatus_t dlgSatelliteSkyPlot_t::getHealthForSat(unsigned id, int constellation) const
 {
     auto *controller = context()->controllerContext()->controller();
-    if (constellation == 0 || constellation == 4) {
+    const almMgrSimple_t *simple = nullptr;
+    switch (constellation) {
+    case 0: {
         const auto *alm = controller->almMgrGps()->almanac(id);
         return !alm ? healthUnknown : alm->health == 0 ? healthy : unhealthy;
     }
-    if (constellation == 1) {
+    case 1: {
         const auto *alm = controller->almMgrGlonass()->almanac(id - 64);
         return !alm ? healthUnknown : alm->healthy ? healthy : unhealthy;
     }
-    return healthUnknown;
+    case 2: simple = controller->almMgrGalileo(); break;
+    case 3: simple = controller->almMgrBeidou(); break;
+    case 4: simple = controller->almMgrSbas(); break;
+    default: return healthUnknown;
+    }
+    const auto *alm = simple->almanac(id);
+    return !alm ? healthUnknown : alm->healthy ? healthy : unhealthy;
 }
 
 void dlgSatelliteSkyPlot_t::updateConfig()

@@ -123,6 +123,16 @@ void dlgScatterPlotConfig_t::updateRange() { d->rangeEdit->setDistance(d->settin
 void dlgScatterPlotConfig_t::setConfigSettings(const scatterPlotConfigSettings_t &settings)
 {
     d->settings = settings;
+    updateRange();
+    d->centerCombo->setCurrentIndex(int(settings.centerType));
+    d->autoCombo->setCurrentIndex(settings.autoScale ? 1 : 0);
+    d->labelsCombo->setCurrentIndex(settings.labels);
+    if (!settings.center.latValid || !settings.center.lonValid) {
+        // No centre yet (it comes with the first position or the operator's
+        // entry), as the plot shows it: nothing to convert, nothing failed.
+        d->displayCenter = position_t();
+        return;
+    }
     coordConverter_t *converter = d->converter();
     position_t display;
     if (!converter || !converter->displayPosition(settings.center, display)) {
@@ -133,10 +143,6 @@ void dlgScatterPlotConfig_t::setConfigSettings(const scatterPlotConfigSettings_t
     d->displayCenter = display;
     updateCenterLatitude();
     updateCenterLongitude();
-    updateRange();
-    d->centerCombo->setCurrentIndex(int(settings.centerType));
-    d->autoCombo->setCurrentIndex(settings.autoScale ? 1 : 0);
-    d->labelsCombo->setCurrentIndex(settings.labels);
 }
 
 void dlgScatterPlotConfig_t::submit()
@@ -160,6 +166,9 @@ void dlgScatterPlotConfig_t::submit()
     if (!converter || !converter->inputPosition(display, r.center))
         errors << "Failed to convert the coordinates" << Qt::endl;
     r.range = d->rangeEdit->meters();
+    // the plot divides every distance by the range
+    if (!(r.range > 0))
+        errors << "The range must be greater than 0" << Qt::endl;
     d->settings = r;
     if (errors.report(this))
         return;

@@ -6,6 +6,8 @@
 #include "tarsel/deviceStore.h"
 #include "tarsel/frameworkHelpers.h"
 
+#include "vorn_common_qt_gui/helpLink.h"
+
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
@@ -305,6 +307,7 @@ helpManager_t *helpManager_t::instance()
 
 void helpManager_t::deleteInstance()
 {
+    vorn_common_qt_gui::setHelpPageOpener({});
     if (helpInstance)
         delete helpInstance->m_dialog;
     delete helpInstance;
@@ -318,6 +321,14 @@ void helpManager_t::setContext(context_t *context)
     m_dialog = new dlgHelp_t(context, nullptr);
     if (context && context->controllerContext())
         connect(context->controllerContext(), &controllerContext_t::closeAllSubWindows, m_dialog, &QWidget::close);
+    // The page the browser reaches by a link is the one remembered.
+    connect(m_dialog->browser(), &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        const QString file = url.toLocalFile();
+        if (file.startsWith(helpDir()) && pathIsInside(file.mid(helpDir().size()), helpDir()))
+            m_page = file.mid(helpDir().size());
+    });
+    // Pages and dialogs of the receivers open their help pages here.
+    vorn_common_qt_gui::setHelpPageOpener([this](const QString &page) { showHelp(page); });
 }
 
 QString helpManager_t::helpDir() const { return m_context ? m_context->resourceDir() + QStringLiteral("help/") : QString(); }
@@ -341,19 +352,30 @@ void helpManager_t::showHelp(const QString &page)
     m_dialog->showHelp(m_page);
 }
 
-void helpManager_t::showContents() { showHelp(contentsPage); }
+// The window opens where the operator left it: the remembered page, else
+// the contents.
+void helpManager_t::showContents() { showHelp(m_page.isEmpty() ? contentsPage : m_page); }
 
 void helpManager_t::saveSettings(zqconfig::config_t &config)
 {
     if (!m_page.isEmpty())
         config.setValue("activePage", m_page.toStdString());
+    if (m_dialog)
+        m_dialog->saveSettings(config, -1);
 }
 
+// The window comes back with its geometry, and open on the remembered page
+// when it was open.
 void helpManager_t::loadSettings(zqconfig::config_t &config)
 {
     std::string page;
     if (config.getValue("activePage", page))
         m_page = resolvePage(QString::fromStdString(page)).mid(helpDir().size());
+    if (!m_dialog)
+        return;
+    m_dialog->loadSettings(config, -1);
+    if (m_dialog->isVisible())
+        showContents();
 }
 
 } // namespace tarsel

@@ -46,6 +46,10 @@ void splitter_t::loadSettings(zqconfig::config_t &config, std::string prefix)
 {
     int n = count();
     config.get(prefix + "splitter_count", n);
+    // A count beyond the panes there are is not this splitter's, and the
+    // loop below stays as short as the splitter.
+    if (n > count())
+        return;
     QList<int> s;
     for (int i = 0; i < n; ++i) {
         int v = 0;

@@ -17,6 +17,7 @@
 #include "tarsel/dlgScatterPlot.h"
 #include "tarsel/mainDialogs.h"
 
+#include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/msg.h"
@@ -26,8 +27,10 @@
 #include "vorn-wire/codec.h"
 #include "vorn-wire/server_protocol.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
+#include "vorn_common_qt_gui/baseGraphWidget.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/helpLink.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -36,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -45,6 +49,8 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -398,6 +405,28 @@ private slots:
         QCOMPARE(props->deviceGroup()->type(), QString("Tracker"));
     }
 
+    // The name field of every dialog with the device group shows a name of
+    // the usual length whole, not its tail.
+    void deviceNameFieldShowsTheWholeName()
+    {
+        captured_t app;
+        device_t *dev = app.window("Misket Nowhere");
+        auto *props = dev->findChild<dlgDeviceProperties_t *>();
+        QVERIFY(props);
+        props->adjustSize();
+        props->show();
+        QApplication::processEvents();
+        for (const QString &name : {QStringLiteral("Misket Nowhere"), QStringLiteral("Workboat Rover Starboard")}) {
+            QLineEdit *edit = props->deviceGroup()->nameLineEdit();
+            edit->setText(name);
+            edit->setCursorPosition(name.size());
+            const int need = edit->fontMetrics().horizontalAdvance(name) + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+            QVERIFY2(edit->width() >= need, qPrintable(QString("%1: %2 < %3").arg(name).arg(edit->width()).arg(need)));
+        }
+        screenshot(props, "dlgDeviceProperties-name");
+        props->hide();
+    }
+
     void propertiesRename()
     {
         captured_t app;
@@ -526,6 +555,57 @@ private slots:
         dlg->hide();
     }
 
+    // The dialog and the window show the state the server reports, not what
+    // was asked: a set-up that failed shows its reason and logging stopped.
+    void logDataShowsTheServersState_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("running") << true << "" << "Logging Active";
+        QTest::newRow("stopped") << false << "" << "Logging Stopped";
+        QTest::newRow("open failed") << false << "/logs/Logger.csv: is a folder, not a file"
+                                     << "Logging Failed: /logs/Logger.csv: is a folder, not a file";
+        QTest::newRow("no log channel") << false << "device \"Logger\" writes no log"
+                                        << "Logging Failed: device \"Logger\" writes no log";
+    }
+    void logDataShowsTheServersState()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, error);
+        QFETCH(QString, shown);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Logger");
+        auto *dlg = pageDialog<dlgLogData_t>(dev);
+        QVERIFY(dlg);
+        dlg->newFileCombo()->setCurrentIndex(3);
+        const QString file = dir.path() + "/Logger.csv";
+        dlg->directoryEdit()->setText(file);
+        app.seam->clearSent();
+        dlg->startButton()->click();
+        QCOMPARE(sentLogConfigs(*app.seam).size(), 1);
+        // running first, then what the server reports next (another
+        // client's set-up that failed, say)
+        vorn_wire::log_config_t ev{true, false, dir.path().toStdString(), "Logger.csv"};
+        app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
+        QVERIFY(dev->loggingActive());
+        ev.enabled = enabled;
+        ev.error = error.toStdString();
+        app.seam->injectEvent(0, vorn_wire::ev_log_config, vorn_wire::payload_bytes(ev));
+        QCOMPARE(dlg->stateLabel()->text(), shown);
+        QCOMPARE(dlg->startButton()->isEnabled(), !enabled);
+        QCOMPARE(dlg->stopButton()->isEnabled(), enabled);
+        QCOMPARE(dev->loggingActive(), enabled);
+        QCOMPARE(dlg->directoryEdit()->text(), file);
+        // a failure is not answered with a stop that would clear its reason
+        QVERIFY(sentLogConfigs(*app.seam).size() == 1);
+        if (QByteArray(QTest::currentDataTag()) == "open failed") {
+            dlg->show();
+            screenshot(dlg, "dlgLogData-failed");
+            dlg->hide();
+        }
+    }
+
     // The path typed into the shown dialog, checked when editing ends: what
     // is refused says what the path is, nothing is erased, and a path that
     // does not exist yet is left for Start to offer to create.
@@ -574,6 +654,37 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) == "missing folder")
             screenshot(dlg, "dlgLogData-missing-folder");
         dlg->hide();
+    }
+
+    // The alarms window, at the size it asks for, shows every column whole.
+    void alarmsColumnsFit()
+    {
+        captured_t app;
+        app.seam->addPort(1, "COM1");
+        app.seam->loadDevice(1, deviceNameSim, "Workboat Rover Starboard");
+        dlgAlarms_t dlg(app.context.get(), nullptr);
+        vorn_wire::alarms_ev_t ev;
+        ev.general = {true, true};
+        ev.device = {true};
+        app.seam->injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
+        QVERIFY(dlg.alarmsWidget()->alarmCount() >= 2);
+        dlg.adjustSize();
+        dlg.show();
+        QApplication::processEvents();
+        auto *tree = dlg.alarmsWidget()->findChild<QTreeWidget *>();
+        QVERIFY(tree);
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            int need = tree->header()->sectionSizeHint(c);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                need = std::max(need, tree->fontMetrics().horizontalAdvance(tree->topLevelItem(i)->text(c)));
+            const QRect cell = tree->header()->sectionViewportPosition(c) >= 0
+                                   ? QRect(tree->header()->sectionViewportPosition(c), 0, tree->columnWidth(c), 1)
+                                   : QRect();
+            QVERIFY2(tree->columnWidth(c) >= need, qPrintable(QString("column %1: %2 < %3").arg(c).arg(tree->columnWidth(c)).arg(need)));
+            QVERIFY2(cell.right() < tree->viewport()->width(), qPrintable(QString("column %1 ends at %2 of %3").arg(c).arg(cell.right()).arg(tree->viewport()->width())));
+        }
+        screenshot(&dlg, "dlgAlarms-columns");
+        dlg.hide();
     }
 
     // Sounding alarms play the general alert sound (the shipped tone when the
@@ -734,6 +845,130 @@ private slots:
                                     "ScatterPlot.htm", "New.htm", "Simulator/Simulator.htm", "Misket/Misket.htm"})
             QVERIFY2(QFileInfo::exists(dlg.helpDir() + page), page);
         dlg.hide();
+    }
+
+    // The server's answer to a snapshot: a full success goes away by itself;
+    // a snapshot missing a device names it, and it and a failure stay until
+    // read.
+    void snapshotResultsTellTheOperator()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        const struct {
+            bool ok;
+            const char *error;
+            const char *title;
+            const char *text;
+            bool stays;
+        } rows[] = {
+            {true, "", "Save Snapshot Successful", "successfully saved", false},
+            {true, "nothing from Sim (PTY1)", "Save Snapshot Incomplete", "nothing from Sim (PTY1)", true},
+            {false, "no device wrote a snapshot", "Save Snapshot Unsuccessful", "no device wrote a snapshot", true},
+        };
+        for (const auto &r : rows)
+            seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_snapshot_finished,
+                             vorn_wire::payload_bytes(vorn_wire::snapshot_finished_ev_t{r.ok, "/tmp/snap.html", r.error}));
+        auto boxNamed = [](const QString &title) -> QMessageBox * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == "snapshotResultBox" && w->windowTitle() == title && w->isVisible())
+                    return qobject_cast<QMessageBox *>(w);
+            return nullptr;
+        };
+        for (const auto &r : rows) {
+            QMessageBox *box = boxNamed(r.title);
+            QVERIFY2(box, r.title);
+            QVERIFY2(box->text().contains(r.text), qPrintable(box->text()));
+        }
+        screenshot(boxNamed("Save Snapshot Incomplete"), "snapshot-incomplete");
+        QTest::qWait(3500);
+        for (const auto &r : rows)
+            QVERIFY2((boxNamed(r.title) != nullptr) == r.stays, r.title);
+        for (const auto &r : rows)
+            if (QMessageBox *box = boxNamed(r.title))
+                box->accept();
+        delete window;
+    }
+
+    // Every page the application opens, and every link of every help page,
+    // is a page of the help folder: the fixed pages, each receiver type's
+    // page, and the pages the receivers' pages and dialogs link to.
+    void everyHelpLinkResolves()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        const QString dir = help->helpDir();
+        QStringList pages = {"Overview.htm", "New.htm", "Upgrade.htm", "NavigationModes.htm", "OutputMessages.htm"};
+        for (const char *type : {"Simulator", "Tracker", "Misket", "Dalrek", "Pannix", "Torvel"})
+            pages << QStringLiteral("%1/%1.htm").arg(type);
+        for (const QString &page : pages) {
+            const QStringList shown = warnings([&] { QVERIFY(vorn_common_qt_gui::openHelpPage(page)); });
+            QVERIFY2(shown.isEmpty(), qPrintable(page + ": " + shown.join(' ')));
+            QCOMPARE(help->dialog()->browser()->source().toLocalFile(), dir + page);
+        }
+        const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)"));
+        int links = 0;
+        for (QDirIterator it(dir, {"*.htm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = href.globalMatch(text); m.hasNext(); ++links) {
+                const QString target = QFileInfo(file).dir().filePath(m.next().captured(1));
+                QVERIFY2(QFileInfo::exists(target), qPrintable(file + " -> " + target));
+            }
+        }
+        QVERIFY(links > 0);
+        vorn_common_qt_gui::openHelpPage("NavigationModes.htm");
+        screenshot(help->dialog(), "dlgHelp-navigationModes");
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
+    }
+
+    // The window comes back as it was left: its page, its geometry and
+    // whether it was open; Contents opens it on the remembered page.
+    void helpWindowKeepsPageGeometryAndVisibility()
+    {
+        captured_t app;
+        auto *help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->showContents();
+        QCOMPARE(help->currentPage(), QString("Overview.htm"));
+        // a link followed in the browser is remembered
+        help->dialog()->browser()->setSource(QUrl::fromLocalFile(help->helpDir() + "LogData.htm"));
+        QCOMPARE(help->currentPage(), QString("LogData.htm"));
+        help->dialog()->setGeometry(120, 140, 500, 420);
+        zqconfig::config_t config;
+        help->saveSettings(config);
+        const QRect saved = help->dialog()->geometry();
+        screenshot(help->dialog(), "dlgHelp-remembered");
+        helpManager_t::deleteInstance();
+
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        QVERIFY(!help->dialog()->isVisible());
+        help->loadSettings(config);
+        QVERIFY(help->dialog()->isVisible());
+        QCOMPARE(help->dialog()->size(), saved.size());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        // closed, it stays closed on the next start; Contents shows the page
+        help->dialog()->hide();
+        zqconfig::config_t closed;
+        help->saveSettings(closed);
+        helpManager_t::deleteInstance();
+        help = helpManager_t::instance();
+        help->setContext(app.context.get());
+        help->loadSettings(closed);
+        QVERIFY(!help->dialog()->isVisible());
+        help->showContents();
+        QVERIFY(help->dialog()->isVisible());
+        QVERIFY(help->dialog()->browser()->source().toLocalFile().endsWith("help/LogData.htm"));
+        help->dialog()->hide();
+        helpManager_t::deleteInstance();
     }
 
     // The mouse's back and forward buttons page through the history as the
@@ -936,6 +1171,78 @@ private slots:
         QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
     }
 
+    // Health comes from the almanac store of the satellite's constellation:
+    // Galileo and BeiDou from theirs, SBAS from its own, never from GPS.
+    void skyListHealthPerConstellation()
+    {
+        captured_t app;
+        device_t *dev = app.connectedWindow("Health");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->show();
+        // constellation, (satellite, healthy) pairs
+        const auto almanacs = [&](std::uint8_t constellation, const QList<QPair<int, bool>> &sats) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u8(constellation);
+            w.put_u32(std::uint32_t(sats.size()));
+            for (const auto &s : sats) {
+                if (constellation == 0) {
+                    w.put_u8(std::uint8_t(s.first));
+                    w.put_u8(s.second ? 0 : 1);  // health 0: healthy
+                    w.put_u16(2290);
+                    w.put_u32(0);
+                    for (int k = 0; k < 9; ++k)
+                        w.put_double(0.0);
+                } else {
+                    w.put_u16(std::uint16_t(s.first));
+                    w.put_bool(s.second);
+                }
+            }
+            app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_almanacs, bytes);
+        };
+        almanacs(0, {{5, true}, {131, true}, {12, false}, {7, true}});
+        almanacs(2, {{12, true}});
+        almanacs(3, {{7, false}});
+        almanacs(4, {{131, false}});
+        auto *controller = app.context->controllerContext()->controller();
+        QCOMPARE(controller->almMgrGalileo()->num(), 1u);
+        QCOMPARE(controller->almMgrBeidou()->num(), 1u);
+        QCOMPARE(controller->almMgrSbas()->num(), 1u);
+        // system, satellite
+        const auto track = [&](std::uint32_t system, const QList<int> &ids) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u32(system);
+            w.put_u32(std::uint32_t(ids.size()));
+            for (int id : ids) {
+                w.put_u8(std::uint8_t(id));
+                w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
+                w.put_float(0.8f);
+                w.put_bool(true);
+                w.put_float(40.0f);
+                w.put_bool(true);
+                w.put_float(35.0f);
+            }
+            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+        };
+        track(0, {5, 9, 131});
+        track(2, {12, 30});
+        track(3, {7});
+        sky->updateUi();
+        QMap<QString, QString> health;
+        for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = sky->satTree()->topLevelItem(i);
+            health[item->text(idColumn)] = item->text(healthColumn);
+        }
+        const QMap<QString, QString> expected{{"5", "Healthy"},   {"9", "--"},  {"131", "Unhealthy"},
+                                              {"E12", "Healthy"}, {"E30", "--"}, {"B7", "Unhealthy"}};
+        QCOMPARE(health, expected);
+        sky->resize(760, 520);
+        screenshot(sky, "dlgSatelliteSkyPlot-health");
+        sky->hide();
+    }
+
     // The receiver reports its elevation mask in degrees; the plot holds it
     // in radians and shades only the band below it.
     void skyPlotElevationMaskInDegrees_data()
@@ -1117,6 +1424,48 @@ private slots:
         QCOMPARE(scatter->rangeText(), metres);
     }
 
+    // Before the plot has a centre its settings open without a warning and
+    // show the rest of the settings; a fixed range of 0 is refused.
+    void scatterPlotSettingsWithoutCentre()
+    {
+        captured_t app;
+        device_t *dev = app.window("Scatter");
+        auto *scatter = pageDialog<dlgScatterPlot_t>(dev);
+        QVERIFY(scatter);
+        auto *cfg = scatter->configDialog();
+        scatterPlotConfigSettings_t s;
+        QVERIFY(!s.center.latValid && !s.center.lonValid);
+        s.range = 42.5;
+        s.autoScale = false;
+        s.labels = 1;
+        s.centerType = centerTrackCurrent;
+        QCOMPARE(warnings([&] { cfg->setConfigSettings(s); }), QStringList());
+        QCOMPARE(cfg->findChild<QComboBox *>("centerCombo")->currentIndex(), int(centerTrackCurrent));
+        QCOMPARE(cfg->findChild<QComboBox *>("autoCombo")->currentIndex(), 0);
+        QCOMPARE(cfg->findChild<QComboBox *>("labelsCombo")->currentIndex(), 1);
+        auto *range = cfg->findChild<vorn_common_qt_gui::distanceEdit_t *>("rangeEdit");
+        QVERIFY(std::abs(range->meters() - 42.5) < 1e-9);
+        // The plot opens its settings the same way.
+        QCOMPARE(warnings([&] { QMetaObject::invokeMethod(scatter, "showConfigSettings"); }), QStringList());
+        QVERIFY(cfg->isVisible());
+        screenshot(cfg, "dlgScatterPlotConfig-no-centre");
+
+        QSignalSpy accepted(cfg, &QDialog::accepted);
+        cfg->findChild<QComboBox *>("autoCombo")->setCurrentIndex(0);  // a fixed range
+        QVERIFY(range->isEnabled());
+        for (const char *typed : {"0", "0.000"}) {
+            auto *text = range->findChild<QLineEdit *>();
+            text->setText(typed);
+            emit text->editingFinished();
+            const QStringList shown = warnings([&] { cfg->okButton()->click(); });
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].contains("The range must be greater than 0"), qPrintable(shown[0]));
+            QCOMPARE(accepted.count(), 0);
+            QVERIFY(cfg->isVisible());
+        }
+        cfg->hide();
+    }
+
     // The server's refusal of a port reaches the device window: shown, and
     // the window stays disconnected; a driver's refusal is shown too.
     void refusalsAreShown()
@@ -1187,6 +1536,100 @@ private slots:
         window->loadSettings();
         QCOMPARE(deviceStore_t::instance()->numDevices(), 1u);
         QVERIFY(deviceStore_t::instance()->deviceForName("Old One"));
+        dropAll();
+        delete window;
+    }
+
+    // A serial device whose port is missing at start (a USB receiver
+    // unplugged) stays as a window without a port; such windows keep their
+    // stored keys and their dialogs' settings across a save, under keys the
+    // loaders of windows without a port read.
+    void devicesOfMissingPortsKeepTheirSettings()
+    {
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        seam.addPort(1, "COM1");
+        struct readyWindow_t : baseMainWindow_t
+        {
+            using baseMainWindow_t::baseMainWindow_t;
+            using baseMainWindow_t::setConfigOpInProgress;
+        };
+        auto *window = new readyWindow_t(context, nullptr);
+        window->initialize();
+        window->setConfigOpInProgress(false);
+        auto dropAll = [] { deviceStore_t::instance()->closeAllDevices(); };
+
+        zqconfig::config_t stored;
+        stored.setValue("num_port_opened", "2");
+        stored.setValue("num_unconnected_devices", "1");
+        stored.setValue("port_7_device_type", "Simulator");
+        stored.setValue("port_7_device_name", "Unplugged");
+        stored.setValue("port_7_device_color", "#00ff00");
+        stored.setValue("port_7_type", "serial");
+        stored.setValue("port_7_open", "true");
+        stored.setValue("port_7_log_path", "/data/logs");
+        stored.setValue("port_7_log_mode", "1");
+        // a dialog's settings (the scatter plot's), complete
+        auto scatterKeys = [&stored](const std::string &prefix, const char *range) {
+            stored.setValue(prefix + "range", range);
+            stored.setValue(prefix + "auto_scale", "false");
+            stored.setValue(prefix + "labels",
+                            vorn_common_qt_gui::graphLabelTypeString(vorn_common_qt_gui::graphLabelType_t(0)).toStdString());
+            stored.setValue(prefix + "center_type", "Some Future Centre");
+            stored.setValue(prefix + "center_lat", "0.5");
+            stored.setValue(prefix + "center_lon", "0.25");
+        };
+        scatterKeys("port_7_", "77");
+        stored.setValue("device_0_device_type", "Simulator");
+        stored.setValue("device_0_device_name", "Portless");
+        stored.setValue("device_0_device_color", "#0000ff");
+        stored.setValue("device_0_open", "true");
+        stored.setValue("device_0_log_csv_fields", "1010");
+        scatterKeys("device_0_", "55");
+        QVERIFY(stored.write(context->currentSettingsFile().toStdString()));
+        window->loadSettings();
+        device_t *unplugged = deviceStore_t::instance()->deviceForName("Unplugged");
+        QVERIFY(unplugged);
+        QCOMPARE(unplugged->portId(), device_t::noPort);
+        QCOMPARE(unplugged->deviceColor(), QColor(Qt::green));
+        QVERIFY(deviceStore_t::instance()->deviceForName("Portless"));
+
+        window->saveSettings();
+        zqconfig::config_t saved;
+        QVERIFY(saved.read(context->currentSettingsFile().toStdString()));
+        auto prefixOf = [&saved](const std::string &name) {
+            for (const std::string &key : saved.keys()) {
+                std::string value;
+                if (key.size() > 11 && key.compare(key.size() - 11, 11, "device_name") == 0 && saved.getValue(key, value)
+                    && value == name)
+                    return key.substr(0, key.size() - 11);
+            }
+            return std::string();
+        };
+        auto value = [&saved](const std::string &key) {
+            std::string v;
+            saved.getValue(key, v);
+            return v;
+        };
+        const std::string u = prefixOf("Unplugged");
+        const std::string p = prefixOf("Portless");
+        QVERIFY(u.rfind("device_", 0) == 0 && p.rfind("device_", 0) == 0 && u != p);
+        QCOMPARE(value("num_unconnected_devices"), std::string("2"));
+        QCOMPARE(value(u + "device_type"), std::string("Simulator"));
+        QCOMPARE(value(u + "log_path"), std::string("/data/logs"));
+        QCOMPARE(value(u + "log_mode"), std::string("1"));
+        QCOMPARE(value(u + "type"), std::string("serial"));
+        QCOMPARE(QString::fromStdString(value(u + "range")).toDouble(), 77.0);   // a dialog's, loaded and saved
+        QCOMPARE(value(p + "log_csv_fields"), std::string("1010"));
+        QCOMPARE(QString::fromStdString(value(p + "range")).toDouble(), 55.0);
+
+        // the saved file loads both again, as windows without a port
+        dropAll();
+        window->loadSettings();
+        QVERIFY(deviceStore_t::instance()->deviceForName("Unplugged"));
+        QVERIFY(deviceStore_t::instance()->deviceForName("Portless"));
         dropAll();
         delete window;
     }

@@ -223,9 +223,13 @@ private slots:
         QVERIFY(sky && scatter);
         sky->show();
         scatter->show();
-        QTRY_VERIFY_WITH_TIMEOUT(sky->plot()->satelliteNames().size() >= 4, waitMs);
-        QVERIFY(sky->satTree()->topLevelItemCount() >= 4);
-        QVERIFY(sky->visibleText().toInt() >= 4);
+        // The simulator starts its satellites at random strengths and shows
+        // only those whose two signals are both tracked: how many that is
+        // varies from run to run, so the list, the plot and the count must
+        // agree rather than reach a fixed number.
+        QTRY_VERIFY_WITH_TIMEOUT(!sky->plot()->satelliteNames().isEmpty(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sky->satTree()->topLevelItemCount(), int(sky->plot()->satelliteNames().size()), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sky->visibleText().toInt(), sky->satTree()->topLevelItemCount(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(scatter->positions().size() >= 3, waitMs);
         QCOMPARE(scatter->plot()->pointCount(), scatter->positions().size());
         QVERIFY(scatter->rangeText().startsWith("(Auto) "));

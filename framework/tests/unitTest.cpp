@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -241,6 +242,28 @@ private slots:
         zqconfig::config_t none;
         empty.saveSettings(none, "e_");
         QVERIFY(!none.contains("e_splitter_count"));
+    }
+
+    // A stored count beyond the panes is refused at once, however large:
+    // loading never walks a count the file makes up.
+    void splitterCountBeyondThePanes()
+    {
+        splitter_t splitter(Qt::Horizontal);
+        for (int i = 0; i < 2; ++i)
+            splitter.addWidget(new QLabel(QString::number(i)));
+        splitter.resize(200 + splitter.handleWidth(), 100);
+        splitter.setSizes({100, 100});
+        const QList<int> before = splitter.sizes();
+        zqconfig::config_t config;
+        config.set("p_splitter_count", 100000000);
+        config.set("p_splitter_pos_0", 30);
+        config.set("p_splitter_pos_1", 70);
+        QElapsedTimer timer;
+        timer.start();
+        splitter.loadSettings(config, "p_");
+        // Walking the count takes seconds; refusing it, microseconds.
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(splitter.sizes(), before);
     }
 
     void resizeWidgetFonts_data()

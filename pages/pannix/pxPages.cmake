@@ -87,6 +87,7 @@ endfunction()
 # px_page_tests(<family> <page library>): this folder's page tests, named
 # <family>_page_<page>_test, built against the family's page library.
 set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
+    unlistedValues
     portConfiguration
     # Ethernet; settings profiles with the profile dump and load.
     ethernetConfiguration settingsProfiles

@@ -16,6 +16,8 @@
 #include "zqconfig/config.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -38,6 +40,15 @@ QList<vorn_wire::csv_output_config_t> sentCsvConfigs(const vorn_common_qt::testS
         if (m.key.type == vorn_wire::req_csv_output_config)
             out << vorn_wire::payload_from<vorn_wire::csv_output_config_t>(m.contents);
     return out;
+}
+
+// Answers the last CSV request as a server whose files opened: the state the
+// request asked for.
+void answerLastCsvConfig(vorn_common_qt::testSeam_t &seam, unsigned port)
+{
+    const auto sent = sentCsvConfigs(seam);
+    QVERIFY(!sent.isEmpty());
+    seam.injectEvent(port, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(sent.last()));
 }
 
 QPushButton *button(QDialog *dlg, QDialogButtonBox::StandardButton which)
@@ -92,37 +103,51 @@ private slots:
         QVERIFY(!dlg->findChild<QPushButton *>("csvLoggingButton"));
         QVERIFY(!dlg->csvMode());
 
-        // The device reports its CSV channel: the controls appear, in raw mode.
-        logCfg_t report;
-        w->remoteDevice()->setLogCfg(logChannelCsv, report);
+        // The server reports the device's CSV channel: the controls appear,
+        // in raw mode.
+        vorn_wire::csv_output_config_t report;
+        app->seam->injectEvent(1, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(report));
         auto *csvButton = dlg->findChild<QPushButton *>("csvLoggingButton");
         auto *rawButton = dlg->findChild<QPushButton *>("rawLoggingButton");
         QVERIFY(csvButton && rawButton);
         dlg->show();
         QVERIFY(csvButton->isVisible() && !rawButton->isVisible());
         QVERIFY(!dlg->csvMode());
-        w->remoteDevice()->setLogCfg(logChannelCsv, report);  // built once
+        app->seam->injectEvent(1, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(report));  // built once
         QCOMPARE(dlg->findChildren<QPushButton *>("csvLoggingButton").size(), 1);
 
         csvButton->click();
         QVERIFY(dlg->csvMode());
         QVERIFY(rawButton->isVisible() && !csvButton->isVisible());
         auto *fields = dlg->csvFieldsWidget();
+        // the reported channel writes every column: the boxes show it
+        for (auto *box : fields->findChildren<QCheckBox *>())
+            QVERIFY(box->isChecked());
+        for (auto *box : fields->findChildren<QCheckBox *>())
+            box->setChecked(false);
         for (int i : {0, 2, 7})
             fields->findChild<QCheckBox *>(QStringLiteral("csvField%1").arg(i))->setChecked(true);
+        dlg->newFileCombo()->setCurrentIndex(1);   // hourly files in a folder
         dlg->directoryEdit()->setText(app->dir.path());
+        dlg->ageEdit()->setText("002");
         app->seam->clearSent();
         dlg->startButton()->click();
         const auto sent = sentCsvConfigs(*app->seam);
         QCOMPARE(sent.size(), 1);
         QVERIFY(sent.first().enabled);
         QCOMPARE(QString::fromStdString(sent.first().path), app->dir.path());
+        QCOMPARE(int(sent.first().new_file_mode), 1);
+        QCOMPARE(sent.first().delete_age, 2 * vorn_common_qt::SECONDS_PER_DAY);
+        QCOMPARE(sent.first().fields & 0x0FFFFFFFu, 0x85u);
+        QCOMPARE(sent.first().base_name, std::string("Sim"));
+        answerLastCsvConfig(*app->seam, 1);
         QVERIFY(w->remoteDevice()->csvOutputCfg());
         QCOMPARE(*w->remoteDevice()->csvOutputCfg() & 0x0FFFFFFFu, csvOutputCfg_t(0x85));
         QVERIFY(!dlg->findChild<QGroupBox *>("csvFieldsGroup")->isEnabled());
         qctest::screenshot(dlg, "ext_log_data_csv");
 
         dlg->stopButton()->click();
+        answerLastCsvConfig(*app->seam, 1);
         QVERIFY(!w->remoteDevice()->logCfg(logChannelCsv)->active);
         QVERIFY(dlg->findChild<QGroupBox *>("csvFieldsGroup")->isEnabled());
 
@@ -142,6 +167,7 @@ private slots:
         cfg.ageSeconds = 3 * vorn_common_qt::SECONDS_PER_DAY + 500;
         dev->setCsvOutputCfg(0x08000005);
         dev->setLogCfg(logChannelCsv, cfg);
+        answerLastCsvConfig(*app->seam, 1);
         zqconfig::config_t config;
         dlg->saveSettings(config, -1);
         auto text = [&config](const char *key) {
@@ -162,6 +188,7 @@ private slots:
         app->seam->clearSent();
         config.setValue("port_1_log_csv_age", "999");
         dlg->loadSettings(config, -1);
+        answerLastCsvConfig(*app->seam, 1);
         const logCfg_t *loaded = w->remoteDevice()->logCfg(logChannelCsv);
         QVERIFY(loaded);
         QCOMPARE(loaded->fileMode, 2);
@@ -175,6 +202,7 @@ private slots:
         // An age of 1000 days or more keeps the default.
         config.setValue("port_1_log_csv_age", "1000");
         dlg->loadSettings(config, -1);
+        answerLastCsvConfig(*app->seam, 1);
         QCOMPARE(w->remoteDevice()->logCfg(logChannelCsv)->ageSeconds, logCfg_t().ageSeconds);
     }
 

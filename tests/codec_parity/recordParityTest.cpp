@@ -163,6 +163,31 @@ private slots:
         QCOMPARE(c.almMgrGlonass()->num(), 1u);
         QCOMPARE(c.almMgrGlonass()->oldest(), 1704056400u);
 
+        // Galileo, BeiDou and SBAS each fill their own store.
+        const struct {
+            vorn::alm_constellation_t constellation;
+            almMgrSimple_t* store;
+        } simple[] = {{vorn::ALM_GALILEO, c.almMgrGalileo()},
+                      {vorn::ALM_BEIDOU, c.almMgrBeidou()},
+                      {vorn::ALM_SBAS, c.almMgrSbas()}};
+        for (const auto& row : simple) {
+            vorn::almanac_msg_t<vorn::alm_data_simple_t> m;
+            m.constellation = row.constellation;
+            const std::uint16_t id = row.constellation == vorn::ALM_SBAS ? 131 : 12;
+            for (std::uint16_t k : {std::uint16_t(id), std::uint16_t(id + 1)}) {
+                vorn::alm_data_simple_t a;
+                a.id = k;
+                a.healthy = k == id;
+                m.entries.push_back(a);
+            }
+            deliver(c, vorn_wire::route_server, m);
+            QCOMPARE(row.store->num(), 2u);
+            QVERIFY(row.store->almanac(id) && row.store->almanac(id)->healthy);
+            QVERIFY(row.store->almanac(id + 1) && !row.store->almanac(id + 1)->healthy);
+        }
+        QCOMPARE(c.almMgrGps()->num(), 2u);
+        QVERIFY(!c.almMgrGps()->almanac(131));
+
         // An empty list empties the store; a cut one changes nothing.
         QSignalSpy cleared(c.almMgrGps(), &almMgrGps_t::cleared);
         vorn::almanac_msg_t<vorn::alm_data_gps_t> none;

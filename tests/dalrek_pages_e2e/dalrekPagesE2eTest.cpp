@@ -6,6 +6,7 @@
 // settings dump the receiver never answers with a listing ends, in time,
 // as a failure the dump dialog shows, without leaving a file.
 
+#include "vorn-gui-dalrek/dalrekUiExtendedNavInfo.h"
 #include "vorn-gui-dalrek/dalrekUiProfileTransfer.h"
 #include "vorn-gui-dalrek/dalrekUiSolutionControl.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
@@ -13,6 +14,7 @@
 #include "dalrek_stateful_receiver.h"
 #include "qt/e2e_session.h"
 #include "qt/elevation_mask_e2e.h"
+#include "qt/extended_nav_e2e.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,6 +42,12 @@ private slots:
     {
         hobrak_test::check_elevation_mask_round_trip<dalrekUiSolutionControl_t, remoteDalrekDevice_t>(
             emu, "dalrek", "dalrek-solution-control-live");
+    }
+
+    void extendedNavInfoFillsFromTheSolutions()
+    {
+        hobrak_test::check_extended_nav_info_fills<dalrekUiExtendedNavInfo_t, remoteDalrekDevice_t>(
+            emu, "dalrek", "dalrek-extended-nav-info-live");
     }
 
     // The emulator acknowledges "[PROFILE]OUTPUT" but lists nothing.

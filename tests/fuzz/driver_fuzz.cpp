@@ -1,5 +1,6 @@
-// Fuzz target: a driver of the maker's families as a whole (misket, or
-// dalrek with FUZZ_DALREK), through the plug-in's public interface
+// Fuzz target: a driver of the maker's families as a whole (misket, dalrek
+// with FUZZ_DALREK, pannix or torvel with FUZZ_PANNIX: the protocol library
+// it links picks which), through the plug-in's public interface
 // (factory, decode, handle_ui_msg). Receiver bytes and application
 // messages go in; every command that comes out must be whole frames that no
 // outside text could have broken: a text frame has no line end, quotation
@@ -7,9 +8,12 @@
 
 #include "fuzz_input.h"
 
-#ifdef FUZZ_DALREK
+#if defined(FUZZ_DALREK)
 #include "dalrek/messages.h"
 namespace family = dalrek;
+#elif defined(FUZZ_PANNIX)
+#include "pannix/messages.h"
+namespace family = pnx;
 #else
 #include "misket/messages.h"
 namespace family = misket;

@@ -6,6 +6,7 @@
 // brings it back, and the page shows it.
 
 #include "vorn-gui-misket/misketUiOutputMessages.h"
+#include "vorn-gui-misket/misketUiExtendedNavInfo.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -13,6 +14,7 @@
 
 #include "misket_stateful_receiver.h"
 #include "qt/e2e_session.h"
+#include "qt/extended_nav_e2e.h"
 #include "qt/page_apply.h"
 
 #include <QApplication>
@@ -44,6 +46,12 @@ private slots:
     {
         const QString err = hobrak_test::prepare_e2e_environment(dir);
         QVERIFY2(err.isEmpty(), qPrintable(err));
+    }
+
+    void extendedNavInfoFillsFromTheSolutions()
+    {
+        hobrak_test::check_extended_nav_info_fills<misketUiExtendedNavInfo_t, remoteMisketDevice_t>(
+            emu, "misket", "misket-extended-nav-info-live");
     }
 
     void applyReachesTheReceiverAndTheAnswerTheLabel()

@@ -3,6 +3,7 @@
 // solution control page's elevation mask there and back, and on torvel the
 // receiver's heading summary on the VHD page.
 
+#include "vorn-gui-pannix/pxUiExtendedNavInfo.h"
 #include "vorn-gui-pannix/pxUiSolutionControl.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
 #ifdef VORN_MESSAGE_TORVEL
@@ -12,6 +13,7 @@
 #include "pxEmulator.h"
 #include "qt/e2e_session.h"
 #include "qt/elevation_mask_e2e.h"
+#include "qt/extended_nav_e2e.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -39,6 +41,12 @@ private slots:
     {
         hobrak_test::check_elevation_mask_round_trip<PXQ_N(UiSolutionControl_t), PXQ_PROXY>(
             emu, PXG_STR(PXQ_WORD), PXG_STR(PXQ_WORD) "-solution-control-live");
+    }
+
+    void extendedNavInfoFillsFromTheSolutions()
+    {
+        hobrak_test::check_extended_nav_info_fills<PXQ_N(UiExtendedNavInfo_t), PXQ_PROXY>(
+            emu, PXG_STR(PXQ_WORD), PXG_STR(PXQ_WORD) "-extended-nav-info-live");
     }
 
 #ifdef VORN_MESSAGE_TORVEL

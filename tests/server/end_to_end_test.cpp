@@ -52,7 +52,13 @@ TEST_F(server_fixture_t, EchoDeviceRoundTripSettingsSnapshotAndIdleExit)
     ASSERT_TRUE(done);
     auto fin = payload_from<snapshot_finished_ev_t>(done->contents);
     EXPECT_TRUE(fin.ok) << fin.error;
-    EXPECT_NE(file_text(snap).find("Test - Echo"), std::string::npos);
+    // an HTML document titled by the request, its section by the device
+    const std::string text = file_text(snap);
+    EXPECT_EQ(text.rfind("<html>", 0), 0u) << text;
+    EXPECT_NE(text.find("<title>Test</title>"), std::string::npos);
+    EXPECT_NE(text.find("<th>Port</th>"), std::string::npos);
+    EXPECT_NE(text.find("echo one - Echo"), std::string::npos) << text;
+    EXPECT_NE(text.find("</html>"), std::string::npos);
 
     // the device asked to have its settings saved: the store appears
     std::string store = server.data_dir() + "/hobrak/settings/port" + std::to_string(pty_id) + "_echo.cfg";

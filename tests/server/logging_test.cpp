@@ -127,7 +127,10 @@ TEST_F(server_fixture_t, NewFileModesNameTheirFiles)
         log_config_t cfg{true, false, dir, "dev"};
         cfg.new_file_mode = c.mode;
         ASSERT_TRUE(client.request(pty_id, req_log_config, cfg));
-        ASSERT_TRUE(client.wait_event(ev_log_config, wait_ms, pty_id, false));
+        auto started = client.wait_event(ev_log_config, wait_ms, pty_id, false);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(payload_from<log_config_t>(started->contents).enabled);
+        EXPECT_EQ(payload_from<log_config_t>(started->contents).error, "");
         std::string line = "m" + std::to_string(n++);
         ASSERT_TRUE(emu.write(line + "\n"));
         ASSERT_TRUE(wait_line(client, pty_id, line));

@@ -176,3 +176,58 @@ TEST_F(server_fixture_t, DisablingANetPortKeepsItsDevice)
         changes += is_event(f, ev_device_changed) && f.route == id;
     EXPECT_EQ(changes, 2u);   // the port's report and the load, no reload
 }
+
+// Another device on a network port a device holds is refused as a load on
+// a serial port is: the holder keeps the port, its device and its link,
+// whether its own client or another one asks.
+TEST_F(server_fixture_t, ANetPortInUseIsNotReconfiguredToAnotherDevice)
+{
+    start_server();
+    receiver_emulator_t emu;
+    ASSERT_EQ(emu.listen_tcp(0), "");
+    const net_cfg_t cfg = tcp_connect_to(emu.bound_port());
+    const std::uint32_t id = 14;
+    ASSERT_TRUE(client.request(id, req_create_net_port, echo_on(cfg)));
+    ASSERT_EQ(emu.accept_tcp(wait_ms), "");
+    ASSERT_TRUE(wait_status(id, "Connected"));
+
+    struct attempt_t {
+        const char* what;
+        bool other_client;
+    };
+    const attempt_t attempts[] = {{"the same client", false}, {"another client", true}};
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.what);
+        wire_client_t other;
+        wire_client_t* c = &client;
+        if (a.other_client) {
+            ASSERT_EQ(other.connect(server.socket_path(), wait_ms), "");
+            ASSERT_TRUE(other.handshake(wait_ms));
+            c = &other;
+        }
+        auto req = echo_on(tcp_connect_to(free_port(SOCK_STREAM)));
+        req.device_name = "second";
+        ASSERT_TRUE(c->request(id, req_configure_net, req));
+        auto refused = c->wait_for(
+            [&](const frame_t& f) {
+                return is_event(f, ev_error) && f.route == id
+                    && payload_from<error_ev_t>(f.contents).request == req_configure_net;
+            },
+            wait_ms);
+        ASSERT_TRUE(refused) << server.stderr_text();
+        EXPECT_EQ(payload_from<error_ev_t>(refused->contents).text, "port NET14 is in use by device \"net echo\"");
+        ASSERT_TRUE(server_alive(*c));
+
+        // the holder still talks over its link, and nobody saw it replaced
+        ASSERT_TRUE(emu.write(std::string("still ") + a.what + "\n"));
+        EXPECT_TRUE(wait_line(client, id, std::string("still ") + a.what));
+        for (auto& f : client.history()) {
+            if (is_event(f, ev_device_changed) && f.route == id) {
+                EXPECT_NE(payload_from<device_changed_ev_t>(f.contents).device_name, "second");
+            }
+            if (is_event(f, ev_net_config) && f.route == id) {
+                EXPECT_EQ(payload_from<net_config_ev_t>(f.contents).cfg.remote_port, cfg.remote_port);
+            }
+        }
+    }
+}

@@ -11,10 +11,19 @@
 #include "vorn/sim_msgs.h"
 #include "vorn/tracker_config.h"
 
+#include "vorn/csv_builder.h"
+
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
 
 using namespace hobrak_test;
 namespace vw = vorn_wire;
@@ -204,4 +213,159 @@ TEST_F(SimServer, TrackerWritesSentencesFedByTheSimulator)
         ++n;
     EXPECT_GE(n, 2u);
     EXPECT_LE(n, 4u);
+}
+
+namespace {
+
+// The lines of a file (empty when it is not there).
+std::vector<std::string> lines_of(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::size_t cells_of(const std::string& line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1; }
+
+// The files in `dir` whose names start with `prefix`, in name order (a
+// period may turn while a test runs: then there are two).
+std::vector<std::string> files_with(const std::string& dir, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            std::string name = e->d_name;
+            if (name.rfind(prefix, 0) == 0)
+                found.push_back(dir + "/" + name);
+        }
+        closedir(d);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Waits (serving the client) until the files of `prefix` hold `rows` rows
+// under their headers; returns the files' lines, each file's header first.
+std::vector<std::vector<std::string>> wait_rows(wire_client_t& client, const std::string& dir,
+                                                const std::string& prefix, std::size_t rows)
+{
+    std::vector<std::vector<std::string>> files;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+        files.clear();
+        std::size_t n = 0;
+        for (const std::string& path : files_with(dir, prefix)) {
+            files.push_back(lines_of(path));
+            n += files.back().empty() ? 0 : files.back().size() - 1;
+        }
+        if (n >= rows)
+            break;
+        client.next(100);
+    }
+    return files;
+}
+
+} // namespace
+
+// The simulator's records are logged like any device's; the server answers
+// logging and CSV requests with the state reached and the reason of a
+// failure, and reports the CSV channel of every device that writes rows.
+TEST_F(SimServer, LoggingAndCsvOutputReportWhatHappened)
+{
+    const std::uint32_t sim = pty_ids[0];
+    load(sim, "sim");
+    auto channel = client.wait_event(vw::ev_csv_output_config, wait_ms, sim, false);
+    ASSERT_TRUE(channel) << "no CSV channel report\n" << server.stderr_text();
+    EXPECT_FALSE(vw::payload_from<vw::csv_output_config_t>(channel->contents).enabled);
+
+    const std::string dir = server.data_dir() + "/logs";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    auto log_answer = [&](const vw::log_config_t& req) {
+        EXPECT_TRUE(client.request(sim, vw::req_log_config, req));
+        auto ev = client.wait_event(vw::ev_log_config, wait_ms, sim, false);
+        EXPECT_TRUE(ev) << server.stderr_text();
+        return ev ? vw::payload_from<vw::log_config_t>(ev->contents) : vw::log_config_t{};
+    };
+    vw::log_config_t log{true, false, dir, "simlog"};
+    log.new_file_mode = 0;
+    auto state = log_answer(log);
+    EXPECT_TRUE(state.enabled);
+    EXPECT_EQ(state.error, "");
+    // rows come once a second: the header and at least two epochs
+    auto logged = wait_rows(client, dir, "simlog_", 2);
+    ASSERT_FALSE(logged.empty()) << server.stderr_text();
+    for (const std::string& path : files_with(dir, "simlog_"))
+        EXPECT_EQ(path.substr(path.size() - 4), ".csv");
+    for (const auto& lines : logged) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], vorn::csv_builder_t::header());
+        // full rows with the position filled
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(cells_of(lines[i]), cells_of(lines[0])) << lines[i];
+            EXPECT_NE(lines[i].substr(lines[i].find(',') + 1, 1), ",") << "no latitude: " << lines[i];
+        }
+    }
+
+    // a folder that is not there: stopped, with the reason
+    log.directory = dir + "/missing";
+    state = log_answer(log);
+    EXPECT_FALSE(state.enabled);
+    EXPECT_NE(state.error.find(dir + "/missing/simlog_"), std::string::npos) << state.error;
+    EXPECT_NE(state.error.find("No such file or directory"), std::string::npos) << state.error;
+
+    // CSV output into a folder, hourly files, two columns
+    auto csv_answer = [&](const vw::csv_output_config_t& req) {
+        EXPECT_TRUE(client.request(sim, vw::req_csv_output_config, req));
+        auto ev = client.wait_event(vw::ev_csv_output_config, wait_ms, sim, false);
+        EXPECT_TRUE(ev) << server.stderr_text();
+        return ev ? vw::payload_from<vw::csv_output_config_t>(ev->contents) : vw::csv_output_config_t{};
+    };
+    const std::string csv_dir = server.data_dir() + "/csv";
+    ASSERT_EQ(mkdir(csv_dir.c_str(), 0700), 0);
+    vw::csv_output_config_t csv;
+    csv.enabled = true;
+    csv.path = csv_dir;
+    csv.base_name = "sim device";
+    csv.new_file_mode = 1;
+    csv.delete_age = 86400;
+    csv.fields = (1u << vorn::csv_builder_t::COL_HDOP) | (1u << vorn::csv_builder_t::COL_SATS_USED);
+    auto csv_state = csv_answer(csv);
+    EXPECT_TRUE(csv_state.enabled) << csv_state.error;
+    EXPECT_EQ(csv_state.fields, csv.fields);
+    EXPECT_EQ(csv_state.new_file_mode, 1);
+    auto written = wait_rows(client, csv_dir, "sim device_", 2);
+    ASSERT_FALSE(written.empty()) << server.stderr_text();
+    std::size_t rows = 0;
+    for (const auto& lines : written) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "time,sats_used,hdop");
+        for (std::size_t i = 1; i < lines.size(); ++i, ++rows)
+            EXPECT_EQ(cells_of(lines[i]), 3u) << lines[i];
+    }
+    EXPECT_GE(rows, 2u);
+
+    // the fixed mode given a folder: refused with the reason, nothing written
+    csv.new_file_mode = 3;
+    csv_state = csv_answer(csv);
+    EXPECT_FALSE(csv_state.enabled);
+    EXPECT_EQ(csv_state.error, csv_dir + ": is a folder, not a file");
+
+    // a client that joins later learns both channels with the port
+    wire_client_t late;
+    ASSERT_EQ(late.connect(server.socket_path(), wait_ms), "");
+    ASSERT_TRUE(late.handshake(wait_ms));
+    bool log_seen = false, csv_seen = false;
+    for (const auto& f : late.history()) {
+        if (vw::is_event(f, vw::ev_log_config) && f.route == sim) {
+            log_seen = true;
+            EXPECT_NE(vw::payload_from<vw::log_config_t>(f.contents).error, "");
+        }
+        if (vw::is_event(f, vw::ev_csv_output_config) && f.route == sim) {
+            csv_seen = true;
+            EXPECT_EQ(vw::payload_from<vw::csv_output_config_t>(f.contents).error, csv_dir + ": is a folder, not a file");
+        }
+    }
+    EXPECT_TRUE(log_seen && csv_seen);
 }

@@ -7,6 +7,7 @@
 
 #include "devengine/test_access.h"
 
+#include "capture_file.h"
 #include "fixtures.h"
 
 #include "vorn/commands.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -230,9 +232,10 @@ std::vector<std::string> request_commands(Device& dev, const vorn::msg_t& m)
     return c;
 }
 
-// A second device after a server restart: connected on USB1, then loading
-// the stored settings. `first` holds the commands that went out with the
-// load itself, ctl.sent those of the replay timer.
+// A second device after a server restart: connected on USB1 (or the port
+// the receiver names in its PING answer), then loading the stored settings.
+// `first` holds the commands that went out with the load itself, ctl.sent
+// those of the replay timer.
 template <class Device>
 struct restarted_device_t {
     controller_t ctl;
@@ -240,11 +243,11 @@ struct restarted_device_t {
     std::vector<std::string> first;
     bool loaded = false;
 
-    explicit restarted_device_t(ZQConfig& cfg)
+    explicit restarted_device_t(ZQConfig& cfg, const std::string& port = "USB1")
     {
         vorn::msg_list_t l;
         dev.init(l);
-        const bytes ping = fixtures::ascii_frame("PING", "USB1");
+        const bytes ping = fixtures::ascii_frame("PING", port);
         dev.decode(1.0, static_cast<unsigned>(ping.size()), ping.data(), l);
         l.clear_and_delete();
         loaded = dev.settings_load(cfg, l);
@@ -260,7 +263,104 @@ struct restarted_device_t {
                 return false;
         return true;
     }
+    // Runs the main loop until every stored setting had its turn; false
+    // after 5 s.
+    bool replay_all()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!acc::settings_load_msgs(dev).empty())
+            if (std::chrono::steady_clock::now() > deadline || !g_main_context_iteration(nullptr, TRUE))
+                return false;
+        return true;
+    }
+    // Every command sent since the load.
+    std::vector<std::string> sent() const
+    {
+        std::vector<std::string> all = first;
+        all.insert(all.end(), ctl.sent.begin(), ctl.sent.end());
+        return all;
+    }
 };
+
+// A reply a family's own handler cannot read, and the query row it answers
+// (none: -1).
+struct unreadable_reply_case_t {
+    const char* frame;
+    const char* body;
+    int row;
+};
+
+// The reply goes to the driver log once a minute however often it comes;
+// its row stays asked for until the query table's bound of unreadable
+// replies, then is given up with one more line.
+template <class Device>
+void expect_unreadable_reply_logged_and_bounded(const unreadable_reply_case_t& c)
+{
+    SCOPED_TRACE(std::string(c.frame) + " " + c.body);
+    controller_t ctl;
+    Device dev(&ctl);
+    vorn::msg_list_t out;
+    dev.init(out);
+    const auto feed = [&](const bytes& b) { dev.decode(1.0, static_cast<unsigned>(b.size()), b.data(), out); };
+    feed(fixtures::ascii_frame("PING", "USB1"));
+    out.clear_and_delete();
+    ctl.lines.clear();
+    const auto lines_with = [&ctl](const std::string& text) {
+        return std::count_if(ctl.lines.begin(), ctl.lines.end(),
+                             [&text](const auto& l) { return l.second.find(text) != std::string::npos; });
+    };
+    const std::string reply_line = std::string("reply ") + c.frame;
+    const unsigned bound = std::remove_reference_t<decltype(acc::queries(dev))>::max_unreadable;
+    if (c.row >= 0)
+        acc::queries(dev).add(static_cast<unsigned>(c.row));
+    for (unsigned i = 0; i + 1 < bound; ++i)
+        feed(fixtures::ascii_frame(c.frame, c.body));
+    EXPECT_EQ(lines_with(reply_line), 1);
+    EXPECT_EQ(lines_with("no longer asked"), 0);
+    if (c.row >= 0) {
+        EXPECT_TRUE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
+    }
+    feed(fixtures::ascii_frame(c.frame, c.body));
+    if (c.row >= 0) {
+        EXPECT_FALSE(acc::queries(dev).pending(static_cast<unsigned>(c.row)));
+        EXPECT_EQ(lines_with("query row " + std::to_string(c.row) + " no longer asked"), 1);
+    } else {
+        EXPECT_EQ(lines_with("no longer asked"), 0);
+    }
+    out.clear_and_delete();
+}
+
+// A stored setting that changes a port or interface of the receiver, as a
+// family's replay test lists it: the link it would cut (the receiver's
+// name for the port the driver talks through), how it is stored, and the
+// start of the command that sets it.
+struct link_setting_case_t {
+    const char* link;
+    std::function<void(ZQConfig&)> store;
+    const char* command;
+};
+
+// Replayed over another link (COM1), the setting goes out; over the link it
+// changes, it never does.
+template <class Device>
+void expect_link_setting_kept_off_its_link(const link_setting_case_t& c)
+{
+    SCOPED_TRACE(std::string(c.link) + " " + c.command);
+    const auto setting_sent = [&c](const std::vector<std::string>& sent) {
+        return std::any_of(sent.begin(), sent.end(),
+                           [&c](const std::string& s) { return s.rfind(c.command, 0) == 0; });
+    };
+    ZQConfig cfg;
+    c.store(cfg);
+    restarted_device_t<Device> other(cfg, "1");
+    ASSERT_TRUE(other.loaded);
+    ASSERT_TRUE(other.replay_all());
+    EXPECT_TRUE(setting_sent(other.sent())) << hobrak_test::escaped_commands(other.sent());
+    restarted_device_t<Device> own(cfg, c.link);
+    ASSERT_TRUE(own.loaded);
+    ASSERT_TRUE(own.replay_all());
+    EXPECT_FALSE(setting_sent(own.sent())) << hobrak_test::escaped_commands(own.sent());
+}
 
 } // namespace driver_test
 

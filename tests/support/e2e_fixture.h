@@ -115,6 +115,35 @@ struct e2e_base : ::testing::Test {
         EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find(cmd));
         EXPECT_EQ(*emu.setting(name), stored);
     }
+    // A setting that changes the link the driver talks through: the
+    // receiver reports `name` as `body` (a device message of `type`) on a
+    // first start over COM1, and the server stores it; restarted over
+    // `link`, the replay passes it over (the driver says so) and the
+    // receiver never gets `command`.
+    void expect_not_replayed_over(const std::string& link, const std::string& name, const std::string& body,
+                                  unsigned type, const std::string& command)
+    {
+        SCOPED_TRACE(link + " " + command);
+        emu.set(name, body);
+        emu.set_port_name("1");
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        auto reported = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
+        ASSERT_TRUE(serve_until([&] { return seen(reported); }, 6 * wait_ms)) << server.stderr_text();
+        client.close();
+        emu.close();
+        server.stop();
+
+        emu.set_port_name(link);
+        emu.clear_received();
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        EXPECT_TRUE(serve_until(
+            [&] { return server.stderr_text().find("not replayed: it changes the link") != std::string::npos; },
+            4 * wait_ms))
+            << server.stderr_text();
+        EXPECT_FALSE(received(command)) << emu.received();
+    }
     std::string device_type = "misket";
     server_process_t server;
     wire_client_t client;

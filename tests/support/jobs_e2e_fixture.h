@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -201,6 +202,31 @@ struct fixture_t : e2e_base<Emu> {
         const std::size_t from = history().size();
         EXPECT_TRUE(this->client.send_frame(this->port, msg_key_t{cat_device, m.type(), reserved_default}, encode(m)));
         return from;
+    }
+
+    // What the receiver got while the update owned the port: from the job's
+    // first command to its cold start. The job turns the output off (after
+    // setting the loading speed of a serial port it arrives on) and then
+    // talks to the bootloader; the link set-up's own output-off comes
+    // before. A query the driver wrote before it took the request may reach
+    // the receiver after the request was sent, but never after that first
+    // command.
+    std::string update_window(std::size_t received_from)
+    {
+        const std::string& r = this->emu.received();
+        const std::size_t boot = r.find("[BOOTLOAD", received_from);
+        std::size_t first = boot == std::string::npos ? boot : r.rfind("[OUTPUT]NONE", boot);
+        if (first != std::string::npos && first < received_from)
+            first = std::string::npos;
+        const std::size_t speed = r.find("[PORT],", received_from);
+        if (first != std::string::npos && speed < first)
+            first = speed;
+        const std::size_t cold = r.find("[COLDSTART]", first == std::string::npos ? r.size() : first);
+        EXPECT_NE(first, std::string::npos) << "the job never sent its first command:\n" << r.substr(received_from, 400);
+        EXPECT_NE(cold, std::string::npos) << "no cold start";
+        if (first == std::string::npos || cold == std::string::npos)
+            return {};
+        return r.substr(first, cold - first);
     }
 
     // Once a job has ended the driver pings, sets the link up and queries

@@ -52,31 +52,31 @@ public:
         return "[" + name + "]" + body + tail + "\r\n";
     }
     // A valid 3D solution at latitude 1 degree.
-    static std::string pvt1b(unsigned ms)
+    static std::string pvt1b(unsigned ms, unsigned week = 2300)
     {
         std::string p(60, '\0');
         p[0] = 0x05;
         const std::int32_t lat = 3600 * 32768 / 16;
         for (int i = 0; i < 4; ++i)
             p[1 + i] = char((lat >> (8 * i)) & 0xFF);
-        return bin("PVT1B", p, 2300, ms);
+        return bin("PVT1B", p, week, ms);
     }
     // One GPS satellite (PRN 5) with no channels.
-    static std::string chnlstatus1b(unsigned ms)
+    static std::string chnlstatus1b(unsigned ms, unsigned week = 2300)
     {
         std::string p(13, '\0');
         p[8] = 1;
         p[9] = 5;
-        return bin("CHNLSTATUS1B", p, 2300, ms);
+        return bin("CHNLSTATUS1B", p, week, ms);
     }
     // A valid moving-base solution with heading 90 degrees.
-    static std::string mbrtk1b(unsigned ms)
+    static std::string mbrtk1b(unsigned ms, unsigned week = 2300)
     {
         std::string p(60, '\0');
         p[6] = char(0x80);
         const float heading = 90.0f;
         std::memcpy(&p[7], &heading, 4);
-        return bin("MBRTK1B", p, 2300, ms);
+        return bin("MBRTK1B", p, week, ms);
     }
     // A GPS almanac carrying 18 leap seconds.
     static std::string gps_alm1b()

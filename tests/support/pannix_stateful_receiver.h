@@ -20,9 +20,9 @@ namespace hobrak_test {
 struct pannix_family_table_t {
     using loaders_t = misket_loaders_t;
     static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
-    static std::string frame(const std::string& msg, unsigned ms)
+    static std::string frame(const std::string& msg, unsigned ms, unsigned week)
     {
-        return msg == "PVT1B" ? misket_receiver_t::pvt1b(ms) : misket_receiver_t::chnlstatus1b(ms);
+        return msg == "PVT1B" ? misket_receiver_t::pvt1b(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);
     }
 };
 
@@ -44,6 +44,8 @@ struct torvel_family_table_t : pannix_family_table_t {
     {
         return nmea_sentence("PTPSR,VHD,123519.00,A,1," + std::to_string(heading) + ",1.5,2.25,0.1,0.01,0.0,9,6,0,0,0");
     }
+    // The summary of a receiver without attitude (V): no heading, no baseline.
+    static std::string ptpsr_vhd_unavailable() { return nmea_sentence("PTPSR,VHD,123519.00,V,1,,,,,,,9,6,0,0,0"); }
 };
 
 template <class Table>

@@ -8,6 +8,7 @@
 
 #include "e2e_fixture.h"
 #include "misket_receiver.h"
+#include "reported_secrets.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -19,50 +20,6 @@
 #include <vector>
 
 namespace hobrak_test {
-
-// A reply that carries a credential: frame name, body, the credential in it.
-struct reported_secret_t {
-    std::string name;
-    std::string body;
-    std::string secret;
-};
-
-// The credentials the maker's families report alike; a family's test lists
-// those its receiver reports.
-inline const reported_secret_t ntrip_password_report{
-    "NTRIPCONFIG", "caster.example,2101,MP1,rover,ntripSecret77,ON,CLIENT,ETH,BASIC", "ntripSecret77"};
-inline const reported_secret_t web_user_password_report{"WEBUSERS", "admin,webSecret42,ADMIN", "webSecret42"};
-inline const reported_secret_t wifi_passkey_report{"WIFIPASSKEY", "WPA2,wifiPasskey99", "wifiPasskey99"};
-inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257", "864257"};
-
-// Every file in dir, one after the other.
-inline std::string raw_log_text(const std::string& dir)
-{
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.')
-                names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    std::string text;
-    for (const auto& n : names) {
-        std::ifstream in(dir + "/" + n, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        text += s.str();
-    }
-    return text;
-}
-
-inline std::size_t occurrences(const std::string& text, const std::string& what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 template <class Emu>
 void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t>& reports)

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -32,6 +33,34 @@ std::string receiver_emulator_t::open_pty(const std::string& slave_path)
         cfmakeraw(&tio);
         tcsetattr(fd_, TCSANOW, &tio);
     }
+    return {};
+}
+
+std::string receiver_emulator_t::create_pty()
+{
+    close();
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (master < 0)
+        return std::string("posix_openpt: ") + std::strerror(errno);
+    char name[128];
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+        const std::string err = std::string("pseudo-terminal: ") + std::strerror(errno);
+        ::close(master);
+        return err;
+    }
+    held_slave_fd_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (held_slave_fd_ < 0) {
+        const std::string err = std::string(name) + ": " + std::strerror(errno);
+        ::close(master);
+        return err;
+    }
+    struct termios tio;
+    if (tcgetattr(held_slave_fd_, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(held_slave_fd_, TCSANOW, &tio);
+    }
+    fd_ = master;
+    slave_path_ = name;
     return {};
 }
 
@@ -92,7 +121,10 @@ void receiver_emulator_t::close()
         ::close(fd_);
     if (listen_fd_ >= 0)
         ::close(listen_fd_);
-    fd_ = listen_fd_ = -1;
+    if (held_slave_fd_ >= 0)
+        ::close(held_slave_fd_);
+    fd_ = listen_fd_ = held_slave_fd_ = -1;
+    slave_path_.clear();
     eof_ = false;
 }
 

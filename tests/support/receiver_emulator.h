@@ -28,6 +28,11 @@ public:
     ~receiver_emulator_t();
 
     std::string open_pty(const std::string& slave_path);
+    // Makes a pseudo-terminal of its own and plays the receiver on its
+    // master; the peer opens slave_path(). The slave is held open here too,
+    // so the line stays raw and a peer may come and go.
+    std::string create_pty();
+    const std::string& slave_path() const { return slave_path_; }
     std::string connect_tcp(const std::string& host, unsigned port, int timeout_ms = 5000);
     // Listens on a loopback port (0 = any) and accepts one connection within
     // timeout_ms; bound_port() tells the port before the accept.
@@ -66,6 +71,8 @@ private:
     void answer_rules();
     int fd_ = -1;
     int listen_fd_ = -1;
+    int held_slave_fd_ = -1;
+    std::string slave_path_;
     bool eof_ = false;
     unsigned bound_port_ = 0;
     std::string received_;

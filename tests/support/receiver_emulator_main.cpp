@@ -1,23 +1,29 @@
-// receiver_emulator: plays a receiver on a pseudo-terminal slave or a
-// loopback TCP port from a script (see receiver_emulator.h for the steps).
+// receiver_emulator: plays a receiver on a pseudo-terminal or a loopback TCP
+// port, either the stateful receiver of a family (--family) or a script (see
+// receiver_emulator.h for the steps).
 //
+//   receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT] [--record FILE]
 //   receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT)
 //                     [--script FILE] [--linger MS] [--record FILE]
 //
-// After the script it keeps answering reply rules for --linger ms, then
-// writes what it received to --record (or standard output). A peer that
-// closes the connection, or SIGINT / SIGTERM, ends the run early; the record
-// is written all the same.
+// A family receiver makes a pseudo-terminal of its own unless a port is
+// given, prints "pty PATH" and answers the driver on the real clock until
+// SIGINT / SIGTERM. A script run keeps answering reply rules for --linger ms
+// after the script. A peer that closes the connection, or SIGINT / SIGTERM,
+// ends the run early; what was received is then written to --record (or,
+// for a script run, standard output).
 
+#include "family_emulator.h"
 #include "receiver_emulator.h"
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -25,24 +31,182 @@ using hobrak_test::receiver_emulator_t;
 
 namespace {
 
-const char* usage_text = "usage: receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT)\n"
-                         "                         [--script FILE] [--linger MS] [--record FILE]\n"
-                         "  --pty PATH          the slave of a pseudo-terminal (the server prints it)\n"
-                         "  --connect HOST:PORT connect to a TCP port (a server's TCP Listen port)\n"
-                         "  --listen PORT       listen on 127.0.0.1:PORT (0: any) for one connection\n"
-                         "  --script FILE       the steps to play (see receiver_emulator.h)\n"
-                         "  --linger MS         keep answering reply rules this long after the script\n"
-                         "  --record FILE       where the received bytes go (default: standard output)\n";
+const char* usage_text =
+    "usage: receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT] [--record FILE]\n"
+    "       receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT)\n"
+    "                         [--script FILE] [--linger MS] [--record FILE]\n"
+    "  --family NAME       a receiver of the family NAME (misket, dalrek, pannix or torvel) that\n"
+    "                      answers the driver and streams on the real clock until Ctrl-C; without\n"
+    "                      a port it makes a pseudo-terminal of its own and prints its path\n"
+    "  --pty PATH          the slave of a pseudo-terminal (the server prints its own)\n"
+    "  --connect HOST:PORT connect to a TCP port (a server's TCP Listen port)\n"
+    "  --listen PORT       listen on 127.0.0.1:PORT (0: any) for one connection\n"
+    "  --script FILE       the steps to play (see tests/support/receiver_emulator.h)\n"
+    "  --linger MS         keep answering reply rules this long after the script\n"
+    "  --record FILE       where the received bytes go (default: standard output after a script)\n"
+    "  --help              this text\n";
 
-int usage()
+int usage_error(const std::string& message)
 {
-    std::fputs(usage_text, stderr);
+    std::fprintf(stderr, "receiver_emulator: %s\n%s", message.c_str(), usage_text);
     return 2;
 }
 
 volatile std::sig_atomic_t stop_requested = 0;
 
 extern "C" void on_stop_signal(int) { stop_requested = 1; }
+
+struct emulator_options_t {
+    std::string family, pty, connect, listen, script_file, record;
+    int linger = 0;
+};
+
+bool is_number(const std::string& text)
+{
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Fills opt from the arguments; an error text (empty when they are sound).
+// "help" asks for the usage text.
+std::string parse_arguments(int argc, char** argv, emulator_options_t& opt)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h")
+            return "help";
+        std::string* into = a == "--family" ? &opt.family
+            : a == "--pty"                  ? &opt.pty
+            : a == "--connect"              ? &opt.connect
+            : a == "--listen"               ? &opt.listen
+            : a == "--script"               ? &opt.script_file
+            : a == "--record"               ? &opt.record
+                                            : nullptr;
+        std::string linger;
+        if (a == "--linger")
+            into = &linger;
+        if (!into)
+            return "unknown option '" + a + "'";
+        if (i + 1 >= argc || argv[i + 1][0] == '\0')
+            return a + " needs a value";
+        *into = argv[++i];
+        if (into == &linger) {
+            if (!is_number(linger))
+                return "--linger takes milliseconds";
+            opt.linger = std::atoi(linger.c_str());
+        }
+    }
+    const int ports = !opt.pty.empty() + !opt.connect.empty() + !opt.listen.empty();
+    if (ports > 1)
+        return "give one of --pty, --connect and --listen";
+    if (!opt.listen.empty() && !is_number(opt.listen))
+        return "--listen takes a port number";
+    if (!opt.connect.empty()) {
+        const auto colon = opt.connect.rfind(':');
+        if (colon == std::string::npos || !is_number(opt.connect.substr(colon + 1)))
+            return "--connect takes HOST:PORT";
+    }
+    if (opt.family.empty()) {
+        if (ports == 0)
+            return "give --family NAME, or a port (--pty, --connect or --listen) for a script";
+        return {};
+    }
+    if (!opt.script_file.empty() || opt.linger != 0)
+        return "--family plays the receiver itself: no --script or --linger";
+    return {};
+}
+
+// Opens the port of the options; an error text.
+std::string open_port(receiver_emulator_t& emu, const emulator_options_t& opt)
+{
+    if (!opt.pty.empty())
+        return emu.open_pty(opt.pty);
+    if (!opt.connect.empty()) {
+        const auto colon = opt.connect.rfind(':');
+        return emu.connect_tcp(opt.connect.substr(0, colon),
+                               static_cast<unsigned>(std::atoi(opt.connect.c_str() + colon + 1)));
+    }
+    if (!opt.listen.empty()) {
+        std::string err = emu.listen_tcp(static_cast<unsigned>(std::atoi(opt.listen.c_str())));
+        if (!err.empty())
+            return err;
+        std::fprintf(stderr, "listening on 127.0.0.1:%u\n", emu.bound_port());
+        return emu.accept_tcp(60000);
+    }
+    std::string err = emu.create_pty();
+    if (err.empty()) {
+        std::printf("pty %s\n", emu.slave_path().c_str());
+        std::fflush(stdout);
+    }
+    return err;
+}
+
+// Writes what was received to `record`, or to standard output when
+// to_stdout; false when the file cannot be written.
+bool write_record(const receiver_emulator_t& emu, const std::string& record, bool to_stdout)
+{
+    if (record.empty()) {
+        if (to_stdout)
+            std::cout << emu.received() << std::flush;
+        return true;
+    }
+    std::ofstream out(record, std::ios::binary | std::ios::trunc);
+    out << emu.received();
+    out.close();
+    if (!out)
+        std::fprintf(stderr, "receiver_emulator: %s: cannot write the record\n", record.c_str());
+    return static_cast<bool>(out);
+}
+
+int run_family(const emulator_options_t& opt)
+{
+    auto receiver = hobrak_test::make_family_emulator(opt.family, true);
+    if (!receiver)
+        return usage_error("unknown family '" + opt.family + "' (" + hobrak_test::family_names + ")");
+    receiver_emulator_t& port = receiver->port();
+    const std::string err = open_port(port, opt);
+    if (!err.empty()) {
+        std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
+        return 1;
+    }
+    if (!port.slave_path().empty())
+        std::fprintf(stderr, "a %s receiver is ready on %s (for the server: --serial %s); Ctrl-C stops it\n",
+                     opt.family.c_str(), port.slave_path().c_str(), port.slave_path().c_str());
+    else
+        std::fprintf(stderr, "a %s receiver is ready; Ctrl-C stops it\n", opt.family.c_str());
+    while (!stop_requested && !port.peer_closed())
+        receiver->serve(50);
+    return write_record(port, opt.record, false) ? 0 : 1;
+}
+
+int run_script(const emulator_options_t& opt)
+{
+    receiver_emulator_t emu;
+    std::string err = open_port(emu, opt);
+    if (!err.empty()) {
+        std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
+        return 1;
+    }
+    int rc = 0;
+    if (!opt.script_file.empty()) {
+        std::ifstream in(opt.script_file);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto steps = receiver_emulator_t::parse_script(text.str(), err);
+        if (!err.empty() || !in) {
+            std::fprintf(stderr, "receiver_emulator: %s: %s\n", opt.script_file.c_str(),
+                         err.empty() ? "cannot read" : err.c_str());
+            return 1;
+        }
+        if (!emu.run(steps, err)) {
+            std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
+            rc = 1;
+        }
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(opt.linger);
+    while (!stop_requested && !emu.peer_closed() && std::chrono::steady_clock::now() < deadline)
+        emu.pump(50);
+    return write_record(emu, opt.record, true) ? rc : 1;
+}
 
 } // namespace
 
@@ -53,80 +217,13 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);
-    std::string pty, connect, listen, script_file, record;
-    int linger = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::fputs(usage_text, stdout);
-            return 0;
-        }
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (a == "--pty")
-            pty = value();
-        else if (a == "--connect")
-            connect = value();
-        else if (a == "--listen")
-            listen = value();
-        else if (a == "--script")
-            script_file = value();
-        else if (a == "--linger")
-            linger = std::atoi(value().c_str());
-        else if (a == "--record")
-            record = value();
-        else
-            return usage();
+    emulator_options_t opt;
+    const std::string error = parse_arguments(argc, argv, opt);
+    if (error == "help") {
+        std::fputs(usage_text, stdout);
+        return 0;
     }
-    receiver_emulator_t emu;
-    std::string err;
-    if (!pty.empty()) {
-        err = emu.open_pty(pty);
-    } else if (!connect.empty()) {
-        auto colon = connect.rfind(':');
-        if (colon == std::string::npos)
-            return usage();
-        err = emu.connect_tcp(connect.substr(0, colon), static_cast<unsigned>(std::atoi(connect.c_str() + colon + 1)));
-    } else if (!listen.empty()) {
-        err = emu.listen_tcp(static_cast<unsigned>(std::atoi(listen.c_str())));
-        if (err.empty()) {
-            std::fprintf(stderr, "listening on 127.0.0.1:%u\n", emu.bound_port());
-            err = emu.accept_tcp(60000);
-        }
-    } else {
-        return usage();
-    }
-    if (!err.empty()) {
-        std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
-        return 1;
-    }
-    int rc = 0;
-    if (!script_file.empty()) {
-        std::ifstream in(script_file);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto steps = receiver_emulator_t::parse_script(text.str(), err);
-        if (!err.empty() || !in) {
-            std::fprintf(stderr, "receiver_emulator: %s: %s\n", script_file.c_str(), err.empty() ? "cannot read" : err.c_str());
-            return 1;
-        }
-        if (!emu.run(steps, err)) {
-            std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
-            rc = 1;
-        }
-    }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(linger);
-    while (!stop_requested && !emu.peer_closed() && std::chrono::steady_clock::now() < deadline)
-        emu.pump(50);
-    if (!record.empty()) {
-        std::ofstream out(record, std::ios::binary | std::ios::trunc);
-        out << emu.received();
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "receiver_emulator: %s: cannot write the record\n", record.c_str());
-            return 1;
-        }
-    } else {
-        std::cout << emu.received() << std::flush;
-    }
-    return rc;
+    if (!error.empty())
+        return usage_error(error);
+    return opt.family.empty() ? run_script(opt) : run_family(opt);
 }

@@ -75,6 +75,17 @@ public:
         return it == streams_.end() ? 0 : it->second.interval;
     }
 
+    // The receiver's clock. By default (the tests) it starts at a fixed time
+    // (GPS week 2300) and its stream periods run ten times faster, as the
+    // driver's do in the tests. On real time the frames carry the GPS week
+    // and time of week of the system clock and the periods are the driver's.
+    void use_real_time(bool on) { real_time_ = on; }
+    bool real_time() const { return real_time_; }
+    // Answers "[OUTPUT]ALM1B,ONCE" with its GPS almanac (18 leap seconds)
+    // and GLONASS almanac, as a receiver does; the tests write almanacs
+    // themselves when they want them.
+    void answer_almanacs(bool on) { almanacs_ = on; }
+
     // The receiver's port speed, and the speed of the far side.
     unsigned baud() const { return baud_; }
     void set_baud(unsigned b) { baud_ = b; }
@@ -200,6 +211,8 @@ private:
         else
             streams_.erase(msg);
         send(R::ascii("OK", "OUTPUT"));
+        if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 6, ",ONCE,") == 0)
+            send(R::gps_alm1b() + R::glonass_alm1b());
     }
     // ",,,N" asks for port N's list (answered message by message, "NONE"
     // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a
@@ -265,13 +278,29 @@ private:
             if (!(s.interval > 0) || now < s.next)
                 continue;
             // the driver's periods run ten times faster in the tests
-            s.next = now + std::chrono::milliseconds(static_cast<int>(s.interval * 1000 / 10));
-            if (msg == "PVT1B")
+            const double scale = real_time_ ? 1.0 : 10.0;
+            s.next = now + std::chrono::milliseconds(static_cast<int>(s.interval * 1000 / scale));
+            if (real_time_)
+                gps_now(week_, ms_);
+            else if (msg == "PVT1B")
                 ms_ += static_cast<unsigned>(s.interval * 1000);
-            out += Family::frame(msg, ms_);
+            out += Family::frame(msg, ms_, week_);
         }
         if (!out.empty())
             send(out);
+    }
+
+    // GPS week and millisecond of the week of the system clock (GPS runs
+    // 18 leap seconds ahead of UTC).
+    static void gps_now(unsigned& week, unsigned& ms)
+    {
+        constexpr long long gps_epoch_unix = 315964800, leap_seconds = 18, week_ms = 604800000LL;
+        const long long unix_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+        const long long gps_ms = unix_ms - (gps_epoch_unix - leap_seconds) * 1000;
+        week = static_cast<unsigned>(gps_ms / week_ms);
+        ms = static_cast<unsigned>(gps_ms % week_ms);
     }
 
     std::string port_;
@@ -287,6 +316,9 @@ private:
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;
+    unsigned week_ = 2300;
+    bool real_time_ = false;
+    bool almanacs_ = false;
 };
 
 } // namespace hobrak_test

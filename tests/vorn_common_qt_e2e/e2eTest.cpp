@@ -119,6 +119,13 @@ private slots:
         c.reportInitUi();
         QTRY_COMPARE_WITH_TIMEOUT(initialized.count(), 1, 10000);
         QVERIFY(newPort.count() >= 1);
+        // A server the controller starts keeps a pseudo-terminal free beside
+        // the one the first start's Simulator takes.
+        int ptys = 0;
+        for (remotePort_t* p : c.allPorts())
+            ptys += p->info().pseudoTerminal ? 1 : 0;
+        QVERIFY2(ptys >= 2, qPrintable(QString::number(ptys)));
+        QCOMPARE(ptys, remoteController_t::serverPtyCount);
 
         // The server has no almanacs yet: the stores report empty lists.
         QSignalSpy almanacsCleared(c.almMgrGps(), &almMgrGps_t::cleared);

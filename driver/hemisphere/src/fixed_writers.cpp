@@ -60,11 +60,13 @@ void jaltWriter_t::writeContents(std::ostream& os) const
         return;
     os << ',' << m_mode;
     if (m_present & 2) {
-        os << ',' << m_pdop;
+        os << ',';
+        number(os, m_pdop);
     } else if (m_present & 4) {
         os << ',' << m_satCount;
     } else if (m_present & 8) {
-        os << ',' << m_altitude;
+        os << ',';
+        number(os, m_altitude);
         if (m_geoidal)
             os << ',' << modeGEOID;
     }
@@ -99,10 +101,13 @@ void jdiffWriter_t::writeContents(std::ostream& os) const
 
 void jfreqWriter_t::writeContents(std::ostream& os) const
 {
-    if (m_mode == 1)
-        os << ',' << m_frequency * 1000.0 << ',' << m_bitRate;
-    else if (m_mode == 2)
+    if (m_mode == 1) {
+        os << ',';
+        number(os, m_frequency * 1000.0);
+        os << ',' << m_bitRate;
+    } else if (m_mode == 2) {
         os << ",0";
+    }
 }
 
 void jgeoWriter_t::writeContents(std::ostream& os) const
@@ -137,7 +142,7 @@ void jphoenixWriter_t::writeContents(std::ostream& os) const
         os << m_name;
     os << ',';
     if (m_present & 2)
-        os << m_accuracy;
+        number(os, m_accuracy);
 }
 
 void jqueryWriter_t::queryGuideStatus() { m_command = jqueryMsg_t::cmdGUIDE; }
@@ -157,7 +162,7 @@ void jraimWriter_t::writeContents(std::ostream& os) const
     for (unsigned i = 0; i < 3; ++i) {
         os << ',';
         if (m_present & (1u << i))
-            os << m_values[i];
+            number(os, m_values[i]);
     }
 }
 
@@ -212,8 +217,10 @@ void jtauWriter_t::writeContents(std::ostream& os) const
     os << ',';
     if (m_present & 1)
         os << m_command;
-    if (m_present & 2)
-        os << ',' << m_interval;
+    if (m_present & 2) {
+        os << ',';
+        number(os, m_interval);
+    }
 }
 
 } // namespace hemisphere

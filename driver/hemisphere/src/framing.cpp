@@ -18,6 +18,19 @@ unsigned bytesBefore(int ch, const uint8* data, unsigned length)
     return hit ? static_cast<unsigned>(static_cast<const uint8*>(hit) - data) : length;
 }
 
+// Offset of the LF ending the sentence that starts at data[0], or of the
+// first byte that ends the candidate early: another '$', a control byte
+// other than CR, or a byte above 0x7F. length when there is none.
+unsigned sentenceEnd(const uint8* data, unsigned length)
+{
+    for (unsigned i = 1; i < length; ++i) {
+        const uint8 c = data[i];
+        if (c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'))
+            return i;
+    }
+    return length;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -130,10 +143,17 @@ void deviceNmeaMsg_t::decode(const uint8* p, unsigned len)
     // The line end is looked for only within the longest sentence, so a run
     // of junk is never taken for one sentence however far away an LF is.
     const unsigned window = len < maxLength ? len : maxLength;
-    const unsigned n = bytesBefore('\n', p, window);
+    const unsigned n = sentenceEnd(p, window);
     if (n == window) {
         setState(len < maxLength ? deviceMsgIncomplete : deviceMsgInvalid);
         setData(p, len);
+        return;
+    }
+    if (p[n] != '\n') {
+        // A new start byte or a byte no sentence holds: the candidate is
+        // junk up to there, and a frame may start at that '$'.
+        setState(deviceMsgInvalid);
+        setData(p, n);
         return;
     }
     const bool ok = m_format.init(reinterpret_cast<const char*>(p), n + 1);

@@ -35,9 +35,9 @@ void jattWriter_t::writeContents(std::ostream& os) const
         return;
     os << ',' << m_subcommand;
     switch (m_kind) {
-    case 1: os << ',' << m_separation; break;
-    case 2: os << ',' << m_interval; break;
-    case 3: os << ',' << m_biasDegrees; break;
+    case 1: os << ','; number(os, m_separation); break;
+    case 2: os << ','; number(os, m_interval); break;
+    case 3: os << ','; number(os, m_biasDegrees); break;
     case 4: os << ',' << (m_flag ? commandMsg_t::tokenYES : commandMsg_t::tokenNO); break;
     default: break;
     }
@@ -77,9 +77,13 @@ void jrtkWriter_t::writeContents(std::ostream& os) const
             os << ",P";
         } else if (m_present & 8) {
             os.precision(8);
-            os << ',' << radiansToDegrees(m_latitude) << ',' << radiansToDegrees(m_longitude);
+            os << ',';
+            number(os, radiansToDegrees(m_latitude));
+            os << ',';
+            number(os, radiansToDegrees(m_longitude));
             os.precision(3);
-            os << ',' << m_height;
+            os << ',';
+            number(os, m_height);
         }
     }
 }

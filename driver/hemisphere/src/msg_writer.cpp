@@ -1,5 +1,7 @@
 #include "hemisphere/msg_writer.h"
 
+#include <cmath>
+
 namespace hemisphere {
 
 msgWriter_t::~msgWriter_t() = default;
@@ -22,6 +24,14 @@ void msgWriter_t::refuse(std::ostream& os)
 void msgWriter_t::defaultNotation(std::ostream& os)
 {
     os.unsetf(std::ios::floatfield);
+}
+
+void msgWriter_t::number(std::ostream& os, double value)
+{
+    if (std::isfinite(value))
+        os << value;
+    else
+        refuse(os);
 }
 
 } // namespace hemisphere

@@ -27,7 +27,7 @@ void jascWriter_t::writeContents(std::ostream& os) const
     os << ',';
     if (m_present & 4) {
         defaultNotation(os);
-        os << m_rate;
+        number(os, m_rate);
     }
     if (m_present & 8)
         os << ',' << m_port;
@@ -41,7 +41,7 @@ void jbinWriter_t::writeContents(std::ostream& os) const
     os << ',';
     if (m_present & 2) {
         defaultNotation(os);
-        os << m_rate;
+        number(os, m_rate);
     }
     if (m_present & 4)
         os << ',' << m_port;

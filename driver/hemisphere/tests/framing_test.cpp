@@ -247,28 +247,46 @@ TEST(Framing, DamagedBlockLosesOnlyItself)
     noLf.back() = 'q';
     bytes longLength = good;
     longLength[7] = 0x7F;
+    // Data with start bytes, a checksum mark and a CR but no LF, as real
+    // position blocks often hold.
+    const bytes specials = binBlock(1, text("AB$GPGGA,1*7\rC$D,E*\r12:$"));
+    bytes specialsCut(specials.begin(), specials.begin() + 14);
+    bytes specialsBadSum = specials;
+    specialsBadSum[9] ^= 0x01;
+    bytes specialsNoCr = specials;
+    specialsNoCr[specials.size() - 2] = 'x';
+    const bytes highBytes = text("$GPZDA,1\x80\xfe,2");
     const struct { const char* name; bytes damaged; } rows[] = {
         {"truncated", truncated},
         {"checksum", badSum},
         {"no LF", noLf},
         {"length above 512", longLength},
+        {"stray start byte", text("$")},
+        {"reply cut before its line end", text("$>JSHOW,MA")},
+        {"cut block whose data holds $ * CR", specialsCut},
+        {"bad checksum, data holds $ * CR", specialsBadSum},
+        {"no CR, data holds $ * CR", specialsNoCr},
+        {"text with bytes above 0x7F", highBytes},
+        {"text with a control byte", text("$GPZDA,1\x01\x02*1")},
     };
     for (const auto& row : rows) {
+        const frame_t junk{0, std::string(row.damaged.begin(), row.damaged.end())};
         // Followed by a reply without checksum, a good block, a sentence and
-        // a TSS1 record: each must come out whole.
-        const bytes stream = concat({row.damaged, text(reply), good, text(gga), text(tssRecord())});
-        const std::vector<frame_t> want = {
-            {0, std::string(row.damaged.begin(), row.damaged.end())},
-            {2, reply},
-            {1, std::string(good.begin(), good.end())},
-            {2, gga},
-            {3, tssRecord()},
+        // a TSS1 record, or directly by the good block: each must come out whole.
+        const struct { bytes stream; std::vector<frame_t> want; } cases[] = {
+            {concat({row.damaged, text(reply), good, text(gga), text(tssRecord())}),
+             {junk, {2, reply}, {1, std::string(good.begin(), good.end())}, {2, gga}, {3, tssRecord()}}},
+            {concat({row.damaged, good, good, text(gga)}),
+             {junk, {1, std::string(good.begin(), good.end())}, {1, std::string(good.begin(), good.end())},
+              {2, gga}}},
         };
-        for (std::size_t chunk : {std::size_t(1), std::size_t(64), stream.size()}) {
-            const std::vector<frame_t> frames = scanChunked(stream, chunk);
-            ASSERT_EQ(frames.size(), want.size()) << row.name << " chunk " << chunk;
-            for (std::size_t i = 0; i < want.size(); ++i)
-                EXPECT_TRUE(frames[i] == want[i]) << row.name << " chunk " << chunk << " frame " << i;
+        for (const auto& c : cases) {
+            for (std::size_t chunk : {std::size_t(1), std::size_t(64), c.stream.size()}) {
+                const std::vector<frame_t> frames = scanChunked(c.stream, chunk);
+                ASSERT_EQ(frames.size(), c.want.size()) << row.name << " chunk " << chunk;
+                for (std::size_t i = 0; i < c.want.size(); ++i)
+                    EXPECT_TRUE(frames[i] == c.want[i]) << row.name << " chunk " << chunk << " frame " << i;
+            }
         }
     }
 }

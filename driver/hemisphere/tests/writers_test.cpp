@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -162,7 +163,7 @@ TEST(Writers, OutputSelection)
 TEST(Writers, AttitudeAndRtk)
 {
     runWriterRows({
-        {writer<jattWriter_t>([](auto& w) { w.query(jattMsg_t::cmdHTAU); }), "$JATT,HTAU"},
+        {writer<jattWriter_t>([](auto& w) { w.query("HTAU"); }), "$JATT,HTAU"},
         {writer<jattWriter_t>([](auto& w) { w.query(""); }), "$JATT"},
         {writer<jattWriter_t>([](auto& w) { w.setManualAntennaSep(0.5); }), "$JATT,MSEP,0.500000"},
         {writer<jattWriter_t>([](auto& w) { w.setSmoothingInterval("HTAU", 10); }), "$JATT,HTAU,10.000000"},
@@ -314,6 +315,52 @@ TEST(Writers, UnsafeTextIsRefused)
         fos << flash;
         EXPECT_EQ(fos.fail(), !n.ok) << n.name;
     }
+}
+
+// A number the receiver cannot read (NaN, infinity) refuses the command:
+// the stream fails and no such text is written.
+TEST(Writers, NonFiniteNumbersAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using make_t = std::function<std::unique_ptr<msgWriter_t>(double)>;
+    const struct { const char* name; make_t make; } rows[] = {
+        {"JALT pdop", [](double v) { return writer<jaltWriter_t>([=](jaltWriter_t& w) { w.setPdop(v); })(); }},
+        {"JALT altitude", [](double v) { return writer<jaltWriter_t>([=](jaltWriter_t& w) { w.setAlways(v); })(); }},
+        {"JALT geoidal", [](double v) { return writer<jaltWriter_t>([=](jaltWriter_t& w) { w.setAlwaysGeoidal(v); })(); }},
+        {"JFREQ", [](double v) { return writer<jfreqWriter_t>([=](jfreqWriter_t& w) { w.setManual(v, 100); })(); }},
+        {"JPHOENIX", [](double v) { return writer<jphoenixWriter_t>([=](jphoenixWriter_t& w) { w.setTargetAccuracy(v); })(); }},
+        {"JRAIM", [](double v) { return writer<jraimWriter_t>([=](jraimWriter_t& w) { w.setFalseAlarmPercent(v); })(); }},
+        {"JTAU", [](double v) { return writer<jtauWriter_t>([=](jtauWriter_t& w) { w.setInterval(v); })(); }},
+        {"JASC", [](double v) {
+             return writer<jascWriter_t>([=](jascWriter_t& w) { w.setMsgId("GPGGA"); w.setRate(v); })(); }},
+        {"JBIN", [](double v) { return writer<jbinWriter_t>([=](jbinWriter_t& w) { w.setMsgId(1); w.setRate(v); })(); }},
+        {"JATT MSEP", [](double v) { return writer<jattWriter_t>([=](jattWriter_t& w) { w.setManualAntennaSep(v); })(); }},
+        {"JATT smoothing", [](double v) {
+             return writer<jattWriter_t>([=](jattWriter_t& w) { w.setSmoothingInterval("HTAU", v); })(); }},
+        {"JATT bias", [](double v) {
+             return writer<jattWriter_t>([=](jattWriter_t& w) { w.setAngleBias("HBIAS", v); })(); }},
+        {"JRTK latitude", [](double v) {
+             return writer<jrtkWriter_t>([=](jrtkWriter_t& w) { w.setRefPosition(v, 0.1, 10.0); })(); }},
+        {"JRTK longitude", [](double v) {
+             return writer<jrtkWriter_t>([=](jrtkWriter_t& w) { w.setRefPosition(0.1, v, 10.0); })(); }},
+        {"JRTK height", [](double v) {
+             return writer<jrtkWriter_t>([=](jrtkWriter_t& w) { w.setRefPosition(0.1, 0.1, v); })(); }},
+    };
+    for (const auto& row : rows) {
+        EXPECT_FALSE(written(*row.make(1.5)).empty()) << row.name;
+        for (double bad : {nan, inf, -inf}) {
+            std::ostringstream os;
+            os << *row.make(bad);
+            EXPECT_TRUE(os.fail()) << row.name << " " << bad;
+            EXPECT_EQ(os.str().find("nan"), std::string::npos) << row.name << ": " << os.str();
+            EXPECT_EQ(os.str().find("inf"), std::string::npos) << row.name << ": " << os.str();
+        }
+    }
+    // A finite frequency that overflows once scaled to kHz is refused too.
+    std::ostringstream os;
+    os << *writer<jfreqWriter_t>([](jfreqWriter_t& w) { w.setManual(1e308, 100); })();
+    EXPECT_TRUE(os.fail());
 }
 
 // The driver sends a command through a fixed buffer stream; a refused

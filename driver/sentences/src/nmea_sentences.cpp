@@ -63,6 +63,7 @@ bool gbsMsg_t::decodeFailedSatId(unsigned& out) const { return fieldUnsigned(5, 
 bool gbsMsg_t::decodeFailedSatProbability(double& out) const { return fieldNumber(6, out); }
 bool gbsMsg_t::decodeFailedSatBias(double& out) const { return fieldNumber(7, out); }
 bool gbsMsg_t::decodeBiasStdDev(double& out) const { return fieldNumber(8, out); }
+bool gbsMsg_t::decodeSystemId(unsigned& out) const { return fieldUnsigned(9, out); }
 
 // ---- GGA --------------------------------------------------------------------
 

@@ -13,13 +13,19 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <cmath>
+
 namespace tarsel {
 namespace geodetics {
 
-// Fixed point, zero-padded to the width: 0 in (12, 3) is "00000000.000".
+// Fixed point, zero-padded to the width: 0 in (12, 3) is "00000000.000",
+// -110530.159 is "-0110530.159". Wider values keep every digit.
 inline QString fixedText(double value, int width, int decimals)
 {
-    return QString("%1").arg(value, width, 'f', decimals, QLatin1Char('0'));
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    const bool negative = value < 0 && digits.toDouble() != 0.0;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    return sign + digits.rightJustified(width - int(sign.size()), QLatin1Char('0'));
 }
 
 // A field's number; text that does not parse counts as 0.

@@ -9,6 +9,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -24,11 +26,16 @@ namespace geodetics {
 namespace {
 constexpr double pi = 3.14159265358979323846;
 
-QLineEdit *numberField(const QString &name, const QString &mask, const QString &text, QWidget *parent)
+// A signed decimal number of any size: a projection far from its origin or
+// a range half round the earth in feet must show whole, with its sign.
+// Characters is the width the field makes room for.
+QLineEdit *numberField(const QString &name, int characters, const QString &text, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setInputMask(mask);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[-+]?[0-9]*(\\.[0-9]*)?")), edit));
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 12);
     edit->setText(text);
     return edit;
 }
@@ -53,8 +60,8 @@ struct dlgGeodeticCalculator_t::point_t {
         lon = new longitudeEdit_t(group);
         lon->setObjectName(prefix + "LonEdit");
         lon->setFocusPolicy(Qt::TabFocus);
-        northing = numberField(prefix + "NorthingLineEdit", "99999999.999; ", "00000000.000", group);
-        easting = numberField(prefix + "EastingLineEdit", "99999999.999; ", "00000000.000", group);
+        northing = numberField(prefix + "NorthingLineEdit", 14, "00000000.000", group);
+        easting = numberField(prefix + "EastingLineEdit", 14, "00000000.000", group);
         const QString labels[] = {tr("Latitude:"), tr("Longitude:"), tr("Northing:"), tr("Easting:")};
         QWidget *inputs[] = {lat, lon, northing, easting};
         for (int row = 0; row < 4; ++row) {
@@ -95,8 +102,8 @@ dlgGeodeticCalculator_t::dlgGeodeticCalculator_t(tarsel::context_t *context, QWi
     auto *group3 = new QGroupBox(tr("Range and Bearing"), this);
     group3->setObjectName("groupBox_3");
     auto *grid3 = new QGridLayout(group3);
-    d->range = numberField("rangeLineEdit", "999999.999; ", "000000.000", group3);
-    d->bearing = numberField("bearingLineEdit", "999.99; ", "000.00", group3);
+    d->range = numberField("rangeLineEdit", 14, "000000.000", group3);
+    d->bearing = numberField("bearingLineEdit", 8, "000.00", group3);
     grid3->addWidget(new QLabel(tr("Range:"), group3), 0, 0);
     grid3->addItem(new QSpacerItem(177, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     grid3->addWidget(d->range, 0, 2);

@@ -206,6 +206,49 @@ private slots:
         QCOMPARE(text(&dialog, "statusLabel"), QString("Failed to update easting and northing for Point 1."));
     }
 
+    // Northings south of the equator in a northern zone and ranges over
+    // 1000 km show whole, with their sign, and read back as shown.
+    void calculatorWideAndNegativeValues()
+    {
+        s->setDisplayCS(wgs("utm_32n"));
+        dlgGeodeticCalculator_t dialog(context.get(), nullptr);
+        dialog.show();
+        enterLatLon(&dialog, "firstPointLatEdit", "firstPointLonEdit", -1, 9);
+        coordXY_t xy;
+        QVERIFY(s->displayLL2XY(coordLL_t(9 * rad, -1 * rad), xy));
+        QVERIFY(xy.y < -100000);
+        const QString northing = text(&dialog, "firstPointNorthingLineEdit");
+        QVERIFY2(northing.startsWith('-'), qPrintable(northing));
+        QVERIFY2(std::fabs(northing.toDouble() - xy.y) < 0.001, qPrintable(northing));
+
+        // Point 2 about 1111 km north: the range keeps its seventh digit.
+        enterLatLon(&dialog, "secondPointLatEdit", "secondPointLonEdit", 9.05, 9);
+        double range = 0, bearing = 0;
+        QVERIFY(s->displayInverse(coordUV_t(9 * rad, -1 * rad, KIND_GEOGRAPHIC),
+                                  coordUV_t(9 * rad, 9.05 * rad, KIND_GEOGRAPHIC), range, bearing));
+        QVERIFY(range > 1000000);
+        QVERIFY2(std::fabs(text(&dialog, "rangeLineEdit").toDouble() - range) < 0.001,
+                 qPrintable(text(&dialog, "rangeLineEdit")));
+        QCOMPARE(child<QLabel>(&dialog, "statusLabel")->styleSheet(), black);
+        extTest::saveScreenshot(&dialog, "dlgGeodeticCalculatorNegative");
+
+        // Typed by the operator, a signed northing finishes its edit and
+        // leaves Point 1 in the southern hemisphere.
+        auto *edit = child<QLineEdit>(&dialog, "firstPointNorthingLineEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "-110530.159");
+        QCOMPARE(edit->text(), QString("-110530.159"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(radiansOf(&dialog, "firstPointLatEdit") < -0.99 * rad);
+        QVERIFY(radiansOf(&dialog, "firstPointLatEdit") > -1.01 * rad);
+
+        // Range and bearing back to Point 2 over the same seven digits.
+        enterText(&dialog, "rangeLineEdit", text(&dialog, "rangeLineEdit"));
+        QVERIFY(text(&dialog, "statusLabel").startsWith("Successfully calculated Point 2"));
+        QVERIFY(std::fabs(radiansOf(&dialog, "secondPointLatEdit") / rad - 9.05) < 0.001);
+    }
+
     void convertDialog()
     {
         s->setDisplayCS(wgs("utm_32n"));

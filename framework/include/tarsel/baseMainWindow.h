@@ -61,6 +61,8 @@ public slots:
     void loadEthernetDevices(zqconfig::config_t &config, int loadType, int created);
     // Device windows that had no port when the settings were saved.
     void loadUnconnectedDevices(zqconfig::config_t &config, int loadType);
+    // Serial device windows whose port is missing now.
+    void loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType);
     void showDeviceMenu(tarsel::device_t *device, QContextMenuEvent *event);
     void setAlarmButton(bool on);
     void showNewAlarm();

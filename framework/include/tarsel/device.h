@@ -171,6 +171,8 @@ protected:
 private:
     void closeLogging();
     void loadSerialPort(zqconfig::config_t &config);
+    // A window without a port keeps its stored keys and loads its dialogs.
+    void keepStoredSettings(zqconfig::config_t &config);
     void loadNetPort(zqconfig::config_t &config, const std::string &prefix);
     struct private_t;
     private_t *d;

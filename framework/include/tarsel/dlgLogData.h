@@ -40,6 +40,8 @@ public:
     QComboBox *diagnosticCombo() const;
     QPushButton *startButton() const;
     QPushButton *stopButton() const;
+    // The channel's state as the server reports it, with its failure text.
+    QLabel *stateLabel() const;
     bool needsDirectory() const;
 
 public slots:
@@ -59,6 +61,7 @@ protected:
     void addButton(QPushButton *button);
     QVBoxLayout *layout() const;
     void updateLogCfg(const vorn_common_qt::logCfg_t *cfg);
+    void showLogState(const vorn_common_qt::logCfg_t *cfg);
     void setLogCfg(vorn_common_qt::logCfg_t *cfg);
     bool validateInput();
 

@@ -18,7 +18,11 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <zqconfig/config.h>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace page_test {
 
@@ -71,6 +75,47 @@ inline void checkQcObjects(vorn_common_qt_gui::tarselDeviceGui_t* gui)
     std::unique_ptr<vorn_common_qt_gui::qcGraphsView_t> graphs(gui->createQcGraphsView());
     QVERIFY(panel && settings && graphs);
     QVERIFY(!panel->parent() && !graphs->parent());
+}
+
+// "Do not show again" of the DTM warning survives the window binding a new
+// proxy of its device: the flag of the proxy bound before goes to the new
+// one, or, when that proxy is gone, the flag loaded from the settings.
+// Fixture is the family's proxy fixture; dtmKey the flag's settings key.
+template <typename Fixture>
+void checkDtmFlagKeptOnRebinding(const char* plugin, const std::string& dtmKey)
+{
+    std::vector<std::unique_ptr<Fixture>> proxies;
+    const auto bind = [&proxies](vorn_common_qt_gui::tarselDeviceGui_t* gui) {
+        proxies.push_back(std::make_unique<Fixture>());
+        gui->setDevice(proxies.back()->dev);
+        return proxies.back()->dev;
+    };
+    QObject window;
+    vorn_common_qt_gui::tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+    auto* dev = bind(gui);
+    QVERIFY(dev->showDtmWarning());
+    zqconfig::config_t store;
+    store.set(dtmKey, false);
+    gui->loadSettings(store);
+    QVERIFY(!dev->showDtmWarning());
+    dev = bind(gui);
+    QVERIFY2(!dev->showDtmWarning(), "loaded flag, old proxy there");
+
+    // Chosen on the page in this session, not saved.
+    for (bool show : {true, false, true, false}) {
+        dev->setShowDtmWarning(show);
+        dev = bind(gui);
+        QVERIFY2(dev->showDtmWarning() == show, show ? "shown" : "not shown");
+    }
+
+    // The proxy bound before is gone: the loaded flag.
+    QObject otherWindow;
+    auto* other = createDeviceGui(plugin, &otherWindow);
+    bind(other);
+    other->loadSettings(store);
+    proxies.pop_back();
+    dev = bind(other);
+    QVERIFY2(!dev->showDtmWarning(), "loaded flag, old proxy gone");
 }
 
 } // namespace page_test

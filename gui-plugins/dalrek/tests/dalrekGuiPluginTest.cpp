@@ -63,6 +63,11 @@ private slots:
         checkQcObjects(gui);
     }
 
+    void warningFlagKeptOnRebinding()
+    {
+        checkDtmFlagKeptOnRebinding<proxyFixture_t>("tarsel-gui-dalrek", "port_3_dalrek_show_dtm_warning");
+    }
+
     void rateAndWarningFlagPerDevice()
     {
         proxyFixture_t f;

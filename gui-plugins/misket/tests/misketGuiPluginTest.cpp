@@ -120,6 +120,11 @@ private slots:
         QVERIFY(f.dev->showDtmWarning());
     }
 
+    void warningFlagKeptOnRebinding()
+    {
+        checkDtmFlagKeptOnRebinding<proxyFixture_t>("tarsel-gui-misket", "port_3_misket_show_dtm_warning");
+    }
+
     void withoutAMisketDeviceNothingHappens()
     {
         QObject window;

@@ -95,6 +95,11 @@ private slots:
         screenshot(*rtk->widget(), word + "-plugin-rtk-entry");
     }
 
+    void warningFlagKeptOnRebinding()
+    {
+        checkDtmFlagKeptOnRebinding<proxyFixture_t>(plugin, "port_3_" + word.toStdString() + "_show_dtm_warning");
+    }
+
     void warningFlagPerDevice()
     {
         proxyFixture_t f;

@@ -55,10 +55,12 @@ bindingGroup_t& pageBinding_t::add(std::function<bool()> valid, QList<QLabel*> l
 }
 
 bindingGroup_t& pageBinding_t::combo(std::function<bool()> valid, std::function<int()> value, QLabel* current,
-                                     QComboBox* edit)
+                                     QComboBox* edit, std::function<QString(int)> unlisted)
 {
-    return add(std::move(valid), {current}, [value, current, edit] { current->setText(edit->itemText(value())); },
-               {edit}, [value, edit] { edit->setCurrentIndex(value()); });
+    return add(
+        std::move(valid), {current},
+        [value, current, edit, unlisted] { current->setText(comboValueText(edit, value(), unlisted)); }, {edit},
+        [value, edit] { selectComboValue(edit, value()); });
 }
 
 bindingGroup_t& pageBinding_t::yesNo(std::function<bool()> valid, std::function<bool()> value, QLabel* current,
@@ -103,6 +105,21 @@ void pageBinding_t::resetAll()
 {
     for (auto& g : groups_)
         g->reset();
+}
+
+QString unlistedValueText(int value) { return QObject::tr("Other (%1)").arg(value); }
+
+QString comboValueText(const QComboBox* combo, int value, const std::function<QString(int)>& unlisted)
+{
+    if (value >= 0 && value < combo->count())
+        return combo->itemText(value);
+    const QString name = unlisted ? unlisted(value) : QString();
+    return name.isEmpty() ? unlistedValueText(value) : name;
+}
+
+void selectComboValue(QComboBox* combo, int value)
+{
+    combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
 }
 
 void setEditUInt(QLineEdit* edit, unsigned value, int fieldWidth, int base, const QChar& fill)

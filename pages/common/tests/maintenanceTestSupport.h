@@ -27,6 +27,17 @@ inline void injectLock(proxyFixture_t& f, unsigned lock)
                        vorn_wire::payload_bytes(vorn_wire::lock_t{std::uint8_t(lock)}));
 }
 
+// The server's report of a network port's link: UDP, TCP Listen or TCP
+// Connect (vorn_wire::net_protocol_t).
+inline void injectNetLink(vorn_common_qt::testSeam_t& seam, unsigned portId, vorn_wire::net_protocol_t protocol)
+{
+    vorn_wire::net_config_ev_t ev;
+    ev.desc = "receiver link";
+    ev.cfg.enabled = true;
+    ev.cfg.protocol = protocol;
+    seam.injectEvent(portId, vorn_wire::ev_net_config, vorn_wire::payload_bytes(ev));
+}
+
 inline void injectUploadResult(proxyFixture_t& f, unsigned status)
 {
     vorn_wire::upload_result_ev_t ev;

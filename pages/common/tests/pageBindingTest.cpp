@@ -6,9 +6,11 @@
 
 #include "pageTestSupport.h"
 
+#include "vorn-page-binding/applyNotice.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/helpLink.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -229,6 +231,59 @@ private slots:
         QCOMPARE(page.maskNow->text(), QString("7.0"));
         QCOMPARE(f.dev->baseName(), std::string("BASE"));
         screenshot(page, "page-binding-filled");
+    }
+
+    // A reported model: the label names it, the combo shows it or no item.
+    void unlistedComboValue()
+    {
+        const struct {
+            unsigned model;
+            const char* label;
+            int index;
+        } rows[] = {{0, "None", 0}, {2, "EGM2008", 2}, {3, "Other (3)", -1}, {200, "Other (200)", -1}};
+        for (const auto& r : rows) {
+            proxyFixture_t f;
+            tinyPage_t page(f.dev);
+            f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(r.model)));
+            QCOMPARE(page.modelNow->text(), QString(r.label));
+            QCOMPARE(page.modelEdit->currentIndex(), r.index);
+            // a later report of a listed value, Reset: the combo follows
+            f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(1)));
+            page.reset();
+            QCOMPARE(page.modelEdit->currentText(), QString("EGM96"));
+            f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(r.model)));
+            page.reset();
+            QCOMPARE(page.modelEdit->currentIndex(), r.index);
+        }
+    }
+
+    // The notice after an Apply that sent nothing names the rows whose list
+    // shows no item by their captions.
+    void nothingSentNoticeNamesTheRows()
+    {
+        proxyFixture_t f;
+        tinyPage_t page(f.dev);
+        QCOMPARE(rowCaption(page.modelEdit), QString("model"));
+        QVERIFY(nothingSentText(&page).contains("not reported"));
+        f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(9)));
+        const QString text = nothingSentText(&page);
+        QVERIFY2(text.contains("\nmodel\n"), qPrintable(text));
+        QVERIFY(!text.contains("mask"));
+    }
+
+    // A label linked to a help page opens it through the installed opener.
+    void helpLinkOpensItsPage()
+    {
+        QLabel label("Note: See help page before changing these settings");
+        linkLabelToHelp(&label, "NavigationModes.htm");
+        QCOMPARE(label.property("helpPage").toString(), QString("NavigationModes.htm"));
+        QVERIFY(label.text().contains("<a href=\"NavigationModes.htm\">help page</a>"));
+        QStringList opened;
+        setHelpPageOpener([&](const QString& page) { opened << page; });
+        emit label.linkActivated("NavigationModes.htm");
+        setHelpPageOpener({});
+        QCOMPARE(opened, QStringList{"NavigationModes.htm"});
+        QVERIFY(!openHelpPage("NavigationModes.htm"));
     }
 
     void editHelpers()

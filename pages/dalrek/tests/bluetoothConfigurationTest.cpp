@@ -50,6 +50,7 @@ private slots:
         f.page.show();
         QCOMPARE(f.text("adapterEnabledLabel"), YesString);
         QCOMPARE(f.text("hardwareAddressLabel"), QString("00:11:22:33:44:55"));
+        QCOMPARE(f.page.findChild<QLabel*>("hardwareAddressLabel")->textFormat(), Qt::PlainText);
         QVERIFY(!f.text("pinLabel").contains("1234"));
         screenshot(f.page, "dalrek-bluetooth");
         f.seam.clearSent();

@@ -50,12 +50,12 @@ struct pageFixture_t : proxyFixture_t {
         m.port = dalrekPort_t(port);
         inject(m);
     }
-    void fill()
+    void fill(const std::string& name = "ROOF")
     {
         diff(1, 42);
         wrapped(false, 0);
         inject(report(&dalrekRtcmVersionMsg_t::version, dalrekRtcmVersion_t(1)));
-        inject(report(&dalrekBaseNameMsg_t::name, std::string("ROOF")));
+        inject(report(&dalrekBaseNameMsg_t::name, name));
         inject(report(&dalrekRtkXMsg_t::enabled, true));
     }
     QPushButton* dialogButton(QDialogButtonBox::StandardButton b)
@@ -112,7 +112,8 @@ private slots:
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         // A rover sends no wrapped output: its port combo is disabled.
-        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, rtcmId, nameId, rtkXId}));
+        // The base name as the receiver reported it is not sent back.
+        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, rtcmId, rtkXId}));
         apply(f.page);
         QVERIFY(lastSent<dalrekRtkXMsg_t>(f).enabled);
         QCOMPARE(lastSent<dalrekDiffModeMsg_t>(f).config.siteId, 42u);
@@ -161,7 +162,8 @@ private slots:
         f.combo("diffModeCombo")->setCurrentIndex(6);  // Base - RTCM 1001
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), 0);
+        // no dynamic choice: no item rather than a value nobody reported
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(!f.combo("rtkXCombo")->isEnabled());
         QCOMPARE(f.combo("rtkXCombo")->currentIndex(), 0);
         QVERIFY(f.combo("outputPortCombo")->isEnabled());
@@ -189,13 +191,34 @@ private slots:
         pageFixture_t f;
         f.diff(4, 100, 9);  // Base - RTCM 1 on FLASH: not an offered port
         f.wrapped(true, 10);
-        QCOMPARE(f.text("wrappedPortLabel"), QString());
+        QCOMPARE(f.text("wrappedPortLabel"), QString("NTRIP"));
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
         f.seam.clearSent();
         const QStringList shown = apply(f.page);
         QVERIFY(shown.contains("Base output port must be chosen"));
         QCOMPARE(sentTypes(f), QList<unsigned>{wrappedId});
+    }
+
+    // A name the receiver reports that the check would refuse (an empty
+    // one) blocks no Apply while untouched and is not sent back; a name the
+    // operator typed is checked and sent.
+    void untouchedBaseNameIsNotChecked()
+    {
+        pageFixture_t f;
+        f.fill("");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).contains(diffId));
+        QVERIFY(!sentTypes(f).contains(nameId));
+        f.edit("stationNameLineEdit")->setText("A,B");
+        f.seam.clearSent();
+        const QStringList errors = apply(f.page);
+        QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
+        f.edit("stationNameLineEdit")->setText("HILL");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QCOMPARE(lastSent<dalrekBaseNameMsg_t>(f).name, std::string("HILL"));
     }
 
     // The dialog seeded with zeros offers no Apply until all three fields
@@ -239,6 +262,26 @@ private slots:
         const auto p = lastSent<dalrekBasePositionMsg_t>(f).position;
         QVERIFY(std::fabs(p.latitude - 0.5) < 1e-9);
         QVERIFY(std::fabs(p.height - 120.25) < 1e-6);
+    }
+
+    // A height below the ellipsoid can be typed and is sent as typed.
+    void negativeBaseHeight()
+    {
+        pageFixture_t f;
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        f.type<latitudeEdit_t>("latitudeEdit", "45 30 0");
+        f.type<longitudeEdit_t>("longitudeEdit", "10");
+        f.type<distanceEdit_t>("heightEdit", "-31.75");
+        QVERIFY(f.dialog->findChild<distanceEdit_t*>("heightEdit")->isValid());
+        screenshot(*f.dialog, "dalrek-base-position-negative-height");
+        f.seam.clearSent();
+        errorBoxCatcher_t catcher;
+        f.dialogButton(QDialogButtonBox::Apply)->click();
+        QCOMPARE(catcher.lines, QStringList());
+        int sent = 0;
+        const double sentHeight = lastSent<dalrekBasePositionMsg_t>(f, &sent).position.height;
+        QCOMPARE(sent, 1);
+        QVERIFY(std::fabs(sentHeight + 31.75) < 1e-6);
     }
 
     // Self survey: Apply off from Start to Stop; the status shows the

@@ -160,6 +160,49 @@ private slots:
         QCOMPARE(f.commands().size(), 3);
     }
 
+    // Caster and receiver text with markup in it shows as it is.
+    void receiverTextIsPlain()
+    {
+        ntripPage_t f;
+        dalrekNtripConfig_t c;
+        c.host = "<i>caster</i>";
+        c.port = 2101;
+        c.mountPoint = "<u>MP</u>";
+        c.username = "<s>rover</s>";
+        f.inject(report(&dalrekNtripConfigMsg_t::config, c));
+        const auto state = [&](unsigned mode, const char* text) {
+            dalrekNtripState_t s;
+            s.mode = dalrekNtripMode_t(mode);
+            s.message = text;
+            f.inject(report(&dalrekNtripStateMsg_t::state, s));
+        };
+        state(0, "<b>Refused</b>");
+        state(1, "<font color=red>Connected</font>");
+        dalrekNtripActivity_t a;
+        a.message = "<h1>Idle</h1>";
+        f.inject(report(&dalrekNtripActivityMsg_t::activity, a));
+        const struct {
+            const char* label;
+            const char* text;
+        } cases[] = {
+            {"hostLabel", "<i>caster</i>"},
+            {"mountPointLabel", "<u>MP</u>"},
+            {"selMountPointLabel", "<u>MP</u>"},
+            {"usernameLabel", "<s>rover</s>"},
+            {"lastMessageLabel", "<b>Refused</b>"},
+            {"clientStatusLabel", "<font color=red>Connected</font>"},
+            {"mountPointClientStatusLabel", "<font color=red>Connected</font>"},
+            {"activityLabel", "<h1>Idle</h1>"},
+        };
+        for (const auto& c : cases) {
+            auto* label = f.page.findChild<QLabel*>(c.label);
+            QVERIFY2(label->textFormat() == Qt::PlainText, c.label);
+            QCOMPARE(label->text(), QString(c.text));
+        }
+        f.page.resize(879, 575);
+        screenshot(f.page, "dalrek-ntrip-markup-as-text");
+    }
+
     void statesBySource()
     {
         ntripPage_t f;

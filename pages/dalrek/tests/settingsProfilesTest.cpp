@@ -7,6 +7,7 @@
 
 #include "fixtures.h"
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiProfileTransfer.h"
 #include "vorn-gui-dalrek/dalrekUiSettingsProfiles.h"
@@ -247,6 +248,12 @@ private slots:
         answer.description = "Dump complete";
         f.inject(answer);
         QCOMPARE(dialog->findChild<QLabel*>("statusLabel")->text(), QString("Dump complete"));
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<dalrekUiUsbProfileListDialog_t>("dalrek-usb-profile-list-no-drive");
     }
 };
 

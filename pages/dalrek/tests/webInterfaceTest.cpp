@@ -4,6 +4,7 @@
 // of a USB drive's root and updates folder.
 
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiWebInterface.h"
 
@@ -109,6 +110,12 @@ private slots:
         tree->sortItems(0, Qt::AscendingOrder);
         QCOMPARE(tree->topLevelItem(0)->text(0), QString("new.DWP"));
         QCOMPARE(tree->topLevelItem(1)->text(0), QString("root.dwp"));
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<dalrekUiUsbWebUiSelectDialog_t>("dalrek-usb-web-list-no-drive");
     }
 };
 

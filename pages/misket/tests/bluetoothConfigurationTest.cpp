@@ -91,6 +91,10 @@ private slots:
         QCOMPARE(commands, (QList<unsigned>{0, 1, 2}));
         f.inject(report(&misketBluetoothAddressMsg_t::address, std::string("00:11:22:AA:BB:CC")));
         QCOMPARE(f.text("hardwareAddressLabel"), QString("00:11:22:AA:BB:CC"));
+        // Markup in the receiver's text shows as it is.
+        f.inject(report(&misketBluetoothAddressMsg_t::address, std::string("<b>00:11</b>")));
+        QCOMPARE(f.page.findChild<QLabel*>("hardwareAddressLabel")->textFormat(), Qt::PlainText);
+        QCOMPARE(f.text("hardwareAddressLabel"), QString("<b>00:11</b>"));
     }
 
     void pinIsNeverShown()

@@ -48,12 +48,12 @@ struct pageFixture_t : proxyFixture_t {
         m.port = misketPort_t(port);
         inject(m);
     }
-    void fill()
+    void fill(const std::string& name = "ROOF")
     {
         diff(0, 42);
         wrapped(false, 0);
         inject(report(&misketRtcmVersionMsg_t::version, misketRtcmVersion_t(1)));
-        inject(report(&misketBaseNameMsg_t::name, std::string("ROOF")));
+        inject(report(&misketBaseNameMsg_t::name, name));
         inject(report(&misketRtkXMsg_t::enabled, true));
     }
 };
@@ -142,12 +142,14 @@ private slots:
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
         QVERIFY(!f.combo("wrappedPortCombo")->isEnabled());
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), 0);
+        // no dynamic choice: no item rather than a value nobody reported
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(f.combo("rtkXCombo")->isEnabled());
         f.edit("stationIdLineEdit")->setText("0007");
         f.seam.clearSent();
         apply(f.page);
-        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, rtcmId, nameId, rtkXId}));
+        // The base name as the receiver reported it is not sent back.
+        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, rtcmId, rtkXId}));
 
         // A base: 0000 becomes 0001, 0042 stays; the chosen port goes out
         // with automatic scheduling and RTK X is neither allowed nor sent.
@@ -170,7 +172,7 @@ private slots:
         const auto w = lastSent<misketWrappedCorrOutputMsg_t>(f);
         QVERIFY(w.enabled);
         QCOMPARE(unsigned(w.port), 1u);
-        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, wrappedId, rtcmId, nameId}));
+        QCOMPARE(sentTypes(f), (QList<unsigned>{diffId, wrappedId, rtcmId}));
         f.page.resize(879, 559);
         screenshot(f.page, "misket-differential-configuration-base");
     }
@@ -184,7 +186,7 @@ private slots:
         f.wrapped(true, 5);
         pressReset(f.page);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("wrappedPortLabel"), QString());
+        QCOMPARE(f.text("wrappedPortLabel"), QString("USB2"));
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Base output port must be chosen"});
@@ -197,10 +199,31 @@ private slots:
         pageFixture_t f;
         f.diff(20, 5);
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("diffModeLabel"), QString());
+        QCOMPARE(f.text("diffModeLabel"), QString("Other (20)"));
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Differential mode must be chosen"});
         QVERIFY(sentTypes(f).isEmpty());
+    }
+
+    // A name the receiver reports that the check would refuse (an empty
+    // one) blocks no Apply while untouched and is not sent back; a name the
+    // operator typed is checked and sent.
+    void untouchedBaseNameIsNotChecked()
+    {
+        pageFixture_t f;
+        f.fill("");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).contains(diffId));
+        QVERIFY(!sentTypes(f).contains(nameId));
+        f.edit("stationNameLineEdit")->setText("A,B");
+        f.seam.clearSent();
+        const QStringList errors = apply(f.page);
+        QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
+        f.edit("stationNameLineEdit")->setText("HILL");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QCOMPARE(lastSent<misketBaseNameMsg_t>(f).name, std::string("HILL"));
     }
 
     void baseNameAndReceiverText()
@@ -297,6 +320,28 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
         QVERIFY(dialog->isVisible());
         dialog->reject();
+    }
+
+    // A height below the ellipsoid can be typed and is sent as typed.
+    void negativeBaseHeight()
+    {
+        pageFixture_t f;
+        auto* dialog = f.page.findChild<misketUiBasePositionDialog_t*>();
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* height = dialog->findChild<distanceEdit_t*>("heightEdit");
+        auto* line = height->findChild<QLineEdit*>();
+        line->selectAll();
+        QTest::keyClicks(line, "-31.75");
+        QVERIFY(height->isValid());
+        screenshot(*dialog, "misket-base-position-negative-height");
+        f.seam.clearSent();
+        errorBoxCatcher_t catcher;
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(catcher.lines, QStringList());
+        int sent = 0;
+        const double sentHeight = lastSent<misketBasePositionMsg_t>(f, &sent).position.height;
+        QCOMPARE(sent, 1);
+        QVERIFY(std::fabs(sentHeight + 31.75) < 1e-6);
     }
 };
 

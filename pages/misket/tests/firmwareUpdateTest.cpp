@@ -105,17 +105,44 @@ private slots:
             screenshot(f.page, "misket_firmware_update_disabled");
     }
 
-    void ethernetOverTcpIsAllowed()
+    // Ethernet only over a TCP Connect link, the one network link the
+    // driver updates over; another link says why Start is not possible.
+    void ethernetOnlyOverTcpConnect_data()
     {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("TCP Connect") << int(vorn_wire::net_tcp_connect) << QString();
+        QTest::newRow("TCP Listen") << int(vorn_wire::net_tcp_listen)
+                                    << "Start is not possible over this TCP Listen link: an update over the network "
+                                       "needs a TCP Connect link";
+        QTest::newRow("UDP") << int(vorn_wire::net_udp)
+                             << "Start is not possible over this UDP link: an update over the network needs a TCP "
+                                "Connect link";
+    }
+    void ethernetOnlyOverTcpConnect()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QString, why);
         remoteController_t controller;
         testSeam_t seam(&controller);
         seam.addPort(5, "tcp", portKindNet);
+        injectNetLink(seam, 5, vorn_wire::net_protocol_t(protocol));
         auto* dev = qobject_cast<remoteMisketDevice_t*>(seam.loadDevice(5, "misket"));
         QVERIFY(dev);
         misketUiFirmwareUpdate_t page(dev);
         seam.injectDeviceMessage(5, report(&misketActivePortMsg_t::port, misketPort_t(7)));
-        QCOMPARE(page.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(),
-                 QString("packagePage"));
+        const QString shown = page.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName();
+        QCOMPARE(shown, why.isEmpty() ? QString("packagePage") : QString("progressPage"));
+        if (!why.isEmpty()) {
+            QCOMPARE(page.findChild<QLabel*>("statusLabel")->text(), why);
+            page.resize(600, 560);
+            if (protocol == vorn_wire::net_udp)
+                screenshot(page, "misket_firmware_update_udp_link");
+            // the link changed to TCP Connect: Start becomes possible
+            injectNetLink(seam, 5, vorn_wire::net_tcp_connect);
+            QCOMPARE(page.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(),
+                     QString("packagePage"));
+        }
     }
 
     // A folder of single-component files: one row each, with its file; the
@@ -255,6 +282,8 @@ private slots:
         f.choose(f.uflPackage());
         f.startGranted();
         f.seam.clearSent();
+        injectFwuState(f, 1, "Scanning firmware package");
+        injectFwuState(f, 1, "NAV: Loading data");
         injectFwuState(f, 0, "NAV: checksum mismatch (code 7)");
         QCOMPARE(f.text("statusLabel"), QString("NAV: checksum mismatch (code 7)"));
         QVERIFY(f.w<QLabel>("statusLabel")->styleSheet().contains("#ff0000"));
@@ -274,6 +303,43 @@ private slots:
         f.startGranted(&count);
         QCOMPARE(count, 1);
         QCOMPARE(f.text("statusLabel"), QString("NAV: checksum mismatch (code 7)"));
+    }
+
+    // A failure while the driver still checks the package (or refuses the
+    // port) reached nothing on the receiver: no power cycle is offered or
+    // sent, and the update can be run again.
+    void failureBeforeTheReceiverWasToldAnythingDoesNotRebootIt_data()
+    {
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("package cut short") << QStringList{"Scanning firmware package"}
+                                           << "Error reading all.srec: line 9: the file ends inside a component";
+        QTest::newRow("port refused") << QStringList{} << "Invalid port for update";
+    }
+    void failureBeforeTheReceiverWasToldAnythingDoesNotRebootIt()
+    {
+        QFETCH(QStringList, running);
+        QFETCH(QString, failure);
+        pageFixture_t f;
+        f.connectedOn(0);
+        f.choose(f.uflPackage());
+        f.startGranted();
+        for (const QString& t : running)
+            injectFwuState(f, 1, t.toStdString());
+        f.seam.clearSent();
+        injectFwuState(f, 0, failure.toStdString());
+        QCOMPARE(f.text("statusLabel"), failure);
+        QCOMPARE(f.text("instructionsLabel"),
+                 QString("The update did not start; the receiver was not changed.  Correct the problem and retry."));
+        QVERIFY(!shownTopLevel<QMessageBox>("firmwareFailureBox"));
+        QCOMPARE(sentTypes(f), QList<unsigned>());  // the unlock aside, nothing; no shutdown
+        QVERIFY(f.ok()->isEnabled());
+        if (running.isEmpty()) {
+            f.page.resize(600, 560);
+            screenshot(f.page, "misket_firmware_update_not_started");
+        }
+        f.ok()->click();
+        QVERIFY(f.onPackagePage());
     }
 
     void refusedLockSendsNothing()
@@ -339,6 +405,28 @@ private slots:
         // A drive that cannot be read says so.
         dialog.scan(drive.filePath("gone"), 7);
         QVERIFY(count->text().contains("cannot be read"));
+    }
+
+    // A folder on a drive is checked whole, as one chosen in the file
+    // dialog is: a damaged component leaves the folder out of the list.
+    void usbDriveLeavesOutDamagedFolders()
+    {
+        QTemporaryDir drive;
+        QDir().mkpath(drive.filePath("updates/good"));
+        QDir().mkpath(drive.filePath("updates/bad"));
+        writeFile(drive.filePath("updates/good/boot2.srec"), component(1));
+        writeFile(drive.filePath("updates/bad/a_boot1.srec"), component(0));
+        QByteArray nav = component(2);
+        nav[nav.indexOf("S3") + 12] = nav[nav.indexOf("S3") + 12] == '0' ? '1' : '0';
+        writeFile(drive.filePath("updates/bad/b_nav.srec"), nav);
+        misketUiUsbFirmwareSelectDialog_t dialog(nullptr);
+        dialog.scan(drive.path(), 7);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isScanning(), 10000);
+        QCoreApplication::processEvents();  // the last files the scan posted
+        auto* tree = dialog.findChild<QTreeWidget*>("treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QString("good"));
+        QCOMPARE(dialog.findChild<QLabel*>("packageCountLabel")->text(), QString("1 firmware package(s) found"));
     }
 
     void invalidPackagesWarnAndCannotStart_data()

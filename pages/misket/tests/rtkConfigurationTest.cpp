@@ -119,7 +119,7 @@ private slots:
         f.inject(report(&misketRtkMultipathMsg_t::mode, misketMultipathMode_t(9)));
         QCOMPARE(f.text("glonassLabel"), UnknownString);
         QCOMPARE(f.text("glonassTypeLabel"), UnknownString);
-        QCOMPARE(f.text("multipathLabel"), QString());
+        QCOMPARE(f.text("multipathLabel"), QString("Other (9)"));
         QCOMPARE(f.combo("multipathCombo")->currentIndex(), 1);  // the first fill stays
         f.page.resize(879, 538);
         screenshot(f.page, "misket-rtk-configuration-filled");

@@ -4,6 +4,7 @@
 // to the port one block at a time under the upload lock.
 
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-misket/misketUiProfileTransfer.h"
 #include "vorn-gui-misket/misketUiSettingsProfiles.h"
@@ -326,6 +327,12 @@ private slots:
         f.inject(done);
         QCOMPARE(dialog->findChild<QLabel*>("statusLabel")->text(), QString("Dump complete: 3 profiles"));
         screenshot(*dialog, "misket_profile_dump");
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<misketUiUsbProfileListDialog_t>("misket-usb-profile-list-no-drive");
     }
 };
 

@@ -300,7 +300,8 @@ private slots:
         f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(3)));
         // A monitoring rate not in the valid list.
         f.inject(report(&misketMonitorRateMsg_t::rate, std::uint8_t(7)));
-        QCOMPARE(f.text("datumLabel"), QString());
+        // The label names the value, the combo shows no item.
+        QCOMPARE(f.text("datumLabel"), QString("Other (3)"));
         QCOMPARE(f.combo("datumCombo")->currentIndex(), -1);
         QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
         QCOMPARE(f.combo("dataRateCombo")->currentIndex(), -1);

@@ -3,6 +3,7 @@
 // package upload with its states and progress.
 
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-misket/misketUiWebInterface.h"
 #include "vorn-message-misket/misketMessages.h"
@@ -187,6 +188,12 @@ private slots:
         f.startUpload(path);
         QVERIFY2(f.text("uploadStatusLabel").contains(line), qPrintable(f.text("uploadStatusLabel")));
         QCOMPARE(sentTypes(f), QList<unsigned>());
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<misketUiUsbWebUiSelectDialog_t>("misket-usb-web-list-no-drive");
     }
 };
 

@@ -11,10 +11,12 @@
 // baseSendsRtcmVersion); Form is the page's form.
 //
 // What the receiver holds and the page cannot show is kept: a mode the
-// page does not offer is shown as unknown and never sent back, and a base
+// page does not offer is shown by its number and never sent back, and a base
 // output port outside the page's list goes back as it came, not as the
 // list's first port.
 
+#include "vorn-page-binding/baseNameGroup.h"
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/differentialConfigurationCore.h"
 
 namespace vorn_common_qt_gui {
@@ -47,7 +49,7 @@ private:
     pageBinding_t binding;
     bindingGroup_t* diffConfig = nullptr;
     bindingGroup_t* rtcmVersion = nullptr;
-    bindingGroup_t* baseName = nullptr;
+    baseNameGroup_t baseName;
     typename Family::basePositionDialog_t* basePositionDialog = nullptr;
     std::unique_ptr<dialogPage_t> basePositionPage;
     // Connections made for the core end with it.
@@ -81,22 +83,17 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
             const auto& c = p->diffConfig();
             auto& f = form;
             const int mode = int(c.mode);
-            f.diffModeLabel->setText(mode < page_detail::modeCount<Family> ? f.diffModeCombo->itemText(mode)
-                                                                          : vorn_common_qt::UnknownString);
+            f.diffModeLabel->setText(mode < page_detail::modeCount<Family> ? comboValueText(f.diffModeCombo, mode)
+                                                                          : unlistedValueText(mode));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(f.dynamicModeCombo->itemText(c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(mode) ? Family::portName(c.baseOutputPort)
                                                                           : vorn_common_qt::NoDataString);
         },
         {f.diffConfigGroup}, [this] { resetDiffConfig(); });
     rtcmVersion = &binding.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                                  f.rtcmVersionLabel, f.rtcmVersionCombo);
-    QLabel* nameLabel = f.stationNameLabel;
-    QLineEdit* nameEdit = f.stationNameLineEdit;
-    baseName = &binding.add(
-        [p] { return p->baseNameValid(); }, {nameLabel},
-        [p, nameLabel] { nameLabel->setText(QString::fromStdString(p->baseName())); }, {nameEdit},
-        [p, nameEdit] { nameEdit->setText(QString::fromStdString(p->baseName())); });
+    baseName.bind(binding, p, f.stationNameLabel, {f.stationNameLineEdit}, f.stationNameLineEdit);
 
     QObject::connect(p, &device_t::diffConfigUpdated, &context, [this] {
         diffConfig->update();
@@ -106,7 +103,6 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
         rtcmVersion->update();
         checkDiffMode();
     });
-    binding.follow(p, &device_t::baseNameUpdated, *baseName);
     QObject::connect(p, &device_t::basePositionUpdated, &context, [this] { updateBasePosition(); });
 
     binding.updateAll();
@@ -130,10 +126,15 @@ void pxDifferentialConfigurationCore_t<Family, Form>::checkDiffMode()
             setEditUInt(f.stationIdLineEdit, 1, 4);
     }
     f.rtcmVersionCombo->setEnabled(known && !base && proxy->rtcmVersionValid());
+    // Without a dynamic choice the combo shows no item rather than a value
+    // the receiver did not report; choosing such a mode again brings back
+    // the receiver's flag.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        if (f.dynamicModeCombo->currentIndex() < 0)
+            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(0);
+        f.dynamicModeCombo->setCurrentIndex(-1);
         f.dynamicModeCombo->setEnabled(false);
     }
 }
@@ -227,8 +228,7 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
     if (version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled()))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(version));
     std::string name;
-    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
-                   errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);
     errors.report(page);
     query();

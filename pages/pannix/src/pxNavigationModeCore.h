@@ -85,15 +85,19 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
     QLabel* modeLabel = f.overallModeLabel;
     QLabel* smoothingLabel = f.velocitySmoothingLabel;
     QComboBox* modeCombo = f.overallModeCombo;
+    QComboBox* smoothingCombo = f.velocitySmoothingCombo;
     dynamic = &binding.add(
         [p] { return p->dynamicConfigValid(); }, {modeLabel, smoothingLabel},
-        [p, modeLabel, smoothingLabel, modeCombo] {
+        [p, modeLabel, smoothingLabel, modeCombo, smoothingCombo] {
             const auto& c = p->dynamicConfig();
+            // The smoothing combo is never the operator's: it shows the
+            // receiver's flag where there is one, else no item.
+            smoothingCombo->setCurrentIndex(c.userSpecified ? (c.velocitySmoothing ? 1 : 0) : -1);
             if (c.userSpecified) {
                 modeLabel->setText(QWidget::tr("User-defined"));
                 smoothingLabel->setText(c.velocitySmoothing ? vorn_common_qt::YesString : vorn_common_qt::NoString);
             } else {
-                modeLabel->setText(modeCombo->itemText(int(c.overall)));
+                modeLabel->setText(comboValueText(modeCombo, int(c.overall)));
                 smoothingLabel->setText(vorn_common_qt::NoDataString);
             }
         },
@@ -104,6 +108,7 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
         });
     // There is no user-defined entry to pair the smoothing choice with.
     f.velocitySmoothingCombo->setEnabled(false);
+    f.velocitySmoothingCombo->setCurrentIndex(-1);
 
     QObject::connect(proxy, &device_t::measUseUpdated, &context, [this] { updateMeasUse(); });
     binding.follow(proxy, &device_t::dynamicConfigUpdated, *dynamic);

@@ -8,6 +8,9 @@
 
 #include "pxPageTables.h"
 
+#include <QString>
+#include <QWidget>
+
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDtmWarnDialog.h"
 #include "vorn-gui-pannix/pxUiFirmwareSelection.h"
@@ -42,6 +45,11 @@ struct pxPageFamily_t {
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
     using geoidalModel_t = vorn_common_qt::PXQ_N(GeoidalModel_t);
+    // The receiver's own default model has no entry on the page.
+    static QString geoidalModelName(int model)
+    {
+        return model == int(vorn_common_qt::PXQ_N(GeoidDefault)) ? QWidget::tr("Default") : QString();
+    }
     using ntripPPP_t = vorn_common_qt::PXQ_N(NtripPPP_t);
 
     // Navigation modes: the rows go out in one request.

@@ -7,7 +7,8 @@
 //
 // Family gives the proxy (device_t), correctionType_t with correctionTypes
 // in row order, geoidalModel_t, ntripPPP_t and the tables (elevationMask,
-// pdopLimit, correctionMaxAgeMax, sbasEnabledPreset); Form is the page's
+// pdopLimit, correctionMaxAgeMax, sbasEnabledPreset) and geoidalModelName
+// (a model the combo lacks); Form is the page's
 // form.
 
 #include "vorn-page-binding/correctionRows.h"
@@ -62,7 +63,7 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo);
+                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName);
     rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.
@@ -80,16 +81,16 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
         [p] { return p->ntripPPPModeValid(); }, {modeLabel, protocolLabel},
         [p, modeCombo, protocolCombo, modeLabel, protocolLabel] {
             const auto c = p->ntripPPP();
-            modeLabel->setText(modeCombo->itemText(int(c.mode)));
-            protocolLabel->setText(unsigned(c.mode) != 0 ? protocolCombo->itemText(int(c.protocol))
+            modeLabel->setText(comboValueText(modeCombo, int(c.mode)));
+            protocolLabel->setText(unsigned(c.mode) != 0 ? comboValueText(protocolCombo, int(c.protocol))
                                                          : vorn_common_qt::NoDataString);
         },
         {modeCombo, protocolCombo},
         [p, modeCombo, protocolCombo] {
             const auto c = p->ntripPPP();
-            modeCombo->setCurrentIndex(int(c.mode));
+            selectComboValue(modeCombo, int(c.mode));
             if (unsigned(c.mode) != 0)
-                protocolCombo->setCurrentIndex(int(c.protocol));
+                selectComboValue(protocolCombo, int(c.protocol));
         });
 
     b.follow(proxy, &device_t::elevationMaskUpdated, *elevationMask);

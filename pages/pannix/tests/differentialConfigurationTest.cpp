@@ -1,18 +1,24 @@
 // The differential page of the compact receivers over the real proxy: the
 // station number ranges of the three modes, a base output port outside the
 // page's list going back unchanged (not as COM1), a mode the page does not
-// offer shown as unknown and never re-applied, the RTCM version in a base
+// offer shown by its number and never re-applied, the RTCM version in a base
 // mode (sent by torvel only), and the re-queries after Apply.
 
 #include "pageTestSupport.h"
 
+#include "vorn-gui-pannix/pxUiBasePositionDialog.h"
 #include "vorn-gui-pannix/pxUiDifferentialConfiguration.h"
 
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/coordinateEdits.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
 
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
@@ -76,6 +82,7 @@ private slots:
             f.inject(report(&M(BaseNameMsg_t)::name, std::string("BASE")));
             f.combo("diffModeCombo")->setCurrentIndex(r.mode);
             f.edit("stationIdLineEdit")->setText(r.station);
+            f.edit("stationNameLineEdit")->setText("ROOF");
             f.seam.clearSent();
             QStringList shown = apply(f.page);
             shown.removeAll(QString());
@@ -85,8 +92,8 @@ private slots:
             QCOMPARE(n, r.error.isEmpty() ? 1 : 0);
             if (n)
                 QCOMPARE(sent.siteId, QString(r.station).toUInt());
-            // The base name goes out either way.
-            QCOMPARE(lastSent<M(BaseNameMsg_t)>(f).name, std::string("BASE"));
+            // The changed base name goes out either way.
+            QCOMPARE(lastSent<M(BaseNameMsg_t)>(f).name, std::string("ROOF"));
         }
     }
 
@@ -120,7 +127,8 @@ private slots:
 #endif
         f.combo("diffModeCombo")->setCurrentIndex(0);
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
-        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        // a rover has no dynamic choice: no item, not "Static"
+        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         f.page.resize(640, 520);
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
@@ -161,6 +169,7 @@ private slots:
             f.combo("diffModeCombo")->setCurrentIndex(r.mode);
             if (r.choice >= 0)
                 f.combo("rtcmVersionCombo")->setCurrentIndex(r.choice);
+            f.edit("stationNameLineEdit")->setText("ROOF");
             const QString where = QString("reported %1, mode %2, choice %3").arg(r.reported).arg(r.mode).arg(r.choice);
             QVERIFY2(f.combo("rtcmVersionCombo")->isEnabled() == r.enabled, qPrintable(where));
             if (r.mode > 0)
@@ -202,18 +211,71 @@ private slots:
         QCOMPARE(unsigned(lastSent<M(DiffModeMsg_t)>(f).config.baseOutputPort), 1u);
     }
 
+    // A name the receiver reports that the check would refuse (an empty
+    // one) blocks no Apply while untouched and is not sent back; a name the
+    // operator typed is checked and sent.
+    void untouchedBaseNameIsNotChecked()
+    {
+        diffPage_t f;
+        f.reportDiff(0, 5);
+        f.inject(report(&M(BaseNameMsg_t)::name, std::string()));
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).contains(M(DiffModeMsg_t)::messageId));
+        QVERIFY(!sentTypes(f).contains(M(BaseNameMsg_t)::messageId));
+        f.edit("stationNameLineEdit")->setText("A,B");
+        f.seam.clearSent();
+        QStringList errors = apply(f.page);
+        errors.removeAll(QString());
+        QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
+        f.edit("stationNameLineEdit")->setText("HILL");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QCOMPARE(lastSent<M(BaseNameMsg_t)>(f).name, std::string("HILL"));
+    }
+
     // Modes 3 - 6 exist in the receiver but not on the page.
     void unofferedModeIsNotReapplied()
     {
         diffPage_t f;
         f.reportDiff(4, 7, 0);
-        QCOMPARE(f.label("diffModeLabel"), UnknownString);
+        QCOMPARE(f.label("diffModeLabel"), QString("Other (4)"));
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         int n = 0;
         lastSent<M(DiffModeMsg_t)>(f, &n);
         QCOMPARE(n, 0);
+    }
+
+    // A reported height below the ellipsoid is shown, and one can be typed
+    // and is sent as typed.
+    void negativeBaseHeight()
+    {
+        diffPage_t f;
+        M(BasePositionMsg_t) m;
+        m.position.latitude = 0.5;
+        m.position.longitude = -1.0;
+        m.position.height = -12.5;
+        f.inject(m);
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<PXQ_N(UiBasePositionDialog_t)*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* height = dialog->findChild<distanceEdit_t*>("heightEdit");
+        QVERIFY(std::fabs(height->meters() + 12.5) < 1e-6);
+        auto* line = height->findChild<QLineEdit*>();
+        line->selectAll();
+        QTest::keyClicks(line, "-31.75");
+        QVERIFY(height->isValid());
+        screenshot(*dialog, PXG_STR(PXQ_WORD) "-base-position-negative-height");
+        f.seam.clearSent();
+        errorBoxCatcher_t catcher;
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(catcher.lines, QStringList());
+        int sent = 0;
+        const double sentHeight = lastSent<M(BasePositionMsg_t)>(f, &sent).position.height;
+        QCOMPARE(sent, 1);
+        QVERIFY(std::fabs(sentHeight + 31.75) < 1e-6);
     }
 };
 

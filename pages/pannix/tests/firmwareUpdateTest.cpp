@@ -136,6 +136,8 @@ private slots:
         remoteController_t controller;
         testSeam_t seam(&controller);
         seam.addPort(5, tcp ? "tcp" : "ttyS5", tcp ? portKindNet : portKindSerial);
+        if (tcp)
+            injectNetLink(seam, 5, vorn_wire::net_tcp_connect);
         auto* dev = qobject_cast<PXQ_PROXY*>(seam.loadDevice(5, familyWord));
         QVERIFY(dev);
         page_t page(dev);

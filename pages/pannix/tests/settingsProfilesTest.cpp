@@ -6,6 +6,7 @@
 // dialogs offer the family's files.
 
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiProfileTransfer.h"
 #include "vorn-gui-pannix/pxUiSettingsProfiles.h"
@@ -318,6 +319,12 @@ private slots:
         } else {
             QCOMPARE(lockRequests(f), QList<unsigned>({1}));
         }
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<PXQ_N(UiUsbProfileListDialog_t)>(suffix + "-usb-profile-list-no-drive");
     }
 };
 

@@ -3,6 +3,7 @@
 // with the family's texts, and the USB drive's package list.
 
 #include "maintenanceTestSupport.h"
+#include "usbListTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiWebInterface.h"
 
@@ -147,6 +148,12 @@ private slots:
         dialog.findChild<QPushButton*>("selectButton")->click();
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().first().toString(), drive.filePath("updates/b.VWP"));
+    }
+
+    // A drive that cannot be read is said so, not shown as an empty list.
+    void usbListSaysAMissingDrive()
+    {
+        page_test::checkMissingDriveIsSaid<PXQ_N(UiUsbWebUiSelectDialog_t)>(familyWord + "-usb-web-list-no-drive");
     }
 };
 

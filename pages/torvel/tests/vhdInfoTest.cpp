@@ -36,12 +36,15 @@ const char* const valueLabels[] = {"correctedHeadingLabel", "rawHeadingLabel", "
 class vhdInfoTest : public QObject {
     Q_OBJECT
 private slots:
+    // No record yet (a receiver without attitude sends none): every value
+    // shows no data.
     void startsCleared()
     {
         vhdPage_t f;
         for (const char* l : valueLabels)
             QCOMPARE(f.label(l), NoDataString);
         QCOMPARE(f.page.objectName(), QString("torvelUiVHDInfo"));
+        screenshot(f.page, "torvel-vhd-no-attitude");
     }
 
     // The device's heading records reach the page: a VHD record from the

@@ -185,6 +185,22 @@ void device_host_t::handle_csv_output_cfg(const vorn::csv_output_cfg_t& cfg)
     call("handle_csv_output_cfg", [&](vorn::msg_list_t& l) { device_->handle_csv_output_cfg(cfg, l); });
 }
 
+bool device_host_t::log_state(vorn::log_cfg_t& cfg, std::string& error) const
+{
+    bool has = false;
+    if (device_)
+        guarded("log_state", port_id_, [&] { has = device_->log_state(cfg, error); });
+    return has;
+}
+
+bool device_host_t::csv_output_state(vorn::csv_output_cfg_t& cfg, std::string& error) const
+{
+    bool has = false;
+    if (device_)
+        guarded("csv_output_state", port_id_, [&] { has = device_->csv_output_state(cfg, error); });
+    return has;
+}
+
 void device_host_t::handle_port_delete(unsigned port_id)
 {
     call("handle_port_delete", [&](vorn::msg_list_t& l) { device_->handle_port_delete(port_id, l); });

@@ -73,6 +73,10 @@ public:
     void handle_auto_comms(bool enable);
     void handle_logging_cfg(const vorn::log_cfg_t& cfg);
     void handle_csv_output_cfg(const vorn::csv_output_cfg_t& cfg);
+    // The device's logging and CSV output as they are; false when it has
+    // none (or the call threw).
+    bool log_state(vorn::log_cfg_t& cfg, std::string& error) const;
+    bool csv_output_state(vorn::csv_output_cfg_t& cfg, std::string& error) const;
     void handle_port_delete(unsigned port_id);
     void set_rot_sample_size(unsigned n);
     // Shuts the device down (its last messages routed) and saves settings.

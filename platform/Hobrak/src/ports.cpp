@@ -169,6 +169,12 @@ std::string server_t::load_device(port_entry_t& p, const std::string& type, cons
     if (rot_sample_size_ > 0)
         p.host->set_rot_sample_size(rot_sample_size_);
     broadcast_event(p.id, ev_device_changed, device_changed_ev_t{type, name, {}});
+    // the clients learn that the device has a CSV channel (a device just made
+    // logs nothing yet)
+    std::vector<std::uint8_t> states;
+    encode_log_states(states, p, false);
+    if (!states.empty())
+        broadcast(states);
     log(log_info, "port %u: device %s \"%s\" loaded", p.id, type.c_str(), name.c_str());
     if (port_open(p))
         p.host->init();

@@ -181,43 +181,12 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
             send_error(s, f.route, type, err.rfind(r.path + ": ", 0) == 0 ? err : r.path + ": " + err);
         break;
     }
-    case req_log_config: {
-        auto r = payload_from<log_config_t>(f.contents);
-        if (!p->host) {
-            send_error(s, f.route, type, no_device_text(*p));
-            break;
-        }
-        vorn::log_cfg_t cfg;
-        cfg.enabled = r.enabled;
-        cfg.diagnostic = r.diagnostic;
-        cfg.directory = r.directory;
-        cfg.base_name = r.base_name;
-        cfg.new_file_mode = r.new_file_mode;
-        cfg.delete_age = r.delete_age;
-        if (r.enabled && (r.directory.empty() || r.directory[0] != '/')) {
-            send_error(s, f.route, type, "log folder \"" + r.directory + "\" is not an absolute path");
-            break;
-        }
-        if (r.new_file_mode > vorn::LOG_NEW_FILE_NEVER) {
-            send_error(s, f.route, type, "unknown new-file mode " + std::to_string(r.new_file_mode));
-            break;
-        }
-        p->host->handle_logging_cfg(cfg);
-        broadcast_event(p->id, ev_log_config, r);
+    case req_log_config:
+        do_log_config(s, *p, payload_from<log_config_t>(f.contents));
         break;
-    }
-    case req_csv_output_config: {
-        auto r = payload_from<csv_output_config_t>(f.contents);
-        if (!p->host) {
-            send_error(s, f.route, type, no_device_text(*p));
-            break;
-        }
-        vorn::csv_output_cfg_t cfg;
-        cfg.enabled = r.enabled;
-        cfg.path = r.path;
-        p->host->handle_csv_output_cfg(cfg);
+    case req_csv_output_config:
+        do_csv_output_config(s, *p, payload_from<csv_output_config_t>(f.contents));
         break;
-    }
     case req_auto_comms:
         if (p->host)
             p->host->handle_auto_comms(payload_from<flag_req_t>(f.contents).enable);
@@ -249,6 +218,7 @@ void server_t::report_port(client_session_t* s, port_entry_t& p)
     encode_event(out, p.id, ev_port_status, st);
     encode_event(out, p.id, ev_device_changed, device_changed_ev_t{added.device_type, added.device_name, {}});
     encode_event(out, p.id, ev_lock_state, lock_t{p.lock});
+    encode_log_states(out, p, true);
     if (s)
         s->send(out);
     else
@@ -348,16 +318,24 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         send_error(s, route, req_configure_net, "port " + std::to_string(route) + " is locked");
         return;
     }
+    std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
+    // Another device on a port one holds: refused as a load is, and the
+    // holder keeps the port and its link settings.
+    std::string err = port_in_use(s, *p, type, r.device_name);
+    if (!err.empty()) {
+        log(log_warning, "client %u: %s", s.id(), err.c_str());
+        send_error(s, route, req_configure_net, err);
+        return;
+    }
     p->desc = r.desc;
     p->net_cfg = r.cfg;
     if (create)
         report_port(nullptr, *p);
     broadcast_event(p->id, ev_net_config, net_config_ev_t{p->desc, p->net_cfg});
     // a new transport, then the device (which starts on an open port)
-    std::string err = start_net(*p);
+    err = start_net(*p);
     if (!err.empty())
         log(log_info, "port %u: %s", p->id, err.c_str());
-    std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
     bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
     if (same) {
         // the device stays; on a new link it starts its conversation afresh

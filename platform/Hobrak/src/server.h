@@ -100,6 +100,13 @@ private:
     void handle_request(client_session_t& s, vorn_wire::frame_t& f);
     void report_ports(client_session_t& s);
     void report_port(client_session_t* s, port_entry_t& p);
+
+    // logging (log_requests.cpp)
+    void do_log_config(client_session_t& s, port_entry_t& p, const vorn_wire::log_config_t& r);
+    void do_csv_output_config(client_session_t& s, port_entry_t& p, const vorn_wire::csv_output_config_t& r);
+    // Appends the events of the device's CSV output and, with `log_too`, of
+    // its logging, as they are (those the device has).
+    void encode_log_states(std::vector<std::uint8_t>& out, const port_entry_t& p, bool log_too) const;
     void do_load_device(client_session_t& s, port_entry_t& p, const vorn_wire::load_device_req_t& r);
     // The text refusing a client's device on a port that another device of
     // a connected client holds; empty when the port is free for it.

@@ -67,20 +67,31 @@ void server_t::do_snapshot(client_session_t& s, std::uint32_t route, const snaps
     if (r.html)
         os << "<html>\n<head><meta charset=\"utf-8\"><title>" << html_escape(r.title) << "</title></head>\n<body>\n";
     write_device_table(os, route, r.html);
+    // One section per device, titled by the device's name (its port's when
+    // it has none); a device that writes nothing still gets its section,
+    // saying so, and is named in the result.
     unsigned devices = 0;
+    std::string empty;
     for (auto& [id, p] : ports_) {
         if (!p.host || (route != route_server && id != route))
             continue;
-        std::string title = r.title.empty() ? p.host->name() : r.title;
+        std::string title = p.host->name();
         if (title.empty())
             title = p.name;
         std::ostringstream one;
-        if (!p.host->snapshot(title, p.name, one, r.html))
-            os << (r.html ? "<p>snapshot of port " : "snapshot of port ") << id << " failed"
-               << (r.html ? "</p>\n" : "\n");
-        else if (!one.str().empty())
+        const bool written = p.host->snapshot(title, p.name, one, r.html);
+        if (written && !one.str().empty()) {
             ++devices;
-        os << one.str();
+            os << one.str();
+            continue;
+        }
+        const std::string what = written ? "wrote no snapshot data" : "failed to write its snapshot";
+        if (r.html)
+            os << "<h2>" << html_escape(title) << " (" << html_escape(p.name) << ")</h2>\n<p>This device " << what
+               << ".</p>\n";
+        else
+            os << title << " (" << p.name << "): this device " << what << "\n";
+        empty += (empty.empty() ? "" : ", ") + title + " (" + p.name + ")";
     }
     if (r.html)
         os << "</body>\n</html>\n";
@@ -94,6 +105,12 @@ void server_t::do_snapshot(client_session_t& s, std::uint32_t route, const snaps
     done.ok = done.error.empty();
     log(done.ok ? log_info : log_warning, "snapshot of %u device(s) to %s%s%s", devices, done.path.c_str(),
         done.ok ? "" : ": ", done.error.c_str());
+    if (!empty.empty())
+        log(log_warning, "snapshot: nothing from %s", empty.c_str());
+    // A written file with some devices missing is still a snapshot: the
+    // result stays good and names them.
+    if (done.ok && !empty.empty())
+        done.error = "nothing from " + empty;
     send_event(s, route, ev_snapshot_finished, done);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -117,10 +118,23 @@ void alarmsWidget_t::rebuild()
     }
     m_since = since;
     m_sounding = int(sounding.size());
+    fitColumns();
     const bool fresh = noteSounding(sounding);
     emit alarmStateChanged(alarmState());
     if (fresh)
         emit newAlarm();
+}
+
+// The list asks for the width of all its columns, so the window that holds
+// it shows every column whole.
+void alarmsWidget_t::fitColumns()
+{
+    int width = 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_tree->columnCount(); ++c) {
+        m_tree->resizeColumnToContents(c);
+        width += m_tree->columnWidth(c);
+    }
+    m_tree->setMinimumWidth(width);
 }
 
 bool alarmsWidget_t::noteSounding(const QSet<QString> &sounding)

@@ -6,6 +6,12 @@
 
 namespace vorn_common_qt_gui {
 
+namespace {
+unsigned long long errorTextReportsShown = 0;
+}
+
+unsigned long long errorText_t::reportsShown() { return errorTextReportsShown; }
+
 errorText_t::errorText_t()
 {
     setString(&m_text, QIODevice::WriteOnly);
@@ -45,6 +51,7 @@ bool errorText_t::report(QWidget *parent)
     QMessageBox box(QMessageBox::Warning, title(), all.join(QLatin1Char('\n')),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("errorTextBox"));
+    ++errorTextReportsShown;
     box.exec();
     return true;
 }

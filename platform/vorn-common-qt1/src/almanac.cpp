@@ -8,6 +8,7 @@ namespace vorn_common_qt {
 namespace {
 unsigned unixTimeOf(const almanacGps_t& a) { return a.unixTime(); }
 unsigned unixTimeOf(const almanacGlonass_t& a) { return a.unixTime(); }
+unsigned unixTimeOf(const almanacSimple_t& a) { return a.unixTime(); }
 
 // Replaces the map; signals every entry, or the clearing of an empty list.
 template <typename M, typename A>
@@ -64,6 +65,7 @@ unsigned almMgrBase_t<A>::newest() const
 
 template class almMgrBase_t<almanacGps_t>;
 template class almMgrBase_t<almanacGlonass_t>;
+template class almMgrBase_t<almanacSimple_t>;
 
 void almMgrGps_t::update(const almanacGps_t& a)
 {
@@ -94,6 +96,17 @@ void almMgrGlonass_t::setAll(const QList<almanacGlonass_t>& list)
 }
 
 void almMgrGlonass_t::clear()
+{
+    byId_.clear();
+    emit cleared();
+}
+
+void almMgrSimple_t::setAll(const QList<almanacSimple_t>& list)
+{
+    replaceAll(this, byId_, list, &almanacSimple_t::id);
+}
+
+void almMgrSimple_t::clear()
 {
     byId_.clear();
     emit cleared();

@@ -3,7 +3,7 @@
 //            sqrtA, omegaDot, omega0, af0, af1
 //   GLONASS: u8 slot, bool healthy, u16 N4, u16 NA, f64 tau, lambda, i,
 //            epsilon, omega, tLambda, T, dotDeltaT
-// Other constellations carry no orbit and are not kept.
+//   Galileo, BeiDou, SBAS: u16 satellite, bool healthy (no orbit)
 
 #include "almanacMessages.h"
 
@@ -16,12 +16,25 @@ namespace vorn_common_qt {
 namespace {
 constexpr std::uint8_t constellationGps = 0;
 constexpr std::uint8_t constellationGlonass = 1;
+constexpr std::uint8_t constellationGalileo = 2;
+constexpr std::uint8_t constellationBeidou = 3;
+constexpr std::uint8_t constellationSbas = 4;
 constexpr std::size_t gpsEntrySize = 1 + 1 + 2 + 4 + 9 * 8;
 constexpr std::size_t glonassEntrySize = 1 + 1 + 2 + 2 + 8 * 8;
+constexpr std::size_t simpleEntrySize = 2 + 1;
+
+almMgrSimple_t* simpleStore(std::uint8_t constellation, const almanacStores_t& stores)
+{
+    switch (constellation) {
+    case constellationGalileo: return stores.galileo;
+    case constellationBeidou: return stores.beidou;
+    case constellationSbas: return stores.sbas;
+    default: return nullptr;
+    }
+}
 } // namespace
 
-void applyAlmanacMessage(const std::vector<std::uint8_t>& contents, almMgrGps_t* gps,
-                         almMgrGlonass_t* glonass)
+void applyAlmanacMessage(const std::vector<std::uint8_t>& contents, const almanacStores_t& stores)
 {
     vorn_wire::reader_t r(contents.data(), contents.size());
     const std::uint8_t constellation = r.get_u8();
@@ -45,7 +58,8 @@ void applyAlmanacMessage(const std::vector<std::uint8_t>& contents, almMgrGps_t*
             a.af1 = r.get_double();
             list.append(a);
         }
-        gps->setAll(list);
+        if (stores.gps)
+            stores.gps->setAll(list);
     } else if (constellation == constellationGlonass) {
         const std::uint32_t n = r.get_count(glonassEntrySize);
         QList<almanacGlonass_t> list;
@@ -65,7 +79,18 @@ void applyAlmanacMessage(const std::vector<std::uint8_t>& contents, almMgrGps_t*
             a.dotDeltaT = r.get_double();
             list.append(a);
         }
-        glonass->setAll(list);
+        if (stores.glonass)
+            stores.glonass->setAll(list);
+    } else if (almMgrSimple_t* store = simpleStore(constellation, stores)) {
+        const std::uint32_t n = r.get_count(simpleEntrySize);
+        QList<almanacSimple_t> list;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            almanacSimple_t a;
+            a.id = r.get_u16();
+            a.healthy = r.get_bool();
+            list.append(a);
+        }
+        store->setAll(list);
     }
 }
 

@@ -17,7 +17,7 @@ void remoteController_t::handleFrame(const frame_t& frame)
 {
     try {
         if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
-            applyAlmanacMessage(frame.contents, almGps_, almGlonass_);
+            applyAlmanacMessage(frame.contents, {almGps_, almGlonass_, almGalileo_, almBeidou_, almSbas_});
         } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
             const auto ev = payload_from<error_ev_t>(frame.contents);
             qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
@@ -145,11 +145,12 @@ void remoteController_t::handlePortFrame(const frame_t& frame)
         p->handleUploadResult(payload_from<upload_result_ev_t>(frame.contents).status);
         break;
     case ev_log_config:
-        if (p->device()) {
-            const auto ev = payload_from<log_config_t>(frame.contents);
-            p->device()->deliverLogConfig(ev.enabled, ev.diagnostic, ev.directory, ev.base_name, ev.new_file_mode,
-                                          ev.delete_age);
-        }
+        if (p->device())
+            p->device()->deliverLogConfig(payload_from<log_config_t>(frame.contents));
+        break;
+    case ev_csv_output_config:
+        if (p->device())
+            p->device()->deliverCsvOutputConfig(payload_from<csv_output_config_t>(frame.contents));
         break;
     case ev_data_received:
         if (p->device())

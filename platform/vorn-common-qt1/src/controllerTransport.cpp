@@ -69,7 +69,7 @@ void remoteController_t::startServer()
     process_ = new QProcess(this);
     process_->setProgram(program);
     // A server started here goes away by itself once its last client left.
-    process_->setArguments(QStringList{"--exit-when-idle"} + serverArgs_);
+    process_->setArguments(QStringList{"--exit-when-idle", "--pty", QString::number(serverPtyCount)} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
@@ -154,9 +154,16 @@ void remoteController_t::reportInitUi()
     sendFrame(route_server, {cat_command, req_report_init_ui, reserved_default}, {});
 }
 
+namespace {
+unsigned long long transportFramesSent = 0;
+}
+
+unsigned long long remoteController_t::framesSent() { return transportFramesSent; }
+
 void remoteController_t::sendFrame(std::uint32_t route, const msgKey_t& key,
                                    const std::vector<std::uint8_t>& contents)
 {
+    ++transportFramesSent;
     if (hook_) {
         frame_t f;
         f.route = route;

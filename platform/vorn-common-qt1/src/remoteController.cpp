@@ -16,7 +16,8 @@ namespace vorn_common_qt {
 using namespace vorn_wire;
 
 remoteController_t::remoteController_t(QObject* parent)
-    : QObject(parent), almGps_(new almMgrGps_t(this)), almGlonass_(new almMgrGlonass_t(this))
+    : QObject(parent), almGps_(new almMgrGps_t(this)), almGlonass_(new almMgrGlonass_t(this)),
+      almGalileo_(new almMgrSimple_t(this)), almBeidou_(new almMgrSimple_t(this)), almSbas_(new almMgrSimple_t(this))
 {
     qRegisterMetaType<snapshotResult_t>();
     qRegisterMetaType<serialPortCfg_t>();

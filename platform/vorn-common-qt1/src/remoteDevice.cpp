@@ -95,17 +95,16 @@ void remoteDevice_t::setLogCfg(logChannelType_t channel, const logCfg_t& cfg)
 {
     if (!port_ || channel < logChannelRaw || channel > logChannelCsv)
         return;
-    logCfg_t& kept = logCfgs_[channel];
-    kept.fileMode = cfg.fileMode;
-    kept.ageSeconds = cfg.ageSeconds;
+    // The server answers with the state the channel is in afterwards; that
+    // answer is what the channel then reports. Modes 0 to 2 log into the
+    // folder `path` under the base name; the fixed mode logs into the file
+    // `path` itself.
+    const std::uint8_t mode = std::uint8_t(cfg.fileMode >= 0 && cfg.fileMode <= 3 ? cfg.fileMode : 3);
     if (channel == logChannelRaw) {
-        // The server echoes the raw logging state to every client.
-        // Modes 0 to 2 log into the folder `path` under the base name; the
-        // fixed mode logs into the file `path` itself.
         log_config_t req;
         req.enabled = cfg.active;
         req.diagnostic = cfg.diagnostic;
-        req.new_file_mode = std::uint8_t(cfg.fileMode >= 0 && cfg.fileMode <= 3 ? cfg.fileMode : 3);
+        req.new_file_mode = mode;
         req.delete_age = cfg.ageSeconds;
         if (req.new_file_mode == 3) {
             const auto slash = cfg.path.rfind('/');
@@ -122,11 +121,13 @@ void remoteDevice_t::setLogCfg(logChannelType_t channel, const logCfg_t& cfg)
     csv_output_config_t req;
     req.enabled = cfg.active;
     req.path = cfg.path;
+    req.new_file_mode = mode;
+    req.delete_age = cfg.ageSeconds;
+    req.base_name = logFileBaseName(cfg.baseName);
+    if (csvOutputCfgValid_)
+        req.fields = csvOutputCfg_;
     port_->controller()->sendFrame(port_->id(), {cat_command, req_csv_output_config, reserved_default},
                                    payload_bytes(req));
-    kept = cfg;
-    logCfgValid_[channel] = true;
-    emit logCfgUpdated(channel, &kept);
 }
 
 void remoteDevice_t::setCsvOutputCfg(const csvOutputCfg_t& cfg)
@@ -144,22 +145,38 @@ void remoteDevice_t::queryLogCfg()
             emit logCfgUpdated(logChannelType_t(c), &logCfgs_[c]);
 }
 
-void remoteDevice_t::deliverLogConfig(bool active, bool diagnostic, const std::string& directory,
-                                      const std::string& baseName, int fileMode, unsigned ageSeconds)
+void remoteDevice_t::deliverLogConfig(const log_config_t& ev)
 {
     logCfg_t& kept = logCfgs_[logChannelRaw];
-    kept.active = active;
-    kept.diagnostic = diagnostic;
-    kept.fileMode = fileMode;
-    kept.ageSeconds = ageSeconds;
-    if (fileMode == 3) {
-        kept.path = directory == "/" ? "/" + baseName : directory + "/" + baseName;
-    } else {
-        kept.path = directory;
-        kept.baseName = baseName;
+    kept.active = ev.enabled;
+    kept.diagnostic = ev.diagnostic;
+    kept.fileMode = ev.new_file_mode;
+    kept.ageSeconds = ev.delete_age;
+    kept.error = ev.error;
+    // a report of a channel never set up keeps the path the user typed
+    if (ev.new_file_mode == 3 && !ev.base_name.empty()) {
+        kept.path = ev.directory == "/" ? "/" + ev.base_name : ev.directory + "/" + ev.base_name;
+    } else if (ev.new_file_mode != 3) {
+        kept.path = ev.directory;
+        kept.baseName = ev.base_name;
     }
     logCfgValid_[logChannelRaw] = true;
     emit logCfgUpdated(logChannelRaw, &kept);
+}
+
+void remoteDevice_t::deliverCsvOutputConfig(const csv_output_config_t& ev)
+{
+    logCfg_t& kept = logCfgs_[logChannelCsv];
+    kept.active = ev.enabled;
+    kept.fileMode = ev.new_file_mode;
+    kept.ageSeconds = ev.delete_age;
+    kept.path = ev.path;
+    kept.baseName = ev.base_name;
+    kept.error = ev.error;
+    csvOutputCfg_ = ev.fields;
+    csvOutputCfgValid_ = true;
+    logCfgValid_[logChannelCsv] = true;
+    emit logCfgUpdated(logChannelCsv, &kept);
 }
 
 void remoteDevice_t::deliverDataReceived(const std::vector<bool>& kinds)

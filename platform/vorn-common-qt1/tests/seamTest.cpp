@@ -323,14 +323,32 @@ private slots:
         QVERIFY(d->logCfg(logChannelRaw)->active);
         QCOMPARE(d->logCfg(logChannelRaw)->baseName, std::string("rover"));
 
-        // CSV output has no echo: it counts as set once sent.
+        // The CSV channel carries mode, age, base name and fields, and is
+        // reported by the server's answer, failure text included.
         logCfg_t csv;
         csv.active = true;
-        csv.path = "/logs/out.csv";
+        csv.path = "/logs";
+        csv.fileMode = 1;
+        csv.ageSeconds = 86400;
+        csv.baseName = "rover/1";
+        d->setCsvOutputCfg(0x5u);
         d->setLogCfg(logChannelCsv, csv);
         QCOMPARE(seam.sent().last().key.type, std::uint32_t(vorn_wire::req_csv_output_config));
+        auto csvReq = vorn_wire::payload_from<vorn_wire::csv_output_config_t>(seam.sent().last().contents);
+        QCOMPARE(csvReq.path, std::string("/logs"));
+        QCOMPARE(int(csvReq.new_file_mode), 1);
+        QCOMPARE(csvReq.delete_age, 86400u);
+        QCOMPARE(csvReq.fields, 0x5u);
+        QCOMPARE(csvReq.base_name, std::string("rover_1"));
+        QCOMPARE(logs.count(), 1);
+        csvReq.enabled = false;
+        csvReq.error = "/logs/rover_1_20260101_00.csv: Permission denied";
+        seam.injectEvent(1, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(csvReq));
         QCOMPARE(logs.count(), 2);
-        QCOMPARE(d->logCfg(logChannelCsv)->path, std::string("/logs/out.csv"));
+        QVERIFY(!d->logCfg(logChannelCsv)->active);
+        QCOMPARE(d->logCfg(logChannelCsv)->path, std::string("/logs"));
+        QCOMPARE(d->logCfg(logChannelCsv)->error, csvReq.error);
+        QCOMPARE(*d->csvOutputCfg(), 0x5u);
         d->queryLogCfg();
         QCOMPARE(logs.count(), 4);
 

@@ -63,6 +63,23 @@ TEST(ServerProtocol, PayloadsRoundTrip)
     auto lc2 = round_trip(lc);
     EXPECT_TRUE(lc2.diagnostic);
     EXPECT_EQ(lc2.base_name, "base");
+    lc.error = "/logs/base.csv: Permission denied";
+    EXPECT_EQ(round_trip(lc).error, lc.error);
+    csv_output_config_t csv;
+    csv.enabled = true;
+    csv.path = "/csv";
+    csv.base_name = "rover";
+    csv.new_file_mode = 1;
+    csv.delete_age = 86400;
+    csv.fields = 0x85;
+    csv.error = "/csv: is a folder, not a file";
+    auto csv2 = round_trip(csv);
+    EXPECT_EQ(csv2.path, "/csv");
+    EXPECT_EQ(csv2.base_name, "rover");
+    EXPECT_EQ(csv2.new_file_mode, 1);
+    EXPECT_EQ(csv2.delete_age, 86400u);
+    EXPECT_EQ(csv2.fields, 0x85u);
+    EXPECT_EQ(csv2.error, csv.error);
 }
 
 TEST(ServerProtocol, ShortPayloadsThrowAndLimitsHold)

@@ -3,6 +3,7 @@
 #include "vorn/data_records.h"
 #include "vorn/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -30,6 +31,34 @@ std::string csv_builder_t::header()
         h += n;
     }
     return h;
+}
+
+namespace {
+// The columns after the GBS failed satellite (the rest of GBS and MDE) have
+// no field of their own: they go with it.
+constexpr unsigned last_field_bit = csv_builder_t::COL_GBS_FAILED_SAT;
+} // namespace
+
+std::string csv_builder_t::select(const std::string& line, std::uint32_t fields)
+{
+    if (fields == 0xffffffffu)
+        return line;
+    std::string out;
+    std::size_t start = 0;
+    for (unsigned i = 0;; ++i) {
+        std::size_t comma = line.find(',', start);
+        // cell 0 is the time stamp, cell i + 1 column i
+        bool keep = i == 0 || ((fields >> std::min(i - 1, last_field_bit)) & 1u) != 0;
+        if (keep) {
+            if (i != 0)
+                out += ',';
+            out.append(line, start, comma == std::string::npos ? std::string::npos : comma - start);
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
 }
 
 void csv_builder_t::clear()

@@ -36,6 +36,8 @@ void device_t::setRawFbSet(const rawMsgSet_t&) {}
 void device_t::setRotSampleSize(unsigned) {}
 void device_t::on_new_log_files(bool, msg_list_t&) {}
 void device_t::on_diag_mode_off(msg_list_t&) {}
+bool device_t::log_state(log_cfg_t&, std::string&) const { return false; }
+bool device_t::csv_output_state(csv_output_cfg_t&, std::string&) const { return false; }
 
 unsigned device_t::get_port_id() const { return parent_ ? parent_->port_id() : 0; }
 

@@ -59,8 +59,9 @@ bool parse_srec(const std::string& line, srec_t& rec)
     return rec.bytes.size() >= rec.addr_len();
 }
 
-// Reads one line; false at the end of the file. Sets too_long for a line
-// longer than any record, ended when the line had its line end.
+// Reads one line; false at the end of the file. Sets too_long (and stops
+// reading) for a line longer than any record, ended when the line had its
+// line end.
 bool read_line(std::FILE* f, std::string& line, std::size_t& consumed, bool& too_long, bool& ended)
 {
     line.clear();
@@ -75,8 +76,8 @@ bool read_line(std::FILE* f, std::string& line, std::size_t& consumed, bool& too
             break;
         }
         if (line.size() >= MAX_LINE) {
-            too_long = true;
-            continue;
+            too_long = true;  // no record: the rest of it is not read
+            break;
         }
         line += static_cast<char>(c);
     }
@@ -221,6 +222,17 @@ bool srec_package_scan_t::handle_line(const std::string& line, std::uint32_t end
     return true;
 }
 
+int srec_package_scan_t::at_end()
+{
+    // a component without its end record was cut short: the file is refused
+    // rather than read as a package without it
+    if (state_ != LOOKING) {
+        fail("the file ends inside a component (no end record)");
+        return -1;
+    }
+    return 0;
+}
+
 int srec_package_scan_t::scan_iter()
 {
     if (!file_) {
@@ -230,7 +242,7 @@ int srec_package_scan_t::scan_iter()
     std::string line;
     for (int n = 0; n < 2048; ++n) {
         if (pos_ >= total_)
-            return 0;  // complete: what was added since the open is not the package's
+            return at_end();  // what was added since the open is not the package's
         std::size_t used = 0;
         bool too_long = false, ended = false;
         if (!read_line(file_, line, used, too_long, ended)) {
@@ -238,7 +250,7 @@ int srec_package_scan_t::scan_iter()
                 error_ = std::strerror(errno);
                 return -1;
             }
-            return 0;  // complete; an unfinished last component is dropped
+            return at_end();
         }
         ++line_no_;
         pos_ += static_cast<std::uint32_t>(used);
@@ -247,8 +259,10 @@ int srec_package_scan_t::scan_iter()
             return -1;
         }
         srec_t probe;
-        if (!ended && !blank(line) && !parse_srec(line, probe))
-            return 0;  // the file ends inside its last line: as if it ended before it
+        if (!ended && !blank(line) && !parse_srec(line, probe)) {
+            fail("the file ends inside a record");  // cut short
+            return -1;
+        }
         if (!handle_line(line, pos_))
             return -1;
     }

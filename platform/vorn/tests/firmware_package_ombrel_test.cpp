@@ -178,11 +178,21 @@ TEST(OmbrelPackage, BadFilesFailWithAReason)
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
         EXPECT_TRUE(infos.empty()) << c.why;
     }
-    // a file cut inside its second component lists the first one
+    // a file cut inside its second component - at a line end or inside a
+    // line - is refused whole, with the reason
     const std::string good = fw_component_as(ombrel_style, 1, 0x100, 2);
-    temp_file_t cut(good + good.substr(0, good.size() / 2));
+    const std::string two = good + good;
+    const std::size_t line_cut = two.rfind('\n', good.size() + good.size() / 2) + 1;
+    for (std::size_t size : {line_cut, line_cut + 3, two.rfind("S7")}) {
+        temp_file_t cut(two.substr(0, size));
+        std::vector<ombrel_fw_comp_info_t> found;
+        std::string error;
+        EXPECT_LT(scan_file(cut.path, found, &error), 0) << "cut at " << size;
+        EXPECT_NE(error.find("ends inside"), std::string::npos) << error;
+    }
+    temp_file_t whole(good);
     std::vector<ombrel_fw_comp_info_t> infos;
-    EXPECT_EQ(scan_file(cut.path, infos), 0);
+    EXPECT_EQ(scan_file(whole.path, infos), 0);
     EXPECT_EQ(infos.size(), 1u);
     EXPECT_EQ(scan_file("/nonexistent/old.pkg", infos), -100);
 }

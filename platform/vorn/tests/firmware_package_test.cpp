@@ -120,12 +120,36 @@ TEST(FirmwarePackage, BadFilesFailWithAReason)
         EXPECT_LT(scan_all(scan), 0) << c.why;
         EXPECT_NE(scan.error().find(c.why), std::string::npos) << scan.error();
     }
-    // a file that ends inside a component lists what came before it
-    temp_file_t cut(good + good.substr(0, good.size() / 2));
+    // a file cut short anywhere inside a component - at a line end (where
+    // nothing looks wrong), inside a line, before the end record - is
+    // refused whole; cut between components it is a shorter package
+    const std::string two = good + component(QUINTAR_FW_NAV, 0x800, 3);
+    const std::size_t end_record = two.rfind("S7");
+    const std::size_t line_cut = two.rfind('\n', good.size() + (two.size() - good.size()) / 2) + 1;
+    struct {
+        std::size_t size;
+        int result;
+        std::size_t listed;
+    } cuts[] = {
+        {line_cut, -1, 0},
+        {line_cut + 5, -1, 0},
+        {end_record, -1, 0},
+        {good.size() + 5, -1, 0},
+        {good.size(), 0, 1},
+        {two.size(), 0, 2},
+    };
+    for (const auto& c : cuts) {
+        temp_file_t cut(two.substr(0, c.size));
+        std::vector<quintar_fw_comp_info_t> found;
+        quintar_fw_scan_t scan;
+        ASSERT_TRUE(scan.open(cut.path, &found));
+        EXPECT_EQ(scan_all(scan) < 0 ? -1 : 0, c.result) << "cut at " << c.size;
+        if (c.result < 0)
+            EXPECT_NE(scan.error().find("ends inside"), std::string::npos) << scan.error();
+        else
+            EXPECT_EQ(found.size(), c.listed) << "cut at " << c.size;
+    }
     std::vector<quintar_fw_comp_info_t> infos;
     quintar_fw_scan_t scan;
-    ASSERT_TRUE(scan.open(cut.path, &infos));
-    EXPECT_EQ(scan_all(scan), 0);
-    EXPECT_EQ(infos.size(), 1u);
     EXPECT_FALSE(scan.open("/nonexistent/pkg.srec", &infos));
 }

@@ -150,9 +150,13 @@ private slots:
                                               << QStringList{"error reading SREC: line 6"};
         dalrekComponent_t cut;
         cut.end = false;
-        QTest::newRow("truncated after data") << ok.lines() + cut.lines() << QStringList{"2"};
+        // cut at a line end: the whole file is refused, not read as a
+        // package without its last component
+        QTest::newRow("truncated after data")
+            << ok.lines() + cut.lines() << QStringList{"2", "the file ends inside a component (no end record)"};
         QTest::newRow("truncated in the header")
-            << ok.lines() + srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(32, 1)) << QStringList{"2"};
+            << ok.lines() + srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(32, 1))
+            << QStringList{"2", "error reading header: the file ends inside a component header"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }
     void damagedFiles()

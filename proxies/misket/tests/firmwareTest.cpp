@@ -118,8 +118,12 @@ private slots:
         QTest::newRow("unknown type") << unknown.lines() << "Unknown component type: 17";
         misketComponent_t cut;
         cut.end = false;
-        QTest::newRow("truncated after data") << ok.lines() + cut.lines() << QString();
-        QTest::newRow("truncated in header") << ok.lines() + srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(32, 1)) << QString();
+        // a file cut at a line end: the whole file is refused, not read
+        // as a package without its last component
+        QTest::newRow("truncated after data") << ok.lines() + cut.lines()
+                                              << "the file ends inside a component (no end record)";
+        QTest::newRow("truncated in header") << ok.lines() + srec(0, 0, text("ZOD SWINFO VER 001", 19)) + srec(0, 0, bytes_t(32, 1))
+                                             << "Error reading header: the file ends inside a component header";
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("only ignored S0") << srec(0, 0, {}) + srec(0, 0, text("OTHER TEXT HERE 00", 19)) << QString();
     }

@@ -89,7 +89,12 @@ public:
         open->openButton()->click();
         if (!run_until([&] { return device->port() && device->port()->device(); }, ms))
             return QStringLiteral("the port did not open with a device");
-        return QString::fromStdString(emu_.open_pty(pty->info().path));
+        // Adding the device may already have opened it on another free
+        // pseudo-terminal; the emulator goes where the device is.
+        auto* on = context->controllerContext()->controller()->serialPort(int(device->port()->id()));
+        if (!on || !on->info().pseudoTerminal)
+            return QStringLiteral("the device is not on a pseudo-terminal");
+        return QString::fromStdString(emu_.open_pty(on->info().path));
     }
 
     bool run_until(const std::function<bool()>& pred, int ms) { return hobrak_test::run_until(emu_, pred, ms); }

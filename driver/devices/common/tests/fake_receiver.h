@@ -254,6 +254,9 @@ struct traits_t {
     static constexpr bool polls_logfile = false;
     // no credential of its own: a shared row stands in
     static constexpr rxp::secret_field_t secret_fields[] = {rxp::web_user_password};
+    // the mode switches port C's interface (the receiver's ports are A, B, C)
+    static constexpr devengine::link_setting_t<vorn::msg_t> link_settings[] = {
+        devengine::link_ports<vorn::msg_t>(type_mode, 2, 2)};
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         std::unique_ptr<vorn::msg_t> m;
@@ -313,7 +316,7 @@ public:
         if (m.msg_id() == id_ping) {
             std::string port;
             if (ping_view_t(m).get_field(0, port))
-                ping_answered(port == "A" ? 0u : port == "B" ? 1u : traits_t::port_unknown, out);
+                ping_answered(port == "A" ? 0u : port == "B" ? 1u : port == "C" ? 2u : traits_t::port_unknown, out);
         } else if (m.msg_id() == id_refused) {
             command_refused("MODE");
         } else {

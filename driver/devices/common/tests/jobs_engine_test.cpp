@@ -163,7 +163,7 @@ TEST_F(update_test, PackageProblemsFailBeforeTheReceiverIsTouched)
     } cases[] = {
         {pkg, {{3, 1}}, "0:Failed to find firmware for PIOBOOT"},  // index 1 is PIOAPP
         {pkg, {{2, 5}}, "0:Failed to find firmware for NAV"},
-        {current, {{2, 0}}, "0:Error reading " + vorn::base_name(current)},
+        {current, {{2, 0}}, "0:Error reading " + vorn::base_name(current) + ": line 5: Unexpected record type: 2"},
         {"/nonexistent/fw.pkg", {{2, 0}}, "0:Failed to open fw.pkg"},
         // a file that never ends is not read at all
         {"/dev/zero", {{2, 0}}, "0:Failed to open zero"},

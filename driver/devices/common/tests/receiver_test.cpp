@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,37 @@ TEST_F(receiver_fixture, UnreadableReplyLeavesTheRowPendingAndIsLoggedOncePerMin
     EXPECT_EQ(ctl.lines.size(), 2u);
 }
 
+// A row whose replies cannot be read is asked again, but not for ever: at
+// the query table's bound it is given up (one more log line) until
+// something wants the setting again; a readable reply starts the count anew.
+TEST_F(receiver_fixture, RowWhoseRepliesCannotBeReadIsGivenUpAtTheBound)
+{
+    connect();
+    out.clear_and_delete();
+    const unsigned bound = std::remove_reference_t<decltype(acc::queries(dev))>::max_unreadable;
+    for (unsigned i = 0; i + 1 < bound; ++i)
+        feed(frame("MODE", "WARP"));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
+    feed(frame("MODE", "SLOW"));  // read: the count starts again
+    acc::queries(dev).add(fake_rx::row_mode);
+    for (unsigned i = 0; i + 1 < bound; ++i)
+        feed(frame("MODE", "WARP"));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
+    ASSERT_EQ(ctl.lines.size(), 1u);
+    feed(frame("MODE", "WARP"));
+    EXPECT_FALSE(acc::queries(dev).pending(fake_rx::row_mode));
+    ASSERT_EQ(ctl.lines.size(), 2u);
+    EXPECT_NE(ctl.lines[1].second.find("query row " + std::to_string(fake_rx::row_mode) + " no longer asked"),
+              std::string::npos)
+        << ctl.lines[1].second;
+
+    // a request wants the setting again
+    mode_msg_t fast;
+    fast.mode = mode_msg_t::fast;
+    request(fast);
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
+}
+
 TEST_F(receiver_fixture, RequestSendsItsCommandReArmsItsRowAndAsksForAProfileSave)
 {
     connect();
@@ -171,6 +203,50 @@ TEST_F(receiver_fixture, SettingSavedFromTheReplyIsReplayedAfterARestart)
     EXPECT_EQ(commands(l), std::vector<std::string>{"[MODE]SLOW\r\n"});
     EXPECT_TRUE(acc::profile_save_pending(second));
     l.clear_and_delete();
+}
+
+// A stored setting that changes the port or interface the driver talks
+// through is passed over by the replay; over another link it goes out.
+TEST_F(receiver_fixture, ReplayPassesOverASettingThatChangesItsOwnLink)
+{
+    connect();
+    feed(frame("MODE", "SLOW"));
+    feed(frame("LEVEL", "4"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+
+    struct link_case_t {
+        const char* port;
+        std::vector<std::string> sent;
+    };
+    const link_case_t cases[] = {
+        {"A", {"[LEVEL]4\r\n", "[MODE]SLOW\r\n"}},
+        {"B", {"[LEVEL]4\r\n", "[MODE]SLOW\r\n"}},
+        {"C", {"[LEVEL]4\r\n"}},  // the mode would switch port C's interface
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        controller_t ctl2;
+        device_t second(&ctl2);
+        acc::timing(second).settings_load_ms = 1;
+        vorn::msg_list_t l;
+        second.init(l);
+        const std::string ping = frame("PING", c.port);
+        second.decode(1.0, static_cast<unsigned>(ping.size()), reinterpret_cast<const unsigned char*>(ping.data()), l);
+        l.clear_and_delete();
+        ctl2.sent.clear();
+        ASSERT_TRUE(second.settings_load(cfg, l));
+        std::vector<std::string> sent = commands(l);
+        l.clear_and_delete();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (acc::settings_load_msgs(second).size() > 0 && std::chrono::steady_clock::now() < deadline)
+            g_main_context_iteration(nullptr, TRUE);
+        sent.insert(sent.end(), ctl2.sent.begin(), ctl2.sent.end());
+        sent.erase(std::remove_if(sent.begin(), sent.end(),
+                                  [](const std::string& s) { return s.rfind("[MODE]", 0) != 0 && s.rfind("[LEVEL]", 0) != 0; }),
+                   sent.end());
+        EXPECT_EQ(sent, c.sent);
+    }
 }
 
 // A number setting with a range, stored after the next entry of the table

@@ -160,8 +160,13 @@ void dalrek_device_t::handle_dev_port(const dalrek::msg_port_t& v, list_t& out)
                       && v.get_data_bits(bits) && (bits == 7 || bits == 8) && v.get_parity(parity)
                       && devengine::value_of(parities, parity, msg.parity) && v.get_stop_bits(stop)
                       && (stop == 1 || stop == 2);
-    if (!read)
+    if (!read) {
+        if (number == 1 || number == 2)
+            reply_unreadable(number == 1 ? row_port_com1 : row_port_com2, dalrek::msg_port_t::msg_name);
+        else
+            reply_unreadable(dalrek::msg_port_t::msg_name);
         return;
+    }
     msg.port = number == 1 ? vorn::dalrek_com1 : vorn::dalrek_com2;
     msg.char_size = bits == 8 ? vorn::CHAR_SIZE_8 : vorn::CHAR_SIZE_7;
     msg.stop_bits = stop == 2 ? vorn::STOP_BITS_2 : vorn::STOP_BITS_1;

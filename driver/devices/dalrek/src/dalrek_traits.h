@@ -11,6 +11,7 @@
 #include "dalrek_msg/messages.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
+#include "devengine/own_link.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
 #include "vorn/msg_codec.h"
@@ -40,6 +41,18 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // The receiver's logging state is polled every 2 s (LOGFILE).
     static constexpr bool polls_logfile = true;
     static constexpr const auto& secret_fields = dalrek::secret_fields;
+    // The settings that change a port or interface: the USB mode, the
+    // Bluetooth adapter, the Ethernet interface (every virtual port), a
+    // virtual or serial port's own settings and COM2's RS-232/RS-422 mode.
+    static constexpr devengine::link_setting_t<vorn::msg_t> link_settings[] = {
+        devengine::link_ports<vorn::msg_t>(type_t::usb_mode, vorn::dalrek_usb, vorn::dalrek_usb),
+        devengine::link_ports<vorn::msg_t>(type_t::bluetooth_state, vorn::dalrek_bluetooth, vorn::dalrek_bluetooth),
+        devengine::link_ports<vorn::msg_t>(type_t::bluetooth_pin, vorn::dalrek_bluetooth, vorn::dalrek_bluetooth),
+        devengine::link_ports<vorn::msg_t>(type_t::eth_config, vorn::dalrek_eth1, vorn::dalrek_eth4),
+        devengine::link_ports<vorn::msg_t>(type_t::serial_mode, vorn::dalrek_com2, vorn::dalrek_com2),
+        devengine::link_named_port<vorn::dalrek_eth_vcom_t, vorn::msg_t>(type_t::eth_vcom),
+        devengine::link_named_port<vorn::dalrek_port_comms_t, vorn::msg_t>(type_t::port_comms),
+    };
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::dalrek_make_msg(type, dec);

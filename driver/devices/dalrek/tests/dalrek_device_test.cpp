@@ -7,6 +7,7 @@
 
 #include "capture_file.h"
 #include "device_fixture.h"
+#include "raw_log_drop_checks.h"
 
 #include "vorn/data_type.h"
 
@@ -280,6 +281,14 @@ TEST_F(device_fixture, PortUsageAlarmsFollowTxrxInfo)
     feed(txrx("90", 51));
     EXPECT_FALSE(has_device_msg(out, 105));
     EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
+}
+
+// The server may drop the unread start of a report and hand over its rest
+// alone: the credential stays out of the raw log all the same.
+TEST_F(device_fixture, TheRawLogMasksACredentialWhoseReportStartWasDropped)
+{
+    hobrak_test::raw_log_drop::expect_masked_across_dropped_input(*this, {hobrak_test::ntrip_password_report, hobrak_test::web_user_password_report,
+                                                                          hobrak_test::bluetooth_pin_report});
 }
 
 } // namespace

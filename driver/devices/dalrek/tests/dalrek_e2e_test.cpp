@@ -102,6 +102,14 @@ TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
+// The mass-storage USB mode the receiver reported is not replayed to a
+// receiver the server talks to over USB: it would cut the link.
+TEST_F(dalrek_e2e, TheReplayKeepsTheUsbModeOffAUsbLink)
+{
+    expect_not_replayed_over("USB1", "USBMODE", "DEVICE,MASSSTORAGE", static_cast<unsigned>(vorn::dalrek_type_t::usb_mode),
+                             "[USBMODE]DEVICE");
+}
+
 TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)
 {
     start();

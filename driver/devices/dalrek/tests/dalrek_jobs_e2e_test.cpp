@@ -67,7 +67,8 @@ TEST_F(dalrek_jobs_e2e, FirmwareUpdateAt57600LoadsThePackageHoldsSettingsAndGive
 
     const std::size_t cold = emu.received().find("[COLDSTART]", got_from);
     ASSERT_NE(cold, std::string::npos);
-    const std::string during = emu.received().substr(got_from, cold - got_from);
+    // (a query asked just before the request may still go)
+    const std::string during = update_window(got_from);
     EXPECT_NE(during.find("[OUTPUT]NONE"), std::string::npos);
     for (const char* cmd : {"[DATUM]\r\n", "[NAVELEVMASK]", "[SHUTDOWN]"})
         EXPECT_EQ(during.find(cmd), std::string::npos) << cmd;

@@ -1,7 +1,9 @@
 // The application's firmware update through the device: the ports that can
 // carry one, and an update refused before the receiver is told anything.
 
+#include "dalrek_jobs.h"
 #include "device_fixture.h"
+#include "jobs_device_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,28 @@ TEST_F(device_fixture, AnUpdateRunsOnlyOverTheSerialAndUsbPorts)
         EXPECT_EQ(states[0]->text, text) << port;
         EXPECT_TRUE(commands(out).empty()) << port;
     }
+}
+
+struct dalrek_job_msgs_t {
+    using fw_update_t = vorn::dalrek_fw_update_t;
+    using web_cmd_t = vorn::dalrek_webui_upload_cmd_t;
+    using web_state_t = vorn::dalrek_webui_upload_state_t;
+    static constexpr unsigned alarm = dalrek_job_frames_t::alarm_firmware_update;
+};
+
+TEST_F(device_fixture, ASecondJobIsRefusedInWordsAndTheRunningOneGoesOn)
+{
+    hobrak_test::jobs_checks::second_jobs_are_refused_in_words<dalrek_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, AnUpdateWhoseScanCannotStartGivesEverythingBack)
+{
+    hobrak_test::jobs_checks::an_update_whose_scan_cannot_start_gives_everything_back<dalrek_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, NothingIsQueriedOnceAnUpdateIsTaken)
+{
+    hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<dalrek_job_msgs_t>(*this);
 }
 
 } // namespace

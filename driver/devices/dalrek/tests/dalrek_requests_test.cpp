@@ -649,7 +649,7 @@ TEST(DalrekStoredRequests, OwnHandlersReplayStoredSettings)
         vorn::dalrek_usb_mode_t usb;
         usb.mode = usb.drive;
         usb.set_cfg(cfg, "");
-        restarted_t r(cfg);
+        restarted_t r(cfg, "1");  // over COM1: the USB mode does not change the link
         ASSERT_TRUE(r.loaded);
         for (const char* c : {"[DATUM]GDA94\r\n", "[USBMODE]DEVICE,MASSSTORAGE\r\n"})
             EXPECT_TRUE(has(r.first, c) || r.replay_until(c)) << c << ": " << hobrak_test::escaped_commands(r.ctl.sent);

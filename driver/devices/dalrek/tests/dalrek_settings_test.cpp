@@ -3,6 +3,8 @@
 
 #include "device_fixture.h"
 
+#include "devengine/keyed_settings.h"
+
 #include <ZQConfig.h>
 
 #include <cstdio>
@@ -162,3 +164,64 @@ TEST_F(device_fixture, RequestsWhileAJobOwnsThePort)
 }
 
 } // namespace
+
+// The replay of the stored settings never changes the link the driver talks
+// through: the USB mode over USB, the Bluetooth adapter over Bluetooth, the
+// Ethernet interface and the link's own virtual port over Ethernet, COM2's
+// RS-232/RS-422 mode over COM2. Over another link each of them is replayed.
+TEST(DalrekLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
+{
+    const auto usb_drive = [](ZQConfig& cfg) {
+        vorn::dalrek_usb_mode_t m;
+        m.mode = m.drive;
+        m.set_cfg(cfg, "");
+    };
+    const auto bluetooth_off = [](ZQConfig& cfg) {
+        vorn::dalrek_bluetooth_state_t m;
+        m.on = false;
+        m.set_cfg(cfg, "");
+    };
+    const auto manual_ethernet = [](ZQConfig& cfg) {
+        vorn::dalrek_eth_config_t m;
+        m.use_dhcp = false;
+        m.config = {0xC0A80514u, 0xFFFFFF00u, 0xC0A80501u, 0x08080808u, 0x08080404u};
+        m.set_cfg(cfg, "");
+    };
+    const auto eth1_off = [](ZQConfig& cfg) {
+        vorn::dalrek_eth_vcom_t m;
+        m.port = vorn::dalrek_eth1;
+        m.enabled = false;
+        m.remote_ip_addr = 0x0A000001u;
+        m.remote_port = 2000;
+        m.local_port = 2001;
+        m.set_cfg(cfg, devengine::numbered("eth_vcom", 0));
+    };
+    const auto com2_rs422 = [](ZQConfig& cfg) {
+        vorn::dalrek_serial_mode_t m;
+        m.rs232 = false;
+        m.set_cfg(cfg, "");
+    };
+    const link_setting_case_t cases[] = {
+        {"USB1", usb_drive, "[USBMODE]DEVICE,MASSSTORAGE"},
+        {"BT", bluetooth_off, "[BTSET]OFF"},
+        {"ETH1", manual_ethernet, "[ETHCONFIG]MANUAL"},
+        {"ETH4", manual_ethernet, "[ETHCONFIG]MANUAL"},
+        {"ETH1", eth1_off, "[ETHVCOM]OFF"},
+        {"2", com2_rs422, "[SERIALMODE]RS422"},
+    };
+    for (const auto& c : cases)
+        expect_link_setting_kept_off_its_link<D>(c);
+}
+
+// The replies read by the family's own handlers (serial framing) and the
+// datum: one that cannot be read is logged, and its row not asked for ever.
+TEST(DalrekUnreadableReplies, AreLoggedAndTheirRowsBounded)
+{
+    const unreadable_reply_case_t cases[] = {
+        {"DATUM", "USERDATUM", D::row_datum},  // a user datum without its ellipsoid
+        {"PORT", "1,9600,8,1,MARK", D::row_port_com1},
+        {"PORT", "3,9600,8,1,EVEN", -1},
+    };
+    for (const auto& c : cases)
+        expect_unreadable_reply_logged_and_bounded<D>(c);
+}

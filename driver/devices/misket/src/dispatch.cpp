@@ -208,8 +208,10 @@ void misket_device_t::handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& ou
 void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out)
 {
     auto msg = std::make_unique<vorn::misket_datum_t>();
-    if (!devengine::read_datum(v, *msg, &output_datum_from_string))
+    if (!devengine::read_datum(v, *msg, &output_datum_from_string)) {
+        reply_unreadable(row_datum, misket::msg_datum_t::msg_name);
         return;
+    }
     cache.store(*msg);
     out.push_back(msg.release());
     remove_query(row_datum);

@@ -12,6 +12,7 @@
 #include "vorn/msg_codec.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
+#include "devengine/own_link.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
 
@@ -37,6 +38,18 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     static constexpr const char* monitor_rate_key = "misket_monitor_data_rate";
     static constexpr bool polls_logfile = false;
     static constexpr const auto& secret_fields = misket::secret_fields;
+    // The settings that change a port or interface: the USB mode (both USB
+    // ports), the Bluetooth adapter, the Ethernet interface (every virtual
+    // port), and a virtual or serial port's own settings.
+    static constexpr devengine::link_setting_t<vorn::msg_t> link_settings[] = {
+        devengine::link_ports<vorn::msg_t>(type_t::usb_mode, vorn::misket_usb1, vorn::misket_usb2),
+        devengine::link_ports<vorn::msg_t>(type_t::bluetooth_state, vorn::misket_bluetooth, vorn::misket_bluetooth),
+        devengine::link_ports<vorn::msg_t>(type_t::bluetooth_pin, vorn::misket_bluetooth, vorn::misket_bluetooth),
+        devengine::link_ports<vorn::msg_t>(type_t::ethernet_config, vorn::misket_eth1, vorn::misket_eth8),
+        devengine::link_named_port<vorn::misket_ethernet_vcom_t, vorn::msg_t>(type_t::ethernet_vcom),
+        devengine::link_named_port<vorn::misket_serial_port_config_t, vorn::msg_t>(type_t::serial_port_config),
+        devengine::link_named_port<vorn::misket_serial_rs232_mode_t, vorn::msg_t>(type_t::serial_rs232_mode),
+    };
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::misket_make_msg(type, dec);

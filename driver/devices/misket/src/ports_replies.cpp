@@ -7,6 +7,7 @@
 #include "patterns.h"
 
 #include "devengine/config_replies.h"
+#include "devengine/serial_port_row.h"
 #include "devengine/settings_entries.h"
 
 namespace {
@@ -51,8 +52,13 @@ bool misket_device_t::handle_ports_reply(const misket::msg_t& m, list_t& out)
 void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
 {
     vorn::misket_serial_port_config_t msg;
-    if (active_port == port_unknown || !devengine::read_serial_port(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_port(v, msg)) {
+        const int row = devengine::serial_port_row(v, row_port_com1);
+        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
+        return;
+    }
     remove_query(row_port_com1 + msg.port);
     serial_port_configs[msg.port] = msg;
     out.push_back(new vorn::misket_serial_port_config_t(msg));
@@ -61,8 +67,17 @@ void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
 void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out)
 {
     vorn::misket_serial_rs232_mode_t msg;
-    if (active_port == port_unknown || !devengine::read_serial_mode(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_mode(v, msg)) {
+        unsigned number = 0;
+        if (v.get_port(number) && (number == 2 || number == 4))
+            reply_unreadable(number == 2 ? row_serial_mode_com2 : row_serial_mode_com4,
+                             misket::msg_serial_mode_t::msg_name);
+        else
+            reply_unreadable(misket::msg_serial_mode_t::msg_name);
+        return;
+    }
     remove_query(msg.port == vorn::misket_com2 ? row_serial_mode_com2 : row_serial_mode_com4);
     serial_rs232_modes[msg.port] = msg;
     out.push_back(new vorn::misket_serial_rs232_mode_t(msg));

@@ -8,6 +8,8 @@
 #include "devengine/fw_texts.h"
 #include "devengine/webui_scan.h"
 #include "firmware_package_maker.h"
+#include "jobs_device_checks.h"
+#include "misket_jobs.h"
 #include "temp_web_package.h"
 #include "vorn/data_type.h"
 #include "vorn/webui_pkg.h"
@@ -195,6 +197,28 @@ TEST_F(device_fixture, AnUpdateWithoutComponentsFailsAndLeavesThePortAlone)
     EXPECT_EQ(states[0]->state, vorn::fb_fwu_state_t::STATE_FAILED);
     EXPECT_EQ(states[0]->text, "No components to update");
     EXPECT_TRUE(commands(out).empty());
+}
+
+struct misket_job_msgs_t {
+    using fw_update_t = vorn::misket_firmware_update_t;
+    using web_cmd_t = vorn::misket_webui_upload_cmd_t;
+    using web_state_t = vorn::misket_webui_upload_state_t;
+    static constexpr unsigned alarm = misket_job_frames_t::alarm_firmware_update;
+};
+
+TEST_F(device_fixture, ASecondJobIsRefusedInWordsAndTheRunningOneGoesOn)
+{
+    hobrak_test::jobs_checks::second_jobs_are_refused_in_words<misket_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, AnUpdateWhoseScanCannotStartGivesEverythingBack)
+{
+    hobrak_test::jobs_checks::an_update_whose_scan_cannot_start_gives_everything_back<misket_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, NothingIsQueriedOnceAnUpdateIsTaken)
+{
+    hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<misket_job_msgs_t>(*this);
 }
 
 } // namespace

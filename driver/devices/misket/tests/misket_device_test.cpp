@@ -3,6 +3,7 @@
 // the datum request, held requests, settings and random input.
 
 #include "device_fixture.h"
+#include "raw_log_drop_checks.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/msg_codec.h"
@@ -1127,6 +1128,32 @@ TEST_F(device_fixture, TrackingRecordsPerConstellationGroupWithSignalSlots)
     EXPECT_NEAR(tracks[0]->sats[0].azimuth, 90 * 3.14159265 / 180, 1e-5);
     // the header's time quality (1 in the fixture) asks for a time sync
     EXPECT_EQ(of<vorn::cmd_time_sync_t>(out, 1, vorn::cmd_time_sync_t::TYPE).size(), 1u);
+}
+
+// The server may drop the unread start of a report and hand over its rest
+// alone: the credential stays out of the raw log all the same.
+TEST_F(device_fixture, TheRawLogMasksACredentialWhoseReportStartWasDropped)
+{
+    hobrak_test::raw_log_drop::expect_masked_across_dropped_input(*this, {hobrak_test::ntrip_password_report, hobrak_test::web_user_password_report,
+                                                                          hobrak_test::wifi_passkey_report, hobrak_test::bluetooth_pin_report});
+}
+
+} // namespace
+
+namespace {
+
+// Every valid solution frame gives the extended navigation record the
+// application's Extended Nav Info page shows.
+TEST_F(device_fixture, EverySolutionGivesTheExtendedNavigationRecord)
+{
+    connect();
+    feed(gps_alm1b(18));
+    out.clear_and_delete();
+    feed(pvt1b(true));
+    auto ext = of<vorn::misket_extended_nav_info_t>(out, 4, static_cast<std::uint32_t>(vorn::misket_type_t::extended_nav_info));
+    ASSERT_EQ(ext.size(), 1u);
+    EXPECT_EQ(ext[0]->gps_week, 2300u);
+    EXPECT_TRUE(ext[0]->nav_valid);
 }
 
 } // namespace

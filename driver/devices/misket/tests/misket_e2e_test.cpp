@@ -108,6 +108,13 @@ TEST_F(misket_stateful_e2e, StoredSettingsReplayAfterARestartOnceConnected)
     EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
 }
 
+// The mass-storage USB mode the receiver reported is not replayed to a
+// receiver the server talks to over USB: it would cut the link.
+TEST_F(misket_stateful_e2e, TheReplayKeepsTheUsbModeOffAUsbLink)
+{
+    expect_not_replayed_over("USB1", "USBMODE", "DEVICE,MASSSTORAGE", 91, "[USBMODE]DEVICE");
+}
+
 TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
 {
     start();

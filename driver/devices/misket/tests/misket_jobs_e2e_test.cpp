@@ -58,8 +58,9 @@ TEST_F(jobs_e2e, FirmwareUpdateOfTwoComponentsRunsEveryPhaseGrowsTo100AndReconne
     EXPECT_EQ(main_codes, (std::vector<unsigned>{1, 5, 9, 11, 17}));
     EXPECT_EQ(pio_codes, (std::vector<unsigned>{1, 5, 9, 11}));
 
-    // the job owned the port: no query went out between the request and the cold start
-    const std::string during = emu.received().substr(got_from, emu.received().find("[COLDSTART]", got_from) - got_from);
+    // the job owned the port: no query from its first command to the cold
+    // start (one asked just before the request may still go)
+    const std::string during = update_window(got_from);
     EXPECT_NE(during.find("[OUTPUT]NONE"), std::string::npos);
     EXPECT_EQ(during.find("[DATUM]\r\n"), std::string::npos);
     EXPECT_EQ(during.find("[VERSION]"), std::string::npos);
@@ -128,7 +129,7 @@ TEST_F(jobs_e2e, CorruptPackagesFailTheScanWithoutACommandToTheLoaders)
     const std::string missing = "/tmp/misket_job_no_such_package";
     const std::string other = temp_file(good);
     const fw_case_t fw_cases[] = {
-        {"cut short", cut, 0, 2, "Failed to find firmware for NAV"},
+        {"cut short", cut, 0, 2, "Error reading "},
         {"no file", missing, 0, 2, "Failed to open "},
         {"another type at the index", other, 0, 6, "Failed to find firmware for PIOAPP"},
         {"an index past the list", other, 3, 2, "Failed to find firmware for NAV"},

@@ -30,11 +30,14 @@
 #define FAM_MSG(stem) vorn::PNX_N(stem##_t)
 // The device class: pannix_device_t / torvel_device_t.
 #define FAM_DEVICE PNX_N(device_t)
-// Only in the torvel build: the argument; in the pannix build nothing.
+// Only in the torvel build: the argument; in the pannix build nothing
+// (FAM_PANNIX_ONLY the other way round).
 #if FAM_IS_TORVEL
 #define FAM_TORVEL_ONLY(...) __VA_ARGS__
+#define FAM_PANNIX_ONLY(...)
 #else
 #define FAM_TORVEL_ONLY(...)
+#define FAM_PANNIX_ONLY(...) __VA_ARGS__
 #endif
 
 namespace fam = pnx;

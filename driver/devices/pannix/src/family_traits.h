@@ -8,6 +8,7 @@
 #include "family.h"
 
 #include "devengine/maker_traits.h"
+#include "devengine/own_link.h"
 #include "devengine/sat_tracking.h"
 #include "devengine/sat_use.h"
 #include "vorn/msg_codec.h"
@@ -45,6 +46,16 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     static constexpr const char* monitor_rate_key = family_texts.monitor_rate_key;
     static constexpr bool polls_logfile = false;
     static constexpr const auto& secret_fields = fam::secret_fields;
+    // The settings that change a port or interface: the USB mode (USB1, the
+    // device port), the Ethernet interface (every virtual port), and a
+    // virtual or serial port's own settings.
+    static constexpr devengine::link_setting_t<vorn::msg_t> link_settings[] = {
+        devengine::link_ports<vorn::msg_t>(type_t::usb_mode, vorn::PNX_N(usb1), vorn::PNX_N(usb1)),
+        devengine::link_ports<vorn::msg_t>(type_t::ethernet_config, vorn::PNX_N(eth1), vorn::PNX_N(eth8)),
+        devengine::link_named_port<FAM_MSG(ethernet_vcom), vorn::msg_t>(type_t::ethernet_vcom),
+        devengine::link_named_port<FAM_MSG(serial_port_config), vorn::msg_t>(type_t::serial_port_config),
+        devengine::link_named_port<FAM_MSG(serial_rs232_mode), vorn::msg_t>(type_t::serial_rs232_mode),
+    };
     static std::unique_ptr<vorn::msg_t> make_request(unsigned type, vorn::msg_decoder_t& dec)
     {
         return vorn::PNX_N(make_msg)(type, dec);

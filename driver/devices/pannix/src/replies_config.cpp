@@ -10,6 +10,7 @@
 #include "devengine/config_replies.h"
 #include "devengine/equipment_replies.h"
 #include "devengine/name_table.h"
+#include "devengine/serial_port_row.h"
 #include "devengine/settings_entries.h"
 
 #include <memory>
@@ -99,8 +100,13 @@ void FAM_DEVICE::handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out)
 void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
 {
     FAM_MSG(serial_port_config) msg;
-    if (active_port == port_unknown || !devengine::read_serial_port(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_port(v, msg)) {
+        const int row = devengine::serial_port_row(v, row_port_com1);
+        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
+        return;
+    }
     remove_query(row_port_com1 + msg.port);
     out.push_back(new FAM_MSG(serial_port_config)(msg));
     serial_port_configs[msg.port] = msg;
@@ -110,8 +116,12 @@ void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
 void FAM_DEVICE::handle_dev_serial_mode(const fam::msg_serial_mode_t& v, list_t& out)
 {
     FAM_MSG(serial_rs232_mode) msg;
-    if (active_port == port_unknown || !devengine::read_serial_mode(v, msg))
+    if (active_port == port_unknown)
         return;
+    if (!devengine::read_serial_mode(v, msg)) {
+        reply_unreadable(fam::msg_serial_mode_t::msg_name);  // no row asks for it
+        return;
+    }
     out.push_back(new FAM_MSG(serial_rs232_mode)(msg));
     serial_rs232_modes[msg.port] = msg;
 }

@@ -23,16 +23,16 @@ constexpr unsigned type_query = 1, type_ping = 2, type_diff_mode = 30, type_firm
 // A query for a type above this one is not answered.
 constexpr unsigned last_query_type = 91;
 
-// The rows a query of one message type re-arms. Both families answer a
-// query of the base name and position (torvel reports them as pannix does).
+// The rows a query of one message type re-arms. A torvel query of the base
+// name or position re-arms nothing: its rows are asked at connection and
+// after a change only.
 struct query_rows_t {
     unsigned type;
     std::initializer_list<unsigned> rows;
 };
 const query_rows_t rows_of_type[] = {
     FAM_TORVEL_ONLY({3, {row_ant_align}},)
-    {12, {row_ref_name}},
-    {13, {row_ref_stn_pos}},
+    FAM_PANNIX_ONLY({12, {row_ref_name}}, {13, {row_ref_stn_pos}},)
     {22, {row_pr_dgps_mode_rtcm1, row_pr_dgps_mode_waas_egnos, row_pr_dgps_mode_sf}},
     {23, {row_pr_dgps_timeout_rtcm1, row_pr_dgps_timeout_waas_egnos, row_pr_dgps_timeout_sf}},
     {29, {row_datum}},

@@ -5,6 +5,7 @@
 // sentences, raw record type, antenna alignment and moving-base settings).
 
 #include "family_test.h"
+#include "raw_log_drop_checks.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/data_type.h"
@@ -342,5 +343,13 @@ TEST_F(fixture, NoHeadingRecordsFromPannixReceivers)
     EXPECT_EQ(count_data(out, vorn::DATA_TYPE_HEADING), 0u);
 }
 #endif
+
+// The server may drop the unread start of a report and hand over its rest
+// alone: the credential stays out of the raw log all the same.
+TEST_F(fixture, TheRawLogMasksACredentialWhoseReportStartWasDropped)
+{
+    hobrak_test::raw_log_drop::expect_masked_across_dropped_input(*this, {hobrak_test::web_user_password_report, hobrak_test::wifi_passkey_report,
+                                                                          hobrak_test::bluetooth_pin_report});
+}
 
 } // namespace

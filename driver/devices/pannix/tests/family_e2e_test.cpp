@@ -92,14 +92,26 @@ TEST_F(family_e2e, HeadingSentencesBecomeHeadingRecords)
     connect();
     ASSERT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
         << server.stderr_text();
-    emu.write(torvel_family_table_t::hdt(123.4) + torvel_family_table_t::rot(1.5)
-              + torvel_family_table_t::ptpsr_vhd(45.0));
+    // a summary without attitude makes no record (its zeros would show as a
+    // heading of 0); the heading sentence after it shows it was read
+    emu.write(torvel_family_table_t::ptpsr_vhd_unavailable() + torvel_family_table_t::hdt(123.4));
     EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_HEADING)); }, wait_ms))
         << server.stderr_text();
-    EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_ROT)); }, wait_ms));
+    EXPECT_FALSE(seen(on_port(cat_data, vorn::DATA_TYPE_VHD_INFO)));
+    // a rate of turn is read but forwarded as no record; the summary after it is
+    emu.write(torvel_family_table_t::rot(1.5) + torvel_family_table_t::ptpsr_vhd(45.0));
     EXPECT_TRUE(serve_until([&] { return seen(on_port(cat_data, vorn::DATA_TYPE_VHD_INFO)); }, wait_ms));
+    EXPECT_FALSE(seen(on_port(cat_data, vorn::DATA_TYPE_ROT)));
 }
 #endif
+
+// A manual Ethernet set-up the receiver reported is not replayed to a
+// receiver the server talks to over Ethernet: it would cut the link.
+TEST_F(family_e2e, TheReplayKeepsTheEthernetSetUpOffAnEthernetLink)
+{
+    expect_not_replayed_over("ETH1", "ETHCONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4",
+                             static_cast<unsigned>(vorn::PNX_N(type_t)::ethernet_config), "[ETHCONFIG]MANUAL");
+}
 
 TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
 {

@@ -48,14 +48,12 @@ TEST_F(family_jobs_e2e, FirmwareUpdateLoadsThePackageAndTheDriverComesBack)
     EXPECT_EQ(emu.loaders().memory[L::pio_boot], pio);
     EXPECT_EQ(emu.loaders().bad_frames, 0u);
     EXPECT_EQ(emu.loaders().cold_starts, 1u);
-    // the job owned the port: no query from its first command (output off)
-    // to the cold start (one asked just before the request may still go)
-    const std::size_t off = emu.received().find("[OUTPUT]NONE", got_from);
-    const std::size_t cold = emu.received().find("[COLDSTART]", got_from);
-    ASSERT_LT(off, cold);
-    const std::string during = emu.received().substr(off, cold - off);
+    // the job owned the port: no query from its first command to the cold
+    // start (one asked just before the request may still go)
+    const std::string during = update_window(got_from);
+    EXPECT_NE(during.find("[OUTPUT]NONE"), std::string::npos);
     EXPECT_EQ(during.find("[DATUM]\r\n"), std::string::npos);
-    expect_reconnects(from, cold);
+    expect_reconnects(from, emu.received().find("[COLDSTART]", got_from));
 }
 
 // Both web folders written, the receiver rebooted in between, and the

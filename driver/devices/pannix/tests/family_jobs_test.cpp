@@ -4,6 +4,8 @@
 
 #include "device.h"
 #include "driver_fixture.h"
+#include "family_jobs.h"
+#include "jobs_device_checks.h"
 #include "temp_web_package.h"
 
 #include "vorn/feedback.h"
@@ -177,6 +179,28 @@ TEST_F(jobs_fixture, AnUploadStartDuringAnUpdateIsIgnored)
     upload(FAM_MSG(webui_upload_cmd)::start);
     EXPECT_FALSE(acc::webui_uploader(dev).is_active());
     EXPECT_TRUE(main_loop_until([&] { return !dev.update_active(); }));
+}
+
+struct family_job_msgs_t {
+    using fw_update_t = FAM_MSG(firmware_update);
+    using web_cmd_t = FAM_MSG(webui_upload_cmd);
+    using web_state_t = FAM_MSG(webui_upload_state);
+    static constexpr unsigned alarm = family_job_frames_t::alarm_firmware_update;
+};
+
+TEST_F(fixture, ASecondJobIsRefusedInWordsAndTheRunningOneGoesOn)
+{
+    hobrak_test::jobs_checks::second_jobs_are_refused_in_words<family_job_msgs_t>(*this);
+}
+
+TEST_F(fixture, AnUpdateWhoseScanCannotStartGivesEverythingBack)
+{
+    hobrak_test::jobs_checks::an_update_whose_scan_cannot_start_gives_everything_back<family_job_msgs_t>(*this);
+}
+
+TEST_F(fixture, NothingIsQueriedOnceAnUpdateIsTaken)
+{
+    hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<family_job_msgs_t>(*this);
 }
 
 } // namespace

@@ -415,8 +415,6 @@ TEST_F(requests_fixture, QueryReArmsTheRowsOfTheRequestedType)
     };
     const query_case_t cases[] = {
         {29, {row_datum}},
-        {12, {row_ref_name}},
-        {13, {row_ref_stn_pos}},
         {22, {row_pr_dgps_mode_rtcm1, row_pr_dgps_mode_waas_egnos, row_pr_dgps_mode_sf}},
         {34, {row_ethvcom_eth1, row_ethvcom_eth2, row_ethvcom_eth3, row_ethvcom_eth4, row_ethvcom_eth5, row_ethvcom_eth6,
               row_ethvcom_eth7, row_ethvcom_eth8}},
@@ -431,7 +429,11 @@ TEST_F(requests_fixture, QueryReArmsTheRowsOfTheRequestedType)
         {49, {row_extrap_base}},
         {50, {row_fix_baseline}},
         {51, {row_incline_constr}},
+        {12, {}},
+        {13, {}},
 #else
+        {12, {row_ref_name}},
+        {13, {row_ref_stn_pos}},
         {3, {}},
         {51, {}},
 #endif

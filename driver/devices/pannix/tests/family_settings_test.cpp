@@ -6,6 +6,7 @@
 #include "device.h"
 #include "driver_fixture.h"
 
+#include "devengine/keyed_settings.h"
 #include "devmsg/secret_store.h"
 
 #include <ZQConfig.h>
@@ -478,6 +479,58 @@ TEST_F(fixture, StoredSettingsTheLoadDoesNotApplyAreDroppedAtTheirTurn)
         for (const std::string name : {"[ANTALIGN]", "[USBMODE]", "[SETL1RTK]"})
             EXPECT_TRUE(c.compare(0, name.size(), name) != 0 || c == name + "\r\n") << c;
     EXPECT_TRUE(acc::settings_load_msgs(r.dev).empty());
+}
+
+// The replay never changes the link the driver talks through: the Ethernet
+// interface and the link's own virtual port over Ethernet, a serial port's
+// RS-232/RS-422 mode over that port. Over another link each is replayed.
+// (The USB mode is never replayed; no port of this line is Bluetooth.)
+TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
+{
+    const auto manual_ethernet = [](ZQConfig& cfg) {
+        FAM_MSG(ethernet_config) m;
+        m.use_dhcp = false;
+        m.config = {0xC0A80514u, 0xFFFFFF00u, 0xC0A80501u, 0x08080808u, 0x08080404u};
+        m.set_cfg(cfg, devengine::numbered("ethernet_config", 0));
+    };
+    const auto eth1_off = [](ZQConfig& cfg) {
+        FAM_MSG(ethernet_vcom) m;
+        m.port = vorn::PNX_N(eth1);
+        m.enabled = false;
+        m.remote_ip_addr = 0x0A000001u;
+        m.remote_port = 2000;
+        m.local_port = 2001;
+        m.set_cfg(cfg, devengine::numbered("ethernet_vcom", 0));
+    };
+    const auto com2_rs422 = [](ZQConfig& cfg) {
+        FAM_MSG(serial_rs232_mode) m;
+        m.port = vorn::PNX_N(com2);
+        m.rs232 = false;
+        m.set_cfg(cfg, devengine::serial_port_prefixes[1]);
+    };
+    const link_setting_case_t cases[] = {
+        {"ETH1", manual_ethernet, "[ETHCONFIG]MANUAL"},
+        {"ETH8", manual_ethernet, "[ETHCONFIG]MANUAL"},
+        {"ETH1", eth1_off, "[ETHVCOM]OFF"},
+        {"2", com2_rs422, "[SERIALMODE]RS422,2"},
+    };
+    for (const auto& c : cases)
+        expect_link_setting_kept_off_its_link<D>(c);
+}
+
+// The replies read by the family's own handlers (serial framing, line mode)
+// and the datum: one that cannot be read is logged, and its row not asked
+// for ever.
+TEST(FamilyUnreadableReplies, AreLoggedAndTheirRowsBounded)
+{
+    const unreadable_reply_case_t cases[] = {
+        {"DATUM", "USERDATUM", row_datum},  // a user datum without its ellipsoid
+        {"PORT", "2,9600,9,1,EVEN", row_port_com2},
+        {"PORT", "9,9600,8,1,EVEN", -1},
+        {"SERIALMODE", "RS485,2", -1},  // no row asks for it
+    };
+    for (const auto& c : cases)
+        expect_unreadable_reply_logged_and_bounded<D>(c);
 }
 
 TEST_F(fixture, ALoadWhileNotConnectedAppliesTheFirstAndTheFirstTickCancelsTheRest)

@@ -5,7 +5,7 @@
 // checksum and no line end. A caller builds a writer, calls its setters and
 // streams it; the caller appends CR LF.
 //
-// Texts that the caller passes through to the receiver unchecked by the
+// Numbers must be finite, and texts that the caller passes through to the receiver unchecked by the
 // protocol (relayed text, file and antenna names) are refused when they could
 // break the sentence: a refused writer fails the stream it is written to, so
 // the command is dropped like one that overflows its buffer.
@@ -31,6 +31,8 @@ protected:
     static void refuse(std::ostream& os);
     // Clears fixed and scientific: the stream's default notation.
     static void defaultNotation(std::ostream& os);
+    // Writes a number field; NaN or infinity refuses the command.
+    static void number(std::ostream& os, double value);
 };
 
 } // namespace hemisphere

@@ -1,6 +1,8 @@
 #include "sim_device.h"
 #include "sim_math.h"
 
+#include "sim_csv.h"
+
 #include "vorn/feedback.h"
 
 #include "vorn/device_info_sim.h"
@@ -56,9 +58,11 @@ R* stampedCopy(const R& r, double t)
 } // namespace
 
 sim_device_t::sim_device_t(vorn::dev_controller_t* controller, clock_fn clk)
-    : vorn::device_t(controller), clock(std::move(clk))
+    : vorn::data_logger_t(controller), clock(std::move(clk))
 {
     timer.connect(this, &sim_device_t::handleTimer);
+    // its records are logged as CSV rows, as those of any receiver
+    add_log_channel(1, ".csv", 0);
     input_device = true;
     output_device = false;
 
@@ -105,6 +109,8 @@ void sim_device_t::init(vorn::msg_list_t& out)
     device_alarm_flag(0, true);
     timer.start(1000);
     connected = true;
+    csv_builder().clear();
+    start_csv_log();
     generateData(out);
 }
 
@@ -196,7 +202,11 @@ void sim_device_t::getConfig(vorn::sim_config_t& cfg) const
     cfg.targets = targets;
 }
 
-void sim_device_t::settings_reset() { setConfig(vorn::sim_config_t()); }
+void sim_device_t::settings_reset()
+{
+    vorn::data_logger_t::settings_reset();
+    setConfig(vorn::sim_config_t());
+}
 
 bool sim_device_t::require_save() { return needsSave; }
 
@@ -224,6 +234,7 @@ bool sim_device_t::settings_save_general(ZQConfig& cfg, const std::string& prefi
     vorn::sim_config_t c;
     getConfig(c);
     c.save(cfg, prefix);
+    vorn::data_logger_t::settings_save_general(cfg, prefix);
     needsSave = false;
     return true;
 }
@@ -233,6 +244,7 @@ bool sim_device_t::settings_load_general(ZQConfig& cfg, const std::string& prefi
     vorn::sim_config_t c;
     c.load(cfg, prefix);
     setConfig(c);
+    vorn::data_logger_t::settings_load_general(cfg, prefix);
     needsSave = false;
     return true;
 }
@@ -253,17 +265,21 @@ void sim_device_t::generateData(vorn::msg_list_t& out)
     diff->station_id = 0;
     out.push_back(diff);
 
+    // HDOP and VDOP wander between their floors and scales; PDOP is their
+    // root sum of squares, as a real receiver's, so it is never below either.
+    const float h = static_cast<float>(dopFloor + (hdopScale - dopFloor) * std::fabs(std::sin(t / 10)));
+    const float v = static_cast<float>(dopFloor + (vdopScale - dopFloor) * std::fabs(std::cos(t / 10 + pi / 4)));
     auto* hdop = new vorn::data_h_dop_t;
     hdop->set_time(t);
     hdop->valid = true;
-    hdop->hdop = static_cast<float>(hdopScale * std::fabs(std::sin(t / 10)));
+    hdop->hdop = h;
     out.push_back(hdop);
 
     auto* pv = new vorn::data_pv_dop_t;
     pv->set_time(t);
     pv->pdop_valid = pv->vdop_valid = true;
-    pv->pdop = static_cast<float>(pdopScale * std::fabs(std::cos(t / 10)));
-    pv->vdop = static_cast<float>(vdopScale * std::fabs(std::cos(t / 10 + pi / 4)));
+    pv->pdop = std::sqrt(h * h + v * v);
+    pv->vdop = v;
     out.push_back(pv);
 
     auto* dual = new vorn::data_dual_freq_t;
@@ -290,6 +306,7 @@ void sim_device_t::generateData(vorn::msg_list_t& out)
     generateSatellites(t, out);
     generateStatistics(t, out);
     generateRanges(t, out);
+    simFillCsvRow(csv_builder(), out, t);
 }
 
 void sim_device_t::generateSatellites(double t, vorn::msg_list_t& out)

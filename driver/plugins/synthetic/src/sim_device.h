@@ -3,7 +3,7 @@
 
 // The simulated receiver: needs no receiver, makes up a complete set of
 // navigation records once a second and hands them to the server as a real
-// driver would.
+// driver would; its records are logged as CSV rows.
 
 #include "data_generator.h"
 
@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class sim_device_t : public vorn::device_t {
+class sim_device_t : public vorn::data_logger_t {
 public:
     // The data clock (seconds); tests inject their own.
     using clock_fn = std::function<double()>;
@@ -63,7 +63,7 @@ private:
     std::unique_ptr<dataGenerator_t> generator;
     int maxDiffAge = 20;
     double hdopScale = 5.0;
-    double pdopScale = 6.0;
+    double dopFloor = 0.6;
     double vdopScale = 5.5;
     vorn::data_pr_stats_t prStats;
     vorn::data_qc_t qcSummary;

@@ -112,6 +112,25 @@ TEST_F(SimFixture, DifferentialAgeCyclesOneToTwentyWithWholeSeconds)
     }
 }
 
+// Over a whole cycle the dilutions keep their geometry: PDOP is at least
+// HDOP and VDOP (PDOP squared is their sum of squares), and none is below 0.5.
+TEST_F(SimFixture, PdopIsNeverBelowHdopOrVdop)
+{
+    for (t = 0.0; t < 70.0; t += 0.5) {
+        vorn::msg_list_t out;
+        dev.generateData(out);
+        const auto* h = first<vorn::data_h_dop_t>(out);
+        const auto* pv = first<vorn::data_pv_dop_t>(out);
+        ASSERT_TRUE(h && pv);
+        EXPECT_GE(pv->pdop, h->hdop) << t;
+        EXPECT_GE(pv->pdop, pv->vdop) << t;
+        EXPECT_NEAR(pv->pdop * pv->pdop, h->hdop * h->hdop + pv->vdop * pv->vdop, 1e-3) << t;
+        EXPECT_GE(h->hdop, 0.5f) << t;
+        EXPECT_GE(pv->vdop, 0.5f) << t;
+        out.clear_and_delete();
+    }
+}
+
 TEST_F(SimFixture, RandomWalkSpeedAndCourseFollowWholeSeconds)
 {
     t = 0.5;

@@ -43,6 +43,8 @@ public:
     bool decodeFailedSatProbability(double& out) const;
     bool decodeFailedSatBias(double& out) const;
     bool decodeBiasStdDev(double& out) const;
+    // NMEA 0183 4.10: the failed satellite's system.
+    bool decodeSystemId(unsigned& out) const;
 };
 
 class ggaMsgBase_t : public nmeaMsg_t {

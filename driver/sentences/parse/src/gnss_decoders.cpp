@@ -105,6 +105,35 @@ bool satIdOfSystem(unsigned system, unsigned number, unsigned& id)
     return true;
 }
 
+// The system of an NMEA 0183 4.10 system ID: 1 GPS, 2 GLONASS, 3 Galileo,
+// 4 BeiDou. Other values (5 is QZSS) name no system of ours.
+unsigned systemOfSystemId(unsigned id)
+{
+    switch (id) {
+    case 1: return systemGps;
+    case 2: return systemGlonass;
+    case 3: return systemGalileo;
+    case 4: return systemBeidou;
+    default: return systemNone;
+    }
+}
+
+// Files a satellite number of a GSA or GBS: the system from the system ID
+// when the sentence has one, else from the talker, else from the number
+// (1-64 GPS, 65-96 GLONASS). False when no system is known or the number has
+// no 8-bit id in it: such a number is left out, never filed elsewhere.
+bool fileSatNumber(const nmeaMsg_t& msg, const unsigned* systemId, unsigned number, unsigned& system, unsigned& id)
+{
+    system = systemId ? systemOfSystemId(*systemId) : systemOfTalker(msg);
+    if (!systemId && system == systemNone) {
+        if (number >= 1 && number <= 64)
+            system = systemGps;
+        else if (number >= 65 && number <= 96)
+            system = systemGlonass;
+    }
+    return system != systemNone && satIdOfSystem(system, number, id);
+}
+
 template <typename M>
 void emitPos(const M& msg, nmeaParser_t& parser, msg_list_t& out)
 {
@@ -284,31 +313,12 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     bool mixed = false;
     unsigned sys = 0;
     const bool hasSystemId = msg.decodeSignalId(sys);
-    const unsigned talkerSystem = systemOfTalker(msg);
+    if (hasSystemId && systemOfSystemId(sys) != systemNone)
+        record->multi_system = false;
     for (unsigned number : ids) {
         unsigned system = systemNone;
         unsigned id = number;
-        if (hasSystemId) {
-            // NMEA 0183 4.10 system IDs: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou.
-            // Other values (5 is QZSS) name no system of ours.
-            switch (sys) {
-            case 1: system = systemGps; break;
-            case 2: system = systemGlonass; break;
-            case 3: system = systemGalileo; break;
-            case 4: system = systemBeidou; break;
-            default: break;
-            }
-            if (system != systemNone)
-                record->multi_system = false;
-        } else if (talkerSystem != systemNone) {
-            system = talkerSystem;
-        } else if (number >= 1 && number <= 64) {
-            system = systemGps;
-        } else if (number >= 65 && number <= 96) {
-            system = systemGlonass;
-        }
-        // A number without an 8-bit id in its system is left out.
-        if (system != systemNone && !satIdOfSystem(system, number, id))
+        if (!fileSatNumber(msg, hasSystemId ? &sys : nullptr, number, system, id))
             continue;
         if (record->sats.empty())
             record->system = system;
@@ -471,16 +481,32 @@ void gbsDecoder_t::decode(const gbsMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!msg.decodeLatitudeError(lat) || !msg.decodeLongitudeError(lon) || !msg.decodeAltitudeError(alt))
         return;
     // Without a failed satellite (the usual case) its fields are empty: the
-    // record then has satellite 0 and no values for it.
+    // record then has satellite 0 and no values for it. A named satellite's
+    // empty values are absent; a number that cannot be filed names none.
     unsigned sat = 0;
     double probability = std::nan(""), bias = std::nan(""), stdDev = std::nan("");
     const nmeaField_t* satField = msg.field(5);
     if (!satField)
         return;
-    if (!satField->isEmpty()
-        && (!msg.decodeFailedSatId(sat) || !msg.decodeFailedSatProbability(probability)
-            || !msg.decodeFailedSatBias(bias) || !msg.decodeBiasStdDev(stdDev)))
-        return;
+    if (!satField->isEmpty()) {
+        unsigned number = 0;
+        if (!msg.decodeFailedSatId(number))
+            return;
+        auto value = [&msg](unsigned index, bool (gbsMsg_t::*reader)(double&) const, double& into) {
+            const nmeaField_t* f = msg.field(index);
+            return !f || f->isEmpty() || (msg.*reader)(into);
+        };
+        if (!value(6, &gbsMsg_t::decodeFailedSatProbability, probability)
+            || !value(7, &gbsMsg_t::decodeFailedSatBias, bias) || !value(8, &gbsMsg_t::decodeBiasStdDev, stdDev))
+            return;
+        unsigned systemId = 0;
+        const bool hasSystemId = msg.decodeSystemId(systemId);
+        unsigned system = systemNone;
+        if (!fileSatNumber(msg, hasSystemId ? &systemId : nullptr, number, system, sat)) {
+            sat = 0;
+            probability = bias = stdDev = std::nan("");
+        }
+    }
     emit<data_qc_gbs_t>(parser, out, [&](data_qc_gbs_t& r) {
         r.failed_sat = static_cast<std::uint8_t>(sat);
         r.lat_error = static_cast<float>(lat);

@@ -295,10 +295,15 @@ void ptpsrDecoder_t::decode(const ptpsrMsg_t& msg, nmeaParser_t& parser, msg_lis
     std::string formatter;
     if (!parser.timestampSet() || !msg.decodeSentenceFormatter(formatter) || formatter != "VHD")
         return;
+    // No record unless the receiver has the attitude ('A') and its heading:
+    // a summary of zeros would show as a real heading of 0.
+    char available = 0;
+    double heading = 0.0;
+    if (!msg.decodeAttitudeAvailability(available) || available != 'A' || !msg.decodeHeading(heading))
+        return;
     emit<data_vhd_info_t>(parser, out, [&](data_vhd_info_t& r) {
         double value = 0.0;
-        if (msg.decodeHeading(value))
-            r.heading = value;
+        r.heading = heading;
         if (msg.decodeInclination(value))
             r.inclination = value;
         if (msg.decodeSlopeDistance(value))

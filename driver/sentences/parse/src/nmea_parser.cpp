@@ -145,13 +145,20 @@ nmeaParser_t::timeOffer_t nmeaParser_t::offerTimestamp(double t, timeSource_t so
         return offerTaken;
     const bool needsConfirmation = source != timeWithDate
         && (d->timestampSet ? t - d->timestamp > maxUnconfirmedStep : source == timeOnly);
+    const bool confirmsPending = d->pendingSet && t >= d->pending && t - d->pending <= maxUnconfirmedStep;
     if (needsConfirmation) {
-        if (!d->pendingSet || t < d->pending || t - d->pending > maxUnconfirmedStep) {
+        if (!confirmsPending) {
             d->pendingSet = true;
             d->pending = t;
             d->heldSet = false;
             return offerHeld;
         }
+        storeTimestamp(d->pending);
+        return offerConfirmed;
+    }
+    // A time taken at once confirms a held step too: the held sentence is
+    // then decoded with its own time.
+    if (confirmsPending && d->heldSet) {
         storeTimestamp(d->pending);
         return offerConfirmed;
     }

@@ -247,7 +247,9 @@ TEST(GstGbsDtmZdaDecoders, Records)
     ASSERT_NE(f.one<data_qc_gbs_t>(), nullptr);
     EXPECT_EQ(f.one<data_qc_gbs_t>()->failed_sat, 19);
     EXPECT_FLOAT_EQ(f.one<data_qc_gbs_t>()->bias_std_dev, 6.972f);
-    EXPECT_TRUE(f.feed("$GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,,6.972").out.empty());
+    f.feed("$GPGBS,015509.00,-0.031,-0.186,0.219,19,0.000,,6.972");
+    ASSERT_NE(f.one<data_qc_gbs_t>(), nullptr);
+    EXPECT_TRUE(std::isnan(f.one<data_qc_gbs_t>()->failed_bias));
 
     EXPECT_TRUE(f.feed("$GPDTM,XYZ,,,,,,,ABC").out.empty());
     f.feed("$GPDTM,XYZ,,0.6,S,,,,ABC");

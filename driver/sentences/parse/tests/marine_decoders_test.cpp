@@ -222,4 +222,15 @@ TEST(ProprietaryDecoders, Ptpsr)
     EXPECT_DOUBLE_EQ(vhd->inclination, data_vhd_info_t().inclination);
     EXPECT_DOUBLE_EQ(vhd->slope_distance, 10.2);
     EXPECT_DOUBLE_EQ(vhd->heading_rms, 0.1);
+
+    // no attitude (V, or no availability at all) or no heading: no record,
+    // whatever the other fields say
+    const char* const unavailable[] = {
+        "$PTPSR,VHD,101010.5,V,1,,,,,,,8,6,0,5,1",
+        "$PTPSR,VHD,101010.5,V,1,90,2.5,10.2,0.1,90,90,8,6,0,5,1",
+        "$PTPSR,VHD,101010.5,,1,90,2.5,10.2,0.1,90,90,8,6,0,5,1",
+        "$PTPSR,VHD,101010.5,A,1,,2.5,10.2,0.1,90,90,8,6,0,5,1",
+    };
+    for (const char* s : unavailable)
+        EXPECT_TRUE(f.feed(s).out.empty()) << s;
 }

@@ -87,23 +87,40 @@ TEST(ReceiverOutput, RtkModeLettersGiveAPosition)
 
 TEST(ReceiverOutput, GbsWithoutAFailedSatelliteMakesARecord)
 {
+    const float none = std::nanf("");
     struct row_t {
         const char* sentence;
         bool record;
         unsigned sat;
-        float probability;  // NaN where absent
+        float probability = std::nanf("");  // NaN where absent
+        float bias = std::nanf("");
+        float stdDev = std::nanf("");
     };
-    const float none = std::nanf("");
     const row_t rows[] = {
-        {"$GNGBS,181142.00,4.7,1.9,5.3,,,,", true, 0, none},
+        {"$GNGBS,181142.00,4.7,1.9,5.3,,,,", true, 0},
         // NMEA 0183 4.10 adds the system and signal IDs.
-        {"$GNGBS,181142.00,4.7,1.9,5.3,,,,,,", true, 0, none},
-        {"$GPGBS,181142.00,4.7,1.9,5.3,19,0.02,-3.1,6.972", true, 19, 0.02f},
-        // A failed satellite without its values, or errors missing: nothing.
-        {"$GPGBS,181142.00,4.7,1.9,5.3,19,0.02,,6.972", false, 0, none},
-        {"$GPGBS,181142.00,4.7,,5.3,,,,", false, 0, none},
-        {"$GPGBS,181142.00,4.7,1.9,5.3", false, 0, none},
+        {"$GNGBS,181142.00,4.7,1.9,5.3,,,,,,", true, 0},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19,0.02,-3.1,6.972", true, 19, 0.02f, -3.1f, 6.972f},
+        // A failed satellite with empty values keeps the errors; the empty
+        // values are absent.
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19,,-3.1,6.972", true, 19, none, -3.1f, 6.972f},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19,0.02,,6.972", true, 19, 0.02f, none, 6.972f},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19,,,", true, 19},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19", true, 19},
+        // The satellite is filed as in GSV and GSA: never wrapped into 8 bits.
+        {"$GPGBS,181142.00,4.7,1.9,5.3,301,0.02,-3.1,6.972", true, 0},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,257,0.02,-3.1,6.972", true, 0},
+        {"$GAGBS,181142.00,4.7,1.9,5.3,301,0.02,-3.1,6.972", true, 174, 0.02f, -3.1f, 6.972f},
+        {"$GBGBS,181142.00,4.7,1.9,5.3,201,0.02,-3.1,6.972", true, 139, 0.02f, -3.1f, 6.972f},
+        {"$GNGBS,181142.00,4.7,1.9,5.3,05,0.02,-3.1,6.972,3,7", true, 178, 0.02f, -3.1f, 6.972f},
+        {"$GNGBS,181142.00,4.7,1.9,5.3,70,0.02,-3.1,6.972", true, 70, 0.02f, -3.1f, 6.972f},
+        // Values that are not numbers, or errors missing: nothing.
+        {"$GPGBS,181142.00,4.7,1.9,5.3,19,0.02,x,6.972", false, 0},
+        {"$GPGBS,181142.00,4.7,1.9,5.3,1x,0.02,-3.1,6.972", false, 0},
+        {"$GPGBS,181142.00,4.7,,5.3,,,,", false, 0},
+        {"$GPGBS,181142.00,4.7,1.9,5.3", false, 0},
     };
+    auto same = [](float want, float got) { return std::isnan(want) ? std::isnan(got) : want == got; };
     for (const row_t& row : rows) {
         stamped_t f;
         f.feed(row.sentence);
@@ -115,12 +132,9 @@ TEST(ReceiverOutput, GbsWithoutAFailedSatelliteMakesARecord)
         EXPECT_FLOAT_EQ(r->lon_error, 1.9f);
         EXPECT_FLOAT_EQ(r->alt_error, 5.3f);
         EXPECT_EQ(r->failed_sat, row.sat) << row.sentence;
-        if (std::isnan(row.probability)) {
-            EXPECT_TRUE(std::isnan(r->failed_probability) && std::isnan(r->failed_bias) && std::isnan(r->bias_std_dev))
-                << row.sentence;
-        } else {
-            EXPECT_FLOAT_EQ(r->failed_probability, row.probability);
-        }
+        EXPECT_TRUE(same(row.probability, r->failed_probability)) << row.sentence << ": " << r->failed_probability;
+        EXPECT_TRUE(same(row.bias, r->failed_bias)) << row.sentence << ": " << r->failed_bias;
+        EXPECT_TRUE(same(row.stdDev, r->bias_std_dev)) << row.sentence << ": " << r->bias_std_dev;
     }
 }
 
@@ -173,6 +187,10 @@ TEST(ReceiverOutput, SatellitesInUseKeepTheirSystem)
         {"$GNGSA,A,3,300,,,,,,,,,,,,1.5,0.9,1.2,1", false, 0, {}},
         {"$GNGSA,A,3,05,12,70,,,,,,,,,,1.5,0.9,1.2", false, 0, {}},
         {"$GPGSA,A,3,05,12,,,,,,,,,,,1.5,0.9,1.2", true, 0, {5, 12}},
+        // Without a system ID or talker, a number outside 1-96 is left out.
+        {"$GPGSA,A,3,05,12,120,,,,,,,,,,1.5,0.9,1.2", true, 0, {5, 12}},
+        {"$GNGSA,A,3,300,05,12,,,,,,,,,,1.5,0.9,1.2", true, 0, {5, 12}},
+        {"$GLGSA,A,3,70,71,200,,,,,,,,,,1.5,0.9,1.2", true, 1, {70, 71}},
     };
     for (const row_t& row : rows) {
         stamped_t f;
@@ -223,15 +241,42 @@ TEST(ReceiverOutput, TimeJumpsKeepEverySentence)
         }
     }
 
-    // The held GGA is decoded with its own time before the confirming one.
+    // The held GGA is decoded with its own time before the sentence that
+    // confirms it, dated or not.
+    const struct {
+        const char* what;
+        std::string confirming;
+        double stamp;
+        std::size_t positions;  // the held one's and the confirming one's
+    } confirmations[] = {
+        {"a later GGA", receiverGga("013833.000"), receiverRmcTime + 3601, 2},
+        {"a dated RMC of the same time", "$GNRMC,013832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V",
+            receiverRmcTime + 3600, 2},
+        {"a later dated RMC", "$GNRMC,013833.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V", receiverRmcTime + 3601,
+            2},
+        {"a later ZDA", "$GNZDA,013833.00,29,03,2022,00,00", receiverRmcTime + 3601, 1},
+    };
+    for (const auto& c : confirmations) {
+        feeder_t f;
+        f.feed(receiverRmc);
+        f.feed(receiverGga("013832.000"));
+        EXPECT_TRUE(f.out.empty()) << c.what << "\n" << text(f.out);
+        f.feed(c.confirming);
+        const auto positions = f.all<data_pos_t>();
+        ASSERT_EQ(positions.size(), c.positions) << c.what << "\n" << text(f.out);
+        EXPECT_DOUBLE_EQ(positions[0]->timestamp, receiverRmcTime + 3600) << c.what;
+        EXPECT_DOUBLE_EQ(f.parser.timestamp(), c.stamp) << c.what;
+    }
+
+    // A dated time far past the held one does not confirm it: the held
+    // sentence is dropped, the dated one taken.
     feeder_t f;
     f.feed(receiverRmc);
     f.feed(receiverGga("013832.000"));
-    f.feed(receiverGga("013833.000"));
+    f.feed("$GNRMC,023832.000,A,4404.1271,N,12118.8438,W,0.0,0.0,290322,,,A,V");
     const auto positions = f.all<data_pos_t>();
-    ASSERT_EQ(positions.size(), 2u) << text(f.out);
-    EXPECT_DOUBLE_EQ(positions[0]->timestamp, receiverRmcTime + 3600);
-    EXPECT_DOUBLE_EQ(positions[1]->timestamp, receiverRmcTime + 3601);
+    ASSERT_EQ(positions.size(), 1u) << text(f.out);
+    EXPECT_DOUBLE_EQ(positions[0]->timestamp, receiverRmcTime + 7200);
 }
 
 TEST(ReceiverOutput, BogusTimeAfterAClearedStampHoldsNothingBack)

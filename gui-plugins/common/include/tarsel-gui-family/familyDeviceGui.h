@@ -4,6 +4,9 @@
 // The device GUI of a receiver family: the family's receiver pages in the
 // device window's menu, the quality panels, and the monitoring rate and
 // DTM-warning flag kept per device in the application's settings file.
+// The window may bind a new proxy of its device (the receiver found again);
+// the DTM-warning flag of the proxy bound before, or else the one last
+// loaded, goes to each new proxy, so "Do not show again" holds.
 //
 // A family's plug-in derives its Q_OBJECT class from familyDeviceGui_t
 // with a struct that gives:
@@ -25,6 +28,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorn_common_qt_gui {
@@ -49,6 +53,15 @@ public:
 
     explicit familyDeviceGui_t(QObject* parent) : tarselDeviceGui_t(parent) {}
 
+    void setDevice(vorn_common_qt::remoteDevice_t* device) override
+    {
+        if (auto* old = familyProxy())
+            showDtmWarning_ = old->showDtmWarning();
+        tarselDeviceGui_t::setDevice(device);
+        if (auto* proxy = familyProxy(); proxy && showDtmWarning_)
+            proxy->setShowDtmWarning(*showDtmWarning_);
+    }
+
     void saveSettings(zqconfig::config_t& config) override
     {
         tarselDeviceGui_t::saveSettings(config);
@@ -58,7 +71,8 @@ public:
         const int id = portId();
         if (proxy->monitorRateValid())
             config.set(outputKey(Family::monitorRateKey, id), proxy->monitorRate());
-        config.set(outputKey(Family::showDtmWarningKey, id), proxy->showDtmWarning());
+        showDtmWarning_ = proxy->showDtmWarning();
+        config.set(outputKey(Family::showDtmWarningKey, id), *showDtmWarning_);
     }
 
     void loadSettings(zqconfig::config_t& config) override
@@ -72,8 +86,10 @@ public:
         if (config.get(outputKey(Family::monitorRateKey, id), rate))
             proxy->setMonitorRate(rate);
         bool show = true;
-        if (config.get(outputKey(Family::showDtmWarningKey, id), show))
+        if (config.get(outputKey(Family::showDtmWarningKey, id), show)) {
+            showDtmWarning_ = show;
             proxy->setShowDtmWarning(show);
+        }
     }
 
     void useDefaults() override
@@ -82,6 +98,7 @@ public:
         if (!proxy)
             return;
         proxy->setMonitorRate(1);
+        showDtmWarning_ = true;
         proxy->setShowDtmWarning(true);
     }
 
@@ -117,6 +134,9 @@ private:
         auto* proxy = qobject_cast<proxy_t*>(device());
         return proxy && proxy->port() ? proxy : nullptr;
     }
+
+    // The flag last seen on a proxy or loaded; none before either.
+    std::optional<bool> showDtmWarning_;
 };
 
 } // namespace vorn_common_qt_gui

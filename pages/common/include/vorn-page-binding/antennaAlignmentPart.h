@@ -31,14 +31,14 @@ public:
             [p] { return p->antennaAlignmentValid(); }, {modeLabel, angleLabel},
             [p, modeLabel, angleLabel, combo] {
                 const bool user = p->antennaAlignmentMode() == Family::alignmentUser;
-                modeLabel->setText(combo->itemText(int(p->antennaAlignmentMode())));
+                modeLabel->setText(comboValueText(combo, int(p->antennaAlignmentMode())));
                 angleLabel->setText(user ? QString::number(p->antennaAlignmentUserAngle(), 'f', 2)
                                          : vorn_common_qt::NoDataString);
             },
             {combo},
             [p, combo, angleEdit] {
                 const bool user = p->antennaAlignmentMode() == Family::alignmentUser;
-                combo->setCurrentIndex(int(p->antennaAlignmentMode()));
+                selectComboValue(combo, int(p->antennaAlignmentMode()));
                 setEditDouble(angleEdit, user ? double(p->antennaAlignmentUserAngle()) : 0.0, 6, 2);
             });
         QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), context, [this] { check(); });

@@ -66,6 +66,8 @@ basePositionDialogCore_t<Family, Form>::basePositionDialogCore_t(QDialog* dialog
     f.latitudeEdit->setKeypadPrompt(QDialog::tr("Base Station Latitude"));
     f.longitudeEdit->setKeypadPrompt(QDialog::tr("Base Station Longitude"));
     f.heightEdit->setKeypadPrompt(QDialog::tr("Base Station Height"));
+    // Ellipsoidal heights below zero are common, and receivers report them.
+    f.heightEdit->allowNegative(true);
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, &context,
                      [this] { submit(); });
     QObject::connect(f.buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -22,6 +22,7 @@
 #include "vorn-proxy-common/commandText.h"
 #include "vorn_common_qt_gui/errorText.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace vorn_common_qt_gui {
@@ -59,6 +60,8 @@ bluetoothConfigurationCore_t<Family, Form>::bluetoothConfigurationCore_t(QWidget
 {
     auto& f = form;
     f.setupUi(page);
+    // The receiver's text shows as it is, never as markup.
+    f.hardwareAddressLabel->setTextFormat(Qt::PlainText);
     hideSecretEdit(f.pinLineEdit);
     connectFrameButtons(page, f.buttonBox);
     QObject::connect(f.toggleButton, &QPushButton::clicked, &context, [this] { toggleEnabled(); });

@@ -12,12 +12,14 @@
 // switch-time texts; Form is the page's form, set up before the part is
 // made.
 
+#include "vorn-page-binding/pageBinding.h"
+#include "vorn-page-binding/receiverTime.h"
+
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/errorText.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +96,7 @@ void correctionAlmanacPart_t<Family, Form>::updateWqlAlmanacInfo()
         label->setText(vorn_common_qt::NoDataString);
         return;
     }
-    const auto seconds = qint64(proxy->wqlAlmanacInfo().updated);
-    label->setText(QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::TextDate) + vorn_common_qt::utcString);
+    label->setText(receiverUtcText(proxy->wqlAlmanacInfo().updated));
 }
 
 template <typename Family, typename Form>
@@ -127,7 +128,7 @@ void correctionAlmanacPart_t<Family, Form>::updateStarfireAlmSwitchPolicy()
         return;
     }
     const auto& policy = proxy->starfireAlmSwitchPolicy();
-    f.wqlAlmSwitchPolicyLabel->setText(f.wqlAlmSwitchPolicyCombo->itemText(int(policy.mode)));
+    f.wqlAlmSwitchPolicyLabel->setText(comboValueText(f.wqlAlmSwitchPolicyCombo, int(policy.mode)));
     f.wqlAlmAutoSwitchTimeLabel->setText(policy.mode != Family::almSwitchAuto
                                              ? page_detail::hoursMinutesString(0, 0)
                                              : page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));
@@ -145,7 +146,7 @@ void correctionAlmanacPart_t<Family, Form>::resetStarfireAlmSwitchPolicy()
     if (!proxy->starfireAlmSwitchPolicyValid())
         return;
     const auto& policy = proxy->starfireAlmSwitchPolicy();
-    form->wqlAlmSwitchPolicyCombo->setCurrentIndex(int(policy.mode));
+    selectComboValue(form->wqlAlmSwitchPolicyCombo, int(policy.mode));
     if (policy.mode == Family::almSwitchAuto)
         form->wqlAlmAutoSwitchTimeLineEdit->setText(
             page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));

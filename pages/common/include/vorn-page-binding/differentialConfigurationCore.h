@@ -11,6 +11,7 @@
 // its base position dialog and the tables (the station identifier range of
 // every mode, the offered ports); Form is the page's Designer form.
 
+#include "vorn-page-binding/baseNameGroup.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
@@ -115,7 +116,7 @@ private:
     bindingGroup_t* diffConfig = nullptr;
     bindingGroup_t* wrapped = nullptr;
     bindingGroup_t* rtcmVersion = nullptr;
-    bindingGroup_t* baseName = nullptr;
+    baseNameGroup_t baseName;
     bindingGroup_t* rtkX = nullptr;
     // Connections made for the core end with it.
     QObject context;
@@ -152,9 +153,9 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
         [this, p] {
             const auto& c = p->diffConfig();
             auto& f = form;
-            f.diffModeLabel->setText(f.diffModeCombo->itemText(int(c.mode)));
+            f.diffModeLabel->setText(comboValueText(f.diffModeCombo, int(c.mode)));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(f.dynamicModeCombo->itemText(c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(int(c.mode)) ? Family::portName(c.baseOutputPort)
                                                                                  : vorn_common_qt::NoDataString);
         },
@@ -167,21 +168,18 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                      ? -1
                                      : page_detail::diffPortIndex<Family>(p->wrappedCorrOutputPort()) + 1)
                               : 0;
-            form.wrappedPortLabel->setText(form.wrappedPortCombo->itemText(i));
+            form.wrappedPortLabel->setText(i < 0 ? Family::portName(p->wrappedCorrOutputPort())
+                                                 : comboValueText(form.wrappedPortCombo, i));
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                            f.rtcmVersionLabel, f.rtcmVersionCombo);
-    baseName = &b.add(
-        [p] { return p->baseNameValid(); }, {f.stationNameLabel},
-        [this, p] { form.stationNameLabel->setText(QString::fromStdString(p->baseName())); },
-        {f.baseNameGroup}, [this, p] { form.stationNameLineEdit->setText(QString::fromStdString(p->baseName())); });
+    baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
     rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
     b.follow(p, &device_t::rtcmVersionUpdated, *rtcmVersion);
-    b.follow(p, &device_t::baseNameUpdated, *baseName);
     QObject::connect(p, &device_t::basePositionUpdated, &context, [this] { updateBasePosition(); });
     QObject::connect(p, &device_t::selfSurveyStatusUpdated, &context,
                      [this](const typename Family::selfSurveyStatus_t& status) { updateSelfSurveyStatus(status); });
@@ -191,7 +189,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
     diffConfig->update();
     updateWrappedOutput();
     rtcmVersion->update();
-    baseName->update();
+    baseName.group().update();
     updateBasePosition();
     updateRtkX();
 }
@@ -207,10 +205,15 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
     if (base && f.stationIdLineEdit->text().toInt() < 1)
         setEditUInt(f.stationIdLineEdit, 1, 4);
+    // Without a dynamic choice the combo shows no item rather than a value
+    // the receiver did not report; choosing such a mode again brings back
+    // the receiver's flag.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        if (f.dynamicModeCombo->currentIndex() < 0)
+            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(0);
+        f.dynamicModeCombo->setCurrentIndex(-1);
         f.dynamicModeCombo->setEnabled(false);
     }
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
@@ -228,7 +231,7 @@ void differentialConfigurationCore_t<Family, Form>::resetDiffConfig()
         return;
     auto& f = form;
     const auto& c = proxy->diffConfig();
-    f.diffModeCombo->setCurrentIndex(int(c.mode));
+    selectComboValue(f.diffModeCombo, int(c.mode));
     setEditUInt(f.stationIdLineEdit, c.siteId, 4);
     f.dynamicModeCombo->setCurrentIndex(c.baseDynamic ? 1 : 0);
     if (page_detail::isBase<Family>(int(c.mode)))
@@ -340,8 +343,7 @@ void differentialConfigurationCore_t<Family, Form>::submit()
     if (comboToSend(*rtcmVersion, f.rtcmVersionCombo, index))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(index));
     std::string name;
-    if (textToSend(*baseName, f.stationNameLineEdit, QWidget::tr(tables::baseNameWhat), 1, tables::baseNameMaxLength,
-                   errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);
     // RTK X is sent only once the receiver has reported it, and only in a
     // mode that has it.

@@ -13,6 +13,7 @@
 // the tables (addressErrors); Form has ethernetConfigGroup, modeLabel,
 // modeCombo and the address labels and line edits.
 
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-common-qt/portConfig.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/errorText.h"
@@ -58,7 +59,7 @@ public:
                 l->setText(vorn_common_qt::NoDataString);
             return false;
         }
-        form.modeLabel->setText(form.modeCombo->itemText(proxy->ethernetConfigDhcp(source) ? 1 : 0));
+        form.modeLabel->setText(comboValueText(form.modeCombo, proxy->ethernetConfigDhcp(source) ? 1 : 0));
         const auto values = addresses(*c);
         for (std::size_t i = 0; i < labels.size(); ++i)
             labels[i]->setText(QHostAddress(values[i]).toString());

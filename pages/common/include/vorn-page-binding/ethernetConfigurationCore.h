@@ -176,14 +176,14 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
     wiFiControl = &binding.add(
         [p] { return p->wiFiControlValid(); }, {f.wiFiStateLabel, f.wiFiRoleLabel, f.wiFiBandLabel},
         [p, &f] {
-            f.wiFiStateLabel->setText(f.wiFiStateCombo->itemText(int(p->wiFiState())));
-            f.wiFiRoleLabel->setText(f.wiFiRoleCombo->itemText(int(p->wiFiRole())));
+            f.wiFiStateLabel->setText(comboValueText(f.wiFiStateCombo, int(p->wiFiState())));
+            f.wiFiRoleLabel->setText(comboValueText(f.wiFiRoleCombo, int(p->wiFiRole())));
             f.wiFiBandLabel->setText(page_detail::bandString(p->wiFiBand()));
         },
         {f.wiFiControlGroup},
         [p, &f] {
-            f.wiFiStateCombo->setCurrentIndex(int(p->wiFiState()));
-            f.wiFiRoleCombo->setCurrentIndex(int(p->wiFiRole()));
+            selectComboValue(f.wiFiStateCombo, int(p->wiFiState()));
+            selectComboValue(f.wiFiRoleCombo, int(p->wiFiRole()));
             for (int i = 0; i < f.wiFiBandCombo->count(); ++i)
                 if (f.wiFiBandCombo->itemData(i).toDouble() == p->wiFiBand()) {
                     f.wiFiBandCombo->setCurrentIndex(i);
@@ -193,12 +193,12 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
     wiFiPasskey = &binding.add(
         [p] { return p->wiFiPasskeyValid(); }, {f.wiFiSecurityLabel, f.wiFiPasskeyLabel},
         [p, &f] {
-            f.wiFiSecurityLabel->setText(f.wiFiSecurityCombo->itemText(int(p->wiFiSecurity())));
+            f.wiFiSecurityLabel->setText(comboValueText(f.wiFiSecurityCombo, int(p->wiFiSecurity())));
             f.wiFiPasskeyLabel->setText(secretStateText(p->wiFiSecurityPasskey()));
         },
         {f.wiFiPasskeyGroup},
         [p, &f] {
-            f.wiFiSecurityCombo->setCurrentIndex(int(p->wiFiSecurity()));
+            selectComboValue(f.wiFiSecurityCombo, int(p->wiFiSecurity()));
             f.wiFiPasskeyLineEdit->setText(QString::fromStdString(p->wiFiSecurityPasskey()));
         });
     QObject::connect(proxy, &device_t::ethernetConfigUpdated, &context, [this] { updateConfig(); });

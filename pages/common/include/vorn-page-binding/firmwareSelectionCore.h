@@ -107,11 +107,14 @@ void scanFirmwarePackage(typename Family::package_t& package, int productCode, Q
     }
     Family::scanFile(path, package.records, productCode);
     package.files << path;
+    if (package.records.isEmpty() && problem)
+        *problem = QObject::tr("%1 cannot be read as firmware").arg(info.fileName());
 }
 
 // Offers each entry of a drive's folders as a package: a folder with any
-// component, or a file with several (a single-component file counts only
-// as part of a folder).
+// component, checked whole as a folder chosen in the file dialog is
+// (scanFirmwarePackage), or a file with several (a single-component file
+// counts only as part of a folder).
 template <typename Family>
 class firmwareScanner_t : public vorn_common_qt::fileScanner_t {
 public:
@@ -123,7 +126,7 @@ protected:
     {
         auto package = std::make_unique<typename Family::package_t>(entry);
         if (entry.isDir()) {
-            Family::scanDir(entry.absoluteFilePath(), package->files, package->records, productCode);
+            scanFirmwarePackage<Family>(*package, productCode);
             if (package->records.isEmpty())
                 return;
         } else {

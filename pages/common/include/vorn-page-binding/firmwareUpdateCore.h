@@ -120,6 +120,9 @@ private:
     // The update has been asked of the driver under this hold: a repeated
     // lock report must not start it a second time.
     bool sent = false;
+    // The driver went past its package scan: the receiver has been told
+    // something, and a failure offers the power cycle.
+    bool receiverTouched = false;
     int productCode = Family::firmwareProductCode;
     QObject context;
 };
@@ -160,6 +163,9 @@ firmwareUpdateCore_t<Family, Form>::firmwareUpdateCore_t(QWidget* page, device_t
     QObject::connect(startButton, &QPushButton::clicked, &context, [this] { enterStatusMode(); });
     QObject::connect(f.progressButtonBox, &QDialogButtonBox::accepted, &context, [this] { enterPackageMode(); });
     QObject::connect(proxy, &device_t::activePortUpdated, &context, [this] { updateActivePort(); });
+    if (auto* net = qobject_cast<vorn_common_qt::remoteNetPort_t*>(proxy->port()))
+        QObject::connect(net, &vorn_common_qt::remoteNetPort_t::configUpdated, &context,
+                         [this] { updateActivePort(); });
     QObject::connect(proxy, &device_t::productInfoUpdated, &context, [this] {
         if constexpr (page_detail::hasProductCodeOf<Family>::value)
             productCode = Family::firmwareProductCodeOf(*proxy);
@@ -206,20 +212,32 @@ void firmwareUpdateCore_t<Family, Form>::enterDisabledMode()
 }
 
 // Updates run only over the receiver's serial or USB ports, or over its
-// Ethernet ports when the server reaches it by TCP. A port that becomes
-// unsuitable disables the page again, unless an update holds the port.
+// Ethernet ports when the server reaches it by TCP Connect (the driver
+// takes no other network link). A port that becomes unsuitable disables
+// the page again, unless an update holds the port; an Ethernet port over
+// another link says why.
 template <typename Family, typename Form>
 void firmwareUpdateCore_t<Family, Form>::updateActivePort()
 {
     if (!proxy->activePortValid())
         return;
     const auto port = proxy->activePort();
-    const bool tcp = proxy->port() && proxy->port()->kind() == vorn_common_qt::portKindNet;
-    const bool usable = Family::firmwarePortDirect(port) || (Family::firmwarePortNetwork(port) && tcp);
+    const vorn_common_qt::remotePort_t* link = proxy->port();
+    const bool tcpConnect = link && link->isPortTcpConnect();
+    const bool usable = Family::firmwarePortDirect(port) || (Family::firmwarePortNetwork(port) && tcpConnect);
     if (usable && disabled)
         enterPackageMode();
     else if (!usable && !disabled && !held)
         enterDisabledMode();
+    if (!usable && disabled && Family::firmwarePortNetwork(port) && link
+        && link->kind() == vorn_common_qt::portKindNet) {
+        const auto* net = static_cast<const vorn_common_qt::remoteNetPort_t*>(link);
+        showText(form.statusLabel,
+                 QWidget::tr("Start is not possible over this %1 link: an update over the network needs a TCP "
+                             "Connect link")
+                     .arg(vorn_common_qt::netProtocolString(net->config().protocol)),
+                 true);
+    }
 }
 
 template <typename Family, typename Form>
@@ -300,6 +318,7 @@ void firmwareUpdateCore_t<Family, Form>::enterStatusMode()
     form.progressButtonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     held = true;
     sent = false;
+    receiverTouched = false;
     if (auto* port = proxy->port())
         port->setLockState(vorn_common_qt::portLockFirmware);
 }
@@ -378,6 +397,9 @@ void firmwareUpdateCore_t<Family, Form>::updateFirmwareUpdateState(vorn_common_q
     const QString t = QString::fromStdString(text);
     switch (state) {
     case firmwareUpdateRunning:
+        // the driver scans the package before it sends the receiver anything
+        if (t != QLatin1String(tables::firmwareScanningState))
+            receiverTouched = true;
         showText(form.statusLabel, t, false);
         break;
     case firmwareUpdateDone:
@@ -391,6 +413,11 @@ void firmwareUpdateCore_t<Family, Form>::updateFirmwareUpdateState(vorn_common_q
         setPercent(0);
         showText(form.statusLabel, t, true);
         release();
+        if (!receiverTouched) {
+            // nothing reached the receiver: no power cycle
+            showText(form.instructionsLabel, QWidget::tr(tables::firmwareNotStartedText), true);
+            break;
+        }
         showText(form.instructionsLabel, QWidget::tr(tables::firmwareFailedText), true);
         failurePage->show();
         break;

@@ -16,6 +16,7 @@
 
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/helpLink.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -86,6 +87,7 @@ navigationModeCore_t<Family, Form>::navigationModeCore_t(QWidget* page_, device_
     auto& f = form;
     f.setupUi(page);
     connectFrameButtons(page, f.buttonBox);
+    linkLabelToHelp(f.noteLabel, QStringLiteral("NavigationModes.htm"));
     QObject::connect(f.verticalModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
                      [this] { checkVerticalMode(); });
     QObject::connect(f.overallModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
@@ -139,7 +141,7 @@ void navigationModeCore_t<Family, Form>::updateVerticalConfig()
         return;
     }
     const auto& c = proxy->verticalConfig();
-    f.verticalModeLabel->setText(f.verticalModeCombo->itemText(int(c.mode)));
+    f.verticalModeLabel->setText(comboValueText(f.verticalModeCombo, int(c.mode)));
     f.heightLabel->setText(c.use2dHeight ? QString::number(c.height2d, 'f', 3) : vorn_common_qt::NoDataString);
     if (!verticalFilled) {
         resetVerticalConfig();
@@ -155,7 +157,7 @@ void navigationModeCore_t<Family, Form>::resetVerticalConfig()
         return;
     auto& f = form;
     const auto& c = proxy->verticalConfig();
-    f.verticalModeCombo->setCurrentIndex(int(c.mode));
+    selectComboValue(f.verticalModeCombo, int(c.mode));
     setEditDouble(f.heightLineEdit, c.use2dHeight ? std::fabs(c.height2d) : 0.0, 9, 3);
     if (c.use2dHeight)
         f.heightSignCombo->setCurrentIndex(c.height2d < 0 ? 1 : 0);
@@ -187,12 +189,12 @@ void navigationModeCore_t<Family, Form>::updateDynamicConfig()
     }
     const auto& c = proxy->dynamicConfig();
     if (c.userSpecified) {
-        f.overallModeLabel->setText(f.overallModeCombo->itemText(tables::dynamicUserIndex));
-        f.rtkModeLabel->setText(f.rtkModeCombo->itemText(int(c.rtkDynamics)));
-        f.wqlModeLabel->setText(f.wqlModeCombo->itemText(int(c.rtgDynamics)));
+        f.overallModeLabel->setText(comboValueText(f.overallModeCombo, tables::dynamicUserIndex));
+        f.rtkModeLabel->setText(comboValueText(f.rtkModeCombo, int(c.rtkDynamics)));
+        f.wqlModeLabel->setText(comboValueText(f.wqlModeCombo, int(c.rtgDynamics)));
         f.velocitySmoothingLabel->setText(c.velocitySmoothing ? vorn_common_qt::YesString : vorn_common_qt::NoString);
     } else {
-        f.overallModeLabel->setText(f.overallModeCombo->itemText(int(c.overall)));
+        f.overallModeLabel->setText(comboValueText(f.overallModeCombo, int(c.overall)));
         for (QLabel* l : {f.rtkModeLabel, f.wqlModeLabel, f.velocitySmoothingLabel})
             l->setText(vorn_common_qt::NoDataString);
     }
@@ -212,11 +214,11 @@ void navigationModeCore_t<Family, Form>::resetDynamicConfig()
     const auto& c = proxy->dynamicConfig();
     if (c.userSpecified) {
         f.overallModeCombo->setCurrentIndex(tables::dynamicUserIndex);
-        f.rtkModeCombo->setCurrentIndex(int(c.rtkDynamics));
-        f.wqlModeCombo->setCurrentIndex(int(c.rtgDynamics));
+        selectComboValue(f.rtkModeCombo, int(c.rtkDynamics));
+        selectComboValue(f.wqlModeCombo, int(c.rtgDynamics));
         f.velocitySmoothingCombo->setCurrentIndex(c.velocitySmoothing ? 1 : 0);
     } else {
-        f.overallModeCombo->setCurrentIndex(int(c.overall));
+        selectComboValue(f.overallModeCombo, int(c.overall));
     }
 }
 

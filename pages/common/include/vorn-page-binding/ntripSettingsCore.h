@@ -34,6 +34,7 @@
 #include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/ipEdits.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +107,10 @@ ntripSettingsCore_t<Family, Form>::ntripSettingsCore_t(QWidget* page_, device_t*
 {
     auto& f = form;
     f.setupUi(page);
+    // Caster and receiver text shows as it is, never as markup.
+    for (QLabel* l : {f.hostLabel, f.mountPointLabel, f.usernameLabel, f.clientStatusLabel, f.lastMessageLabel,
+                      f.activityLabel, f.mountPointClientStatusLabel, f.selMountPointLabel})
+        l->setTextFormat(Qt::PlainText);
     hideSecretEdit(f.passwordLineEdit);
     portEdit = new ipPortEdit_t(f.portLineEdit, page);
     settingsBox = confirmBox("confirmSettingsBox", "Confirm Modify NTRIP Settings",

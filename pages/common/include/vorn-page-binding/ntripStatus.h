@@ -4,6 +4,8 @@
 // What the pages show of a receiver's NTRIP client: times the receiver
 // reports in UTC seconds since 1970, and its last activity.
 
+#include "vorn-page-binding/receiverTime.h"
+
 #include "vorn-common-qt/strings.h"
 
 #include <QDateTime>
@@ -13,11 +15,14 @@
 namespace vorn_common_qt_gui {
 
 // The seconds cut toward zero, taken as an unsigned 32-bit count since
-// 1970-01-01 UTC, in Qt's text date format followed by " UTC".
+// 1970-01-01 UTC, in Qt's text date format followed by " UTC";
+// UnknownString for a value no count can be made of (receiverTime.h).
 inline QString ntripTimeText(double seconds)
 {
-    const auto whole = quint32(qint64(seconds));
-    return QDateTime::fromSecsSinceEpoch(qint64(whole), Qt::UTC).toString(Qt::TextDate) + vorn_common_qt::utcString;
+    qint64 whole = 0;
+    if (!receiverWholeSeconds(seconds, whole))
+        return vorn_common_qt::UnknownString;
+    return receiverUtcText(qint64(quint32(whole)));
 }
 
 // Activity: its text, and its time whatever the value. Nothing while the

@@ -38,6 +38,7 @@
 #include "vorn-proxy-common/commandText.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/helpLink.h"
 
 #include <zqconfig/config.h>
 
@@ -204,6 +205,9 @@ outputMessagesCore_t<Family, Form>::outputMessagesCore_t(QWidget* page_, device_
     auto& f = form;
     f.setupUi(page);
     f.messagesTreeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A family with DTM auto-scheduling notes it; the note opens the help.
+    if (auto* note = page->findChild<QLabel*>(QStringLiteral("dtmNoteLabel")))
+        linkLabelToHelp(note, QStringLiteral("OutputMessages.htm"));
     // Until the server's port is known no port is the control port.
     f.warningLabel->hide();
 
@@ -303,7 +307,7 @@ void outputMessagesCore_t<Family, Form>::connectNmeaGeneralSettings()
     ggaMode = &bindings.add(
         [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel},
         [this] {
-            form.ggaPrecisionLabel->setText(form.ggaPrecisionCombo->itemText(int(proxy->ggaMode())));
+            form.ggaPrecisionLabel->setText(comboValueText(form.ggaPrecisionCombo, int(proxy->ggaMode())));
             const int q = int(proxy->ggaQuality()) - 1;
             form.ggaQualityLabel->setText(q >= 0 && q < form.ggaQualityCombo->count()
                                               ? form.ggaQualityCombo->itemText(q)
@@ -311,7 +315,7 @@ void outputMessagesCore_t<Family, Form>::connectNmeaGeneralSettings()
         },
         {f.ggaPrecisionCombo, f.ggaQualityCombo},
         [this] {
-            form.ggaPrecisionCombo->setCurrentIndex(int(proxy->ggaMode()));
+            selectComboValue(form.ggaPrecisionCombo, int(proxy->ggaMode()));
             const int q = int(proxy->ggaQuality()) - 1;
             form.ggaQualityCombo->setCurrentIndex(q >= 0 && q < form.ggaQualityCombo->count() ? q : -1);
         });
@@ -338,15 +342,15 @@ void outputMessagesCore_t<Family, Form>::connectRateGeneralSettings()
         [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel, f.scaleCorrectionLabel},
         [this, p] {
             auto& f = form;
-            f.ggaPrecisionLabel->setText(f.ggaPrecisionCombo->itemText(int(p->ggaMode())));
+            f.ggaPrecisionLabel->setText(comboValueText(f.ggaPrecisionCombo, int(p->ggaMode())));
             f.ggaQualityLabel->setText(vorn_common_qt::toString(p->ggaQuality()));
-            f.scaleCorrectionLabel->setText(f.scaleCorrectionCombo->itemText(int(p->ggaCorrectionsScaling())));
+            f.scaleCorrectionLabel->setText(comboValueText(f.scaleCorrectionCombo, int(p->ggaCorrectionsScaling())));
         },
         {f.ggaPrecisionCombo, f.scaleCorrectionCombo, f.ggaQualityCombo},
         [this, p] {
             auto& f = form;
-            f.ggaPrecisionCombo->setCurrentIndex(int(p->ggaMode()));
-            f.scaleCorrectionCombo->setCurrentIndex(int(p->ggaCorrectionsScaling()));
+            selectComboValue(f.ggaPrecisionCombo, int(p->ggaMode()));
+            selectComboValue(f.scaleCorrectionCombo, int(p->ggaCorrectionsScaling()));
             const int q = int(p->ggaQuality()) - 1;
             f.ggaQualityCombo->setCurrentIndex(q >= 0 && q < f.ggaQualityCombo->count() ? q : -1);
         });

@@ -60,8 +60,11 @@ public:
                         QList<QWidget*> edits, std::function<void()> fill);
 
     // The common groups: a label showing the value and one edit.
-    // An enumeration shown as the combo's item text at its value.
-    bindingGroup_t& combo(std::function<bool()> valid, std::function<int()> value, QLabel* current, QComboBox* edit);
+    // An enumeration shown as the combo's item text at its value. A value
+    // the combo does not list is named by unlisted (else unlistedValueText)
+    // on the label and leaves the combo on no item.
+    bindingGroup_t& combo(std::function<bool()> valid, std::function<int()> value, QLabel* current, QComboBox* edit,
+                          std::function<QString(int)> unlisted = {});
     // A flag shown as YesString or NoString; the combo's items are No, Yes.
     bindingGroup_t& yesNo(std::function<bool()> valid, std::function<bool()> value, QLabel* current, QComboBox* edit);
     // A number in decimal, the edit zero-filled to width.
@@ -88,6 +91,15 @@ public:
 private:
     std::vector<std::unique_ptr<bindingGroup_t>> groups_;
 };
+
+// A reported value the page's list does not hold: "Other (3)".
+QString unlistedValueText(int value);
+// The combo's item text at value; for a value it does not list, unlisted's
+// name for it when it has one, else unlistedValueText.
+QString comboValueText(const QComboBox* combo, int value, const std::function<QString(int)>& unlisted = {});
+// Selects the item at value, or no item when the combo does not list it,
+// so the combo never shows another value than the receiver's.
+void selectComboValue(QComboBox* combo, int value);
 
 // The number written in base 10, right-aligned in width characters filled
 // with fill; a wider number is written whole.

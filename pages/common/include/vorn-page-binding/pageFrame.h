@@ -3,7 +3,11 @@
 
 // What every page does with its button box: a "Query" button added as an
 // action, and Apply, Reset and Query tied to the page's submit(), reset()
-// and query() slots (a box without Apply or Reset gets no such tie).
+// and query() slots (a box without Apply or Reset gets no such tie). An
+// Apply that sends nothing and reports no input error opens the page's
+// notice saying why (applyNotice.h).
+
+#include "vorn-page-binding/applyNotice.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -19,7 +23,7 @@ inline QPushButton* connectFrameButtons(QWidget* page, QDialogButtonBox* box)
     query->setObjectName(QStringLiteral("queryButton"));
     box->addButton(query, QDialogButtonBox::ActionRole);
     if (QPushButton* apply = box->button(QDialogButtonBox::Apply))
-        QObject::connect(apply, SIGNAL(clicked()), page, SLOT(submit()));
+        QObject::connect(apply, &QPushButton::clicked, page, [page] { submitWithNotice(page); });
     if (QPushButton* reset = box->button(QDialogButtonBox::Reset))
         QObject::connect(reset, SIGNAL(clicked()), page, SLOT(reset()));
     QObject::connect(query, SIGNAL(clicked()), page, SLOT(query()));

@@ -96,6 +96,10 @@ struct receiverPageTexts_t {
     static constexpr const char* firmwareDoneText = "Firmware update complete.  Cycle power to the receiver.";
     static constexpr const char* firmwareFailedText =
         "Update of one or more firmware components failed.  Cycle power to the receiver and retry.";
+    static constexpr const char* firmwareNotStartedText =
+        "The update did not start; the receiver was not changed.  Correct the problem and retry.";
+    // The driver's state while it checks the package, before it sends anything.
+    static constexpr const char* firmwareScanningState = "Scanning firmware package";
 };
 
 } // namespace vorn_common_qt_gui

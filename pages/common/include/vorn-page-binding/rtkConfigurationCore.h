@@ -171,9 +171,9 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
         {f.glonassCombo},
         [this, p] {
             const auto& c = p->rtkGlonassConfig();
-            form.glonassCombo->setCurrentIndex(int(c.state));
+            selectComboValue(form.glonassCombo, int(c.state));
             if (c.state != 0)
-                form.glonassTypeCombo->setCurrentIndex(int(c.type));
+                selectComboValue(form.glonassTypeCombo, int(c.type));
         });
     extrapolate = &b.yesNo([p] { return p->mbrtkExtrapolateValid(); }, [p] { return p->mbrtkExtrapolate(); },
                            f.extrapolateLabel, f.extrapolateCombo);

@@ -85,7 +85,7 @@ serialPortsCore_t<Family, Form>::serialPortsCore_t(QWidget* page_, device_t* pro
     // COM2: its combo is enabled by the active port as well as the report.
     com2Mode = &binding.add(
         [p] { return p->com2SerialModeValid(); }, {f.com2ModeLabel},
-        [this] { form.com2ModeLabel->setText(form.com2ModeCombo->itemText(proxy->com2SerialModeIsRs232() ? 0 : 1)); },
+        [this] { form.com2ModeLabel->setText(comboValueText(form.com2ModeCombo, proxy->com2SerialModeIsRs232() ? 0 : 1)); },
         {}, [this] { form.com2ModeCombo->setCurrentIndex(proxy->com2SerialModeIsRs232() ? 0 : 1); });
     binding.follow(p, &device_t::greetingUpdated, *greeting);
     QObject::connect(p, &device_t::com2SerialModeUpdated, &context, [this] {

@@ -201,7 +201,7 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     sbasPrns = &b.add(
         [p] { return p->sbasPrnsValid(); }, sbasLabels,
         [this, p] {
-            form.sbasModeLabel->setText(form.sbasModeCombo->itemText(p->sbasPrnsAutoMode() ? 1 : 0));
+            form.sbasModeLabel->setText(comboValueText(form.sbasModeCombo, p->sbasPrnsAutoMode() ? 1 : 0));
             const auto& prns = p->sbasPrns();
             for (int i = 0; i < prnLabels.size(); ++i)
                 prnLabels[i]->setText(i < prns.size() ? QString::number(prns[i]) : vorn_common_qt::NoDataString);

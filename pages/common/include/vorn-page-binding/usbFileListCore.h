@@ -3,16 +3,21 @@
 
 // A dialog that lists the files of a USB drive that pass a test (profile
 // files, web-interface packages) in a one-column tree; the operator picks
-// one. The form has treeWidget and buttonBox (Cancel); the dialog adds
-// "Stop Scan" and a select button.
+// one. The form has treeWidget and buttonBox (Cancel) in the dialog's box
+// layout; the dialog adds "Stop Scan", a select button, and a line above
+// the buttons that says when the drive cannot be read.
 
 #include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/fileScanner.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include <functional>
@@ -52,6 +57,13 @@ public:
     {
         form.setupUi(dialog);
         keepArrivalOrder(form.treeWidget);
+        statusLabel = new QLabel(dialog);
+        statusLabel->setObjectName(QStringLiteral("scanStatusLabel"));
+        statusLabel->setTextFormat(Qt::PlainText);
+        statusLabel->setWordWrap(true);
+        statusLabel->hide();
+        if (auto* box = qobject_cast<QBoxLayout*>(dialog->layout()))
+            box->insertWidget(box->indexOf(form.buttonBox), statusLabel);
         scanner = new usbFileScanner_t(std::move(test), dialog);
         stopButton = form.buttonBox->addButton(QDialog::tr("Stop Scan"), QDialogButtonBox::ActionRole);
         stopButton->setObjectName(QStringLiteral("stopScanButton"));
@@ -71,11 +83,21 @@ public:
 
     bool scanning() const { return scanner->isScanning(); }
 
+    // The first root is the drive: a drive missing or unreadable is said so
+    // rather than shown as an empty list.
     void scan(const QStringList& roots)
     {
         if (scanner->isScanning())
             return;
         form.treeWidget->clear();
+        const QFileInfo drive(roots.value(0));
+        if (roots.isEmpty() || !drive.isDir() || !drive.isReadable()) {
+            statusLabel->setText(QDialog::tr("%1 cannot be read").arg(roots.value(0)));
+            statusLabel->show();
+            return;
+        }
+        statusLabel->clear();
+        statusLabel->hide();
         scanner->clearPaths();
         for (const QString& r : roots)
             scanner->addPath(r);
@@ -114,6 +136,7 @@ private:
     usbFileScanner_t* scanner;
     QPushButton* stopButton;
     QPushButton* selectButton;
+    QLabel* statusLabel;
     std::function<void(const QString&)> chosen;
     QObject context;
 };

@@ -9,6 +9,7 @@
 // virtual port record (vcomConfig_t, vcomMode_t) and the tables
 // (vcomRestrictedMode and the error words); Form is the dialog's form.
 
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/ipEdits.h"
 
@@ -79,7 +80,7 @@ template <typename Family, typename Form>
 void virtualPortConfigDialogCore_t<Family, Form>::setConfig(const typename Family::vcomConfig_t& config)
 {
     form.enabledCombo->setCurrentIndex(config.enabled ? 1 : 0);
-    form.modeCombo->setCurrentIndex(int(config.mode) < form.modeCombo->count() ? int(config.mode) : -1);
+    selectComboValue(form.modeCombo, int(config.mode) < form.modeCombo->count() ? int(config.mode) : -1);
     addressEdit->setAddress(config.remoteAddress);
     remotePortEdit->setPort(config.remotePort);
     localPortEdit->setPort(config.localPort);

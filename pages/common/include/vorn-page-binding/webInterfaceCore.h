@@ -7,6 +7,7 @@
 // gives the proxy, the USB package dialog class, the ports that may switch
 // the interface and the texts in its tables.
 
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/fileDialogs.h"
 #include "vorn-page-binding/profileTransferCore.h"
 
@@ -144,7 +145,7 @@ void webInterfaceCore_t<Family, Form>::updateWebControl()
         return;
     }
     const int index = proxy->webUiEnabled() ? 1 : 0;
-    form.uiEnabledLabel->setText(form.uiEnabledCombo->itemText(index));
+    form.uiEnabledLabel->setText(comboValueText(form.uiEnabledCombo, index));
     if (!filled) {
         form.uiEnabledCombo->setCurrentIndex(index);
         filled = true;

@@ -48,6 +48,7 @@ private:
     void watchDevice(vorn_common_qt::remoteDevice_t *device);
     void rebuild();
     // Keeps the sounding alarms; true when one of them is new.
+    void fitColumns();
     bool noteSounding(const QSet<QString> &sounding);
 
     QPointer<vorn_common_qt::remoteController_t> m_controller;

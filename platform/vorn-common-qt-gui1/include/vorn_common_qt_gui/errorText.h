@@ -29,6 +29,9 @@ public:
     // nothing and returns false when nothing was written.
     bool report(QWidget *parent = nullptr);
 
+    // Warning boxes shown by report() in this process so far.
+    static unsigned long long reportsShown();
+
     // Title of the warning box.
     static QString title();
 

@@ -50,6 +50,15 @@ struct almanacGlonass_t {
     unsigned unixTime() const;
 };
 
+// Galileo, BeiDou and SBAS almanacs as the server keeps them: the satellite
+// and its health, no orbit.
+struct almanacSimple_t {
+    unsigned id = 0;
+    bool healthy = false;
+    // No reference time is carried: 0.
+    unsigned unixTime() const { return 0; }
+};
+
 template <typename A>
 class almMgrBase_t {
 public:
@@ -93,8 +102,21 @@ signals:
     void almanacUpdated(const vorn_common_qt::almanacGlonass_t& almanac);
 };
 
+// One of the Galileo, BeiDou and SBAS stores.
+class almMgrSimple_t : public QObject, public almMgrBase_t<almanacSimple_t> {
+    Q_OBJECT
+public:
+    explicit almMgrSimple_t(QObject* parent = nullptr) : QObject(parent) {}
+    void setAll(const QList<almanacSimple_t>& list);
+    void clear();
+signals:
+    void cleared();
+    void almanacUpdated(const vorn_common_qt::almanacSimple_t& almanac);
+};
+
 } // namespace vorn_common_qt
 
+Q_DECLARE_METATYPE(vorn_common_qt::almanacSimple_t)
 Q_DECLARE_METATYPE(vorn_common_qt::almanacGps_t)
 Q_DECLARE_METATYPE(vorn_common_qt::almanacGlonass_t)
 

@@ -53,10 +53,11 @@ enum logChannelType_t { logChannelRaw = 0, logChannelCsv = 1 };
 struct logCfg_t {
     bool active = false;
     int fileMode = 0;
-    std::string path;       // folder of the log files (CSV: the file)
+    std::string path;       // folder of the log files (fixed mode: the file)
     std::string baseName;   // file name stem
     bool diagnostic = false;
     unsigned ageSeconds = 0;
+    std::string error;      // why the server's last set-up failed ("" when it did not)
 };
 
 // The fields of the CSV channel: bit i selects field i (0 to 27 used).

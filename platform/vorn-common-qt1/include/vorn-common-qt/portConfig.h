@@ -51,6 +51,9 @@ struct serialPortCfg_t {
 };
 
 // protocol: 0 UDP, 1 TCP server ("TCP Listen"), 2 TCP client ("TCP Connect").
+constexpr int netProtocolUdp = 0;
+constexpr int netProtocolTcpListen = 1;
+constexpr int netProtocolTcpConnect = 2;
 struct netPortCfg_t {
     bool enabled = false;
     bool useLocalPort = false;

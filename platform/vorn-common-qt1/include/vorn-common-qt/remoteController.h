@@ -30,6 +30,7 @@ namespace vorn_common_qt {
 
 class almMgrGlonass_t;
 class almMgrGps_t;
+class almMgrSimple_t;
 class remoteDevice_t;
 class remotePort_t;
 class remoteSerialPort_t;
@@ -76,6 +77,10 @@ public:
     // Where the server program is looked for (default: "Hobrak" beside the
     // program), and how long connect() keeps trying after starting it.
     void setServerProgram(const QString& path) { serverProgram_ = path; }
+    // A server this controller starts has this many pseudo-terminal ports:
+    // the first start's Simulator takes one, the others stay free for a
+    // receiver (or the receiver emulator) to be opened on.
+    static constexpr int serverPtyCount = 2;
     // Extra command-line arguments of a server this controller starts.
     void setServerArguments(const QStringList& args) { serverArgs_ = args; }
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
@@ -104,6 +109,9 @@ public:
     // argument is not used); the answers fill the stores.
     almMgrGps_t* almMgrGps() const { return almGps_; }
     almMgrGlonass_t* almMgrGlonass() const { return almGlonass_; }
+    almMgrSimple_t* almMgrGalileo() const { return almGalileo_; }
+    almMgrSimple_t* almMgrBeidou() const { return almBeidou_; }
+    almMgrSimple_t* almMgrSbas() const { return almSbas_; }
     void requestAllAlmanacs(int system);
 
     // The device whose time the server follows; -1 for none.
@@ -138,6 +146,9 @@ public:
 
     // Sends a frame to the server (or, in test mode, to the capture hook).
     void sendFrame(std::uint32_t route, const msgKey_t& key, const std::vector<std::uint8_t>& contents);
+    // Frames handed to sendFrame by every controller of the process so far;
+    // a page compares it around Apply to tell whether anything went out.
+    static unsigned long long framesSent();
     // Handles one frame as if the server had sent it.
     void handleFrame(const vorn_wire::frame_t& frame);
     // Test mode: frames go to the hook instead of a socket, and the
@@ -198,6 +209,9 @@ private:
     std::vector<wqlIpServer_t> wqlIpServers_;
     almMgrGps_t* almGps_;
     almMgrGlonass_t* almGlonass_;
+    almMgrSimple_t* almGalileo_;
+    almMgrSimple_t* almBeidou_;
+    almMgrSimple_t* almSbas_;
     QMap<unsigned, remotePort_t*> ports_;
     webmonServerCfg_t webmonServer_;
     webmonSiteCfg_t webmonSite_;

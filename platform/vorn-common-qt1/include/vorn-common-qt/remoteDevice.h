@@ -18,6 +18,11 @@
 #include <memory>
 #include <string>
 
+namespace vorn_wire {
+struct log_config_t;
+struct csv_output_config_t;
+} // namespace vorn_wire
+
 namespace vorn_common_qt {
 
 class remotePort_t;
@@ -208,8 +213,10 @@ private:
     // Entry points of the port; never throw.
     void deliverDeviceMessage(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
     void deliverRecord(const msgKey_t& key, const std::vector<std::uint8_t>& contents);
-    void deliverLogConfig(bool active, bool diagnostic, const std::string& directory, const std::string& baseName,
-                          int fileMode, unsigned ageSeconds);
+    // The server's reports of the log channels: the state after the last
+    // request and why it failed.
+    void deliverLogConfig(const vorn_wire::log_config_t& ev);
+    void deliverCsvOutputConfig(const vorn_wire::csv_output_config_t& ev);
     void deliverDataReceived(const std::vector<bool>& kinds);
     void deliverAlarms(const std::vector<bool>& general, const std::vector<bool>& device);
     void deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents);

@@ -50,6 +50,9 @@ public:
     // both loaded.
     const QString& pluginLoadError() const { return pluginLoadError_; }
     bool isOpen() const { return open_; }
+    // A network port whose link the server opens to the receiver (TCP
+    // Connect): the only network link a firmware update can run over.
+    virtual bool isPortTcpConnect() const { return false; }
     // The server's last status text of the port ("Peer connected", ...).
     const std::string& statusText() const { return statusText_; }
 
@@ -130,6 +133,7 @@ public:
     const netPortCfg_t& config() const { return config_; }
     const std::string& desc() const { return desc_; }
     const netPortStatus_t& status() const { return status_; }
+    bool isPortTcpConnect() const override { return config_.protocol == netProtocolTcpConnect; }
 
 signals:
     void configUpdated(const vorn_common_qt::netPortCfg_t& cfg);

@@ -74,6 +74,7 @@ enum event_t : std::uint32_t {
     ev_rot_sample_size = 23,
     ev_time_device = 24,
     ev_wql_ip_config = 25,
+    ev_csv_output_config = 26,
 };
 
 } // namespace vorn_wire

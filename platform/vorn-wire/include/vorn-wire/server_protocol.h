@@ -70,8 +70,19 @@
 //                        name, u8 new-file mode (0 daily, 1 hourly, 2 each
 //                        start, 3 one fixed file "<folder>/<base name>"), u32
 //                        auto-delete age in seconds (0 never; only files the
-//                        server made in that folder, directory modes only)
-//   req_csv_output_config csv_output_config_t: bool enabled, string path
+//                        server made in that folder, directory modes only),
+//                        string error; the event gives the state the device
+//                        is in after the request (enabled false when no file
+//                        opened) and why it failed ("" when it did not); a
+//                        client that joins gets it with the ports
+//   req_csv_output_config csv_output_config_t: bool enabled, string path (the
+//   ev_csv_output_config folder in modes 0 to 2, the file in mode 3), string
+//                        base name, u8 new-file mode, u32 auto-delete age in
+//                        seconds, u32 field mask (column i of the CSV row is
+//                        written when bit min(i, 27) is set), string error;
+//                        the event is the device's CSV channel as above, sent
+//                        for every device that writes CSV rows when it is
+//                        loaded and to a client that joins
 //   ev_alarms            alarms_ev_t: u32 count, that many bools (general
 //                        alarms), u32 count, that many bools (device alarms)
 //   req_almanacs         almanacs_req_t: u8 constellation (0 GPS, 1 GLONASS,
@@ -248,11 +259,17 @@ struct log_config_t {
     std::string base_name;
     std::uint8_t new_file_mode = 3;
     std::uint32_t delete_age = 0;
+    std::string error{};
 };
 
 struct csv_output_config_t {
     bool enabled = false;
     std::string path;
+    std::string base_name;
+    std::uint8_t new_file_mode = 3;
+    std::uint32_t delete_age = 0;
+    std::uint32_t fields = 0xffffffffu;
+    std::string error{};
 };
 
 struct alarms_ev_t {
@@ -419,9 +436,10 @@ VORN_WIRE_PAYLOAD(snapshot_req_t, f(v.path, 4096); f(v.title); f(v.html))
 VORN_WIRE_PAYLOAD(snapshot_finished_ev_t, f(v.ok); f(v.path); f(v.error))
 
 VORN_WIRE_PAYLOAD(log_config_t, f(v.enabled); f(v.diagnostic); f(v.directory, 4096); f(v.base_name, 1024);
-                  f(v.new_file_mode); f(v.delete_age))
+                  f(v.new_file_mode); f(v.delete_age); f(v.error, 4096))
 
-VORN_WIRE_PAYLOAD(csv_output_config_t, f(v.enabled); f(v.path, 4096))
+VORN_WIRE_PAYLOAD(csv_output_config_t, f(v.enabled); f(v.path, 4096); f(v.base_name, 1024); f(v.new_file_mode);
+                  f(v.delete_age); f(v.fields); f(v.error, 4096))
 
 
 VORN_WIRE_PAYLOAD(alarms_ev_t, f(v.general); f(v.device))

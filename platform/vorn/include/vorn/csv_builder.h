@@ -33,6 +33,10 @@ public:
 
     // Header line (no newline) naming the columns.
     static std::string header();
+    // A header or row line with only the columns of `fields` (column i kept
+    // when bit min(i, 27) is set: the GBS and MDE columns after the GBS
+    // failed satellite go with it); the time stamp always stays.
+    static std::string select(const std::string& line, std::uint32_t fields);
 
     // Empties the current row without emitting it.
     void clear();

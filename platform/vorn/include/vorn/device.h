@@ -15,6 +15,7 @@
 #include "vorn/msg.h"
 #include "vorn/msg_codec.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iosfwd>
@@ -38,10 +39,15 @@ struct log_cfg_t {
     unsigned delete_age = 0;  // seconds; older log files are deleted (0: never)
 };
 
-// CSV output set-up.
+// CSV output set-up: the rows of the device's CSV channel, with the chosen
+// columns, into files named as the log files are.
 struct csv_output_cfg_t {
     bool enabled = false;
-    std::string path;  // the CSV file
+    std::string path;          // the folder (modes 0 to 2) or the file (mode 3)
+    std::string base_name;     // file name without extension (folder modes)
+    int new_file_mode = 3;     // log_new_file_mode_t
+    unsigned delete_age = 0;   // seconds; older CSV files are deleted (0: never)
+    std::uint32_t fields = 0xffffffffu;  // column i written when bit min(i, 27) is set
 };
 
 class device_t {
@@ -110,6 +116,11 @@ public:
     // 33, 34: log-file hooks; nothing.
     virtual void on_new_log_files(bool diagnostic, msg_list_t& out);
     virtual void on_diag_mode_off(msg_list_t& out);
+    // 35, 36: the logging and the CSV output as they are after the last
+    // set-up (enabled only while a file is open), and why that set-up failed
+    // ("" when it did not); false when the device has no such output.
+    virtual bool log_state(log_cfg_t& cfg, std::string& error) const;
+    virtual bool csv_output_state(csv_output_cfg_t& cfg, std::string& error) const;
 
     dev_controller_t* get_parent() const { return parent_; }
     unsigned get_port_id() const;
@@ -181,6 +192,8 @@ public:
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override;
 
     const log_cfg_t& log_cfg() const { return log_cfg_; }
+    bool log_state(log_cfg_t& cfg, std::string& error) const override;
+    bool csv_output_state(csv_output_cfg_t& cfg, std::string& error) const override;
 
 private:
     struct channel_t {
@@ -192,15 +205,21 @@ private:
     };
     void close_channels();
     void open_channels(msg_list_t& out);
+    void open_csv_output();
+    void open_csv_file();
+    void close_csv_output();
     // Starts new files when the period of the new-file mode turned.
     void roll_channels(msg_list_t& out);
-    std::string ledger_path() const;
+    std::string ledger_path(const std::string& suffix) const;
     void write_csv_line(const std::string& line);
     std::map<unsigned, channel_t> channels_;
     log_cfg_t log_cfg_;
     log_files_t files_;
+    std::string log_error_;
     csv_output_cfg_t csv_cfg_;
+    log_files_t csv_files_;
     std::FILE* csv_file_ = nullptr;
+    std::string csv_error_;
     bool csv_active_ = false;
     csv_builder_t csv_;
 };

@@ -65,8 +65,9 @@ public:
 
     // Opens a file; each complete component goes to `found`.
     bool open(const std::string& path, std::function<void(const srec_component_t&)> found);
-    // Scans the next part: negative on a read or format error (error() says
-    // why), 0 when the file is complete, else the bytes scanned so far.
+    // Scans the next part: negative on a read or format error or a file
+    // that ends inside a component (error() says why), 0 when the file is
+    // complete, else the bytes scanned so far.
     int scan_iter();
     std::uint32_t total_size() const { return total_; }
     const std::string& error() const { return error_; }
@@ -77,6 +78,7 @@ private:
     bool handle_line(const std::string& line, std::uint32_t line_end);
     bool start_data();
     bool end_component(std::uint32_t line_end);
+    int at_end();
 
     srec_dialect_t d_;
     std::FILE* file_ = nullptr;

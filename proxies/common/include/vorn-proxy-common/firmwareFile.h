@@ -84,6 +84,8 @@ public:
                 error_ = decoder.error();
                 if (error_)
                     errorString_ = QString("SREC decoder error: %1").arg(decoder.errorString());
+                else if (identified)
+                    return fail(QStringLiteral("the file ends inside a component header"));
                 return false;
             }
             if (r->type != 0)
@@ -223,6 +225,8 @@ private:
             error_ = decoder_.error();
             if (error_)
                 errorString_ = QString(F::textSrec).arg(decoder_.errorString());
+            else  // cut short: the component is not taken without its end
+                fail(QStringLiteral("the file ends inside a component (no end record)"));
             return false;
         }
         if (r->type == 3)

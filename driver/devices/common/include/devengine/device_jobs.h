@@ -21,6 +21,9 @@
 #include "vorn/commands.h"
 #include "vorn/feedback.h"
 #include "vorn/port_cfg.h"
+#include "vorn/text.h"
+
+#include <string>
 
 namespace devengine {
 
@@ -88,23 +91,29 @@ protected:
     }
 
     // The application asks for an update; `port_ok`: the port can carry one.
+    // A second request while one runs is refused in words; the running one
+    // goes on.
     void start_firmware_update(const typename FwTraits::update_msg_t& m, bool port_ok, list_t& out)
     {
-        if (fw_updater.is_active())
+        if (fw_updater.is_active()) {
+            push_fwu_state(vorn::fb_fwu_state_t::STATE_IN_PROGRESS,
+                           "Update already in progress; " + vorn::base_name(m.filename) + " not started", out);
             return;
+        }
         if (!port_ok) {
             out.push_back(new vorn::fb_fwu_state_t(dev_.get_port_id(), vorn::fb_fwu_state_t::STATE_FAILED,
                                                    "Invalid port for update"));
             return;
         }
         if (!fw_updater.start(m, out))
-            return;
+            return;  // it ended at once (no component, no scan thread): nothing was handed over
         dev_.device_alarm_flag(Frames::alarm_firmware_update, true);
         webui_uploader.cancel(out);
         dev_.set_update_active(true);
     }
 
-    // The application starts or cancels a web-interface upload.
+    // The application starts or cancels a web-interface upload. A start
+    // while a job runs is refused in words.
     template <class Cmd>
     void webui_upload_cmd(const Cmd& m, list_t& out)
     {
@@ -112,9 +121,13 @@ protected:
             webui_uploader.cancel(out);
             return;
         }
-        if (m.cmd != Cmd::start || fw_updater.is_active() || webui_uploader.is_active())
+        if (m.cmd != Cmd::start)
             return;
-        webui_uploader.start(m.path, out);
+        if (fw_updater.is_active()) {
+            webui_uploader.refuse("Firmware update in progress; " + vorn::base_name(m.path) + " not started", out);
+            return;
+        }
+        webui_uploader.start(m.path, out);  // refuses a second upload itself
         if (webui_uploader.is_active())
             dev_.set_update_active(true);
     }
@@ -142,6 +155,13 @@ protected:
     }
 
 private:
+    void push_fwu_state(vorn::fb_fwu_state_t::state_t state, const std::string& text, list_t& out)
+    {
+        auto* m = new vorn::fb_fwu_state_t(dev_.get_port_id(), state, text);
+        m->set_reserved(dev_.get_port_id());
+        out.push_back(m);
+    }
+
     void upload_ended()
     {
         if (dev_.update_active() && !fw_updater.is_active())

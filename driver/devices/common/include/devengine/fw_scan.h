@@ -6,17 +6,19 @@
 // values) and checks the package whole before the receiver is touched.
 //
 // The main loop reads percent() and finished() while the worker runs, and
-// success(), get_desc() and the components' information only after
-// wait() (the worker has ended and been joined).
+// success(), get_desc() and the components' information once it has
+// finished (wait() copies the information into the caller's items).
 
+#include "devengine/detached_worker.h"
 #include "devengine/fw_package.h"
 
 #include "vorn/text.h"
-#include "vorn/thread.h"
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,79 +46,64 @@ inline unsigned scan_percent(std::uint64_t done, std::uint64_t total)
     return p > 100 ? 100u : static_cast<unsigned>(p);
 }
 
+// One scan's work and results, shared by the worker and its owner: the
+// worker has its own copies of the items, so an owner that went away
+// leaves it nothing to write into.
 template <class Package>
-class scan_thread_t : public vorn::thread_t {
-public:
+struct scan_job_t {
     using item_t = scan_item_t<Package>;
     using info_t = typename Package::info_t;
 
-    scan_thread_t() = default;
-    ~scan_thread_t() override { stop(); }
+    std::vector<item_t> items;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
+    std::atomic<unsigned> pct{0};
+    std::atomic<unsigned> at{0};  // the item whose file is being read
+    int result = 0;    // 1 every component found, -1 failed (read after finished)
+    std::string desc;  // why it failed
 
-    // Scans the items (which the caller leaves alone until wait()); false
-    // when the thread does not start.
-    bool start(std::vector<item_t*> items)
+    void run()
     {
-        stop();
-        items_ = std::move(items);
-        infos_.clear(), scanned_.clear();
-        pct_ = 0, result_ = 0, finished_ = false;
-        grand_total_ = done_size_ = 0;
-        return vorn::thread_t::start();
-    }
-    // The worker has ended (a failed start counts as ended).
-    bool finished() const { return finished_.load(); }
-    // Joins the worker; after it the result and the items may be read.
-    void wait() { stop(); }
-    unsigned percent() const { return pct_.load(); }
-    // Ended with every component found; a stopped scan is no success.
-    bool success() const { return result_.load() > 0; }
-
-    // The whole scan on the calling thread (for tools and tests).
-    bool run_here(std::vector<item_t*> items)
-    {
-        items_ = std::move(items);
-        infos_.clear(), scanned_.clear();
-        pct_ = 0, result_ = 0, grand_total_ = done_size_ = 0;
-        run();
-        return success();
-    }
-
-protected:
-    void run() override
-    {
-        scan_all();
-        finished_ = true;
+        try {
+            scan_all();
+        } catch (const std::exception& e) {
+            fail(std::string("Failed to scan firmware package: ") + e.what());
+        }
+        finished = true;
     }
 
 private:
+    bool stopped() const { return stop.load(); }
+
     void scan_all()
     {
-        for (item_t* c : items_) {
-            if (signalled())
+        for (item_t& c : items) {
+            if (stopped())
                 return;
-            if (infos_.count(c->filename))
+            at = static_cast<unsigned>(&c - items.data());
+            if (infos_.count(c.filename))
                 continue;
-            auto& list = infos_[c->filename];
+            auto& list = infos_[c.filename];
             typename Package::scan_t scan;
-            if (!scan.open(c->filename, &list)) {
-                fail("Failed to open " + c->base_name);
+            if (!scan.open(c.filename, &list)) {
+                fail("Failed to open " + c.base_name);
                 return;
             }
             grand_total_ += scan.total_size();
             scan.close();
         }
-        for (item_t* c : items_) {
-            if (signalled() || !scan_component(*c))
+        for (item_t& c : items) {
+            if (stopped() || !scan_component(c))
                 return;
         }
-        if (!signalled() && result_ == 0)
-            result_ = 1;
+        if (!stopped() && result == 0)
+            result = 1;
     }
 
     bool scan_component(item_t& c)
     {
         auto& list = infos_[c.filename];
+        at = static_cast<unsigned>(&c - items.data());
         if (scanned_.count(c.filename) == 0) {
             scanned_[c.filename] = true;
             typename Package::scan_t scan;
@@ -124,14 +111,14 @@ private:
                 return fail("Failed to open " + c.base_name);
             std::uint32_t file_total = scan.total_size();
             for (;;) {
-                if (signalled())
+                if (stopped())
                     return false;
                 const int r = scan.scan_iter();
                 if (r < 0)
-                    return fail("Error reading " + c.base_name);
+                    return fail("Error reading " + c.base_name + (scan.error().empty() ? "" : ": " + scan.error()));
                 if (r == 0)
                     break;
-                pct_ = scan_percent(done_size_ + static_cast<std::uint64_t>(r), grand_total_);
+                pct = scan_percent(done_size_ + static_cast<std::uint64_t>(r), grand_total_);
             }
             done_size_ += file_total;
             scan.close();
@@ -144,10 +131,9 @@ private:
             c.has_info = true;
         }
         if (!c.has_info || static_cast<unsigned>(c.type) > Package::last_type) {
-            std::ostringstream& d = clear_desc();
+            std::ostringstream d;
             d << "Failed to find firmware for " << c.type;
-            result_ = -1;
-            return false;
+            return fail(d.str());
         }
         return true;
     }
@@ -164,19 +150,91 @@ private:
 
     bool fail(const std::string& text)
     {
-        clear_desc() << text;
-        result_ = -1;
+        desc = text;
+        result = -1;
         return false;
     }
 
-    std::vector<item_t*> items_;
     std::map<std::string, std::vector<info_t>> infos_;
     std::map<std::string, bool> scanned_;
-    std::atomic<unsigned> pct_{0};
-    std::atomic<int> result_{0};
-    std::atomic<bool> finished_{false};
     std::uint64_t grand_total_ = 0;
     std::uint64_t done_size_ = 0;
+};
+
+// The scan on a worker the owner never waits for (detached_worker.h): a
+// stop, a new start or the destructor tell a running worker to stop and
+// leave it behind.
+template <class Package>
+class scan_thread_t {
+public:
+    using item_t = scan_item_t<Package>;
+    using job_t = scan_job_t<Package>;
+
+    scan_thread_t() = default;
+    scan_thread_t(const scan_thread_t&) = delete;
+    scan_thread_t& operator=(const scan_thread_t&) = delete;
+    ~scan_thread_t() { stop(); }
+
+    // Scans the items (which the caller leaves alone until wait()); false
+    // when the thread does not start.
+    bool start(std::vector<item_t*> items)
+    {
+        stop();
+        items_ = std::move(items);
+        auto job = std::make_shared<job_t>();
+        for (item_t* c : items_)
+            job->items.push_back(*c);
+        if (!launch_detached([job] { job->run(); }))
+            return false;
+        job_ = std::move(job);
+        return true;
+    }
+    // The worker has ended (no worker counts as ended).
+    bool finished() const { return !job_ || job_->finished.load(); }
+    // The worker stops at its next step and is left behind; nothing it
+    // finds reaches the items any more.
+    void stop()
+    {
+        if (job_)
+            job_->stop = true;
+        job_.reset();
+        items_.clear();
+    }
+    // After finished(): the items get what the scan found.
+    void wait()
+    {
+        if (!job_ || !job_->finished.load())
+            return;
+        for (std::size_t i = 0; i < items_.size() && i < job_->items.size(); ++i)
+            *items_[i] = job_->items[i];
+    }
+    unsigned percent() const { return job_ ? job_->pct.load() : 0u; }
+    // The file the worker reads now (its base name), empty when none runs.
+    std::string current_file() const
+    {
+        const unsigned i = job_ ? job_->at.load() : 0u;
+        return i < items_.size() ? items_[i]->base_name : std::string();
+    }
+    // Ended with every component found; a stopped scan is no success.
+    bool success() const { return job_ && job_->finished.load() && job_->result > 0; }
+    std::string get_desc() const { return job_ && job_->finished.load() ? job_->desc : std::string(); }
+
+    // The whole scan on the calling thread (for tools and tests).
+    bool run_here(std::vector<item_t*> items)
+    {
+        stop();
+        items_ = std::move(items);
+        job_ = std::make_shared<job_t>();
+        for (item_t* c : items_)
+            job_->items.push_back(*c);
+        job_->run();
+        wait();
+        return success();
+    }
+
+private:
+    std::vector<item_t*> items_;
+    std::shared_ptr<job_t> job_;
 };
 
 } // namespace devengine::fwu

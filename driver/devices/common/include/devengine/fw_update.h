@@ -72,6 +72,9 @@ public:
     static constexpr unsigned max_record = 1400;
     // Share of the completion fraction the package scan takes.
     static constexpr double scan_share = 0.05;
+    // The longest a package scan may take (a file on a stuck disk or share).
+    static constexpr unsigned scan_limit_ms = 60000;
+    static constexpr unsigned scan_poll_ms = 500;
 
     update_t(client_t<list_t>& client, const timing_t& timing) : client_(client), timing_(timing)
     {
@@ -83,7 +86,8 @@ public:
 
     bool is_active() const { return active_; }
 
-    // Starts an update from scratch; false when the request names no component.
+    // Starts an update from scratch; false when it ended at once (the
+    // request names no component, or the scan cannot start).
     bool start(const typename Traits::update_msg_t& m, list_t& out)
     {
         shutdown();
@@ -101,7 +105,7 @@ public:
                          [](const auto& a, const auto& b) { return a->type < b->type; });
         active_ = true;
         scan_start(out);
-        return true;
+        return active_;
     }
 
     void handle_boot_a(list_t& out)
@@ -223,16 +227,22 @@ private:
             return;
         }
         stage_ = stage_t::scan;
-        start_timer(500);
+        scan_polls_ = 0;
+        start_timer(scan_poll_ms);
     }
 
     void scan_timeout(list_t& out)
     {
         if (!scan_->finished()) {
+            if (++scan_polls_ * scan_poll_ms >= scan_limit_ms) {
+                // the worker is left behind; it ends when its read returns
+                bail_err("Timeout scanning firmware package " + scan_->current_file(), out);
+                return;
+            }
             push_percent(scan_share * scan_->percent() / 100.0, out);
             return;
         }
-        scan_->wait();  // joined: the components' information may be read
+        scan_->wait();  // the components' information may be read
         const bool ok = scan_->success();
         const std::string desc = scan_->get_desc();
         scan_.reset();
@@ -322,7 +332,7 @@ private:
     void shutdown()
     {
         timer_.stop();
-        scan_.reset();  // stops and joins a running scan
+        scan_.reset();  // a running scan is told to stop and left behind
         loader.close();
         // a component may be on the call stack: it goes with the next start
         for (auto& c : comps_)
@@ -366,6 +376,7 @@ private:
     std::vector<std::unique_ptr<comp_type>> retired_;
     unsigned comp_index_ = 0;
     std::unique_ptr<scan_thread_t<package_t>> scan_;
+    unsigned scan_polls_ = 0;
     double last_fraction_ = 0.0;
     std::uint64_t total_bytes_ = 0;
     std::uint64_t done_bytes_ = 0;

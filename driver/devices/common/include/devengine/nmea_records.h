@@ -16,8 +16,9 @@ namespace devengine {
 
 // What a family takes beyond the common sentences: GST straight through,
 // pseudorange statistics, and the heading sentences (HDT stamped with the
-// device's data time, ROT and PTPSR straight through: heading, rate of turn
-// and the VHD summary).
+// device's data time, PTPSR straight through as the VHD summary). A ROT
+// sentence is read but makes no record: the parser's rate-of-turn kind is
+// not switched on.
 struct nmea_extras_t {
     bool gst = false;
     bool pr_stats = false;
@@ -32,7 +33,6 @@ inline void setup_nmea_parser(vorn::nmeaParser_t& parser, const nmea_extras_t& e
         parser.setGeneratesType(t, true);
     if (extras.heading) {
         parser.setGeneratesType(vorn::DATA_TYPE_HEADING, true);
-        parser.setGeneratesType(vorn::DATA_TYPE_ROT, true);
     }
     if (extras.pr_stats)
         parser.setGeneratesType(vorn::DATA_TYPE_PR_STATS, true);

@@ -22,8 +22,10 @@ public:
         double last_sent = 0.0;
         double min_spacing = 0.0;  // longer than the resend interval: this row's own
         unsigned unanswered = 0;   // sends whose reply has not come (bounded)
+        unsigned unreadable = 0;   // replies in a row that could not be read
     };
     static constexpr unsigned max_unanswered = 16;
+    static constexpr unsigned max_unreadable = 16;
 
     explicit query_table_t(std::size_t rows) : rows_(rows) {}
 
@@ -55,7 +57,21 @@ public:
     void remove(std::size_t row)
     {
         if (row < rows_.size())
-            rows_[row].pending = false;
+            rows_[row].pending = false, rows_[row].unreadable = 0;
+    }
+    // A reply of the row could not be read: the row stays pending, but
+    // after max_unreadable such replies in a row it is no longer asked for
+    // (until something wants the setting again); true when it is given up.
+    bool reply_unreadable(std::size_t row)
+    {
+        if (row >= rows_.size())
+            return false;
+        row_t& r = rows_[row];
+        if (++r.unreadable < max_unreadable)
+            return false;
+        r.unreadable = 0;
+        r.pending = false;
+        return true;
     }
     // Asks for every setting; rows sent recently wait for their interval.
     void mark_all()

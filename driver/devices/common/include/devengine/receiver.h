@@ -29,6 +29,8 @@
 //   static constexpr bool polls_logfile;  // a log-file timer (on_logfile_tick)
 //   static constexpr const rxp::secret_field_t (&secret_fields)[N];
 //                            // the credentials masked in the raw log
+//   static constexpr link_setting_t<request_t> link_settings[];
+//                            // the settings that change a port or interface
 //
 // Derived offers (all but the first have defaults here):
 //   unsigned handle_device_msg(const frame_t&, list_t&);  // input kind
@@ -53,9 +55,11 @@
 #include "devengine/message_cache.h"
 #include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
+#include "devengine/own_link.h"
 #include "devengine/profile_dump.h"
 #include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
+#include "devengine/raw_log_mask.h"
 #include "devengine/replay_queue.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
@@ -76,6 +80,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace devengine {
 
@@ -115,7 +120,7 @@ public:
         scanner.setMessageClient(this);
         // Channel 0 is the raw log decode writes: no family logs a
         // credential its receiver reports in clear.
-        this->set_log_filter(0, [](std::string& bytes) { rxp::mask_secret_fields(bytes, Traits::secret_fields); });
+        this->set_log_filter(0, [this](std::string& bytes) { raw_mask.filter(bytes); });
         query_timer.connect(this, &receiver_t::handle_query_timer);
         forward_timer.connect(this, &receiver_t::handle_forward_timer);
         input_timer.connect(this, &receiver_t::handle_input_timer);
@@ -157,6 +162,7 @@ public:
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, list_t& out) override
     {
+        raw_mask.begin(data, len);
         scanner.setData(data, len);
         while (scanner.dataUsedSize() < len) {
             scanner.findNextMessage();
@@ -183,6 +189,7 @@ public:
         this->data_cache.add(out);
         if (used)
             this->log_data(0, data, used, out);
+        raw_mask.end(data, len, used);
         return used;
     }
 
@@ -492,11 +499,22 @@ public:
 
     // The reply of a row could not be read (a missing field, an unknown
     // keyword) or the receiver refused it: one log line per row and minute;
-    // the row stays pending.
+    // the row stays pending, up to the query table's bound of unreadable
+    // replies in a row, then it is no longer asked for.
     void reply_unreadable(unsigned row, const std::string& frame)
     {
         driver_log.limited("row" + std::to_string(row), vorn::gettstamp_sys(), 60.0, log_warning,
                     "reply " + frame + " to query row " + std::to_string(row) + " could not be read");
+        if (queries.reply_unreadable(row))
+            driver_log(log_warning, "query row " + std::to_string(row) + " no longer asked: "
+                                        + std::to_string(queries.max_unreadable) + " replies could not be read");
+    }
+    // A reply that names no row it could be read for: one log line per
+    // frame name and minute.
+    void reply_unreadable(const std::string& frame)
+    {
+        driver_log.limited("frame-unreadable" + frame, vorn::gettstamp_sys(), 60.0, log_warning,
+                           "reply " + frame + " could not be read");
     }
     void command_refused(const std::string& name)
     {
@@ -726,6 +744,8 @@ protected:
     }
 
     scanner_t scanner;
+    // The raw log's mask (channel 0), held across input the server drops.
+    raw_log_mask_t<std::extent_v<std::remove_reference_t<decltype(Traits::secret_fields)>>> raw_mask{Traits::secret_fields};
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
@@ -781,14 +801,20 @@ private:
         driver_log.limited("frame" + name, vorn::gettstamp_sys(), 60.0, log_warning, text);
     }
 
+    // One stored setting per tick. A setting that would change the port or
+    // interface the driver talks through (Traits::link_settings) is passed
+    // over: replayed, it would cut the link it arrives on.
     void settings_load_iter(list_t& out)
     {
-        auto m = settings_load_msgs.take();
-        if (!m) {
-            settings_load_timer.stop();
-            return;
+        while (auto m = settings_load_msgs.take()) {
+            if (changes_own_link(Traits::link_settings, *m, active_port)) {
+                driver_log(log_info, "stored setting " + std::to_string(m->type())
+                                         + " not replayed: it changes the link to the receiver");
+                continue;
+            }
+            self().replay_setting(*m, out);
+            break;
         }
-        self().replay_setting(*m, out);
         if (settings_load_msgs.empty())
             settings_load_timer.stop();
     }

@@ -7,10 +7,14 @@
 // every file name one the receiver's web folder can take. The result goes
 // to the main loop as a thread message.
 
+#include "devengine/detached_worker.h"
+
 #include "vorn/thread.h"
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <string>
 
 namespace devengine::webui {
@@ -55,21 +59,35 @@ struct scan_result_t : vorn::tmsg_t {
 
 // Checks a package with a reader of its own (Reader: webui_pkg_reader_t's
 // operations). The check itself, check(), also runs on the caller's thread.
+// The worker is never waited for (detached_worker.h): stop() and the
+// destructor tell it to stop and leave it behind; what it sends then is
+// of an old generation, or goes to a listener no longer there.
 template <class Reader>
-class scan_thread_t : public vorn::thread_t {
+class scan_thread_t {
 public:
-    ~scan_thread_t() override { stop(); }
+    scan_thread_t() = default;
+    scan_thread_t(const scan_thread_t&) = delete;
+    scan_thread_t& operator=(const scan_thread_t&) = delete;
+    ~scan_thread_t() { stop(); }
 
-    // Stops and joins a running scan first.
+    // Stops a running scan first; false when no thread can start.
     bool start(const std::string& path, unsigned listener_id)
     {
         stop();
-        path_ = path;
-        listener_id_ = listener_id;
-        ++generation_;
-        return vorn::thread_t::start();
+        auto stop_flag = std::make_shared<std::atomic<bool>>(false);
+        const unsigned gen = ++generation_;
+        if (!launch_detached([path, listener_id, gen, stop_flag] { run(path, listener_id, gen, *stop_flag); }))
+            return false;
+        stop_ = std::move(stop_flag);
+        return true;
     }
-    unsigned generation() const { return generation_.load(); }
+    void stop()
+    {
+        if (stop_)
+            *stop_ = true;
+        stop_.reset();
+    }
+    unsigned generation() const { return generation_; }
 
     // The sum of the file sizes, or false for a package the uploader must
     // not send. `stopped` ends the check early (as a failure).
@@ -115,19 +133,22 @@ public:
         }
     }
 
-protected:
-    void run() override
+private:
+    static void run(const std::string& path, unsigned listener_id, unsigned gen, const std::atomic<bool>& stopped)
     {
         auto* r = new scan_result_t;
-        r->generation = generation_.load();
-        r->ok = check(path_, r->total_size, r->text, [this] { return signalled(); });
-        vorn::tmsg_send(listener_id_, r);
+        r->generation = gen;
+        try {
+            r->ok = check(path, r->total_size, r->text, [&stopped] { return stopped.load(); });
+        } catch (const std::exception& e) {
+            r->ok = false;
+            r->text = std::string("Failed to scan package file: ") + e.what();
+        }
+        vorn::tmsg_send(listener_id, r);
     }
 
-private:
-    std::string path_;
-    unsigned listener_id_ = 0;
-    std::atomic<unsigned> generation_{0};
+    std::shared_ptr<std::atomic<bool>> stop_;
+    unsigned generation_ = 0;
 };
 
 } // namespace devengine::webui

@@ -56,6 +56,14 @@ public:
     enum state_t : int { idle, scanning, formatting, pinging, setup_sent, data_sent, crc_sent, write_sent, rebooting };
     // Receiver pings while waiting for the reboot before giving up.
     static constexpr unsigned reboot_pings = 91;
+    // The longest the package check may take (a file on a stuck disk or share).
+    static constexpr unsigned scan_limit_ms = 60000;
+    // Sends of one step (the first and the repeats) before the step times
+    // out - pings, a second apart, as many as the firmware update's - and
+    // the longest wait for the receiver to write its files.
+    static constexpr unsigned ping_sends = 40;
+    static constexpr unsigned step_sends = 6;
+    static constexpr unsigned write_limit_ms = 30000;
 
     upload_t(vorn::device_t& device, const timing_t& timing) : device_(device), timing_(timing)
     {
@@ -65,7 +73,7 @@ public:
     upload_t& operator=(const upload_t&) = delete;
     ~upload_t() override
     {
-        scan_.stop();  // the worker ends before anything it reaches goes
+        scan_.stop();  // never waited for: what it sends later finds no listener
         if (listener_id_)
             vorn::tmsg_unlisten(listener_id_);
     }
@@ -87,8 +95,13 @@ public:
             return fail("Failed to start scan thread", out);
         package_path_ = path;
         state_ = scanning;
+        start_timer(scan_limit_ms);
         progress("Scanning package", out);
     }
+
+    // A start the device refuses (another job owns the port): reported as
+    // failed, and a running upload is left alone.
+    void refuse(const std::string& text, list_t& out) { fail(text, out); }
 
     void cancel(list_t& out)
     {
@@ -144,7 +157,7 @@ private:
         auto* r = dynamic_cast<scan_result_t*>(msg);
         if (id != listener_id_ || state_ != scanning || !r || r->generation != scan_.generation())
             return false;
-        scan_.stop();  // joined before the next start
+        scan_.stop();
         list_t out;
         if (r->ok) {
             first_pass_ = true;
@@ -179,6 +192,7 @@ private:
     {
         reader_.close();
         state_ = pinging;
+        sends_ = 1;
         start_timer(1000);
         progress("Pinging", out);
         typename Traits::output_builder_t off;
@@ -211,6 +225,7 @@ private:
             file_crc_ = 0;
             progress(Traits::loading_text(reader_.item_name()), out);
             state_ = setup_sent;
+            sends_ = 1;
             if (!send_setup(out))
                 return abort_transfer("File name too long for the receiver: " + printable(reader_.item_name()), out);
             start_timer(1000);
@@ -220,7 +235,7 @@ private:
             progress("Writing uploaded files", out);
             state_ = write_sent;
             send_web([](auto& b) { b.set_write(); }, out);
-            timer_.stop();
+            start_timer(write_limit_ms);
             return;
         case reader_t::ITEM_DATA:
             return abort_transfer("Failed to find start of next file", out);
@@ -239,6 +254,7 @@ private:
 
     void get_next_data(list_t& out)
     {
+        sends_ = 1;
         if (file_done_ == file_size_) {
             state_ = crc_sent;
             send_crc(out);
@@ -302,20 +318,34 @@ private:
     {
         list_t out;
         switch (state_) {
+        case scanning:
+            // the worker is left behind; it ends when its read returns
+            scan_.stop();
+            shutdown();
+            fail("Timeout scanning package " + vorn::base_name(package_path_), out);
+            break;
         case formatting:
             start_ping(out);
             break;
         case pinging:
-            send_web([](auto& b) { b.set_ping_cmd(); }, out);
+            if (resend_or_fail("Ping timeout", ping_sends, false, out))
+                send_web([](auto& b) { b.set_ping_cmd(); }, out);
             break;
         case setup_sent:
-            send_setup(out);
+            if (resend_or_fail("Setup timeout for file " + target_name_, step_sends, true, out))
+                send_setup(out);
             break;
         case data_sent:
-            send_block(out);
+            if (resend_or_fail("Load data timeout for file " + target_name_, step_sends, true, out))
+                send_block(out);
             break;
         case crc_sent:
-            send_crc(out);
+            if (resend_or_fail("Check CRC timeout for file " + target_name_, step_sends, true, out))
+                send_crc(out);
+            break;
+        case write_sent:
+            shutdown();
+            fail("Timeout writing uploaded files", out);
             break;
         case rebooting:
             if (reboot_count_ < reboot_pings) {
@@ -333,6 +363,24 @@ private:
             return;
         }
         device_.handle_dev_msgs(out);
+    }
+
+    // A step's answer did not come: true to send it again, or the upload
+    // ends with the step's text once it went out `limit` times (the web
+    // loader pinged out of a file it was receiving).
+    bool resend_or_fail(const std::string& text, unsigned limit, bool in_file, list_t& out)
+    {
+        if (sends_ < limit) {
+            ++sends_;
+            return true;
+        }
+        if (in_file) {
+            abort_transfer(text, out);
+        } else {
+            shutdown();
+            fail(text, out);
+        }
+        return false;
     }
 
     // ---- commands -------------------------------------------------------------
@@ -366,6 +414,7 @@ private:
     {
         const bool was_active = state_ != idle;
         state_ = idle;
+        scan_.stop();  // a running check is left behind
         timer_.stop();
         reader_.close();
         if (was_active && on_end_)
@@ -420,6 +469,7 @@ private:
     std::uint32_t file_done_ = 0;
     std::uint16_t file_crc_ = 0;
     unsigned reboot_count_ = 0;
+    unsigned sends_ = 0;  // sends of the current step
     std::function<void()> on_end_;
     gtimer_t<upload_t> timer_;
 };

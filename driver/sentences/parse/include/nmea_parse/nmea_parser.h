@@ -61,7 +61,7 @@ public:
 
     // Appends the records made from the sentence to out. A time-only sentence
     // whose time waits for confirmation is kept and decoded, with its own
-    // time, just before the sentence that confirms it.
+    // time, just before the sentence that confirms it, dated or not.
     void decode(const nmeaMsg_t& msg, msg_list_t& out);
 
 private:

@@ -1,0 +1,49 @@
+#include "family_emulator.h"
+
+#include "dalrek_stateful_receiver.h"
+#include "misket_stateful_receiver.h"
+#include "pannix_stateful_receiver.h"
+
+namespace hobrak_test {
+
+namespace {
+
+template <class Receiver>
+class family_emulator_of_t : public family_emulator_t {
+public:
+    explicit family_emulator_of_t(bool real_time)
+    {
+        receiver_.use_real_time(real_time);
+        receiver_.answer_almanacs(true);
+    }
+    receiver_emulator_t& port() override { return receiver_; }
+    void serve(int ms) override { receiver_.serve(ms); }
+
+private:
+    Receiver receiver_;
+};
+
+template <class Receiver>
+std::unique_ptr<family_emulator_t> make_of(bool real_time)
+{
+    return std::make_unique<family_emulator_of_t<Receiver>>(real_time);
+}
+
+} // namespace
+
+const char* const family_names = "misket, dalrek, pannix or torvel";
+
+std::unique_ptr<family_emulator_t> make_family_emulator(const std::string& family, bool real_time)
+{
+    if (family == "misket")
+        return make_of<misket_stateful_receiver_t>(real_time);
+    if (family == "dalrek")
+        return make_of<dalrek_stateful_receiver_t>(real_time);
+    if (family == "pannix")
+        return make_of<pannix_stateful_receiver_t>(real_time);
+    if (family == "torvel")
+        return make_of<torvel_stateful_receiver_t>(real_time);
+    return nullptr;
+}
+
+} // namespace hobrak_test

@@ -1,0 +1,34 @@
+#ifndef HOBRAK_TEST_FAMILY_EMULATOR_H
+#define HOBRAK_TEST_FAMILY_EMULATOR_H
+
+// The stateful receiver of one family behind a plain interface, for the
+// command-line emulator: it answers the driver and streams what the driver
+// asks for, on the clock it is given.
+
+#include "receiver_emulator.h"
+
+#include <memory>
+#include <string>
+
+namespace hobrak_test {
+
+class family_emulator_t {
+public:
+    virtual ~family_emulator_t() = default;
+    virtual receiver_emulator_t& port() = 0;
+    // Answers what arrived within ms and writes the frames due.
+    virtual void serve(int ms) = 0;
+};
+
+// The family names, as the --family option takes them.
+extern const char* const family_names;
+
+// The receiver of `family` (misket, dalrek, pannix or torvel); null for an
+// unknown name. It answers almanac requests. real_time: frames carry the
+// system clock's GPS time and the periods are unscaled (tests keep the
+// fixed, faster clock).
+std::unique_ptr<family_emulator_t> make_family_emulator(const std::string& family, bool real_time);
+
+} // namespace hobrak_test
+
+#endif

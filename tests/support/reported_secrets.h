@@ -1,0 +1,63 @@
+#ifndef HOBRAK_TEST_REPORTED_SECRETS_H
+#define HOBRAK_TEST_REPORTED_SECRETS_H
+
+// The credentials the maker's receivers report, and the raw log files a
+// test reads them back from.
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+// A reply that carries a credential: frame name, body, the credential in it.
+struct reported_secret_t {
+    std::string name;
+    std::string body;
+    std::string secret;
+};
+
+// The credentials the maker's families report alike; a family's test lists
+// those its receiver reports.
+inline const reported_secret_t ntrip_password_report{
+    "NTRIPCONFIG", "caster.example,2101,MP1,rover,ntripSecret77,ON,CLIENT,ETH,BASIC", "ntripSecret77"};
+inline const reported_secret_t web_user_password_report{"WEBUSERS", "admin,webSecret42,ADMIN", "webSecret42"};
+inline const reported_secret_t wifi_passkey_report{"WIFIPASSKEY", "WPA2,wifiPasskey99", "wifiPasskey99"};
+inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257", "864257"};
+
+// Every file in dir, one after the other.
+inline std::string raw_log_text(const std::string& dir)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const auto& n : names) {
+        std::ifstream in(dir + "/" + n, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        text += s.str();
+    }
+    return text;
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace hobrak_test
+
+#endif
