@@ -7,6 +7,7 @@
 
 #include "hemisphere_uimsg/enums.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
