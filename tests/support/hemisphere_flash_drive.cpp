@@ -27,10 +27,11 @@ std::string hemisphere_flash_drive_t::answer(const std::vector<std::string>& f)
     const std::string cmd = f.empty() ? std::string() : f[0];
     const std::string sub = f.size() > 1 ? f[1] : std::string();
     if (cmd == "NOTIFY" && sub == "CONNECT") {
+        // answered with the state: an echo of the words would read as a
+        // file of a listing ("NOTIFY")
         notify_ = f.size() > 2 && f[2] == "1";
-        return reply("JFLASH,NOTIFY,CONNECT," + std::string(notify_ ? "1" : "0"));
     }
-    if (cmd == "QUERYCONNECT")
+    if (cmd == "QUERYCONNECT" || cmd == "NOTIFY")
         return reply(plugged_ ? "JFLASH,CONNECTED" : "JFLASH,DISCONNECTED");
     if (!plugged_)
         return reply("JFLASH,DISCONNECTED");

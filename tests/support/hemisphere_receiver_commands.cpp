@@ -186,6 +186,9 @@ void hemisphere_stateful_receiver_t::keyed(const fields_t& f)
         live_[key] = joined(f, 2);
     else if (!setting(key))
         return;
+    // the navigation status comes back as a plain "$JQUERY" sentence
+    if (f[0] == "JQUERY")
+        return send(hemisphere_frames::sentence(key + "," + live_[key]));
     reply(key + "," + live_[key]);
 }
 

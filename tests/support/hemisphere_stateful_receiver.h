@@ -7,7 +7,8 @@
 //
 // - a command with values sets (and is answered with the new state), the
 //   same command without them queries: "$JTAU,COG,2.0" then "$JTAU,COG"
-//   gives "$>JTAU,COG,2.0"; commands without a reply of their own ($JASC,
+//   gives "$>JTAU,COG,2.0" ("$JQUERY,GUIDE" is answered "$JQUERY,GUIDE,YES",
+//   without the ">", as the receiver does); commands without a reply of their own ($JASC,
 //   $JBIN, $JOFF, $JMASK, $JAGE, $JALT) are acknowledged with "$>" and
 //   reported by "$JSHOW";
 // - "$JSAVE" stores the settings, "$JBOOT" reboots to the stored ones,
