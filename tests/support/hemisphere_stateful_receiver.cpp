@@ -2,6 +2,8 @@
 
 #include "receiver_clock.h"
 
+#include "hemisphere/device_msg.h"
+
 #include <cstdlib>
 #include <thread>
 
@@ -140,20 +142,26 @@ void hemisphere_stateful_receiver_t::send(const std::string& frames)
         write(std::string(frames.size(), '\xff'));  // what the far side hears at the wrong speed
         return;
     }
-    // frame by frame, so the faults act on whole frames
+    // frame by frame as the formats' scanner splits them, so the faults act
+    // on whole frames (the pieces of a spoilt block go out as one)
+    hemisphere::deviceMsgScanner_t scanner(reinterpret_cast<const hemisphere::uint8*>(frames.data()),
+                                           static_cast<unsigned>(frames.size()));
     std::size_t at = 0;
-    while (at < frames.size()) {
-        std::size_t end = frames.size();
-        if (frames.compare(at, 4, "$BIN") == 0 && frames.size() - at >= 12) {
-            const auto lo = static_cast<unsigned char>(frames[at + 6]);
-            const auto hi = static_cast<unsigned char>(frames[at + 7]);
-            end = std::min(frames.size(), at + 12 + lo + 256u * hi);
-        } else if (const std::size_t lf = frames.find('\n', at); lf != std::string::npos) {
-            end = lf + 1;
+    std::string pending_trash;
+    while (const hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
+        const bool trash = msg->type() == hemisphere::deviceMsgTrash || msg->state() != hemisphere::deviceMsgComplete;
+        if (!trash && !pending_trash.empty()) {
+            write_frame(pending_trash);
+            pending_trash.clear();
         }
-        write_frame(frames.substr(at, end - at));
-        at = end;
+        if (trash)
+            pending_trash.append(frames, at, msg->size());
+        else
+            write_frame(frames.substr(at, msg->size()));
+        at += msg->size();
     }
+    if (!pending_trash.empty())
+        write_frame(pending_trash);
 }
 
 void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
