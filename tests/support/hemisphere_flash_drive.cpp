@@ -7,10 +7,12 @@
 
 namespace hobrak_test {
 
-namespace {
+namespace flash_drive_detail {
 using hemisphere_frames::reply;
 const std::string drive_root = "mass_storage:\\";
-} // namespace
+} // namespace flash_drive_detail
+
+using namespace flash_drive_detail;
 
 std::string hemisphere_flash_drive_t::plug(bool on)
 {

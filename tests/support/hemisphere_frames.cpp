@@ -13,7 +13,7 @@
 namespace hobrak_test {
 namespace hemisphere_frames {
 
-namespace {
+namespace frame_build_detail {
 
 using hemisphere_test::bytes;
 
@@ -81,7 +81,9 @@ struct sat_t {
 const sat_t sky[] = {{2, 65, 40, 47}, {5, 40, 120, 44}, {12, 30, 200, 42}, {15, 55, 300, 46}, {18, 20, 80, 38},
                      {21, 12, 250, 35}, {24, 70, 160, 48}, {29, 35, 20, 43}, {31, 8, 330, 31}};
 
-} // namespace
+} // namespace frame_build_detail
+
+using namespace frame_build_detail;
 
 std::string reply(const std::string& body) { return hemisphere_test::sentence("$>" + body); }
 std::string sentence(const std::string& body) { return hemisphere_test::sentence("$" + body); }

@@ -8,7 +8,7 @@
 
 namespace hobrak_test {
 
-namespace {
+namespace receiver_command_detail {
 
 using fields_t = std::vector<std::string>;
 
@@ -42,7 +42,9 @@ const char* const receiver_modes[] = {"BASE",    "BDSOFF",  "CMRPLUS", "FIXLOC",
 const char* const all_signals[] = {"L1CA", "L1P", "L2C", "L2P", "L5", "QZSL1CA", "QZSL2C", "G1",
                                    "G2",   "B1",  "B2",  "B3",  "E1BC", "E5A",   "E5B"};
 
-} // namespace
+} // namespace receiver_command_detail
+
+using namespace receiver_command_detail;
 
 void hemisphere_stateful_receiver_t::factory_settings()
 {

@@ -9,7 +9,7 @@
 
 namespace hobrak_test {
 
-namespace {
+namespace receiver_line_detail {
 
 using steady = std::chrono::steady_clock;
 
@@ -31,7 +31,9 @@ std::vector<std::string> command_fields(const std::string& line)
     }
 }
 
-} // namespace
+} // namespace receiver_line_detail
+
+using namespace receiver_line_detail;
 
 hemisphere_stateful_receiver_t::hemisphere_stateful_receiver_t(model_t model, const std::string& port)
     : model_(model)

@@ -23,7 +23,7 @@ using hobrak_test::scan_frames;
 using hobrak_test::typed_reply;
 using namespace hemisphere;
 
-namespace {
+namespace hemisphere_stream_cases {
 
 constexpr auto plain = hemisphere_stateful_receiver_t::model_plain;
 constexpr auto vector_model = hemisphere_stateful_receiver_t::model_vector;
@@ -265,4 +265,4 @@ TEST(HemisphereEmulatorStreams, CommandLineEmulatorRunsOnTheRealClock)
     EXPECT_NE(help.line_after("                      talks \"$J\"", 5000), "");
 }
 
-} // namespace
+} // namespace hemisphere_stream_cases

@@ -18,7 +18,7 @@ using hobrak_test::scan_frames;
 using hobrak_test::typed_reply;
 using namespace hemisphere;
 
-namespace {
+namespace hemisphere_emulator_cases {
 
 constexpr auto plain = hemisphere_stateful_receiver_t::model_plain;
 constexpr auto vector_model = hemisphere_stateful_receiver_t::model_vector;
@@ -425,4 +425,4 @@ TEST(HemisphereEmulator, CutFrameArrivesInTwoWrites)
     EXPECT_EQ(frames[0].state, deviceMsgIncomplete);
 }
 
-} // namespace
+} // namespace hemisphere_emulator_cases
