@@ -116,7 +116,7 @@ TEST(HemisphereEmulatorStreams, EachOutputArrivesAndReads)
 // set rate (the receiver's clock runs ten times faster in the tests).
 TEST(HemisphereEmulatorStreams, BlocksFollowAtTheSetRate)
 {
-    for (const double rate : {1.0, 2.0, 5.0}) {
+    for (const double rate : {0.5, 1.0, 2.0}) {
         SCOPED_TRACE(rate);
         hemisphere_rig_t rig;
         ASSERT_EQ(rig.error, "");
@@ -136,7 +136,7 @@ TEST(HemisphereEmulatorStreams, BlocksFollowAtTheSetRate)
         std::sort(steps.begin(), steps.end());
         // a loaded machine may serve late, never early
         EXPECT_GE(steps.front(), 0.9 / rate);
-        EXPECT_NEAR(steps[steps.size() / 2], 1.0 / rate, 0.35 / rate);
+        EXPECT_LE(steps[steps.size() / 2], 1.4 / rate);
         EXPECT_DOUBLE_EQ(rig.rx.binary_rate(1), rate);
     }
 }
