@@ -88,16 +88,16 @@ using namespace frame_build_detail;
 std::string reply(const std::string& body) { return hemisphere_test::sentence("$>" + body); }
 std::string sentence(const std::string& body) { return hemisphere_test::sentence("$" + body); }
 
-std::string gga(const epoch_t& e)
+std::string gga(const epoch_t& e, const std::string& talker)
 {
-    return sentence(printed("GPGGA,%s,%s,%s,2,%02u,0.9,%.3f,M,46.9,M,5.0,0100", hhmmss(e).c_str(),
+    return sentence(talker + printed("GGA,%s,%s,%s,2,%02u,0.9,%.3f,M,46.9,M,5.0,0100", hhmmss(e).c_str(),
                             angle(e.latitude, true).c_str(), angle(e.longitude, false).c_str(), e.satellites,
                             e.height));
 }
 
-std::string gsa(const epoch_t&)
+std::string gsa(const epoch_t&, const std::string& talker)
 {
-    return sentence("GNGSA,A,3,02,05,12,15,18,21,24,29,31,,,,1.6,0.9,1.3");
+    return sentence(talker + "GSA,A,3,02,05,12,15,18,21,24,29,31,,,,1.6,0.9,1.3");
 }
 
 std::string gst(const epoch_t& e)
@@ -201,9 +201,9 @@ std::string bin209(const epoch_t& e, bool bad_checksum)
 std::string ascii_output(const std::string& id, const epoch_t& e, bool heading)
 {
     if (id == "GPGGA" || id == "GNGGA")
-        return gga(e);
+        return gga(e, id.substr(0, 2));
     if (id == "GPGSA" || id == "GNGSA")
-        return gsa(e);
+        return gsa(e, id.substr(0, 2));
     if (id == "GPGST")
         return gst(e);
     if (id.size() == 5 && id.compare(2, 3, "GSV") == 0)

@@ -28,8 +28,9 @@ std::string reply(const std::string& body);
 // "$" and body with its checksum and CR LF ("GPGGA,...").
 std::string sentence(const std::string& body);
 
-std::string gga(const epoch_t& e);
-std::string gsa(const epoch_t& e);
+// talker: "GP" or "GN", as the message id asked for names it.
+std::string gga(const epoch_t& e, const std::string& talker = "GP");
+std::string gsa(const epoch_t& e, const std::string& talker = "GN");
 std::string gst(const epoch_t& e);
 // The GSV sentences of one constellation's talker ("GP", "GL", "GA", "GB").
 std::string gsv(const epoch_t& e, const std::string& talker);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
+#include <vector>
 
 using hobrak_test::hemisphere_rig_t;
 using hobrak_test::hemisphere_stateful_receiver_t;
@@ -94,6 +96,56 @@ TEST(HemisphereEmulator, EveryCommandIsAnsweredWithItsReplyKind)
         ASSERT_TRUE(typed) << reply;
         EXPECT_EQ(typed->commandMsgType(), row.kind) << reply;
     }
+}
+
+// The driver's start in one burst, as the core and its handlers send it:
+// every reply kind they wait for arrives, and the outputs they switch on
+// stream.
+TEST(HemisphereEmulator, DriverStartIsAnsweredWhole)
+{
+    std::vector<std::string> start = {"$JOFF", "$JSHOW,THISPORT", "$JNMEA,BDSOFFSET,0"};
+    for (const char* id : {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA", "GPGST", "GPGSV", "GPVTG", "GPZDA"})
+        start.push_back(std::string("$JASC,") + id + ",1");
+    for (const char* c : {"$JT", "$JI", "$JSYSVER", "$JRELAY,PORTC,$MENUREPLY,A", "$JRELAY,PORTC,$JVERSION",
+                          "$JSHOW", "$JBIN,94,1", "$JBIN,1,1", "$JBIN,209,1", "$JTAU,COG", "$JTAU,SPEED", "$JRAIM",
+                          "$JNMEA,BDSOFFSET", "$JNMEA,GGAALLGNSS", "$JNMEA,PRECISION", "$JQUERY,GUIDE",
+                          "$JFLASH,NOTIFY,CONNECT,1", "$JFLASH,QUERYCONNECT", "$JMODE,TUNNEL", "$JMODE,GPSONLY,NO",
+                          "$JMODE,BASE,YES", "$JASC,D1,1", "$JLBEAM", "$JFREQ", "$JSIGNAL,INCLUDE", "$JAIR",
+                          "$JSMOOTH"})
+        start.push_back(c);
+    hemisphere_rig_t rig(vector_model);
+    ASSERT_EQ(rig.error, "");
+    std::string burst;
+    for (const auto& c : start)
+        burst += c + "\r\n";
+    const std::size_t from = rig.mark();
+    rig.client.write(burst);
+    rig.serve_until([&] { return rig.heard_since(from).find("$>JSMOOTH") != std::string::npos; }, 3000);
+    rig.run_for(300);
+    std::set<int> kinds;
+    std::set<std::string> streamed;
+    for (const auto& f : scan_frames(rig.heard_since(from))) {
+        if (f.state != deviceMsgComplete)
+            continue;
+        if (f.type == deviceMsgBinary)
+            streamed.insert("BIN" + std::to_string(static_cast<unsigned char>(f.bytes[4])));
+        if (f.type != deviceMsgNmea)
+            continue;
+        if (const auto r = typed_reply(f.bytes))
+            kinds.insert(r->commandMsgType());
+        else
+            streamed.insert(f.bytes.substr(1, 5));
+    }
+    for (const commandMsgType_t k :
+         {typeJshowThisPort, typeJt, typeJi, typeJsysver, typeJversion, typeJshowMask, typeJshowAge, typeJshowAsc,
+          typeJtau, typeJraim, typeJnmeaBdsOffset, typeJnmeaGgaAllGnss, typeJnmeaPrecision, typeJquery,
+          typeJflashConnected, typeJmode, typeJlbeamSatInfo, typeJlbeamSelectedSat, typeJsignal, typeJair, typeJsmooth,
+          typeRd1})
+        EXPECT_EQ(kinds.count(k), 1u) << k;
+    for (const char* s : {"GNGGA", "GNGSA", "GPGST", "GPGSV", "GLGSV", "GAGSV", "GBGSV", "GPVTG", "GPZDA", "BIN1",
+                          "BIN94", "BIN209"})
+        EXPECT_EQ(streamed.count(s), 1u) << s;
+    EXPECT_EQ(*rig.rx.setting("JMODE,BASE"), "YES");
 }
 
 // A set is answered and read back by the query; the setting's value is the
