@@ -85,14 +85,14 @@ void bramlet_t::init(msg_list_t& out)
     receiverInformation.mask = 0;
     driver_log.reset_limits();
     cycler.trySettings(out);
-    pushCommand(hemisphere::joffWriter_t(), out);
+    pushCommand(::hemisphere::joffWriter_t(), out);
     setActivePort(bramletNoPort, out);
     queryActivePort(out);
     for (unsigned i = 0; i < deviceInfo().alarms.size(); ++i)
         device_alarm_flag(i, false);
     for (msgHandler_t* h : handlers)
         h->init(out);
-    hemisphere::jnmeaWriter_t bds;
+    ::hemisphere::jnmeaWriter_t bds;
     bds.setBdsOffset(0);
     pushCommand(bds, out);
     deviceInit(out);
@@ -104,7 +104,7 @@ void bramlet_t::handle_port_cfg(cmd_port_cfg_t& cfg, msg_list_t& out)
 {
     if (!connected)
         return;
-    hemisphere::jbaudWriter_t w;
+    ::hemisphere::jbaudWriter_t w;
     w.setBaudRate(cfg.cfg.baud);
     w.setSave(true);
     pushCommand(w, out);
@@ -127,8 +127,8 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
     switch (dec.type()) {
     case MSG_QUERY: {
         const queryMsg_t m(dec);
-        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(m.value)))
-            h->queryUiMsg(static_cast<msgType_t>(m.value), out);
+        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(m.id)))
+            h->queryUiMsg(static_cast<msgType_t>(m.id), out);
         return;
     }
     case MSG_REBOOT: {
@@ -175,7 +175,7 @@ void bramlet_t::addMsgHandler(msgHandler_t* handler) { handlers.push_back(handle
 
 void bramlet_t::setUiMsgHandler(msgType_t type, msgHandler_t* handler) { uiRoutes[type] = handler; }
 
-void bramlet_t::setCommandHandler(hemisphere::commandMsgType_t kind, msgHandler_t* handler)
+void bramlet_t::setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler)
 {
     replyRoutes[kind].push_back(handler);
 }
@@ -190,7 +190,7 @@ msgHandler_t* bramlet_t::uiMsgHandler(msgType_t type) const
     return it == uiRoutes.end() ? nullptr : it->second;
 }
 
-std::vector<msgHandler_t*> bramlet_t::commandHandler(hemisphere::commandMsgType_t kind) const
+std::vector<msgHandler_t*> bramlet_t::commandHandler(::hemisphere::commandMsgType_t kind) const
 {
     const auto it = replyRoutes.find(kind);
     return it == replyRoutes.end() ? std::vector<msgHandler_t*>() : it->second;
@@ -244,14 +244,14 @@ void bramlet_t::handleSaveTimer()
 
 void bramlet_t::issueBoot(bool omni, msg_list_t& out)
 {
-    hemisphere::jbootWriter_t w;
+    ::hemisphere::jbootWriter_t w;
     w.setOmni(omni);
     pushCommand(w, out);
 }
 
 void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
 {
-    hemisphere::jresetWriter_t w;
+    ::hemisphere::jresetWriter_t w;
     switch (static_cast<unsigned>(type)) {
     case 0:
         break;
@@ -268,13 +268,13 @@ void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
     init(out);
 }
 
-void bramlet_t::issueSaveSettings(msg_list_t& out) { pushCommand(hemisphere::jsaveWriter_t(), out); }
+void bramlet_t::issueSaveSettings(msg_list_t& out) { pushCommand(::hemisphere::jsaveWriter_t(), out); }
 
 void bramlet_t::setupOutput(msg_list_t& out)
 {
     static const char* const sentences[] = {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA",
                                             "GPGST", "GPGSV", "GPVTG", "GPZDA"};
-    hemisphere::jascWriter_t w;
+    ::hemisphere::jascWriter_t w;
     w.setRate(1.0);
     for (const char* s : sentences) {
         w.setMsgId(s);
@@ -302,7 +302,7 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
 
 void bramlet_t::queryActivePort(msg_list_t& out)
 {
-    hemisphere::jshowWriter_t w;
+    ::hemisphere::jshowWriter_t w;
     w.setCommand("THISPORT");
     pushCommand(w, out);
 }

@@ -15,7 +15,7 @@ keysOnlyHandler_t::keysOnlyHandler_t(bramlet_t* d, std::initializer_list<unsigne
     for (unsigned t : uiTypes)
         d->setUiMsgHandler(static_cast<msgType_t>(t), this);
     for (int k : replyKinds)
-        d->setCommandHandler(static_cast<hemisphere::commandMsgType_t>(k), this);
+        d->setCommandHandler(static_cast<::hemisphere::commandMsgType_t>(k), this);
     for (queryType_t q : queries)
         d->setQueryHandler(q, this);
     for (unsigned id : binaryIds)
@@ -24,7 +24,7 @@ keysOnlyHandler_t::keysOnlyHandler_t(bramlet_t* d, std::initializer_list<unsigne
 
 void addCoreHandlers(bramlet_t* d)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     d->addMsgHandler(new infoHandler_t(d));
     d->addMsgHandler(new jshowHandler_t(d));
     d->addMsgHandler(new keysOnlyHandler_t(d, {22, 23, 57, 77, 78, 79},

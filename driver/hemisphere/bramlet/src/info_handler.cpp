@@ -50,17 +50,17 @@ infoHandler_t::infoHandler_t(bramlet_t* d) : msgHandler_t(d)
 {
     d->setUiMsgHandler(MSG_RECEIVER_TYPE, this);
     d->setQueryHandler(queryType, this);
-    d->setCommandHandler(hemisphere::typeJt, this);
+    d->setCommandHandler(::hemisphere::typeJt, this);
     d->setUiMsgHandler(MSG_RECEIVER_INFO, this);
     d->setQueryHandler(queryInfo, this);
-    d->setCommandHandler(hemisphere::typeJi, this);
+    d->setCommandHandler(::hemisphere::typeJi, this);
     d->setUiMsgHandler(MSG_BOOT_LOADER_VERSION, this);
     d->setQueryHandler(queryBootLoader, this);
-    d->setCommandHandler(hemisphere::typeJsysver, this);
+    d->setCommandHandler(::hemisphere::typeJsysver, this);
     d->setUiMsgHandler(MSG_MODEL_NAME, this);
     d->setUiMsgHandler(MSG_MENU_VERSION, this);
     d->setQueryHandler(queryVersion, this);
-    d->setCommandHandler(hemisphere::typeJversion, this);
+    d->setCommandHandler(::hemisphere::typeJversion, this);
 }
 
 receiverTypeInfo_t infoHandler_t::typeInfo(const std::string& code)
@@ -84,24 +84,24 @@ void infoHandler_t::sendQuery(queryType_t type, msg_list_t& out)
     bramlet_t& d = *device();
     switch (type) {
     case queryType:
-        d.pushCommand(hemisphere::jtWriter_t(), out);
+        d.pushCommand(::hemisphere::jtWriter_t(), out);
         break;
     case queryInfo:
-        d.pushCommand(hemisphere::jiWriter_t(), out);
+        d.pushCommand(::hemisphere::jiWriter_t(), out);
         break;
     case queryBootLoader:
-        d.pushCommand(hemisphere::jsysverWriter_t(), out);
+        d.pushCommand(::hemisphere::jsysverWriter_t(), out);
         break;
     case queryVersion: {
         static const char letters[] = {'A', 'B', 'C', 'D', 'U'};
         const unsigned p = static_cast<unsigned>(d.activePort());
         if (p >= sizeof letters)
             break;
-        hemisphere::jrelayWriter_t menu;
+        ::hemisphere::jrelayWriter_t menu;
         menu.setPortName("PORTC");
         menu.setText(std::string("$MENUREPLY,") + letters[p]);
         d.pushCommand(menu, out);
-        hemisphere::jrelayWriter_t version;
+        ::hemisphere::jrelayWriter_t version;
         version.setPortName("PORTC");
         version.setText("$JVERSION");
         d.pushCommand(version, out);
@@ -143,13 +143,13 @@ void infoHandler_t::queryAll(msg_list_t& out)
     }
 }
 
-unsigned infoHandler_t::decodeCommand(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+unsigned infoHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
     bramlet_t& d = *device();
     switch (msg.commandMsgType()) {
-    case hemisphere::typeJt: {
+    case ::hemisphere::typeJt: {
         std::string code;
-        if (!static_cast<const hemisphere::jtMsg_t&>(msg).decodeTypeCode(code))
+        if (!static_cast<const ::hemisphere::jtMsg_t&>(msg).decodeTypeCode(code))
             break;
         typeCode = code;
         received |= infoTypeBit;
@@ -159,11 +159,12 @@ unsigned infoHandler_t::decodeCommand(const hemisphere::commandMsg_t& msg, msg_l
         d.disableQuery(queryType);
         break;
     }
-    case hemisphere::typeJi: {
-        const auto& r = static_cast<const hemisphere::jiMsg_t&>(msg);
+    case ::hemisphere::typeJi: {
+        const auto& r = static_cast<const ::hemisphere::jiMsg_t&>(msg);
         info.mask = 0;
         std::string date;
-        if (r.decodeSerialNumber(info.serialNumber))
+        // an empty field is no serial number
+        if (r.decodeSerialNumber(info.serialNumber) && !info.serialNumber.empty())
             info.mask |= 0x01;
         if (r.decodeFleetNumber(info.fleetNumber))
             info.mask |= 0x02;
@@ -184,9 +185,9 @@ unsigned infoHandler_t::decodeCommand(const hemisphere::commandMsg_t& msg, msg_l
         d.setReceiverInfo(info);
         break;
     }
-    case hemisphere::typeJsysver: {
+    case ::hemisphere::typeJsysver: {
         unsigned v = 0;
-        if (!static_cast<const hemisphere::jsysverMsg_t&>(msg).decodeVersion(v))
+        if (!static_cast<const ::hemisphere::jsysverMsg_t&>(msg).decodeVersion(v))
             break;
         bootLoaderVersion = v;
         received |= infoBootBit;
@@ -196,8 +197,8 @@ unsigned infoHandler_t::decodeCommand(const hemisphere::commandMsg_t& msg, msg_l
         d.disableQuery(queryBootLoader);
         break;
     }
-    case hemisphere::typeJversion: {
-        const auto& r = static_cast<const hemisphere::jversionMsg_t&>(msg);
+    case ::hemisphere::typeJversion: {
+        const auto& r = static_cast<const ::hemisphere::jversionMsg_t&>(msg);
         std::string text;
         if (r.decodeModelName(text)) {
             modelName = text;

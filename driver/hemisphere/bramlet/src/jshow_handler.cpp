@@ -31,13 +31,13 @@ const altToken_t altTokens[] = {{"NEVER", 0}, {"SOMETIMES", 1}, {"SATS", 2}, {"A
 // field and a finite rate of at least 0.
 bool jshowSafeAscii(const std::string& name, double rate)
 {
-    return !name.empty() && hemisphere::msgWriter_t::isSafeField(name) && std::isfinite(rate) && rate >= 0.0;
+    return !name.empty() && ::hemisphere::msgWriter_t::isSafeField(name) && std::isfinite(rate) && rate >= 0.0;
 }
 } // namespace
 
 jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     d->setUiMsgHandler(MSG_ACTIVE_PORT, this);
     d->setCommandHandler(typeJshowThisPort, this);
     d->setQueryHandler(queryActive, this);
@@ -73,7 +73,7 @@ void jshowHandler_t::init(msg_list_t&)
 
 void jshowHandler_t::queryGeneralReport(msg_list_t& out)
 {
-    device()->pushCommand(hemisphere::jshowWriter_t(), out);
+    device()->pushCommand(::hemisphere::jshowWriter_t(), out);
     outputs.clear();
     out.push_back(new outputStartMsg_t);
 }
@@ -86,7 +86,7 @@ void jshowHandler_t::query(queryType_t type, msg_list_t& out)
         d.queryActivePort(out);
         break;
     case queryConf: {
-        hemisphere::jshowWriter_t w;
+        ::hemisphere::jshowWriter_t w;
         w.setCommand("CONF");
         d.pushCommand(w, out);
         break;
@@ -97,7 +97,7 @@ void jshowHandler_t::query(queryType_t type, msg_list_t& out)
         break;
     default:
         if (type >= 14 && type <= 18) {
-            hemisphere::jbaudWriter_t w;
+            ::hemisphere::jbaudWriter_t w;
             w.setPortName(*portName(static_cast<port_t>(type - 14)));
             d.pushCommand(w, out);
         }
@@ -137,9 +137,9 @@ port_t jshowHandler_t::replyPort(bool decoded, const std::string& field) const
     return decoded ? portFromName(field, device()->activePort()) : device()->activePort();
 }
 
-unsigned jshowHandler_t::decodeCommand(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     switch (msg.commandMsgType()) {
     case typeJshowThisPort: {
         std::string field;
@@ -181,9 +181,7 @@ void jshowHandler_t::reportMask(unsigned mask, msg_list_t& out)
     auto* m = new elevationMaskMsg_t;
     m->value = static_cast<std::uint8_t>(mask);
     out.push_back(m);
-    auto* fb = new vorn::fb_elevation_mask_t;
-    fb->value = static_cast<float>(mask);
-    out.push_back(fb);
+    out.push_back(new vorn::fb_elevation_mask_t(static_cast<float>(mask)));
 }
 
 void jshowHandler_t::reportAge(unsigned age, msg_list_t& out)
@@ -195,9 +193,9 @@ void jshowHandler_t::reportAge(unsigned age, msg_list_t& out)
     out.push_back(m);
 }
 
-void jshowHandler_t::decodeReport(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+void jshowHandler_t::decodeReport(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     unsigned v = 0;
     switch (msg.commandMsgType()) {
     case typeJshowMask:
@@ -227,9 +225,9 @@ void jshowHandler_t::decodeReport(const hemisphere::commandMsg_t& msg, msg_list_
     }
 }
 
-void jshowHandler_t::decodeOutputLine(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     std::string field;
     double rate = 0.0;
     if (msg.commandMsgType() == typeJshowAsc) {
@@ -265,9 +263,9 @@ void jshowHandler_t::decodeOutputLine(const hemisphere::commandMsg_t& msg, msg_l
     device()->disableQuery(queryGeneral);
 }
 
-void jshowHandler_t::decodeBaud(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+void jshowHandler_t::decodeBaud(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
-    using namespace hemisphere;
+    using namespace ::hemisphere;
     unsigned rate = 0;
     std::string field;
     bool hasPort = false;
@@ -295,9 +293,9 @@ void jshowHandler_t::decodeBaud(const hemisphere::commandMsg_t& msg, msg_list_t&
             device()->disableQuery(q);
 }
 
-void jshowHandler_t::decodeAltitude(const hemisphere::commandMsg_t& msg, msg_list_t& out)
+void jshowHandler_t::decodeAltitude(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
-    const auto& r = static_cast<const hemisphere::jshowAltMsg_t&>(msg);
+    const auto& r = static_cast<const ::hemisphere::jshowAltMsg_t&>(msg);
     std::string token;
     if (!r.decodeMode(token))
         return;
@@ -338,7 +336,7 @@ const std::string* jshowHandler_t::checkOutputPort(port_t port) const
 
 void jshowHandler_t::handleElevationMask(unsigned mask, msg_list_t& out)
 {
-    hemisphere::jmaskWriter_t w;
+    ::hemisphere::jmaskWriter_t w;
     w.setElevationMask(mask);
     device()->pushCommand(w, out);
     device()->enableQuery(queryConf);
@@ -347,7 +345,7 @@ void jshowHandler_t::handleElevationMask(unsigned mask, msg_list_t& out)
 
 void jshowHandler_t::handleMaxDiffAge(unsigned age, msg_list_t& out)
 {
-    hemisphere::jageWriter_t w;
+    ::hemisphere::jageWriter_t w;
     w.setMaxDiffAge(age);
     device()->pushCommand(w, out);
     device()->enableQuery(queryConf);
@@ -359,7 +357,7 @@ void jshowHandler_t::handleSerialPortConfig(port_t port, unsigned baud, msg_list
     const std::string* token = checkOutputPort(port);
     if (!token)
         return;
-    hemisphere::jbaudWriter_t w;
+    ::hemisphere::jbaudWriter_t w;
     w.setBaudRate(baud);
     w.setPortName(*token);
     w.setSave(true);
@@ -381,7 +379,7 @@ void jshowHandler_t::handleAsciiOutput(port_t port, const std::vector<asciiBlock
             device()->log()(devengine::log_warning, "output entry skipped: unsafe name or rate");
             continue;
         }
-        hemisphere::jascWriter_t w;
+        ::hemisphere::jascWriter_t w;
         w.setPortName(*token);
         w.setMsgId(b.name);
         w.setRate(b.rate);
@@ -406,7 +404,7 @@ void jshowHandler_t::handleBinaryOutput(port_t port, const std::vector<binaryBlo
             device()->log()(devengine::log_warning, "output entry skipped: rate not a finite number of at least 0");
             continue;
         }
-        hemisphere::jbinWriter_t w;
+        ::hemisphere::jbinWriter_t w;
         w.setPortName(*token);
         w.setMsgId(b.id);
         w.setRate(b.rate);
@@ -425,7 +423,7 @@ void jshowHandler_t::handleOutputOff(port_t port, msg_list_t& out)
     const std::string* token = checkOutputPort(port);
     if (!token)
         return;
-    hemisphere::joffWriter_t w;
+    ::hemisphere::joffWriter_t w;
     w.setPort(*token);
     device()->pushCommand(w, out);
     queryGeneralReport(out);
@@ -435,7 +433,7 @@ void jshowHandler_t::handleOutputOff(port_t port, msg_list_t& out)
 
 void jshowHandler_t::handleAltitudeAidingConfig(const altitudeAidingConfig_t& c, msg_list_t& out)
 {
-    hemisphere::jaltWriter_t w;
+    ::hemisphere::jaltWriter_t w;
     switch (static_cast<unsigned>(c.mode)) {
     case 0:
         w.setNever();

@@ -15,8 +15,8 @@ void msgHandler_t::init(msg_list_t&) {}
 void msgHandler_t::query(queryType_t, msg_list_t&) {}
 void msgHandler_t::queryUiMsg(msgType_t, msg_list_t&) {}
 void msgHandler_t::queryAll(msg_list_t&) {}
-unsigned msgHandler_t::decodeCommand(const hemisphere::commandMsg_t&, msg_list_t&) { return inputOther; }
-unsigned msgHandler_t::decodeBinary(const hemisphere::deviceBinaryMsg_t&, msg_list_t&) { return inputOther; }
+unsigned msgHandler_t::decodeCommand(const ::hemisphere::commandMsg_t&, msg_list_t&) { return inputOther; }
+unsigned msgHandler_t::decodeBinary(const ::hemisphere::deviceBinaryMsg_t&, msg_list_t&) { return inputOther; }
 void msgHandler_t::handleUiMsg(msg_decoder_t&, msg_list_t&) {}
 void msgHandler_t::takeSnapshot(std::ostream&, bool) {}
 void msgHandler_t::handlePosition(double, double, double, msg_list_t&) {}
@@ -34,9 +34,9 @@ struct portRow_t {
 };
 
 const portRow_t portRows[] = {
-    {&hemisphere::commandMsg_t::tokenPORTA, 14}, {&hemisphere::commandMsg_t::tokenPORTB, 15},
-    {&hemisphere::commandMsg_t::tokenPORTC, 16}, {&hemisphere::commandMsg_t::tokenPORTD, 17},
-    {&hemisphere::commandMsg_t::tokenPORTU, 18}, {&hemisphere::commandMsg_t::tokenFILE, 0},
+    {&::hemisphere::commandMsg_t::tokenPORTA, 14}, {&::hemisphere::commandMsg_t::tokenPORTB, 15},
+    {&::hemisphere::commandMsg_t::tokenPORTC, 16}, {&::hemisphere::commandMsg_t::tokenPORTD, 17},
+    {&::hemisphere::commandMsg_t::tokenPORTU, 18}, {&::hemisphere::commandMsg_t::tokenFILE, 0},
 };
 
 const std::string diffTokens[] = {"NONE", "ATLAS", "AUTO",   "BEIDOU", "CMR",  "DFX",   "EDIF",
@@ -45,7 +45,7 @@ const std::string diffTokens[] = {"NONE", "ATLAS", "AUTO",   "BEIDOU", "CMR",  "
 
 port_t portFromName(const std::string& name, port_t current)
 {
-    if (name == hemisphere::commandMsg_t::tokenOTHER) {
+    if (name == ::hemisphere::commandMsg_t::tokenOTHER) {
         if (current == static_cast<port_t>(0))
             return static_cast<port_t>(1);
         if (current == static_cast<port_t>(1))

@@ -52,27 +52,27 @@ diffRow_t diffRowOf(unsigned type, unsigned fixMode)
 
 unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out)
 {
-    hemisphere::deviceMsgScanner_t scanner(data, len);
+    ::hemisphere::deviceMsgScanner_t scanner(data, len);
     msg_list_t local;
-    while (hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
-        if (msg->state() == hemisphere::deviceMsgIncomplete) {
+    while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
+        if (msg->state() == ::hemisphere::deviceMsgIncomplete) {
             scanner.backUp(msg->size());
             break;
         }
-        if (msg->state() == hemisphere::deviceMsgInvalid) {
+        if (msg->state() == ::hemisphere::deviceMsgInvalid) {
             handleTrash(*msg);
             continue;
         }
         unsigned kind = receiveNoInput;
         switch (msg->type()) {
-        case hemisphere::deviceMsgBinary:
-            kind = handleBinaryMsg(static_cast<const hemisphere::deviceBinaryMsg_t&>(*msg), local);
+        case ::hemisphere::deviceMsgBinary:
+            kind = handleBinaryMsg(static_cast<const ::hemisphere::deviceBinaryMsg_t&>(*msg), local);
             break;
-        case hemisphere::deviceMsgNmea:
-            kind = handleNmeaMsg(static_cast<const hemisphere::deviceNmeaMsg_t&>(*msg), local);
+        case ::hemisphere::deviceMsgNmea:
+            kind = handleNmeaMsg(static_cast<const ::hemisphere::deviceNmeaMsg_t&>(*msg), local);
             break;
-        case hemisphere::deviceMsgTss:
-            kind = handleTssMsg(static_cast<const hemisphere::deviceTssMsg_t&>(*msg), local);
+        case ::hemisphere::deviceMsgTss:
+            kind = handleTssMsg(static_cast<const ::hemisphere::deviceTssMsg_t&>(*msg), local);
             break;
         default:
             handleTrash(*msg);
@@ -88,15 +88,15 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     return used;
 }
 
-void bramlet_t::handleTrash(const hemisphere::deviceMsg_t&) {}
+void bramlet_t::handleTrash(const ::hemisphere::deviceMsg_t&) {}
 
-unsigned bramlet_t::handleBinaryMsg(const hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out)
+unsigned bramlet_t::handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out)
 {
     msgHandler_t* h = binaryHandler(msg.id());
     return h ? h->decodeBinary(msg, out) : inputOther;
 }
 
-unsigned bramlet_t::handleNmeaMsg(const hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out)
+unsigned bramlet_t::handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out)
 {
     std::unique_ptr<vorn::nmeaMsg_t> nmea(vorn::nmeaMsg_t::create(msg.format()));
     switch (nmea ? nmea->type() : vorn::nmeaTypeUnknown) {
@@ -137,7 +137,7 @@ unsigned bramlet_t::handleNmeaMsg(const hemisphere::deviceNmeaMsg_t& msg, msg_li
 
 unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out)
 {
-    std::unique_ptr<hemisphere::commandMsg_t> reply(hemisphere::commandMsgFactory_t::instance()->createMsg(format));
+    std::unique_ptr<::hemisphere::commandMsg_t> reply(::hemisphere::commandMsgFactory_t::instance()->createMsg(format));
     if (!reply)
         return inputOther;
     const auto it = replyRoutes.find(reply->commandMsgType());
@@ -154,7 +154,7 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
     return kind;
 }
 
-unsigned bramlet_t::handleTssMsg(const hemisphere::deviceTssMsg_t& msg, msg_list_t& out)
+unsigned bramlet_t::handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_list_t& out)
 {
     // Only a record of TSS1's own characters counts; any other line that
     // happens to carry a ':' at the right place is trash.

@@ -17,7 +17,7 @@ namespace {
 // Streams a writer and CR LF into a port write's buffer; build() gives the
 // length, or 0 when the writer refused its contents or the line did not fit.
 struct writerBuild_t {
-    const hemisphere::msgWriter_t& writer;
+    const ::hemisphere::msgWriter_t& writer;
     unsigned valid = 0;
     bool overflow = false;
     bool refused = false;
@@ -26,7 +26,7 @@ struct writerBuild_t {
     unsigned build(std::uint8_t* buf, unsigned capacity)
     {
         vorn::bufferStream_t os(buf, capacity);
-        os << writer << "\r\n";
+        ::operator<<(os, writer) << "\r\n";
         valid = os.bufferStreambuf().validLength();
         overflow = os.bufferStreambuf().overflowLength() != 0;
         refused = os.fail() && !overflow;
@@ -38,7 +38,7 @@ struct writerBuild_t {
 };
 } // namespace
 
-void bramlet_t::pushCommand(const hemisphere::msgWriter_t& writer, msg_list_t& out)
+void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out)
 {
     writerBuild_t b{writer};
     if (devengine::push_built(b, out))

@@ -204,11 +204,13 @@ TEST_F(CoreTest, OnlyRealTss1RecordsAreRead)
         bool motion;
     };
     const case_t cases[] = {
-        {hemisphere_test::tssRecord(), true},
-        {":{\"key\":\"value\",\"b\":12345}\r\n", false},
-        {":Content-Type: text/html \r\n", false},
+        {":00FFE9  0006F-0123  0002\r\n", true},
+        {":{\"key\":\"val\",\"b\":123456}\r\n", false},
+        {":Content-Type: text/html;\r\n", false},
+        {":00FFE9 X0006F-0123  0002\r\n", false},
     };
     for (const case_t& c : cases) {
+        ASSERT_EQ(c.record.size(), 27u) << c.record;
         dev.input_times.clear();
         feed(text(c.record));
         EXPECT_EQ(driver_test::of<vorn::msg_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_MOTION).size(),
@@ -373,7 +375,7 @@ TEST_F(CoreTest, DeviceCommandsRebootResetSave)
     // a query for 0 (all) and one for a type nobody serves get no answer
     for (unsigned t : {0u, 18u, 200u}) {
         vh::queryMsg_t q;
-        q.value = static_cast<std::uint8_t>(t);
+        q.id = static_cast<std::uint8_t>(t);
         EXPECT_TRUE(request(q).empty()) << t;
     }
 }

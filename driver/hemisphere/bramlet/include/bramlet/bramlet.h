@@ -65,18 +65,18 @@ public:
     // Handlers and their routing.
     void addMsgHandler(msgHandler_t* handler);
     void setUiMsgHandler(msgType_t type, msgHandler_t* handler);
-    void setCommandHandler(hemisphere::commandMsgType_t kind, msgHandler_t* handler);
+    void setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler);
     void setBinaryHandler(unsigned id, msgHandler_t* handler);
     void setQueryHandler(queryType_t type, msgHandler_t* handler);
     msgHandler_t* uiMsgHandler(msgType_t type) const;
-    std::vector<msgHandler_t*> commandHandler(hemisphere::commandMsgType_t kind) const;
+    std::vector<msgHandler_t*> commandHandler(::hemisphere::commandMsgType_t kind) const;
     msgHandler_t* binaryHandler(unsigned id) const;
     msgHandler_t* queryHandler(queryType_t type) const;
 
     // Services for the handlers.
     // One receiver command with CR LF; dropped (and logged) when the writer
     // refuses its contents or the command does not fit a port write.
-    void pushCommand(const hemisphere::msgWriter_t& writer, msg_list_t& out);
+    void pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out);
     void enableQuery(queryType_t type);
     void disableQuery(queryType_t type);
     bool queryPending(queryType_t type) const { return pendingQueries.count(type) != 0; }
@@ -105,10 +105,10 @@ public:
     const devengine::timing_t& periods() const { return timing; }
 
 protected:
-    void handleTrash(const hemisphere::deviceMsg_t& msg);
-    unsigned handleBinaryMsg(const hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
-    unsigned handleNmeaMsg(const hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out);
-    unsigned handleTssMsg(const hemisphere::deviceTssMsg_t& msg, msg_list_t& out);
+    void handleTrash(const ::hemisphere::deviceMsg_t& msg);
+    unsigned handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
+    unsigned handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out);
+    unsigned handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_list_t& out);
     unsigned handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out);
     void handleQueryTimer();
     void handleSaveTimer();

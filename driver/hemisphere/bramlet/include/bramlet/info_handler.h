@@ -6,7 +6,7 @@
 
 #include "bramlet/msg_handler.h"
 
-#include "hemisphere_uimsg/records.h"
+#include "hemisphere_uimsg/status_records.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ public:
     void query(queryType_t type, msg_list_t& out) override;
     void queryUiMsg(msgType_t type, msg_list_t& out) override;
     void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const hemisphere::commandMsg_t& msg, msg_list_t& out) override;
+    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
     void takeSnapshot(std::ostream& os, bool html) override;
 
     // The table entry of a type code; engine 6 and mode 8 for an unknown code.

@@ -26,7 +26,7 @@ public:
     void query(queryType_t type, msg_list_t& out) override;
     void queryUiMsg(msgType_t type, msg_list_t& out) override;
     void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const hemisphere::commandMsg_t& msg, msg_list_t& out) override;
+    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
     void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
     void takeSnapshot(std::ostream& os, bool html) override;
     void saveSettings(ZQConfig& cfg) override;
@@ -46,10 +46,10 @@ private:
     enum : unsigned { knownMask = 1, knownAge = 2, knownAltitude = 4 };
 
     void queryGeneralReport(msg_list_t& out);
-    void decodeReport(const hemisphere::commandMsg_t& msg, msg_list_t& out);
-    void decodeOutputLine(const hemisphere::commandMsg_t& msg, msg_list_t& out);
-    void decodeBaud(const hemisphere::commandMsg_t& msg, msg_list_t& out);
-    void decodeAltitude(const hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeReport(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeBaud(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeAltitude(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
     void reportMask(unsigned mask, msg_list_t& out);
     void reportAge(unsigned age, msg_list_t& out);
     // The port of a reply line: its port field, else the active port.

@@ -43,9 +43,9 @@ public:
     // Asks for the handler's whole state.
     virtual void queryAll(msg_list_t& out);
     // A reply of a kind registered here; returns the input kind.
-    virtual unsigned decodeCommand(const hemisphere::commandMsg_t& msg, msg_list_t& out);
+    virtual unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
     // A binary block of an id registered here; returns the input kind.
-    virtual unsigned decodeBinary(const hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
+    virtual unsigned decodeBinary(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
     // An application request of a type registered here.
     virtual void handleUiMsg(msg_decoder_t& dec, msg_list_t& out);
     virtual void takeSnapshot(std::ostream& os, bool html);
