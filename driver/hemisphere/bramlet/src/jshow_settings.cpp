@@ -14,6 +14,7 @@
 #include <ZQConfig.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vorn::hemisphere::device {
 
@@ -95,12 +96,13 @@ void jshowHandler_t::saveSettings(ZQConfig& cfg)
 
 void jshowHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
-    double mask = 0.0;
+    // a text that is no number leaves the NaN and is skipped like one
+    double mask = std::numeric_limits<double>::quiet_NaN();
     if (cfg.get(jshowElevMaskKey, mask) && std::isfinite(mask) && mask >= 0.0 && mask <= 255.0)
         handleElevationMask(static_cast<unsigned>(mask), out);
-    unsigned age = 0;
-    if (cfg.get(jshowMaxAgeKey, age))
-        handleMaxDiffAge(age, out);
+    double age = std::numeric_limits<double>::quiet_NaN();
+    if (cfg.get(jshowMaxAgeKey, age) && std::isfinite(age) && age >= 0.0 && age <= 4294967295.0)
+        handleMaxDiffAge(static_cast<unsigned>(age), out);
     altitudeAidingConfig_t alt;
     if (alt.loadCfg(cfg, jshowAltitudePrefix))
         handleAltitudeAidingConfig(alt, out);
