@@ -40,7 +40,7 @@ struct writerBuild_t {
 
 void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out)
 {
-    writerBuild_t b{writer};
+    writerBuild_t b{writer, 0, false, false, {}};
     if (devengine::push_built(b, out))
         return;
     std::ostringstream text;
