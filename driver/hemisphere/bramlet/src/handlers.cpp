@@ -4,6 +4,7 @@
 #include "bramlet/bramlet.h"
 #include "bramlet/info_handler.h"
 #include "bramlet/jshow_handler.h"
+#include "bramlet/misc_handler.h"
 
 namespace vorn::hemisphere::device {
 
@@ -27,10 +28,7 @@ void addCoreHandlers(bramlet_t* d)
     using namespace ::hemisphere;
     d->addMsgHandler(new infoHandler_t(d));
     d->addMsgHandler(new jshowHandler_t(d));
-    d->addMsgHandler(new keysOnlyHandler_t(d, {22, 23, 57, 77, 78, 79},
-                                           {typeJtau, typeJraim, typeJnmeaBdsOffset, typeJnmeaGgaAllGnss,
-                                            typeJnmeaPrecision, typeJquery},
-                                           {19, 20, 52, 71, 72, 73, 78}, {1, 94, 209}));
+    d->addMsgHandler(new miscHandler_t(d));
     // satellites excluded, SBAS, differential, RTK, RTCM 3
     d->addMsgHandler(new keysOnlyHandler_t(d, {27}, {typeJprn}, {24}));
     d->addMsgHandler(new keysOnlyHandler_t(d, {6, 84, 85, 86}, {typeJwaasprn, typeJgeo}, {4, 76, 77}));

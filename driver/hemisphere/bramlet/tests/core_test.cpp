@@ -321,10 +321,19 @@ TEST_F(CoreTest, PendingQueriesAreResentUntilAnswered)
     ctl.sent.clear();
     ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, "$JI\r\n"); }));
     EXPECT_FALSE(has(ctl.sent, "$JT\r\n"));
-    // once every query is answered the timer stops
+    // answered queries end; the navigation status is asked for good
     for (const char* r : {"$>JI,311,0,7,01152026,0,0,1.2Ab,3", "$>JSYSVER,5", "$>JVERSION,VS1000,2.1",
                           "$>JSHOW,MASK,10"})
         reply(r);
+    for (unsigned q : {21u, 22u, 23u, 53u, 3u})
+        EXPECT_FALSE(dev.queryPending(q)) << q;
+    EXPECT_TRUE(dev.queryPending(78));
+    EXPECT_TRUE(acc::query_timer(dev).isActive());
+    // the last pending type ended stops the timer
+    for (unsigned q = 0; q < 100; ++q)
+        if (q != 78)
+            dev.disableQuery(q);
+    dev.disableQuery(78);
     EXPECT_FALSE(acc::query_timer(dev).isActive());
 }
 

@@ -112,6 +112,9 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
                                             "$JASC,GPGGA,1,PORTB\r\n",     "$JSHOW\r\n",      "$JBIN,94,2,PORTB\r\n",
                                             "$JSHOW\r\n"};
     want.insert(want.end(), ports.begin(), ports.end());
+    // the navigation handler next: its RAIM settings (none stored: the bare query)
+    want.push_back("$JRAIM\r\n");
+    want.push_back("$JRAIM\r\n");
     EXPECT_EQ(driver_test::commands(out), want);
 
     // while the active port is unknown no port command goes out
@@ -157,7 +160,10 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         }
         out.clear_and_delete();
         dev.settings_load(cfg, out);
-        const auto got = driver_test::commands(out);
+        std::vector<std::string> got;
+        for (const auto& cmd : driver_test::commands(out))
+            if (cmd != "$JRAIM\r\n")
+                got.push_back(cmd);
         for (const auto& cmd : got)
             EXPECT_EQ(cmd.find("$JRESET"), std::string::npos) << cmd;
         if (c.command && std::string(c.command) == "$JOFF,PORTB\r\n")
