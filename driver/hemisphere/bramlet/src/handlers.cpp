@@ -5,6 +5,8 @@
 #include "bramlet/info_handler.h"
 #include "bramlet/jshow_handler.h"
 #include "bramlet/misc_handler.h"
+#include "bramlet/mode_handler.h"
+#include "bramlet/dynamic_mode_handler.h"
 
 namespace vorn::hemisphere::device {
 
@@ -49,17 +51,13 @@ void addCoreHandlers(bramlet_t* d)
                                             typeJflashFileOpened, typeJflashOpenFilename, typeJflashNoFileOpen,
                                             typeJflashFreeSpace, typeJflashDirFilename},
                                            {10, 11, 12, 13}));
-    // receiver modes
-    d->addMsgHandler(new keysOnlyHandler_t(d, {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76},
-                                           {typeJmode},
-                                           {54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70}));
+    d->addMsgHandler(new modeHandler_t(d));
     // L-band
     d->addMsgHandler(new keysOnlyHandler_t(d, {80, 81, 83}, {typeJlbeamSelectedSat, typeJlbeamSatInfo, typeRd1},
                                            {74, 75}));
     // signals
     d->addMsgHandler(new keysOnlyHandler_t(d, {97, 102, 101, 99, 100}, {typeJsignal}, {82}));
-    // dynamic mode
-    d->addMsgHandler(new keysOnlyHandler_t(d, {103}, {typeJair, typeJsmooth, typeJtau}, {84, 85, 86}));
+    d->addMsgHandler(new dynamicModeConfigHandler_t(d));
 }
 
 } // namespace vorn::hemisphere::device
