@@ -5,6 +5,7 @@
 #include "bramlet/info_handler.h"
 #include "bramlet/jshow_handler.h"
 #include "bramlet/misc_handler.h"
+#include "bramlet/lband_handler.h"
 #include "bramlet/mode_handler.h"
 #include "bramlet/dynamic_mode_handler.h"
 
@@ -52,9 +53,7 @@ void addCoreHandlers(bramlet_t* d)
                                             typeJflashFreeSpace, typeJflashDirFilename},
                                            {10, 11, 12, 13}));
     d->addMsgHandler(new modeHandler_t(d));
-    // L-band
-    d->addMsgHandler(new keysOnlyHandler_t(d, {80, 81, 83}, {typeJlbeamSelectedSat, typeJlbeamSatInfo, typeRd1},
-                                           {74, 75}));
+    d->addMsgHandler(new lbandHandler_t(d));
     // signals
     d->addMsgHandler(new keysOnlyHandler_t(d, {97, 102, 101, 99, 100}, {typeJsignal}, {82}));
     d->addMsgHandler(new dynamicModeConfigHandler_t(d));
