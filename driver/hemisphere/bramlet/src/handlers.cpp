@@ -5,6 +5,8 @@
 #include "bramlet/info_handler.h"
 #include "bramlet/jshow_handler.h"
 #include "bramlet/misc_handler.h"
+#include "bramlet/flash_drive_handler.h"
+#include "bramlet/signal_handler.h"
 #include "bramlet/lband_handler.h"
 #include "bramlet/mode_handler.h"
 #include "bramlet/dynamic_mode_handler.h"
@@ -46,16 +48,10 @@ void addCoreHandlers(bramlet_t* d)
                                            {25, 26, 27, 28, 29, 30, 31, 81}));
     d->addMsgHandler(new keysOnlyHandler_t(d, {36, 37}, {typeJrtcm3AntName, typeJrtcm3Include, typeJrtcm3Exclude},
                                            {32, 33, 34}));
-    // flash drive
-    d->addMsgHandler(new keysOnlyHandler_t(d, {12, 13, 14, 15, 16, 17},
-                                           {typeJflashConnected, typeJflashDisconnected, typeJflashFileClosed,
-                                            typeJflashFileOpened, typeJflashOpenFilename, typeJflashNoFileOpen,
-                                            typeJflashFreeSpace, typeJflashDirFilename},
-                                           {10, 11, 12, 13}));
+    d->addMsgHandler(new flashDriveHandler_t(d));
     d->addMsgHandler(new modeHandler_t(d));
     d->addMsgHandler(new lbandHandler_t(d));
-    // signals
-    d->addMsgHandler(new keysOnlyHandler_t(d, {97, 102, 101, 99, 100}, {typeJsignal}, {82}));
+    d->addMsgHandler(new signalHandler_t(d));
     d->addMsgHandler(new dynamicModeConfigHandler_t(d));
 }
 
