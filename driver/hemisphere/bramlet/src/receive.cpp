@@ -52,7 +52,7 @@ diffRow_t diffRowOf(unsigned type, unsigned fixMode)
 
 unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out)
 {
-    ::hemisphere::deviceMsgScanner_t scanner(data, len);
+    scanner.reset(data, len);
     msg_list_t local;
     while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
         if (msg->state() == ::hemisphere::deviceMsgIncomplete) {

@@ -89,8 +89,9 @@ TEST_F(InfoHandlerTest, ModelQueryRelaysThroughPortC)
         EXPECT_TRUE(has(cmds, "$JT\r\n")) << c.port;
         EXPECT_TRUE(has(cmds, "$JSYSVER\r\n")) << c.port;
         EXPECT_EQ(has(cmds, "$JRELAY,PORTC,$JVERSION\r\n"), c.relay != nullptr) << c.port;
-        if (c.relay)
+        if (c.relay) {
             EXPECT_TRUE(has(cmds, c.relay)) << c.port;
+        }
         EXPECT_TRUE(dev.queryPending(53)) << c.port;
     }
 }

@@ -113,12 +113,11 @@ TEST_F(JshowHandlerTest, BaudAndAltitudeLines)
         if (!a.accepted)
             continue;
         EXPECT_EQ(static_cast<unsigned>(m[0]->record.mode), a.mode);
-        if (a.mode == 1)
-            EXPECT_EQ(m[0]->record.pdopThreshold, a.value);
-        if (a.mode == 2)
-            EXPECT_EQ(m[0]->record.satCountThreshold, a.value);
-        if (a.mode >= 3)
-            EXPECT_EQ(m[0]->record.fixedHeight, a.value);
+        const double value = a.mode == 1   ? m[0]->record.pdopThreshold
+                             : a.mode == 2 ? static_cast<double>(m[0]->record.satCountThreshold)
+                             : a.mode >= 3 ? m[0]->record.fixedHeight
+                                           : 0.0;
+        EXPECT_EQ(value, a.value) << a.line;
     }
 }
 

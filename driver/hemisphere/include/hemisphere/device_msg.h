@@ -131,6 +131,10 @@ public:
     deviceMsgScanner_t(const deviceMsgScanner_t&) = delete;
     deviceMsgScanner_t& operator=(const deviceMsgScanner_t&) = delete;
 
+    // Starts again on another buffer. A scanner kept between calls and
+    // reset for each buffer allocates nothing: its frames live in it.
+    void reset(const uint8* data, unsigned length);
+
     // The next message, valid until the next call; null at the end of the buffer.
     deviceMsg_t* nextMessage();
     void consume(unsigned n);
@@ -138,8 +142,13 @@ public:
     unsigned bytesUsed() const;
 
 private:
-    struct privateData_t;
-    privateData_t* d;
+    const uint8* m_data;
+    unsigned m_length;
+    unsigned m_used = 0;
+    deviceBinaryMsg_t m_binary;
+    deviceNmeaMsg_t m_nmea;
+    deviceTssMsg_t m_tss;
+    deviceMsg_t m_trash;
 };
 
 } // namespace hemisphere

@@ -137,6 +137,8 @@ private:
     diffType_t currentDiffType;
     rtkFixMode_t currentFixMode;
     receiverInfo_t receiverInformation;
+    // reset for each receive buffer: the receive path allocates no frames
+    ::hemisphere::deviceMsgScanner_t scanner{nullptr, 0};
 };
 
 } // namespace vorn::hemisphere::device
