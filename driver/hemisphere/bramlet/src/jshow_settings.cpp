@@ -111,9 +111,11 @@ void jshowHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
         const auto p = static_cast<port_t>(i);
         if (p == active)
             continue;
-        unsigned baud = 0;
-        if (portBaudQuery(p) && cfg.get(jshowBaudKey + toConfigString(p), baud))
-            handleSerialPortConfig(p, baud, out);
+        // a stored rate that is no positive number would set the port to nothing
+        double baud = std::numeric_limits<double>::quiet_NaN();
+        if (portBaudQuery(p) && cfg.get(jshowBaudKey + toConfigString(p), baud) && std::isfinite(baud) && baud >= 1.0
+            && baud <= 4294967295.0)
+            handleSerialPortConfig(p, static_cast<unsigned>(baud), out);
         portOutputConfig_t c;
         if (!c.loadCfg(cfg, jshowOutputPrefix(p)))
             continue;

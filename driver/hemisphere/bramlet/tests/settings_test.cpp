@@ -147,6 +147,9 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         {"elev_mask", "300", nullptr},          {"elev_mask", "-1", nullptr},
         {"elev_mask", "ten", nullptr},          {"max_diff_age", "x", nullptr},
         {"max_diff_age", "90", "$JAGE,90\r\n"},
+        {"port_cfg_baud_port_b", "fast", nullptr},
+        {"port_cfg_baud_port_b", "0", nullptr},
+        {"port_cfg_baud_port_b", "9600", "$JBAUD,9600,PORTB,SAVE\r\n"},
         // the port's outputs are still switched off, the entry itself skipped
         {"output_cfg_port_b_0_id", "GPGGA\r\n$JRESET", "$JOFF,PORTB\r\n"},
     };
