@@ -86,9 +86,11 @@ void jshowHandler_t::saveSettings(ZQConfig& cfg)
             cfg.set(jshowBaudKey + toConfigString(p), b->second);
         const std::string prefix = jshowOutputPrefix(p);
         // the store keeps keys no longer written: once the receiver told
-        // its lists, the stored list is replaced, not overwritten in part
-        if (outputsReported)
-            devengine::drop_numbered(cfg, {prefix.c_str()});
+        // its lists, the stored list is replaced, not overwritten in part;
+        // before that it stays as it was
+        if (!outputsReported)
+            continue;
+        devengine::drop_numbered(cfg, {prefix.c_str()});
         if (const portOutputConfig_t* c = outputs.find(p))
             c->setCfg(cfg, prefix);
     }

@@ -74,6 +74,14 @@ TEST_F(SettingsTest, OutputListsAreReplacedOnceReported)
     EXPECT_FALSE(cfg.has("output_cfg_port_b_2_rate"));
     // port C reported nothing in the same report: its list is empty now
     EXPECT_FALSE(cfg.has("output_cfg_port_c_0_id"));
+
+    // a new report asked for and not yet answered leaves the stored lists
+    const ZQConfig reported = cfg;
+    vh::queryMsg_t q;
+    q.id = vh::MSG_OUTPUT_ASCII;
+    request(q);
+    dev.settings_save(cfg);
+    EXPECT_EQ(keys(cfg), keys(reported));
 }
 
 // A load replays the stored settings in handler order, through the same
