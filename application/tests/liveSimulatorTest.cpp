@@ -11,6 +11,7 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/dlgOpenPort.h"
 #include "tarsel/dlgSatelliteSkyPlot.h"
 #include "tarsel/qc/dlgExtLogData.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
@@ -21,6 +22,7 @@
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/csvOutputCfgWidget.h"
 #include "vorn_common_qt_gui/deviceGraphSet.h"
@@ -89,6 +91,28 @@ private slots:
             return n;
         };
         QTRY_VERIFY_WITH_TIMEOUT(graded() >= 3, 15000);  // PDOP, HDOP and VDOP at least
+
+        // The server has a pseudo-terminal free beside the Simulator's, and
+        // Open Port offers it.
+        QStringList ptys;
+        for (unsigned id : context->controllerContext()->portIds())
+            if (auto *p = context->controllerContext()->controller()->serialPort(int(id));
+                p && p->info().pseudoTerminal && (!sim->port() || p->id() != sim->port()->id()))
+                ptys << QString::fromStdString(p->info().name);
+        QVERIFY2(!ptys.isEmpty(), "no pseudo-terminal beside the Simulator's");
+        tarsel::dlgOpenPort_t *open = nullptr;
+        for (auto *page : sim->pageGroup()->pages())
+            if (auto *d = qobject_cast<tarsel::dlgOpenPort_t *>(page->widget()))
+                open = d;
+        QVERIFY(open);
+        open->show();
+        QStringList offered;
+        for (int i = 0; i < open->portCombo()->count(); ++i)
+            offered << open->portCombo()->itemText(i);
+        for (const QString &pty : ptys)
+            QVERIFY2(offered.contains(pty), qPrintable(pty + " not in " + offered.join(", ")));
+        extTest::saveScreenshot(open, "live_open_port");
+        open->hide();
 
         // The settings dialogs host the device GUI's editors.
         for (const char *stack : {"configStack", "stackedWidget"}) {
