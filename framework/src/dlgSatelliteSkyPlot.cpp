@@ -18,6 +18,7 @@
 #include "zqconfig/config.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tarsel {
@@ -36,6 +38,9 @@ namespace tarsel {
 using namespace vorn_common_qt;
 
 namespace {
+
+// Room a list cell leaves around its text (margins, focus frame).
+constexpr int typeCellPadding = 12;
 const QStringList columnTexts = {QStringLiteral("ID"), QStringLiteral("Azim"), QStringLiteral("Elev"),
                                  QStringLiteral("L1/L2 Signal"), QStringLiteral("Type"), QStringLiteral("Health")};
 constexpr int sbasIdOffset = 87;
@@ -580,6 +585,14 @@ void dlgSatelliteSkyPlot_t::useDefaults()
     d->satTree->setHeaderLabels(columnTexts);
     d->satTree->header()->resizeSections(QHeaderView::ResizeToContents);
     d->satTree->header()->resizeSection(signalColumn, 100);
+    // The list is empty here: the type column takes the longest name it
+    // can show ("GLONASS", "StarFire"), not just its heading.
+    const QFontMetrics fm(d->satTree->font());
+    int typeWidth = d->satTree->header()->sectionSize(typeColumn);
+    for (int c = 0; c <= 6; ++c)
+        for (bool own : {false, true})
+            typeWidth = std::max(typeWidth, fm.horizontalAdvance(toString(c, own)) + 2 * typeCellPadding);
+    d->satTree->header()->resizeSection(typeColumn, typeWidth);
     d->satTree->sortByColumn(idColumn, Qt::AscendingOrder);
     updateConfig();
 }

@@ -41,6 +41,7 @@
 #include <QDoubleSpinBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QTreeWidget>
 #include <QStyle>
 #include <QTextBrowser>
@@ -1396,6 +1398,22 @@ private slots:
 
     // The sky plot's columns: all used at first, moves keep the order, no
     // column at all is refused.
+    // The type column, sized while the list is empty, is wide enough for
+    // every constellation name it can show.
+    void skyListTypeColumnFitsItsNames()
+    {
+        captured_t app;
+        device_t *dev = app.window("SkyType");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->useDefaults();
+        auto *tree = sky->satTree();
+        const QFontMetrics fm(tree->font());
+        for (const char *name : {"GPS", "GLONASS", "Galileo", "BeiDou", "SBAS", "StarFire", "L-Band", "QZSS"})
+            QVERIFY2(tree->columnWidth(typeColumn) >= fm.horizontalAdvance(QString::fromLatin1(name)) + 8,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(tree->columnWidth(typeColumn))));
+    }
+
     void skyPlotColumns()
     {
         captured_t app;

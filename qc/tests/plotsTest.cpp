@@ -256,17 +256,23 @@ private slots:
     void positionComparison()
     {
         app_t app;
-        app.device(0, "Near", QColor(20, 20, 120));
-        app.device(1, "Far", QColor(250, 250, 200));
-        app.device(2, "Mid", Qt::red);
         dlgPositionComparison_t dlg(app.context.get(), nullptr);
         dlg.show();
+        // No centre set and no device that could give one.
         QStringList seen = boxes([&] { dlg.handleClockTimeout(); });
         QCOMPARE(seen, QStringList{"No Center|No active device has been configured and no center coordinates have "
                                    "been set. Please configure one to continue."});
         QVERIFY(dlg.configDialog()->isVisible());
         dlg.configDialog()->hide();
         QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        app.device(0, "Near", QColor(20, 20, 120));
+        app.device(1, "Far", QColor(250, 250, 200));
+        app.device(2, "Mid", Qt::red);
+        // Without a centre the first device with a position is the centre.
+        app.position(1, 50 - northDeg(120), 4);
+        app.position(2, 50 + northDeg(40), 4);
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        QCOMPARE(dlg.findChild<QTreeWidget *>("deviceTree")->topLevelItemCount(), 2);
 
         positionComparisonConfigSettings_t s;
         s.range = 10;

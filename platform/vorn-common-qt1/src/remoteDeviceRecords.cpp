@@ -155,6 +155,12 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             for (remoteNavSat_t& s : navSats_)
                 if (multiSystem || s.id_ / 1000u == system)
                     s.inUse.set(used.contains(s.nativeId_), t);
+            // The count in use is what the lists say now, over every
+            // system: the figure the quality panel and the graphs show.
+            unsigned inUse = 0;
+            for (const remoteNavSat_t& s : navSats_)
+                inUse += s.inUse.valid && s.inUse.value && isSatDataRecent(s.inUse.time, t);
+            satsUsed_.set(inUse, t);
             emit satellitesUpdated();
             break;
         }
