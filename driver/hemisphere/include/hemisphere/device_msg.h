@@ -136,13 +136,8 @@ public:
     deviceMsgScanner_t(const deviceMsgScanner_t&) = delete;
     deviceMsgScanner_t& operator=(const deviceMsgScanner_t&) = delete;
 
-<<<<<<< HEAD
     // Scans a new buffer from its start; the messages handed out before
     // are no longer valid.
-=======
-    // Starts again on another buffer. A scanner kept between calls and
-    // reset for each buffer allocates nothing: its frames live in it.
->>>>>>> hemi-core
     void reset(const uint8* data, unsigned length);
 
     // The next message, valid until the next call; null at the end of the buffer.
@@ -152,13 +147,8 @@ public:
     unsigned bytesUsed() const;
 
 private:
-<<<<<<< HEAD
     const uint8* m_data = nullptr;
     unsigned m_length = 0;
-=======
-    const uint8* m_data;
-    unsigned m_length;
->>>>>>> hemi-core
     unsigned m_used = 0;
     deviceBinaryMsg_t m_binary;
     deviceNmeaMsg_t m_nmea;
