@@ -75,6 +75,9 @@ void jshowHandler_t::queryGeneralReport(msg_list_t& out)
 {
     device()->pushCommand(::hemisphere::jshowWriter_t(), out);
     outputs.clear();
+    // the lists are rebuilt from the report's lines: until one came, the
+    // stored lists stay as they are
+    outputsReported = false;
     out.push_back(new outputStartMsg_t);
 }
 

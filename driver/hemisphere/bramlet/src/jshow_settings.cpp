@@ -86,9 +86,11 @@ void jshowHandler_t::saveSettings(ZQConfig& cfg)
             cfg.set(jshowBaudKey + toConfigString(p), b->second);
         const std::string prefix = jshowOutputPrefix(p);
         // the store keeps keys no longer written: once the receiver told
-        // its lists, the stored list is replaced, not overwritten in part
-        if (outputsReported)
-            devengine::drop_numbered(cfg, {prefix.c_str()});
+        // its lists, the stored list is replaced, not overwritten in part;
+        // before that it stays as it was
+        if (!outputsReported)
+            continue;
+        devengine::drop_numbered(cfg, {prefix.c_str()});
         if (const portOutputConfig_t* c = outputs.find(p))
             c->setCfg(cfg, prefix);
     }
@@ -111,9 +113,11 @@ void jshowHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
         const auto p = static_cast<port_t>(i);
         if (p == active)
             continue;
-        unsigned baud = 0;
-        if (portBaudQuery(p) && cfg.get(jshowBaudKey + toConfigString(p), baud))
-            handleSerialPortConfig(p, baud, out);
+        // a stored rate that is no positive number would set the port to nothing
+        double baud = std::numeric_limits<double>::quiet_NaN();
+        if (portBaudQuery(p) && cfg.get(jshowBaudKey + toConfigString(p), baud) && std::isfinite(baud) && baud >= 1.0
+            && baud <= 4294967295.0)
+            handleSerialPortConfig(p, static_cast<unsigned>(baud), out);
         portOutputConfig_t c;
         if (!c.loadCfg(cfg, jshowOutputPrefix(p)))
             continue;

@@ -109,9 +109,13 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
     const double t = device()->utcTimestamp(b.GPSWeek(), b.GPSTimeOfWeek());
     if (t == 0.0 || b.antenna() != 0)
         return;
-    vorn::data_sat_health_t records[4];
-    for (unsigned i = 0; i < 4; ++i)
-        records[i].constellation = i;
+    // made in place and handed over as they are: one allocation per
+    // constellation seen, for its list
+    std::unique_ptr<vorn::data_sat_health_t> records[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        records[i] = std::make_unique<vorn::data_sat_health_t>();
+        records[i]->constellation = i;
+    }
     for (unsigned i = 0; i < ::hemisphere::bin209Msg_t::entryCount; ++i) {
         const ::hemisphere::bin209SsvSnrData_t e = b.getSsvSnrData(i);
         unsigned prn = e.prnId();
@@ -146,12 +150,15 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
         s.snr3 = static_cast<float>(e.snr3());
         s.healthy = e.isHealthy();
         s.used = e.isInUse();
-        records[k].sats.push_back(s);
+        auto& sats = records[k]->sats;
+        if (sats.empty())
+            sats.reserve(::hemisphere::bin209Msg_t::entryCount);
+        sats.push_back(s);
     }
     for (auto& r : records)
-        if (!r.sats.empty()) {
-            r.set_time(t);
-            out.push_back(r.clone());
+        if (!r->sats.empty()) {
+            r->set_time(t);
+            out.push_back(r.release());
         }
 }
 

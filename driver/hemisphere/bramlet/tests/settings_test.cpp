@@ -74,6 +74,14 @@ TEST_F(SettingsTest, OutputListsAreReplacedOnceReported)
     EXPECT_FALSE(cfg.has("output_cfg_port_b_2_rate"));
     // port C reported nothing in the same report: its list is empty now
     EXPECT_FALSE(cfg.has("output_cfg_port_c_0_id"));
+
+    // a new report asked for and not yet answered leaves the stored lists
+    const ZQConfig reported = cfg;
+    vh::queryMsg_t q;
+    q.id = vh::MSG_OUTPUT_ASCII;
+    request(q);
+    dev.settings_save(cfg);
+    EXPECT_EQ(keys(cfg), keys(reported));
 }
 
 // A load replays the stored settings in handler order, through the same
@@ -147,6 +155,9 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         {"elev_mask", "300", nullptr},          {"elev_mask", "-1", nullptr},
         {"elev_mask", "ten", nullptr},          {"max_diff_age", "x", nullptr},
         {"max_diff_age", "90", "$JAGE,90\r\n"},
+        {"port_cfg_baud_port_b", "fast", nullptr},
+        {"port_cfg_baud_port_b", "0", nullptr},
+        {"port_cfg_baud_port_b", "9600", "$JBAUD,9600,PORTB,SAVE\r\n"},
         // the port's outputs are still switched off, the entry itself skipped
         {"output_cfg_port_b_0_id", "GPGGA\r\n$JRESET", "$JOFF,PORTB\r\n"},
     };
