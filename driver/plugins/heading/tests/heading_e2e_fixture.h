@@ -116,6 +116,21 @@ struct fixture_t : e2e_base<Emu> {
     {
         return this->emu.received().find(cmd, from) != std::string::npos;
     }
+    // The receiver answers and streams by itself; every frame the server
+    // sent meanwhile is read (the records of ten-times-fast streams would
+    // outrun one frame a turn).
+    bool serve_until(const std::function<bool()>& pred, int ms)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            this->emu.serve(10);
+            while (this->client.next(0)) {
+            }
+            if (pred())
+                return true;
+        }
+        return false;
+    }
     // Serves the receiver for ms.
     void serve_for(int ms)
     {

@@ -208,7 +208,7 @@ const round_trip_t round_trips[] = {
          m->append = false;
          return m;
      },
-     "$JFLASH,FILE,OPEN", [](receiver_t& rx) { return rx.drive().open_file() == "TRACK1.TXT"; },
+     "$JFLASH,FILE,NAME,TRACK1.TXT\r\n", [](receiver_t& rx) { return rx.drive().open_file() == "TRACK1.TXT"; },
      vh::MSG_FLASH_DRIVE_OPEN_FILE,
      [](const vorn::msg_t& m) { return static_cast<const vh::flashDriveOpenFileMsg_t&>(m).fileName == "TRACK1.TXT"; },
      false},
@@ -312,7 +312,9 @@ TEST_F(vector_e2e, ABinBlockSplitAcrossReadsIsDecodedOnce)
     ASSERT_TRUE(serve_until([&] { return seen(data(vorn::DATA_TYPE_POS)); }, 2 * wait_ms)) << server.stderr_text();
 
     // the receiver falls quiet but for block 1, which the test lets out one
-    // at a time
+    // at a time; the queries the driver keeps polling go unanswered meanwhile
+    emu.silence_word("JFREQ");
+    emu.silence_word("JQUERY");
     for (const char* id : {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA", "GPGST", "GPGSV", "GPVTG", "GPZDA", "D1",
                            "GPGGA", "GPGSA", "GPHDT", "HEHDT", "HEROT", "PTSS1"})
         emu.set(std::string("ASC,PORTA,") + id, "0");
@@ -342,13 +344,21 @@ TEST_F(vector_e2e, StoredSettingsAreReplayedAfterARestart)
     mask.value = 12;
     vh::tunnelModeMsg_t tunnel;
     tunnel.value = true;
+    const std::size_t from = client.history().size();
     ASSERT_TRUE(send(mask));
     ASSERT_TRUE(send(tunnel));
     ASSERT_TRUE(serve_until(
         [&] { return setting_of(emu, "JMASK") == "12" && setting_of(emu, "JMODE,TUNNEL") == "YES"; }, wait_ms));
-    // the receiver's answers reach the driver before the server stops
-    const std::size_t from = client.history().size();
-    ASSERT_TRUE(serve_until([&] { return seen(device(vh::MSG_TUNNEL_MODE), from); }, 2 * wait_ms));
+    // the receiver's answers reach the driver before the server stops: the
+    // driver stores what the receiver reported
+    ASSERT_TRUE(serve_until(
+        [&] {
+            return reported(vh::MSG_TUNNEL_MODE, [](const vorn::msg_t& m) { return static_cast<const vh::flagMsg_t&>(m).value; }, from)
+                && reported(vh::MSG_ELEVATION_MASK,
+                            [](const vorn::msg_t& m) { return static_cast<const vh::elevationMaskMsg_t&>(m).value == 12; },
+                            from);
+        },
+        2 * wait_ms));
 
     client.close();
     emu.close();
