@@ -92,6 +92,7 @@ struct replay_plugin_t {
     void* handle = dlopen(HEADING_PLUGIN, RTLD_NOW | RTLD_LOCAL);
     ~replay_plugin_t()
     {
+        factory.reset();  // its code is in the module
         if (handle)
             dlclose(handle);
     }
