@@ -7,12 +7,16 @@
 // the typed sentence, or the reply factory. Reported: MB/s and allocations
 // per frame.
 //
-// The driver core itself is not here yet: its decode goes in
-// BM_DriverCoreDecode below, on the same stream, once it builds.
+// BM_DriverCoreDecode does the same through the driver core's decode, every
+// handler registered, as the plug-ins run it.
 
 #include <benchmark/benchmark.h>
 
 #include "hemisphere_frames.h"
+
+#include "bramlet/bramlet.h"
+#include "hemisphere_uimsg/device_info.h"
+#include "vorn/dev_controller.h"
 
 #include "hemisphere/bin_msgs.h"
 #include "hemisphere/command_msg.h"
@@ -132,9 +136,75 @@ void BM_FormatsDecode(benchmark::State& state)
 }
 BENCHMARK(BM_FormatsDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
 
-// BM_DriverCoreDecode: the driver core's decode (tstamp, len, data, list)
-// on stream() in 512- and 64-byte reads, its out-list cleared after each
-// call, with the same counters as BM_FormatsDecode.
+// The driver core as a plug-in builds it: every handler registered, the
+// Vector's device information.
+class benchCoreDevice_t : public vorn::hemisphere::device::bramlet_t {
+public:
+    explicit benchCoreDevice_t(vorn::dev_controller_t* c) : bramlet_t(c, "hemisphereVector: ") {}
+    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoHemisphereVector_t::instance(); }
+};
+
+// Takes what the device's timers hand over (none run here).
+struct benchCoreController_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { l.clear_and_delete(); }
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = 115200;
+        return true;
+    }
+    unsigned port_id() const override { return 0; }
+};
+
+// The frames of stream(), counted once by the formats' scanner.
+std::size_t stream_frames()
+{
+    const std::string& s = stream();
+    hemisphere::deviceMsgScanner_t scanner(reinterpret_cast<const hemisphere::uint8*>(s.data()),
+                                           static_cast<unsigned>(s.size()));
+    std::size_t n = 0;
+    while (scanner.nextMessage())
+        ++n;
+    return n;
+}
+
+// The driver core's decode (tstamp, len, data, list) on stream() in reads
+// of `chunk` bytes, a connected device (the receiver named its port), its
+// out-list cleared after each call; the same counters as BM_FormatsDecode.
+void BM_DriverCoreDecode(benchmark::State& state)
+{
+    const std::string& s = stream();
+    const std::size_t chunk = static_cast<std::size_t>(state.range(0));
+    const std::size_t frames_per_pass = stream_frames();
+    benchCoreController_t ctl;
+    benchCoreDevice_t dev(&ctl);
+    vorn::msg_list_t out;
+    dev.init(out);
+    const std::string port = frames::reply("JSHOW,THISPORT,PORTA");
+    dev.decode(1.0, static_cast<unsigned>(port.size()), reinterpret_cast<const unsigned char*>(port.data()), out);
+    out.clear_and_delete();
+    std::string pending;
+    pending.reserve(4096);  // the server's receive buffer, made once
+    std::size_t passes = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        pending.clear();
+        for (std::size_t at = 0; at < s.size(); at += chunk) {
+            pending.append(s, at, chunk);
+            const unsigned used = dev.decode(2.0, static_cast<unsigned>(pending.size()),
+                                             reinterpret_cast<const unsigned char*>(pending.data()), out);
+            pending.erase(0, used);
+            out.clear_and_delete();
+        }
+        ++passes;
+    }
+    const double frames_seen = static_cast<double>(frames_per_pass * passes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.size()));
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames_seen;
+    state.counters["frames"] = benchmark::Counter(frames_seen, benchmark::Counter::kIsRate);
+    state.counters["frames_per_pass"] = static_cast<double>(frames_per_pass);
+}
+BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
