@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,9 +139,9 @@ struct fixture_t : e2e_base<Emu> {
     }
     // Started and connected: the receiver named its port, the driver set up
     // its output and the active port came back to the application.
-    void connect()
+    void connect(const std::map<std::string, std::string>& env = fast)
     {
-        ASSERT_NO_FATAL_FAILURE(this->start());
+        ASSERT_NO_FATAL_FAILURE(this->start(env));
         ASSERT_TRUE(this->serve_until([&] { return this->received("$JSHOW,THISPORT\r\n"); }, wait_ms))
             << this->server.stderr_text();
         ASSERT_TRUE(this->serve_until([&] { return this->seen(device(vh::MSG_ACTIVE_PORT)); }, 2 * wait_ms))

@@ -235,9 +235,7 @@ TEST_F(vector_e2e, ASettingOfEachHandlerGoesThereAndBack)
         EXPECT_TRUE(serve_until([&] { return received_after(c.command, mark); }, wait_ms))
             << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(mark)});
         EXPECT_TRUE(serve_until([&] { return c.applied(emu); }, wait_ms));
-        // the save waits for the period after the change
         const std::size_t cmd_at = emu.received().find(c.command, mark);
-        EXPECT_FALSE(received_after("$JSAVE\r\n", mark)) << "saved with the change";
         EXPECT_TRUE(serve_until([&] { return reported(c.reply, c.reply_ok, from); }, 2 * wait_ms))
             << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(mark, 600)})
             << reported_types(from);
@@ -252,6 +250,27 @@ TEST_F(vector_e2e, ASettingOfEachHandlerGoesThereAndBack)
             EXPECT_FALSE(received_after("$JSAVE\r\n", mark));
         }
     }
+}
+
+// At the driver's real periods: the save goes out 2 s after the change,
+// once.
+TEST_F(vector_e2e, TheSaveFollowsTwoSecondsAfterAChange)
+{
+    ASSERT_NO_FATAL_FAILURE(connect({}));
+    // the start-up's own save (2 s after the receiver's first answers) is over
+    ASSERT_TRUE(serve_until([&] { return received("$JSAVE\r\n"); }, 4 * wait_ms)) << server.stderr_text();
+    const std::size_t mark = emu.received().size();
+    vh::elevationMaskMsg_t mask;
+    mask.value = 15;
+    ASSERT_TRUE(send(mask));
+    ASSERT_TRUE(serve_until([&] { return received_after("$JMASK,15\r\n", mark); }, wait_ms));
+    const auto changed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(serve_until([&] { return received_after("$JSAVE\r\n", mark); }, 2 * wait_ms));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - changed).count();
+    // 2 s after the change; the test may see the change up to 0.5 s late
+    EXPECT_GE(ms, 1500.0);
+    serve_for(2500);
+    EXPECT_EQ(times("$JSAVE\r\n", mark), 1u);
 }
 
 // The receiver refuses a setting: its state stays, the driver asks again
