@@ -168,6 +168,39 @@ TEST_F(CoreTest, InputKindsAreRecorded)
     EXPECT_TRUE(dev.input_times.empty());
 }
 
+// Rate of turn: read from ROT sentences only when none is derived from
+// headings; the input is recorded either way.
+TEST_F(CoreTest, RotSampleSizeChoosesTheSource)
+{
+    struct case_t {
+        unsigned samples;
+        bool rotRecord;
+    };
+    const case_t cases[] = {{0, true}, {5, false}};
+    for (const case_t& c : cases) {
+        dev.setRotSampleSize(c.samples);
+        dev.input_times.clear();
+        dev.set_data_timestamp(1797336000.0 + c.samples);
+        feed(line("$HEROT,12.5,A"));
+        EXPECT_EQ(dev.input_times.count(hd::inputRot), 1u) << c.samples;
+        EXPECT_EQ(driver_test::of<vorn::msg_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_ROT).empty(), !c.rotRecord)
+            << c.samples;
+    }
+}
+
+// A pending type asked for again keeps the period running as it was.
+TEST_F(CoreTest, EnablingAPendingQueryKeepsTheTimer)
+{
+    fast_timers();
+    dev.enableQuery(21);
+    const unsigned interval = acc::query_timer(dev).interval();
+    EXPECT_EQ(interval, 20u) << "2 s scaled by 100";
+    dev.enableQuery(21);
+    EXPECT_TRUE(acc::query_timer(dev).isActive());
+    dev.disableQuery(21);
+    EXPECT_FALSE(acc::query_timer(dev).isActive());
+}
+
 // A receive buffer cut inside a "$BIN" block or a sentence: the cut
 // message is left for the next call and decoded once.
 TEST_F(CoreTest, BufferSplitInsideAFrame)
