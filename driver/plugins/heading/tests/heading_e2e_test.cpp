@@ -106,6 +106,23 @@ TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
         },
         wait_ms))
         << this->server.stderr_text();
+    // both models are heading receivers to the dynamic-mode handler: a
+    // preset set and recognised comes back so marked
+    const std::size_t from = this->client.history().size();
+    vh::dynamicModeConfigMsg_t preset;
+    preset.record.mode = vh::DYN_MODE_HIGH;
+    ASSERT_TRUE(this->send(preset));
+    EXPECT_TRUE(this->serve_until(
+        [&] {
+            return this->reported(vh::MSG_DYNAMIC_MODE_CONFIG,
+                                  [](const vorn::msg_t& m) {
+                                      const auto& r = static_cast<const vh::dynamicModeConfigMsg_t&>(m).record;
+                                      return r.isVector && r.mode == vh::DYN_MODE_HIGH;
+                                  },
+                                  from);
+        },
+        2 * wait_ms))
+        << this->reported_types(from);
     // and the receiver's records flow
     EXPECT_TRUE(this->serve_until([&] { return this->seen(this->data(vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
         << this->server.stderr_text();
