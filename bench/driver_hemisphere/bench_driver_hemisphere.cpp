@@ -6,8 +6,9 @@
 // receive path takes it: the scanner (kept across reads), the block views,
 // the typed sentence, or the reply factory. Reported: MB/s and allocations
 // per frame.
-// BM_DriverCoreDecode feeds the same stream to the driver core's decode, a
-// connected Vector device with every handler registered.
+//
+// BM_DriverCoreDecode does the same through the driver core's decode, every
+// handler registered, as the plug-ins run it.
 
 #include <benchmark/benchmark.h>
 
@@ -135,7 +136,16 @@ void BM_FormatsDecode(benchmark::State& state)
 }
 BENCHMARK(BM_FormatsDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
 
-struct benchController_t : vorn::dev_controller_t {
+// The driver core as a plug-in builds it: every handler registered, the
+// Vector's device information.
+class benchCoreDevice_t : public vorn::hemisphere::device::bramlet_t {
+public:
+    explicit benchCoreDevice_t(vorn::dev_controller_t* c) : bramlet_t(c, "hemisphereVector: ") {}
+    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoHemisphereVector_t::instance(); }
+};
+
+// Takes what the device's timers hand over (none run here).
+struct benchCoreController_t : vorn::dev_controller_t {
     void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { l.clear_and_delete(); }
     bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
     bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
@@ -143,17 +153,11 @@ struct benchController_t : vorn::dev_controller_t {
         c.baud = 115200;
         return true;
     }
-    unsigned port_id() const override { return 1; }
+    unsigned port_id() const override { return 0; }
 };
 
-class benchDevice_t : public vorn::hemisphere::device::bramlet_t {
-public:
-    explicit benchDevice_t(vorn::dev_controller_t* c) : bramlet_t(c, "hemisphereVector: ") {}
-    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoHemisphereVector_t::instance(); }
-};
-
-// How many frames one pass of the stream holds.
-std::size_t frames_in_stream()
+// The frames of stream(), counted once by the formats' scanner.
+std::size_t stream_frames()
 {
     const std::string& s = stream();
     hemisphere::deviceMsgScanner_t scanner(reinterpret_cast<const hemisphere::uint8*>(s.data()),
@@ -164,37 +168,41 @@ std::size_t frames_in_stream()
     return n;
 }
 
-// The driver core's decode on the same stream, in reads of `chunk` bytes
-// kept in a receive buffer as the server keeps them; the out-list is
-// emptied after each call.
+// The driver core's decode (tstamp, len, data, list) on stream() in reads
+// of `chunk` bytes, a connected device (the receiver named its port), its
+// out-list cleared after each call; the same counters as BM_FormatsDecode.
 void BM_DriverCoreDecode(benchmark::State& state)
 {
     const std::string& s = stream();
     const std::size_t chunk = static_cast<std::size_t>(state.range(0));
-    benchController_t ctl;
-    benchDevice_t dev(&ctl);
+    const std::size_t frames_per_pass = stream_frames();
+    benchCoreController_t ctl;
+    benchCoreDevice_t dev(&ctl);
     vorn::msg_list_t out;
     dev.init(out);
     const std::string port = frames::reply("JSHOW,THISPORT,PORTA");
-    dev.decode(1.0, static_cast<unsigned>(port.size()), reinterpret_cast<const std::uint8_t*>(port.data()), out);
+    dev.decode(1.0, static_cast<unsigned>(port.size()), reinterpret_cast<const unsigned char*>(port.data()), out);
     out.clear_and_delete();
     std::string pending;
-    pending.reserve(4096);  // the server's receive buffer allocates nothing of its own
-    const std::size_t frames_per_pass = frames_in_stream();
+    pending.reserve(4096);  // the server's receive buffer, made once
+    std::size_t passes = 0;
     allocations = 0;
     for (auto _ : state) {
         pending.clear();
         for (std::size_t at = 0; at < s.size(); at += chunk) {
             pending.append(s, at, chunk);
             const unsigned used = dev.decode(2.0, static_cast<unsigned>(pending.size()),
-                                             reinterpret_cast<const std::uint8_t*>(pending.data()), out);
+                                             reinterpret_cast<const unsigned char*>(pending.data()), out);
             pending.erase(0, used);
             out.clear_and_delete();
         }
+        ++passes;
     }
+    const double frames_seen = static_cast<double>(frames_per_pass * passes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.size()));
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() * frames_per_pass);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames_seen;
+    state.counters["frames"] = benchmark::Counter(frames_seen, benchmark::Counter::kIsRate);
+    state.counters["frames_per_pass"] = static_cast<double>(frames_per_pass);
 }
 BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
 

@@ -175,6 +175,7 @@ void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
         return;
     }
     cut_next_ = false;
+    last_cut_ = frame;
     write(frame.substr(0, frame.size() / 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     write(frame.substr(frame.size() / 2));

@@ -85,6 +85,8 @@ public:
     void refuse(const std::string& word) { refused_.insert(word); }
     void accept(const std::string& word) { refused_.erase(word); }
     void cut_next_frame() { cut_next_ = true; }
+    // The frame the last cut fell in.
+    const std::string& last_cut_frame() const { return last_cut_; }
     void trash_between_frames(bool on) { trash_ = on; }
     void bad_checksum_next_bin() { bad_bin_ = true; }
     void unknown_word_next_reply() { unknown_word_ = true; }
@@ -130,6 +132,7 @@ private:
     std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_;
+    std::string last_cut_;
     std::size_t parsed_ = 0;
     unsigned baud_ = 19200, line_baud_ = 19200;
     unsigned reboots_ = 0;
