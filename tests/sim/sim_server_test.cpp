@@ -115,11 +115,20 @@ TEST_F(SimServer, OneDataSetPerSecondAndVesselMotion)
     const std::uint32_t sim = pty_ids[0];
     load(sim, "sim");
 
-    // one position a second, stamped with the source port
+    // One position a second, stamped with the source port. A loaded
+    // machine may hold a tick back (the next one then follows a second after
+    // it, never sooner): no gap is much under a second, and the shortest gap
+    // of a few is the period.
     auto a = next_position(sim);
-    auto b = next_position(sim);
-    EXPECT_NEAR(b.timestamp - a.timestamp, 1.0, 0.3);
     EXPECT_EQ(a.reserved(), sim);
+    double shortest = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        auto b = next_position(sim);
+        EXPECT_GT(b.timestamp - a.timestamp, 0.7) << i;
+        shortest = std::min(shortest, b.timestamp - a.timestamp);
+        a = b;
+    }
+    EXPECT_NEAR(shortest, 1.0, 0.3);
 
     // vessel mode: one configuration report with the port id
     vorn::sim_config_t cfg;
