@@ -31,6 +31,9 @@ namespace vw = vorn_wire;
 namespace {
 
 constexpr int wait_ms = 5000;
+// The server loads every plug-in before it listens: slow under the
+// sanitizers on a loaded machine.
+constexpr int start_ms = 4 * wait_ms;
 
 std::vector<std::uint8_t> contents_of(const vorn::msg_t& m)
 {
@@ -58,8 +61,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start({"--pty", "2", "--no-serial"}));
-        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "") << server.stderr_text();
-        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+        ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (const auto& f : client.history()) {
             if (vw::is_event(f, vw::ev_port_added)) {
                 auto ev = vw::payload_from<vw::port_added_ev_t>(f.contents);
