@@ -485,4 +485,13 @@ TEST(SharedFunctions, PortsAndDifferentialTokens)
     EXPECT_EQ(hd::diffTypeToRaw(static_cast<vh::diffType_t>(13)), nullptr);
 }
 
+TEST(SharedFunctions, ObjectListJoinsDisplayTexts)
+{
+    EXPECT_EQ(hd::objectList(std::vector<vh::diffType_t>{}), "None");
+    const std::vector<vh::diffType_t> three = {vh::DIFF_TYPE_ATLAS, vh::DIFF_TYPE_RTCM3, vh::DIFF_TYPE_SBAS};
+    EXPECT_EQ(hd::objectList(three), vh::toString(vh::DIFF_TYPE_ATLAS) + "," + vh::toString(vh::DIFF_TYPE_RTCM3) + ","
+                                          + vh::toString(vh::DIFF_TYPE_SBAS));
+    EXPECT_EQ(hd::objectList(std::vector<vh::diffType_t>{vh::DIFF_TYPE_CMR}), vh::toString(vh::DIFF_TYPE_CMR));
+}
+
 } // namespace

@@ -17,9 +17,11 @@
 
 #include "vorn/msg.h"
 #include "vorn/msg_codec.h"
+#include "vorn/str_consts.h"
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class ZQConfig;
 
@@ -74,6 +76,22 @@ const std::string* diffTypeToRaw(diffType_t type);
 diffType_t diffTypeFromRaw(const std::string& raw);
 double rad2deg(double angle);
 double deg2rad(double angle);
+
+// A snapshot's text of a list of enumerated values: "None" for an empty
+// list, else each value's display text, joined by "," without spaces.
+template <typename T>
+std::string objectList(const std::vector<T>& values)
+{
+    if (values.empty())
+        return None_str;
+    std::string out;
+    for (const T& v : values) {
+        if (!out.empty())
+            out += ',';
+        out += toString(v);
+    }
+    return out;
+}
 
 } // namespace vorn::hemisphere::device
 
