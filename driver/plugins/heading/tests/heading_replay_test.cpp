@@ -10,6 +10,7 @@
 // pseudo-terminal) and writes both files.
 
 #include "capture_file.h"
+#include "plugin_replay.h"
 #include "hemisphere_stateful_receiver.h"
 
 #include "hemisphere/device_msg.h"
@@ -17,11 +18,9 @@
 #include "vorn/commands.h"
 #include "vorn/dev_controller.h"
 #include "vorn/device.h"
-#include "vorn/device_factory.h"
-#include "vorn/msg_codec.h"
 
-#include <dlfcn.h>
 #include <glib.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,6 +36,8 @@ namespace {
 
 using hobrak_test::hemisphere_stateful_receiver_t;
 using hobrak_test::receiver_emulator_t;
+using hobrak_test::replay_plugin_t;
+using hobrak_test::replay_text;
 
 // The port writes of a list: the commands the driver sends.
 std::vector<std::string> replay_port_writes(const vorn::msg_list_t& l)
@@ -66,45 +67,6 @@ struct replay_controller_t : vorn::dev_controller_t {
     }
     unsigned port_id() const override { return 0; }
     std::vector<std::string> sent;
-};
-
-std::string replay_text(const vorn::msg_list_t& l)
-{
-    std::string s;
-    for (auto* m : l) {
-        vorn::msg_encoder_t enc;
-        enc.encodeMsg(*m);
-        const auto bytes = enc.take();
-        char head[48];
-        std::snprintf(head, sizeof head, "%u %u:", m->category(), m->type());
-        s += head;
-        for (auto b : bytes) {
-            char h[4];
-            std::snprintf(h, sizeof h, " %02X", b);
-            s += h;
-        }
-        s += '\n';
-    }
-    return s;
-}
-
-struct replay_plugin_t {
-    void* handle = dlopen(HEADING_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-    ~replay_plugin_t()
-    {
-        factory.reset();  // its code is in the module
-        if (handle)
-            dlclose(handle);
-    }
-    std::unique_ptr<vorn::device_t> create(vorn::dev_controller_t* ctl)
-    {
-        auto make = reinterpret_cast<vorn::createDeviceFactory_fn>(dlsym(handle, vorn::CREATE_DEVICE_FACTORY_SYMBOL));
-        if (!make)
-            return nullptr;
-        factory.reset(make());
-        return std::unique_ptr<vorn::device_t>(factory->createDevice(ctl));
-    }
-    std::unique_ptr<vorn::deviceFactory_t> factory;
 };
 
 // The receiver's bytes split into its frames (an incomplete tail last), so
@@ -227,7 +189,7 @@ std::string replay_log(const std::string& capture)
 
 TEST(HeadingReplay, OutputMatchesTheCaptureAtEveryChunkSize)
 {
-    replay_plugin_t p;
+    replay_plugin_t p(HEADING_PLUGIN);
     ASSERT_NE(p.handle, nullptr) << dlerror();
     const std::string dir = HEADING_REPLAY_DIR;
     if (std::getenv("HEADING_WRITE_CAPTURE")) {
