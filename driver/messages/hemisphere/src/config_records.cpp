@@ -2,6 +2,8 @@
 
 #include "hemisphere_uimsg/config_records.h"
 
+#include "masked_codec.h"
+
 #include <vorn/msg_codec.h>
 
 #include <ZQConfig.h>
@@ -127,29 +129,16 @@ bool dynamicModeConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix
 
 // ---- RAIM ----------------------------------------------------------------
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const raimSettings_t& r)
-{
-    e << r.mask;
-    if (r.mask & raimSettings_t::HPR)
-        e << r.hpr;
-    if (r.mask & raimSettings_t::OUTSIDE_HPR)
-        e << r.outsideHprProbability;
-    if (r.mask & raimSettings_t::FALSE_ALARM)
-        e << r.falseAlarmProbability;
-    return e;
-}
+// The fields in wire order.
+const auto raimFields = [](auto& r, auto&& v) {
+    using R = raimSettings_t;
+    v(R::HPR, r.hpr);
+    v(R::OUTSIDE_HPR, r.outsideHprProbability);
+    v(R::FALSE_ALARM, r.falseAlarmProbability);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, raimSettings_t& r)
-{
-    d >> r.mask;
-    if (r.mask & raimSettings_t::HPR)
-        d >> r.hpr;
-    if (r.mask & raimSettings_t::OUTSIDE_HPR)
-        d >> r.outsideHprProbability;
-    if (r.mask & raimSettings_t::FALSE_ALARM)
-        d >> r.falseAlarmProbability;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const raimSettings_t& r) { return detail::writeMasked(e, r, raimFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, raimSettings_t& r) { return detail::readMasked(d, r, raimFields); }
 
 void raimSettings_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 {
@@ -186,43 +175,19 @@ bool smartLinkConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 
 // ---- L-band selection ----------------------------------------------------
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSelectedSatInfo_t& r)
-{
+// The fields in wire order.
+const auto lbandSelectedFields = [](auto& r, auto&& v) {
     using R = lbandSelectedSatInfo_t;
-    e << r.mask;
-    if (r.mask & R::REQUESTED_FREQUENCY)
-        e << r.requestedFrequency;
-    if (r.mask & R::FREQUENCY)
-        e << r.frequency;
-    if (r.mask & R::BAUD_RATE)
-        e << r.baudRate;
-    if (r.mask & R::LONGITUDE)
-        e << r.longitude;
-    if (r.mask & R::AUTO_MODE)
-        e << r.autoMode;
-    if (r.mask & R::SAT_ID)
-        e << r.satId;
-    return e;
-}
+    v(R::REQUESTED_FREQUENCY, r.requestedFrequency);
+    v(R::FREQUENCY, r.frequency);
+    v(R::BAUD_RATE, r.baudRate);
+    v(R::LONGITUDE, r.longitude);
+    v(R::AUTO_MODE, r.autoMode);
+    v(R::SAT_ID, r.satId);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandSelectedSatInfo_t& r)
-{
-    using R = lbandSelectedSatInfo_t;
-    d >> r.mask;
-    if (r.mask & R::REQUESTED_FREQUENCY)
-        d >> r.requestedFrequency;
-    if (r.mask & R::FREQUENCY)
-        d >> r.frequency;
-    if (r.mask & R::BAUD_RATE)
-        d >> r.baudRate;
-    if (r.mask & R::LONGITUDE)
-        d >> r.longitude;
-    if (r.mask & R::AUTO_MODE)
-        d >> r.autoMode;
-    if (r.mask & R::SAT_ID)
-        d >> r.satId;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSelectedSatInfo_t& r) { return detail::writeMasked(e, r, lbandSelectedFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, lbandSelectedSatInfo_t& r) { return detail::readMasked(d, r, lbandSelectedFields); }
 
 void lbandSelectedSatInfo_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 {

@@ -4,6 +4,8 @@
 
 #include "list_codec.h"
 
+#include "masked_codec.h"
+
 #include <vorn/msg_codec.h>
 
 #include <algorithm>
@@ -11,43 +13,19 @@
 namespace vorn {
 namespace hemisphere {
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const receiverInfo_t& r)
-{
+// The fields in wire order.
+const auto receiverInfoFields = [](auto& r, auto&& v) {
     using R = receiverInfo_t;
-    e << r.mask;
-    if (r.mask & R::SERIAL_NUMBER)
-        e << r.serialNumber;
-    if (r.mask & R::FLEET_NUMBER)
-        e << r.fleetNumber;
-    if (r.mask & R::HARDWARE_VERSION)
-        e << r.hardwareVersion;
-    if (r.mask & R::PRODUCTION_DATE)
-        e << r.productionDate;
-    if (r.mask & R::APP_VERSION)
-        e << r.appVersion;
-    if (r.mask & R::DSP_VERSION)
-        e << r.dspVersion;
-    return e;
-}
+    v(R::SERIAL_NUMBER, r.serialNumber);
+    v(R::FLEET_NUMBER, r.fleetNumber);
+    v(R::HARDWARE_VERSION, r.hardwareVersion);
+    v(R::PRODUCTION_DATE, r.productionDate);
+    v(R::APP_VERSION, r.appVersion);
+    v(R::DSP_VERSION, r.dspVersion);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, receiverInfo_t& r)
-{
-    using R = receiverInfo_t;
-    d >> r.mask;
-    if (r.mask & R::SERIAL_NUMBER)
-        d >> r.serialNumber;
-    if (r.mask & R::FLEET_NUMBER)
-        d >> r.fleetNumber;
-    if (r.mask & R::HARDWARE_VERSION)
-        d >> r.hardwareVersion;
-    if (r.mask & R::PRODUCTION_DATE)
-        d >> r.productionDate;
-    if (r.mask & R::APP_VERSION)
-        d >> r.appVersion;
-    if (r.mask & R::DSP_VERSION)
-        d >> r.dspVersion;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const receiverInfo_t& r) { return detail::writeMasked(e, r, receiverInfoFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, receiverInfo_t& r) { return detail::readMasked(d, r, receiverInfoFields); }
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const receiverTypeInfo_t& r)
 {
@@ -84,109 +62,50 @@ bool lbandSatInfo_t::operator==(const lbandSatInfo_t& o) const
     return true;
 }
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSatInfo_t& r)
-{
+// The fields in wire order.
+const auto lbandSatFields = [](auto& r, auto&& v) {
     using R = lbandSatInfo_t;
-    e << r.mask;
-    if (r.mask & R::FREQUENCY)
-        e << r.frequency;
-    if (r.mask & R::BAUD_RATE)
-        e << r.baudRate;
-    if (r.mask & R::LONGITUDE)
-        e << r.longitude;
-    if (r.mask & R::SAT_ID)
-        e << r.satId;
-    return e;
-}
+    v(R::FREQUENCY, r.frequency);
+    v(R::BAUD_RATE, r.baudRate);
+    v(R::LONGITUDE, r.longitude);
+    v(R::SAT_ID, r.satId);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandSatInfo_t& r)
-{
-    using R = lbandSatInfo_t;
-    d >> r.mask;
-    if (r.mask & R::FREQUENCY)
-        d >> r.frequency;
-    if (r.mask & R::BAUD_RATE)
-        d >> r.baudRate;
-    if (r.mask & R::LONGITUDE)
-        d >> r.longitude;
-    if (r.mask & R::SAT_ID)
-        d >> r.satId;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSatInfo_t& r) { return detail::writeMasked(e, r, lbandSatFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, lbandSatInfo_t& r) { return detail::readMasked(d, r, lbandSatFields); }
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandStats_t& r)
-{
-    e << r.mask;
-    if (r.mask & lbandStats_t::AGC)
-        e << r.agc;
-    if (r.mask & lbandStats_t::BER1)
-        e << r.ber1;
-    if (r.mask & lbandStats_t::BER2)
-        e << r.ber2;
-    return e;
-}
+// The fields in wire order.
+const auto lbandStatsFields = [](auto& r, auto&& v) {
+    using R = lbandStats_t;
+    v(R::AGC, r.agc);
+    v(R::BER1, r.ber1);
+    v(R::BER2, r.ber2);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandStats_t& r)
-{
-    d >> r.mask;
-    if (r.mask & lbandStats_t::AGC)
-        d >> r.agc;
-    if (r.mask & lbandStats_t::BER1)
-        d >> r.ber1;
-    if (r.mask & lbandStats_t::BER2)
-        d >> r.ber2;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const lbandStats_t& r) { return detail::writeMasked(e, r, lbandStatsFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, lbandStats_t& r) { return detail::readMasked(d, r, lbandStatsFields); }
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSatInfo_t& r)
-{
-    e << r.mask;
-    if (r.mask & sbasSatInfo_t::LONGITUDE)
-        e << r.longitude;
-    if (r.mask & sbasSatInfo_t::ELEVATION)
-        e << r.elevation;
-    if (r.mask & sbasSatInfo_t::AZIMUTH)
-        e << r.azimuth;
-    return e;
-}
+// The fields in wire order.
+const auto sbasSatFields = [](auto& r, auto&& v) {
+    using R = sbasSatInfo_t;
+    v(R::LONGITUDE, r.longitude);
+    v(R::ELEVATION, r.elevation);
+    v(R::AZIMUTH, r.azimuth);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, sbasSatInfo_t& r)
-{
-    d >> r.mask;
-    if (r.mask & sbasSatInfo_t::LONGITUDE)
-        d >> r.longitude;
-    if (r.mask & sbasSatInfo_t::ELEVATION)
-        d >> r.elevation;
-    if (r.mask & sbasSatInfo_t::AZIMUTH)
-        d >> r.azimuth;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSatInfo_t& r) { return detail::writeMasked(e, r, sbasSatFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, sbasSatInfo_t& r) { return detail::readMasked(d, r, sbasSatFields); }
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSelectedSatInfo_t& r)
-{
+// The fields in wire order.
+const auto sbasSelectedFields = [](auto& r, auto&& v) {
     using R = sbasSelectedSatInfo_t;
-    e << r.mask;
-    if (r.mask & R::PRN)
-        e << r.prn;
-    if (r.mask & R::REQUESTED_FREQUENCY)
-        e << r.requestedFrequency;
-    if (r.mask & R::FREQUENCY)
-        e << r.frequency;
-    return e;
-}
+    v(R::PRN, r.prn);
+    v(R::REQUESTED_FREQUENCY, r.requestedFrequency);
+    v(R::FREQUENCY, r.frequency);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, sbasSelectedSatInfo_t& r)
-{
-    using R = sbasSelectedSatInfo_t;
-    d >> r.mask;
-    if (r.mask & R::PRN)
-        d >> r.prn;
-    if (r.mask & R::REQUESTED_FREQUENCY)
-        d >> r.requestedFrequency;
-    if (r.mask & R::FREQUENCY)
-        d >> r.frequency;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSelectedSatInfo_t& r) { return detail::writeMasked(e, r, sbasSelectedFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, sbasSelectedSatInfo_t& r) { return detail::readMasked(d, r, sbasSelectedFields); }
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const rtkDistances_t& r)
 {
@@ -195,43 +114,19 @@ msg_encoder_t& operator<<(msg_encoder_t& e, const rtkDistances_t& r)
 
 msg_decoder_t& operator>>(msg_decoder_t& d, rtkDistances_t& r) { return d >> r.range >> r.north >> r.east >> r.up; }
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const rtkFixProgress_t& r)
-{
+// The fields in wire order.
+const auto rtkFixProgressFields = [](auto& r, auto&& v) {
     using R = rtkFixProgress_t;
-    e << r.mask;
-    if (r.mask & (R::FIX_READY_KNOWN | R::FIX_RUNNING_KNOWN))
-        e << r.flags;
-    if (r.mask & R::BASE_CONSTELLATIONS)
-        e << r.baseConstellations;
-    if (r.mask & R::SAT_COUNT)
-        e << r.satCount;
-    if (r.mask & R::SUM1)
-        e << r.sum1;
-    if (r.mask & R::SUM2)
-        e << r.sum2;
-    if (r.mask & R::SUM3)
-        e << r.sum3;
-    return e;
-}
+    v(R::FIX_READY_KNOWN | R::FIX_RUNNING_KNOWN, r.flags);
+    v(R::BASE_CONSTELLATIONS, r.baseConstellations);
+    v(R::SAT_COUNT, r.satCount);
+    v(R::SUM1, r.sum1);
+    v(R::SUM2, r.sum2);
+    v(R::SUM3, r.sum3);
+};
 
-msg_decoder_t& operator>>(msg_decoder_t& d, rtkFixProgress_t& r)
-{
-    using R = rtkFixProgress_t;
-    d >> r.mask;
-    if (r.mask & (R::FIX_READY_KNOWN | R::FIX_RUNNING_KNOWN))
-        d >> r.flags;
-    if (r.mask & R::BASE_CONSTELLATIONS)
-        d >> r.baseConstellations;
-    if (r.mask & R::SAT_COUNT)
-        d >> r.satCount;
-    if (r.mask & R::SUM1)
-        d >> r.sum1;
-    if (r.mask & R::SUM2)
-        d >> r.sum2;
-    if (r.mask & R::SUM3)
-        d >> r.sum3;
-    return d;
-}
+msg_encoder_t& operator<<(msg_encoder_t& e, const rtkFixProgress_t& r) { return detail::writeMasked(e, r, rtkFixProgressFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, rtkFixProgress_t& r) { return detail::readMasked(d, r, rtkFixProgressFields); }
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const signalStats_t& r) { return e << r.type << r.quality << r.satCount; }
 msg_decoder_t& operator>>(msg_decoder_t& d, signalStats_t& r) { return d >> r.type >> r.quality >> r.satCount; }
