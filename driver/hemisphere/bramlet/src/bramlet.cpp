@@ -15,6 +15,8 @@
 
 #include <ZQConfig.h>
 
+#include <cmath>
+
 namespace vorn::hemisphere::device {
 
 namespace {
@@ -315,7 +317,8 @@ void bramlet_t::setGps2utc(const vorn::gps2utc_t& p)
 
 double bramlet_t::utcTimestamp(unsigned week, double seconds) const
 {
-    return gps2utcValid ? vorn::gpsTimeToUnix(week, seconds, gps2utc) : 0.0;
+    // a time of week that is no number gives no time, as missing parameters do
+    return gps2utcValid && std::isfinite(seconds) ? vorn::gpsTimeToUnix(week, seconds, gps2utc) : 0.0;
 }
 
 void bramlet_t::handlePosition(double latitude, double longitude, double timestamp, msg_list_t& out)

@@ -459,6 +459,8 @@ TEST_F(CoreTest, UtcTimestampNeedsParameters)
     p.leap_seconds = 18;
     dev.setGps2utc(p);
     EXPECT_NE(dev.utcTimestamp(2400, 100.0), 0.0);
+    for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_EQ(dev.utcTimestamp(2400, bad), 0.0) << bad;
     dev.init(out);
     EXPECT_EQ(dev.utcTimestamp(2400, 100.0), 0.0);
 }
