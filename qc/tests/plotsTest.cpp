@@ -402,7 +402,9 @@ private slots:
 
         // a converter that refuses (no geodetic settings yet)
         refusingConverter_t refusing;
-        app.context->controllerContext()->controller()->setCoordConverter(&refusing);
+        // a scatter plot still shown from the device's window may say that
+        // it cannot place its centre any more: not what is checked here
+        boxes([&] { app.context->controllerContext()->controller()->setCoordConverter(&refusing); });
         seen = boxes([&] { cfg->setConfigSettings(s); });
         QCOMPARE(seen, QStringList{"Invalid Coordinates|Failed to convert the coordinates"});
         s.range = 5;
@@ -429,7 +431,7 @@ private slots:
         loaded.loadSettings(config, -1);
         QCOMPARE(loaded.configSettings().range, 1.0);
         QCOMPARE(loaded.configSettings().autoRange, false);
-        app.context->controllerContext()->controller()->setCoordConverter(nullptr);
+        boxes([&] { app.context->controllerContext()->controller()->setCoordConverter(nullptr); });
     }
 
     // A fresh heading is shown, a stale one clears the display, and a new
