@@ -42,6 +42,30 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// Starts the program as a first start does, its data and its server's
+// socket under `folder`: the window, which owns the context (given back in
+// `made` for a caller that needs it).
+tarselMainWindow_t *startFirstRun(const QString &folder, const char *socket, tarsel::context_t **made = nullptr)
+{
+    qputenv("VORN_APPDATA_PATH", (folder + "/app").toUtf8());
+    qputenv("VORN_USERDATA_PATH", (folder + "/user").toUtf8());
+    qunsetenv("VORN_DATA_PATH");
+    qputenv("HOBRAK_SOCKET", (folder + "/" + socket).toUtf8());
+    auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+    context->controllerContext()->setPortSettleInterval(200);
+    context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+    auto *window = new tarselMainWindow_t(context, nullptr);
+    new firstRun_t(context, window, false);
+    window->initialize();
+    if (made)
+        *made = context;
+    return window;
+}
+
+} // namespace
+
 class liveSimulatorTest : public QObject
 {
     Q_OBJECT
@@ -51,16 +75,8 @@ private slots:
     void firstStartShowsTheSimulatorWithQualityControl()
     {
         extTest::boxAnswerer_t boxes;  // a box would stop the start
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        qunsetenv("VORN_DATA_PATH");
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/live.sock").toUtf8());
-        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        auto *window = new tarselMainWindow_t(context, nullptr);
-        new firstRun_t(context, window, false);
-        window->initialize();
+        tarsel::context_t *context = nullptr;
+        auto *window = startFirstRun(dir.path(), "live.sock", &context);
         window->createWebMonitorSystem();
 
         tarsel::qc::qcDevice_t *sim = nullptr;
@@ -157,16 +173,7 @@ private slots:
     {
         QTemporaryDir here;
         extTest::boxAnswerer_t boxes;
-        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
-        qunsetenv("VORN_DATA_PATH");
-        qputenv("HOBRAK_SOCKET", (here.path() + "/win.sock").toUtf8());
-        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        auto *window = new tarselMainWindow_t(context, nullptr);
-        new firstRun_t(context, window, false);
-        window->initialize();
+        auto *window = startFirstRun(here.path(), "win.sock");
         tarsel::qc::qcDevice_t *sim = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
                                       tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
@@ -240,16 +247,7 @@ private slots:
     {
         QTemporaryDir here;
         extTest::boxAnswerer_t boxes;
-        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
-        qunsetenv("VORN_DATA_PATH");
-        qputenv("HOBRAK_SOCKET", (here.path() + "/log.sock").toUtf8());
-        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        auto *window = new tarselMainWindow_t(context, nullptr);
-        new firstRun_t(context, window, false);
-        window->initialize();
+        auto *window = startFirstRun(here.path(), "log.sock");
         tarsel::qc::qcDevice_t *sim = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
                                       tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
