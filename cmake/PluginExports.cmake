@@ -1,6 +1,7 @@
 # cmake -DPLUGIN=<module> -P PluginExports.cmake
 # Fails unless the module's dynamic symbol table defines the plug-in entry
-# point and nothing else (no data or code of the driver's own).
+# point and nothing else (no data or code of the driver's own), or when it
+# needs a block of the static thread-local area.
 find_program(NM nm REQUIRED)
 execute_process(COMMAND ${NM} -D --defined-only ${PLUGIN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -26,3 +27,18 @@ if(NOT entry OR n GREATER 0)
     message(FATAL_ERROR "${PLUGIN}: entry point found: ${entry}; ${n} other exported symbols, first:${shown}")
 endif()
 message(STATUS "${PLUGIN} exports createDeviceFactory alone")
+
+# A module loaded at run time may not bring thread-locals of its own that
+# must sit in the static thread-local area (initial-exec ones): the server
+# loads many, and the C library keeps little room for them ("cannot
+# allocate memory in static TLS block"). Reaching another library's, which
+# is loaded with the server, is fine.
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} -d -l -W ${PLUGIN} OUTPUT_VARIABLE elf RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "readelf failed on ${PLUGIN}")
+endif()
+if(elf MATCHES "STATIC_TLS" AND elf MATCHES "\n *TLS ")
+    message(FATAL_ERROR "${PLUGIN} has initial-exec thread-locals of its own")
+endif()
+message(STATUS "${PLUGIN} takes no block of the static thread-local area")

@@ -11,14 +11,21 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/dlgOpenPort.h"
+#include "tarsel/dlgSatelliteSkyPlot.h"
 #include "tarsel/qc/dlgExtLogData.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
+#include "tarsel/qc/dlgGraphs.h"
+#include "tarsel/qc/dlgPositionComparison.h"
+#include "tarsel/qc/dlgQcGraphs.h"
 #include "tarsel/qc/qcDevice.h"
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/csvOutputCfgWidget.h"
+#include "vorn_common_qt_gui/deviceGraphSet.h"
 #include "vorn_common_qt_gui/qcBases.h"
 #include "vorn_common_qt_gui/qualityWidgets.h"
 #include "vorn_common_qt_gui/tarselPage.h"
@@ -29,10 +36,35 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 #include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// Starts the program as a first start does, its data and its server's
+// socket under `folder`: the window, which owns the context (given back in
+// `made` for a caller that needs it).
+tarselMainWindow_t *startFirstRun(const QString &folder, const char *socket, tarsel::context_t **made = nullptr)
+{
+    qputenv("VORN_APPDATA_PATH", (folder + "/app").toUtf8());
+    qputenv("VORN_USERDATA_PATH", (folder + "/user").toUtf8());
+    qunsetenv("VORN_DATA_PATH");
+    qputenv("HOBRAK_SOCKET", (folder + "/" + socket).toUtf8());
+    auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+    context->controllerContext()->setPortSettleInterval(200);
+    context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+    auto *window = new tarselMainWindow_t(context, nullptr);
+    new firstRun_t(context, window, false);
+    window->initialize();
+    if (made)
+        *made = context;
+    return window;
+}
+
+} // namespace
 
 class liveSimulatorTest : public QObject
 {
@@ -43,16 +75,8 @@ private slots:
     void firstStartShowsTheSimulatorWithQualityControl()
     {
         extTest::boxAnswerer_t boxes;  // a box would stop the start
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        qunsetenv("VORN_DATA_PATH");
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/live.sock").toUtf8());
-        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        auto *window = new tarselMainWindow_t(context, nullptr);
-        new firstRun_t(context, window, false);
-        window->initialize();
+        tarsel::context_t *context = nullptr;
+        auto *window = startFirstRun(dir.path(), "live.sock", &context);
         window->createWebMonitorSystem();
 
         tarsel::qc::qcDevice_t *sim = nullptr;
@@ -83,6 +107,28 @@ private slots:
             return n;
         };
         QTRY_VERIFY_WITH_TIMEOUT(graded() >= 3, 15000);  // PDOP, HDOP and VDOP at least
+
+        // The server has a pseudo-terminal free beside the Simulator's, and
+        // Open Port offers it.
+        QStringList ptys;
+        for (unsigned id : context->controllerContext()->portIds())
+            if (auto *p = context->controllerContext()->controller()->serialPort(int(id));
+                p && p->info().pseudoTerminal && (!sim->port() || p->id() != sim->port()->id()))
+                ptys << QString::fromStdString(p->info().name);
+        QVERIFY2(!ptys.isEmpty(), "no pseudo-terminal beside the Simulator's");
+        tarsel::dlgOpenPort_t *open = nullptr;
+        for (auto *page : sim->pageGroup()->pages())
+            if (auto *d = qobject_cast<tarsel::dlgOpenPort_t *>(page->widget()))
+                open = d;
+        QVERIFY(open);
+        open->show();
+        QStringList offered;
+        for (int i = 0; i < open->portCombo()->count(); ++i)
+            offered << open->portCombo()->itemText(i);
+        for (const QString &pty : ptys)
+            QVERIFY2(offered.contains(pty), qPrintable(pty + " not in " + offered.join(", ")));
+        extTest::saveScreenshot(open, "live_open_port");
+        open->hide();
 
         // The settings dialogs host the device GUI's editors.
         for (const char *stack : {"configStack", "stackedWidget"}) {
@@ -120,6 +166,79 @@ private slots:
         delete window;  // and the context with it
     }
 
+    // The Simulator's windows show what it sends: the graphs windows offer
+    // its figures, the position comparison centres on it without being set
+    // up, and the quality panel counts the satellites in use.
+    void simulatorWindowsShowItsData()
+    {
+        QTemporaryDir here;
+        extTest::boxAnswerer_t boxes;
+        auto *window = startFirstRun(here.path(), "win.sock");
+        tarsel::qc::qcDevice_t *sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
+                                      tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->remoteDevice() && sim->remoteDevice()->inputPosition().valid, 30000);
+        auto pageOf = [](const QList<vorn_common_qt_gui::tarselPage_t *> &pages, QWidget *w) {
+            for (auto *page : pages)
+                if (page->widget() == w)
+                    return page;
+            return static_cast<vorn_common_qt_gui::tarselPage_t *>(nullptr);
+        };
+        auto *graphs = sim->findChild<tarsel::qc::dlgGraphs_t *>();
+        auto *qcGraphs = sim->findChild<tarsel::qc::dlgQcGraphs_t *>();
+        auto *sky = sim->findChild<tarsel::dlgSatelliteSkyPlot_t *>();
+        auto *comparison = window->findChild<tarsel::qc::dlgPositionComparison_t *>();
+        QVERIFY(graphs && qcGraphs && sky && comparison);
+        for (QWidget *w : std::initializer_list<QWidget *>{graphs, qcGraphs, sky}) {
+            auto *page = pageOf(sim->pageGroup()->pages(), w);
+            QVERIFY2(page, qPrintable(w->objectName()));
+            page->show();
+        }
+        auto *comparisonPage = pageOf(window->findChildren<vorn_common_qt_gui::tarselPage_t *>(), comparison);
+        QVERIFY(comparisonPage);
+        comparisonPage->show();
+
+        // Graphs: a choice of the Simulator's figures, the default ones drawn.
+        QTRY_VERIFY_WITH_TIMEOUT(graphs->graphSet(), 10000);
+        QVERIFY(graphs->graphSet()->sources().size() >= 4);
+        QVERIFY(graphs->configSettings().count() > 0);
+        // QC Graphs: its list holds graphs to choose.
+        auto *qcCombo = qcGraphs->findChild<QComboBox *>("graphCombo");
+        QVERIFY(qcCombo);
+        QTRY_VERIFY_WITH_TIMEOUT(qcCombo->count() > 0, 10000);
+        // Position comparison: the Simulator is plotted, no box asks for a
+        // centre.
+        auto *tree = comparison->findChild<QTreeWidget *>("deviceTree");
+        QVERIFY(tree);
+        QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() > 0, 15000);
+        // Quality: the count the receiver's use lists mark in use (the sky
+        // plot marks those of them it draws).
+        auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
+        QVERIFY(panel);
+        auto *satellites = panel->panel()->lights().value(0);
+        QVERIFY(satellites);
+        auto listedInUse = [sim] {
+            int n = 0;
+            for (const auto *sat : sim->remoteDevice()->allNavSats())
+                n += sat->inUse.valid && sat->inUse.value;
+            return QString::number(n);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!satellites->valueText().isEmpty() && sky->usedText() != vorn_common_qt::NoDataString,
+                                 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(satellites->valueText(), listedInUse(), 5000);
+        QVERIFY2(sky->usedText().toInt() <= satellites->valueText().toInt(),
+                 qPrintable(sky->usedText() + " / " + satellites->valueText()));
+        QCOMPARE(boxes.seen.join(" / "), QString());
+        extTest::saveScreenshot(graphs, "live_simulator_graphs");
+        extTest::saveScreenshot(qcGraphs, "live_simulator_qc_graphs");
+        extTest::saveScreenshot(comparison, "live_simulator_position_comparison");
+        extTest::saveScreenshot(sim, "live_simulator_quality");
+
+        window->closeAll();
+        delete window;
+    }
+
     // The simulator's logging in the running program: the CSV controls come
     // with the server's report of the channel, CSV files go into a folder
     // with the chosen columns, the raw log holds the simulator's records, and
@@ -128,16 +247,7 @@ private slots:
     {
         QTemporaryDir here;
         extTest::boxAnswerer_t boxes;
-        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
-        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
-        qunsetenv("VORN_DATA_PATH");
-        qputenv("HOBRAK_SOCKET", (here.path() + "/log.sock").toUtf8());
-        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->controllerContext()->setPortSettleInterval(200);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        auto *window = new tarselMainWindow_t(context, nullptr);
-        new firstRun_t(context, window, false);
-        window->initialize();
+        auto *window = startFirstRun(here.path(), "log.sock");
         tarsel::qc::qcDevice_t *sim = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
                                       tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),

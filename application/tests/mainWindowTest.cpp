@@ -14,6 +14,9 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -64,6 +67,54 @@ private slots:
 
         window->closeAll();
         delete window;  // and the context with it
+    }
+
+    // At the window's first size the tool bar shows every action, Help
+    // too, also with the alarm button in it; the device list shows at
+    // least five devices before it scrolls.
+    void firstSizeShowsToolBarAndFiveDevices()
+    {
+        QTemporaryDir here;
+        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
+        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        vorn_common_qt::testSeam_t seam(context->controllerContext()->controller());
+        auto *window = new tarselMainWindow_t(context, nullptr);
+        window->initialize();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *bar = window->findChild<QToolBar *>("fileToolBar");
+        QVERIFY(bar);
+        QAction *help = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == "Help...")
+                help = a;
+        QVERIFY(help);
+        for (bool alarm : {false, true}) {
+            window->setAlarmButton(alarm);
+            QTest::qWait(50);
+            QWidget *button = bar->widgetForAction(help);
+            QVERIFY2(button && button->isVisible(), alarm ? "with the alarm button" : "without");
+            QVERIFY(bar->rect().contains(button->geometry()));
+        }
+        window->setAlarmButton(false);
+
+        auto *tree = window->findChild<QTreeWidget *>("devicesTreeWidget");
+        QVERIFY(tree);
+        auto *row = new QTreeWidgetItem(tree, QStringList{"probe"});
+        const int rowHeight = tree->visualItemRect(row).height();
+        delete row;
+        QVERIFY(rowHeight > 0);
+        QVERIFY2(tree->viewport()->height() >= 5 * rowHeight,
+                 qPrintable(QStringLiteral("%1 for rows of %2").arg(tree->viewport()->height()).arg(rowHeight)));
+        QString shots = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+        QDir().mkpath(shots);
+        window->setAlarmButton(true);
+        QTest::qWait(50);
+        window->grab().save(shots + "/main_window_first_size.png");
+        window->setAlarmButton(false);
+
+        window->closeAll();
+        delete window;
     }
 };
 

@@ -88,6 +88,33 @@ void BM_FramingIn64ByteChunks(benchmark::State& state)
 }
 BENCHMARK(BM_FramingIn64ByteChunks)->Unit(benchmark::kMillisecond);
 
+// The same reads through one scanner kept across them and reset on each, as
+// the driver core keeps it, the unconsumed tail read in place (no copy):
+// no scanner is built per read.
+void BM_FramingIn64ByteChunksKeptScanner(benchmark::State& state)
+{
+    const bytes& s = stream();
+    const std::size_t chunk = 64;
+    hemisphere::deviceMsgScanner_t scanner;
+    for (auto _ : state) {
+        std::size_t start = 0;
+        for (std::size_t end = 0; end < s.size();) {
+            end = std::min(s.size(), end + chunk);
+            scanner.reset(s.data() + start, static_cast<unsigned>(end - start));
+            while (hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
+                if (msg->state() == hemisphere::deviceMsgIncomplete) {
+                    scanner.backUp(msg->size());
+                    break;
+                }
+                benchmark::DoNotOptimize(msg->size());
+            }
+            start += scanner.bytesUsed();
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * s.size()));
+}
+BENCHMARK(BM_FramingIn64ByteChunksKeptScanner)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
@@ -38,6 +39,11 @@
 namespace tarsel {
 
 using namespace vorn_common_qt;
+
+namespace main_window_detail {
+// Rows the device list shows before it scrolls.
+constexpr int devicesShown = 5;
+} // namespace main_window_detail
 
 struct baseMainWindow_t::private_t
 {
@@ -192,6 +198,10 @@ void baseMainWindow_t::initialize()
     d->fileToolBar->removeAction(d->alarmsAct);
     if (width() < toolBarWidth)
         resize(toolBarWidth, height());
+    // The device list shows five devices before it scrolls.
+    const int rowHeight = QFontMetrics(d->tree->font()).lineSpacing() + 4;
+    d->tree->setMinimumHeight(d->tree->header()->sizeHint().height() + main_window_detail::devicesShown * rowHeight +
+                              2 * d->tree->frameWidth());
     show();
 }
 

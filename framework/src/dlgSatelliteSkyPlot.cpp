@@ -18,6 +18,7 @@
 #include "zqconfig/config.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tarsel {
@@ -36,10 +38,34 @@ namespace tarsel {
 using namespace vorn_common_qt;
 
 namespace {
+
+// Room a list cell leaves around its text (margins, focus frame).
+constexpr int typeCellPadding = 12;
 const QStringList columnTexts = {QStringLiteral("ID"), QStringLiteral("Azim"), QStringLiteral("Elev"),
                                  QStringLiteral("L1/L2 Signal"), QStringLiteral("Type"), QStringLiteral("Health")};
 constexpr int sbasIdOffset = 87;
 constexpr double maxAge = 3.0;
+} // namespace
+
+namespace skyPlotIds {
+// A satellite's number in its constellation (what its almanac store is
+// keyed by) from the server's satellite id: GLONASS ids start at 65,
+// Galileo ids follow 173, BeiDou ids follow 215 (channel-status frames) or
+// 138 (sentences); SBAS satellites are kept by PRN, numbered from 33 (PRN
+// less 87) by the drivers. Ids already below those ranges are numbers.
+unsigned almanacNumber(int constellation, unsigned id)
+{
+    switch (constellation) {
+    case 1: return id > 64 ? id - 64 : id;
+    case 2: return id > 173 ? id - 173 : id;
+    case 3: return id > 215 ? id - 215 : id > 138 ? id - 138 : id;
+    case 4: return id < 120 ? id + sbasIdOffset : id;
+    default: return id;
+    }
+}
+} // namespace skyPlotIds
+
+namespace {
 
 // Satellite names in natural order: numbers before prefixed names, "G2"
 // before "G10".
@@ -390,8 +416,8 @@ void dlgSatelliteSkyPlot_t::updateNavSat()
         info.constellation = sat->constellation();
         switch (info.constellation) {
         case 1: info.name = QStringLiteral("G%1").arg(sat->nativeId()); break;
-        case 2: info.name = QStringLiteral("E%1").arg(sat->nativeId()); break;
-        case 3: info.name = QStringLiteral("B%1").arg(sat->nativeId()); break;
+        case 2: info.name = QStringLiteral("E%1").arg(skyPlotIds::almanacNumber(2, sat->nativeId())); break;
+        case 3: info.name = QStringLiteral("B%1").arg(skyPlotIds::almanacNumber(3, sat->nativeId())); break;
         case 4:
             info.name = QString::number(sat->nativeId());
             info.id = sat->id() + sbasIdOffset;
@@ -422,10 +448,9 @@ void dlgSatelliteSkyPlot_t::updateNavSat()
                 continue;
             info.signal2 = f1->value.snr;
         }
-        // Galileo and BeiDou by their number in the constellation (the E and
-        // B names), SBAS by its PRN.
+        // Each constellation's store by the satellite's number in it.
         const bool numbered = info.constellation == 2 || info.constellation == 3;
-        info.health = getHealthForSat(numbered || info.constellation == 4 ? sat->nativeId() : info.id,
+        info.health = getHealthForSat(skyPlotIds::almanacNumber(info.constellation, sat->nativeId()),
                                       info.constellation);
         if (isHemisphere() && numbered)
             info.health = sat->isHealthy.value ? healthy : unhealthy;
@@ -535,7 +560,7 @@ dlgSatelliteSkyPlot_t::healthStatus_t dlgSatelliteSkyPlot_t::getHealthForSat(uns
         return !alm ? healthUnknown : alm->health == 0 ? healthy : unhealthy;
     }
     case 1: {
-        const auto *alm = controller->almMgrGlonass()->almanac(id - 64);
+        const auto *alm = controller->almMgrGlonass()->almanac(id);
         return !alm ? healthUnknown : alm->healthy ? healthy : unhealthy;
     }
     case 2: simple = controller->almMgrGalileo(); break;
@@ -560,6 +585,14 @@ void dlgSatelliteSkyPlot_t::useDefaults()
     d->satTree->setHeaderLabels(columnTexts);
     d->satTree->header()->resizeSections(QHeaderView::ResizeToContents);
     d->satTree->header()->resizeSection(signalColumn, 100);
+    // The list is empty here: the type column takes the longest name it
+    // can show ("GLONASS", "StarFire"), not just its heading.
+    const QFontMetrics fm(d->satTree->font());
+    int typeWidth = d->satTree->header()->sectionSize(typeColumn);
+    for (int c = 0; c <= 6; ++c)
+        for (bool own : {false, true})
+            typeWidth = std::max(typeWidth, fm.horizontalAdvance(toString(c, own)) + 2 * typeCellPadding);
+    d->satTree->header()->resizeSection(typeColumn, typeWidth);
     d->satTree->sortByColumn(idColumn, Qt::AscendingOrder);
     updateConfig();
 }

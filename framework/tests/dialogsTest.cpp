@@ -41,6 +41,7 @@
 #include <QDoubleSpinBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
@@ -49,6 +50,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QTreeWidget>
 #include <QStyle>
 #include <QTextBrowser>
@@ -150,6 +152,66 @@ void screenshot(QWidget *w, const QString &name)
 
 // A display datum a fixed latitude away from the input datum, changed at
 // will, as the geodetic settings change theirs.
+// The server's almanacs of one constellation: (satellite, healthy) pairs.
+void injectAlmanacs(testSeam_t &seam, std::uint8_t constellation, const QList<QPair<int, bool>> &sats)
+{
+    std::vector<std::uint8_t> bytes;
+    vorn_wire::writer_t w(bytes);
+    w.put_u8(constellation);
+    w.put_u32(std::uint32_t(sats.size()));
+    for (const auto &s : sats) {
+        if (constellation == 0) {
+            w.put_u8(std::uint8_t(s.first));
+            w.put_u8(s.second ? 0 : 1);  // health 0: healthy
+            w.put_u16(2290);
+            w.put_u32(0);
+            for (int k = 0; k < 9; ++k)
+                w.put_double(0.0);
+        } else if (constellation == 1) {
+            w.put_u8(std::uint8_t(s.first));  // slot
+            w.put_bool(s.second);
+            w.put_u16(8);    // N4
+            w.put_u16(100);  // NA
+            for (int k = 0; k < 8; ++k)
+                w.put_double(0.0);
+        } else {
+            w.put_u16(std::uint16_t(s.first));
+            w.put_bool(s.second);
+        }
+    }
+    seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_almanacs, bytes);
+}
+
+// A satellite-tracking record of one system with the server's ids.
+void injectTracking(testSeam_t &seam, std::uint32_t system, const QList<int> &ids)
+{
+    std::vector<std::uint8_t> bytes;
+    vorn_wire::writer_t w(bytes);
+    w.put_u32(system);
+    w.put_u32(std::uint32_t(ids.size()));
+    for (int id : ids) {
+        w.put_u8(std::uint8_t(id));
+        w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
+        w.put_float(0.8f);
+        w.put_bool(true);
+        w.put_float(40.0f);
+        w.put_bool(true);
+        w.put_float(35.0f);
+    }
+    seam.injectRecord(0, 13, dataTimestamp(), bytes);
+}
+
+// The health column of the sky list by satellite name.
+QMap<QString, QString> skyListHealth(dlgSatelliteSkyPlot_t *sky)
+{
+    QMap<QString, QString> health;
+    for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = sky->satTree()->topLevelItem(i);
+        health[item->text(idColumn)] = item->text(healthColumn);
+    }
+    return health;
+}
+
 class shiftedConverter_t : public coordConverter_t
 {
 public:
@@ -1180,26 +1242,8 @@ private slots:
         auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
         QVERIFY(sky);
         sky->show();
-        // constellation, (satellite, healthy) pairs
         const auto almanacs = [&](std::uint8_t constellation, const QList<QPair<int, bool>> &sats) {
-            std::vector<std::uint8_t> bytes;
-            vorn_wire::writer_t w(bytes);
-            w.put_u8(constellation);
-            w.put_u32(std::uint32_t(sats.size()));
-            for (const auto &s : sats) {
-                if (constellation == 0) {
-                    w.put_u8(std::uint8_t(s.first));
-                    w.put_u8(s.second ? 0 : 1);  // health 0: healthy
-                    w.put_u16(2290);
-                    w.put_u32(0);
-                    for (int k = 0; k < 9; ++k)
-                        w.put_double(0.0);
-                } else {
-                    w.put_u16(std::uint16_t(s.first));
-                    w.put_bool(s.second);
-                }
-            }
-            app.seam->injectEvent(vorn_wire::route_server, vorn_wire::ev_almanacs, bytes);
+            injectAlmanacs(*app.seam, constellation, sats);
         };
         almanacs(0, {{5, true}, {131, true}, {12, false}, {7, true}});
         almanacs(2, {{12, true}});
@@ -1209,37 +1253,73 @@ private slots:
         QCOMPARE(controller->almMgrGalileo()->num(), 1u);
         QCOMPARE(controller->almMgrBeidou()->num(), 1u);
         QCOMPARE(controller->almMgrSbas()->num(), 1u);
-        // system, satellite
         const auto track = [&](std::uint32_t system, const QList<int> &ids) {
-            std::vector<std::uint8_t> bytes;
-            vorn_wire::writer_t w(bytes);
-            w.put_u32(system);
-            w.put_u32(std::uint32_t(ids.size()));
-            for (int id : ids) {
-                w.put_u8(std::uint8_t(id));
-                w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
-                w.put_float(0.8f);
-                w.put_bool(true);
-                w.put_float(40.0f);
-                w.put_bool(true);
-                w.put_float(35.0f);
-            }
-            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+            injectTracking(*app.seam, system, ids);
         };
         track(0, {5, 9, 131});
         track(2, {12, 30});
         track(3, {7});
         sky->updateUi();
-        QMap<QString, QString> health;
-        for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = sky->satTree()->topLevelItem(i);
-            health[item->text(idColumn)] = item->text(healthColumn);
-        }
         const QMap<QString, QString> expected{{"5", "Healthy"},   {"9", "--"},  {"131", "Unhealthy"},
                                               {"E12", "Healthy"}, {"E30", "--"}, {"B7", "Unhealthy"}};
-        QCOMPARE(health, expected);
+        QCOMPARE(skyListHealth(sky), expected);
         sky->resize(760, 520);
         screenshot(sky, "dlgSatelliteSkyPlot-health");
+        sky->hide();
+    }
+
+    // The ids the drivers give each constellation's satellites against the
+    // numbers its almanac store uses: the row shows the health of the entry
+    // with the satellite's own number, not of an entry that has the
+    // server's id (a decoy of opposite health in the same store and in the
+    // GPS store).
+    void skyListHealthByDriverIds_data()
+    {
+        QTest::addColumn<uint>("system");
+        QTest::addColumn<int>("serverId");
+        QTest::addColumn<int>("store");  // almanac constellation
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("healthy");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("GPS") << 0u << 5 << 0 << 5 << false << "5";
+        QTest::newRow("GLONASS slot 1 (id 65)") << 1u << 65 << 1 << 1 << true << "G65";
+        QTest::newRow("GLONASS slot 24 (id 88)") << 1u << 88 << 1 << 24 << false << "G88";
+        QTest::newRow("Galileo E1 (id 174)") << 2u << 174 << 2 << 1 << true << "E1";
+        QTest::newRow("Galileo E36 (id 209)") << 2u << 209 << 2 << 36 << false << "E36";
+        QTest::newRow("BeiDou B1, channel status (id 216)") << 3u << 216 << 3 << 1 << false << "B1";
+        QTest::newRow("BeiDou B35, channel status (id 250)") << 3u << 250 << 3 << 35 << true << "B35";
+        QTest::newRow("BeiDou B1, sentences (id 139)") << 3u << 139 << 3 << 1 << true << "B1";
+        QTest::newRow("SBAS PRN 131 as id 44") << 0u << 44 << 4 << 131 << false << "44";
+        QTest::newRow("SBAS PRN 120 as id 33") << 0u << 33 << 4 << 120 << true << "33";
+        QTest::newRow("SBAS by PRN 138") << 0u << 138 << 4 << 138 << true << "138";
+    }
+
+    void skyListHealthByDriverIds()
+    {
+        QFETCH(uint, system);
+        QFETCH(int, serverId);
+        QFETCH(int, store);
+        QFETCH(int, number);
+        QFETCH(bool, healthy);
+        QFETCH(QString, name);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Health by id");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->show();
+        if (store == 0) {
+            injectAlmanacs(*app.seam, 0, {{number, healthy}});
+        } else {
+            injectAlmanacs(*app.seam, 0, {{serverId, !healthy}});
+            QList<QPair<int, bool>> entries{{number, healthy}};
+            if (serverId != number)
+                entries.append({serverId, !healthy});
+            injectAlmanacs(*app.seam, std::uint8_t(store), entries);
+        }
+        injectTracking(*app.seam, system, {serverId});
+        sky->updateUi();
+        const QMap<QString, QString> expected{{name, healthy ? "Healthy" : "Unhealthy"}};
+        QCOMPARE(skyListHealth(sky), expected);
         sky->hide();
     }
 
@@ -1318,6 +1398,22 @@ private slots:
 
     // The sky plot's columns: all used at first, moves keep the order, no
     // column at all is refused.
+    // The type column, sized while the list is empty, is wide enough for
+    // every constellation name it can show.
+    void skyListTypeColumnFitsItsNames()
+    {
+        captured_t app;
+        device_t *dev = app.window("SkyType");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->useDefaults();
+        auto *tree = sky->satTree();
+        const QFontMetrics fm(tree->font());
+        for (const char *name : {"GPS", "GLONASS", "Galileo", "BeiDou", "SBAS", "StarFire", "L-Band", "QZSS"})
+            QVERIFY2(tree->columnWidth(typeColumn) >= fm.horizontalAdvance(QString::fromLatin1(name)) + 8,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(tree->columnWidth(typeColumn))));
+    }
+
     void skyPlotColumns()
     {
         captured_t app;

@@ -80,7 +80,9 @@ function(px_page_library target proxy)
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
-        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/family ${d}/src)
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/family ${d}/src
+        # the receivers' message list (a profile file holds its frames); read only
+        ${CMAKE_SOURCE_DIR}/driver/protocol/pannix/include)
     target_link_libraries(${target} PUBLIC ${proxy} vorn-page-binding vorn-common-qt-gui1 Qt6::Widgets)
 endfunction()
 
@@ -110,7 +112,7 @@ function(px_page_tests family library)
         suite_qtest(NAME ${name} SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/${t}Test.cpp LIBS ${library})
         if(TARGET ${name})
             target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests ${CMAKE_SOURCE_DIR}/pages/common/tests
-                ${CMAKE_SOURCE_DIR}/tests/support)
+                ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/driver/protocol/misket/tests)
             if(TARGET vorn-proxy-${family})
                 add_dependencies(${name} vorn-proxy-${family})
             endif()

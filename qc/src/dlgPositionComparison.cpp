@@ -258,7 +258,25 @@ bool dlgPositionComparison_t::findCenter(position_t &center) const
 {
     if (!d->settings.activeDevice) {
         center = d->displayCenter;
-        return true;
+        if (center.latValid && center.lonValid)
+            return true;
+        // Nothing chosen: the first device with a recent position is the
+        // centre, so a running device is compared without being set up;
+        // while such a device has no position yet there is no centre to
+        // draw around and nothing to warn about.
+        const double now = dataTimestamp();
+        bool positionDevice = false;
+        for (device_t *device : deviceStore_t::instance()->devices()) {
+            if (!(device->deviceCapabilities() & capabilityPosition))
+                continue;
+            positionDevice = true;
+            remoteDevice_t *dev = device->remoteDevice();
+            if (dev && isRecent(dev->displayPosition(), now)) {
+                center = dev->displayPosition().value;
+                return true;
+            }
+        }
+        return !positionDevice;
     }
     remoteDevice_t *dev = d->settings.activeDevice->remoteDevice();
     if (!dev || !isRecent(dev->displayPosition(), dataTimestamp()))

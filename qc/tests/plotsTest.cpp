@@ -256,17 +256,23 @@ private slots:
     void positionComparison()
     {
         app_t app;
-        app.device(0, "Near", QColor(20, 20, 120));
-        app.device(1, "Far", QColor(250, 250, 200));
-        app.device(2, "Mid", Qt::red);
         dlgPositionComparison_t dlg(app.context.get(), nullptr);
         dlg.show();
+        // No centre set and no device that could give one.
         QStringList seen = boxes([&] { dlg.handleClockTimeout(); });
         QCOMPARE(seen, QStringList{"No Center|No active device has been configured and no center coordinates have "
                                    "been set. Please configure one to continue."});
         QVERIFY(dlg.configDialog()->isVisible());
         dlg.configDialog()->hide();
         QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        app.device(0, "Near", QColor(20, 20, 120));
+        app.device(1, "Far", QColor(250, 250, 200));
+        app.device(2, "Mid", Qt::red);
+        // Without a centre the first device with a position is the centre.
+        app.position(1, 50 - northDeg(120), 4);
+        app.position(2, 50 + northDeg(40), 4);
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        QCOMPARE(dlg.findChild<QTreeWidget *>("deviceTree")->topLevelItemCount(), 2);
 
         positionComparisonConfigSettings_t s;
         s.range = 10;
@@ -396,7 +402,9 @@ private slots:
 
         // a converter that refuses (no geodetic settings yet)
         refusingConverter_t refusing;
-        app.context->controllerContext()->controller()->setCoordConverter(&refusing);
+        // a scatter plot still shown from the device's window may say that
+        // it cannot place its centre any more: not what is checked here
+        boxes([&] { app.context->controllerContext()->controller()->setCoordConverter(&refusing); });
         seen = boxes([&] { cfg->setConfigSettings(s); });
         QCOMPARE(seen, QStringList{"Invalid Coordinates|Failed to convert the coordinates"});
         s.range = 5;
@@ -423,7 +431,7 @@ private slots:
         loaded.loadSettings(config, -1);
         QCOMPARE(loaded.configSettings().range, 1.0);
         QCOMPARE(loaded.configSettings().autoRange, false);
-        app.context->controllerContext()->controller()->setCoordConverter(nullptr);
+        boxes([&] { app.context->controllerContext()->controller()->setCoordConverter(nullptr); });
     }
 
     // A fresh heading is shown, a stale one clears the display, and a new

@@ -195,6 +195,9 @@ private slots:
         QTest::newRow("SBAS below 1.0") << 0u << 133 << 0.99f << 0.0 << false;
         QTest::newRow("SBAS stale") << 0u << 133 << 40.0f << 600.0 << false;
         QTest::newRow("GPS satellite") << 0u << 12 << 45.0f << 0.0 << false;
+        // The drivers number SBAS satellites from 33 (PRN less 87).
+        QTest::newRow("SBAS PRN 133 as id 46") << 0u << 46 << 40.0f << 0.0 << true;
+        QTest::newRow("GPS 32, below the SBAS ids") << 0u << 32 << 40.0f << 0.0 << false;
     }
     void signalAvailability()
     {

@@ -4,60 +4,16 @@
 // or fails with decode_error; one that decodes encodes to contents that
 // decode again to the same bytes.
 
-#include "fuzz_input.h"
+#include "msg_set_fuzz.h"
 
 #include "dalrek_msg/messages.h"
 
-#include <vorn/errors.h>
-#include <vorn/msg_codec.h>
-
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-namespace {
-
-std::vector<std::uint8_t> encoded(const vorn::msg_t& m)
-{
-    vorn::msg_encoder_t enc;
-    m.encodeContents(enc);
-    return enc.buffer();
-}
-
-std::unique_ptr<vorn::msg_t> decode(unsigned type, const std::vector<std::uint8_t>& contents)
-{
-    vorn::msg_decoder_t dec(vorn_wire::msg_key_t{4, type, 255}, contents.data(), contents.size());
-    return vorn::dalrek_make_msg(type, dec);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::input_t in(data, size);
-    const unsigned type = in.byte();
-    const std::string rest = in.rest();
-    const std::vector<std::uint8_t> contents(rest.begin(), rest.end());
-    std::unique_ptr<vorn::msg_t> m;
-    try {
-        m = decode(type, contents);
-    } catch (const vorn::decode_error&) {
-        return 0;
-    }
-    if (!m) {
-        if ((type >= 1 && type <= 49) || (type >= 57 && type <= vorn::dalrek_last_type))
-            fuzz::fail("an identifier of the set gives no message");
-        return 0;
-    }
-    const std::vector<std::uint8_t> once = encoded(*m);
-    std::unique_ptr<vorn::msg_t> again;
-    try {
-        again = decode(type, once);
-    } catch (const vorn::decode_error& e) {
-        fuzz::fail(std::string("encoded contents do not decode: ") + e.what());
-    }
-    if (!again || encoded(*again) != once)
-        fuzz::fail("encoded contents read back different");
-    return 0;
+    return fuzz::msg_set_round_trip(
+        data, size, [](unsigned type, vorn::msg_decoder_t& dec) { return vorn::dalrek_make_msg(type, dec); },
+        [](unsigned type) { return (type >= 1 && type <= 49) || (type >= 57 && type <= vorn::dalrek_last_type); },
+        fuzz::no_more_checks);
 }

@@ -3,7 +3,9 @@
 // incomplete one only at its end, backed up over), holds nothing without
 // bound, gives every frame in its documented shape and the same frames
 // however the stream is cut; every "$BIN" block view and every reply the
-// factories build from a sentence reads whatever fields it offers.
+// factories build from a sentence reads whatever fields it offers. The
+// chunks go through one scanner kept across them and reset on each, as the
+// driver keeps it; the whole stream through a new one.
 
 #include "fuzz_input.h"
 
@@ -48,11 +50,11 @@ void check_shape(const deviceMsg_t& msg)
     }
 }
 
-// Scans what waits, adding its complete frames to `frames`; the number of
-// bytes the scanner is done with.
-unsigned scan(const std::vector<std::uint8_t>& pending, std::vector<frame_t>& frames)
+// Scans what waits with the scanner, adding its complete frames to
+// `frames`; the number of bytes the scanner is done with.
+unsigned scan(deviceMsgScanner_t& scanner, const std::vector<std::uint8_t>& pending, std::vector<frame_t>& frames)
 {
-    deviceMsgScanner_t scanner(pending.data(), static_cast<unsigned>(pending.size()));
+    scanner.reset(pending.data(), static_cast<unsigned>(pending.size()));
     std::size_t covered = 0;
     while (deviceMsg_t* msg = scanner.nextMessage()) {
         if (msg->state() == deviceMsgInvalid || msg->size() == 0)
@@ -92,18 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::input_t in(data, size);
     std::vector<std::uint8_t> pending, whole;
     std::vector<frame_t> in_chunks, at_once;
+    deviceMsgScanner_t kept;
     while (!in.empty()) {
         const std::string chunk = in.chunk(200);
         pending.insert(pending.end(), chunk.begin(), chunk.end());
         whole.insert(whole.end(), chunk.begin(), chunk.end());
         // an exact-size copy of what waits, as the driver hands it over
         const std::vector<std::uint8_t> window(pending);
-        const unsigned used = scan(window, in_chunks);
+        const unsigned used = scan(kept, window, in_chunks);
         pending.erase(pending.begin(), pending.begin() + used);
         if (pending.size() >= 1024)
             fuzz::fail("the scanner waits on more than any frame can be");
     }
-    scan(whole, at_once);
+    deviceMsgScanner_t fresh(whole.data(), static_cast<unsigned>(whole.size()));
+    scan(fresh, whole, at_once);
     if (in_chunks != at_once)
         fuzz::fail("the stream in chunks gives other frames than at once");
     return 0;

@@ -31,6 +31,9 @@ namespace vw = vorn_wire;
 namespace {
 
 constexpr int wait_ms = 5000;
+// The server loads every plug-in before it listens: slow under the
+// sanitizers on a loaded machine.
+constexpr int start_ms = 4 * wait_ms;
 
 std::vector<std::uint8_t> contents_of(const vorn::msg_t& m)
 {
@@ -58,8 +61,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start({"--pty", "2", "--no-serial"}));
-        ASSERT_EQ(client.connect(server.socket_path(), wait_ms), "") << server.stderr_text();
-        ASSERT_TRUE(client.handshake(wait_ms)) << server.stderr_text();
+        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+        ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (const auto& f : client.history()) {
             if (vw::is_event(f, vw::ev_port_added)) {
                 auto ev = vw::payload_from<vw::port_added_ev_t>(f.contents);
@@ -115,11 +118,20 @@ TEST_F(SimServer, OneDataSetPerSecondAndVesselMotion)
     const std::uint32_t sim = pty_ids[0];
     load(sim, "sim");
 
-    // one position a second, stamped with the source port
+    // One position a second, stamped with the source port. A loaded
+    // machine may hold a tick back (the next one then follows a second after
+    // it, never sooner): no gap is much under a second, and the shortest gap
+    // of a few is the period.
     auto a = next_position(sim);
-    auto b = next_position(sim);
-    EXPECT_NEAR(b.timestamp - a.timestamp, 1.0, 0.3);
     EXPECT_EQ(a.reserved(), sim);
+    double shortest = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        auto b = next_position(sim);
+        EXPECT_GT(b.timestamp - a.timestamp, 0.7) << i;
+        shortest = std::min(shortest, b.timestamp - a.timestamp);
+        a = b;
+    }
+    EXPECT_NEAR(shortest, 1.0, 0.3);
 
     // vessel mode: one configuration report with the port id
     vorn::sim_config_t cfg;

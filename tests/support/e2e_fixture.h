@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 
 using namespace hobrak_test;
@@ -119,17 +121,32 @@ struct e2e_base : ::testing::Test {
     // receiver reports `name` as `body` (a device message of `type`) on a
     // first start over COM1, and the server stores it; restarted over
     // `link`, the replay passes it over (the driver says so) and the
-    // receiver never gets `command`.
+    // receiver never gets `command`. With `query`, the driver asks for the
+    // setting with that word ("[SERIALMODE],2") and the receiver answers it.
     void expect_not_replayed_over(const std::string& link, const std::string& name, const std::string& body,
-                                  unsigned type, const std::string& command)
+                                  unsigned type, const std::string& command, const std::string& query = "")
+    {
+        if (query.empty())
+            emu.set(name, body);
+        else
+            emu.answer_to(name, query, Emu::R::ascii(name, body));
+        expect_stored_setting_not_replayed_over(link, command, [&] {
+            auto reported = [&](const frame_t& f) {
+                return f.key.category == cat_device && f.key.type == type && f.route == port;
+            };
+            return serve_until([&] { return seen(reported); }, 6 * wait_ms);
+        });
+    }
+    // The same for a setting the server stores when `store` (on a first
+    // start over COM1, true once the setting is stored) has it sent.
+    void expect_stored_setting_not_replayed_over(const std::string& link, const std::string& command,
+                                                 const std::function<bool()>& store)
     {
         SCOPED_TRACE(link + " " + command);
-        emu.set(name, body);
         emu.set_port_name("1");
         start();
         ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-        auto reported = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
-        ASSERT_TRUE(serve_until([&] { return seen(reported); }, 6 * wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(store()) << server.stderr_text() << emu.received();
         client.close();
         emu.close();
         server.stop();
@@ -151,10 +168,48 @@ struct e2e_base : ::testing::Test {
     std::string pty;
     std::uint32_t port = 0;
 };
+// A setting that changes one of the receiver's ports or interfaces, as a
+// family's table of links lists it (see expect_not_replayed_over).
+struct own_link_case_t {
+    const char* link;
+    const char* name;
+    const char* body;
+    unsigned type;
+    const char* command;
+    const char* query;
+};
+
+inline void PrintTo(const own_link_case_t& c, std::ostream* os)
+{
+    *os << c.link << " " << c.command;
+}
+
+inline std::string own_link_case_name(const ::testing::TestParamInfo<own_link_case_t>& info)
+{
+    std::string out = std::string(info.param.link) + "_" + info.param.name;
+    for (char& ch : out)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return out;
+}
+
+// A family's e2e fixture run once for each row of its table of links.
+template <class Fixture>
+struct own_link_e2e : Fixture, ::testing::WithParamInterface<own_link_case_t> {
+    void expect_row_not_replayed()
+    {
+        const own_link_case_t& c = this->GetParam();
+        this->expect_not_replayed_over(c.link, c.name, c.body, c.type, c.command, c.query);
+    }
+};
+
 } // namespace misket_e2e_support
 
 using misket_e2e_support::e2e_base;
 using misket_e2e_support::fast;
+using misket_e2e_support::own_link_case_name;
+using misket_e2e_support::own_link_case_t;
+using misket_e2e_support::own_link_e2e;
 using misket_e2e_support::wait_ms;
 
 #endif

@@ -23,8 +23,9 @@ public:
 // The family names, as the --family option takes them.
 extern const char* const family_names;
 
-// The receiver of `family` (misket, dalrek, pannix or torvel); null for an
-// unknown name. It answers almanac requests. real_time: frames carry the
+// The receiver of `family` (misket, dalrek, pannix, torvel; hemisphere and
+// its heading models vector and v500); null for an unknown name. The
+// maker's families answer almanac requests. real_time: frames carry the
 // system clock's GPS time and the periods are unscaled (tests keep the
 // fixed, faster clock).
 std::unique_ptr<family_emulator_t> make_family_emulator(const std::string& family, bool real_time);

@@ -10,11 +10,10 @@
 // REPLAY_WRITE_VAR set, e.g. MISKET_WRITE_REPLAY=1 ./misket_replay_test
 
 #include "misket_receiver.h"
+#include "plugin_replay.h"
 
 #include "vorn/dev_controller.h"
 #include "vorn/device.h"
-#include "vorn/device_factory.h"
-#include "vorn/msg_codec.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -29,6 +28,8 @@
 namespace {
 
 using hobrak_test::misket_receiver_t;
+using hobrak_test::replay_plugin_t;
+using hobrak_test::replay_text;
 
 // The session: link up, time parameters, three epochs, replies with a
 // refusal and a broken frame in between.
@@ -57,48 +58,17 @@ struct controller_t : vorn::dev_controller_t {
     unsigned port_id() const override { return 0; }
 };
 
-std::string text_of(const vorn::msg_list_t& l)
-{
-    std::string s;
-    for (auto* m : l) {
-        vorn::msg_encoder_t enc;
-        enc.encodeMsg(*m);
-        const auto bytes = enc.take();
-        char head[48];
-        std::snprintf(head, sizeof head, "%u %u:", m->category(), m->type());
-        s += head;
-        for (auto b : bytes) {
-            char h[4];
-            std::snprintf(h, sizeof h, " %02X", b);
-            s += h;
-        }
-        s += '\n';
-    }
-    return s;
-}
-
-struct plugin_t {
-    void* handle = dlopen(REPLAY_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-    ~plugin_t()
-    {
-        if (handle)
-            dlclose(handle);
-    }
-};
-
 // The plug-in's messages for the whole log fed in chunks of `chunk` bytes
 // (unconsumed bytes carried over, as the server does).
-std::string replay(plugin_t& p, const std::string& log, std::size_t chunk)
+std::string replay(replay_plugin_t& p, const std::string& log, std::size_t chunk)
 {
-    auto create = reinterpret_cast<vorn::createDeviceFactory_fn>(dlsym(p.handle, vorn::CREATE_DEVICE_FACTORY_SYMBOL));
-    if (!create)
-        return "no factory";
-    std::unique_ptr<vorn::deviceFactory_t> factory(create());
     controller_t ctl;
-    std::unique_ptr<vorn::device_t> dev(factory->createDevice(&ctl));
+    std::unique_ptr<vorn::device_t> dev = p.create(&ctl);
+    if (!dev)
+        return "no factory";
     vorn::msg_list_t out;
     dev->init(out);
-    std::string text = text_of(out);
+    std::string text = replay_text(out);
     out.clear_and_delete();
     std::string pending;
     for (std::size_t at = 0; at < log.size(); at += chunk) {
@@ -106,7 +76,7 @@ std::string replay(plugin_t& p, const std::string& log, std::size_t chunk)
         const unsigned used = dev->decode(1000.0, static_cast<unsigned>(pending.size()),
                                           reinterpret_cast<const unsigned char*>(pending.data()), out);
         pending.erase(0, used);
-        text += text_of(out);
+        text += replay_text(out);
         out.clear_and_delete();
     }
     return text;
@@ -122,7 +92,7 @@ std::string read_file(const std::string& path)
 
 TEST(PluginReplay, OutputMatchesTheCaptureAtEveryChunkSize)
 {
-    plugin_t p;
+    replay_plugin_t p(REPLAY_PLUGIN);
     ASSERT_NE(p.handle, nullptr) << dlerror();
     const std::string dir = REPLAY_DIR;
     if (std::getenv(REPLAY_WRITE_VAR)) {

@@ -25,6 +25,7 @@
 // misket_receiver.h, whose framing every family of the maker shares.
 
 #include "misket_receiver.h"
+#include "receiver_clock.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -281,26 +282,13 @@ private:
             const double scale = real_time_ ? 1.0 : 10.0;
             s.next = now + std::chrono::milliseconds(static_cast<int>(s.interval * 1000 / scale));
             if (real_time_)
-                gps_now(week_, ms_);
+                gps_clock_now(week_, ms_);
             else if (msg == "PVT1B")
                 ms_ += static_cast<unsigned>(s.interval * 1000);
             out += Family::frame(msg, ms_, week_);
         }
         if (!out.empty())
             send(out);
-    }
-
-    // GPS week and millisecond of the week of the system clock (GPS runs
-    // 18 leap seconds ahead of UTC).
-    static void gps_now(unsigned& week, unsigned& ms)
-    {
-        constexpr long long gps_epoch_unix = 315964800, leap_seconds = 18, week_ms = 604800000LL;
-        const long long unix_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::system_clock::now().time_since_epoch())
-                                      .count();
-        const long long gps_ms = unix_ms - (gps_epoch_unix - leap_seconds) * 1000;
-        week = static_cast<unsigned>(gps_ms / week_ms);
-        ms = static_cast<unsigned>(gps_ms % week_ms);
     }
 
     std::string port_;

@@ -166,9 +166,15 @@ void jraimWriter_t::writeContents(std::ostream& os) const
     }
 }
 
-bool jrelayWriter_t::set(std::uint32_t bit, const std::string& value, std::string& into)
+bool jrelayWriter_t::isSafeRelayText(const std::string& text)
 {
-    if (!isSafeField(value)) {
+    static const std::string unsafe("\r\n\0*", 4);
+    return text.find_first_of(unsafe) == std::string::npos;
+}
+
+bool jrelayWriter_t::set(std::uint32_t bit, const std::string& value, std::string& into, bool safe)
+{
+    if (!safe) {
         m_refused |= bit;
         return false;
     }

@@ -191,32 +191,29 @@ void deviceTssMsg_t::decode(const uint8* p, unsigned len)
 
 // ---------------------------------------------------------------------------
 
-struct deviceMsgScanner_t::privateData_t {
-    const uint8* data;
-    unsigned length;
-    unsigned used;
-    deviceBinaryMsg_t binary;
-    deviceNmeaMsg_t nmea;
-    deviceTssMsg_t tss;
-    deviceMsg_t trash;
-};
+deviceMsgScanner_t::deviceMsgScanner_t() = default;
 
 deviceMsgScanner_t::deviceMsgScanner_t(const uint8* data, unsigned length)
-    : d(new privateData_t{data, length, 0, {}, {}, {}, {}})
+    : m_data(data)
+    , m_length(length)
 {
 }
 
-deviceMsgScanner_t::~deviceMsgScanner_t()
+deviceMsgScanner_t::~deviceMsgScanner_t() = default;
+
+void deviceMsgScanner_t::reset(const uint8* data, unsigned length)
 {
-    delete d;
+    m_data = data;
+    m_length = length;
+    m_used = 0;
 }
 
 deviceMsg_t* deviceMsgScanner_t::nextMessage()
 {
-    const unsigned rem = d->length - d->used;
+    const unsigned rem = m_length - m_used;
     if (rem == 0)
         return nullptr;
-    const uint8* buf = d->data + d->used;
+    const uint8* buf = m_data + m_used;
     auto take = [this](deviceMsg_t& msg) -> deviceMsg_t* {
         if (msg.state() == deviceMsgInvalid)
             return nullptr;
@@ -226,42 +223,42 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
     unsigned dp = bytesBefore('$', buf, rem);
     unsigned cp = bytesBefore(':', buf, rem);
     if (dp == 0) {
-        d->binary.decode(buf, rem);
-        if (deviceMsg_t* msg = take(d->binary))
+        m_binary.decode(buf, rem);
+        if (deviceMsg_t* msg = take(m_binary))
             return msg;
         // Past the sync a failed block is damaged, not text: it must not be
         // read as a sentence that would swallow the frames behind it.
-        if (d->binary.decodeError() == deviceBinaryMsg_t::errorSync) {
-            d->nmea.decode(buf, rem);
-            if (deviceMsg_t* msg = take(d->nmea))
+        if (m_binary.decodeError() == deviceBinaryMsg_t::errorSync) {
+            m_nmea.decode(buf, rem);
+            if (deviceMsg_t* msg = take(m_nmea))
                 return msg;
         }
         dp = 1 + bytesBefore('$', buf + 1, rem - 1);
     } else if (cp == 0) {
-        d->tss.decode(buf, rem);
-        if (deviceMsg_t* msg = take(d->tss))
+        m_tss.decode(buf, rem);
+        if (deviceMsg_t* msg = take(m_tss))
             return msg;
         cp = 1 + bytesBefore(':', buf + 1, rem - 1);
     }
     const unsigned n = dp < cp ? dp : cp;
-    d->trash.decode(buf, n);
+    m_trash.decode(buf, n);
     consume(n);
-    return &d->trash;
+    return &m_trash;
 }
 
 void deviceMsgScanner_t::consume(unsigned n)
 {
-    d->used = n > d->length - d->used ? d->length : d->used + n;
+    m_used = n > m_length - m_used ? m_length : m_used + n;
 }
 
 void deviceMsgScanner_t::backUp(unsigned n)
 {
-    d->used = n > d->used ? 0 : d->used - n;
+    m_used = n > m_used ? 0 : m_used - n;
 }
 
 unsigned deviceMsgScanner_t::bytesUsed() const
 {
-    return d->used;
+    return m_used;
 }
 
 } // namespace hemisphere

@@ -85,8 +85,8 @@ public slots:
 private:
     class satItem_t;
     // Health from the almanac store of the satellite's constellation: id is
-    // the PRN for GPS and SBAS, the slot plus 64 for GLONASS, the number
-    // within the constellation for Galileo and BeiDou.
+    // the PRN for GPS and SBAS, the slot for GLONASS, the number within the
+    // constellation for Galileo and BeiDou.
     healthStatus_t getHealthForSat(unsigned id, int constellation) const;
     satItem_t *findItemBySatName(const QString &name) const;
     bool testNavSatPurge(const vorn_common_qt::remoteNavSat_t *sat) const;

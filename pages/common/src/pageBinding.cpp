@@ -2,6 +2,9 @@
 
 #include "vorn-common-qt/strings.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+
 namespace vorn_common_qt_gui {
 
 bindingGroup_t::bindingGroup_t(std::function<bool()> valid, QList<QLabel*> labels, std::function<void()> show,
@@ -26,10 +29,9 @@ void bindingGroup_t::update()
         return;
     }
     show_();
-    if (!filled_) {
-        fill_();
-        filled_ = true;
-    }
+    if (!filled_ || editsState(edits_) == filledState_)
+        fill();
+    filled_ = true;
     for (QWidget* w : edits_)
         w->setEnabled(true);
 }
@@ -37,7 +39,13 @@ void bindingGroup_t::update()
 void bindingGroup_t::reset()
 {
     if (valid_())
-        fill_();
+        fill();
+}
+
+void bindingGroup_t::fill()
+{
+    fill_();
+    filledState_ = editsState(edits_);
 }
 
 bool bindingGroup_t::sendable() const { return !edits_.isEmpty() && edits_.first()->isEnabled(); }
@@ -105,6 +113,34 @@ void pageBinding_t::resetAll()
 {
     for (auto& g : groups_)
         g->reset();
+}
+
+namespace binding_detail {
+
+// An input's state; a container's is its inputs' in order.
+void appendState(QStringList& state, const QWidget* w)
+{
+    if (auto* combo = qobject_cast<const QComboBox*>(w))
+        state << QString::number(combo->currentIndex()) + QLatin1Char('|') + combo->currentText();
+    else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        state << edit->text();
+    else if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        state << spin->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        state << QString::number(button->isChecked());
+    else
+        for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            appendState(state, child);
+}
+
+} // namespace binding_detail
+
+QStringList editsState(const QList<QWidget*>& edits)
+{
+    QStringList state;
+    for (const QWidget* w : edits)
+        binding_detail::appendState(state, w);
+    return state;
 }
 
 QString unlistedValueText(int value) { return QObject::tr("Other (%1)").arg(value); }

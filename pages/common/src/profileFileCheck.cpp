@@ -1,6 +1,7 @@
 #include "vorn-page-binding/profileFileCheck.h"
 
 #include "rxp/crc16.h"
+#include "vorn/hex_digit.h"
 
 #include <cstring>
 #include <strings.h>
@@ -21,17 +22,6 @@ const profileFrameName_t* findProfileFrame(const char* name, int len, const prof
     return nullptr;
 }
 
-int profileHexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The checksum "*XXXX" at `at`, or -1 when there is none there.
 int profileChecksumAt(const QByteArray& bytes, qsizetype at)
 {
@@ -39,7 +29,7 @@ int profileChecksumAt(const QByteArray& bytes, qsizetype at)
         return -1;
     int v = 0;
     for (qsizetype i = at + 1; i < at + 5; ++i) {
-        const int d = profileHexDigit(bytes[i]);
+        const int d = vorn::detail::hex_digit(bytes[i]);
         if (d < 0)
             return -1;
         v = v * 16 + d;

@@ -1,7 +1,7 @@
 // The page frame on a tiny page of four groups over the misket proxy: an
 // item never reported keeps its group disabled and unsent; the first report
-// fills the edit once and a later report leaves the operator's unsent input
-// alone; Reset rewrites it; Apply sends only enabled groups, never a combo
+// fills the edit, a later one refills it only while the operator has not
+// touched it, so unsent input stays; Reset rewrites it; Apply sends only enabled groups, never a combo
 // without a current item, and collects every failed check in one report.
 
 #include "pageTestSupport.h"
@@ -255,6 +255,43 @@ private slots:
             page.reset();
             QCOMPARE(page.modelEdit->currentIndex(), r.index);
         }
+    }
+
+    // A later report refills an edit the operator has not touched since the
+    // last fill, so a list never keeps showing a value the receiver left;
+    // an edit the operator changed keeps the change.
+    void laterReportsMoveUntouchedEdits()
+    {
+        const struct {
+            const char* what;
+            unsigned first, later;
+            int touched;  // the operator's pick before the later report; -2: none
+            const char* label;
+            int index;
+        } rows[] = {
+            {"listed, then unlisted", 1, 3, -2, "Other (3)", -1},
+            {"unlisted, then listed", 200, 2, -2, "EGM2008", 2},
+            {"listed, then listed", 1, 0, -2, "None", 0},
+            {"picked, then unlisted", 1, 3, 0, "Other (3)", 0},
+            {"picked no item, then listed", 1, 2, -1, "EGM2008", -1},
+        };
+        for (const auto& r : rows) {
+            proxyFixture_t f;
+            tinyPage_t page(f.dev);
+            f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(r.first)));
+            if (r.touched != -2)
+                page.modelEdit->setCurrentIndex(r.touched);
+            f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(r.later)));
+            QVERIFY2(page.modelNow->text() == r.label, r.what);
+            QVERIFY2(page.modelEdit->currentIndex() == r.index,
+                     qPrintable(QString(r.what) + ": " + QString::number(page.modelEdit->currentIndex())));
+        }
+        // The same for a text field.
+        proxyFixture_t f;
+        tinyPage_t page(f.dev);
+        f.inject(report(&misketElevationMaskMsg_t::mask, 7.0));
+        f.inject(report(&misketElevationMaskMsg_t::mask, 9.0));
+        QCOMPARE(page.maskEdit->text(), QString("09.0"));
     }
 
     // The notice after an Apply that sent nothing names the rows whose list

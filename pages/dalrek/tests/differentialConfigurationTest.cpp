@@ -4,6 +4,7 @@
 // that has it, ports outside the offered list, and a base position sent
 // only once it is known.
 
+#include "laterReportRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiBasePositionDialog.h"
@@ -81,6 +82,8 @@ const unsigned diffId = dalrekDiffModeMsg_t::messageId, wrappedId = dalrekWrappe
 class DifferentialConfigurationTest : public QObject {
     Q_OBJECT
 private slots:
+    void laterReportsFollowUntouchedLists() { QCOMPARE(laterDifferentialReports<pageFixture_t>(), QString()); }
+
     // Before any report nothing is sent, RTK X included.
     void nothingReportedNothingSent()
     {

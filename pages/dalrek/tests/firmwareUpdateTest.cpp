@@ -4,6 +4,7 @@
 // and one update run from a file package under the port lock.
 
 #include "maintenanceTestSupport.h"
+#include "usbFirmwareTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiFirmwareSelection.h"
 #include "vorn-gui-dalrek/dalrekUiFirmwareUpdate.h"
@@ -129,6 +130,18 @@ private slots:
         // A folder is scanned for the family's own product; the files are
         // listed whatever the product code, which only picks among records.
         QVERIFY(f.rows()->topLevelItemCount() <= 1);
+    }
+
+    // Every folder of a drive gets the whole-package check (the table of
+    // folders is shared by the families).
+    void usbFoldersAreCheckedWhole()
+    {
+        page_test::checkUsbFoldersCheckedWhole<dalrekUiUsbFirmwareSelectDialog_t>(
+            [](std::uint8_t type) {
+                return QByteArray::fromStdString(
+                    hobrak_test::fw_component_as(hobrak_test::ombrel_style, type, 0x1000u * (type + 1u), 4));
+            },
+            2, "dalrek-usb-firmware-folders");
     }
 };
 

@@ -2,6 +2,7 @@
 // rows sent only for signals the receiver reported, the 2D height's range,
 // the user-defined dynamics.
 
+#include "laterReportRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiNavigationMode.h"
@@ -35,6 +36,16 @@ struct pageFixture_t : proxyFixture_t {
     {
         inject(report(&dalrekVerticalModeMsg_t::config,
                       dalrekVerticalConfig_t{dalrekVerticalMode_t(mode), fixed, height}));
+    }
+    void dynamic(bool user, unsigned overall, unsigned rtk = 0, unsigned rtg = 0, bool smooth = false)
+    {
+        dalrekDynamicConfig_t c;
+        c.userSpecified = user;
+        c.overall = dalrekDynamicMode_t(overall);
+        c.rtkDynamics = dalrekDynamicMode_t(rtk);
+        c.rtgDynamics = dalrekDynamicMode_t(rtg);
+        c.velocitySmoothing = smooth;
+        inject(report(&dalrekDynamicsMsg_t::config, c));
     }
 };
 
@@ -113,6 +124,8 @@ private slots:
         QCOMPARE(shown.isEmpty(), sent);
         QCOMPARE(sentTypes(f).contains(dalrekVerticalModeMsg_t::messageId), sent);
     }
+
+    void laterReportsFollowUntouchedLists() { QCOMPARE(laterNavigationReports<pageFixture_t>(), QString()); }
 
     void dynamics()
     {

@@ -4,6 +4,7 @@
 // a source-table refresh lets a connected client go first and, in WQL OTI
 // mode, asks before; the mount-point list follows the proxy's table.
 
+#include "ntripMarkupRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiNtripSettings.h"
@@ -165,40 +166,9 @@ private slots:
     {
         ntripPage_t f;
         dalrekNtripConfig_t c;
-        c.host = "<i>caster</i>";
         c.port = 2101;
-        c.mountPoint = "<u>MP</u>";
-        c.username = "<s>rover</s>";
-        f.inject(report(&dalrekNtripConfigMsg_t::config, c));
-        const auto state = [&](unsigned mode, const char* text) {
-            dalrekNtripState_t s;
-            s.mode = dalrekNtripMode_t(mode);
-            s.message = text;
-            f.inject(report(&dalrekNtripStateMsg_t::state, s));
-        };
-        state(0, "<b>Refused</b>");
-        state(1, "<font color=red>Connected</font>");
-        dalrekNtripActivity_t a;
-        a.message = "<h1>Idle</h1>";
-        f.inject(report(&dalrekNtripActivityMsg_t::activity, a));
-        const struct {
-            const char* label;
-            const char* text;
-        } cases[] = {
-            {"hostLabel", "<i>caster</i>"},
-            {"mountPointLabel", "<u>MP</u>"},
-            {"selMountPointLabel", "<u>MP</u>"},
-            {"usernameLabel", "<s>rover</s>"},
-            {"lastMessageLabel", "<b>Refused</b>"},
-            {"clientStatusLabel", "<font color=red>Connected</font>"},
-            {"mountPointClientStatusLabel", "<font color=red>Connected</font>"},
-            {"activityLabel", "<h1>Idle</h1>"},
-        };
-        for (const auto& c : cases) {
-            auto* label = f.page.findChild<QLabel*>(c.label);
-            QVERIFY2(label->textFormat() == Qt::PlainText, c.label);
-            QCOMPARE(label->text(), QString(c.text));
-        }
+        injectNtripMarkup<dalrekNtripConfigMsg_t, dalrekNtripStateMsg_t, dalrekNtripActivityMsg_t>(f, c);
+        QCOMPARE(ntripMarkupLabelFault(f.page), QString());
         f.page.resize(879, 575);
         screenshot(f.page, "dalrek-ntrip-markup-as-text");
     }

@@ -5,8 +5,8 @@
 // block at a time, and a dump that shows the driver's answer for its own
 // file only.
 
-#include "fixtures.h"
 #include "maintenanceTestSupport.h"
+#include "profileFileRows.h"
 #include "usbListTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiProfileTransfer.h"
@@ -15,7 +15,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -61,35 +60,6 @@ struct profilesPage_t : proxyFixture_t {
     }
     QString loadStatus() { return shownTopLevel<QDialog>("profileLoadDialog")->findChild<QLabel*>("statusLabel")->text(); }
 };
-
-QByteArray frameBytes(const fixtures::bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())); }
-
-// A profile as a dump writes it: the listing's text frames, with and
-// without checksums, and a binary stream frame the receiver sent between
-// them; filled with further text frames to `size` bytes.
-QByteArray savedProfile(int size = 0)
-{
-    QByteArray p = frameBytes(fixtures::ascii_frame("DATUM", "WGS84")) +
-                   frameBytes(fixtures::ascii_frame("DYNAMICS", "AUTOMOBILE", true)) +
-                   frameBytes(fixtures::bin_frame("PVT1B", fixtures::bytes(40, 7))) +
-                   frameBytes(fixtures::ascii_frame("PORT", "COM1,57600,8,N,1", true));
-    if (size <= 0)
-        return p;
-    for (int i = 0; p.size() < size - 64; ++i)
-        p += frameBytes(fixtures::ascii_frame("OUTPUT", "GGA,ONTIME," + std::to_string(i % 10), i % 2 == 0));
-    // the last frame's body takes the bytes left ("[OUTPUT]" and CR LF around it)
-    const std::size_t room = std::size_t(size - p.size() - 10);
-    return p + frameBytes(fixtures::ascii_frame("OUTPUT", "GGA,ONTIME,1" + std::string(room - 12, ' ')));
-}
-
-QByteArray randomBytes(int size)
-{
-    QRandomGenerator random(43);
-    QByteArray b(size, '\0');
-    for (auto& c : b)
-        c = char(random.bounded(256));
-    return b;
-}
 
 } // namespace
 
@@ -172,30 +142,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("status");  // empty: the load starts
-        const QByteArray good = savedProfile();
-        const QByteArray datum = frameBytes(fixtures::ascii_frame("DATUM", "WGS84"));
-        QByteArray badSum = frameBytes(fixtures::ascii_frame("DATUM", "WGS84", true));
-        badSum[badSum.size() - 3] = badSum[badSum.size() - 3] == '0' ? '1' : '0';
-        const QByteArray binary = frameBytes(fixtures::bin_frame("PVT1B", fixtures::bytes(40, 7)));
-        QTest::newRow("saved profile") << good << "";
-        QTest::newRow("one frame") << datum << "";
-        QTest::newRow("random file") << randomBytes(200 * 1024)
-                                     << "Not a Dalrek profile: byte 0 does not begin a receiver frame";
-        QTest::newRow("empty") << QByteArray() << "Not a Dalrek profile: the file is empty";
-        QTest::newRow("text after the frames")
-            << good + "notes\n" << QString("Not a Dalrek profile: byte %1 does not begin a receiver frame").arg(good.size());
-        QTest::newRow("another receiver's frame")
-            << datum + frameBytes(fixtures::ascii_frame("GPGGA", "1"))
-            << QString("Not a Dalrek profile: frame [GPGGA] at byte %1 is not a message of this receiver").arg(datum.size());
-        QTest::newRow("bad checksum") << datum + badSum
-                                      << QString("Not a Dalrek profile: frame [DATUM] at byte %1 fails its checksum").arg(datum.size());
-        QTest::newRow("no line end") << QByteArray("[DATUM]WGS84")
-                                     << "Not a Dalrek profile: frame [DATUM] at byte 0 has no line end";
-        QTest::newRow("binary frame cut short")
-            << datum + binary.left(binary.size() - 3)
-            << QString("Not a Dalrek profile: frame [PVT1B] at byte %1 is cut short").arg(datum.size());
-        QTest::newRow("NMEA sentence") << QByteArray("$GPGGA,1*00\r\n")
-                                       << "Not a Dalrek profile: byte 0 does not begin a receiver frame";
+        for (const auto& r : profileFileRows("Dalrek"))
+            QTest::newRow(r.tag) << r.contents << r.status;
     }
     void onlyAProfileIsLoaded()
     {

@@ -6,6 +6,7 @@
 // from here; another family's pages get a table of their own.
 
 #include "vorn-message-misket/misketNames.h"
+#include "vorn-page-binding/profileFileCheck.h"
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -85,6 +86,13 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
     static constexpr const char* profileLoadTitle = "Load Misket Profile From File";
     static constexpr const char* profileListTitle = "Select Misket Profile File";
     static constexpr bool profileFileButtons = true;
+    // What a profile file may hold: the frames of the receiver's message list.
+    static constexpr profileFrameName_t profileFrames[] = {
+#define RXP_MSG VORN_PROFILE_FRAME_NAME
+#include "misket/messages.def"
+#undef RXP_MSG
+    };
+    static constexpr const char* profileNotOfFamily = "Not a Misket profile: %1";
     // Web-interface packages.
     static constexpr const char* webUiPackageSuffix = "vwp";
     static constexpr const char* webUiCaption = "Open Misket Web UI Package";

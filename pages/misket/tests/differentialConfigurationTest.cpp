@@ -3,6 +3,7 @@
 // the widgets each mode allows, ports outside the offered list, the base
 // name check and the self survey.
 
+#include "laterReportRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiBasePositionDialog.h"
@@ -75,6 +76,8 @@ QDialog* visibleDialog(const char* name)
 class differentialConfigurationTest : public QObject {
     Q_OBJECT
 private slots:
+    void laterReportsFollowUntouchedLists() { QCOMPARE(laterDifferentialReports<pageFixture_t>(), QString()); }
+
     void nothingReportedNothingSent()
     {
         pageFixture_t f;

@@ -3,6 +3,7 @@
 // ones), the port lock around the update, the driver's progress and result.
 
 #include "maintenanceTestSupport.h"
+#include "usbFirmwareTestSupport.h"
 
 #include "vorn-gui-misket/misketUiFirmwareSelection.h"
 #include "vorn-gui-misket/misketUiFirmwareUpdate.h"
@@ -427,6 +428,15 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->text(0), QString("good"));
         QCOMPARE(dialog.findChild<QLabel*>("packageCountLabel")->text(), QString("1 firmware package(s) found"));
+    }
+
+
+    // Every folder of a drive gets the whole-package check (the table of
+    // folders is shared by the families).
+    void usbFoldersAreCheckedWhole()
+    {
+        page_test::checkUsbFoldersCheckedWhole<misketUiUsbFirmwareSelectDialog_t>(
+            [](std::uint8_t type) { return component(type); }, 7, "misket-usb-firmware-folders");
     }
 
     void invalidPackagesWarnAndCannotStart_data()

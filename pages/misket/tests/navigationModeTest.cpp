@@ -2,6 +2,7 @@
 // signed 2D height, the use of each reported signal, and the dynamic mode
 // in its overall or per-solution form.
 
+#include "laterReportRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiNavigationMode.h"
@@ -82,9 +83,11 @@ private slots:
         QCOMPARE(f.combo("heightSignCombo")->currentIndex(), 1);
         QCOMPARE(f.edit("heightLineEdit")->text(), QString("00012.500"));
         QVERIFY(f.edit("heightLineEdit")->isEnabled());
+        // The operator's unsent choice stays through a later report.
+        f.combo("verticalModeCombo")->setCurrentIndex(0);
         f.vertical(1, false, 0);
         QCOMPARE(f.text("heightLabel"), NoDataString);
-        QCOMPARE(f.combo("verticalModeCombo")->currentIndex(), 2);
+        QCOMPARE(f.combo("verticalModeCombo")->currentIndex(), 0);
         pressReset(f.page);
         QCOMPARE(f.combo("verticalModeCombo")->currentIndex(), 1);
         QCOMPARE(f.edit("heightLineEdit")->text(), QString("00000.000"));
@@ -105,13 +108,16 @@ private slots:
         QCOMPARE(f.text("overallModeLabel"), QString("Static"));
         QCOMPARE(f.text("rtkModeLabel"), NoDataString);
         QVERIFY(!f.combo("rtkModeCombo")->isEnabled());
+        f.combo("overallModeCombo")->setCurrentIndex(1);
         f.dynamic(true, 0, 3, 0, true);
         QCOMPARE(f.text("overallModeLabel"), QString("User-Defined"));
         QCOMPARE(f.text("rtkModeLabel"), QString("High"));
-        QCOMPARE(f.combo("overallModeCombo")->currentIndex(), 0);
+        QCOMPARE(f.combo("overallModeCombo")->currentIndex(), 1);
         f.page.resize(879, 538);
         screenshot(f.page, "misket-navigation-mode-filled");
     }
+
+    void laterReportsFollowUntouchedLists() { QCOMPARE(laterNavigationReports<pageFixture_t>(), QString()); }
 
     void heightBounds()
     {

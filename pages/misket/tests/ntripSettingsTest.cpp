@@ -3,6 +3,7 @@
 // the order of a source-table refresh, mount point selection, and text that
 // goes into the receiver's NTRIP command checked first.
 
+#include "ntripMarkupRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiNtripSettings.h"
@@ -254,39 +255,8 @@ private slots:
     void receiverTextIsPlain()
     {
         pageFixture_t f;
-        auto c = config("<u>MP</u>");
-        c.host = "<i>caster</i>";
-        c.username = "<s>rover</s>";
-        f.configure(c);
-        const auto state = [&](unsigned mode, const char* text) {
-            misketNtripState_t s;
-            s.mode = misketNtripMode_t(mode);
-            s.message = text;
-            f.inject(report(&misketNtripStateMsg_t::state, s));
-        };
-        state(0, "<b>Refused</b>");
-        state(1, "<font color=red>Connected</font>");
-        misketNtripActivity_t a;
-        a.message = "<h1>Idle</h1>";
-        f.inject(report(&misketNtripActivityMsg_t::activity, a));
-        const struct {
-            const char* label;
-            const char* text;
-        } cases[] = {
-            {"hostLabel", "<i>caster</i>"},
-            {"mountPointLabel", "<u>MP</u>"},
-            {"selMountPointLabel", "<u>MP</u>"},
-            {"usernameLabel", "<s>rover</s>"},
-            {"lastMessageLabel", "<b>Refused</b>"},
-            {"clientStatusLabel", "<font color=red>Connected</font>"},
-            {"mountPointClientStatusLabel", "<font color=red>Connected</font>"},
-            {"activityLabel", "<h1>Idle</h1>"},
-        };
-        for (const auto& c : cases) {
-            auto* label = f.page.findChild<QLabel*>(c.label);
-            QVERIFY2(label->textFormat() == Qt::PlainText, c.label);
-            QCOMPARE(label->text(), QString(c.text));
-        }
+        injectNtripMarkup<misketNtripConfigMsg_t, misketNtripStateMsg_t, misketNtripActivityMsg_t>(f, config());
+        QCOMPARE(ntripMarkupLabelFault(f.page), QString());
         f.page.resize(879, 575);
         screenshot(f.page, "misket-ntrip-markup-as-text");
     }

@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(f.text("glonassLabel"), UnknownString);
         QCOMPARE(f.text("glonassTypeLabel"), UnknownString);
         QCOMPARE(f.text("multipathLabel"), QString("Other (9)"));
-        QCOMPARE(f.combo("multipathCombo")->currentIndex(), 1);  // the first fill stays
+        // the untouched list follows: no item rather than the first fill's
+        QCOMPARE(f.combo("multipathCombo")->currentIndex(), -1);
         f.page.resize(879, 538);
         screenshot(f.page, "misket-rtk-configuration-filled");
         f.page.findChild<QPushButton*>("mbrtkSettingsButton")->click();

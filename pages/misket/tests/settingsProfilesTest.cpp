@@ -4,6 +4,7 @@
 // to the port one block at a time under the upload lock.
 
 #include "maintenanceTestSupport.h"
+#include "profileFileRows.h"
 #include "usbListTestSupport.h"
 
 #include "vorn-gui-misket/misketUiProfileTransfer.h"
@@ -77,10 +78,8 @@ struct profilesFixture_t : proxyFixture_t {
     QString file(int size)
     {
         const QString path = dir.filePath(QString("profile_%1.misket").arg(size));
-        QByteArray bytes(size, '\0');
-        for (int i = 0; i < size; ++i)
-            bytes[i] = char('A' + i % 26);
-        writeFile(path, bytes);
+        // a profile of that size (a small size gives the smallest one)
+        writeFile(path, size == 0 ? QByteArray() : savedProfile(size));
         return path;
     }
 };
@@ -247,6 +246,29 @@ private slots:
         QCOMPARE(uploadBlocks(f).size(), 3);
     }
 
+    // Only a profile of the family goes to the receiver: anything else is
+    // refused before the port is locked, saying what is wrong where.
+    void onlyAProfileIsLoaded()
+    {
+        for (const auto& r : profileFileRows("Misket")) {
+            profilesFixture_t f;
+            const QString path = f.dir.filePath("picked.misket");
+            writeFile(path, r.contents);
+            f.seam.clearSent();
+            f.loader()->fileSelected(path);
+            if (r.status.isEmpty()) {
+                QVERIFY2(lockRequests(f) == QList<unsigned>({1}), r.tag);
+                QCOMPARE(f.loadStatus(), QString("Locking port"));
+                continue;
+            }
+            QVERIFY2(f.loadStatus() == r.status, qPrintable(QString(r.tag) + ": " + f.loadStatus()));
+            QVERIFY2(lockRequests(f).isEmpty(), r.tag);
+            QVERIFY2(uploadBlocks(f).isEmpty(), r.tag);
+            if (QByteArray(r.tag) == "random file")
+                screenshot(*shownTopLevel<QDialog>("profileLoadDialog"), "misket-profile-load-refused");
+        }
+    }
+
     void loadEndings_data()
     {
         QTest::addColumn<QString>("how");
@@ -258,7 +280,7 @@ private slots:
         QTest::newRow("port closed") << "closed" << "Error: port is not open" << QList<unsigned>({1, 0});
         QTest::newRow("other status") << "other" << "Unknown error" << QList<unsigned>({1, 0});
         QTest::newRow("cancelled") << "cancel" << "Upload cancelled" << QList<unsigned>({1, 0});
-        QTest::newRow("empty file") << "empty" << "Load Complete" << QList<unsigned>({1, 0});
+        QTest::newRow("empty file") << "empty" << "Not a Misket profile: the file is empty" << QList<unsigned>();
     }
     void loadEndings()
     {

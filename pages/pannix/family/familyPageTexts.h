@@ -46,6 +46,7 @@ struct familyPageTexts_t {
     static constexpr const char* profileOpenCaption = "Open PANNIX Profile";
     static constexpr const char* profileOpenFilter = "PANNIX Profile (*.pannix);;All Files (*)";
     static constexpr const char* profileListTitle = "Select PANNIX Profile File";
+    static constexpr const char* profileNotOfFamily = "Not a Pannix profile: %1";
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

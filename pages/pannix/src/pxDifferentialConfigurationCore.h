@@ -90,7 +90,12 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
             f.outputPortLabel->setText(page_detail::isBase<Family>(mode) ? Family::portName(c.baseOutputPort)
                                                                           : vorn_common_qt::NoDataString);
         },
-        {f.diffConfigGroup}, [this] { resetDiffConfig(); });
+        {f.diffConfigGroup}, [this] {
+            // the mode's rules belong to the fill, so a later report finds
+            // the edits as the fill left them
+            resetDiffConfig();
+            checkDiffMode();
+        });
     rtcmVersion = &binding.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                                  f.rtcmVersionLabel, f.rtcmVersionCombo);
     baseName.bind(binding, p, f.stationNameLabel, {f.stationNameLineEdit}, f.stationNameLineEdit);

@@ -11,6 +11,7 @@
 #include <familyPageTexts.h>
 
 #include "vorn-message-pannix/pannixNames.h"
+#include "vorn-page-binding/profileFileCheck.h"
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -21,6 +22,13 @@
 namespace vorn_common_qt_gui {
 
 struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTexts_t {
+    // What a profile file may hold: the frames of the receiver's message
+    // list (one list for both families).
+    static constexpr profileFrameName_t profileFrames[] = {
+#define RXP_MSG VORN_PROFILE_FRAME_NAME
+#include "pannix/messages.def"
+#undef RXP_MSG
+    };
     // Solution control.
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};

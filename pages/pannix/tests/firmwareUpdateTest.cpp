@@ -4,6 +4,7 @@
 // and started through the proxy, and the family's texts.
 
 #include "maintenanceTestSupport.h"
+#include "usbFirmwareTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiFirmwareSelection.h"
 #include "vorn-gui-pannix/pxUiFirmwareUpdate.h"
@@ -232,6 +233,16 @@ private slots:
         QTRY_VERIFY(shownTopLevel<QFileDialog>("pathDialog"));
         shownTopLevel<QFileDialog>("pathDialog")->reject();
         QCOMPARE(f.rows()->topLevelItemCount(), 0);
+    }
+
+
+    // Every folder of a drive gets the whole-package check (the table of
+    // folders is shared by the families).
+    void usbFoldersAreCheckedWhole()
+    {
+        page_test::checkUsbFoldersCheckedWhole<PXQ_N(UiUsbFirmwareSelectDialog_t)>(
+            [](std::uint8_t type) { return component(type, 8, 8); }, 8,
+            QString(familyWord) + "-usb-firmware-folders");
     }
 
     // With a USB drive manager the page asks for a drive, and the drive's

@@ -6,6 +6,7 @@
 // dialogs offer the family's files.
 
 #include "maintenanceTestSupport.h"
+#include "profileFileRows.h"
 #include "usbListTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiProfileTransfer.h"
@@ -100,7 +101,7 @@ struct driveFolder_t {
         QDir().mkpath(drive);
         for (const QString& name : {"profile_1." + suffix, "PROFILE_2." + suffix.toUpper(), "profile_3." + other,
                                     "notes." + suffix, QString("profile_4.txt")})
-            writeFile(drive + "/" + name, "x");
+            writeFile(drive + "/" + name, savedProfile());
         usbDriveManager_t::instance()->setMediaRoots({root.path()}, false);
         usbDriveManager_t::instance()->refresh();
     }
@@ -277,6 +278,34 @@ private slots:
         QCOMPARE(lockRequests(f), QList<unsigned>({1}));
     }
 
+    // Only a profile of the family goes to the receiver: anything else is
+    // refused before the port is locked, saying what is wrong where.
+    void onlyAProfileIsLoaded()
+    {
+        QTemporaryDir dir;
+        for (const auto& r : profileFileRows(word)) {
+            proxyFixture_t f;
+            PXQ_N(UiProfileLoader_t) loader(f.dev, nullptr);
+            const QString path = dir.filePath("picked." + suffix);
+            writeFile(path, r.contents);
+            f.seam.clearSent();
+            loader.fileSelected(path);
+            auto* load = shownTopLevel<QDialog>("profileLoadDialog");
+            QVERIFY2(load, r.tag);
+            const QString status = load->findChild<QLabel*>("statusLabel")->text();
+            if (r.status.isEmpty()) {
+                QVERIFY2(lockRequests(f) == QList<unsigned>({1}), r.tag);
+                QCOMPARE(status, QString("Locking port"));
+                continue;
+            }
+            QVERIFY2(status == r.status, qPrintable(QString(r.tag) + ": " + status));
+            QVERIFY2(lockRequests(f).isEmpty(), r.tag);
+            QVERIFY2(uploadBlocks(f).isEmpty(), r.tag);
+            if (QByteArray(r.tag) == "random file")
+                screenshot(*load, suffix + "-profile-load-refused");
+        }
+    }
+
     // The save and open dialogs carry the family's captions and filters and
     // list the family's dump files; a name chosen in the save dialog is
     // dumped to.
@@ -292,7 +321,7 @@ private slots:
         proxyFixture_t f;
         QTemporaryDir dir;
         for (const QString& name : {"profile_1." + suffix, "profile_2." + other})
-            writeFile(dir.filePath(name), "x");
+            writeFile(dir.filePath(name), savedProfile());
         const QString before = QDir::currentPath();
         QDir::setCurrent(dir.path());
         PXQ_N(UiProfileDumper_t) dumper(f.dev, nullptr);

@@ -90,13 +90,15 @@ private slots:
         QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("No"));
         QCOMPARE(f.label("ntripPPPProtocolLabel"), QString("HTTPS"));
         f.combo("wqlEnabledCombo")->setCurrentIndex(0);
+        // The operator's unsent value stays through a later report.
+        f.edit("elevationMaskLineEdit")->setText("11.0");
         f.inject(report(&M(ElevationMaskMsg_t)::mask, 12.0));
         QCOMPARE(f.label("elevationMaskLabel"), QString("12.0"));
-        QCOMPARE(f.edit("elevationMaskLineEdit")->text(), QString("10.0"));
+        QCOMPARE(f.edit("elevationMaskLineEdit")->text(), QString("11.0"));
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         int n = 0;
-        QCOMPARE(lastSent<M(ElevationMaskMsg_t)>(f).mask, 10.0);
+        QCOMPARE(lastSent<M(ElevationMaskMsg_t)>(f).mask, 11.0);
         QCOMPARE(unsigned(lastSent<M(GeoidalModelMsg_t)>(f).model), 1u);
         QCOMPARE(lastSent<M(CorrectionEnableMsg_t)>(f, &n).enabled, false);  // the LEO row, type 2, last
         QCOMPARE(n, 3);

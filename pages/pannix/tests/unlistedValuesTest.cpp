@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include <functional>
+#include <memory>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
@@ -142,6 +145,79 @@ private slots:
             QComboBox* combo = f.combo("dynamicModeCombo");
             QVERIFY2(combo->currentIndex() < 0 || combo->currentText() == dynamicLabel,
                      qPrintable(r.modeLabel + ": " + combo->currentText()));
+        }
+    }
+
+    // A value reported after the first: a list the operator left as filled
+    // follows it (no item for a value it lacks), a list the operator
+    // changed keeps the choice, and the label always names the report.
+    void laterReportsFollowUntouchedLists()
+    {
+        using inject_t = std::function<void(proxyFixture_t&)>;
+        auto geoid = [](unsigned model) -> inject_t {
+            return [model](proxyFixture_t& f) {
+                f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidalModel_t)(model)));
+            };
+        };
+        auto dynamics = [](bool user, unsigned preset) -> inject_t {
+            return [user, preset](proxyFixture_t& f) {
+                M(DynamicConfig_t) c;
+                c.userSpecified = user;
+                c.overall = M(DynamicMode_t)(preset);
+                f.inject(report(&M(DynamicsMsg_t)::config, c));
+            };
+        };
+        auto diff = [](unsigned mode) -> inject_t {
+            return [mode](proxyFixture_t& f) {
+                M(DiffConfig_t) c;
+                c.mode = M(DiffMode_t)(mode);
+                c.siteId = 1;
+                f.inject(report(&M(DiffModeMsg_t)::config, c));
+            };
+        };
+        using make_t = std::function<std::unique_ptr<QWidget>(proxyFixture_t&)>;
+        const make_t solution = [](proxyFixture_t& f) {
+            return std::unique_ptr<QWidget>(new PXQ_N(UiSolutionControl_t)(f.dev));
+        };
+        const make_t navigation = [](proxyFixture_t& f) {
+            return std::unique_ptr<QWidget>(new PXQ_N(UiNavigationMode_t)(f.dev));
+        };
+        const make_t differential = [](proxyFixture_t& f) {
+            return std::unique_ptr<QWidget>(new PXQ_N(UiDifferentialConfiguration_t)(f.dev));
+        };
+        const struct {
+            const char* what;
+            make_t make;
+            inject_t first, later;
+            const char *label, *combo;
+            int firstIndex, laterIndex, picked;
+            QString laterLabel;
+        } rows[] = {
+            {"geoid: listed, then one the list lacks", solution, geoid(1), geoid(2), "geoidalModelLabel",
+             "geoidalModelCombo", 1, -1, 0, "Default"},
+            {"geoid: unlisted, then listed", solution, geoid(7), geoid(0), "geoidalModelLabel", "geoidalModelCombo",
+             -1, 0, 1, "None"},
+            {"dynamics: preset, then user-defined", navigation, dynamics(false, 2), dynamics(true, 0),
+             "overallModeLabel", "overallModeCombo", 2, -1, 1, "User-defined"},
+            {"differential mode: listed, then unknown", differential, diff(0), diff(6), "diffModeLabel",
+             "diffModeCombo", 0, -1, 1, "Other (6)"},
+        };
+        for (const auto& r : rows) {
+            for (bool operatorPicks : {false, true}) {
+                proxyFixture_t f;
+                const auto page = r.make(f);
+                auto* combo = page->findChild<QComboBox*>(r.combo);
+                r.first(f);
+                QVERIFY2(combo->currentIndex() == r.firstIndex, r.what);
+                if (operatorPicks)
+                    combo->setCurrentIndex(r.picked);
+                r.later(f);
+                QVERIFY2(page->findChild<QLabel*>(r.label)->text() == r.laterLabel,
+                         qPrintable(QString(r.what) + ": " + page->findChild<QLabel*>(r.label)->text()));
+                QVERIFY2(combo->currentIndex() == (operatorPicks ? r.picked : r.laterIndex),
+                         qPrintable(QString(r.what) + (operatorPicks ? " (picked): " : ": ") +
+                                    QString::number(combo->currentIndex())));
+            }
         }
     }
 };

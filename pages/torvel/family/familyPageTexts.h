@@ -47,6 +47,7 @@ struct familyPageTexts_t {
     static constexpr const char* profileOpenCaption = "Open TORVEL Profile";
     static constexpr const char* profileOpenFilter = "TORVEL Profile (*.torvel);;All Files (*)";
     static constexpr const char* profileListTitle = "Select TORVEL Profile File";
+    static constexpr const char* profileNotOfFamily = "Not a Torvel profile: %1";
 
     // Receiver information with its version warning; restart; extended
     // navigation information.

@@ -60,8 +60,15 @@ private slots:
         QCOMPARE(f.label("userAngleLabel"), QString("7.50"));
         QCOMPARE(f.angle()->text(), QString("007.50"));
         QVERIFY(f.angle()->isEnabled());
+        // The operator's choice stays through a later report.
+        f.combo()->setCurrentIndex(1);
         f.reportAlignment(0, 0);
         QCOMPARE(f.label("userAngleLabel"), NoDataString);
+        QCOMPARE(f.combo()->currentIndex(), 1);
+        // After Reset the list is as filled and follows the next report.
+        pressReset(f.page);
+        QCOMPARE(f.combo()->currentIndex(), 0);
+        f.reportAlignment(2, 7.5f);
         QCOMPARE(f.combo()->currentIndex(), 2);
         f.page.resize(560, 260);
         screenshot(f.page, "torvel-rtk-configuration");

@@ -172,6 +172,9 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
                             .arg(plotStyle::frame().rgba())
                             .arg(distanceLabel(m_range));
     plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); });
+    const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
+    m_rangeRect = QRectF(6, height() - 20, fm.horizontalAdvance(rangeText()), 16);
+    m_noteRect = QRectF();
     QPainter p(this);
     p.drawPixmap(0, 0, m_face);
     p.setRenderHint(QPainter::Antialiasing);
@@ -228,8 +231,7 @@ void baseGraphWidget_t::drawFace(QPainter &p)
     }
     // The range is always written in a corner, so the scale reads even
     // without ring labels.
-    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Range %1").arg(distanceLabel(m_range)));
+    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignLeft | Qt::AlignVCenter, rangeText());
 
 }
 
@@ -238,7 +240,25 @@ void baseGraphWidget_t::drawContents(QPainter &) {}
 void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
 {
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, note);
+    const QFontMetricsF fm(p.font());
+    const double w = std::min(fm.horizontalAdvance(note), width() - 12.0);
+    const double h = std::max(16.0, fm.height());
+    QRectF r(width() - 6 - w, height() - 4 - h, w, h);
+    // Beside the range when there is room, else the line above it.
+    if (r.intersects(m_rangeRect.adjusted(0, 0, 8, 0)))
+        r.moveBottom(m_rangeRect.top() - 2);
+    p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, fm.elidedText(note, Qt::ElideRight, w));
+    m_noteRect = r;
+}
+
+QString baseGraphWidget_t::rangeText() const { return QStringLiteral("Range %1").arg(distanceLabel(m_range)); }
+
+QList<QRectF> baseGraphWidget_t::footerTextRects() const
+{
+    QList<QRectF> rects{m_rangeRect};
+    if (!m_noteRect.isNull())
+        rects << m_noteRect;
+    return rects;
 }
 
 } // namespace vorn_common_qt_gui

@@ -77,6 +77,8 @@ private slots:
     void scatterDrawsPointAtBearing();
     void signalCellMarkers();
     void errorEllipses();
+    void errorEllipseFooterTextsApart_data();
+    void errorEllipseFooterTextsApart();
     void positionComparisonMarks();
     void headingDisplays_data();
     void headingDisplays();
@@ -347,6 +349,39 @@ void plotsTest::errorEllipses()
     QVERIFY(qAbs(outside.red() - outside.green()) < 10);
     plot.clear();
     QVERIFY(plot.ellipses().isEmpty());
+}
+
+// The range (bottom left) and the ellipse's note (bottom right) never
+// cover each other, whatever the width: the note goes a line higher when
+// both do not fit side by side.
+void plotsTest::errorEllipseFooterTextsApart_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("semiMajor");
+    QTest::newRow("window default") << QSize(365, 330) << 0.5;
+    QTest::newRow("narrow") << QSize(220, 260) << 0.5;
+    QTest::newRow("wide") << QSize(700, 500) << 12.25;
+    QTest::newRow("long figures, narrow") << QSize(180, 220) << 1234.5;
+}
+
+void plotsTest::errorEllipseFooterTextsApart()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, semiMajor);
+    errorEllipseWidget_t plot;
+    plot.resize(size);
+    plot.addEllipse(33.3, semiMajor, semiMajor / 2.0, semiMajor * 2.0, Qt::red);
+    const QImage image = render(plot);
+    const QList<QRectF> rects = plot.footerTextRects();
+    QCOMPARE(rects.size(), 2);
+    QVERIFY2(!rects[0].intersects(rects[1]),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                            .arg(rects[0].x()).arg(rects[0].y()).arg(rects[0].width()).arg(rects[0].height())
+                            .arg(rects[1].x()).arg(rects[1].y()).arg(rects[1].width()).arg(rects[1].height())));
+    for (const QRectF &r : rects)
+        QVERIFY(QRectF(plot.rect()).contains(r));
+    if (QByteArray(QTest::currentDataTag()) == "narrow")
+        image.save(artefactDir() + QStringLiteral("/error_ellipse_footer_narrow.png"));
 }
 
 void plotsTest::positionComparisonMarks()

@@ -124,8 +124,10 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
                 remoteNavSat_t& s = navSats_[key];
                 s.id_ = key;
                 s.nativeId_ = id;
-                // GPS records carry the SBAS satellites too (PRN 120 up).
-                s.constellation_ = system == 0 && id >= 120 ? 4 : int(system);
+                // GPS records carry the SBAS satellites too: numbered from
+                // 33 (PRN less 87) by the drivers and sentences, or by PRN.
+                const bool sbas = system == 0 && ((id >= 33 && id <= 64) || id >= 120);
+                s.constellation_ = sbas ? 4 : int(system);
                 s.azimuth.set(az, t);
                 s.elevation.set(el, t);
                 if (snrValid)
@@ -153,6 +155,12 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             for (remoteNavSat_t& s : navSats_)
                 if (multiSystem || s.id_ / 1000u == system)
                     s.inUse.set(used.contains(s.nativeId_), t);
+            // The count in use is what the lists say now, over every
+            // system: the figure the quality panel and the graphs show.
+            unsigned inUse = 0;
+            for (const remoteNavSat_t& s : navSats_)
+                inUse += s.inUse.valid && s.inUse.value && isSatDataRecent(s.inUse.time, t);
+            satsUsed_.set(inUse, t);
             emit satellitesUpdated();
             break;
         }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -84,4 +85,30 @@ TEST(RegularFile, WritingToAFifoOrADeviceIsRefused)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(write(fd, "x", 1), 1) << "the descriptor blocks as usual";
     close(fd);
+}
+
+TEST(RegularFile, StreamsOpenOnlyOnRegularFiles)
+{
+    temp_folder_t dir;
+    ASSERT_FALSE(dir.path.empty());
+    const std::string fifo = dir.path + "/fifo", file = dir.path + "/package.bin";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string why;
+    EXPECT_EQ(fopen_regular_file(fifo, O_RDONLY, "rb", why), nullptr);
+    EXPECT_EQ(why, "is not a regular file");
+    EXPECT_EQ(fopen_regular_file(dir.path, O_RDONLY, "rb", why), nullptr);
+    EXPECT_EQ(why, "is a folder, not a file");
+
+    std::FILE* out = fopen_regular_file(file, O_WRONLY | O_CREAT | O_TRUNC, "wb", why);
+    ASSERT_NE(out, nullptr) << why;
+    EXPECT_GE(std::fputs("abc", out), 0);
+    std::fclose(out);
+    std::uint64_t size = 0;
+    std::FILE* in = fopen_regular_file(file, O_RDONLY, "rb", why, &size);
+    ASSERT_NE(in, nullptr) << why;
+    EXPECT_EQ(size, 3u);
+    char buf[4] = {};
+    EXPECT_EQ(std::fread(buf, 1, 3, in), 3u);
+    EXPECT_STREQ(buf, "abc");
+    std::fclose(in);
 }

@@ -20,19 +20,11 @@ namespace {
 // nullptr with the reason in `why` when it cannot be opened.
 std::FILE* open_private_append(const std::string& path, std::string& why)
 {
-    int fd = vorn_wire::open_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, why, nullptr, 0600);
-    if (fd < 0) {
-        if (why.empty())
-            why = std::strerror(errno);
-        return nullptr;
-    }
-    std::FILE* f = fdopen(fd, "a");
-    if (!f) {
+    std::FILE* f = vorn_wire::fopen_regular_file(path, O_WRONLY | O_APPEND | O_CREAT, "a", why, nullptr, 0600);
+    if (f)
+        std::fseek(f, 0, SEEK_END);  // so ftell tells whether the file is new
+    else if (why.empty())
         why = std::strerror(errno);
-        ::close(fd);
-    } else {
-        std::fseek(f, 0, SEEK_END);   // so ftell tells whether the file is new
-    }
     return f;
 }
 

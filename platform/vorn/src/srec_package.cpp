@@ -106,10 +106,7 @@ bool srec_package_scan_t::open(const std::string& path, std::function<void(const
     error_.clear();
     std::string why;
     std::uint64_t size = 0;
-    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why, &size);
-    if (fd < 0 || !(file_ = fdopen(fd, "rb"))) {
-        if (fd >= 0)
-            ::close(fd);
+    if (!(file_ = vorn_wire::fopen_regular_file(path, O_RDONLY, "rb", why, &size))) {
         error_ = path + ": " + (why.empty() ? std::string(std::strerror(errno)) : why);
         return false;
     }
@@ -273,13 +270,8 @@ bool srec_component_loader_t::open(const std::string& path, long offset, unsigne
 {
     close();
     std::string why;
-    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why);
-    if (fd < 0)
+    if (!(file_ = vorn_wire::fopen_regular_file(path, O_RDONLY, "rb", why)))
         return false;
-    if (!(file_ = fdopen(fd, "rb"))) {
-        ::close(fd);
-        return false;
-    }
     if (offset < 0 || std::fseek(file_, offset, SEEK_SET) != 0) {
         close();
         return false;

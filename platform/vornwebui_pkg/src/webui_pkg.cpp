@@ -26,13 +26,8 @@ bool webui_pkg_reader_t::open(const std::string& path)
 {
     close();
     std::string why;
-    const int fd = vorn_wire::open_regular_file(path, O_RDONLY, why);
-    if (fd < 0)
+    if (!(file_ = vorn_wire::fopen_regular_file(path, O_RDONLY, "rb", why)))
         return false;
-    if (!(file_ = fdopen(fd, "rb"))) {
-        ::close(fd);
-        return false;
-    }
     char sig[sizeof signature];
     if (!read_exact(sig, sizeof sig) || std::memcmp(sig, signature, sizeof sig) != 0) {
         close();

@@ -120,7 +120,7 @@ TEST(EmulatorFamily, BadOptionsAreRefusedWithTheirReason)
         const char* reason;
     } rows[] = {
         {{}, "give --family NAME"},
-        {{"--family", "garmin"}, "unknown family 'garmin' (misket, dalrek, pannix or torvel)"},
+        {{"--family", "garmin"}, "unknown family 'garmin' (misket, dalrek, pannix, torvel, hemisphere, vector or v500)"},
         {{"--family"}, "--family needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--family", "misket", "--script", "x.txt"}, "no --script or --linger"},

@@ -3,6 +3,7 @@
 
 #include "dalrek_device.h"
 
+#include "devengine/device_identity.h"
 #include "devengine/gps_time.h"
 #include "devengine/nmea_records.h"
 #include "devengine/port_framing.h"
@@ -12,11 +13,8 @@
 dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     devengine::setup_nmea_parser(nmea_parser);
-    input_device = true;
-    output_device = false;
+    devengine::start_family_logs(*this, ".dalrek");
     reset_family_state();
-    add_log_channel(0, ".dalrek", 1);
-    add_log_channel(1, ".csv", 0);
     bind_query_rows();
 }
 
@@ -24,10 +22,7 @@ dalrek_device_t::~dalrek_device_t() = default;
 
 bool dalrek_device_t::get_serial_number(std::string& out)
 {
-    if (!cache_valid(vorn::dalrek_type_t::product_info))
-        return false;
-    out = cached<vorn::dalrek_product_info_t>().serial;
-    return true;
+    return devengine::product_serial<vorn::dalrek_product_info_t>(*this, out);
 }
 
 bool dalrek_device_t::get_firmware_version(std::string& out)

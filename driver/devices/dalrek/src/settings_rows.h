@@ -10,6 +10,7 @@
 
 #include "devengine/config_replies.h"
 #include "devengine/settings_entries.h"
+#include "devengine/settings_names.h"
 #include "devengine/settings_shapes.h"
 
 #include <cstddef>
@@ -18,14 +19,8 @@ namespace dalrek_settings {
 
 using namespace dalrek;
 using namespace vorn;
+using namespace devengine::settings_names;
 using D = dalrek_device_t;
-using devengine::entry_t;
-using devengine::field_t;
-using devengine::keyword_row_t;
-using devengine::keyword_t;
-using devengine::on_off_t;
-using devengine::value_of;
-using devengine::word_of;
 
 // ---- one antenna: height, slant range and radius; name, serial and set-up ----
 struct ant_height_s : entry_t<dalrek_ant_height_t, msg_ant_height_t, build_ant_height_t, D::row_ant_height, msg_id_ant_height, true> {

@@ -102,13 +102,23 @@ TEST_F(dalrek_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
-// The mass-storage USB mode the receiver reported is not replayed to a
-// receiver the server talks to over USB: it would cut the link.
-TEST_F(dalrek_e2e, TheReplayKeepsTheUsbModeOffAUsbLink)
+// A setting the receiver reported that would cut the link the server talks
+// through is not replayed over that link: the mass-storage USB mode over
+// USB, the Bluetooth adapter off over Bluetooth, RS-422 on COM2 over COM2.
+using dalrek_own_link_e2e = own_link_e2e<dalrek_e2e>;
+
+TEST_P(dalrek_own_link_e2e, TheReplayKeepsTheSettingOffItsOwnLink)
 {
-    expect_not_replayed_over("USB1", "USBMODE", "DEVICE,MASSSTORAGE", static_cast<unsigned>(vorn::dalrek_type_t::usb_mode),
-                             "[USBMODE]DEVICE");
+    expect_row_not_replayed();
 }
+
+const own_link_case_t dalrek_own_links[] = {
+    {"USB1", "USBMODE", "DEVICE,MASSSTORAGE", static_cast<unsigned>(vorn::dalrek_type_t::usb_mode), "[USBMODE]DEVICE",
+     ""},
+    {"BT", "BTSET", "OFF", static_cast<unsigned>(vorn::dalrek_type_t::bluetooth_state), "[BTSET]OFF", ""},
+    {"2", "SERIALMODE", "RS422", static_cast<unsigned>(vorn::dalrek_type_t::serial_mode), "[SERIALMODE]RS422", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Links, dalrek_own_link_e2e, ::testing::ValuesIn(dalrek_own_links), own_link_case_name);
 
 TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)
 {

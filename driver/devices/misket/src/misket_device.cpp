@@ -3,6 +3,7 @@
 
 #include "misket_device.h"
 
+#include "devengine/device_identity.h"
 #include "devengine/gps_time.h"
 #include "devengine/version_text.h"
 #include "vorn/time.h"
@@ -10,11 +11,8 @@
 misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     setup_nmea_parser();
-    input_device = true;
-    output_device = false;
+    devengine::start_family_logs(*this, ".misket");
     reset_family_state();
-    add_log_channel(0, ".misket", 1);
-    add_log_channel(1, ".csv", 0);
     bind_query_rows();
 }
 
@@ -22,10 +20,7 @@ misket_device_t::~misket_device_t() = default;
 
 bool misket_device_t::get_serial_number(std::string& out)
 {
-    if (!cache_valid(vorn::misket_type_t::product_info))
-        return false;
-    out = cached<vorn::misket_product_info_t>().serial;
-    return true;
+    return devengine::product_serial<vorn::misket_product_info_t>(*this, out);
 }
 
 bool misket_device_t::get_firmware_version(std::string& out)

@@ -6,18 +6,13 @@
 
 #include "misket_device.h"
 
+#include "devengine/settings_names.h"
 #include "devengine/settings_shapes.h"
 
 namespace misket_settings {
 
+using namespace devengine::settings_names;
 using D = misket_device_t;
-using devengine::entry_t;
-using devengine::field_t;
-using devengine::keyword_row_t;
-using devengine::keyword_t;
-using devengine::on_off_t;
-using devengine::value_of;
-using devengine::word_of;
 
 } // namespace misket_settings
 

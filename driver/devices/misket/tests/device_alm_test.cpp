@@ -233,9 +233,11 @@ TEST_F(alm_fixture, SbasAlmanacTakesTheHealthBitsAndStopsAtTheFrameEnd)
         std::vector<std::pair<unsigned, bool>> entries;  // id, healthy flag
     };
     const case_t cases[] = {
-        {"three almanacs", 3, 3, {{131, true}, {133, false}, {138, true}}},
-        {"count beyond the records present", 5, 2, {{131, true}, {133, false}}},
-        {"fewer almanacs than records", 1, 3, {{131, true}}},
+        // A set status or corrections bit is a service switched off; the
+        // ranging bit (0x01) is not looked at.
+        {"three almanacs", 3, 3, {{131, false}, {133, true}, {138, false}}},
+        {"count beyond the records present", 5, 2, {{131, false}, {133, true}}},
+        {"fewer almanacs than records", 1, 3, {{131, false}}},
         {"no almanac", 0, 0, {}},
     };
     for (const auto& c : cases) {

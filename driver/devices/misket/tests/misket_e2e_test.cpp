@@ -108,12 +108,27 @@ TEST_F(misket_stateful_e2e, StoredSettingsReplayAfterARestartOnceConnected)
     EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
 }
 
-// The mass-storage USB mode the receiver reported is not replayed to a
-// receiver the server talks to over USB: it would cut the link.
-TEST_F(misket_stateful_e2e, TheReplayKeepsTheUsbModeOffAUsbLink)
+// A setting the receiver reported that would cut the link the server talks
+// through is not replayed over that link: the mass-storage USB mode over
+// USB, the Bluetooth adapter off over Bluetooth, RS-422 on COM2 over COM2.
+using misket_own_link_e2e = own_link_e2e<misket_stateful_e2e>;
+
+TEST_P(misket_own_link_e2e, TheReplayKeepsTheSettingOffItsOwnLink)
 {
-    expect_not_replayed_over("USB1", "USBMODE", "DEVICE,MASSSTORAGE", 91, "[USBMODE]DEVICE");
+    emu.answer_to("BTSET", "ADDR", R::ascii("BTSET", "BT BDADDR 00:0A:3A:12:34:56"));
+    emu.answer_to("BTSET", "PIN", R::ascii("BTSET", "BT AUTH # 1234"));
+    expect_row_not_replayed();
 }
+
+// Device message types of the misket set: USB mode, Bluetooth state,
+// RS-232/RS-422 mode.
+constexpr unsigned misket_usb_mode = 91, misket_bluetooth_state = 17, misket_serial_rs232_mode = 82;
+const own_link_case_t misket_own_links[] = {
+    {"USB1", "USBMODE", "DEVICE,MASSSTORAGE", misket_usb_mode, "[USBMODE]DEVICE", ""},
+    {"BT", "BTSET", "OFF", misket_bluetooth_state, "[BTSET]OFF", ""},
+    {"2", "SERIALMODE", "RS422,2", misket_serial_rs232_mode, "[SERIALMODE]RS422,2", ",2"},
+};
+INSTANTIATE_TEST_SUITE_P(Links, misket_own_link_e2e, ::testing::ValuesIn(misket_own_links), own_link_case_name);
 
 TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
 {

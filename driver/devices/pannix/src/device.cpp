@@ -4,6 +4,7 @@
 
 #include "device.h"
 
+#include "devengine/device_identity.h"
 #include "devengine/nmea_records.h"
 #include "devengine/port_framing.h"
 #include "devengine/version_text.h"
@@ -12,11 +13,8 @@
 FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
 {
     devengine::setup_nmea_parser(nmea_parser, nmea_extras);
-    input_device = true;
-    output_device = false;
+    devengine::start_family_logs(*this, family_texts.raw_log_extension);
     reset_family_state();
-    add_log_channel(0, family_texts.raw_log_extension, 1);
-    add_log_channel(1, ".csv", 0);
     bind_query_rows();
 }
 
@@ -24,10 +22,7 @@ FAM_DEVICE::~FAM_DEVICE() = default;
 
 bool FAM_DEVICE::get_serial_number(std::string& out)
 {
-    if (!cache_valid(famv::type_t::product_info))
-        return false;
-    out = cached<FAM_MSG(product_info)>().serial;
-    return true;
+    return devengine::product_serial<FAM_MSG(product_info)>(*this, out);
 }
 
 bool FAM_DEVICE::get_firmware_version(std::string& out)

@@ -105,12 +105,34 @@ TEST_F(family_e2e, HeadingSentencesBecomeHeadingRecords)
 }
 #endif
 
-// A manual Ethernet set-up the receiver reported is not replayed to a
-// receiver the server talks to over Ethernet: it would cut the link.
-TEST_F(family_e2e, TheReplayKeepsTheEthernetSetUpOffAnEthernetLink)
+// A setting the receiver reported that would cut the link the server talks
+// through is not replayed over that link: a manual Ethernet set-up over
+// Ethernet (the family has no Bluetooth).
+using family_own_link_e2e = own_link_e2e<family_e2e>;
+
+TEST_P(family_own_link_e2e, TheReplayKeepsTheSettingOffItsOwnLink)
 {
-    expect_not_replayed_over("ETH1", "ETHCONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4",
-                             static_cast<unsigned>(vorn::PNX_N(type_t)::ethernet_config), "[ETHCONFIG]MANUAL");
+    expect_row_not_replayed();
+}
+
+const own_link_case_t family_own_links[] = {
+    {"ETH1", "ETHCONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4",
+     static_cast<unsigned>(vorn::PNX_N(type_t)::ethernet_config), "[ETHCONFIG]MANUAL", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Links, family_own_link_e2e, ::testing::ValuesIn(family_own_links), own_link_case_name);
+
+// The family does not ask the receiver for its serial modes: RS-422 on COM2,
+// set by the application over COM1 and stored, is not replayed over COM2.
+TEST_F(family_e2e, TheReplayKeepsRs422OffCom2WhenTheLinkIsCom2)
+{
+    expect_stored_setting_not_replayed_over("2", "[SERIALMODE]RS422,2", [&] {
+        if (!serve_until([&] { return seen(on_port(cat_device, 61)); }, 6 * wait_ms))
+            return false;
+        vorn::PNX_N(serial_rs232_mode_t) mode;
+        mode.port = vorn::PNX_N(com2);
+        mode.rs232 = false;
+        return send(mode) && serve_until([&] { return received("[SERIALMODE]RS422,2\r\n"); }, 2 * wait_ms);
+    });
 }
 
 TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)

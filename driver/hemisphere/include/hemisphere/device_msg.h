@@ -124,12 +124,21 @@ public:
     void decode(const uint8* data, unsigned length) override;
 };
 
+// The scanner keeps its message objects in itself: building one allocates
+// only the sentence parser's storage, and a scanner kept across receive
+// calls and pointed at each new buffer with reset() allocates nothing once
+// its sentence storage has grown to the longest sentence.
 class deviceMsgScanner_t {
 public:
+    deviceMsgScanner_t();
     deviceMsgScanner_t(const uint8* data, unsigned length);
     ~deviceMsgScanner_t();
     deviceMsgScanner_t(const deviceMsgScanner_t&) = delete;
     deviceMsgScanner_t& operator=(const deviceMsgScanner_t&) = delete;
+
+    // Scans a new buffer from its start; the messages handed out before
+    // are no longer valid.
+    void reset(const uint8* data, unsigned length);
 
     // The next message, valid until the next call; null at the end of the buffer.
     deviceMsg_t* nextMessage();
@@ -138,8 +147,13 @@ public:
     unsigned bytesUsed() const;
 
 private:
-    struct privateData_t;
-    privateData_t* d;
+    const uint8* m_data = nullptr;
+    unsigned m_length = 0;
+    unsigned m_used = 0;
+    deviceBinaryMsg_t m_binary;
+    deviceNmeaMsg_t m_nmea;
+    deviceTssMsg_t m_tss;
+    deviceMsg_t m_trash;
 };
 
 } // namespace hemisphere

@@ -182,17 +182,19 @@ private:
     double m_values[3] = {0.0, 0.0, 0.0};
 };
 
-// Relays a text to another port. The port and the text must be safe fields;
-// a refused one (false) makes the writer fail the stream until it is set
-// again with a safe text.
+// Relays a text to another port. The port must be a safe field; the text,
+// a whole sentence for the other port, may hold commas but no CR, LF, NUL
+// or '*'. A refused one (false) makes the writer fail the stream until it
+// is set again with a safe text.
 class jrelayWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
-    bool setPortName(const std::string& port) { return set(1, port, m_port); }
-    bool setText(const std::string& text) { return set(2, text, m_text); }
+    bool setPortName(const std::string& port) { return set(1, port, m_port, isSafeField(port)); }
+    bool setText(const std::string& text) { return set(2, text, m_text, isSafeRelayText(text)); }
+    static bool isSafeRelayText(const std::string& text);
 
 private:
-    bool set(std::uint32_t bit, const std::string& value, std::string& into);
+    bool set(std::uint32_t bit, const std::string& value, std::string& into, bool safe);
 
     std::uint32_t m_present = 0;
     std::uint32_t m_refused = 0;

@@ -64,6 +64,14 @@ private:
     void updateDynamicConfig();
     void resetDynamicConfig();
     void checkDynamicMode();
+    QList<QWidget*> verticalEdits() const
+    {
+        return {form.verticalModeCombo, form.heightLineEdit, form.heightSignCombo};
+    }
+    QList<QWidget*> dynamicEdits() const
+    {
+        return {form.overallModeCombo, form.rtkModeCombo, form.wqlModeCombo, form.velocitySmoothingCombo};
+    }
     void submitVerticalConfig(errorText_t& errors);
     void submitMeasUse();
     void submitDynamicConfig(errorText_t& errors);
@@ -76,6 +84,10 @@ private:
     QList<QComboBox*> measCombos;
     bool verticalFilled = false;
     bool dynamicFilled = false;
+    // What the edits showed after the last fill: a later report fills them
+    // again while they still show it (the operator has not touched them).
+    QStringList verticalFilledState;
+    QStringList dynamicFilledState;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -143,10 +155,9 @@ void navigationModeCore_t<Family, Form>::updateVerticalConfig()
     const auto& c = proxy->verticalConfig();
     f.verticalModeLabel->setText(comboValueText(f.verticalModeCombo, int(c.mode)));
     f.heightLabel->setText(c.use2dHeight ? QString::number(c.height2d, 'f', 3) : vorn_common_qt::NoDataString);
-    if (!verticalFilled) {
+    if (!verticalFilled || editsState(verticalEdits()) == verticalFilledState)
         resetVerticalConfig();
-        verticalFilled = true;
-    }
+    verticalFilled = true;
     f.vertModeGroup->setEnabled(true);
 }
 
@@ -161,6 +172,7 @@ void navigationModeCore_t<Family, Form>::resetVerticalConfig()
     setEditDouble(f.heightLineEdit, c.use2dHeight ? std::fabs(c.height2d) : 0.0, 9, 3);
     if (c.use2dHeight)
         f.heightSignCombo->setCurrentIndex(c.height2d < 0 ? 1 : 0);
+    verticalFilledState = editsState(verticalEdits());
 }
 
 template <typename Family, typename Form>
@@ -198,10 +210,9 @@ void navigationModeCore_t<Family, Form>::updateDynamicConfig()
         for (QLabel* l : {f.rtkModeLabel, f.wqlModeLabel, f.velocitySmoothingLabel})
             l->setText(vorn_common_qt::NoDataString);
     }
-    if (!dynamicFilled) {
+    if (!dynamicFilled || editsState(dynamicEdits()) == dynamicFilledState)
         resetDynamicConfig();
-        dynamicFilled = true;
-    }
+    dynamicFilled = true;
     f.dynModeGroup->setEnabled(true);
 }
 
@@ -220,6 +231,7 @@ void navigationModeCore_t<Family, Form>::resetDynamicConfig()
     } else {
         selectComboValue(f.overallModeCombo, int(c.overall));
     }
+    dynamicFilledState = editsState(dynamicEdits());
 }
 
 template <typename Family, typename Form>

@@ -7,9 +7,11 @@
 // update(): while the item is not valid the labels show NoDataString and the
 //           edits are disabled (what they show stays); once valid the labels
 //           show the value, the first valid value seeds the edits (first
-//           fill), and the edits are enabled. Later updates change only the
-//           labels, so what the operator has typed and not yet sent is never
-//           overwritten by a reply.
+//           fill), and the edits are enabled. A later update fills the
+//           edits again only while they are as the last fill left them, so
+//           an edit the operator has not touched follows the receiver (a
+//           list never keeps showing a value the receiver left), and what
+//           the operator has typed and not yet sent is never overwritten.
 // reset():  writes the proxy's value into the edits when the item is valid;
 //           Reset throws away unsent edits.
 // sendable(): the group's first edit is enabled, i.e. the item has been
@@ -22,6 +24,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -41,12 +44,16 @@ public:
     bool firstFilled() const { return filled_; }
 
 private:
+    void fill();
+
     std::function<bool()> valid_;
     QList<QLabel*> labels_;
     std::function<void()> show_;
     QList<QWidget*> edits_;
     std::function<void()> fill_;
     bool filled_ = false;
+    // What the edits showed after the last fill.
+    QStringList filledState_;
 };
 
 class pageBinding_t : public QObject {
@@ -91,6 +98,11 @@ public:
 private:
     std::vector<std::unique_ptr<bindingGroup_t>> groups_;
 };
+
+// What the edits show, one entry each (a list's current item, a text
+// field's text, a button's check state): an edit the operator has not
+// touched since a fill still shows what the fill left.
+QStringList editsState(const QList<QWidget*>& edits);
 
 // A reported value the page's list does not hold: "Other (3)".
 QString unlistedValueText(int value);

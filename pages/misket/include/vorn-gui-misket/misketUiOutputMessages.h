@@ -1,44 +1,22 @@
 #ifndef VORN_GUI_MISKET_MISKETUIOUTPUTMESSAGES_H
 #define VORN_GUI_MISKET_MISKETUIOUTPUTMESSAGES_H
 
-#include <QWidget>
-
-#include <string>
+#include "vorn-page-binding/outputMessagesShell.h"
 
 namespace vorn_common_qt {
 class remoteMisketDevice_t;
 }
 
-namespace zqconfig {
-class config_t;
-}
-
 namespace vorn_common_qt_gui {
 
-// What the receiver sends on each port, message by message, and the NMEA
-// settings of all ports. Whether the DTM warning is shown is a UI setting
-// the host saves and restores through the page.
+// The output-messages page (see outputMessagesShell.h).
 class misketUiOutputMessages_t : public QWidget {
     Q_OBJECT
 public:
     explicit misketUiOutputMessages_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiOutputMessages_t() override;
 
-signals:
-    // The DTM warning closed and its setting changed: the host saves it.
-    void saveUiSettingsNeeded();
-
-public slots:
-    // Under prefix + "show_dtm_warning".
-    void saveUiSettings(zqconfig::config_t* config, const std::string& prefix) const;
-    void loadUiSettings(zqconfig::config_t* config, const std::string& prefix);
-    void useDefaultUiSettings();
-    void showMessagesPage();
-    void showSettingsPage();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_OUTPUT_MESSAGES_SHELL_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

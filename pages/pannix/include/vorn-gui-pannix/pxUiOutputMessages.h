@@ -3,16 +3,10 @@
 
 #include "vorn-gui-pannix/pxPageNames.h"
 
-#include <QWidget>
-
-#include <string>
+#include "vorn-page-binding/outputMessagesShell.h"
 
 namespace vorn_common_qt {
 class PXQ_PROXY;
-}
-
-namespace zqconfig {
-class config_t;
 }
 
 namespace vorn_common_qt_gui {
@@ -26,21 +20,7 @@ public:
     explicit PXQ_N(UiOutputMessages_t)(vorn_common_qt::PXQ_PROXY* proxy);
     ~PXQ_N(UiOutputMessages_t)() override;
 
-signals:
-    // The DTM warning closed and its setting changed: the host saves it.
-    void saveUiSettingsNeeded();
-
-public slots:
-    // Under prefix + "show_dtm_warning".
-    void saveUiSettings(zqconfig::config_t* config, const std::string& prefix) const;
-    void loadUiSettings(zqconfig::config_t* config, const std::string& prefix);
-    void useDefaultUiSettings();
-    void showMessagesPage();
-    void showSettingsPage();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_OUTPUT_MESSAGES_SHELL_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -65,13 +66,19 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the last paint put the footer's texts: the range, and the note
+    // while there is one.
+    QList<QRectF> footerTextRects() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     virtual void drawContents(QPainter &painter);
-    // A short note in the bottom-right corner (the range stands bottom-left).
+    // A short note in the bottom-right corner (the range stands
+    // bottom-left); a line higher when both do not fit side by side.
     void drawNote(QPainter &painter, const QString &note) const;
 
 private:
+    QString rangeText() const;
     // The face, rings, axes and labels: drawn again only when one of the
     // things they show changes, so a plot whose contents change every
     // second repaints little more than its contents.
@@ -82,6 +89,8 @@ private:
     graphLabelType_t m_labelType = graphLabelNone;
     QColor m_drawColor = QColor(0x00, 0x55, 0xcc);
     bool m_first = true;
+    QRectF m_rangeRect;
+    mutable QRectF m_noteRect;
 };
 
 } // namespace vorn_common_qt_gui

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -55,6 +56,25 @@ inline int open_regular_file(const std::string& path, int flags, std::string& wh
     if (size)
         *size = static_cast<std::uint64_t>(st.st_size);
     return fd;
+}
+
+// The same as a stdio stream opened with `fmode` ("rb", "wb", "a"):
+// nullptr with the reason in `why` when the file is refused or the stream
+// cannot be made.
+inline std::FILE* fopen_regular_file(const std::string& path, int flags, const char* fmode, std::string& why,
+                                     std::uint64_t* size = nullptr, mode_t mode = 0600)
+{
+    const int fd = open_regular_file(path, flags, why, size, mode);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* f = ::fdopen(fd, fmode);
+    if (!f) {
+        const int e = errno;
+        why = std::strerror(e);
+        ::close(fd);
+        errno = e;
+    }
+    return f;
 }
 
 // Reads a whole regular file of at most `limit` bytes into `out`; false

@@ -8,8 +8,9 @@
 //
 // Every block is a plain allocation of its class's size, so it may be freed
 // on any thread: a free list that is full gives the block back to the
-// allocator, which bounds what a thread keeps. Header-only, so libraries
-// that use the core's types without linking the core can use it too.
+// allocator, which bounds what a thread keeps. The lists live in the
+// library `vorn-pool`, which libraries that use the core's types without
+// linking the core link too.
 
 #include <cstddef>
 #include <cstdint>
@@ -87,34 +88,26 @@ struct cache_t {
     }
 };
 
-// Reached on every allocation and free of the receive path. The core that
-// defines the pool's types is linked by every program that uses it, so the
-// lists sit in the static thread-local block and are reached at a fixed
-// offset from the thread pointer, without the run-time lookup a shared
-// library's thread-locals take otherwise.
+// Reached on every allocation and free of the receive path. Defined once,
+// in the small pool library that the core and the sentence library link,
+// so every library of a process shares one set of lists per thread, and a
+// plug-in loaded later reaches them at a fixed offset from the thread
+// pointer without taking a static thread-local block of its own (those are
+// few: a process that loads many plug-ins would run out of them).
 #if defined(__GNUC__) && !defined(_WIN32)
 #define VORN_POOL_TLS_MODEL __attribute__((tls_model("initial-exec")))
+#define VORN_POOL_API __attribute__((visibility("default")))
 #else
 #define VORN_POOL_TLS_MODEL
+#define VORN_POOL_API
 #endif
-inline thread_local cache_t thread_cache VORN_POOL_TLS_MODEL = {};
-
-struct thread_end_t {
-    ~thread_end_t()
-    {
-        thread_cache.gone = true;
-        thread_cache.drain();
-    }
-};
+extern thread_local cache_t thread_cache VORN_POOL_TLS_MODEL VORN_POOL_API;
 
 inline cache_t* this_thread_cache() { return &thread_cache; }
 
-// Made once per thread, on the first block it keeps.
-inline void arm_thread_end()
-{
-    static thread_local thread_end_t guard;
-    thread_cache.armed = true;
-}
+// Made once per thread, on the first block it keeps: gives the thread's
+// blocks back when it ends.
+VORN_POOL_API void arm_thread_end();
 
 // A block of at least n bytes.
 inline void* allocate(std::size_t n)

@@ -121,12 +121,14 @@ void take_glonass_almanacs(const Alm1b& v, vorn::alm_mgr_glonass_t* mgr, List& o
     mgr->update(out, false);
 }
 
-// The SBAS almanacs (kept by satellite and health).
+// The SBAS almanacs (kept by satellite and health). The health bits are
+// those of the SBAS almanac's health-and-status field, where a set bit
+// means the service is off: healthy only when both are clear.
 template <class Alm1b, class List>
 void take_sbas_almanacs(const Alm1b& v, vorn::alm_mgr_sbas_t* mgr, List& out)
 {
     publish_simple_almanacs<vorn::alm_data_simple_t>(typename Alm1b::sbas_alm_t(v), mgr, out,
-                                                     [](const auto& a) { return a.health() != 0; });
+                                                     [](const auto& a) { return a.health() == 0; });
 }
 
 } // namespace devengine

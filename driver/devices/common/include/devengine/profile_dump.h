@@ -65,11 +65,8 @@ public:
             return false;
         }
         std::string why;
-        const int fd = vorn_wire::open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, why);
-        std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        std::FILE* f = vorn_wire::fopen_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC, "wb", why);
         if (!f) {
-            if (fd >= 0)
-                ::close(fd);
             out.push_back(reply(path, false, "Failed to open dump file"));
             return false;
         }

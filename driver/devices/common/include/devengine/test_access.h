@@ -57,6 +57,8 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(settings_load_msgs)
     DEVENGINE_TEST_ACCESS(gps2utc_known)
     DEVENGINE_TEST_ACCESS(ant_list_wanted)
+    DEVENGINE_TEST_ACCESS(query_timer)
+    DEVENGINE_TEST_ACCESS(save_timer)
 #undef DEVENGINE_TEST_ACCESS
     // timer callbacks, run at once
     template <class D>

@@ -1,0 +1,146 @@
+#ifndef BRAMLET_BRAMLET_H
+#define BRAMLET_BRAMLET_H
+
+// The Hemisphere receiver device: splits the receiver's byte stream into
+// "$BIN" blocks, sentences, replies and TSS1 records and routes each to the
+// message handler registered for it; routes the application's device
+// messages the same way; sends the handlers' commands; repeats unanswered
+// queries every 2 s and saves the receiver's settings 2 s after a change.
+// Abstract: a heading-receiver plug-in supplies the device information.
+
+#include "bramlet/kinds.h"
+
+#include "devengine/driver_log.h"
+#include "devengine/test_access.h"
+#include "devengine/timing.h"
+
+#include "hemisphere/command_msg.h"
+#include "hemisphere/device_msg.h"
+#include "hemisphere/msg_writer.h"
+
+#include "hemisphere_uimsg/enums.h"
+#include "hemisphere_uimsg/status_records.h"
+#include "hemisphere_uimsg/msg_types.h"
+
+#include "nmea_parse/nmea_parser.h"
+
+#include "vorn/data_nav.h"
+#include "vorn/device.h"
+#include "vorn/glib_timer.h"
+#include "vorn/serial_cycler.h"
+#include "vorn/time.h"
+
+#include <sigc++/sigc++.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vorn::hemisphere::device {
+
+class msgHandler_t;
+
+class bramlet_t : public vorn::data_logger_t, public sigc::trackable {
+public:
+    bramlet_t(vorn::dev_controller_t* controller, const std::string& msgPrefix);
+    ~bramlet_t() override;
+
+    // vorn::device_t
+    bool get_serial_number(std::string& out) override;
+    bool get_firmware_version(std::string& out) override;
+    void init(msg_list_t& out) override;
+    void handle_port_cfg(cmd_port_cfg_t& cfg, msg_list_t& out) override;
+    void handle_auto_comms(bool enable, msg_list_t& out) override;
+    void query(msg_list_t& out) override;
+    void handle_ui_msg(msg_decoder_t& dec, msg_list_t& out) override;
+    unsigned decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out) override;
+    bool settings_save(ZQConfig& cfg) override;
+    bool settings_load(ZQConfig& cfg, msg_list_t& out) override;
+    void save_snapshot(const std::string& name, const std::string& second, std::ostream& os, bool html) override;
+    void setRotSampleSize(unsigned n) override;
+    // Called last in init, for derived devices.
+    virtual void deviceInit(msg_list_t& out);
+
+    // Handlers and their routing.
+    void addMsgHandler(msgHandler_t* handler);
+    void setUiMsgHandler(msgType_t type, msgHandler_t* handler);
+    void setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler);
+    void setBinaryHandler(unsigned id, msgHandler_t* handler);
+    void setQueryHandler(queryType_t type, msgHandler_t* handler);
+    msgHandler_t* uiMsgHandler(msgType_t type) const;
+    std::vector<msgHandler_t*> commandHandler(::hemisphere::commandMsgType_t kind) const;
+    msgHandler_t* binaryHandler(unsigned id) const;
+    msgHandler_t* queryHandler(queryType_t type) const;
+
+    // Services for the handlers.
+    // One receiver command with CR LF; dropped (and logged) when the writer
+    // refuses its contents or the command does not fit a port write.
+    void pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out);
+    void enableQuery(queryType_t type);
+    void disableQuery(queryType_t type);
+    bool queryPending(queryType_t type) const { return pendingQueries.count(type) != 0; }
+    void requireSave();
+    void issueBoot(bool omni, msg_list_t& out);
+    void issueReset(resetType_t type, msg_list_t& out);
+    void issueSaveSettings(msg_list_t& out);
+    void setupOutput(msg_list_t& out);
+    void setActivePort(port_t port, msg_list_t& out);
+    void queryActivePort(msg_list_t& out);
+    void setDiffType(const diffType_t& type) { currentDiffType = type; }
+    void setFixMode(const rtkFixMode_t& mode) { currentFixMode = mode; }
+    void setReceiverInfo(const receiverInfo_t& info) { receiverInformation = info; }
+    void setGps2utc(const vorn::gps2utc_t& p);
+    double utcTimestamp(unsigned week, double seconds) const;
+    void handlePosition(double latitude, double longitude, double timestamp, msg_list_t& out);
+    void updateDiffDetail();
+    void generateDiffDetail(msg_list_t& out);
+
+    const std::string& msgPrefix() const { return prefix; }
+    port_t activePort() const { return currentPort; }
+    vorn::nmeaParser_t& nmeaParser() { return parser; }
+    bool communicating() const { return connected; }
+    // The driver's levelled log (the diagnostics of the device and handlers).
+    devengine::driver_log_t& log() { return driver_log; }
+    const devengine::timing_t& periods() const { return timing; }
+
+protected:
+    void handleTrash(const ::hemisphere::deviceMsg_t& msg);
+    unsigned handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
+    unsigned handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out);
+    unsigned handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_list_t& out);
+    unsigned handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out);
+    void handleQueryTimer();
+    void handleSaveTimer();
+
+private:
+    friend struct devengine::test_access_t;
+
+    std::string prefix;
+    devengine::timing_t timing;
+    devengine::driver_log_t driver_log;
+    vorn::serialConfigCycler_t cycler;
+    vorn::nmeaParser_t parser;
+    port_t currentPort;
+    vorn::glibTimer_t query_timer;
+    vorn::glibTimer_t save_timer;
+    std::set<queryType_t> pendingQueries;
+    std::vector<msgHandler_t*> handlers;
+    std::map<unsigned, msgHandler_t*> uiRoutes;
+    std::map<int, std::vector<msgHandler_t*>> replyRoutes;
+    std::map<unsigned, msgHandler_t*> binaryRoutes;
+    std::map<queryType_t, msgHandler_t*> queryRoutes;
+    vorn::data_diff_detail_t diffDetail;
+    vorn::data_fix_mode_t fixMode;
+    vorn::gps2utc_t gps2utc;
+    bool gps2utcValid = false;
+    diffType_t currentDiffType;
+    rtkFixMode_t currentFixMode;
+    receiverInfo_t receiverInformation;
+    // reset for each receive buffer: the receive path allocates no frames
+    ::hemisphere::deviceMsgScanner_t scanner{nullptr, 0};
+};
+
+} // namespace vorn::hemisphere::device
+
+#endif

@@ -1,0 +1,80 @@
+#ifndef BRAMLET_JSHOW_HANDLER_H
+#define BRAMLET_JSHOW_HANDLER_H
+
+// The receiver's "$JSHOW" report: the port the device talks through, the
+// elevation mask, the maximum differential age, altitude aiding, the baud
+// rates of the ports and the output of each port. It never changes the
+// output or baud rate of the device's own port, and no port at all while
+// that port is unknown.
+
+#include "bramlet/msg_handler.h"
+
+#include "hemisphere_uimsg/config_records.h"
+#include "hemisphere_uimsg/output_config.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorn::hemisphere::device {
+
+class jshowHandler_t : public msgHandler_t {
+public:
+    explicit jshowHandler_t(bramlet_t* device);
+
+    void init(msg_list_t& out) override;
+    void query(queryType_t type, msg_list_t& out) override;
+    void queryUiMsg(msgType_t type, msg_list_t& out) override;
+    void queryAll(msg_list_t& out) override;
+    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
+    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
+    void takeSnapshot(std::ostream& os, bool html) override;
+    void saveSettings(ZQConfig& cfg) override;
+    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+
+    struct asciiBlock_t {
+        std::string name;
+        double rate;
+    };
+    struct binaryBlock_t {
+        unsigned id;
+        double rate;
+    };
+
+private:
+    enum : unsigned { queryActive = 1, queryConf = 2, queryGeneral = 3, queryAltitude = 80 };
+    enum : unsigned { knownMask = 1, knownAge = 2, knownAltitude = 4 };
+
+    void queryGeneralReport(msg_list_t& out);
+    void decodeReport(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeBaud(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void decodeAltitude(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    void reportMask(unsigned mask, msg_list_t& out);
+    void reportAge(unsigned age, msg_list_t& out);
+    // The port of a reply line: its port field, else the active port.
+    port_t replyPort(bool decoded, const std::string& field) const;
+    // The port's token when commands may change it.
+    const std::string* checkOutputPort(port_t port) const;
+
+    void handleElevationMask(unsigned mask, msg_list_t& out);
+    void handleMaxDiffAge(unsigned age, msg_list_t& out);
+    void handleSerialPortConfig(port_t port, unsigned baud, msg_list_t& out);
+    void handleAsciiOutput(port_t port, const std::vector<asciiBlock_t>& blocks, msg_list_t& out);
+    void handleBinaryOutput(port_t port, const std::vector<binaryBlock_t>& blocks, msg_list_t& out);
+    void handleOutputOff(port_t port, msg_list_t& out);
+    void handleAltitudeAidingConfig(const altitudeAidingConfig_t& config, msg_list_t& out);
+
+    unsigned known = 0;
+    unsigned elevationMask = 0;
+    unsigned maxDiffAge = 0;
+    outputConfig_t outputs;
+    // an output line arrived since init: the stored lists are replaced on save
+    bool outputsReported = false;
+    std::map<port_t, unsigned> bauds;
+    altitudeAidingConfig_t altitude;
+};
+
+} // namespace vorn::hemisphere::device
+
+#endif

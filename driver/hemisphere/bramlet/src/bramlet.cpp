@@ -1,0 +1,330 @@
+// The Hemisphere device: construction, start-up, routing tables and the
+// server's entry points other than the receive path.
+
+#include "bramlet/bramlet.h"
+#include "bramlet/handlers.h"
+#include "bramlet/msg_handler.h"
+
+#include "hemisphere/fixed_writers.h"
+#include "hemisphere/output_writers.h"
+
+#include "hemisphere_uimsg/messages.h"
+
+#include "vorn/commands.h"
+#include "vorn/data_type.h"
+
+#include <ZQConfig.h>
+
+#include <cmath>
+
+namespace vorn::hemisphere::device {
+
+namespace {
+constexpr unsigned bramletSavePeriodMs = 2000;
+constexpr unsigned bramletQueryPeriodMs = 2000;
+constexpr port_t bramletNoPort = static_cast<port_t>(6);
+} // namespace
+
+bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgPrefix)
+    : vorn::data_logger_t(controller), prefix(msgPrefix), timing(devengine::timing_t::from_environment()),
+      driver_log(msgPrefix, [controller](unsigned level, const std::string& text) {
+          if (controller)
+              controller->log(level, text);
+      }),
+      cycler(this), currentPort(bramletNoPort), currentDiffType(static_cast<diffType_t>(0)),
+      currentFixMode(static_cast<rtkFixMode_t>(0))
+{
+    cycler.setTimeout(3.0);
+    input_device = true;
+    output_device = false;
+    connected = false;
+    parser.setGeneratesType(vorn::DATA_TYPE_DIFF_DETAIL, false);
+    parser.setGeneratesType(vorn::DATA_TYPE_FIX_MODE, false);
+    parser.setGeneratesType(vorn::DATA_TYPE_POS, false);
+    parser.ggaDecoder().decodeExtendedNavMode(true);
+    setRotSampleSize(controller ? controller->rot_sample_size() : 0);
+    add_log_channel(0, ".hemisphere", 0);
+    query_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleQueryTimer));
+    save_timer.setSingleShot(true);
+    save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));
+    addCoreHandlers(this);
+}
+
+bramlet_t::~bramlet_t()
+{
+    query_timer.stop();
+    save_timer.stop();
+    for (msgHandler_t* h : handlers)
+        delete h;
+}
+
+bool bramlet_t::get_serial_number(std::string& out)
+{
+    if (!(receiverInformation.mask & 0x01))
+        return false;
+    out = receiverInformation.serialNumber;
+    return true;
+}
+
+bool bramlet_t::get_firmware_version(std::string& out)
+{
+    if (!(receiverInformation.mask & 0x10))
+        return false;
+    out = receiverInformation.appVersion;
+    return true;
+}
+
+void bramlet_t::init(msg_list_t& out)
+{
+    connected = false;
+    pendingQueries.clear();
+    query_timer.stop();
+    save_timer.stop();
+    general_alarm_flag(0, true);
+    diffDetail.timestamp = 0.0;
+    fixMode.timestamp = 0.0;
+    gps2utcValid = false;
+    receiverInformation.mask = 0;
+    driver_log.reset_limits();
+    cycler.trySettings(out);
+    pushCommand(::hemisphere::joffWriter_t(), out);
+    setActivePort(bramletNoPort, out);
+    queryActivePort(out);
+    for (unsigned i = 0; i < deviceInfo().alarms.size(); ++i)
+        device_alarm_flag(i, false);
+    for (msgHandler_t* h : handlers)
+        h->init(out);
+    ::hemisphere::jnmeaWriter_t bds;
+    bds.setBdsOffset(0);
+    pushCommand(bds, out);
+    deviceInit(out);
+}
+
+void bramlet_t::deviceInit(msg_list_t&) {}
+
+void bramlet_t::handle_port_cfg(cmd_port_cfg_t& cfg, msg_list_t& out)
+{
+    if (!connected)
+        return;
+    ::hemisphere::jbaudWriter_t w;
+    w.setBaudRate(cfg.cfg.baud);
+    w.setSave(true);
+    pushCommand(w, out);
+}
+
+void bramlet_t::handle_auto_comms(bool enable, msg_list_t&) { cycler.setEnabled(enable); }
+
+void bramlet_t::query(msg_list_t& out)
+{
+    if (!connected) {
+        queryActivePort(out);
+        return;
+    }
+    for (msgHandler_t* h : handlers)
+        h->queryAll(out);
+}
+
+void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
+{
+    switch (dec.type()) {
+    case MSG_QUERY: {
+        const queryMsg_t m(dec);
+        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(m.id)))
+            h->queryUiMsg(static_cast<msgType_t>(m.id), out);
+        return;
+    }
+    case MSG_REBOOT: {
+        const rebootMsg_t m(dec);
+        issueBoot(m.value, out);
+        return;
+    }
+    case MSG_RESET: {
+        const resetMsg_t m(dec);
+        issueReset(m.value, out);
+        return;
+    }
+    case MSG_SAVE_SETTINGS:
+        issueSaveSettings(out);
+        return;
+    default:
+        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type())))
+            h->handleUiMsg(dec, out);
+    }
+}
+
+bool bramlet_t::settings_save(ZQConfig& cfg)
+{
+    for (msgHandler_t* h : handlers)
+        h->saveSettings(cfg);
+    return true;
+}
+
+bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
+{
+    for (msgHandler_t* h : handlers)
+        h->loadSettings(cfg, out);
+    return true;
+}
+
+void bramlet_t::setRotSampleSize(unsigned n)
+{
+    parser.setDecodesType(vorn::nmeaTypeROT, n == 0);
+    parser.hdtDecoder().setGeneratesRot(n);
+    parser.thsDecoder().setGeneratesRot(n);
+}
+
+void bramlet_t::addMsgHandler(msgHandler_t* handler) { handlers.push_back(handler); }
+
+void bramlet_t::setUiMsgHandler(msgType_t type, msgHandler_t* handler) { uiRoutes[type] = handler; }
+
+void bramlet_t::setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler)
+{
+    replyRoutes[kind].push_back(handler);
+}
+
+void bramlet_t::setBinaryHandler(unsigned id, msgHandler_t* handler) { binaryRoutes[id] = handler; }
+
+void bramlet_t::setQueryHandler(queryType_t type, msgHandler_t* handler) { queryRoutes[type] = handler; }
+
+msgHandler_t* bramlet_t::uiMsgHandler(msgType_t type) const
+{
+    const auto it = uiRoutes.find(type);
+    return it == uiRoutes.end() ? nullptr : it->second;
+}
+
+std::vector<msgHandler_t*> bramlet_t::commandHandler(::hemisphere::commandMsgType_t kind) const
+{
+    const auto it = replyRoutes.find(kind);
+    return it == replyRoutes.end() ? std::vector<msgHandler_t*>() : it->second;
+}
+
+msgHandler_t* bramlet_t::binaryHandler(unsigned id) const
+{
+    const auto it = binaryRoutes.find(id);
+    return it == binaryRoutes.end() ? nullptr : it->second;
+}
+
+msgHandler_t* bramlet_t::queryHandler(queryType_t type) const
+{
+    const auto it = queryRoutes.find(type);
+    return it == queryRoutes.end() ? nullptr : it->second;
+}
+
+void bramlet_t::enableQuery(queryType_t type)
+{
+    pendingQueries.insert(type);
+    if (!query_timer.isActive())
+        query_timer.start(timing.ms(bramletQueryPeriodMs), true);
+}
+
+void bramlet_t::disableQuery(queryType_t type)
+{
+    pendingQueries.erase(type);
+    if (pendingQueries.empty())
+        query_timer.stop();
+}
+
+void bramlet_t::handleQueryTimer()
+{
+    msg_list_t out;
+    // a handler may add a type while the set is walked: walk a copy
+    const std::set<queryType_t> due = pendingQueries;
+    for (queryType_t q : due)
+        if (msgHandler_t* h = queryHandler(q))
+            h->query(q, out);
+    handle_dev_msgs(out);
+}
+
+void bramlet_t::requireSave() { save_timer.start(timing.ms(bramletSavePeriodMs), false); }
+
+void bramlet_t::handleSaveTimer()
+{
+    msg_list_t out;
+    issueSaveSettings(out);
+    handle_dev_msgs(out);
+}
+
+void bramlet_t::issueBoot(bool omni, msg_list_t& out)
+{
+    ::hemisphere::jbootWriter_t w;
+    w.setOmni(omni);
+    pushCommand(w, out);
+}
+
+void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
+{
+    ::hemisphere::jresetWriter_t w;
+    switch (static_cast<unsigned>(type)) {
+    case 0:
+        break;
+    case 1:
+        w.setAll();
+        break;
+    case 2:
+        w.setBoot();
+        break;
+    default:
+        return;
+    }
+    pushCommand(w, out);
+    init(out);
+}
+
+void bramlet_t::issueSaveSettings(msg_list_t& out) { pushCommand(::hemisphere::jsaveWriter_t(), out); }
+
+void bramlet_t::setupOutput(msg_list_t& out)
+{
+    static const char* const sentences[] = {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA",
+                                            "GPGST", "GPGSV", "GPVTG", "GPZDA"};
+    ::hemisphere::jascWriter_t w;
+    w.setRate(1.0);
+    for (const char* s : sentences) {
+        w.setMsgId(s);
+        pushCommand(w, out);
+    }
+    for (msgHandler_t* h : handlers)
+        h->queryAll(out);
+}
+
+void bramlet_t::setActivePort(port_t port, msg_list_t& out)
+{
+    if (port != currentPort) {
+        currentPort = port;
+        auto* m = new activePortMsg_t;
+        m->value = port;
+        out.push_back(m);
+    }
+    if (currentPort == bramletNoPort || connected)
+        return;
+    connected = true;
+    general_alarm_flag(0, false);
+    cycler.succeed(out);
+    setupOutput(out);
+}
+
+void bramlet_t::queryActivePort(msg_list_t& out)
+{
+    ::hemisphere::jshowWriter_t w;
+    w.setCommand("THISPORT");
+    pushCommand(w, out);
+}
+
+void bramlet_t::setGps2utc(const vorn::gps2utc_t& p)
+{
+    gps2utc = p;
+    gps2utcValid = true;
+}
+
+double bramlet_t::utcTimestamp(unsigned week, double seconds) const
+{
+    // a time of week that is no number gives no time, as missing parameters do
+    return gps2utcValid && std::isfinite(seconds) ? vorn::gpsTimeToUnix(week, seconds, gps2utc) : 0.0;
+}
+
+void bramlet_t::handlePosition(double latitude, double longitude, double timestamp, msg_list_t& out)
+{
+    for (msgHandler_t* h : handlers)
+        h->handlePosition(latitude, longitude, timestamp, out);
+}
+
+} // namespace vorn::hemisphere::device

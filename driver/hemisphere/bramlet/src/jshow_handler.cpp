@@ -1,0 +1,469 @@
+// The port, output and solution-control handler: queries, replies and the
+// application's requests.
+
+#include "bramlet/jshow_handler.h"
+#include "bramlet/bramlet.h"
+
+#include "hemisphere/fixed_writers.h"
+#include "hemisphere/jshow_msgs.h"
+#include "hemisphere/msg_writer.h"
+#include "hemisphere/output_writers.h"
+#include "hemisphere/simple_replies.h"
+
+#include "hemisphere_uimsg/messages.h"
+
+#include "vorn/feedback.h"
+
+#include <cmath>
+
+namespace vorn::hemisphere::device {
+
+namespace {
+constexpr port_t jshowNoPort = static_cast<port_t>(6);
+
+struct altToken_t {
+    const char* token;
+    unsigned mode;
+};
+const altToken_t altTokens[] = {{"NEVER", 0}, {"SOMETIMES", 1}, {"SATS", 2}, {"ALWAYS", 3}, {"ALWAYS_G", 4}};
+
+// An output entry the receiver can be given: a name that stands as one
+// field and a finite rate of at least 0.
+bool jshowSafeAscii(const std::string& name, double rate)
+{
+    return !name.empty() && ::hemisphere::msgWriter_t::isSafeField(name) && std::isfinite(rate) && rate >= 0.0;
+}
+} // namespace
+
+jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
+{
+    using namespace ::hemisphere;
+    d->setUiMsgHandler(MSG_ACTIVE_PORT, this);
+    d->setCommandHandler(typeJshowThisPort, this);
+    d->setQueryHandler(queryActive, this);
+    d->setUiMsgHandler(MSG_ELEVATION_MASK, this);
+    d->setCommandHandler(typeJshowMask, this);
+    d->setUiMsgHandler(MSG_MAX_DIFF_AGE, this);
+    d->setCommandHandler(typeJshowAge, this);
+    d->setQueryHandler(queryConf, this);
+    d->setCommandHandler(typeJshowConf, this);
+    d->setUiMsgHandler(MSG_OUTPUT_ASCII, this);
+    d->setCommandHandler(typeJshowAsc, this);
+    d->setUiMsgHandler(MSG_OUTPUT_BINARY, this);
+    d->setCommandHandler(typeJshowBin, this);
+    d->setUiMsgHandler(MSG_OUTPUT_OFF, this);
+    d->setQueryHandler(queryGeneral, this);
+    d->setUiMsgHandler(MSG_SERIAL_PORT_CONFIG, this);
+    d->setCommandHandler(typeJshowBaud, this);
+    d->setCommandHandler(typeJbaud, this);
+    for (queryType_t q = 14; q <= 18; ++q)
+        d->setQueryHandler(q, this);
+    d->setUiMsgHandler(MSG_ALTITUDE_AIDING_CONFIG, this);
+    d->setCommandHandler(typeJshowAlt, this);
+    d->setQueryHandler(queryAltitude, this);
+}
+
+void jshowHandler_t::init(msg_list_t&)
+{
+    known = 0;
+    outputs.clear();
+    outputsReported = false;
+    bauds.clear();
+}
+
+void jshowHandler_t::queryGeneralReport(msg_list_t& out)
+{
+    device()->pushCommand(::hemisphere::jshowWriter_t(), out);
+    outputs.clear();
+    // the lists are rebuilt from the report's lines: until one came, the
+    // stored lists stay as they are
+    outputsReported = false;
+    out.push_back(new outputStartMsg_t);
+}
+
+void jshowHandler_t::query(queryType_t type, msg_list_t& out)
+{
+    bramlet_t& d = *device();
+    switch (type) {
+    case queryActive:
+        d.queryActivePort(out);
+        break;
+    case queryConf: {
+        ::hemisphere::jshowWriter_t w;
+        w.setCommand("CONF");
+        d.pushCommand(w, out);
+        break;
+    }
+    case queryGeneral:
+    case queryAltitude:
+        queryGeneralReport(out);
+        break;
+    default:
+        if (type >= 14 && type <= 18) {
+            ::hemisphere::jbaudWriter_t w;
+            w.setPortName(*portName(static_cast<port_t>(type - 14)));
+            d.pushCommand(w, out);
+        }
+        break;
+    }
+}
+
+void jshowHandler_t::queryUiMsg(msgType_t type, msg_list_t& out)
+{
+    switch (type) {
+    case MSG_ACTIVE_PORT:
+        query(queryActive, out);
+        break;
+    case MSG_ELEVATION_MASK:
+    case MSG_MAX_DIFF_AGE:
+        query(queryConf, out);
+        break;
+    case MSG_SERIAL_PORT_CONFIG:
+    case MSG_OUTPUT_ASCII:
+    case MSG_OUTPUT_BINARY:
+    case MSG_ALTITUDE_AIDING_CONFIG:
+        queryGeneralReport(out);
+        break;
+    default:
+        break;
+    }
+}
+
+void jshowHandler_t::queryAll(msg_list_t& out)
+{
+    queryGeneralReport(out);
+    device()->enableQuery(queryGeneral);
+}
+
+port_t jshowHandler_t::replyPort(bool decoded, const std::string& field) const
+{
+    return decoded ? portFromName(field, device()->activePort()) : device()->activePort();
+}
+
+unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
+{
+    using namespace ::hemisphere;
+    switch (msg.commandMsgType()) {
+    case typeJshowThisPort: {
+        std::string field;
+        if (!static_cast<const jshowThisPortMsg_t&>(msg).decodePort(field))
+            break;
+        const port_t p = portFromName(field, jshowNoPort);
+        if (p == jshowNoPort)
+            break;
+        device()->setActivePort(p, out);
+        device()->disableQuery(queryActive);
+        break;
+    }
+    case typeJshowMask:
+    case typeJshowAge:
+    case typeJshowConf:
+        decodeReport(msg, out);
+        break;
+    case typeJshowAsc:
+    case typeJshowBin:
+        decodeOutputLine(msg, out);
+        break;
+    case typeJshowBaud:
+    case typeJbaud:
+        decodeBaud(msg, out);
+        break;
+    case typeJshowAlt:
+        decodeAltitude(msg, out);
+        break;
+    default:
+        break;
+    }
+    return inputOther;
+}
+
+void jshowHandler_t::reportMask(unsigned mask, msg_list_t& out)
+{
+    elevationMask = mask;
+    known |= knownMask;
+    auto* m = new elevationMaskMsg_t;
+    m->value = static_cast<std::uint8_t>(mask);
+    out.push_back(m);
+    out.push_back(new vorn::fb_elevation_mask_t(static_cast<float>(mask)));
+}
+
+void jshowHandler_t::reportAge(unsigned age, msg_list_t& out)
+{
+    maxDiffAge = age;
+    known |= knownAge;
+    auto* m = new maxDiffAgeMsg_t;
+    m->value = age;
+    out.push_back(m);
+}
+
+void jshowHandler_t::decodeReport(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
+{
+    using namespace ::hemisphere;
+    unsigned v = 0;
+    switch (msg.commandMsgType()) {
+    case typeJshowMask:
+        if (static_cast<const jshowMaskMsg_t&>(msg).decodeElevationMask(v)) {
+            reportMask(v, out);
+            device()->disableQuery(queryGeneral);
+        }
+        break;
+    case typeJshowAge:
+        if (static_cast<const jshowAgeMsg_t&>(msg).decodeMaxDiffAge(v)) {
+            reportAge(v, out);
+            device()->disableQuery(queryGeneral);
+        }
+        break;
+    default: {
+        const auto& conf = static_cast<const jshowConfMsg_t&>(msg);
+        if (conf.decodeElevationMask(v)) {
+            reportMask(v, out);
+            device()->disableQuery(queryConf);
+        }
+        if (conf.decodeMaxDiffAge(v)) {
+            reportAge(v, out);
+            device()->disableQuery(queryConf);
+        }
+        break;
+    }
+    }
+}
+
+void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
+{
+    using namespace ::hemisphere;
+    std::string field;
+    double rate = 0.0;
+    if (msg.commandMsgType() == typeJshowAsc) {
+        const auto& r = static_cast<const jshowAscMsg_t&>(msg);
+        std::string name;
+        if (!r.decodeMessage(name) || !r.decodeRate(rate))
+            return;
+        const bool hasPort = r.decodePort(field);
+        const port_t p = replyPort(hasPort, field);
+        if (p == jshowNoPort)
+            return;
+        outputs[p].ascii.setRate(name, rate);
+        auto* m = new outputAsciiMsg_t;
+        m->port = p;
+        m->blocks.push_back({name, rate});
+        out.push_back(m);
+    } else {
+        const auto& r = static_cast<const jshowBinMsg_t&>(msg);
+        unsigned id = 0;
+        if (!r.decodeMessage(id) || !r.decodeRate(rate))
+            return;
+        const bool hasPort = r.decodePort(field);
+        const port_t p = replyPort(hasPort, field);
+        if (p == jshowNoPort)
+            return;
+        outputs[p].binary.setRate(id, rate);
+        auto* m = new outputBinaryMsg_t;
+        m->port = p;
+        m->blocks.push_back({static_cast<std::uint16_t>(id), rate});
+        out.push_back(m);
+    }
+    outputsReported = true;
+    device()->disableQuery(queryGeneral);
+}
+
+void jshowHandler_t::decodeBaud(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
+{
+    using namespace ::hemisphere;
+    unsigned rate = 0;
+    std::string field;
+    bool hasPort = false;
+    if (msg.commandMsgType() == typeJbaud) {
+        const auto& r = static_cast<const jbaudMsg_t&>(msg);
+        if (!r.decodeBaudRate(rate))
+            return;
+        hasPort = r.decodePort(field);
+    } else {
+        const auto& r = static_cast<const jshowBaudMsg_t&>(msg);
+        if (!r.decodeRate(rate))
+            return;
+        hasPort = r.decodePort(field);
+    }
+    const port_t p = replyPort(hasPort, field);
+    if (p == jshowNoPort)
+        return;
+    bauds[p] = rate;
+    auto* m = new serialPortConfigMsg_t;
+    m->port = p;
+    m->baudRate = rate;
+    out.push_back(m);
+    if (msg.commandMsgType() == typeJbaud)
+        if (const queryType_t q = portBaudQuery(p))
+            device()->disableQuery(q);
+}
+
+void jshowHandler_t::decodeAltitude(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
+{
+    const auto& r = static_cast<const ::hemisphere::jshowAltMsg_t&>(msg);
+    std::string token;
+    if (!r.decodeMode(token))
+        return;
+    const altToken_t* row = nullptr;
+    for (const auto& t : altTokens)
+        if (token == t.token)
+            row = &t;
+    if (!row)
+        return;
+    altitudeAidingConfig_t c;
+    c.mode = static_cast<altitudeAidingMode_t>(row->mode);
+    bool ok = true;
+    if (row->mode == 1)
+        ok = r.decodePdopThreshold(c.pdopThreshold);
+    else if (row->mode == 2) {
+        unsigned n = 0;
+        ok = r.decodeSatCount(n) && n <= 255;
+        c.satCountThreshold = static_cast<std::uint8_t>(n);
+    } else if (row->mode >= 3)
+        ok = r.decodeFixedHeight(c.fixedHeight);
+    if (!ok)
+        return;
+    altitude = c;
+    known |= knownAltitude;
+    auto* m = new altitudeAidingConfigMsg_t;
+    m->record = c;
+    out.push_back(m);
+    device()->disableQuery(queryAltitude);
+}
+
+const std::string* jshowHandler_t::checkOutputPort(port_t port) const
+{
+    const port_t active = device()->activePort();
+    if (active == jshowNoPort || active == port)
+        return nullptr;
+    return portName(port);
+}
+
+void jshowHandler_t::handleElevationMask(unsigned mask, msg_list_t& out)
+{
+    ::hemisphere::jmaskWriter_t w;
+    w.setElevationMask(mask);
+    device()->pushCommand(w, out);
+    device()->enableQuery(queryConf);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleMaxDiffAge(unsigned age, msg_list_t& out)
+{
+    ::hemisphere::jageWriter_t w;
+    w.setMaxDiffAge(age);
+    device()->pushCommand(w, out);
+    device()->enableQuery(queryConf);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleSerialPortConfig(port_t port, unsigned baud, msg_list_t& out)
+{
+    const std::string* token = checkOutputPort(port);
+    if (!token)
+        return;
+    ::hemisphere::jbaudWriter_t w;
+    w.setBaudRate(baud);
+    w.setPortName(*token);
+    w.setSave(true);
+    device()->pushCommand(w, out);
+    if (const queryType_t q = portBaudQuery(port))
+        device()->enableQuery(q);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleAsciiOutput(port_t port, const std::vector<asciiBlock_t>& blocks, msg_list_t& out)
+{
+    const std::string* token = checkOutputPort(port);
+    if (blocks.empty() || !token)
+        return;
+    bool sent = false;
+    for (const auto& b : blocks) {
+        // a name from the application or the store could carry a second command
+        if (!jshowSafeAscii(b.name, b.rate)) {
+            device()->log()(devengine::log_warning, "output entry skipped: unsafe name or rate");
+            continue;
+        }
+        ::hemisphere::jascWriter_t w;
+        w.setPortName(*token);
+        w.setMsgId(b.name);
+        w.setRate(b.rate);
+        device()->pushCommand(w, out);
+        sent = true;
+    }
+    if (!sent)
+        return;
+    queryGeneralReport(out);
+    device()->enableQuery(queryGeneral);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleBinaryOutput(port_t port, const std::vector<binaryBlock_t>& blocks, msg_list_t& out)
+{
+    const std::string* token = checkOutputPort(port);
+    if (blocks.empty() || !token)
+        return;
+    bool sent = false;
+    for (const auto& b : blocks) {
+        if (!std::isfinite(b.rate) || b.rate < 0.0) {
+            device()->log()(devengine::log_warning, "output entry skipped: rate not a finite number of at least 0");
+            continue;
+        }
+        ::hemisphere::jbinWriter_t w;
+        w.setPortName(*token);
+        w.setMsgId(b.id);
+        w.setRate(b.rate);
+        device()->pushCommand(w, out);
+        sent = true;
+    }
+    if (!sent)
+        return;
+    queryGeneralReport(out);
+    device()->enableQuery(queryGeneral);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleOutputOff(port_t port, msg_list_t& out)
+{
+    const std::string* token = checkOutputPort(port);
+    if (!token)
+        return;
+    ::hemisphere::joffWriter_t w;
+    w.setPort(*token);
+    device()->pushCommand(w, out);
+    queryGeneralReport(out);
+    device()->enableQuery(queryGeneral);
+    device()->requireSave();
+}
+
+void jshowHandler_t::handleAltitudeAidingConfig(const altitudeAidingConfig_t& c, msg_list_t& out)
+{
+    ::hemisphere::jaltWriter_t w;
+    switch (static_cast<unsigned>(c.mode)) {
+    case 0:
+        w.setNever();
+        break;
+    case 1:
+        if (!std::isfinite(c.pdopThreshold))
+            return;
+        w.setPdop(c.pdopThreshold);
+        break;
+    case 2:
+        w.setSatCount(c.satCountThreshold);
+        break;
+    case 3:
+    case 4:
+        if (!std::isfinite(c.fixedHeight))
+            return;
+        if (c.mode == 3)
+            w.setAlways(c.fixedHeight);
+        else
+            w.setAlwaysGeoidal(c.fixedHeight);
+        break;
+    default:
+        return;
+    }
+    device()->pushCommand(w, out);
+    device()->enableQuery(queryAltitude);
+    device()->requireSave();
+}
+
+} // namespace vorn::hemisphere::device

@@ -1,0 +1,203 @@
+// The Hemisphere device's receive path: frames to handlers, sentences to
+// the NMEA parser, replies to every handler of their kind, and the
+// differential detail made at each GGA.
+
+#include "bramlet/bramlet.h"
+#include "bramlet/msg_handler.h"
+
+#include "vorn-decode/nmea_msg.h"
+#include "vorn/data_marine.h"
+
+#include <cmath>
+#include <memory>
+
+namespace vorn::hemisphere::device {
+
+namespace {
+// A TSS1 step that found no record: the frame is trash, no input recorded.
+constexpr unsigned receiveNoInput = ~0u;
+
+struct diffRow_t {
+    std::uint16_t source;
+    std::uint32_t diffClass;
+    std::uint32_t fixCode;
+};
+
+diffRow_t diffRowOf(unsigned type, unsigned fixMode)
+{
+    const bool fixed = fixMode == 4;
+    switch (type) {
+    case 0:
+        return {1, 0, 0};
+    case 1:
+        return fixed ? diffRow_t{6, 2, 4} : diffRow_t{5, 2, 5};
+    case 3:
+    case 5:
+    case 6:
+        return {2, 4, 2};
+    case 4:
+    case 7:
+    case 10:
+        return fixed ? diffRow_t{8, 3, 4} : diffRow_t{7, 3, 5};
+    case 8:
+    case 9:
+        return {3, 1, 2};
+    case 11:
+        return {4, 4, 2};
+    default:
+        return {0, 0, 0};
+    }
+}
+} // namespace
+
+unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out)
+{
+    scanner.reset(data, len);
+    msg_list_t local;
+    while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
+        if (msg->state() == ::hemisphere::deviceMsgIncomplete) {
+            scanner.backUp(msg->size());
+            break;
+        }
+        if (msg->state() == ::hemisphere::deviceMsgInvalid) {
+            handleTrash(*msg);
+            continue;
+        }
+        unsigned kind = receiveNoInput;
+        switch (msg->type()) {
+        case ::hemisphere::deviceMsgBinary:
+            kind = handleBinaryMsg(static_cast<const ::hemisphere::deviceBinaryMsg_t&>(*msg), local);
+            break;
+        case ::hemisphere::deviceMsgNmea:
+            kind = handleNmeaMsg(static_cast<const ::hemisphere::deviceNmeaMsg_t&>(*msg), local);
+            break;
+        case ::hemisphere::deviceMsgTss:
+            kind = handleTssMsg(static_cast<const ::hemisphere::deviceTssMsg_t&>(*msg), local);
+            break;
+        default:
+            handleTrash(*msg);
+            break;
+        }
+        if (kind != receiveNoInput)
+            input_times[kind] = tstamp;
+    }
+    data_cache.add(local);
+    out.splice(out.end(), local);
+    const unsigned used = scanner.bytesUsed();
+    log_data(0, data, used, out);
+    return used;
+}
+
+void bramlet_t::handleTrash(const ::hemisphere::deviceMsg_t&) {}
+
+unsigned bramlet_t::handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out)
+{
+    msgHandler_t* h = binaryHandler(msg.id());
+    return h ? h->decodeBinary(msg, out) : inputOther;
+}
+
+unsigned bramlet_t::handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out)
+{
+    std::unique_ptr<vorn::nmeaMsg_t> nmea(vorn::nmeaMsg_t::create(msg.format()));
+    switch (nmea ? nmea->type() : vorn::nmeaTypeUnknown) {
+    case vorn::nmeaTypeGGA: {
+        msg_list_t gga;
+        parser.decode(*nmea, gga);
+        generateDiffDetail(gga);
+        out.splice(out.end(), gga);
+        return inputGga;
+    }
+    case vorn::nmeaTypeGSA:
+        parser.decode(*nmea, out);
+        return inputGsa;
+    case vorn::nmeaTypeGST:
+        parser.decode(*nmea, out);
+        return inputGst;
+    case vorn::nmeaTypeGSV:
+        parser.decode(*nmea, out);
+        return inputGsv;
+    case vorn::nmeaTypeVTG:
+        parser.decode(*nmea, out);
+        return inputVtg;
+    case vorn::nmeaTypeZDA:
+        parser.decode(*nmea, out);
+        return inputZda;
+    case vorn::nmeaTypeHDT:
+        parser.setTimestamp(dataTimestamp());
+        parser.decode(*nmea, out);
+        return inputHdt;
+    case vorn::nmeaTypeROT:
+        parser.setTimestamp(dataTimestamp());
+        parser.decode(*nmea, out);
+        return inputRot;
+    default:
+        return handleReply(msg.format(), out);
+    }
+}
+
+unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out)
+{
+    std::unique_ptr<::hemisphere::commandMsg_t> reply(::hemisphere::commandMsgFactory_t::instance()->createMsg(format));
+    if (!reply)
+        return inputOther;
+    const auto it = replyRoutes.find(reply->commandMsgType());
+    if (it == replyRoutes.end() || it->second.empty())
+        return inputOther;
+    unsigned kind = inputOther;
+    bool first = true;
+    for (msgHandler_t* h : it->second) {
+        const unsigned k = h->decodeCommand(*reply, out);
+        if (first)
+            kind = k;
+        first = false;
+    }
+    return kind;
+}
+
+unsigned bramlet_t::handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_list_t& out)
+{
+    // Only a record of TSS1's own characters counts; any other line that
+    // happens to carry a ':' at the right place is trash.
+    if (!vorn::decodeTss(msg.charData(), msg.size(), dataTimestamp(), out)) {
+        handleTrash(msg);
+        return receiveNoInput;
+    }
+    return inputTss;
+}
+
+void bramlet_t::updateDiffDetail()
+{
+    const diffRow_t row = diffRowOf(static_cast<unsigned>(currentDiffType), static_cast<unsigned>(currentFixMode));
+    const auto& names = deviceInfo().nav_modes;
+    diffDetail.diff_type = row.source;
+    diffDetail.diff_type_name = row.source < names.size() ? names[row.source] : std::string();
+    diffDetail.diff_class = row.diffClass;
+    fixMode.mode = row.fixCode;
+    diffDetail.set_time(dataTimestamp());
+    fixMode.set_time(dataTimestamp());
+}
+
+void bramlet_t::generateDiffDetail(msg_list_t& out)
+{
+    double t = 0.0;
+    for (const vorn::msg_t* m : out)
+        if (m->category() == vorn::msg_t::CATEGORY_DATA) {
+            t = static_cast<const vorn::data_msg_t*>(m)->timestamp;
+            break;
+        }
+    if (t == 0.0)
+        return;
+    updateDiffDetail();
+    if (std::fabs(t - diffDetail.timestamp) <= 2.0) {
+        auto* d = static_cast<vorn::data_diff_detail_t*>(diffDetail.clone());
+        d->set_time(t);
+        out.push_back(d);
+    }
+    if (std::fabs(t - fixMode.timestamp) <= 2.0) {
+        auto* f = static_cast<vorn::data_fix_mode_t*>(fixMode.clone());
+        f->set_time(t);
+        out.push_back(f);
+    }
+}
+
+} // namespace vorn::hemisphere::device

@@ -1,0 +1,189 @@
+// Settings save and load: what is stored, what a load replays and in which
+// order, and the stored values that must not reach the receiver.
+
+#include "bramlet_fixture.h"
+
+#include <ZQConfig.h>
+
+using namespace bramlet_test;
+using driver_test::has;
+
+namespace {
+
+using SettingsTest = fixture_t;
+
+std::vector<std::string> keys(const ZQConfig& cfg)
+{
+    std::vector<std::string> k;
+    for (const auto& e : cfg.entries())
+        k.push_back(e.key);
+    return k;
+}
+
+TEST_F(SettingsTest, SavesWhatTheReceiverReported)
+{
+    connect("PORTA");
+    ZQConfig fresh;
+    dev.settings_save(fresh);
+    // nothing known yet: in particular no altitude aiding "never" that a
+    // later load would replay over the receiver's own setting
+    EXPECT_TRUE(fresh.empty()) << fresh.serialize();
+
+    for (const char* r : {"$>JSHOW,MASK,10", "$>JSHOW,AGE,1800", "$>JSHOW,ALT,SATS,5", "$>JSHOW,BAUD,19200,PORTB",
+                          "$>JSHOW,ASC,GPGSV,1.0,PORTB", "$>JSHOW,ASC,GPGGA,5.0,PORTB", "$>JSHOW,BIN,2,10,PORTB"})
+        reply(r);
+    ZQConfig cfg;
+    dev.settings_save(cfg);
+    std::string s;
+    EXPECT_TRUE(cfg.get("elev_mask", s) && s == "10");
+    EXPECT_TRUE(cfg.get("max_diff_age", s) && s == "1800");
+    EXPECT_TRUE(cfg.get("altitude_aiding_mode", s));
+    EXPECT_TRUE(cfg.get("port_cfg_baud_port_b", s) && s == "19200");
+    EXPECT_TRUE(cfg.get("output_cfg_port_b_0_id", s) && s == "GPGGA");
+    EXPECT_TRUE(cfg.get("output_cfg_port_b_1_id", s) && s == "GPGSV");
+    EXPECT_TRUE(cfg.get("output_cfg_port_b_2_id", s) && s == "Bin2");
+    EXPECT_FALSE(cfg.has("port_cfg_baud_port_a"));
+}
+
+// A list that shrank is stored shrunk: entries of an earlier, longer save
+// would otherwise be replayed at the next start.
+TEST_F(SettingsTest, OutputListsAreReplacedOnceReported)
+{
+    ZQConfig cfg;
+    for (unsigned i = 0; i < 3; ++i) {
+        const std::string p = "output_cfg_port_b_" + std::to_string(i) + "_";
+        cfg.set(p + "id", "GPGS" + std::to_string(i));
+        cfg.set(p + "rate", 1.0);
+        cfg.set(p + "type", "ascii");
+    }
+    cfg.set("output_cfg_port_c_0_id", "GPZDA");
+    cfg.set("output_cfg_port_c_0_rate", 1.0);
+    cfg.set("output_cfg_port_c_0_type", "ascii");
+    const ZQConfig before = cfg;
+
+    // nothing reported since the start: the stored lists stay as they are
+    connect("PORTA");
+    dev.settings_save(cfg);
+    EXPECT_EQ(keys(cfg), keys(before));
+
+    reply("$>JSHOW,ASC,GPGGA,1.0,PORTB");
+    dev.settings_save(cfg);
+    std::string s;
+    EXPECT_TRUE(cfg.get("output_cfg_port_b_0_id", s) && s == "GPGGA");
+    EXPECT_FALSE(cfg.has("output_cfg_port_b_1_id"));
+    EXPECT_FALSE(cfg.has("output_cfg_port_b_2_rate"));
+    // port C reported nothing in the same report: its list is empty now
+    EXPECT_FALSE(cfg.has("output_cfg_port_c_0_id"));
+
+    // a new report asked for and not yet answered leaves the stored lists
+    const ZQConfig reported = cfg;
+    vh::queryMsg_t q;
+    q.id = vh::MSG_OUTPUT_ASCII;
+    request(q);
+    dev.settings_save(cfg);
+    EXPECT_EQ(keys(cfg), keys(reported));
+}
+
+// A load replays the stored settings in handler order, through the same
+// checks as the application's requests.
+TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
+{
+    ZQConfig cfg;
+    cfg.set("elev_mask", 7.0);
+    cfg.set("max_diff_age", 60u);
+    cfg.set("altitude_aiding_mode", "sat_count");
+    cfg.set("altitude_aiding_sat_count", 4u);
+    cfg.set("port_cfg_baud_port_a", 9600u);
+    cfg.set("port_cfg_baud_port_b", 38400u);
+    cfg.set("output_cfg_port_a_0_id", "GPGGA");
+    cfg.set("output_cfg_port_a_0_rate", 1.0);
+    cfg.set("output_cfg_port_a_0_type", "ascii");
+    cfg.set("output_cfg_port_b_0_id", "GPGGA");
+    cfg.set("output_cfg_port_b_0_rate", 1.0);
+    cfg.set("output_cfg_port_b_0_type", "ascii");
+    cfg.set("output_cfg_port_b_1_id", "Bin94");
+    cfg.set("output_cfg_port_b_1_rate", 2.0);
+    cfg.set("output_cfg_port_b_1_type", "binary");
+
+    ZQConfig altCheck;
+    altCheck.set("mode", "sat_count");
+    vh::altitudeAidingConfig_t probe;
+    const bool altWord = probe.loadCfg(cfg, "altitude_aiding_");
+
+    connect("PORTA");
+    out.clear_and_delete();
+    EXPECT_TRUE(dev.settings_load(cfg, out));
+    std::vector<std::string> want = {"$JMASK,7\r\n", "$JAGE,60\r\n"};
+    if (altWord)
+        want.push_back("$JALT,SATS,4\r\n");
+    const std::vector<std::string> ports = {"$JBAUD,38400,PORTB,SAVE\r\n", "$JOFF,PORTB\r\n", "$JSHOW\r\n",
+                                            "$JASC,GPGGA,1,PORTB\r\n",     "$JSHOW\r\n",      "$JBIN,94,2,PORTB\r\n",
+                                            "$JSHOW\r\n"};
+    want.insert(want.end(), ports.begin(), ports.end());
+    // the navigation handler next: its RAIM settings (none stored: the bare query)
+    want.push_back("$JRAIM\r\n");
+    want.push_back("$JRAIM\r\n");
+    EXPECT_EQ(driver_test::commands(out), want);
+
+    // while the active port is unknown no port command goes out
+    testDevice_t fresh(&ctl);
+    vorn::msg_list_t l;
+    fresh.init(l);
+    l.clear_and_delete();
+    fresh.settings_load(cfg, l);
+    const auto c = driver_test::commands(l);
+    l.clear_and_delete();
+    EXPECT_TRUE(has(c, "$JMASK,7\r\n"));
+    EXPECT_TRUE(has(c, "$JAGE,60\r\n"));
+    for (const auto& cmd : c)
+        EXPECT_TRUE(cmd.rfind("$JBAUD", 0) != 0 && cmd.rfind("$JOFF", 0) != 0 && cmd.rfind("$JASC", 0) != 0
+                    && cmd.rfind("$JBIN", 0) != 0)
+            << cmd;
+}
+
+// Stored values that are no valid setting are skipped, not converted.
+TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
+{
+    struct case_t {
+        const char* key;
+        const char* value;
+        const char* command;
+    };
+    const case_t cases[] = {
+        {"elev_mask", "12.7", "$JMASK,12\r\n"}, {"elev_mask", "255", "$JMASK,255\r\n"},
+        {"elev_mask", "nan", nullptr},          {"elev_mask", "inf", nullptr},
+        {"elev_mask", "300", nullptr},          {"elev_mask", "-1", nullptr},
+        {"elev_mask", "ten", nullptr},          {"max_diff_age", "x", nullptr},
+        {"max_diff_age", "90", "$JAGE,90\r\n"},
+        {"port_cfg_baud_port_b", "fast", nullptr},
+        {"port_cfg_baud_port_b", "0", nullptr},
+        {"port_cfg_baud_port_b", "9600", "$JBAUD,9600,PORTB,SAVE\r\n"},
+        // the port's outputs are still switched off, the entry itself skipped
+        {"output_cfg_port_b_0_id", "GPGGA\r\n$JRESET", "$JOFF,PORTB\r\n"},
+    };
+    connect("PORTA");
+    for (const case_t& c : cases) {
+        ZQConfig cfg;
+        cfg.setText(c.key, c.value);
+        if (std::string(c.key).rfind("output", 0) == 0) {
+            cfg.set("output_cfg_port_b_0_rate", 1.0);
+            cfg.set("output_cfg_port_b_0_type", "ascii");
+        }
+        out.clear_and_delete();
+        dev.settings_load(cfg, out);
+        std::vector<std::string> got;
+        for (const auto& cmd : driver_test::commands(out))
+            if (cmd != "$JRAIM\r\n")
+                got.push_back(cmd);
+        for (const auto& cmd : got)
+            EXPECT_EQ(cmd.find("$JRESET"), std::string::npos) << cmd;
+        if (c.command && std::string(c.command) == "$JOFF,PORTB\r\n")
+            EXPECT_EQ(got, (std::vector<std::string>{c.command, "$JSHOW\r\n"}));
+        else if (c.command)
+            EXPECT_EQ(got, std::vector<std::string>{c.command}) << c.key << "=" << c.value;
+        else
+            EXPECT_TRUE(got.empty()) << c.key << "=" << c.value << ": " << got[0];
+    }
+}
+
+} // namespace

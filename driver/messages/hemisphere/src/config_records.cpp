@@ -1,0 +1,243 @@
+// Codecs and settings of the Hemisphere configuration records.
+
+#include "hemisphere_uimsg/config_records.h"
+
+#include "masked_codec.h"
+
+#include <vorn/msg_codec.h>
+
+#include <ZQConfig.h>
+
+namespace vorn {
+namespace hemisphere {
+
+namespace {
+
+constexpr double cfg_pi = 3.14159265358979323846;
+
+// Whether lo <= v <= hi; false for NaN.
+bool cfg_within(double v, double lo, double hi) { return v >= lo && v <= hi; }
+
+} // namespace
+
+// ---- altitude aiding -----------------------------------------------------
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const altitudeAidingConfig_t& r)
+{
+    e << r.mode;
+    switch (r.mode) {
+    case ALT_AID_PDOP:
+        e << r.pdopThreshold;
+        break;
+    case ALT_AID_SAT_COUNT:
+        e << r.satCountThreshold;
+        break;
+    case ALT_AID_ELLIPSOIDAL:
+    case ALT_AID_GEOIDAL:
+        e << r.fixedHeight;
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
+msg_decoder_t& operator>>(msg_decoder_t& d, altitudeAidingConfig_t& r)
+{
+    d >> r.mode;
+    switch (r.mode) {
+    case ALT_AID_PDOP:
+        d >> r.pdopThreshold;
+        break;
+    case ALT_AID_SAT_COUNT:
+        d >> r.satCountThreshold;
+        break;
+    case ALT_AID_ELLIPSOIDAL:
+    case ALT_AID_GEOIDAL:
+        d >> r.fixedHeight;
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+void altitudeAidingConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    cfg.set(prefix + "mode", toConfigString(mode));
+    switch (mode) {
+    case ALT_AID_PDOP:
+        cfg.set(prefix + "pdop", pdopThreshold);
+        break;
+    case ALT_AID_SAT_COUNT:
+        cfg.set(prefix + "sat_count", static_cast<std::uint32_t>(satCountThreshold));
+        break;
+    case ALT_AID_ELLIPSOIDAL:
+    case ALT_AID_GEOIDAL:
+        cfg.set(prefix + "fixed_height", fixedHeight);
+        break;
+    default:
+        break;
+    }
+}
+
+bool altitudeAidingConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    std::string word;
+    if (!cfg.get(prefix + "mode", word) || !fromConfigString(word, mode))
+        return false;
+    switch (mode) {
+    case ALT_AID_NEVER:
+        return true;
+    case ALT_AID_PDOP:
+        return cfg.get(prefix + "pdop", pdopThreshold);
+    case ALT_AID_SAT_COUNT: {
+        // Stored as a 32-bit number; a count that does not fit the
+        // one-byte field is not taken.
+        std::uint32_t n = satCountThreshold;
+        if (!cfg.get(prefix + "sat_count", n) || n > 0xFF)
+            return false;
+        satCountThreshold = static_cast<std::uint8_t>(n);
+        return true;
+    }
+    case ALT_AID_ELLIPSOIDAL:
+    case ALT_AID_GEOIDAL:
+        return cfg.get(prefix + "fixed_height", fixedHeight);
+    default:
+        return false;
+    }
+}
+
+// ---- dynamic mode --------------------------------------------------------
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const dynamicModeConfig_t& r) { return e << r.mode << r.isVector; }
+msg_decoder_t& operator>>(msg_decoder_t& d, dynamicModeConfig_t& r) { return d >> r.mode >> r.isVector; }
+
+void dynamicModeConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    cfg.set(prefix + "Mode", toConfigString(mode));
+    cfg.set(prefix + "Is Vector Device", isVector);
+}
+
+bool dynamicModeConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    std::string word;
+    if (!cfg.get(prefix + "Mode", word) || !fromConfigString(word, mode))
+        return false;
+    return cfg.get(prefix + "Is Vector Device", isVector);
+}
+
+// ---- RAIM ----------------------------------------------------------------
+
+// The fields in wire order.
+const auto raimFields = [](auto& r, auto&& v) {
+    using R = raimSettings_t;
+    v(R::HPR, r.hpr);
+    v(R::OUTSIDE_HPR, r.outsideHprProbability);
+    v(R::FALSE_ALARM, r.falseAlarmProbability);
+};
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const raimSettings_t& r) { return detail::writeMasked(e, r, raimFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, raimSettings_t& r) { return detail::readMasked(d, r, raimFields); }
+
+void raimSettings_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    if (mask & HPR)
+        cfg.set(prefix + "hpr", hpr);
+    if (mask & OUTSIDE_HPR)
+        cfg.set(prefix + "outside_hpr", outsideHprProbability);
+    if (mask & FALSE_ALARM)
+        cfg.set(prefix + "false_alarm", falseAlarmProbability);
+}
+
+bool raimSettings_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    mask = 0;
+    if (cfg.get(prefix + "hpr", hpr))
+        mask |= HPR;
+    if (cfg.get(prefix + "outside_hpr", outsideHprProbability))
+        mask |= OUTSIDE_HPR;
+    if (cfg.get(prefix + "false_alarm", falseAlarmProbability))
+        mask |= FALSE_ALARM;
+    return true;
+}
+
+// ---- SmartLink -----------------------------------------------------------
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const smartLinkConfig_t& r) { return e << r.fom; }
+msg_decoder_t& operator>>(msg_decoder_t& d, smartLinkConfig_t& r) { return d >> r.fom; }
+
+void smartLinkConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const { cfg.set(prefix + "fom", fom); }
+bool smartLinkConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    return cfg.get(prefix + "fom", fom);
+}
+
+// ---- L-band selection ----------------------------------------------------
+
+// The fields in wire order.
+const auto lbandSelectedFields = [](auto& r, auto&& v) {
+    using R = lbandSelectedSatInfo_t;
+    v(R::REQUESTED_FREQUENCY, r.requestedFrequency);
+    v(R::FREQUENCY, r.frequency);
+    v(R::BAUD_RATE, r.baudRate);
+    v(R::LONGITUDE, r.longitude);
+    v(R::AUTO_MODE, r.autoMode);
+    v(R::SAT_ID, r.satId);
+};
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSelectedSatInfo_t& r) { return detail::writeMasked(e, r, lbandSelectedFields); }
+msg_decoder_t& operator>>(msg_decoder_t& d, lbandSelectedSatInfo_t& r) { return detail::readMasked(d, r, lbandSelectedFields); }
+
+void lbandSelectedSatInfo_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    if (mask & REQUESTED_FREQUENCY)
+        cfg.set(prefix + "freq", requestedFrequency);
+    if (mask & BAUD_RATE)
+        cfg.set(prefix + "baud_rate", baudRate);
+    if (mask & AUTO_MODE)
+        cfg.set(prefix + "auto_mode", autoMode);
+}
+
+bool lbandSelectedSatInfo_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    mask = 0;
+    if (cfg.get(prefix + "auto_mode", autoMode))
+        mask |= AUTO_MODE;
+    if (cfg.get(prefix + "freq", requestedFrequency))
+        mask |= REQUESTED_FREQUENCY;
+    if (cfg.get(prefix + "baud_rate", baudRate))
+        mask |= BAUD_RATE;
+    return true;
+}
+
+// ---- RTK position --------------------------------------------------------
+
+msg_encoder_t& operator<<(msg_encoder_t& e, const rtkPosition_t& r)
+{
+    return e << r.latitude << r.longitude << r.height;
+}
+
+msg_decoder_t& operator>>(msg_decoder_t& d, rtkPosition_t& r)
+{
+    return d >> r.latitude >> r.longitude >> r.height;
+}
+
+void rtkPosition_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    cfg.set(prefix + "latitude", latitude);
+    cfg.set(prefix + "longitude", longitude);
+    cfg.set(prefix + "height", height);
+}
+
+bool rtkPosition_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    if (!cfg.get(prefix + "latitude", latitude) || !cfg_within(latitude, -cfg_pi, cfg_pi))
+        return false;
+    if (!cfg.get(prefix + "longitude", longitude) || !cfg_within(longitude, -2 * cfg_pi, 2 * cfg_pi))
+        return false;
+    return cfg.get(prefix + "height", height);
+}
+
+} // namespace hemisphere
+} // namespace vorn

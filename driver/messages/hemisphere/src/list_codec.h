@@ -1,0 +1,49 @@
+#ifndef HEMISPHERE_UIMSG_LIST_CODEC_H
+#define HEMISPHERE_UIMSG_LIST_CODEC_H
+
+// Lists of the Hemisphere messages: a one-byte count, then the elements.
+// The writer sends the size truncated to 8 bits and exactly that many
+// elements (so a list carries at most 255); the reader clears the list and
+// appends, its count checked against what is left of the message.
+
+#include <vorn/msg_codec.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vorn {
+namespace hemisphere {
+namespace detail {
+
+template <typename T>
+void encodeList(msg_encoder_t& e, const std::vector<T>& list)
+{
+    const std::uint8_t n = static_cast<std::uint8_t>(list.size() & 0xFF);
+    e << n;
+    for (std::size_t i = 0; i < n; ++i)
+        e << list[i];
+}
+
+// min_size: the fewest bytes one element takes on the wire.
+template <typename T>
+void decodeList(msg_decoder_t& d, std::vector<T>& list, std::size_t min_size)
+{
+    list.clear();
+    const std::uint8_t n = d.decodeCount<std::uint8_t>(min_size);
+    list.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        T item{};
+        d >> item;
+        list.push_back(item);
+    }
+}
+
+// Bytes on the wire of a string: its u32 length, then its bytes.
+constexpr std::size_t min_string_size = 4;
+
+} // namespace detail
+} // namespace hemisphere
+} // namespace vorn
+
+#endif

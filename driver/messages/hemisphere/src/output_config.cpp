@@ -1,0 +1,123 @@
+// Port output configuration: rate sets, settings text form and snapshot.
+
+#include "hemisphere_uimsg/output_config.h"
+
+#include <vorn/snapshot.h>
+#include <vorn/str_consts.h>
+
+#include <ZQConfig.h>
+
+#include <ostream>
+
+namespace vorn {
+namespace hemisphere {
+
+namespace {
+
+const char* const output_bin_prefix = "Bin";
+
+std::string output_entry_prefix(const std::string& prefix, unsigned i) { return prefix + std::to_string(i) + "_"; }
+
+// A block number written in decimal: digits only, fitting 32 bits.
+bool output_block_number(const std::string& text, unsigned int& number)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    unsigned long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (n > 0xFFFFFFFFull)
+        return false;
+    number = static_cast<unsigned int>(n);
+    return true;
+}
+
+} // namespace
+
+template <typename T>
+void outputMsgSet_t<T>::setRate(const T& id, double rate)
+{
+    if (rate > 0.0)
+        msgs_[id] = rate;
+    else
+        msgs_.erase(id);
+}
+
+template <typename T>
+double outputMsgSet_t<T>::rate(const T& id) const
+{
+    const auto it = msgs_.find(id);
+    return it == msgs_.end() ? 0.0 : it->second;
+}
+
+template class outputMsgSet_t<std::string>;
+template class outputMsgSet_t<unsigned int>;
+
+void portOutputConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
+{
+    unsigned i = 0;
+    for (auto it = ascii.begin(); it != ascii.end(); ++it, ++i) {
+        const std::string p = output_entry_prefix(prefix, i);
+        cfg.set(p + "id", it.msgId());
+        cfg.set(p + "rate", it.rate());
+        cfg.set(p + "type", "ascii");
+    }
+    for (auto it = binary.begin(); it != binary.end(); ++it, ++i) {
+        const std::string p = output_entry_prefix(prefix, i);
+        cfg.set(p + "id", output_bin_prefix + std::to_string(it.msgId()));
+        cfg.set(p + "rate", it.rate());
+        cfg.set(p + "type", "binary");
+    }
+}
+
+bool portOutputConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+{
+    clear();
+    unsigned i = 0;
+    for (;; ++i) {
+        const std::string p = output_entry_prefix(prefix, i);
+        std::string id;
+        std::string type;
+        double rate = 0.0;
+        if (!cfg.get(p + "id", id) || !cfg.get(p + "rate", rate) || !cfg.get(p + "type", type))
+            break;
+        if (type == "ascii") {
+            ascii.setRate(id, rate);
+            continue;
+        }
+        unsigned int number = 0;
+        if (id.size() > 3 && output_block_number(id.substr(3), number))
+            binary.setRate(number, rate);
+    }
+    return i > 0;
+}
+
+void portOutputConfig_t::takeSnapshot(std::ostream& os, bool /*markup: the core rows decide it*/) const
+{
+    if (empty()) {
+        os << snapshot_none_row_t(None_str, 2);
+        return;
+    }
+    for (auto it = ascii.begin(); it != ascii.end(); ++it) {
+        snapshot_def_t row(it.msgId(), 0);
+        row.set(it.rate(), 1);
+        os << row;
+    }
+    for (auto it = binary.begin(); it != binary.end(); ++it) {
+        snapshot_def_t row(output_bin_prefix + std::to_string(it.msgId()), 0);
+        row.set(it.rate(), 1);
+        os << row;
+    }
+}
+
+const portOutputConfig_t* outputConfig_t::find(port_t port) const
+{
+    const auto it = ports_.find(port);
+    return it == ports_.end() ? nullptr : &it->second;
+}
+
+} // namespace hemisphere
+} // namespace vorn

@@ -1,0 +1,27 @@
+// A Hemisphere heading-receiver plug-in: the core device with the model's
+// device information and message prefix. Built once per model; the build
+// names the device class, the prefix and the device information.
+
+#include "bramlet/bramlet.h"
+
+#include "devengine/plugin_entry.h"
+
+#include "hemisphere_uimsg/device_info.h"
+
+#if !defined(HEADING_DEVICE) || !defined(HEADING_PREFIX) || !defined(HEADING_INFO)
+#error "the build names the heading receiver model"
+#endif
+
+namespace vorn::hemisphere::device {
+
+class HEADING_DEVICE : public bramlet_t {
+public:
+    explicit HEADING_DEVICE(vorn::dev_controller_t* controller) : bramlet_t(controller, HEADING_PREFIX) {}
+    ~HEADING_DEVICE() override = default;
+    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::HEADING_INFO::instance(); }
+    void deviceInit(msg_list_t&) override {}
+};
+
+} // namespace vorn::hemisphere::device
+
+DEVENGINE_PLUGIN_ENTRY(vorn::hemisphere::device::HEADING_DEVICE, vorn::HEADING_INFO)

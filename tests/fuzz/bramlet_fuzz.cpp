@@ -1,0 +1,113 @@
+// Fuzz target: the Hemisphere driver core's receive path with every handler
+// registered, through the heading plug-in's public interface (factory,
+// init, decode, handle_ui_msg). The receiver's bytes arrive in chunks the
+// way the server hands them over (what decode leaves is offered again with
+// the next chunk); application messages are mixed in. Every command that
+// comes out must be one whole "$J" line: CR LF at its end only and no
+// checksum star, whatever text the receiver or the application sent.
+
+#include "fuzz_input.h"
+
+#include "vorn/commands.h"
+#include "vorn/dev_controller.h"
+#include "vorn/device.h"
+#include "vorn/device_factory.h"
+#include "vorn/errors.h"
+#include "vorn/msg_codec.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern "C" vorn::deviceFactory_t* createDeviceFactory();
+
+namespace {
+
+void check_writes(vorn::msg_list_t& l)
+{
+    for (auto* m : l) {
+        if (m->category() != vorn::msg_t::CATEGORY_COMMAND || m->type() != vorn::cmd_device_write_t::TYPE)
+            continue;
+        auto* w = static_cast<vorn::cmd_device_write_t*>(m);
+        const std::string c(reinterpret_cast<const char*>(w->data()), w->size());
+        if (c.size() < 4 || c.compare(0, 2, "$J") != 0)
+            fuzz::fail("command without its word: " + c);
+        if (c.compare(c.size() - 2, 2, "\r\n") != 0)
+            fuzz::fail("command without its line end: " + c);
+        const std::string body = c.substr(0, c.size() - 2);
+        if (body.find_first_of(std::string("\r\n\0*", 4)) != std::string::npos)
+            fuzz::fail("command broken by outside text: " + c);
+    }
+    l.clear_and_delete();
+}
+
+struct controller_t : vorn::dev_controller_t {
+    void handle_dev_msgs(unsigned, vorn::msg_list_t& l) override { check_writes(l); }
+    bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
+    bool get_port_cfg(unsigned, vorn::port_cfg_t& c) override
+    {
+        c.baud = 19200;
+        return true;
+    }
+    unsigned port_id() const override { return 1; }
+};
+
+// One application message of the Hemisphere set: key and fuzzed contents.
+void application_message(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out)
+{
+    const std::uint32_t type = 1 + in.byte() % 103;
+    const std::string contents = in.chunk(64);
+    std::vector<std::uint8_t> buf;
+    vorn::msg_encoder_t enc;
+    enc.encodeNumber<std::uint32_t>(4);
+    enc.encodeNumber<std::uint32_t>(type);
+    enc.encodeNumber<std::uint32_t>(255);
+    enc.encodeBytes(contents.data(), contents.size());
+    buf = enc.take();
+    try {
+        vorn::msg_decoder_t dec(buf.data(), buf.size());
+        dev.handle_ui_msg(dec, out);
+    } catch (const vorn::decode_error&) {
+        // a short or malformed message is refused by the codec
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::input_t in(data, size);
+    static controller_t ctl;
+    std::unique_ptr<vorn::deviceFactory_t> factory(createDeviceFactory());
+    std::unique_ptr<vorn::device_t> dev(factory->createDevice(&ctl));
+    vorn::msg_list_t out;
+    dev->init(out);
+    // connected first (half the runs), so every handler's replies count
+    if (in.byte() & 1) {
+        static const char thisPort[] = "$>JSHOW,THISPORT,PORTA\r\n";
+        dev->decode(1.0, sizeof thisPort - 1, reinterpret_cast<const std::uint8_t*>(thisPort), out);
+    }
+    check_writes(out);
+    std::string pending;
+    double t = 2.0;
+    while (!in.empty()) {
+        const std::uint8_t what = in.byte();
+        if (what < 16) {
+            application_message(*dev, in, out);
+        } else {
+            pending += in.chunk(what < 128 ? 7 : 300);
+            dev->set_data_timestamp(t);
+            const unsigned used =
+                dev->decode(t, static_cast<unsigned>(pending.size()), reinterpret_cast<const std::uint8_t*>(pending.data()), out);
+            if (used > pending.size())
+                fuzz::fail("decode used more than it was given");
+            pending.erase(0, used);
+            if (pending.size() > 4096)
+                fuzz::fail("decode holds back more than any frame");
+            t += 0.1;
+        }
+        check_writes(out);
+    }
+    return 0;
+}

@@ -1,0 +1,149 @@
+#ifndef HOBRAK_TEST_HEMISPHERE_STATEFUL_RECEIVER_H
+#define HOBRAK_TEST_HEMISPHERE_STATEFUL_RECEIVER_H
+
+// A Hemisphere receiver that keeps its settings, for the tests and the
+// command-line emulator. It reads "$J..." command lines and answers them
+// with "$>J..." replies from its own state:
+//
+// - a command with values sets (and is answered with the new state), the
+//   same command without them queries: "$JTAU,COG,2.0" then "$JTAU,COG"
+//   gives "$>JTAU,COG,2.0" ("$JQUERY,GUIDE" is answered "$JQUERY,GUIDE,YES",
+//   without the ">", as the receiver does); commands without a reply of their own ($JASC,
+//   $JBIN, $JOFF, $JMASK, $JAGE, $JALT) are acknowledged with "$>" and
+//   reported by "$JSHOW";
+// - "$JSAVE" stores the settings, "$JBOOT" reboots to the stored ones,
+//   "$JRESET" reboots to the factory settings (and stores them); while it
+//   reboots it hears and sends nothing;
+// - "$JASC" and "$JBIN" on its own port (no port named, or its own) stream
+//   GGA, GSA, GST, GSV, VTG, ZDA, "$RD1" ("D1"), the heading models'
+//   PTSS1, HEHDT and HEROT, and blocks 1, 94 and 209 at the set rate; for
+//   another port they are kept and reported only;
+// - "$JBAUD" for its own port is acknowledged at the old speed and then
+//   followed; the far side's speed is line_baud, and while the two differ
+//   what arrives is noise and what leaves is noise;
+// - "$JFLASH" is answered by a small drive of its own.
+//
+// Fault hooks: fall silent for one command word, refuse the settings of a
+// word, cut the next frame across two writes, trash between frames, spoil
+// the checksum of the next "$BIN" block, answer the next command under an
+// unknown reply word.
+//
+// Its clock: by default it starts at a fixed GPS time and runs ten times
+// faster than real time (stream periods and reboots too), as the driver's
+// timers do in the tests; on real time the frames carry the system clock's
+// GPS time and the periods are unscaled.
+
+#include "hemisphere_flash_drive.h"
+#include "hemisphere_frames.h"
+#include "receiver_emulator.h"
+
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hobrak_test {
+
+class hemisphere_stateful_receiver_t : public receiver_emulator_t {
+public:
+    // The heading receivers stream the heading sentences and records.
+    enum model_t { model_plain, model_vector, model_v500 };
+
+    explicit hemisphere_stateful_receiver_t(model_t model = model_plain, const std::string& port = "PORTA");
+
+    // ---- state ----
+    // Settings by key: "JTAU,COG", "JMODE,TUNNEL", "JAIR", "JMASK",
+    // "ASC,PORTA,GPGGA" (a rate), "BIN,PORTB,209", "BAUD,PORTA".
+    const std::string* setting(const std::string& key) const;
+    const std::string* saved_setting(const std::string& key) const;
+    void set(const std::string& key, const std::string& value) { live_[key] = value; }
+    const std::string& port_name() const { return port_; }
+    // Rate in Hz of a stream on a port (its own when empty); 0 when off.
+    double ascii_rate(const std::string& msg_id, const std::string& port = {}) const;
+    double binary_rate(unsigned id, const std::string& port = {}) const;
+    unsigned reboots() const { return reboots_; }
+    bool rebooting() const;
+    hemisphere_flash_drive_t& drive() { return drive_; }
+    // Plugs or unplugs the drive, telling the far side when asked to.
+    void plug_drive(bool on) { send(drive_.plug(on)); }
+
+    // ---- port speed ----
+    unsigned baud() const { return baud_; }
+    unsigned line_baud() const { return line_baud_; }
+    void set_line_baud(unsigned b) { line_baud_ = b; }
+
+    // ---- clock ----
+    void use_real_time(bool on);
+    bool real_time() const { return real_time_; }
+    // The receiver's GPS time now.
+    hemisphere_frames::epoch_t epoch() const;
+
+    // ---- faults ----
+    void silence_word(const std::string& word) { silent_words_.insert(word); }
+    void answer_word(const std::string& word) { silent_words_.erase(word); }
+    void refuse(const std::string& word) { refused_.insert(word); }
+    void accept(const std::string& word) { refused_.erase(word); }
+    void cut_next_frame() { cut_next_ = true; }
+    // The frame the last cut fell in.
+    const std::string& last_cut_frame() const { return last_cut_; }
+    void trash_between_frames(bool on) { trash_ = on; }
+    void bad_checksum_next_bin() { bad_bin_ = true; }
+    void unknown_word_next_reply() { unknown_word_ = true; }
+
+    // Answers the commands that arrived within ms and writes the frames due.
+    void serve(int ms);
+
+private:
+    using fields_t = std::vector<std::string>;
+
+    // the command line's dispatch (hemisphere_receiver_commands.cpp)
+    void command(const fields_t& f);
+    bool keyed_word(const std::string& word) const;
+    void keyed(const fields_t& f);
+    void whole(const fields_t& f);
+    void output(const fields_t& f, const std::string& kind);
+    void output_off(const fields_t& f);
+    void show(const fields_t& f);
+    std::string show_lines() const;
+    void baud_command(const fields_t& f);
+    void air(const fields_t& f);
+    void smooth(const fields_t& f);
+    void raim(const fields_t& f);
+    void signal(const fields_t& f);
+    void lband(const fields_t& f);
+    void relay(const fields_t& f);
+    void reboot(bool factory);
+    std::string value_or(const std::string& key, const std::string& fallback) const;
+    std::string port_of(const std::string& token) const;
+
+    // the line and the streams (hemisphere_stateful_receiver.cpp)
+    void reply(const std::string& body);
+    void acknowledge() { reply(std::string()); }
+    void send(const std::string& frames);
+    void write_frame(const std::string& frame);
+    void stream();
+    void factory_settings();
+    double scale() const { return real_time_ ? 1.0 : 10.0; }
+
+    model_t model_;
+    std::string port_;
+    std::map<std::string, std::string> live_, saved_, factory_;
+    std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
+    hemisphere_flash_drive_t drive_;
+    std::set<std::string> silent_words_, refused_;
+    std::string last_cut_;
+    std::size_t parsed_ = 0;
+    unsigned baud_ = 19200, line_baud_ = 19200;
+    unsigned reboots_ = 0;
+    std::chrono::steady_clock::time_point reboot_until_{};
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double start_tow_ = 345600.0;
+    unsigned start_week_ = 2300;
+    bool real_time_ = false;
+    bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false;
+};
+
+} // namespace hobrak_test
+
+#endif
