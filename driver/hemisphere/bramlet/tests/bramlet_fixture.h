@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     explicit testDevice_t(vorn::dev_controller_t* c) : hd::bramlet_t(c, "hemisphereTest: ") {}
     const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoHemisphereVector_t::instance(); }
 };
+
+// Values a command must never carry.
+inline constexpr double nan_v = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double inf_v = std::numeric_limits<double>::infinity();
 
 inline bytes text(const std::string& s) { return bytes(s.begin(), s.end()); }
 

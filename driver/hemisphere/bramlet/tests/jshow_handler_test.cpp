@@ -12,8 +12,6 @@ using driver_test::has;
 namespace {
 
 using JshowHandlerTest = fixture_t;
-constexpr double nan_v = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf_v = std::numeric_limits<double>::infinity();
 
 TEST_F(JshowHandlerTest, ReportLines)
 {

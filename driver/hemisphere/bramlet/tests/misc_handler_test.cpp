@@ -15,7 +15,6 @@ using driver_test::has;
 namespace {
 
 using MiscHandlerTest = fixture_t;
-constexpr double nan_v = std::numeric_limits<double>::quiet_NaN();
 
 void put(bytes& b, std::size_t at, const void* v, std::size_t n) { std::memcpy(b.data() + at, v, n); }
 
