@@ -41,9 +41,13 @@ bool wait_until(const std::function<bool()>& done, int ms)
 
 } // namespace
 
-TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSizeAndTime)
+// Incomplete frames of many clients together are held up to the server's
+// input budget: the clients that take it over are dropped at once. The
+// frames' own time limit is set long here, so a busy machine that feeds
+// the server slowly still reaches the budget first.
+TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSize)
 {
-    start_server();
+    start_server({}, {{"HOBRAK_PARTIAL_FRAME_MS", "120000"}});
     // each announces a whole frame of 16 MiB and sends 6 MiB of it
     std::vector<std::uint8_t> head = {0x00, 0x00, 0x00, 0x01};
     const std::vector<std::uint8_t> chunk(6u << 20, 0x41);
@@ -55,15 +59,40 @@ TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSizeAndTime)
         hogs.back()->send_bytes(head);
         hogs.back()->send_bytes(chunk);
     }
-    // all are gone within the time limit, the ones over the budget at once
+    // 64 MiB hold ten of them whole: the rest are dropped over the budget
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.stderr_text().find("input budget") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string log = server.stderr_text();
+    EXPECT_NE(log.find("input budget"), std::string::npos) << log.substr(0, 4000);
+    EXPECT_EQ(log.find("left incomplete"), std::string::npos) << log.substr(0, 4000);
+    EXPECT_TRUE(server_alive(client));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(rss_of(server.pid()), std::size_t(100) << 20);
+#endif
+}
+
+// A frame left incomplete is dropped after its time limit, and what the
+// client made the server hold goes back.
+TEST_F(server_fixture_t, IncompleteFramesAreBoundedInTime)
+{
+    start_server();
+    std::vector<std::uint8_t> head = {0x00, 0x00, 0x00, 0x01};
+    const std::vector<std::uint8_t> chunk(6u << 20, 0x41);
+    std::vector<std::unique_ptr<wire_client_t>> hogs;
+    for (int i = 0; i < 3; ++i) {
+        hogs.push_back(std::make_unique<wire_client_t>());
+        ASSERT_EQ(hogs.back()->connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(hogs.back()->request(route_server, req_hello, hello_req_t{}));
+        hogs.back()->send_bytes(head);
+        hogs.back()->send_bytes(chunk);
+    }
     for (auto& h : hogs)
         EXPECT_TRUE(h->wait_closed(20000));
     const std::string log = server.stderr_text();
-    EXPECT_NE(log.find("input budget"), std::string::npos) << log.substr(0, 4000);
     EXPECT_NE(log.find("left incomplete"), std::string::npos) << log.substr(0, 4000);
     EXPECT_TRUE(server_alive(client));
 #if !defined(__SANITIZE_ADDRESS__)
-    // and what they made the server hold went back
     EXPECT_LT(rss_of(server.pid()), std::size_t(100) << 20);
 #endif
 }

@@ -9,6 +9,7 @@
 
 #include <glib-unix.h>
 #include <csignal>
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -21,7 +22,26 @@ serial_port_t* port_entry_t::as_serial() const
     return !pty && kind == vorn_wire::port_kind_serial ? static_cast<serial_port_t*>(io.get()) : nullptr;
 }
 
-server_t::server_t(options_t opt) : opt_(std::move(opt)) {}
+namespace {
+
+// How long a client's frame may stay incomplete. HOBRAK_PARTIAL_FRAME_MS
+// (tests only) sets it, within 0.1 s to 10 min, so a test on a busy
+// machine can reach the input budget before any frame times out.
+unsigned partial_frame_ms()
+{
+    const char* s = std::getenv("HOBRAK_PARTIAL_FRAME_MS");
+    if (!s || !*s)
+        return client_session_t::default_partial_ms;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(s, &end, 10);
+    if (*end != '\0' || v < 100 || v > 600000)
+        return client_session_t::default_partial_ms;
+    return static_cast<unsigned>(v);
+}
+
+} // namespace
+
+server_t::server_t(options_t opt) : opt_(std::move(opt)), partial_ms_(partial_frame_ms()) {}
 
 server_t::~server_t()
 {
@@ -156,7 +176,8 @@ void server_t::on_accept(int fd)
     unsigned id = next_session_id_++;
     auto s = std::make_unique<client_session_t>(
         id, fd, [this](client_session_t& c, vorn_wire::frame_t& f) { on_frame(c, f); },
-        [this](client_session_t& c, const std::string& why) { on_client_closed(c, why); }, &client_budget_);
+        [this](client_session_t& c, const std::string& why) { on_client_closed(c, why); }, &client_budget_,
+        partial_ms_);
     sessions_[id] = std::move(s);
     log(log_info, "client %u connected", id);
     update_idle();

@@ -161,6 +161,7 @@ private:
     int exit_code_ = 0;
     unix_listener_t listener_;
     client_budget_t client_budget_{client_out_budget, client_in_budget};
+    unsigned partial_ms_;   // how long a client frame may stay incomplete
     std::map<unsigned, std::unique_ptr<client_session_t>> sessions_;
     unsigned next_session_id_ = 1;
     std::map<unsigned, port_entry_t> ports_;
