@@ -43,6 +43,15 @@ std::string prnList(const std::vector<std::uint32_t>& prns)
     return s;
 }
 
+// The formats hand the directions over in radians: shown in degrees.
+vorn::snapshot_def_t sbasAngleRow(const std::string& label, bool set, double radians)
+{
+    vorn::snapshot_def_t r(label, 0);
+    if (set)
+        r.set_angle(radians, 1);
+    return r;
+}
+
 std::string satInfoTitle(unsigned prn) { return "Satellite Info for PRN " + std::to_string(prn); }
 
 } // namespace
@@ -234,8 +243,8 @@ void sbasHandler_t::takeSnapshot(std::ostream& os, bool html)
         if (sat.mask & sbasSatInfo_t::LONGITUDE)
             lon.set(sat.longitude);
         t << snap::subheader(satInfoTitle(prn)) << lon
-          << snap::row("Elevation", sat.mask & sbasSatInfo_t::ELEVATION, sat.elevation, 1)
-          << snap::row("Azimuth", sat.mask & sbasSatInfo_t::AZIMUTH, sat.azimuth, 1);
+          << sbasAngleRow("Elevation", sat.mask & sbasSatInfo_t::ELEVATION, sat.elevation)
+          << sbasAngleRow("Azimuth", sat.mask & sbasSatInfo_t::AZIMUTH, sat.azimuth);
     }
 }
 
