@@ -94,19 +94,24 @@ void hemisphere_stateful_receiver_t::psat_output(const fields_t& f)
 }
 
 // "$JDIFF,SOURCE[,TYPE][,SAVE]" sets (SAVE stores it at once), "$JDIFF"
-// asks; both are answered "$>JDIFF,SOURCE,TYPE".
+// asks; both are answered "$>JDIFF,SOURCE[,TYPE]" (the type once one was set).
 void hemisphere_stateful_receiver_t::diff_command(const fields_t& f)
 {
     if (f.size() > 1 && !f[1].empty()) {
         live_["JDIFF"] = f[1];
-        const bool typed = f.size() > 2 && !f[2].empty() && f[2] != "SAVE";
-        live_["JDIFF,TYPE"] = typed ? f[2] : "AUTO";
+        if (f.size() > 2 && !f[2].empty() && f[2] != "SAVE")
+            live_["JDIFF,TYPE"] = f[2];
+        else
+            live_.erase("JDIFF,TYPE");
         if (f.back() == "SAVE") {
             saved_["JDIFF"] = live_["JDIFF"];
-            saved_["JDIFF,TYPE"] = live_["JDIFF,TYPE"];
+            saved_.erase("JDIFF,TYPE");
+            if (const std::string* type = setting("JDIFF,TYPE"))
+                saved_["JDIFF,TYPE"] = *type;
         }
     }
-    reply("JDIFF," + value_or("JDIFF", "SBAS") + "," + value_or("JDIFF,TYPE", "AUTO"));
+    const std::string* type = setting("JDIFF,TYPE");
+    reply("JDIFF," + value_or("JDIFF", "SBAS") + (type ? "," + *type : std::string()));
 }
 
 // "$JDIFFX,INCLUDE,types" accepts the types (and stops refusing them),
@@ -256,7 +261,8 @@ std::string hemisphere_stateful_receiver_t::corrections_output(const std::string
     if (id == "PSAT,RTKSTAT")
         return sentence("PSAT,RTKSTAT,FIX,RTCM3,2,x,1.5,(,L1,L2,G1,)(,9,8,4,)(,A,B,C,),0,0,0.02,40,0");
     if (id == "PSAT,SMARTBASE") {
-        const std::string accuracy = split_list(value_or("JPHOENIX", "OFF,0.10")).back();
+        const fields_t mode = split_list(value_or("JPHOENIX", "OFF,0.10"));
+        const std::string accuracy = mode.size() > 1 ? mode[1] : std::string("0.10");
         return sentence(printed_text("PSAT,SMARTBASE,%.1f,2,1,", e.tow, 0, 0) + accuracy
                         + ",0.05,60,51.5,-0.125,45.5," + value_or("JRTK,5", "0"));
     }

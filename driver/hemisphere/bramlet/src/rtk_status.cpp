@@ -157,7 +157,7 @@ bool rtkHandler_t::decodeSignals(const ::hemisphere::psatRtkStatMsg_t& msg)
         if (type >= std::size(rtkSignalTypeTokens) || !msg.decodeSignalSatCount(i, count))
             continue;
         const auto satCount = static_cast<std::uint8_t>(count);
-        if (satCount != 0 && (type == SIG_TYPE_L2 || type == SIG_TYPE_G2))
+        if (satCount != 0 && (type == static_cast<unsigned>(SIG_TYPE_L2) || type == static_cast<unsigned>(SIG_TYPE_G2)))
             dualFrequency = true;
         std::string quality;
         if (!msg.decodeSignalQuality(i, quality))

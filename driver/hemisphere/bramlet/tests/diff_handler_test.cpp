@@ -3,6 +3,7 @@
 
 #include "corrections_test_util.h"
 
+#include <algorithm>
 #include <sstream>
 
 using namespace bramlet_test;

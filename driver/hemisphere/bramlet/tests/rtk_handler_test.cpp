@@ -6,7 +6,9 @@
 #include "vorn/data_nav.h"
 #include "vorn/data_qc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <sstream>
 
@@ -318,7 +320,7 @@ TEST_F(RtkHandlerTest, Statistics)
         ASSERT_EQ(m.size(), 1u) << k.line;
         const auto& r = m[0]->record;
         EXPECT_EQ(r.mask, k.mask) << k.line;
-        EXPECT_EQ(r.fixMode, k.fixMode) << k.line;
+        EXPECT_EQ(static_cast<unsigned>(r.fixMode), k.fixMode) << k.line;
         if (k.mask & 0x10)
             EXPECT_EQ(r.accuracyStatus, k.accuracy) << k.line;
         if (k.mask & 0x40)

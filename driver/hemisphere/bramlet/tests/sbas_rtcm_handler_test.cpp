@@ -6,6 +6,7 @@
 
 #include "vorn/data_sat.h"
 
+#include <algorithm>
 #include <sstream>
 
 using namespace bramlet_test;

@@ -13,6 +13,13 @@
 #include <cstdint>
 #include <vector>
 
+namespace hemisphere {
+class jdiffMsg_t;
+class jdiffxAvailableMsg_t;
+class jdiffxTypesMsg_t;
+class jdiffxGnssOutMsg_t;
+} // namespace hemisphere
+
 namespace vorn::hemisphere::device {
 
 class diffHandler_t : public msgHandler_t {
