@@ -471,15 +471,17 @@ void rtkHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
     bool enabled = false;
     if (cfg.get(rtkTransmitEnabledKey, enabled))
         handleRtkTransmitEnabled(enabled, out);
-    // a text that is no number leaves the NaN and is skipped
     double id = std::nan("");
     if (cfg.get(rtkBaseStationIdKey, id) && std::isfinite(id) && id >= 0.0 && id <= 4294967295.0
         && id == std::floor(id))
         handleRtkBaseStationId(static_cast<unsigned>(id), out);
+    // a stored text that is no number leaves the NaN, which is not sent
     rtkPosition_t p;
+    p.latitude = p.longitude = p.height = std::nan("");
     if (p.loadCfg(cfg, rtkRefPositionPrefix))
         handleRtkRefPosition(false, p, out);
     smartLinkConfig_t s;
+    s.fom = std::nan("");
     if (s.loadCfg(cfg, rtkSmartLinkPrefix))
         handleSmartLinkConfig(s, out);
 }
