@@ -22,13 +22,13 @@ const std::string rtcmMsgTypeTokens[] = {"1004", "1005", "1006", "1007", "1008",
 const std::string rtcmAntennaNameKey("antenna_name");
 const std::string rtcmMsgEnabledKey("rtcm3_msg_enabled_");
 
-const std::string* msgTypeToRaw(rtcm3MsgType_t t)
+const std::string* rtcmMsgTypeToRaw(rtcm3MsgType_t t)
 {
     const auto i = static_cast<std::size_t>(t);
     return i < std::size(rtcmMsgTypeTokens) ? &rtcmMsgTypeTokens[i] : nullptr;
 }
 
-rtcm3MsgType_t msgTypeFromRaw(const std::string& raw)
+rtcm3MsgType_t rtcmMsgTypeFromRaw(const std::string& raw)
 {
     for (std::size_t i = 0; i < std::size(rtcmMsgTypeTokens); ++i)
         if (rtcmMsgTypeTokens[i] == raw)
@@ -36,9 +36,9 @@ rtcm3MsgType_t msgTypeFromRaw(const std::string& raw)
     return static_cast<rtcm3MsgType_t>(std::size(rtcmMsgTypeTokens));
 }
 
-std::string configStringFromRaw(rtcm3MsgType_t t)
+std::string rtcmConfigKey(rtcm3MsgType_t t)
 {
-    const std::string* raw = msgTypeToRaw(t);
+    const std::string* raw = rtcmMsgTypeToRaw(t);
     return rtcmMsgEnabledKey + (raw ? *raw : std::string());
 }
 
@@ -145,8 +145,8 @@ void rtcmHandler_t::decodeTypes(const ::hemisphere::jrtcm3TypesMsg_t& msg, bool 
 {
     auto* m = new rtcm3MsgsEnabledMsg_t;
     for (const std::string& raw : msg.msgTypes()) {
-        const rtcm3MsgType_t t = msgTypeFromRaw(raw);
-        if (!msgTypeToRaw(t))
+        const rtcm3MsgType_t t = rtcmMsgTypeFromRaw(raw);
+        if (!rtcmMsgTypeToRaw(t))
             continue;
         m->entries.push_back({t, enabled});
         msgTypes[t] = enabled;
@@ -186,7 +186,7 @@ void rtcmHandler_t::handleMsgTypesEnabled(const std::vector<rtcm3MsgsEnabledMsg_
 {
     std::vector<std::string> on, off;
     for (const auto& e : entries)
-        if (const std::string* raw = msgTypeToRaw(e.item))
+        if (const std::string* raw = rtcmMsgTypeToRaw(e.item))
             (e.enabled ? on : off).push_back(*raw);
     if (!on.empty()) {
         ::hemisphere::jrtcm3Writer_t w;
@@ -222,7 +222,7 @@ void rtcmHandler_t::saveSettings(ZQConfig& cfg)
     if (valid & validAntennaName)
         cfg.set(rtcmAntennaNameKey, antennaName);
     for (const auto& [t, enabled] : msgTypes)
-        cfg.set(configStringFromRaw(t), enabled);
+        cfg.set(rtcmConfigKey(t), enabled);
 }
 
 void rtcmHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
@@ -233,7 +233,7 @@ void rtcmHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
     std::vector<rtcm3MsgsEnabledMsg_t::entry_t> entries;
     for (const auto& kv : msgTypes) {
         bool enabled = false;
-        cfg.get(configStringFromRaw(kv.first), enabled);
+        cfg.get(rtcmConfigKey(kv.first), enabled);
         entries.push_back({kv.first, enabled});
     }
     handleMsgTypesEnabled(entries, out);

@@ -33,7 +33,7 @@ const std::string rtkRefPositionPrefix("rtk_ref_position_");
 const std::string rtkSmartLinkPrefix("smart_link_config_");
 constexpr double rtkHalfPi = 1.5707963267948966;
 
-void portMaskToList(unsigned mask, std::vector<port_t>& ports)
+void rtkPortMaskToList(unsigned mask, std::vector<port_t>& ports)
 {
     ports.clear();
     for (unsigned bit = 0; bit < 3; ++bit)
@@ -41,7 +41,7 @@ void portMaskToList(unsigned mask, std::vector<port_t>& ports)
             ports.push_back(static_cast<port_t>(bit));
 }
 
-std::string portsList(const std::vector<port_t>& ports)
+std::string rtkPortsList(const std::vector<port_t>& ports)
 {
     std::string s;
     for (port_t p : ports) {
@@ -54,13 +54,13 @@ std::string portsList(const std::vector<port_t>& ports)
 
 // A position that may reach the receiver: finite numbers, a latitude a
 // position can have.
-bool sendablePosition(const rtkPosition_t& p)
+bool rtkSendablePosition(const rtkPosition_t& p)
 {
     return std::isfinite(p.latitude) && std::isfinite(p.longitude) && std::isfinite(p.height)
         && std::fabs(p.latitude) <= rtkHalfPi;
 }
 
-void snapshotPosition(devengine::snapshot::table_t& t, const std::string& label, bool set, const rtkPosition_t& p)
+void rtkSnapshotPosition(devengine::snapshot::table_t& t, const std::string& label, bool set, const rtkPosition_t& p)
 {
     vorn::snapshot_latitude_t lat;
     vorn::snapshot_longitude_t lon;
@@ -250,11 +250,11 @@ void rtkHandler_t::decode(const ::hemisphere::jrtk6Msg_t& msg, msg_list_t& out)
         transmitStatus.mask |= s::NEXT_TRANSMIT;
     }
     if (msg.decodePortsReadyMask(v)) {
-        portMaskToList(v, transmitStatus.portsReady);
+        rtkPortMaskToList(v, transmitStatus.portsReady);
         transmitStatus.mask |= s::PORTS_READY;
     }
     if (msg.decodePortsTransmittingMask(v)) {
-        portMaskToList(v, transmitStatus.portsTransmitting);
+        rtkPortMaskToList(v, transmitStatus.portsTransmitting);
         transmitStatus.mask |= s::PORTS_TRANSMITTING;
     }
     auto* m = new rtkTransmitStatusMsg_t;
@@ -379,7 +379,7 @@ void rtkHandler_t::handleRtkRefPosition(bool useCurrent, const rtkPosition_t& p,
     if (useCurrent) {
         w.setRefPositionToCurrent();
     } else {
-        if (!sendablePosition(p))
+        if (!rtkSendablePosition(p))
             return;
         w.setRefPosition(p.latitude, p.longitude, p.height);
     }
@@ -440,11 +440,11 @@ void rtkHandler_t::snapshotConfiguration(std::ostream& os, bool html)
       << snap::subheader("Transmission Status")
       << snap::row("Seconds Until Transmitting", transmitStatus.mask & s::NEXT_TRANSMIT,
                    static_cast<unsigned>(transmitStatus.secondsToTransmit))
-      << snap::row("Ports Ready to Transmit", transmitStatus.mask & s::PORTS_READY, portsList(transmitStatus.portsReady))
+      << snap::row("Ports Ready to Transmit", transmitStatus.mask & s::PORTS_READY, rtkPortsList(transmitStatus.portsReady))
       << snap::row("Ports Transmitting", transmitStatus.mask & s::PORTS_TRANSMITTING,
-                   portsList(transmitStatus.portsTransmitting));
-    snapshotPosition(t, "Reference Position", valid & validRefPosition, refPosition);
-    snapshotPosition(t, "Base Position", valid & validBasePosition, basePosition);
+                   rtkPortsList(transmitStatus.portsTransmitting));
+    rtkSnapshotPosition(t, "Reference Position", valid & validRefPosition, refPosition);
+    rtkSnapshotPosition(t, "Base Position", valid & validBasePosition, basePosition);
     vorn::snapshot_def_t b("Bearing", 0);
     if (valid & validBearing)
         b.set_angle(bearing, 1);

@@ -30,7 +30,7 @@ const char* const sbasPrnTable = "sbas_prn_";
 
 std::string sbasPrnKey(unsigned i) { return sbasPrnTable + std::to_string(i); }
 
-std::string prnList(const std::vector<std::uint32_t>& prns)
+std::string sbasPrnList(const std::vector<std::uint32_t>& prns)
 {
     if (prns.empty())
         return "None";
@@ -52,7 +52,7 @@ vorn::snapshot_def_t sbasAngleRow(const std::string& label, bool set, double rad
     return r;
 }
 
-std::string satInfoTitle(unsigned prn) { return "Satellite Info for PRN " + std::to_string(prn); }
+std::string sbasSatInfoTitle(unsigned prn) { return "Satellite Info for PRN " + std::to_string(prn); }
 
 } // namespace
 
@@ -234,7 +234,7 @@ void sbasHandler_t::takeSnapshot(std::ostream& os, bool html)
     namespace snap = devengine::snapshot;
     using s = sbasSelectedSatInfo_t;
     snap::table_t t(os, html, "SBAS Information");
-    t << snap::row("SBAS PRNs", prnsKnown, prnList(prns)) << snap::row("Auto SBAS PRN Mode", prnsKnown, automatic)
+    t << snap::row("SBAS PRNs", prnsKnown, sbasPrnList(prns)) << snap::row("Auto SBAS PRN Mode", prnsKnown, automatic)
       << snap::row("Selected PRN", selected.mask & s::PRN, static_cast<unsigned>(selected.prn))
       << snap::row("Requested Frequency (MHz)", selected.mask & s::REQUESTED_FREQUENCY, selected.requestedFrequency, 4)
       << snap::row("Used Frequency (MHz)", selected.mask & s::FREQUENCY, selected.frequency, 4);
@@ -242,7 +242,7 @@ void sbasHandler_t::takeSnapshot(std::ostream& os, bool html)
         vorn::snapshot_longitude_t lon;
         if (sat.mask & sbasSatInfo_t::LONGITUDE)
             lon.set(sat.longitude);
-        t << snap::subheader(satInfoTitle(prn)) << lon
+        t << snap::subheader(sbasSatInfoTitle(prn)) << lon
           << sbasAngleRow("Elevation", sat.mask & sbasSatInfo_t::ELEVATION, sat.elevation)
           << sbasAngleRow("Azimuth", sat.mask & sbasSatInfo_t::AZIMUTH, sat.azimuth);
     }

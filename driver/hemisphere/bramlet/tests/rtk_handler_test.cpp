@@ -18,9 +18,9 @@ namespace {
 
 using RtkHandlerTest = fixture_t;
 
-constexpr double nan_ = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf_ = std::numeric_limits<double>::infinity();
-constexpr double degree = M_PI / 180.0;
+constexpr double rtkNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double rtkInf = std::numeric_limits<double>::infinity();
+constexpr double rtkDegree = M_PI / 180.0;
 
 std::string fixed3(double v)
 {
@@ -44,13 +44,13 @@ std::string rtkSummary(const vorn::msg_list_t& out)
         }
         case vh::MSG_RTK_REF_POSITION: {
             auto* r = static_cast<const vh::rtkRefPositionMsg_t*>(m);
-            s += "ref=" + fixed3(r->record.latitude / degree) + "," + fixed3(r->record.longitude / degree) + ","
+            s += "ref=" + fixed3(r->record.latitude / rtkDegree) + "," + fixed3(r->record.longitude / rtkDegree) + ","
                 + fixed3(r->record.height) + ";";
             break;
         }
         case vh::MSG_RTK_BASE_POSITION: {
             auto* r = static_cast<const vh::rtkBasePositionMsg_t*>(m);
-            s += "base=" + fixed3(r->record.latitude / degree) + "," + fixed3(r->record.longitude / degree) + ","
+            s += "base=" + fixed3(r->record.latitude / rtkDegree) + "," + fixed3(r->record.longitude / rtkDegree) + ","
                 + fixed3(r->record.height) + ";";
             break;
         }
@@ -59,7 +59,9 @@ std::string rtkSummary(const vorn::msg_list_t& out)
             break;
         case vh::MSG_RTK_TRANSMIT_STATUS: {
             const auto& r = static_cast<const vh::rtkTransmitStatusMsg_t*>(m)->record;
-            s += "status=" + std::to_string(r.mask) + ":" + std::to_string(r.secondsToTransmit) + ":";
+            // the values of a field not read are left from before: only the marked ones count
+            s += "status=" + std::to_string(r.mask) + ":"
+                + (r.mask & r.NEXT_TRANSMIT ? std::to_string(r.secondsToTransmit) : std::string("-")) + ":";
             for (auto p : r.portsReady)
                 s += std::to_string(p);
             s += ":";
@@ -119,7 +121,7 @@ TEST_F(RtkHandlerTest, Replies)
         {"$>JRTK,5,2", "", 0},
         // the status answers whatever it holds, and stays polled
         {"$>JRTK,6,12,5,0", "status=7:12:02:;", 0},
-        {"$>JRTK,6,,3", "status=2:0:01:;", 0},
+        {"$>JRTK,6,,3", "status=2:-:01:;", 0},
         {"$>JRTK,17,51.0,-114.0,1050.25", "base=51.000,-114.000,1050.250;", 28},
         {"$>JRTK,17,51.0,-114.0", "", 0},
         {"$>JRTK,18,100.0,60.0,80.0,0.5", "dist=100.000,60.000,80.000,0.500;", 0},
@@ -179,9 +181,9 @@ TEST_F(RtkHandlerTest, Requests)
         {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {0.5, -1.0, 12.25}; }),
          {"$JRTK,1,28.64788976,-57.29577951,12.250\r\n", "$JRTK,1\r\n"}, 25},
         // numbers that are no position never reach the receiver
-        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {nan_, -1.0, 12.25}; }), {}, 25},
-        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {0.5, inf_, 12.25}; }), {}, 25},
-        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {0.5, -1.0, -inf_}; }), {}, 25},
+        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {rtkNan, -1.0, 12.25}; }), {}, 25},
+        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {0.5, rtkInf, 12.25}; }), {}, 25},
+        {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {0.5, -1.0, -rtkInf}; }), {}, 25},
         {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {1.6, -1.0, 12.25}; }), {}, 25},
         {make<vh::rtkRefPositionMsg_t>([](auto& m) { m.record = {-1.6, -1.0, 12.25}; }), {}, 25},
         {make<vh::rtkTransmitEnabledMsg_t>([](auto& m) { m.value = true; }), {"$JRTK,5,1\r\n", "$JRTK,5\r\n"}, 26},
@@ -189,8 +191,8 @@ TEST_F(RtkHandlerTest, Requests)
         {make<vh::rtkBaseStationIdMsg_t>([](auto& m) { m.value = 1023; }), {"$JRTK,28,1023\r\n", "$JRTK,28\r\n"}, 31},
         {make<vh::smartLinkConfigMsg_t>([](auto& m) { m.record.fom = 0.25; }),
          {"$JPHOENIX,MODE,SMARTLINK,0.250000\r\n", "$JPHOENIX\r\n"}, 81},
-        {make<vh::smartLinkConfigMsg_t>([](auto& m) { m.record.fom = nan_; }), {}, 81},
-        {make<vh::smartLinkConfigMsg_t>([](auto& m) { m.record.fom = inf_; }), {}, 81},
+        {make<vh::smartLinkConfigMsg_t>([](auto& m) { m.record.fom = rtkNan; }), {}, 81},
+        {make<vh::smartLinkConfigMsg_t>([](auto& m) { m.record.fom = rtkInf; }), {}, 81},
     };
     for (const case_t& k : cases) {
         acc::save_timer(dev).stop();
@@ -221,7 +223,7 @@ TEST_F(RtkHandlerTest, SettingsSaveAndReplay)
     // the base position, not the reference position, is what is stored
     double lat = 0.0;
     ASSERT_TRUE(cfg.get("rtk_ref_position_latitude", lat));
-    EXPECT_NEAR(lat, 28.5 * degree, 1e-12);
+    EXPECT_NEAR(lat, 28.5 * rtkDegree, 1e-12);
 
     connect();
     out.clear_and_delete();
