@@ -257,9 +257,10 @@ TYPED_TEST(corrections_e2e, AShrunkSbasListSurvivesARestartShrunk)
         ASSERT_TRUE(this->serve_until([&] { return this->reported(vh::MSG_SBAS_PRNS, list_is(list), from); },
                                       2 * wait_ms))
             << this->reported_types(from);
+        // the server stores the settings a second after the change: the
+        // longer list is on disk before the shorter one comes
+        this->serve_for(1500);
     }
-    // the save after the change is over before the server stops
-    this->serve_for(3 * scaled_period_ms);
 
     this->client.close();
     this->emu.close();
