@@ -186,7 +186,8 @@ void diffHandler_t::decode(const ::hemisphere::jdiffMsg_t& msg, msg_list_t& out)
 {
     auto* m = new diffSourceTypeMsg_t;
     std::string raw;
-    if (msg.decodeSource(raw)) {
+    // an empty field is one the receiver left out
+    if (msg.decodeSource(raw) && !raw.empty()) {
         source = diffSourceFromRaw(raw);
         valid |= validSource;
         m->source = source;
@@ -194,7 +195,7 @@ void diffHandler_t::decode(const ::hemisphere::jdiffMsg_t& msg, msg_list_t& out)
     } else {
         valid &= ~validSource;
     }
-    if (msg.decodeType(raw)) {
+    if (msg.decodeType(raw) && !raw.empty()) {
         type = diffTypeFromRaw(raw);
         valid |= validType;
         m->diffType = type;

@@ -98,12 +98,13 @@ void rtkHandler_t::decode(const ::hemisphere::psatRtkStatMsg_t& msg, msg_list_t&
     using s = rtkStats_t;
     stats.reset();
     std::string raw;
-    if (msg.decodeFixMode(raw)) {
+    // an empty field is one the receiver left out
+    if (msg.decodeFixMode(raw) && !raw.empty()) {
         stats.fixMode = static_cast<rtkFixMode_t>(rtkTokenValue(rtkFixModeTokens, raw));
         stats.mask |= s::FIX_MODE;
         device()->setFixMode(stats.fixMode);
     }
-    if (msg.decodeDiffType(raw)) {
+    if (msg.decodeDiffType(raw) && !raw.empty()) {
         stats.diffType = diffTypeFromRaw(raw);
         stats.mask |= s::DIFF_TYPE;
     }

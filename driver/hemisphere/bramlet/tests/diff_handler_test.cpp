@@ -65,6 +65,7 @@ TEST_F(DiffHandlerTest, Replies)
         {"$>JDIFF,LBAND,AUTO", "st=3:5:2", 0},
         {"$>JDIFF,THIS PORT", "st=1:1:0", 0},
         {"$>JDIFF,SOMEWHERE,ODD", "st=3:13:13", 0},
+        {"$>JDIFF,LBAND,", "st=1:5:0", 0},
         {"$>JDIFFX,AVAILABLE,RTCM3,FOO,SBAS", "avail=10,11,", 6},
         {"$>JDIFFX,INCLUDE,CMR,X,ROX", "en=4+7+", 7},
         {"$>JDIFFX,EXCLUDE,DFX,EDIF", "en=5-6-", 8},

@@ -236,20 +236,25 @@ TEST_F(RtkHandlerTest, SettingsSaveAndReplay)
               (std::vector<std::string>{"$JPHOENIX,MODE,SMARTLINK,0.250000\r\n", "$JPHOENIX\r\n"}));
 }
 
-// Stored values a receiver must not get: sent as nothing at all.
+// Stored values a receiver must not get: their setting is not sent at all
+// (the other stored settings still are).
 TEST_F(RtkHandlerTest, StoredValuesOutOfRangeAreNotSent)
 {
     struct case_t {
         const char* key;
         const char* value;
+        const char* notSent;  // no command starts so
     };
     const case_t cases[] = {
-        {"rtk_ref_position_latitude", "2.0"},  // beyond 90 degrees, within the store's own check
-        {"rtk_ref_position_height", "nan"},
-        {"rtk_ref_position_longitude", "inf"},
-        {"smart_link_config_fom", "nan"},
-        {"rtk_base_station_id", "-1"},
-        {"rtk_base_station_id", "forty"},
+        {"rtk_ref_position_latitude", "2.0", "$JRTK,1,"},  // beyond 90 degrees, within the store's own check
+        {"rtk_ref_position_latitude", "-1.6", "$JRTK,1,"},
+        {"rtk_ref_position_height", "nan", "$JRTK,1,"},
+        {"rtk_ref_position_longitude", "inf", "$JRTK,1,"},
+        {"rtk_ref_position_height", "twelve", "$JRTK,1,"},
+        {"smart_link_config_fom", "nan", "$JPHOENIX,MODE"},
+        {"smart_link_config_fom", "x", "$JPHOENIX,MODE"},
+        {"rtk_base_station_id", "-1", "$JRTK,28,"},
+        {"rtk_base_station_id", "forty", "$JRTK,28,"},
     };
     for (const case_t& k : cases) {
         ZQConfig cfg;
@@ -263,9 +268,12 @@ TEST_F(RtkHandlerTest, StoredValuesOutOfRangeAreNotSent)
         out.clear_and_delete();
         dev.settings_load(cfg, out);
         const auto all = driver_test::commands(out);
-        const std::string word = std::string(k.key).rfind("smart", 0) == 0 ? "$JPHOENIX" : "$JRTK";
-        EXPECT_TRUE(commandsOf(all, word).empty()) << k.key << "=" << k.value << " "
-                                                  << ::testing::PrintToString(commandsOf(all, word));
+        const std::string prefix = k.notSent;
+        for (const std::string& c : all)
+            EXPECT_NE(c.compare(0, prefix.size(), prefix), 0) << k.key << "=" << k.value << ": " << c;
+        // the others go out
+        EXPECT_EQ(commandsOf(all, "$JRTK").size() + commandsOf(all, "$JPHOENIX").size(), 4u)
+            << k.key << "=" << k.value << " " << ::testing::PrintToString(all);
     }
 }
 
@@ -287,10 +295,12 @@ TEST_F(RtkHandlerTest, FixProgress)
         ASSERT_EQ(m.size(), 1u) << k.line;
         EXPECT_EQ(m[0]->record.mask, k.mask) << k.line;
         EXPECT_EQ(m[0]->record.flags, k.flags) << k.line;
-        if (k.mask & 0x04)
+        if (k.mask & 0x04) {
             EXPECT_EQ(m[0]->record.satCount, k.sats) << k.line;
-        if (k.mask & 0x40)
+        }
+        if (k.mask & 0x40) {
             EXPECT_EQ(m[0]->record.baseConstellations, k.base) << k.line;
+        }
     }
 }
 
@@ -323,10 +333,12 @@ TEST_F(RtkHandlerTest, Statistics)
         const auto& r = m[0]->record;
         EXPECT_EQ(r.mask, k.mask) << k.line;
         EXPECT_EQ(static_cast<unsigned>(r.fixMode), k.fixMode) << k.line;
-        if (k.mask & 0x10)
+        if (k.mask & 0x10) {
             EXPECT_EQ(r.accuracyStatus, k.accuracy) << k.line;
-        if (k.mask & 0x40)
+        }
+        if (k.mask & 0x40) {
             EXPECT_DOUBLE_EQ(r.baseDistance, k.distance) << k.line;
+        }
         std::string sigs;
         for (const auto& s : r.signals)
             sigs += std::to_string(s.type) + ":" + std::to_string(s.satCount) + ":" + std::to_string(s.quality) + ",";
@@ -336,9 +348,18 @@ TEST_F(RtkHandlerTest, Statistics)
         EXPECT_EQ(d[0]->dual_freq, k.dual) << k.line;
         EXPECT_FALSE(d[0]->time_valid) << k.line;
     }
+    // the signals' subsections follow the last accuracy-status row
+    reply(cases[0].line);
     std::ostringstream os;
     dev.save_snapshot("d", "", os, false);
-    EXPECT_NE(os.str().find("Signal Statistics for L2"), std::string::npos);
+    const std::string text = os.str();
+    const auto last = text.find("RTK Solution Compromised"), l1 = text.find("Signal Statistics for L1"),
+               l2 = text.find("Signal Statistics for L2");
+    ASSERT_NE(last, std::string::npos);
+    ASSERT_NE(l1, std::string::npos);
+    ASSERT_NE(l2, std::string::npos);
+    EXPECT_LT(last, l1);
+    EXPECT_LT(l1, l2);
 }
 
 TEST_F(RtkHandlerTest, GbsRecords)

@@ -253,8 +253,9 @@ TEST_F(RtcmHandlerTest, Requests)
         const auto m = k.msg();
         EXPECT_EQ(request(*m), k.commands) << m->type();
         EXPECT_EQ(acc::save_timer(dev).isActive(), !k.commands.empty()) << m->type();
-        if (m->type() == vh::MSG_ANTENNA_NAME)
+        if (m->type() == vh::MSG_ANTENNA_NAME) {
             EXPECT_EQ(dev.queryPending(32), !k.commands.empty());
+        }
     }
 }
 

@@ -235,8 +235,10 @@ TYPED_TEST(corrections_e2e, RtkStatusReachesTheApplication)
     EXPECT_TRUE(this->serve_until([&] { return this->seen(this->device(vh::MSG_SBAS_SAT_INFO)); }, 2 * wait_ms));
 }
 
-// A fixed SBAS list that shrank is stored shrunk: after a restart the
-// receiver gets the shorter list, not the tail of the longer one.
+// A fixed SBAS list that shrank is stored shrunk: the server stores the
+// settings when it stops, so the longer list is stored in one run and the
+// shorter in the next; after a further restart the receiver gets the
+// shorter list, not the tail of the longer one.
 TYPED_TEST(corrections_e2e, AShrunkSbasListSurvivesARestartShrunk)
 {
     ASSERT_NO_FATAL_FAILURE(this->connect());
@@ -247,29 +249,31 @@ TYPED_TEST(corrections_e2e, AShrunkSbasListSurvivesARestartShrunk)
             return !s.automatic && s.prns == want;
         };
     };
-    for (const std::vector<std::uint32_t>& list : {std::vector<std::uint32_t>{131, 133, 138},
-                                                   std::vector<std::uint32_t>{135}}) {
+    const auto restart = [this](const char* replayed) {
+        this->client.close();
+        this->emu.close();
+        this->server.stop();
+        this->emu.set("JWAASPRN", "AUTO");
+        const std::size_t mark = this->emu.received().size();
+        ASSERT_NO_FATAL_FAILURE(this->start());
+        ASSERT_TRUE(this->serve_until([&] { return this->received_after(replayed, mark); }, 2 * wait_ms))
+            << this->server.stderr_text() << hobrak_test::escaped_commands({this->emu.received().substr(mark)});
+        this->serve_for(3 * scaled_period_ms);
+    };
+    const std::vector<std::uint32_t> longer = {131, 133, 138}, shorter = {135};
+    for (const auto* list : {&longer, &shorter}) {
         const std::size_t from = this->client.history().size();
         vh::sbasPrnsMsg_t m;
         m.automatic = false;
-        m.prns = list;
+        m.prns = *list;
         ASSERT_TRUE(this->send(m));
-        ASSERT_TRUE(this->serve_until([&] { return this->reported(vh::MSG_SBAS_PRNS, list_is(list), from); },
+        ASSERT_TRUE(this->serve_until([&] { return this->reported(vh::MSG_SBAS_PRNS, list_is(*list), from); },
                                       2 * wait_ms))
             << this->reported_types(from);
-        // the server stores the settings a second after the change: the
-        // longer list is on disk before the shorter one comes
-        this->serve_for(1500);
+        ASSERT_NO_FATAL_FAILURE(restart(list == &longer ? "$JWAASPRN,131,133,138\r\n" : "$JWAASPRN,135\r\n"));
     }
-
-    this->client.close();
-    this->emu.close();
-    this->server.stop();
-    this->emu.set("JWAASPRN", "AUTO");
     const std::size_t mark = this->emu.received().size();
-    ASSERT_NO_FATAL_FAILURE(this->start());
-    EXPECT_TRUE(this->serve_until([&] { return this->received_after("$JWAASPRN,135\r\n", mark); }, 2 * wait_ms))
-        << this->server.stderr_text() << hobrak_test::escaped_commands({this->emu.received().substr(mark)});
+    ASSERT_NO_FATAL_FAILURE(restart("$JWAASPRN,135\r\n"));
     EXPECT_TRUE(this->serve_until([&] { return setting_of(this->emu, "JWAASPRN") == "135"; }, wait_ms));
     EXPECT_FALSE(this->received_after("$JWAASPRN,135,", mark));
 }
