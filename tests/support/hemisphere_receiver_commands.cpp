@@ -75,7 +75,7 @@ void hemisphere_stateful_receiver_t::factory_settings()
     s["JDIFFX,AVAILABLE"] = "ATLAS,RTCM3,CMR,ROX";
     s["JDIFFX,INCLUDE"] = "ATLAS,RTCM3";
     s["JDIFFX,EXCLUDE"] = "CMR,ROX";
-    s["JDIFFX,GNSSOUT"] = "GPS,GLONASS,YES";
+    s["JDIFFX,GNSSOUT"] = "GPS,GLONASS";
     s["JRTCM3,ANTNAME"] = "";
     s["JRTCM3,INCLUDE"] = "1004,1005,1033";
     s["JRTCM3,EXCLUDE"] = "MSM4";
@@ -117,6 +117,8 @@ void hemisphere_stateful_receiver_t::command(const fields_t& f)
         const std::string sub = keyed_word(word) && f.size() > 1 ? f[1] + "," : std::string();
         return reply(word + "," + sub + "FAILED,NOT ALLOWED");
     }
+    if (corrections(f))
+        return;
     if (word == "JASC" || word == "JBIN")
         return output(f, word == "JASC" ? "ASC" : "BIN");
     if (word == "JOFF")

@@ -203,7 +203,8 @@ void hemisphere_stateful_receiver_t::stream()
         due = now + std::chrono::microseconds(static_cast<long long>(1e6 / rate / scale()));
         const std::string id = key.substr(ascii.size());
         if (is_ascii) {
-            out += hemisphere_frames::ascii_output(id, e, heading);
+            const std::string corrections = corrections_output(id, e);
+            out += corrections.empty() ? hemisphere_frames::ascii_output(id, e, heading) : corrections;
         } else {
             const std::string block = hemisphere_frames::binary_output(std::atoi(id.c_str()), e, bad_bin_);
             bad_bin_ = bad_bin_ && block.empty();

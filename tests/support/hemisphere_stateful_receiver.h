@@ -16,7 +16,8 @@
 //   reboots it hears and sends nothing;
 // - "$JASC" and "$JBIN" on its own port (no port named, or its own) stream
 //   GGA, GSA, GST, GSV, VTG, ZDA, "$RD1" ("D1"), the heading models'
-//   PTSS1, HEHDT and HEROT, and blocks 1, 94 and 209 at the set rate; for
+//   PTSS1, HEHDT and HEROT, the "$PSAT" GBS (for "GPGBS"), RTKPROG, RTKSTAT
+//   and SMARTBASE sentences, and blocks 1, 94 and 209 at the set rate; for
 //   another port they are kept and reported only;
 // - "$JBAUD" for its own port is acknowledged at the old speed and then
 //   followed; the far side's speed is line_baud, and while the two differ
@@ -115,6 +116,16 @@ private:
     void relay(const fields_t& f);
     void reboot(bool factory);
     std::string value_or(const std::string& key, const std::string& fallback) const;
+    // corrections, RTK, SBAS, RTCM 3 (hemisphere_corrections_commands.cpp)
+    bool corrections(const fields_t& f);
+    void psat_output(const fields_t& f);
+    void diff_command(const fields_t& f);
+    void diffx_command(const fields_t& f);
+    void rtk_command(const fields_t& f);
+    void phoenix_command(const fields_t& f);
+    void geo_command(const fields_t& f);
+    void rtcm3_command(const fields_t& f);
+    std::string corrections_output(const std::string& id, const hemisphere_frames::epoch_t& e) const;
     std::string port_of(const std::string& token) const;
 
     // the line and the streams (hemisphere_stateful_receiver.cpp)

@@ -10,6 +10,10 @@
 #include "bramlet/lband_handler.h"
 #include "bramlet/mode_handler.h"
 #include "bramlet/dynamic_mode_handler.h"
+#include "bramlet/diff_handler.h"
+#include "bramlet/rtcm_handler.h"
+#include "bramlet/rtk_handler.h"
+#include "bramlet/sbas_handler.h"
 
 namespace vorn::hemisphere::device {
 
@@ -34,20 +38,12 @@ void addCoreHandlers(bramlet_t* d)
     d->addMsgHandler(new infoHandler_t(d));
     d->addMsgHandler(new jshowHandler_t(d));
     d->addMsgHandler(new miscHandler_t(d));
-    // satellites excluded, SBAS, differential, RTK, RTCM 3
+    // satellites excluded
     d->addMsgHandler(new keysOnlyHandler_t(d, {27}, {typeJprn}, {24}));
-    d->addMsgHandler(new keysOnlyHandler_t(d, {6, 84, 85, 86}, {typeJwaasprn, typeJgeo}, {4, 76, 77}));
-    d->addMsgHandler(new keysOnlyHandler_t(d, {8, 9, 10, 11},
-                                           {typeJdiff, typeJdiffxAvailable, typeJdiffxInclude, typeJdiffxExclude,
-                                            typeJdiffxGnssOut},
-                                           {5, 6, 7, 8, 9}));
-    d->addMsgHandler(new keysOnlyHandler_t(d, {29, 30, 31, 32, 34, 33, 35, 96},
-                                           {typeJrtk1, typeJrtk5, typeJrtk6, typeJrtk17, typeJrtk18, typeJrtk28,
-                                            typePsatGbs, typePsatRtkProg, typePsatRtkStat, typePsatSmartBase,
-                                            typeJphoenix},
-                                           {25, 26, 27, 28, 29, 30, 31, 81}));
-    d->addMsgHandler(new keysOnlyHandler_t(d, {36, 37}, {typeJrtcm3AntName, typeJrtcm3Include, typeJrtcm3Exclude},
-                                           {32, 33, 34}));
+    d->addMsgHandler(new sbasHandler_t(d));
+    d->addMsgHandler(new diffHandler_t(d));
+    d->addMsgHandler(new rtkHandler_t(d));
+    d->addMsgHandler(new rtcmHandler_t(d));
     d->addMsgHandler(new flashDriveHandler_t(d));
     d->addMsgHandler(new modeHandler_t(d));
     d->addMsgHandler(new lbandHandler_t(d));

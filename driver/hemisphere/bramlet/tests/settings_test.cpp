@@ -5,6 +5,8 @@
 
 #include <ZQConfig.h>
 
+#include <algorithm>
+
 using namespace bramlet_test;
 using driver_test::has;
 
@@ -123,6 +125,10 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
     // the navigation handler next: its RAIM settings (none stored: the bare query)
     want.push_back("$JRAIM\r\n");
     want.push_back("$JRAIM\r\n");
+    // the differential and RTCM 3 handlers ask for their lists at every load
+    for (const char* q : {"$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n", "$JDIFFX,GNSSOUT\r\n", "$JRTCM3,INCLUDE\r\n",
+                          "$JRTCM3,EXCLUDE\r\n"})
+        want.push_back(q);
     EXPECT_EQ(driver_test::commands(out), want);
 
     // while the active port is unknown no port command goes out
@@ -172,8 +178,11 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         out.clear_and_delete();
         dev.settings_load(cfg, out);
         std::vector<std::string> got;
+        // the queries every load sends
+        const std::vector<std::string> always = {"$JRAIM\r\n",         "$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n",
+                                                 "$JDIFFX,GNSSOUT\r\n", "$JRTCM3,INCLUDE\r\n", "$JRTCM3,EXCLUDE\r\n"};
         for (const auto& cmd : driver_test::commands(out))
-            if (cmd != "$JRAIM\r\n")
+            if (std::find(always.begin(), always.end(), cmd) == always.end())
                 got.push_back(cmd);
         for (const auto& cmd : got)
             EXPECT_EQ(cmd.find("$JRESET"), std::string::npos) << cmd;
