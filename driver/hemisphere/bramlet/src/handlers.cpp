@@ -10,6 +10,7 @@
 #include "bramlet/lband_handler.h"
 #include "bramlet/mode_handler.h"
 #include "bramlet/dynamic_mode_handler.h"
+#include "bramlet/prn_handler.h"
 
 namespace vorn::hemisphere::device {
 
@@ -34,8 +35,8 @@ void addCoreHandlers(bramlet_t* d)
     d->addMsgHandler(new infoHandler_t(d));
     d->addMsgHandler(new jshowHandler_t(d));
     d->addMsgHandler(new miscHandler_t(d));
-    // satellites excluded, SBAS, differential, RTK, RTCM 3
-    d->addMsgHandler(new keysOnlyHandler_t(d, {27}, {typeJprn}, {24}));
+    d->addMsgHandler(new prnHandler_t(d));
+    // SBAS, differential, RTK, RTCM 3
     d->addMsgHandler(new keysOnlyHandler_t(d, {6, 84, 85, 86}, {typeJwaasprn, typeJgeo}, {4, 76, 77}));
     d->addMsgHandler(new keysOnlyHandler_t(d, {8, 9, 10, 11},
                                            {typeJdiff, typeJdiffxAvailable, typeJdiffxInclude, typeJdiffxExclude,

@@ -123,6 +123,10 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
     // the navigation handler next: its RAIM settings (none stored: the bare query)
     want.push_back("$JRAIM\r\n");
     want.push_back("$JRAIM\r\n");
+    // the excluded satellites next: none stored clears both lists
+    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
+    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
+    want.push_back("$JPRN,EXCLUDE\r\n");
     EXPECT_EQ(driver_test::commands(out), want);
 
     // while the active port is unknown no port command goes out
@@ -173,7 +177,7 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         dev.settings_load(cfg, out);
         std::vector<std::string> got;
         for (const auto& cmd : driver_test::commands(out))
-            if (cmd != "$JRAIM\r\n")
+            if (cmd != "$JRAIM\r\n" && cmd.rfind("$JPRN", 0) != 0)
                 got.push_back(cmd);
         for (const auto& cmd : got)
             EXPECT_EQ(cmd.find("$JRESET"), std::string::npos) << cmd;

@@ -43,6 +43,7 @@ TEST_F(SnapshotTest, ConnectedReceiverMatchesGolden)
         "$>JFLASH,LOG00001.BIN",
         "$>JAIR,MAN,LOW",
         "$>JSMOOTH,LONG900",
+        "$>JPRN,EXCLUDE,GPS,7,3,GLO,NONE",
     };
     for (const char* r : replies)
         reply(r);
