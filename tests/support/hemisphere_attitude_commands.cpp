@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace hobrak_test {
 
@@ -114,7 +118,8 @@ void hemisphere_stateful_receiver_t::exclude_prns(const fields_t& f)
     if (f.size() < 2 || f[1] != "EXCLUDE")
         return;
     const std::string key = "JPRN,EXCLUDE";
-    auto [gps, glo] = prn_lists(value_or(key, "GPS,NONE,GLO,NONE"));
+    const std::pair<std::string, std::string> stored = prn_lists(value_or(key, "GPS,NONE,GLO,NONE"));
+    std::string gps = stored.first, glo = stored.second;
     std::string* list = nullptr;
     std::vector<unsigned long> prns;
     bool named = false, none = false;
