@@ -9,7 +9,7 @@ namespace vorn::hemisphere::device {
 
 subHandler_t::~subHandler_t() = default;
 
-std::string subHandler_t::configKey() const { return info->configKey; }
+std::string subHandler_t::configKey() const { return record->configKey; }
 
 bramlet_t* subHandler_t::device() const { return owner->device(); }
 

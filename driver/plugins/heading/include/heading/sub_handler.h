@@ -38,7 +38,7 @@ struct subHandlerInfo_t {
 
 class subHandler_t {
 public:
-    subHandler_t(attitudeHandler_t* handler, const subHandlerInfo_t* info) : owner(handler), info(info) {}
+    subHandler_t(attitudeHandler_t* handler, const subHandlerInfo_t* info) : owner(handler), record(info) {}
     subHandler_t(const subHandler_t&) = delete;
     subHandler_t& operator=(const subHandler_t&) = delete;
     virtual ~subHandler_t();
@@ -54,11 +54,11 @@ public:
     virtual void saveSettings(ZQConfig& cfg) = 0;
     virtual void loadSettings(ZQConfig& cfg, msg_list_t& out) = 0;
 
-    msgType_t uiMsgType() const { return info->uiMsgType; }
-    queryType_t queryType() const { return info->queryType; }
-    ::hemisphere::commandMsgType_t commandMsgType() const { return info->commandMsgType; }
-    const std::string& snapshotTitle() const { return info->snapshotTitle; }
-    const std::string& commandText() const { return info->commandText; }
+    msgType_t uiMsgType() const { return record->uiMsgType; }
+    queryType_t queryType() const { return record->queryType; }
+    ::hemisphere::commandMsgType_t commandMsgType() const { return record->commandMsgType; }
+    const std::string& snapshotTitle() const { return record->snapshotTitle; }
+    const std::string& commandText() const { return record->commandText; }
     bramlet_t* device() const;
 
     bool isCacheValid() const { return cacheValid; }
@@ -78,7 +78,7 @@ protected:
 
 private:
     attitudeHandler_t* owner;
-    const subHandlerInfo_t* info;
+    const subHandlerInfo_t* record;
     bool cacheValid = false;
 };
 
