@@ -12,7 +12,6 @@
 
 #include "hemisphere/output_writers.h"
 
-
 namespace vorn::hemisphere::device {
 
 namespace {
