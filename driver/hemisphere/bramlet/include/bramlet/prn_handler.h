@@ -7,6 +7,8 @@
 
 #include "bramlet/msg_handler.h"
 
+#include "hemisphere/simple_replies.h"
+
 #include <cstdint>
 #include <vector>
 
