@@ -121,8 +121,9 @@ TEST_F(vector_e2e, AnExclusionListThatShrankSurvivesRestartsAsTheShorterList)
     ASSERT_NO_FATAL_FAILURE(connect());
     for (const run_t& r : runs) {
         SCOPED_TRACE(r.receiver);
-        if (&r != runs)
+        if (&r != runs) {
             ASSERT_NO_FATAL_FAILURE(restart());
+        }
         serve_for(3 * scaled_period_ms);
         const std::size_t from = client.history().size();
         vh::prnsExcludedMsg_t m;
