@@ -1,6 +1,7 @@
 // Fuzz target: the Hemisphere driver core's receive path with every handler
-// registered, through the heading plug-in's public interface (factory,
-// init, decode, handle_ui_msg). The receiver's bytes arrive in chunks the
+// registered, the heading receivers' attitude handler too, through the
+// heading plug-in's public interface (factory, init, decode, handle_ui_msg,
+// settings save and load). The receiver's bytes arrive in chunks the
 // way the server hands them over (what decode leaves is offered again with
 // the next chunk); application messages are mixed in. Every command that
 // comes out must be one whole "$J" line: CR LF at its end only and no
@@ -14,6 +15,8 @@
 #include "vorn/device_factory.h"
 #include "vorn/errors.h"
 #include "vorn/msg_codec.h"
+
+#include <ZQConfig.h>
 
 #include <cstdint>
 #include <memory>
@@ -109,5 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check_writes(out);
     }
+    // what the handlers stored from all this goes back out whole
+    ZQConfig cfg;
+    dev->settings_save(cfg);
+    dev->settings_load(cfg, out);
+    check_writes(out);
     return 0;
 }

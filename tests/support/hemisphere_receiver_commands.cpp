@@ -166,6 +166,10 @@ void hemisphere_stateful_receiver_t::command(const fields_t& f)
         return lband(f);
     if (word == "JFLASH")
         return send(drive_.answer(fields_t(f.begin() + 1, f.end())));
+    if (word == "JATT" && model_ != model_plain)
+        return attitude(f);
+    if (word == "JPRN")
+        return exclude_prns(f);
     if (keyed_word(word))
         return keyed(f);
     if (word == "JDIFF" || word == "JWAASPRN" || word == "JPHOENIX")

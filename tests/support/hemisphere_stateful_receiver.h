@@ -22,7 +22,12 @@
 // - "$JBAUD" for its own port is acknowledged at the old speed and then
 //   followed; the far side's speed is line_baud, and while the two differ
 //   what arrives is noise and what leaves is noise;
-// - "$JFLASH" is answered by a small drive of its own.
+// - "$JFLASH" is answered by a small drive of its own;
+// - "$JPRN,EXCLUDE" keeps the GPS and the GLONASS list apart: a command
+//   naming one constellation leaves the other's list as it was;
+// - the heading models take the "$JATT" words: yes/no words only YES or
+//   NO, number words only finite numbers (anything else is refused), the
+//   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
 // Fault hooks: fall silent for one command word, refuse the settings of a
 // word, cut the next frame across two writes, trash between frames, spoil
@@ -64,6 +69,8 @@ public:
     double ascii_rate(const std::string& msg_id, const std::string& port = {}) const;
     double binary_rate(unsigned id, const std::string& port = {}) const;
     unsigned reboots() const { return reboots_; }
+    // How often a heading search ("SEARCH") or tilt calibration ("TILTCAL") was forced.
+    unsigned forced(const std::string& word) const;
     bool rebooting() const;
     hemisphere_flash_drive_t& drive() { return drive_; }
     // Plugs or unplugs the drive, telling the far side when asked to.
@@ -114,6 +121,9 @@ private:
     void signal(const fields_t& f);
     void lband(const fields_t& f);
     void relay(const fields_t& f);
+    // the heading settings and the excluded satellites (hemisphere_attitude_commands.cpp)
+    void attitude(const fields_t& f);
+    void exclude_prns(const fields_t& f);
     void reboot(bool factory);
     std::string value_or(const std::string& key, const std::string& fallback) const;
     // corrections, RTK, SBAS, RTCM 3 (hemisphere_corrections_commands.cpp)
@@ -143,6 +153,7 @@ private:
     std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_;
+    std::map<std::string, unsigned> forced_;
     std::string last_cut_;
     std::size_t parsed_ = 0;
     unsigned baud_ = 19200, line_baud_ = 19200;

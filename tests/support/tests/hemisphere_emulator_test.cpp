@@ -24,6 +24,7 @@ namespace hemisphere_emulator_cases {
 
 constexpr auto plain = hemisphere_stateful_receiver_t::model_plain;
 constexpr auto vector_model = hemisphere_stateful_receiver_t::model_vector;
+constexpr auto v500_model = hemisphere_stateful_receiver_t::model_v500;
 
 // The first complete sentence starting with prefix among the frames heard.
 std::string sentence_of(const std::string& heard, const std::string& prefix)
@@ -84,6 +85,20 @@ TEST(HemisphereEmulator, EveryCommandIsAnsweredWithItsReplyKind)
         {vector_model, "$JATT,HTAU", "$>JATT,HTAU,", typeJattHTau},
         {vector_model, "$JATT,GYROAID", "$>JATT,GYROAID,NO", typeJattGyroAid},
         {vector_model, "$JATT,MSEP", "$>JATT,MSEP,", typeJattMsep},
+        {vector_model, "$JATT,CSEP", "$>JATT,CSEP,", typeJattCsep},
+        {vector_model, "$JATT,EXACT", "$>JATT,EXACT,NO", typeJattExact},
+        {vector_model, "$JATT,FLIPBRD", "$>JATT,FLIPBRD,NO", typeJattFlipBrd},
+        {vector_model, "$JATT,HIGHMP", "$>JATT,HIGHMP,NO", typeJattHighMp},
+        {vector_model, "$JATT,LEVEL", "$>JATT,LEVEL,NO", typeJattLevel},
+        {vector_model, "$JATT,MOVEBAS", "$>JATT,MOVEBAS,NO", typeJattMoveBas},
+        {vector_model, "$JATT,NEGTILT", "$>JATT,NEGTILT,NO", typeJattNegTilt},
+        {vector_model, "$JATT,TILTAID", "$>JATT,TILTAID,NO", typeJattTiltAid},
+        {vector_model, "$JATT,ROLL", "$>JATT,ROLL,NO", typeJattRoll},
+        {vector_model, "$JATT,NMEAHE", "$>JATT,NMEAHE,NO", typeJattNmeaHe},
+        {vector_model, "$JATT,HBIAS", "$>JATT,HBIAS,", typeJattHBias},
+        {vector_model, "$JATT,PBIAS", "$>JATT,PBIAS,", typeJattPBias},
+        {vector_model, "$JATT,HRTAU", "$>JATT,HRTAU,", typeJattHrTau},
+        {v500_model, "$JATT,PTAU", "$>JATT,PTAU,", typeJattPTau},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
@@ -191,6 +206,12 @@ TEST(HemisphereEmulator, SetThenQueryReturnsTheNewValue)
         {plain, "$JRTK,28,7", "$JRTK,28", "$>JRTK,28,7*", "JRTK,28", "7"},
         {vector_model, "$JATT,HTAU,10.000000", "$JATT,HTAU", "$>JATT,HTAU,10.000000*", "JATT,HTAU", "10.000000"},
         {vector_model, "$JATT,GYROAID,YES", "$JATT,GYROAID", "$>JATT,GYROAID,YES*", "JATT,GYROAID", "YES"},
+        {vector_model, "$JATT,HBIAS,-5.729578", "$JATT,HBIAS", "$>JATT,HBIAS,-5.729578*", "JATT,HBIAS", "-5.729578"},
+        {v500_model, "$JATT,MSEP,1.250000", "$JATT,MSEP", "$>JATT,MSEP,1.250000*", "JATT,MSEP", "1.250000"},
+        {plain, "$JPRN,EXCLUDE,GPS,12,5", "$JPRN,EXCLUDE", "$>JPRN,EXCLUDE,GPS,5,12,GLO,NONE*", "JPRN,EXCLUDE",
+         "GPS,5,12,GLO,NONE"},
+        {plain, "$JPRN,EXCLUDE,GPS,NONE,GLO,3", "$JPRN,EXCLUDE", "$>JPRN,EXCLUDE,GPS,NONE,GLO,3*", "JPRN,EXCLUDE",
+         "GPS,NONE,GLO,3"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.set);
@@ -397,6 +418,55 @@ TEST(HemisphereEmulator, RefusedSettingIsAnsweredFailedAndKeepsTheValue)
     hemisphere_rig_t rig;
     rig.rx.refuse("JMODE");
     EXPECT_NE(rig.ask("$JMODE,TUNNEL", "$>JMODE").find("$>JMODE,TUNNEL,NO*"), std::string::npos);
+}
+
+// Values a word does not take are refused and leave the setting; a list
+// command naming one constellation leaves the other's list.
+TEST(HemisphereEmulator, AttitudeAndExcludedSatelliteRules)
+{
+    const struct {
+        hemisphere_stateful_receiver_t::model_t model;
+        std::vector<const char*> commands;
+        const char* answer;  // the last command's answer
+        const char* key;
+        const char* value;
+    } rows[] = {
+        {vector_model, {"$JATT,CSEP,1.0"}, "$>JATT,CSEP,FAILED", "JATT,CSEP", "0.499"},
+        {vector_model, {"$JATT,HTAU,nan"}, "$>JATT,HTAU,FAILED", "JATT,HTAU", "2.0"},
+        {vector_model, {"$JATT,HBIAS,inf"}, "$>JATT,HBIAS,FAILED", "JATT,HBIAS", "0.0"},
+        {v500_model, {"$JATT,MSEP,1.5x"}, "$>JATT,MSEP,FAILED", "JATT,MSEP", "0.500"},
+        {vector_model, {"$JATT,EXACT,MAYBE"}, "$>JATT,EXACT,FAILED", "JATT,EXACT", "NO"},
+        {plain, {"$JPRN,EXCLUDE,GPS,x"}, "$>JPRN,EXCLUDE,FAILED", "JPRN,EXCLUDE", "GPS,NONE,GLO,NONE"},
+        {plain, {"$JPRN,EXCLUDE,GPS,3,GLO,4", "$JPRN,EXCLUDE,GPS,NONE"}, "$>JPRN,EXCLUDE,GPS,NONE,GLO,4*",
+         "JPRN,EXCLUDE", "GPS,NONE,GLO,4"},
+        {plain, {"$JPRN,EXCLUDE,GPS,3,GLO,4", "$JPRN,EXCLUDE,GLO,7,2"}, "$>JPRN,EXCLUDE,GPS,3,GLO,2,7*",
+         "JPRN,EXCLUDE", "GPS,3,GLO,2,7"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.commands.back());
+        hemisphere_rig_t rig(row.model);
+        ASSERT_EQ(rig.error, "");
+        for (std::size_t i = 0; i + 1 < row.commands.size(); ++i)
+            rig.say(row.commands[i]);
+        EXPECT_NE(rig.ask(row.commands.back(), row.answer).find(row.answer), std::string::npos);
+        const std::string* value = rig.rx.setting(row.key);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(*value, row.value);
+    }
+    // a forced search or calibration is heard and counted, no setting kept
+    hemisphere_rig_t rig(vector_model);
+    ASSERT_EQ(rig.error, "");
+    rig.say("$JATT,SEARCH");
+    rig.say("$JATT,TILTCAL");
+    rig.say("$JATT,SEARCH");
+    EXPECT_EQ(rig.rx.forced("SEARCH"), 2u);
+    EXPECT_EQ(rig.rx.forced("TILTCAL"), 1u);
+    EXPECT_EQ(rig.rx.setting("JATT,SEARCH"), nullptr);
+    // the plain receiver has no heading settings
+    hemisphere_rig_t plain_rig;
+    ASSERT_EQ(plain_rig.error, "");
+    plain_rig.say("$JATT,HTAU,3.0");
+    EXPECT_EQ(plain_rig.rx.setting("JATT,HTAU"), nullptr);
 }
 
 TEST(HemisphereEmulator, UnknownReplyWordOnceThenTheRealOne)

@@ -125,6 +125,10 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
     // the navigation handler next: its RAIM settings (none stored: the bare query)
     want.push_back("$JRAIM\r\n");
     want.push_back("$JRAIM\r\n");
+    // the excluded satellites next: none stored clears both lists
+    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
+    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
+    want.push_back("$JPRN,EXCLUDE\r\n");
     // the differential and RTCM 3 handlers ask for their lists at every load
     for (const char* q : {"$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n", "$JDIFFX,GNSSOUT\r\n", "$JRTCM3,INCLUDE\r\n",
                           "$JRTCM3,EXCLUDE\r\n"})
@@ -182,7 +186,7 @@ TEST_F(SettingsTest, StoredValuesOutOfRangeAreSkipped)
         const std::vector<std::string> always = {"$JRAIM\r\n",         "$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n",
                                                  "$JDIFFX,GNSSOUT\r\n", "$JRTCM3,INCLUDE\r\n", "$JRTCM3,EXCLUDE\r\n"};
         for (const auto& cmd : driver_test::commands(out))
-            if (std::find(always.begin(), always.end(), cmd) == always.end())
+            if (std::find(always.begin(), always.end(), cmd) == always.end() && cmd.rfind("$JPRN", 0) != 0)
                 got.push_back(cmd);
         for (const auto& cmd : got)
             EXPECT_EQ(cmd.find("$JRESET"), std::string::npos) << cmd;

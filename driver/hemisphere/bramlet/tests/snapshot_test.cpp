@@ -43,6 +43,7 @@ TEST_F(SnapshotTest, ConnectedReceiverMatchesGolden)
         "$>JFLASH,LOG00001.BIN",
         "$>JAIR,MAN,LOW",
         "$>JSMOOTH,LONG900",
+        "$>JPRN,EXCLUDE,GPS,7,3,GLO,NONE",
         "$>JWAASPRN,135,138",
         "$>JGEO,SENT=1575.4200,USED=1575.4200,PRN=135",
         "$>JGEO,PRN=138,LON=-107.3,EL=32.1,AZ=220.5",

@@ -92,6 +92,10 @@ TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
         {"tracked signals", "$JSIGNAL,INCLUDE\r\n"},
         {"dynamic mode", "$JAIR\r\n"},
         {"dynamic mode", "$JSMOOTH\r\n"},
+        {"excluded satellites", "$JPRN,EXCLUDE\r\n"},
+        {"attitude", "$JASC,PTSS1,1\r\n"},
+        {"attitude", "$JATT,EXACT\r\n"},
+        {"attitude", "$JATT,MSEP\r\n"},
     };
     for (const auto& a : asked)
         EXPECT_TRUE(this->serve_until([&] { return this->received(a.command); }, wait_ms))

@@ -1,0 +1,48 @@
+#ifndef BRAMLET_PRN_HANDLER_H
+#define BRAMLET_PRN_HANDLER_H
+
+// The GPS and GLONASS satellites the receiver leaves out of its solution
+// ("$JPRN,EXCLUDE"): the application's lists become commands, the
+// receiver's reply becomes the lists again.
+
+#include "bramlet/msg_handler.h"
+
+#include "hemisphere/simple_replies.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vorn::hemisphere::device {
+
+class prnHandler_t : public msgHandler_t {
+public:
+    explicit prnHandler_t(bramlet_t* device);
+    ~prnHandler_t() override;
+
+    void init(msg_list_t& out) override;
+    void query(queryType_t type, msg_list_t& out) override;
+    void queryUiMsg(msgType_t type, msg_list_t& out) override;
+    void queryAll(msg_list_t& out) override;
+    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
+    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
+    void takeSnapshot(std::ostream& os, bool html) override;
+    void saveSettings(ZQConfig& cfg) override;
+    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+
+    void queryPrnsExcluded(msg_list_t& out);
+    // Clears the flagged lists in the receiver, then sets them (bit 0 GPS,
+    // bit 1 GLONASS); then reads them back.
+    void handlePrnsExcluded(std::uint8_t flags, const std::vector<std::uint8_t>& gps,
+                            const std::vector<std::uint8_t>& glonass, msg_list_t& out);
+
+private:
+    void decode(const ::hemisphere::jprnMsg_t& msg, msg_list_t& out);
+
+    std::uint32_t valid = 0;
+    std::vector<std::uint8_t> gpsPrns;
+    std::vector<std::uint8_t> glonassPrns;
+};
+
+} // namespace vorn::hemisphere::device
+
+#endif
