@@ -25,11 +25,12 @@ using output_test::outputPageFixture_t;
 
 namespace {
 
-// The server forwards one line of the device's text.
+// The server forwards one line of the device's text: the port, the raw
+// type, the text.
 void forwardText(outputPageFixture_t& f, const std::string& text)
 {
     msgEncoder_t e;
-    e << 2u << text;
+    e << outputPageFixture_t::outputPort << 2u << text;
     f.seam.injectEvent(outputPageFixture_t::outputPort, vorn_wire::ev_raw_ascii, e.bytes());
 }
 
