@@ -212,6 +212,16 @@ void outputSettingsTest::seedsEveryEditFromOneRecord()
         QVERIFY2(label(page, l.label)->text() == l.text,
                  qPrintable(QString("%1: %2").arg(l.label, label(page, l.label)->text())));
     QCOMPARE(child<deviceSelectWidget_t>(page, "deviceSelectWidget")->selectedDevice(), inputPort);
+
+    // The filter limits are open only while the filter is on; their text stays.
+    const char* const limits[] = {"maxHdopLineEdit", "minSatsLineEdit", "min3dTimeLineEdit", "maxErrorLineEdit"};
+    for (const char* name : limits)
+        QVERIFY2(edit(page, name)->isEnabled(), name);
+    combo(page, "filterOutputCombo")->setCurrentIndex(0);
+    for (const char* name : limits)
+        QVERIFY2(!edit(page, name)->isEnabled(), name);
+    QCOMPARE(edit(page, "maxHdopLineEdit")->text(), QString("02.5"));
+    combo(page, "filterOutputCombo")->setCurrentIndex(1);
     page.show();
     page_test::screenshot(page, "output_settings_seeded");
     child<QPushButton>(page, "dpggaSettingsButton")->click();
@@ -442,12 +452,16 @@ void outputSettingsTest::galtrinForcesTheTalkerOnEachChoice()
     for (int round = 0; round < 2; ++round) {
         selector->selectDevice(5);
         QCOMPARE(combo(page, "forceTalkerCombo")->currentIndex(), 6);
+        QVERIFY(page.deviceInfoFromPortId());
+        QCOMPARE(page.deviceInfoFromPortId()->type(), deviceNameGaltrin);
         // ROT is offered to Galtrin with HDT.
         QVERIFY(combo(page, "outputRotCombo")->isEnabled());
         combo(page, "forceTalkerCombo")->setCurrentIndex(2);
         selector->selectDevice(int(inputPort));
         QCOMPARE(combo(page, "forceTalkerCombo")->currentIndex(), 2);
     }
+    selector->selectNone();
+    QVERIFY(!page.deviceInfoFromPortId());
 }
 
 void outputSettingsTest::validationTexts_data()

@@ -31,7 +31,6 @@ public:
 public slots:
     void submit();
     void reset();
-    void query();
     void updateOutputConfig();
 
     void updateNmeaOutputConfig(const vorn_common_qt::outputCfg_t& cfg);
@@ -60,6 +59,8 @@ public slots:
     void noticeDeviceDestroyed();
     void noticeInputDeviceDestroyed();
     void updateInputDeviceLabel();
+    // Asks the device for its configuration (the page's Query button).
+    void query();
 
 private:
     struct private_t;
