@@ -438,6 +438,10 @@ void outputSettingsTest::inputDeviceOpensAndClosesGroups()
     QCOMPARE(sent[0].auxFlag, std::uint8_t(type == "pannix" ? 0 : 1));
     page.show();
     page_test::screenshot(page, "output_settings_input_" + type);
+    if (child<QWidget>(page, "rawSettingsButton")->isEnabled()) {
+        child<QPushButton>(page, "rawSettingsButton")->click();
+        page_test::screenshot(page, "output_settings_input_" + type + "_raw");
+    }
 }
 
 void outputSettingsTest::galtrinForcesTheTalkerOnEachChoice()
