@@ -6,6 +6,7 @@
 // and Apply with the error box read back and closed.
 
 #include "proxyFixture.h"
+#include "pageTestBasics.h"
 
 #include "vorn_common_qt_gui/errorText.h"
 
@@ -89,42 +90,6 @@ inline QList<vorn_wire::configure_serial_req_t> serverSerialRequests(proxyFixtur
     return out;
 }
 
-inline void screenshot(QWidget& w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
-    QDir().mkpath(dir);
-    w.grab().save(dir + "/" + name + ".png");
-}
-
-// Closes the modal error box that a submit opens and returns its lines;
-// empty when no box opened.
-struct errorBoxCatcher_t {
-    QStringList lines;
-    bool seen = false;
-    errorBoxCatcher_t()
-    {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->objectName() == "errorTextBox") {
-                seen = true;
-                lines = box->text().split('\n');
-                box->done(QMessageBox::Ok);
-            }
-        });
-    }
-};
-
-// Presses Apply of the form's button box (by object name) and returns the
-// error lines shown.
-inline QStringList apply(QWidget& page, const char* boxName = "buttonBox")
-{
-    auto* box = page.findChild<QDialogButtonBox*>(boxName);
-    errorBoxCatcher_t catcher;
-    box->button(QDialogButtonBox::Apply)->click();
-    QCoreApplication::processEvents();
-    return catcher.lines;
-}
-
 // A parentless message box of a page (a confirmation), by object name.
 inline QMessageBox* messageBox(const char* name)
 {
@@ -132,11 +97,6 @@ inline QMessageBox* messageBox(const char* name)
         if (w->objectName() == name)
             return qobject_cast<QMessageBox*>(w);
     return nullptr;
-}
-
-inline void pressReset(QWidget& page)
-{
-    page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();
 }
 
 // An extended navigation record (the family's type) with every value set:

@@ -34,6 +34,8 @@ extern const std::string deviceNameBlended;
 extern const std::string deviceNameWebmon;
 extern const std::string deviceNameGyro;
 extern const std::string deviceNameMisket;
+extern const std::string deviceNameNmea;     // generic NMEA devices
+extern const std::string deviceNameGaltrin;
 extern const std::string deviceNameDalrek;
 extern const std::string deviceNamePannix;
 extern const std::string deviceNameTorvel;

@@ -1,0 +1,60 @@
+#ifndef PAGES_COMMON_TESTS_PAGETESTBASICS_H
+#define PAGES_COMMON_TESTS_PAGETESTBASICS_H
+
+// Test support for any page, whatever its proxy: a screenshot, Apply with
+// the error box read back and closed, and Reset.
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace page_test {
+
+inline void screenshot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    w.grab().save(dir + "/" + name + ".png");
+}
+
+// Closes the modal error box that a submit opens and returns its lines;
+// empty when no box opened.
+struct errorBoxCatcher_t {
+    QStringList lines;
+    bool seen = false;
+    errorBoxCatcher_t()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->objectName() == "errorTextBox") {
+                seen = true;
+                lines = box->text().split('\n');
+                box->done(QMessageBox::Ok);
+            }
+        });
+    }
+};
+
+// Presses Apply of the form's button box (by object name) and returns the
+// error lines shown.
+inline QStringList apply(QWidget& page, const char* boxName = "buttonBox")
+{
+    auto* box = page.findChild<QDialogButtonBox*>(boxName);
+    errorBoxCatcher_t catcher;
+    box->button(QDialogButtonBox::Apply)->click();
+    QCoreApplication::processEvents();
+    return catcher.lines;
+}
+
+inline void pressReset(QWidget& page)
+{
+    page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();
+}
+
+} // namespace page_test
+
+#endif
