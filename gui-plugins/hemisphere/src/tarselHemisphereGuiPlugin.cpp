@@ -8,7 +8,7 @@ namespace vorn_common_qt_gui {
 // adds the Vector heading page, which this library does not hold yet.
 tarselDeviceGui_t* tarselHemisphereGuiFactory_t::createDeviceGui(QObject* parent)
 {
-    return new tarselHemisphereGui_t(vorn_common_qt::hemisphereType_t{}, parent);
+    return new tarselHemisphereGui_t(vorn_common_qt::hemisphereTypeUnknown, parent);
 }
 
 } // namespace vorn_common_qt_gui

@@ -1,7 +1,7 @@
 #ifndef VORN_GUI_HEMISPHERE_TARSELHEMISPHEREGUI_H
 #define VORN_GUI_HEMISPHERE_TARSELHEMISPHEREGUI_H
 
-#include "vorn-message-hemisphere/hemisphereType.h"
+#include "vorn-message-hemisphere/hemisphereEnums.h"
 
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
 
