@@ -8,6 +8,7 @@
 
 #include "vorn-page-binding/applyNotice.h"
 #include "vorn-page-binding/pageBinding.h"
+#include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
@@ -18,6 +19,11 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <cstdint>
+#include <string>
 
 namespace vorn_common_qt_gui {
 

@@ -27,23 +27,20 @@ namespace {
 constexpr int statsStaleMs = 5000;
 
 // Presence bits of the L-band records.
-enum : unsigned {
-    satFrequencyBit = 1u << 0,
-    satBaudBit = 1u << 1,
-    satLongitudeBit = 1u << 2,
-};
-enum : unsigned {
-    selRequestedBit = 1u << 0,
-    selUsedBit = 1u << 1,
-    selBaudBit = 1u << 2,
-    selLongitudeBit = 1u << 3,
-    selAutoBit = 1u << 4,
-};
-enum : unsigned {
-    statsAgcBit = 1u << 0,
-    statsBer1Bit = 1u << 1,
-    statsBer2Bit = 1u << 2,
-};
+using satInfo_t = vorn_common_qt::hemisphereLbandSatInfo_t;
+using selectedInfo_t = vorn_common_qt::hemisphereLbandSelectedSatInfo_t;
+using stats_t = vorn_common_qt::hemisphereLbandStats_t;
+constexpr unsigned satFrequencyBit = satInfo_t::FrequencyBit;
+constexpr unsigned satBaudBit = satInfo_t::BaudRateBit;
+constexpr unsigned satLongitudeBit = satInfo_t::LongitudeBit;
+constexpr unsigned selRequestedBit = selectedInfo_t::RequestedFrequencyBit;
+constexpr unsigned selUsedBit = selectedInfo_t::UsedFrequencyBit;
+constexpr unsigned selBaudBit = selectedInfo_t::BaudRateBit;
+constexpr unsigned selLongitudeBit = selectedInfo_t::LongitudeBit;
+constexpr unsigned selAutoBit = selectedInfo_t::AutoModeBit;
+constexpr unsigned statsAgcBit = stats_t::AgcBit;
+constexpr unsigned statsBer1Bit = stats_t::Ber1Bit;
+constexpr unsigned statsBer2Bit = stats_t::Ber2Bit;
 
 QString frequencyString(double mhz)
 {

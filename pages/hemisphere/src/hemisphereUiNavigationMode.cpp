@@ -12,6 +12,7 @@
 #include "vorn-common-qt/units.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vorn_common_qt_gui {
