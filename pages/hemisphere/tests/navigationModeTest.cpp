@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
+#include <iterator>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
