@@ -2,8 +2,10 @@
 #define VORN_PROXY_COMMON_CACHEDITEM_H
 
 // One cached item of a device proxy: the last value the driver reported and
-// its valid bit. The bit goes from false to true at the item's first report
-// and never back; a later report overwrites the value and keeps the bit.
+// its valid bit. The bit goes from false to true at the item's first report;
+// a later report overwrites the value and keeps the bit. Only a report that
+// says the item is gone (a removed drive, a closed file) clears it again,
+// through invalidate().
 // The item's change signal, setter and query belong to the proxy (see
 // dispatchTable.h for the report side and proxySend.h for the send side):
 // a setter sends at once and never touches the item, so the value changes
@@ -36,6 +38,12 @@ public:
     // grows element by element); the valid bit is the caller's to set.
     T& edit() { return value_; }
     void markValid() { valid_ = true; }
+    // The item is gone: the value given (its "nothing" value), bit clear.
+    void invalidate(const T& v = T{})
+    {
+        value_ = v;
+        valid_ = false;
+    }
 
 private:
     T value_{};

@@ -1,0 +1,77 @@
+// The Hemisphere device information and quality settings.
+
+#include "vorn-message-hemisphere/deviceInfoHemisphere.h"
+
+#include "hemisphere_family/family_data.h"
+
+namespace vorn_common_qt {
+
+namespace {
+
+namespace fam = hemisphere_family;
+
+// The application's own per-model values: the heading receivers add the
+// heading bits to the common capability word; the default baud rates are
+// those the models ship with. The driver's description differs here.
+constexpr int hemiHeadingCapabilities = 0x300;
+constexpr unsigned hemiEclipseBaud = 57600;
+constexpr unsigned hemiR623Baud = 115200;
+constexpr unsigned hemiV500Baud = fam::default_baud;
+constexpr unsigned hemiVectorBaud = 115200;
+
+} // namespace
+
+deviceInfoHemisphere_t::deviceInfoHemisphere_t()
+{
+    fill("", "", fam::nav_mode_names, fam::alarms, static_cast<int>(fam::capabilities), fam::bauds,
+         fam::default_baud, fam::char_size_codes, fam::parity_codes, fam::stop_bits_codes,
+         fam::default_char_size_code, fam::default_parity_code, fam::default_stop_bits_code);
+    // The two settings before the capability word.
+    setFlag(true);
+    setAppMask(6);
+}
+
+deviceInfoHemisphere_t::~deviceInfoHemisphere_t() = default;
+
+void deviceInfoHemisphere_t::setModel(const char* typeWord, const char* displayName, unsigned defaultBaud,
+                                      int capabilities)
+{
+    setType(typeWord);
+    setPluginWord(typeWord);
+    setDesc(QString::fromUtf8(displayName));
+    setDefaultSerial(defaultBaud, defaultCharSize(), defaultParity(), defaultStopBits());
+    setCapabilities(capabilities);
+}
+
+#define HEMI_MODEL_INFO(cls, model, baud, caps)                                                    \
+    const cls cls::INSTANCE;                                                                       \
+    const cls& cls::instance() { return INSTANCE; }                                                \
+    cls::cls() { setModel(model.type_word, model.display_name, baud, caps); }
+
+HEMI_MODEL_INFO(deviceInfoHemisphereEclipse_t, fam::model_eclipse, hemiEclipseBaud, static_cast<int>(fam::capabilities))
+HEMI_MODEL_INFO(deviceInfoHemisphereR623_t, fam::model_r623, hemiR623Baud, static_cast<int>(fam::capabilities))
+HEMI_MODEL_INFO(deviceInfoHemisphereV500_t, fam::model_v500, hemiV500Baud,
+                static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
+HEMI_MODEL_INFO(deviceInfoHemisphereVector_t, fam::model_vector, hemiVectorBaud,
+                static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
+#undef HEMI_MODEL_INFO
+
+hemisphereQualitySettings_t::hemisphereQualitySettings_t() { init(); }
+
+hemisphereQualitySettings_t::~hemisphereQualitySettings_t() = default;
+
+void hemisphereQualitySettings_t::reset()
+{
+    qualitySettings_t::reset();
+    init();
+}
+
+void hemisphereQualitySettings_t::init()
+{
+    snrGreater = 50.0f;
+    snrLess = 43.0f;
+    typeCorrYellow = 6;
+    typeCorrRed = 3;
+}
+
+} // namespace vorn_common_qt
