@@ -169,8 +169,10 @@ private slots:
                 t << s.key.type;
             return t;
         }();
-        QCOMPARE(types.size(), 13);
-        QCOMPARE(types.mid(11), (QList<unsigned>{95, 103}));
+        // a Vector's dynamic mode brings its heading and rate-of-turn
+        // smoothing presets (52, 53) from the proxy
+        QCOMPARE(types.mid(11, 2), (QList<unsigned>{95, 103}));
+        QCOMPARE(types.mid(13), (QList<unsigned>{52, 53}));
         const auto aiding = lastSent<hemisphereAltitudeAidingConfigMsg_t>(f);
         QCOMPARE(unsigned(aiding.config.mode), 1u);
         QCOMPARE(aiding.config.pdop, 2.5);
@@ -180,7 +182,7 @@ private slots:
         // the flags alone, in row order
         QStringList flags;
         for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
-            if (s.key.type != 95 && s.key.type != 103) {
+            if (!QList<unsigned>{95, 103, 52, 53}.contains(s.key.type)) {
                 msgDecoder_t d(s.key, s.contents.data(), s.contents.size());
                 flags << QString("%1=%2").arg(s.key.type).arg(hemisphereFlagMsg_t(s.key.type, d).value ? 1 : 0);
             }
