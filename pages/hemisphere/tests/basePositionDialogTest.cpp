@@ -76,7 +76,7 @@ private slots:
         p.height = -12.25;
         d.setPosition(p);
         d.show();
-        screenshot(d, "hemisphere-basePositionDialog");
+        freshScreenshot(d, "hemisphere-basePositionDialog");
         QVERIFY(okButton(d)->isEnabled());
         QSignalSpy accepted(&d, &QDialog::accepted);
         okButton(d)->click();

@@ -127,7 +127,7 @@ private slots:
         for (const char* l : {"cmrPlusModeLabel", "fixedLabel", "sbasNoRtkLabel", "stationIdLabel", "antennaNameLabel",
                               "latitudeLabel", "longitudeLabel", "heightLabel", "samplesLabel", "elapsedTimeLabel"})
             QCOMPARE(labelText(page, l), NoDataString);
-        screenshot(page, "hemisphere-baseStation-empty");
+        freshScreenshot(page, "hemisphere-baseStation-empty");
         f.seam.clearSent();
         QVERIFY(apply(page, "settingsButtonBox").isEmpty());
         QCOMPARE(sentTypes(f), QList<unsigned>());
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(labelText(page, "sbasNoRtkLabel"), YesString);
         QCOMPARE(page.findChild<QComboBox*>("sbasNoRtkCombo")->currentIndex(), 1);
         page.show();
-        screenshot(page, "hemisphere-baseStation-filled");
+        freshScreenshot(page, "hemisphere-baseStation-filled");
     }
 
     void submit_data()
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(labelText(page, "heightLabel").contains("87.50"));
         button(page, "configurePositionButton")->click();
         QVERIFY(ok->isEnabled());
-        screenshot(*dialog, "hemisphere-baseStation-positionDialog");
+        freshScreenshot(*dialog, "hemisphere-baseStation-positionDialog");
         f.seam.clearSent();
         ok->click();
         int count = 0;
@@ -288,7 +288,7 @@ private slots:
         f.inject(r);
         QCOMPARE(treeRows(page, "constelTree"), (QStringList{"GLONASS=" + YesString, "GPS=" + NoString}));
         QCOMPARE(treeRows(page, "rtcm3Tree"), QStringList{"1033=" + YesString});
-        screenshot(page, "hemisphere-baseStation-output");
+        freshScreenshot(page, "hemisphere-baseStation-output");
 
         f.seam.clearSent();
         button(page, "toggleConstelButton")->click();  // nothing selected
@@ -356,7 +356,7 @@ private slots:
         }
         QVERIFY(applyButton->isEnabled());
         QVERIFY(labelText(page, "selfSurveyHeightLabel").contains("15.00"));
-        screenshot(page, "hemisphere-baseStation-survey");
+        freshScreenshot(page, "hemisphere-baseStation-survey");
         applyButton->click();
         int count = 0;
         const auto sent = lastSent<hemisphereRtkRefPositionMsg_t>(f, &count);

@@ -95,7 +95,7 @@ private slots:
         for (const char* l : {"agcLabel", "ber1Label", "ber2Label"})
             QCOMPARE(labelText(page, l), QString("--"));
         QVERIFY(!applyButton(page)->isEnabled());
-        screenshot(page, "hemisphere-correctionsReceiver-empty");
+        freshScreenshot(page, "hemisphere-correctionsReceiver-empty");
         f.seam.clearSent();
         QMetaObject::invokeMethod(&page, "submit");
         QCOMPARE(sentTypes(f), QList<unsigned>());
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(list->selectedItems()[0]->text(1), QString("1200"));
         QVERIFY(applyButton(page)->isEnabled());
         page.show();
-        screenshot(page, "hemisphere-correctionsReceiver-fromList");
+        freshScreenshot(page, "hemisphere-correctionsReceiver-fromList");
         f.seam.clearSent();
         applyButton(page)->click();
         int count = 0;
@@ -257,7 +257,7 @@ private slots:
             dialog->findChild<QLineEdit*>("freqLineEdit")->setText(frequency);
         if (!baud.isEmpty())
             dialog->findChild<QLineEdit*>("baudLineEdit")->setText(baud);
-        screenshot(*dialog, "hemisphere-customSatDialog");
+        freshScreenshot(*dialog, "hemisphere-customSatDialog");
         f.seam.clearSent();
         errorBoxCatcher_t catcher;
         dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(labelText(page, "navValidLabel"), QString("--"));
         QCOMPARE(labelText(page, "stationIdLabel"), QString("--"));
         reportDiffType(f, 1);
-        screenshot(page, "hemisphere-extendedNavInfo");
+        freshScreenshot(page, "hemisphere-extendedNavInfo");
     }
 
     void datum_data()

@@ -46,6 +46,13 @@ inline QStringList sentFlags(proxyFixture_t& f)
     return out;
 }
 
+// A screenshot once the layouts have taken the texts just set.
+inline void freshScreenshot(QWidget& w, const QString& name)
+{
+    QCoreApplication::processEvents();
+    screenshot(w, name);
+}
+
 inline QString labelText(QWidget& page, const char* name)
 {
     auto* l = page.findChild<QLabel*>(name);

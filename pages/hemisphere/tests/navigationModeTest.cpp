@@ -92,7 +92,7 @@ private slots:
         }
         QCOMPARE(labelText(page, "altitudeAidingModeLabel"), NoDataString);
         QCOMPARE(labelText(page, "dynamicModeLabel"), NoDataString);
-        screenshot(page, "hemisphere-navigationMode-empty");
+        freshScreenshot(page, "hemisphere-navigationMode-empty");
         f.seam.clearSent();
         QVERIFY(apply(page).isEmpty());
         QCOMPARE(sentTypes(f), QList<unsigned>());
@@ -153,7 +153,7 @@ private slots:
         page.findChild<QLineEdit*>("pdopThresholdLineEdit")->setText("02.5");
         combo(page, "dynamicModeCombo")->setCurrentIndex(2);
         page.show();
-        screenshot(page, "hemisphere-navigationMode-filled");
+        freshScreenshot(page, "hemisphere-navigationMode-filled");
         f.seam.clearSent();
         QVERIFY(apply(page).isEmpty());
         QStringList expected;
@@ -260,7 +260,7 @@ private slots:
         if (mode >= 3)
             QCOMPARE(p.findChild<distanceEdit_t*>("fixedHeightEdit")->meters(), 12.5);
         p.show();
-        screenshot(p, QString("hemisphere-navigationMode-aiding-%1").arg(mode));
+        freshScreenshot(p, QString("hemisphere-navigationMode-aiding-%1").arg(mode));
         f.seam.clearSent();
         apply(p);
         int count = 0;

@@ -67,7 +67,7 @@ private slots:
             QVERIFY(page->widget());
             gui->pageGroup()->action(page)->trigger();
             QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
-            screenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
+            freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
         }
         QCOMPARE(labelText(*gui->pageGroup()->pages().at(2)->widget(), "gpsLabel"), YesString);
         // a second run rebuilds rather than adds
