@@ -18,9 +18,14 @@ struct raised_t {
     const char* text;
 };
 
-// Every field of the application's record against the driver's.
+// Fields a family's halves describe apart on purpose; the caller names
+// them and checks each half's value itself.
+enum knownDifference_t : unsigned { differentCapabilities = 0x1, differentDefaultSpeed = 0x2 };
+
+// Every field of the application's record against the driver's, but for
+// the known differences given.
 template <class App, class Driver>
-void compareHalves(const App& app, const Driver& driver)
+void compareHalves(const App& app, const Driver& driver, unsigned knownDifferences = 0)
 {
     QCOMPARE(app.type(), driver.type);
     QCOMPARE(app.pluginWord(), driver.type);
@@ -36,8 +41,10 @@ void compareHalves(const App& app, const Driver& driver)
         QCOMPARE(app.alarms()[int(i)].flag, driver.alarms[i].flag);
     }
 
-    QCOMPARE(app.capabilities(), int(driver.capabilities));
-    QCOMPARE(app.defaultSpeed(), driver.default_baud);
+    if (!(knownDifferences & differentCapabilities))
+        QCOMPARE(app.capabilities(), int(driver.capabilities));
+    if (!(knownDifferences & differentDefaultSpeed))
+        QCOMPARE(app.defaultSpeed(), driver.default_baud);
     QCOMPARE(int(app.defaultCharSize()), int(driver.default_char_size));
     QCOMPARE(int(app.defaultParity()), int(driver.default_parity));
     QCOMPARE(int(app.defaultStopBits()), int(driver.default_stop_bits));

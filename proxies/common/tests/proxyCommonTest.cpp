@@ -151,6 +151,25 @@ private slots:
                                                                          onId<ctx_t>(3, [](ctx_t&) {})}));
     }
 
+    // An item that is gone: its bit clear and its "nothing" value held
+    // until the next report sets both again.
+    void invalidateClearsTheBit()
+    {
+        cachedItem_t<std::string> file;
+        file.store("run.bin");
+        file.invalidate();
+        QVERIFY(!file.valid());
+        QCOMPARE(file.value(), std::string());
+        cachedItem_t<unsigned long long> space;
+        space.store(4096);
+        space.invalidate(0);
+        QVERIFY(!space.valid());
+        QCOMPARE(space.value(), 0ull);
+        space.store(512);
+        QVERIFY(space.valid());
+        QCOMPARE(space.value(), 512ull);
+    }
+
     // Over its limit a string is cut on a character boundary and a list to
     // what its count can say; what follows still travels.
     void valuesOverTheirLimitAreCut()

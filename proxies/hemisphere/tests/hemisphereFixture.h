@@ -9,6 +9,8 @@
 #include "vorn-message-hemisphere/hemisphereMessages.h"
 #include "vorn-message-hemisphere/remoteHemisphereModels.h"
 
+#include "vorn-proxy-common/proxySend.h"
+
 #include "../../common/tests/support/proxyTestSupport.h"
 
 #include <QtTest>

@@ -259,22 +259,22 @@ private slots:
 
     void diffSourceFromNames()
     {
-        QCOMPARE(diffSourceFromString("Port A"), hemisphereDiffSourcePortA);
-        QCOMPARE(diffSourceFromString("port a"), hemisphereDiffSourceUnknown);
-        QCOMPARE(diffSourceFromString(NoneString), hemisphereDiffSourceNone);
-        QCOMPARE(diffSourceFromString("L-Band"), hemisphereDiffSourceLband);
+        QCOMPARE(int(diffSourceFromString("Port A")), int(hemisphereDiffSourcePortA));
+        QCOMPARE(int(diffSourceFromString("port a")), int(hemisphereDiffSourceUnknown));
+        QCOMPARE(int(diffSourceFromString(NoneString)), int(hemisphereDiffSourceNone));
+        QCOMPARE(int(diffSourceFromString("L-Band")), int(hemisphereDiffSourceLband));
         for (int v = 0; v < 13; ++v)
             QCOMPARE(int(diffSourceFromString(toString(hemisphereDiffSource_t(v)))), v);
     }
 
     void typeWords()
     {
-        QCOMPARE(hemisphereTypeOfWord("hemisphereVector"), hemisphereTypeVector);
+        QCOMPARE(int(hemisphereTypeOfWord("hemisphereVector")), int(hemisphereTypeVector));
         QCOMPARE(int(hemisphereTypeVector), 1);
-        QCOMPARE(hemisphereTypeOfWord("hemisphereEclipse"), hemisphereTypeEclipse);
-        QCOMPARE(hemisphereTypeOfWord("hemisphereV500"), hemisphereTypeV500);
-        QCOMPARE(hemisphereTypeOfWord("hemisphereR623"), hemisphereTypeR623);
-        QCOMPARE(hemisphereTypeOfWord("pannix"), hemisphereTypeUnknown);
+        QCOMPARE(int(hemisphereTypeOfWord("hemisphereEclipse")), int(hemisphereTypeEclipse));
+        QCOMPARE(int(hemisphereTypeOfWord("hemisphereV500")), int(hemisphereTypeV500));
+        QCOMPARE(int(hemisphereTypeOfWord("hemisphereR623")), int(hemisphereTypeR623));
+        QCOMPARE(int(hemisphereTypeOfWord("pannix")), int(hemisphereTypeUnknown));
     }
 
     // The four models: the same choices, their own words, names, default
