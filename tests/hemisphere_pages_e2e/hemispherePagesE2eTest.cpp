@@ -102,11 +102,13 @@ private slots:
         lband.findChild<QPushButton*>("customSatelliteButton")->click();
         auto* dialog = lband.findChild<QDialog*>("hemisphereUiCustomSatDialog");
         QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>("freqLineEdit")->setText("1545.5300");
+        dialog->findChild<QLineEdit*>("freqLineEdit")->setText("1539.8825");
         dialog->findChild<QLineEdit*>("baudLineEdit")->setText("01200");
         dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-        QVERIFY2(s.run_until([&] { return label(lband, "requestedFreqLabel") == "1545.5300"; }, 30000),
+        QVERIFY2(s.run_until([&] { return label(lband, "requestedFreqLabel") == "1539.8825"; }, 30000),
                  qPrintable(label(lband, "requestedFreqLabel")));
+        QCOMPARE(label(lband, "autoSelectLabel"), NoString);
+        QCOMPARE(label(lband, "baudRateLabel"), QString("1200"));
         shot(lband, "hemisphere-correctionsReceiver-live");
     }
 };
