@@ -133,11 +133,11 @@ void showNothingSent(QWidget* page)
     box->show();
 }
 
-void submitWithNotice(QWidget* page)
+void submitWithNotice(QWidget* page, const char* slot)
 {
     const auto frames = vorn_common_qt::remoteController_t::framesSent();
     const auto errors = errorText_t::reportsShown();
-    QMetaObject::invokeMethod(page, "submit", Qt::DirectConnection);
+    QMetaObject::invokeMethod(page, slot, Qt::DirectConnection);
     if (vorn_common_qt::remoteController_t::framesSent() == frames && errorText_t::reportsShown() == errors)
         showNothingSent(page);
 }

@@ -23,9 +23,10 @@ QString nothingSentText(const QWidget* page);
 // Shows (or refreshes) the page's notice.
 void showNothingSent(QWidget* page);
 
-// Runs the page's submit() slot; shows the notice when no frame went to the
-// server and no input error was reported.
-void submitWithNotice(QWidget* page);
+// Runs the page's submit() slot (or the slot named, for a page with more
+// than one button box); shows the notice when no frame went to the server
+// and no input error was reported.
+void submitWithNotice(QWidget* page, const char* slot = "submit");
 
 } // namespace vorn_common_qt_gui
 

@@ -1,0 +1,46 @@
+#include "hemispherePageMenu.h"
+
+#include "vorn-gui-hemisphere/hemisphereUiBaseStationConfiguration.h"
+#include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
+#include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
+#include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+
+namespace vorn_common_qt_gui {
+
+namespace {
+
+template <typename Page>
+QWidget* makeHemispherePage(vorn_common_qt::remoteBramlet_t* proxy)
+{
+    return new Page(proxy);
+}
+
+} // namespace
+
+// The settings pages, a separator, then the status pages.
+const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
+{
+    static const std::vector<hemispherePageEntry_t> entries = {
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Base Station Configuration", "hemisphere/baseStation.html",
+         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"", "", nullptr},
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
+    };
+    return entries;
+}
+
+const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
+{
+    static const std::vector<hemispherePageEntry_t> entries = {
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Base Station Configuration", "hemisphere/baseStation.html",
+         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+    };
+    return entries;
+}
+
+} // namespace vorn_common_qt_gui

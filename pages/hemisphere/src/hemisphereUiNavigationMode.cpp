@@ -1,0 +1,254 @@
+#include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+
+#include "ui_hemisphereUiNavigationMode.h"
+
+#include "vorn-message-hemisphere/remoteBramlet.h"
+
+#include "vorn-page-binding/pageBinding.h"
+#include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/submitSteps.h"
+
+#include "vorn-common-qt/strings.h"
+#include "vorn-common-qt/units.h"
+#include "vorn_common_qt_gui/guiSettings.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vorn_common_qt_gui {
+
+using vorn_common_qt::hemisphereAltitudeAidingConfig_t;
+using vorn_common_qt::hemisphereAltitudeAidingMode_t;
+using vorn_common_qt::hemisphereDynamicMode_t;
+using vorn_common_qt::hemisphereDynamicModeConfig_t;
+using vorn_common_qt::remoteBramlet_t;
+
+namespace {
+
+constexpr unsigned altitudeModeCount = 5;  // Never .. Always (Geoidal)
+constexpr unsigned dynamicModeCount = 4;   // DP .. High
+
+// One on/off row: the proxy item's operations and the row's widgets by
+// name. An inverted row shows "Yes" when the receiver's item is false.
+struct switchRow_t {
+    bool (remoteBramlet_t::*valid)() const;
+    bool (remoteBramlet_t::*value)() const;
+    void (remoteBramlet_t::*updated)(bool);
+    void (remoteBramlet_t::*set)(bool);
+    void (remoteBramlet_t::*query)();
+    const char* label;
+    const char* combo;
+    bool inverted;
+};
+
+#define NAV_SWITCH(item, Item, widgets, inverted)                                                                     \
+    switchRow_t{&remoteBramlet_t::item##Valid, &remoteBramlet_t::item, &remoteBramlet_t::item##Updated,              \
+                &remoteBramlet_t::set##Item, &remoteBramlet_t::query##Item, widgets "Label", widgets "Combo", inverted}
+
+// The rows in submit and query order.
+const std::vector<switchRow_t>& switchRows()
+{
+    static const std::vector<switchRow_t> rows = {
+        NAV_SWITCH(sbasRangingMode, SbasRangingMode, "sbasRanging", false),
+        NAV_SWITCH(sureTrackMode, SureTrackMode, "sureTrack", false),
+        NAV_SWITCH(forestMode, ForestMode, "forest", false),
+        NAV_SWITCH(tunnelMode, TunnelMode, "tunnel", false),
+        NAV_SWITCH(uncorrectedSatsMode, UncorrectedSatsMode, "mixed", false),
+        NAV_SWITCH(gpsOffMode, GpsOffMode, "gps", true),
+        NAV_SWITCH(l1OnlyMode, L1OnlyMode, "l1Only", false),
+        NAV_SWITCH(glonassOffMode, GlonassOffMode, "glonass", true),
+        NAV_SWITCH(glonassRtcm3Mode, GlonassRtcm3Mode, "glonassRtcm3", false),
+        NAV_SWITCH(beidouOffMode, BeidouOffMode, "beidou", true),
+        NAV_SWITCH(signalGalileo, SignalGalileo, "galileo", false),
+    };
+    return rows;
+}
+
+#undef NAV_SWITCH
+
+// The mode's name with the parameter the mode uses: "PDOP Threshold, 2.5".
+QString altitudeAidingText(const hemisphereAltitudeAidingConfig_t& c)
+{
+    QString text = vorn_common_qt::toString(c.mode);
+    switch (unsigned(c.mode)) {
+    case 1:
+        return text + QStringLiteral(", %1").arg(c.pdop, 0, 'f', 1);
+    case 2:
+        return text + QStringLiteral(", %1").arg(unsigned(c.satCount));
+    case 3:
+    case 4:
+        return text + QStringLiteral(", %1").arg(vorn_common_qt::distanceString(
+                          c.fixedHeight, guiSettings_t::get()->distanceUnit(), 1));
+    default:
+        return text;
+    }
+}
+
+unsigned comboMode(const QComboBox* combo, unsigned none)
+{
+    bool ok = false;
+    const unsigned mode = combo->currentData().toUInt(&ok);
+    return ok ? mode : none;
+}
+
+} // namespace
+
+struct hemisphereUiNavigationMode_t::private_t {
+    remoteBramlet_t* proxy = nullptr;
+    Ui_hemisphereUiNavigationMode form;
+    pageBinding_t binding;
+    std::vector<bindingGroup_t*> switches;
+    bindingGroup_t* altitudeAiding = nullptr;
+    bindingGroup_t* dynamicMode = nullptr;
+};
+
+hemisphereUiNavigationMode_t::hemisphereUiNavigationMode_t(remoteBramlet_t* proxy)
+    : QWidget(nullptr), d(new private_t)
+{
+    d->proxy = proxy;
+    auto& f = d->form;
+    f.setupUi(this);
+    for (unsigned m = 0; m < altitudeModeCount; ++m)
+        f.altitudeAidingModeCombo->addItem(vorn_common_qt::toString(hemisphereAltitudeAidingMode_t(m)), m);
+    connect(f.altitudeAidingModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &hemisphereUiNavigationMode_t::updateAltitudeAidingMode);
+    updateAltitudeAidingMode();
+    f.fixedHeightEdit->setPrecision(1);
+    f.fixedHeightEdit->allowNegative(true);
+    for (unsigned m = 0; m < dynamicModeCount; ++m)
+        f.dynamicModeCombo->addItem(vorn_common_qt::toString(hemisphereDynamicMode_t(m)), m);
+    connectFrameButtons(this, f.buttonBox);
+    bindSwitches();
+    bindAltitudeAiding();
+    bindDynamicMode();
+    d->binding.updateAll();
+}
+
+hemisphereUiNavigationMode_t::~hemisphereUiNavigationMode_t()
+{
+    delete d;
+}
+
+void hemisphereUiNavigationMode_t::bindSwitches()
+{
+    remoteBramlet_t* p = d->proxy;
+    for (const switchRow_t& row : switchRows()) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(row.label));
+        auto* combo = findChild<QComboBox*>(QString::fromLatin1(row.combo));
+        auto& group = d->binding.yesNo([p, row] { return (p->*row.valid)(); },
+                                       [p, row] { return (p->*row.value)() != row.inverted; }, label, combo);
+        d->binding.follow(p, row.updated, group);
+        d->switches.push_back(&group);
+    }
+}
+
+void hemisphereUiNavigationMode_t::bindAltitudeAiding()
+{
+    remoteBramlet_t* p = d->proxy;
+    auto& f = d->form;
+    d->altitudeAiding = &d->binding.add(
+        [p] { return p->altitudeAidingConfigValid(); }, {f.altitudeAidingModeLabel},
+        [p, &f] { f.altitudeAidingModeLabel->setText(altitudeAidingText(p->altitudeAidingConfig())); },
+        {f.altitudeAidingModeCombo, f.pdopThresholdLineEdit, f.satCountLineEdit, f.fixedHeightEdit},
+        [p, &f] {
+            const auto& c = p->altitudeAidingConfig();
+            f.altitudeAidingModeCombo->setCurrentIndex(f.altitudeAidingModeCombo->findData(unsigned(c.mode)));
+            if (unsigned(c.mode) == 1)
+                setEditDouble(f.pdopThresholdLineEdit, c.pdop, 4, 1);
+            else if (unsigned(c.mode) == 2)
+                setEditUInt(f.satCountLineEdit, c.satCount, 2);
+            else if (unsigned(c.mode) == 3 || unsigned(c.mode) == 4)
+                f.fixedHeightEdit->setDistance(c.fixedHeight, vorn_common_qt::distanceUnit_t(0));
+        });
+    d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->altitudeAiding);
+}
+
+void hemisphereUiNavigationMode_t::bindDynamicMode()
+{
+    remoteBramlet_t* p = d->proxy;
+    auto& f = d->form;
+    d->dynamicMode = &d->binding.add(
+        [p] { return p->dynamicModeConfigValid(); }, {f.dynamicModeLabel},
+        [p, &f] { f.dynamicModeLabel->setText(vorn_common_qt::toString(p->dynamicModeConfig().mode)); },
+        {f.dynamicModeCombo},
+        [p, &f] { f.dynamicModeCombo->setCurrentIndex(f.dynamicModeCombo->findData(unsigned(p->dynamicModeConfig().mode))); });
+    d->binding.follow(p, &remoteBramlet_t::dynamicModeConfigUpdated, *d->dynamicMode);
+}
+
+unsigned hemisphereUiNavigationMode_t::selectedAltitudeAidingMode() const
+{
+    return comboMode(d->form.altitudeAidingModeCombo, altitudeModeCount);
+}
+
+unsigned hemisphereUiNavigationMode_t::selectedDynamicMode() const
+{
+    return comboMode(d->form.dynamicModeCombo, dynamicModeCount);
+}
+
+void hemisphereUiNavigationMode_t::updateAltitudeAidingMode()
+{
+    auto& f = d->form;
+    switch (selectedAltitudeAidingMode()) {
+    case 1:
+        f.altitudeAidingModeStack->setCurrentWidget(f.pdopPage);
+        break;
+    case 2:
+        f.altitudeAidingModeStack->setCurrentWidget(f.satCountPage);
+        break;
+    case 3:
+    case 4:
+        f.altitudeAidingModeStack->setCurrentWidget(f.alwaysPage);
+        break;
+    default:
+        f.altitudeAidingModeStack->setCurrentWidget(f.neverPage);
+    }
+}
+
+// Rows in table order, then altitude aiding, then the dynamic mode; a row
+// or group the receiver has not reported is left out.
+void hemisphereUiNavigationMode_t::submit()
+{
+    remoteBramlet_t* p = d->proxy;
+    auto& f = d->form;
+    const auto& rows = switchRows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        bool yes = false;
+        if (yesNoToSend(*d->switches[i], findChild<QComboBox*>(QString::fromLatin1(rows[i].combo)), yes))
+            (p->*rows[i].set)(yes != rows[i].inverted);
+    }
+    const unsigned altitudeMode = selectedAltitudeAidingMode();
+    if (d->altitudeAiding->sendable() && altitudeMode < altitudeModeCount) {
+        hemisphereAltitudeAidingConfig_t c;
+        c.mode = hemisphereAltitudeAidingMode_t(altitudeMode);
+        if (altitudeMode == 1)
+            c.pdop = f.pdopThresholdLineEdit->text().toDouble();
+        else if (altitudeMode == 2)
+            c.satCount = std::uint8_t(f.satCountLineEdit->text().toUInt(nullptr, 10));
+        else if (altitudeMode == 3 || altitudeMode == 4)
+            c.fixedHeight = f.fixedHeightEdit->meters();
+        p->setAltitudeAidingConfig(c);
+    }
+    const unsigned dynamicMode = selectedDynamicMode();
+    if (d->dynamicMode->sendable() && dynamicMode < dynamicModeCount) {
+        hemisphereDynamicModeConfig_t c;
+        c.mode = hemisphereDynamicMode_t(dynamicMode);
+        c.isVectorDevice = p->isVector();
+        p->setDynamicModeConfig(c);
+    }
+}
+
+void hemisphereUiNavigationMode_t::reset()
+{
+    d->binding.resetAll();
+}
+
+void hemisphereUiNavigationMode_t::query()
+{
+    remoteBramlet_t* p = d->proxy;
+    for (const switchRow_t& row : switchRows())
+        (p->*row.query)();
+    p->queryAltitudeAidingConfig();
+    p->queryDynamicModeConfig();
+}
+
+} // namespace vorn_common_qt_gui

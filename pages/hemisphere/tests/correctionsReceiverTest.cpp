@@ -1,0 +1,279 @@
+// The L-band corrections receiver page through the real Hemisphere proxy:
+// the first fill waits for the selection mode (Apply disabled until then),
+// later reports only in the labels, Reset, the satellite list and its
+// sorting, what Apply sends, the query order, the statistics going stale,
+// and the custom satellite dialog refusing an untouched or zero entry.
+
+#include "proxyFixture.h"
+
+#include "hemispherePageTestSupport.h"
+
+#include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
+#include "vorn-gui-hemisphere/hemisphereUiCustomSatDialog.h"
+
+#include "vorn-common-qt/strings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+void reportSelected(proxyFixture_t& f, unsigned mask, bool autoMode, double used = 1545.5, unsigned baud = 1200)
+{
+    hemisphereLbandSelectedSatMsg_t m;
+    m.info.mask = std::uint8_t(mask);
+    m.info.requestedFrequency = 1545.5;
+    m.info.usedFrequency = used;
+    m.info.baudRate = baud;
+    m.info.longitude = -1.7;
+    m.info.autoMode = autoMode;
+    m.info.satId = 7;
+    f.inject(m);
+}
+
+void reportSat(proxyFixture_t& f, double frequency, unsigned baud, unsigned mask = 0x0f)
+{
+    hemisphereLbandSatInfoMsg_t m;
+    m.info.mask = std::uint8_t(mask);
+    m.info.frequency = frequency;
+    m.info.baudRate = baud;
+    m.info.longitude = 0.4;
+    m.info.satId = 3;
+    f.inject(m);
+}
+
+void startSatList(proxyFixture_t& f)
+{
+    f.inject(hemisphereLbandSatInfoStartMsg_t());
+}
+
+void reportStats(proxyFixture_t& f, unsigned mask)
+{
+    hemisphereLbandStatsMsg_t m;
+    m.stats.mask = std::uint8_t(mask);
+    m.stats.agc = 512;
+    m.stats.ber1 = 3;
+    m.stats.ber2 = 150;
+    m.timestamp = 1000;
+    f.inject(m);
+}
+
+QStringList listColumn(QWidget& page, int column)
+{
+    QStringList out;
+    auto* t = page.findChild<QTreeWidget*>("satList");
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        out << t->topLevelItem(i)->text(column);
+    return out;
+}
+
+QPushButton* applyButton(QWidget& page)
+{
+    return page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply);
+}
+
+constexpr unsigned allSelectedBits = 0x3f;
+constexpr unsigned noAutoBit = 0x2f;
+
+} // namespace
+
+class correctionsReceiverTest : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyProxy()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        page.show();
+        for (const char* l : {"requestedFreqLabel", "usedFreqLabel", "baudRateLabel", "longitudeLabel", "autoSelectLabel"})
+            QCOMPARE(labelText(page, l), NoDataString);
+        for (const char* l : {"agcLabel", "ber1Label", "ber2Label"})
+            QCOMPARE(labelText(page, l), QString("--"));
+        QVERIFY(!applyButton(page)->isEnabled());
+        freshScreenshot(page, "hemisphere-correctionsReceiver-empty");
+        f.seam.clearSent();
+        QMetaObject::invokeMethod(&page, "submit");
+        QCOMPARE(sentTypes(f), QList<unsigned>());
+    }
+
+    // Selection info without the selection mode fills the labels but not
+    // the widgets: Apply would switch a manual receiver to automatic.
+    void firstFillWaitsForTheMode()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        reportSat(f, 1545.5, 600);
+        reportSat(f, 1545.5, 1200);
+        reportSelected(f, noAutoBit, false);
+        QCOMPARE(labelText(page, "usedFreqLabel"), QString("1545.5000"));
+        QCOMPARE(labelText(page, "autoSelectLabel"), NoDataString);
+        QVERIFY(!applyButton(page)->isEnabled());
+        reportSelected(f, allSelectedBits, false);
+        auto* combo = page.findChild<QComboBox*>("selectionModeCombo");
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(labelText(page, "autoSelectLabel"), NoString);
+        auto* list = page.findChild<QTreeWidget*>("satList");
+        QVERIFY(list->isEnabled());
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems()[0]->text(1), QString("1200"));
+        QVERIFY(applyButton(page)->isEnabled());
+        page.show();
+        freshScreenshot(page, "hemisphere-correctionsReceiver-fromList");
+        f.seam.clearSent();
+        applyButton(page)->click();
+        int count = 0;
+        const auto sent = lastSent<hemisphereLbandSatSelectMsg_t>(f, &count);
+        QCOMPARE(count, 1);
+        QVERIFY(!sent.automatic);
+        QCOMPARE(sent.frequency, 1545.5);
+        QCOMPARE(unsigned(sent.baudRate), 1200u);
+
+        // a later report changes the labels only; Reset follows it
+        combo->setCurrentIndex(0);
+        reportSelected(f, allSelectedBits, true);
+        QCOMPARE(labelText(page, "autoSelectLabel"), YesString);
+        QCOMPARE(combo->currentIndex(), 0);
+        combo->setCurrentIndex(1);
+        page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(!list->isEnabled());
+        f.seam.clearSent();
+        applyButton(page)->click();
+        QVERIFY(lastSent<hemisphereLbandSatSelectMsg_t>(f, &count).automatic);
+        QCOMPARE(count, 1);
+    }
+
+    void applyNeedsASelectableRow_data()
+    {
+        QTest::addColumn<unsigned>("rowMask");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no row selected") << 0x0fu << false << false;
+        QTest::newRow("row without baud rate") << 0x0du << true << false;
+        QTest::newRow("row without frequency") << 0x0eu << true << false;
+        QTest::newRow("complete row") << 0x0fu << true << true;
+    }
+
+    void applyNeedsASelectableRow()
+    {
+        QFETCH(unsigned, rowMask);
+        QFETCH(bool, select);
+        QFETCH(bool, enabled);
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        reportSat(f, 1557.8615, 2400, rowMask);
+        reportSelected(f, allSelectedBits, false, 1.0, 1);  // manual, on no listed satellite
+        auto* list = page.findChild<QTreeWidget*>("satList");
+        QCOMPARE(list->selectedItems().size(), 0);
+        if (select)
+            list->topLevelItem(0)->setSelected(true);
+        QCOMPARE(applyButton(page)->isEnabled(), enabled);
+        f.seam.clearSent();
+        QMetaObject::invokeMethod(&page, "submit");
+        QCOMPARE(sentTypes(f).size(), enabled ? 1 : 0);
+    }
+
+    // A new list empties the rows; a satellite reported twice is listed
+    // twice; the baud rate sorts as a number, a row without one never first.
+    void satelliteList()
+    {
+        proxyFixture_t f;
+        reportSat(f, 1545.0, 600);
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        QCOMPARE(listColumn(page, 0), QStringList{"1545.0000"});
+        startSatList(f);
+        QCOMPARE(listColumn(page, 0), QStringList());
+        reportSat(f, 1557.8615, 2400);
+        reportSat(f, 1545.5, 600);
+        reportSat(f, 1545.5, 600);
+        reportSat(f, 1539.8, 10000);
+        auto* list = page.findChild<QTreeWidget*>("satList");
+        list->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(listColumn(page, 1), (QStringList{"600", "600", "2400", "10000"}));
+        list->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(listColumn(page, 0).first(), QString("1539.8000"));
+        // a row without a baud rate is listed, its baud column empty
+        reportSat(f, 1539.9, 0, 0x0d);
+        QCOMPARE(listColumn(page, 1).count(QString()), 1);
+        QCOMPARE(list->topLevelItemCount(), 5);
+    }
+
+    void queryOrder()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        f.seam.clearSent();
+        pressQuery(page);
+        QCOMPARE(queriedIds(f), (QList<unsigned>{81, 80}));
+    }
+
+    // Statistics go back to no data 5 s after the last update.
+    void statisticsGoStale()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        reportStats(f, 0x05);
+        QCOMPARE(labelText(page, "agcLabel"), QString("512"));
+        QCOMPARE(labelText(page, "ber1Label"), NoDataString);
+        QCOMPARE(labelText(page, "ber2Label"), QString("150"));
+        QTest::qWait(3000);
+        reportStats(f, 0x07);
+        QTest::qWait(3000);
+        QCOMPARE(labelText(page, "ber1Label"), QString("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "agcLabel"), NoDataString, 10000);
+        QCOMPARE(labelText(page, "ber2Label"), NoDataString);
+    }
+
+    void customSatellite_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("baud");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("untouched") << "" << "" << 2;
+        QTest::newRow("zero frequency") << "0000.0000" << "01200" << 1;
+        QTest::newRow("zero baud") << "1545.5000" << "00000" << 1;
+        QTest::newRow("good") << "1545.5000" << "01200" << 0;
+    }
+
+    // The dialog sends a real frequency and baud rate only; otherwise it
+    // stays open with the errors.
+    void customSatellite()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(QString, baud);
+        QFETCH(int, errors);
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        page.show();
+        page.findChild<QPushButton*>("customSatelliteButton")->click();
+        auto* dialog = page.findChild<hemisphereUiCustomSatDialog_t*>();
+        QVERIFY(dialog && dialog->isVisible());
+        if (!frequency.isEmpty())
+            dialog->findChild<QLineEdit*>("freqLineEdit")->setText(frequency);
+        if (!baud.isEmpty())
+            dialog->findChild<QLineEdit*>("baudLineEdit")->setText(baud);
+        freshScreenshot(*dialog, "hemisphere-customSatDialog");
+        f.seam.clearSent();
+        errorBoxCatcher_t catcher;
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(int(catcher.lines.size()), errors);
+        QCOMPARE(dialog->isVisible(), errors > 0);
+        int count = 0;
+        const auto sent = lastSent<hemisphereLbandSatSelectMsg_t>(f, &count);
+        QCOMPARE(count, errors ? 0 : 1);
+        if (!errors) {
+            QVERIFY(!sent.automatic);
+            QCOMPARE(sent.frequency, 1545.5);
+            QCOMPARE(unsigned(sent.baudRate), 1200u);
+        }
+    }
+};
+
+QTEST_MAIN(correctionsReceiverTest)
+#include "correctionsReceiverTest.moc"

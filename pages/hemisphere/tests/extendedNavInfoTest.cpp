@@ -1,0 +1,113 @@
+// The extended navigation information page through the real Hemisphere
+// proxy: the values and their text forms, the datum of each differential
+// source, and one stale timer for both items.
+
+#include "proxyFixture.h"
+
+#include "hemispherePageTestSupport.h"
+
+#include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
+
+#include "vorn-common-qt/strings.h"
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+const char* const navLabels[] = {"gpsTimeLabel", "gpsWeekLabel", "stdDevLabel", "velocityNorthLabel",
+                                 "velocityEastLabel", "velocityUpLabel"};
+
+void reportNav(proxyFixture_t& f)
+{
+    hemisphereExtNavInfoMsg_t m;
+    m.info.timestamp = 1000;
+    m.info.gpsWeek = 2100;
+    m.info.gpsSeconds = 345599.6;
+    m.info.stdDevResiduals = 1.5;
+    m.info.velocityNorth = -0.01234;
+    m.info.velocityEast = 0;
+    m.info.velocityUp = 12.345678;
+    f.inject(m);
+}
+
+void reportDiffType(proxyFixture_t& f, unsigned type)
+{
+    hemisphereDiffSourceTypeMsg_t m;
+    m.mask = hemisphereDiffSourceTypeMsg_t::TypeBit;
+    m.type = hemisphereDiffType_t(type);
+    f.inject(m);
+}
+
+} // namespace
+
+class extendedNavInfoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void values()
+    {
+        proxyFixture_t f;
+        hemisphereUiExtendedNavInfo_t page(f.dev);
+        page.show();
+        for (const char* l : navLabels)
+            QCOMPARE(labelText(page, l), NoDataString);
+        QCOMPARE(labelText(page, "sourceTypeLabel"), NoDataString);
+        reportNav(f);
+        QCOMPARE(labelText(page, "gpsTimeLabel"), QString("345600"));
+        QCOMPARE(labelText(page, "gpsWeekLabel"), QString("2100"));
+        QCOMPARE(labelText(page, "stdDevLabel"), QString("1.5000"));
+        QCOMPARE(labelText(page, "velocityNorthLabel"), QString("-0.0123"));
+        QCOMPARE(labelText(page, "velocityEastLabel"), QString("0.0000"));
+        QCOMPARE(labelText(page, "velocityUpLabel"), QString("12.3457"));
+        QCOMPARE(labelText(page, "navValidLabel"), QString("--"));
+        QCOMPARE(labelText(page, "stationIdLabel"), QString("--"));
+        reportDiffType(f, 1);
+        freshScreenshot(page, "hemisphere-extendedNavInfo");
+    }
+
+    void datum_data()
+    {
+        QTest::addColumn<unsigned>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("datum");
+        QTest::newRow("none") << 0u << NoneString << "WGS84";
+        QTest::newRow("Atlas") << 1u << "Atlas" << "ITRF 2014";
+        QTest::newRow("unnamed 2") << 2u << UnknownString << UnknownString;
+        QTest::newRow("RTCM3") << 10u << "RTCM3" << UnknownString;
+        QTest::newRow("SBAS") << 11u << "SBAS" << "WGS84";
+    }
+
+    void datum()
+    {
+        QFETCH(unsigned, type);
+        QFETCH(QString, source);
+        QFETCH(QString, datum);
+        proxyFixture_t f;
+        hemisphereUiExtendedNavInfo_t page(f.dev);
+        reportDiffType(f, type);
+        QCOMPARE(labelText(page, "sourceTypeLabel"), source);
+        QCOMPARE(labelText(page, "datumLabel"), datum);
+    }
+
+    // Differential reports alone keep every label; 2 s without either item
+    // blanks them all.
+    void oneStaleTimerForBoth()
+    {
+        proxyFixture_t f;
+        hemisphereUiExtendedNavInfo_t page(f.dev);
+        reportNav(f);
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(1000);
+            reportDiffType(f, 11);
+        }
+        QCOMPARE(labelText(page, "gpsWeekLabel"), QString("2100"));
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "gpsWeekLabel"), NoDataString, 10000);
+        for (const char* l : navLabels)
+            QCOMPARE(labelText(page, l), NoDataString);
+        QCOMPARE(labelText(page, "datumLabel"), NoDataString);
+    }
+};
+
+QTEST_MAIN(extendedNavInfoTest)
+#include "extendedNavInfoTest.moc"

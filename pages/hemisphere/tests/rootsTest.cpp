@@ -1,0 +1,153 @@
+// The two device-GUI roots of Hemisphere receivers: the monitoring
+// application's menu (through its plug-in file, as the device window loads
+// it) and the second host's pages with their help pages, rebuilt without
+// duplicates; a device that is not a Hemisphere proxy gets no pages and a
+// warning.
+
+#include "proxyFixture.h"
+
+#include "hemispherePageTestSupport.h"
+
+#include "vorn-gui-hemisphere/pelkoHemisphereGui.h"
+#include "vorn-gui-hemisphere/tarselHemisphereGui.h"
+
+#include <vorn-common-qt/strings.h>
+#include <vorn_common_qt_gui/tarselPage.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPluginLoader>
+#include <QRegularExpression>
+
+using namespace vorn_common_qt;
+using namespace vorn_common_qt_gui;
+using namespace page_test;
+
+namespace {
+
+const QStringList tarselMenu = {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
+                                "-", "Extended Nav Info..."};
+
+QStringList menuOf(tarselDeviceGui_t* gui)
+{
+    QStringList out;
+    for (QAction* a : gui->menu()->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+tarselDeviceGui_t* loadPluginGui(QObject* parent, const QString& word = "hemisphere")
+{
+    QPluginLoader loader(pluginPathname("tarsel-gui-" + word));
+    auto* factory = qobject_cast<tarselDeviceGuiFactory_t*>(loader.instance());
+    if (!factory)
+        qFatal("plug-in not loaded: %s", qPrintable(loader.errorString()));
+    return factory->createDeviceGui(parent);
+}
+
+} // namespace
+
+class rootsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tarselMenuFromThePlugin()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = loadPluginGui(&window);
+        QVERIFY(qobject_cast<tarselHemisphereGui_t*>(gui));
+        QCOMPARE(gui->parent(), &window);
+        gui->setDevice(f.dev);
+        QCOMPARE(menuOf(gui), tarselMenu);
+        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+        QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
+        // each page works on the live proxy
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
+        for (tarselPage_t* page : gui->pageGroup()->pages()) {
+            QVERIFY(page->widget());
+            gui->pageGroup()->action(page)->trigger();
+            QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
+            freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
+        }
+        QCOMPARE(labelText(*gui->pageGroup()->pages().at(2)->widget(), "gpsLabel"), YesString);
+        // a second run rebuilds rather than adds
+        gui->setDevice(f.dev);
+        QCOMPARE(menuOf(gui), tarselMenu);
+        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+    }
+
+    // The device window loads "tarsel-gui-" + the device's plug-in word,
+    // which a Hemisphere proxy takes from its model.
+    void pluginPerModel()
+    {
+        for (const char* word : {"hemisphereVector", "hemisphereEclipse"}) {
+            proxyFixture_t f(word);
+            QObject window;
+            QCOMPARE(QString::fromStdString(f.dev->deviceInfo().pluginWord()), QString(word));
+            tarselDeviceGui_t* gui = loadPluginGui(&window, QString::fromStdString(f.dev->deviceInfo().pluginWord()));
+            QVERIFY(qobject_cast<tarselHemisphereGui_t*>(gui));
+            gui->setDevice(f.dev);
+            QCOMPARE(menuOf(gui), tarselMenu);
+        }
+    }
+
+    void tarselModels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("Vector") << int(hemisphereTypeVector);
+        QTest::newRow("Eclipse") << int(hemisphereTypeEclipse);
+    }
+
+    // The model only adds the Vector page, which this library does not
+    // hold: every model gets the same menu.
+    void tarselModels()
+    {
+        QFETCH(int, type);
+        proxyFixture_t f;
+        QObject window;
+        auto* gui = new tarselHemisphereGui_t(hemisphereType_t(type), &window);
+        gui->setDevice(f.dev);
+        QCOMPARE(menuOf(gui), tarselMenu);
+    }
+
+    void notAHemisphereDevice()
+    {
+        // a port whose device the application has no proxy family for
+        proxyFixture_t f;
+        f.seam.addPort(4, "ttyS4");
+        remoteDevice_t* other = f.seam.loadDevice(4, "unknownReceiver");
+        QVERIFY(other);
+        QVERIFY(!qobject_cast<remoteBramlet_t*>(other));
+        QObject window;
+        auto* gui = new tarselHemisphereGui_t(hemisphereTypeVector, &window);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a Hemisphere receiver"));
+        gui->setDevice(other);
+        QCOMPARE(menuOf(gui), QStringList());
+        QCOMPARE(gui->pageGroup()->pages().size(), 0);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no Hemisphere receiver"));
+        pelkoHemisphereGui_t pelko(hemisphereTypeVector, nullptr, nullptr);
+        QCOMPARE(pelko.pageGroup()->pages().size(), 0);
+    }
+
+    void pelkoPages()
+    {
+        proxyFixture_t f;
+        pelkoHemisphereGui_t gui(hemisphereTypeVector, f.dev, nullptr);
+        QStringList titles, help;
+        for (pelkoPage_t* p : gui.pageGroup()->pages()) {
+            titles << p->title();
+            help << p->helpPage();
+            QVERIFY(p->widget());
+        }
+        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Base Station Configuration",
+                                      "Navigation Modes"}));
+        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html",
+                                    "hemisphere/baseStation.html", "hemisphere/navModes.html"}));
+        QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
+        QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
+    }
+};
+
+QTEST_MAIN(rootsTest)
+#include "rootsTest.moc"
