@@ -4,6 +4,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+#include "vorn-gui-hemisphere/hemisphereUiPortConfiguration.h"
 
 namespace vorn_common_qt_gui {
 
@@ -22,6 +23,7 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
@@ -36,6 +38,8 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Receiver Port Configuration", "hemisphere/auxPort.html",
+         makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
