@@ -5,6 +5,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
 #include "vorn-gui-hemisphere/hemisphereUiPortConfiguration.h"
+#include "vorn-gui-hemisphere/hemisphereUiUsbLogging.h"
 
 namespace vorn_common_qt_gui {
 
@@ -27,6 +28,7 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
         {"", "", nullptr},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
     };
@@ -43,6 +45,7 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
     };
     return entries;
 }

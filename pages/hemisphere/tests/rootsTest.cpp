@@ -26,7 +26,7 @@ using namespace page_test;
 namespace {
 
 const QStringList tarselMenu = {"Corrections Receiver...", "Port Configuration...", "Base Station Configuration...",
-                                "Navigation Modes...",
+                                "Navigation Modes...", "USB Logging...",
                                 "-", "Extended Nav Info..."};
 
 QStringList menuOf(tarselDeviceGui_t* gui)
@@ -129,9 +129,10 @@ private slots:
             QVERIFY(p->widget());
         }
         QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Receiver Port Configuration",
-                                      "Base Station Configuration", "Navigation Modes"}));
+                                      "Base Station Configuration", "Navigation Modes", "USB Logging"}));
         QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html", "hemisphere/auxPort.html",
-                                    "hemisphere/baseStation.html", "hemisphere/navModes.html"}));
+                                    "hemisphere/baseStation.html", "hemisphere/navModes.html",
+                                    "hemisphere/usbLogging.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
     }
