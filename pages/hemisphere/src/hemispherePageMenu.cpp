@@ -4,6 +4,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+#include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
 #include "vorn-gui-hemisphere/hemisphereUiPortConfiguration.h"
 #include "vorn-gui-hemisphere/hemisphereUiUsbLogging.h"
 
@@ -24,6 +25,7 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
         {"Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
@@ -40,6 +42,7 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
         {"Receiver Port Configuration", "hemisphere/auxPort.html",
          makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",

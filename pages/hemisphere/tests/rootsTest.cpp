@@ -25,8 +25,8 @@ using namespace page_test;
 
 namespace {
 
-const QStringList tarselMenu = {"Corrections Receiver...", "Port Configuration...", "Base Station Configuration...",
-                                "Navigation Modes...", "USB Logging...",
+const QStringList tarselMenu = {"Corrections Receiver...", "Output Configuration...", "Port Configuration...",
+                                "Base Station Configuration...", "Navigation Modes...", "USB Logging...",
                                 "-", "Extended Nav Info..."};
 
 QStringList menuOf(tarselDeviceGui_t* gui)
@@ -128,9 +128,11 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Receiver Port Configuration",
+        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Output Configuration",
+                                      "Receiver Port Configuration",
                                       "Base Station Configuration", "Navigation Modes", "USB Logging"}));
-        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html", "hemisphere/auxPort.html",
+        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html", "hemisphere/output.html",
+                                    "hemisphere/auxPort.html",
                                     "hemisphere/baseStation.html", "hemisphere/navModes.html",
                                     "hemisphere/usbLogging.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
