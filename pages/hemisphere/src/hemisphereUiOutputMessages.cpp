@@ -2,8 +2,11 @@
 
 #include "ui_hemisphereUiOutputMessages.h"
 
+#include "hemisphereOutputSettings.h"
+
 #include "vorn-message-hemisphere/remoteBramlet.h"
 
+#include "vorn-page-binding/applyNotice.h"
 #include "vorn-page-binding/pageBinding.h"
 
 #include "vorn-common-qt/strings.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
 
 namespace vorn_common_qt_gui {
 
@@ -102,6 +106,7 @@ struct hemisphereUiOutputMessages_t::private_t {
     dialogPage_t* disableAllDialog = nullptr;
     QPushButton* disableButton = nullptr;
     QPushButton* disableAllButton = nullptr;
+    hemisphereOutputSettings_t* settings = nullptr;
 };
 
 hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* proxy) : QWidget(nullptr), d(new private_t)
@@ -126,7 +131,19 @@ hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* prox
     d->disableButton = add("Disable", "disableButton", &hemisphereUiOutputMessages_t::confirmDisableSelected);
     d->disableAllButton = add("Disable All", "disableAllButton", &hemisphereUiOutputMessages_t::confirmDisableAll);
     add("General Settings", "generalSettingsButton", &hemisphereUiOutputMessages_t::showSettingsPage);
-    connect(ui.messagesButton, &QPushButton::clicked, this, &hemisphereUiOutputMessages_t::showMessagesPage);
+    connect(ui.settingsButtonBox->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
+            [this] { submitWithNotice(this, "submitGeneralSettings"); });
+    connect(ui.settingsButtonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, this,
+            &hemisphereUiOutputMessages_t::resetGeneralSettings);
+    for (auto [text, name, slot] : {std::make_tuple("Query", "settingsQueryButton",
+                                                    &hemisphereUiOutputMessages_t::queryGeneralSettings),
+                                    std::make_tuple("Messages", "messagesButton",
+                                                    &hemisphereUiOutputMessages_t::showMessagesPage)}) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        ui.settingsButtonBox->addButton(b, QDialogButtonBox::ActionRole);
+        connect(b, &QPushButton::clicked, this, slot);
+    }
 
     connect(ui.portsCombo, &QComboBox::currentIndexChanged, this, &hemisphereUiOutputMessages_t::updateSelectedPort);
     connect(ui.messagesTreeWidget, &QTreeWidget::itemSelectionChanged, this,
@@ -156,6 +173,9 @@ hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* prox
 
     updateSelectedPort();
     updateOutputMethod();
+    d->settings = new hemisphereOutputSettings_t(ui, proxy, this);
+    connect(ui.hprDistanceEdit, &distanceEdit_t::unitChanged, this,
+            &hemisphereUiOutputMessages_t::handleHprDistanceEditUnitChanged);
     showMessagesPage();
 }
 
@@ -319,6 +339,26 @@ void hemisphereUiOutputMessages_t::updateOutputMethod()
 void hemisphereUiOutputMessages_t::updateOutputInterval()
 {
     d->ui.intervalLineEdit->setEnabled(d->ui.rateCombo->currentIndex() == 0);
+}
+
+void hemisphereUiOutputMessages_t::submitGeneralSettings()
+{
+    d->settings->submit();
+}
+
+void hemisphereUiOutputMessages_t::resetGeneralSettings()
+{
+    d->settings->reset();
+}
+
+void hemisphereUiOutputMessages_t::queryGeneralSettings()
+{
+    d->settings->query();
+}
+
+void hemisphereUiOutputMessages_t::handleHprDistanceEditUnitChanged()
+{
+    d->settings->showRadius();
 }
 
 void hemisphereUiOutputMessages_t::clearAllItems()

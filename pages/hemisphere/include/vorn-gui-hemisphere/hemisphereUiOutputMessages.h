@@ -62,6 +62,11 @@ private slots:
     void clearAllItems();
     void updateItem(vorn_common_qt::hemispherePort_t port, const vorn_common_qt::hemisphereMessageId_t& id,
                     double rate);
+    // The general settings page.
+    void submitGeneralSettings();
+    void resetGeneralSettings();
+    void queryGeneralSettings();
+    void handleHprDistanceEditUnitChanged();
 
 private:
     void updateItem(const vorn_common_qt::hemisphereMessageId_t& id, double rate);
