@@ -41,6 +41,9 @@ inline const QList<familyMenu_t>& familyMenus()
           "Antenna Information...", "Settings Profiles...", "Ethernet Settings...", "Web Interface Settings...",
           "Restart...", "-", "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info...", "-",
           "VHD Summary..."}},
+        {"hemisphereVector",
+         {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...", "-",
+          "Extended Nav Info..."}},
     };
     return menus;
 }

@@ -4,11 +4,10 @@
 
 namespace vorn_common_qt_gui {
 
-// The window does not tell the receiver model when it asks; the model only
-// adds the Vector heading page, which this library does not hold yet.
+// The model this plug-in file was built for (see CMakeLists.txt).
 tarselDeviceGui_t* tarselHemisphereGuiFactory_t::createDeviceGui(QObject* parent)
 {
-    return new tarselHemisphereGui_t(vorn_common_qt::hemisphereTypeUnknown, parent);
+    return new tarselHemisphereGui_t(HEMISPHERE_GUI_MODEL, parent);
 }
 
 } // namespace vorn_common_qt_gui

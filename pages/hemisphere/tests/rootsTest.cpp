@@ -37,9 +37,9 @@ QStringList menuOf(tarselDeviceGui_t* gui)
     return out;
 }
 
-tarselDeviceGui_t* loadPluginGui(QObject* parent)
+tarselDeviceGui_t* loadPluginGui(QObject* parent, const QString& word = "hemisphere")
 {
-    QPluginLoader loader(pluginPathname("tarsel-gui-hemisphere"));
+    QPluginLoader loader(pluginPathname("tarsel-gui-" + word));
     auto* factory = qobject_cast<tarselDeviceGuiFactory_t*>(loader.instance());
     if (!factory)
         qFatal("plug-in not loaded: %s", qPrintable(loader.errorString()));
@@ -77,6 +77,21 @@ private slots:
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
         QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
+    }
+
+    // The device window loads "tarsel-gui-" + the device's plug-in word,
+    // which a Hemisphere proxy takes from its model.
+    void pluginPerModel()
+    {
+        for (const char* word : {"hemisphereVector", "hemisphereEclipse"}) {
+            proxyFixture_t f(word);
+            QObject window;
+            QCOMPARE(QString::fromStdString(f.dev->deviceInfo().pluginWord()), QString(word));
+            tarselDeviceGui_t* gui = loadPluginGui(&window, QString::fromStdString(f.dev->deviceInfo().pluginWord()));
+            QVERIFY(qobject_cast<tarselHemisphereGui_t*>(gui));
+            gui->setDevice(f.dev);
+            QCOMPARE(menuOf(gui), tarselMenu);
+        }
     }
 
     void tarselModels_data()
