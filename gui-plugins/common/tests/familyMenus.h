@@ -42,8 +42,8 @@ inline const QList<familyMenu_t>& familyMenus()
           "Restart...", "-", "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info...", "-",
           "VHD Summary..."}},
         {"hemisphereVector",
-         {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...", "-",
-          "Extended Nav Info..."}},
+         {"Corrections Receiver...", "Output Configuration...", "Port Configuration...",
+          "Base Station Configuration...", "Navigation Modes...", "USB Logging...", "-", "Extended Nav Info..."}},
     };
     return menus;
 }

@@ -4,6 +4,9 @@
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+#include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
+#include "vorn-gui-hemisphere/hemisphereUiPortConfiguration.h"
+#include "vorn-gui-hemisphere/hemisphereUiUsbLogging.h"
 
 namespace vorn_common_qt_gui {
 
@@ -22,9 +25,12 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
+        {"Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
         {"", "", nullptr},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
     };
@@ -36,9 +42,13 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
+        {"Receiver Port Configuration", "hemisphere/auxPort.html",
+         makeHemispherePage<hemisphereUiPortConfiguration_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
     };
     return entries;
 }

@@ -25,7 +25,8 @@ using namespace page_test;
 
 namespace {
 
-const QStringList tarselMenu = {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
+const QStringList tarselMenu = {"Corrections Receiver...", "Output Configuration...", "Port Configuration...",
+                                "Base Station Configuration...", "Navigation Modes...", "USB Logging...",
                                 "-", "Extended Nav Info..."};
 
 QStringList menuOf(tarselDeviceGui_t* gui)
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(gui->parent(), &window);
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
-        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+        QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // each page works on the live proxy
         reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
@@ -69,11 +70,13 @@ private slots:
             QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
             freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
         }
-        QCOMPARE(labelText(*gui->pageGroup()->pages().at(2)->widget(), "gpsLabel"), YesString);
+        // the separator follows the settings pages, so menu and page indexes agree here
+        QWidget* navPage = gui->pageGroup()->pages().at(tarselMenu.indexOf("Navigation Modes..."))->widget();
+        QCOMPARE(labelText(*navPage, "gpsLabel"), YesString);
         // a second run rebuilds rather than adds
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
-        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+        QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
     }
 
     // The device window loads "tarsel-gui-" + the device's plug-in word,
@@ -140,10 +143,13 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Base Station Configuration",
-                                      "Navigation Modes"}));
-        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html",
-                                    "hemisphere/baseStation.html", "hemisphere/navModes.html"}));
+        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Output Configuration",
+                                      "Receiver Port Configuration",
+                                      "Base Station Configuration", "Navigation Modes", "USB Logging"}));
+        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html", "hemisphere/output.html",
+                                    "hemisphere/auxPort.html",
+                                    "hemisphere/baseStation.html", "hemisphere/navModes.html",
+                                    "hemisphere/usbLogging.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
     }
