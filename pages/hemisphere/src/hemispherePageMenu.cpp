@@ -4,6 +4,8 @@
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+#include "vorn-gui-hemisphere/hemisphereUiReceiverInformation.h"
+#include "vorn-gui-hemisphere/hemisphereUiRestart.h"
 
 namespace vorn_common_qt_gui {
 
@@ -25,7 +27,10 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>},
         {"", "", nullptr},
+        {"Receiver Information", "hemisphere/receiverInformation.html",
+         makeHemispherePage<hemisphereUiReceiverInformation_t>},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
     };
     return entries;
@@ -34,11 +39,14 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
+        {"Receiver Information", "hemisphere/receiverInformation.html",
+         makeHemispherePage<hemisphereUiReceiverInformation_t>},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>},
     };
     return entries;
 }

@@ -26,7 +26,7 @@ using namespace page_test;
 namespace {
 
 const QStringList tarselMenu = {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
-                                "-", "Extended Nav Info..."};
+                                "Restart...", "-", "Receiver Information...", "Extended Nav Info..."};
 
 QStringList menuOf(tarselDeviceGui_t* gui)
 {
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(gui->parent(), &window);
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
-        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+        QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // each page works on the live proxy
         reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
@@ -73,7 +73,7 @@ private slots:
         // a second run rebuilds rather than adds
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
-        QCOMPARE(gui->pageGroup()->pages().size(), 4);
+        QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
     }
 
     void tarselModels_data()
@@ -125,10 +125,11 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Base Station Configuration",
-                                      "Navigation Modes"}));
-        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html",
-                                    "hemisphere/baseStation.html", "hemisphere/navModes.html"}));
+        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Corrections Receiver",
+                                      "Base Station Configuration", "Navigation Modes", "Restart"}));
+        QCOMPARE(help, (QStringList{"hemisphere/receiverInformation.html", "hemisphere/extendedNav.html",
+                                    "hemisphere/sats.html", "hemisphere/baseStation.html", "hemisphere/navModes.html",
+                                    "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
     }
