@@ -6,6 +6,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
 #include "vorn-gui-hemisphere/hemisphereUiReceiverInformation.h"
 #include "vorn-gui-hemisphere/hemisphereUiRestart.h"
+#include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
 
 namespace vorn_common_qt_gui {
 
@@ -31,6 +32,7 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
         {"", "", nullptr},
         {"Receiver Information", "hemisphere/receiverInformation.html",
          makeHemispherePage<hemisphereUiReceiverInformation_t>},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
     };
     return entries;
@@ -43,6 +45,7 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
          makeHemispherePage<hemisphereUiReceiverInformation_t>},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
         {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},

@@ -26,7 +26,8 @@ using namespace page_test;
 namespace {
 
 const QStringList tarselMenu = {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
-                                "Restart...", "-", "Receiver Information...", "Extended Nav Info..."};
+                                "Restart...", "-", "Receiver Information...", "RTK Status...",
+                                "Extended Nav Info..."};
 
 QStringList menuOf(tarselDeviceGui_t* gui)
 {
@@ -126,10 +127,10 @@ private slots:
             QVERIFY(p->widget());
         }
         QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Corrections Receiver",
-                                      "Base Station Configuration", "Navigation Modes", "Restart"}));
+                                      "RTK Status", "Base Station Configuration", "Navigation Modes", "Restart"}));
         QCOMPARE(help, (QStringList{"hemisphere/receiverInformation.html", "hemisphere/extendedNav.html",
-                                    "hemisphere/sats.html", "hemisphere/baseStation.html", "hemisphere/navModes.html",
-                                    "hemisphere/restart.html"}));
+                                    "hemisphere/sats.html", "hemisphere/rtk.html", "hemisphere/baseStation.html",
+                                    "hemisphere/navModes.html", "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
     }
