@@ -7,6 +7,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiReceiverInformation.h"
 #include "vorn-gui-hemisphere/hemisphereUiRestart.h"
 #include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
+#include "vorn-gui-hemisphere/hemisphereUiSolutionControl.h"
 
 namespace vorn_common_qt_gui {
 
@@ -24,6 +25,7 @@ QWidget* makeHemispherePage(vorn_common_qt::remoteBramlet_t* proxy)
 const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",
          makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
@@ -44,6 +46,7 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
         {"Receiver Information", "hemisphere/receiverInformation.html",
          makeHemispherePage<hemisphereUiReceiverInformation_t>},
         {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>},
         {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
         {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>},
         {"Base Station Configuration", "hemisphere/baseStation.html",

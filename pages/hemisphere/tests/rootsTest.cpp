@@ -19,13 +19,15 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
 
 namespace {
 
-const QStringList tarselMenu = {"Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
+const QStringList tarselMenu = {"Solution Control...", "Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
                                 "Restart...", "-", "Receiver Information...", "RTK Status...",
                                 "Extended Nav Info..."};
 
@@ -70,7 +72,11 @@ private slots:
             QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
             freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
         }
-        QCOMPARE(labelText(*gui->pageGroup()->pages().at(2)->widget(), "gpsLabel"), YesString);
+        const auto pages = gui->pageGroup()->pages();
+        const auto nav = std::find_if(pages.begin(), pages.end(),
+                                      [](tarselPage_t* p) { return p->title() == "Navigation Modes..."; });
+        QVERIFY(nav != pages.end());
+        QCOMPARE(labelText(*(*nav)->widget(), "gpsLabel"), YesString);
         // a second run rebuilds rather than adds
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
@@ -126,10 +132,10 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Corrections Receiver",
+        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Solution Control", "Corrections Receiver",
                                       "RTK Status", "Base Station Configuration", "Navigation Modes", "Restart"}));
         QCOMPARE(help, (QStringList{"hemisphere/receiverInformation.html", "hemisphere/extendedNav.html",
-                                    "hemisphere/sats.html", "hemisphere/rtk.html", "hemisphere/baseStation.html",
+                                    "hemisphere/solution.html", "hemisphere/sats.html", "hemisphere/rtk.html", "hemisphere/baseStation.html",
                                     "hemisphere/navModes.html", "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
