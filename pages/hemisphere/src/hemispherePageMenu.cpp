@@ -8,6 +8,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiRestart.h"
 #include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
 #include "vorn-gui-hemisphere/hemisphereUiSolutionControl.h"
+#include "vorn-gui-hemisphere/hemisphereUiVectorConfiguration.h"
 
 namespace vorn_common_qt_gui {
 
@@ -25,17 +26,19 @@ QWidget* makeHemispherePage(vorn_common_qt::remoteBramlet_t* proxy)
 const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
-        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>},
-        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>, false},
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>, false},
+        {"Vector Configuration", "hemisphere/vectorConfiguration.html",
+         makeHemispherePage<hemisphereUiVectorConfiguration_t>, true},
         {"Base Station Configuration", "hemisphere/baseStation.html",
-         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
-        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
-        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>},
-        {"", "", nullptr},
+         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>, false},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>, false},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>, false},
+        {"", "", nullptr, false},
         {"Receiver Information", "hemisphere/receiverInformation.html",
-         makeHemispherePage<hemisphereUiReceiverInformation_t>},
-        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>},
-        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
+         makeHemispherePage<hemisphereUiReceiverInformation_t>, false},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>, false},
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>, false},
     };
     return entries;
 }
@@ -44,15 +47,17 @@ const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
         {"Receiver Information", "hemisphere/receiverInformation.html",
-         makeHemispherePage<hemisphereUiReceiverInformation_t>},
-        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
-        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>},
-        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
-        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>},
+         makeHemispherePage<hemisphereUiReceiverInformation_t>, false},
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>, false},
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>, false},
+        {"Vector Configuration", "hemisphere/vectorConfiguration.html",
+         makeHemispherePage<hemisphereUiVectorConfiguration_t>, true},
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>, false},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>, false},
         {"Base Station Configuration", "hemisphere/baseStation.html",
-         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
-        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
-        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>},
+         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>, false},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>, false},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>, false},
     };
     return entries;
 }

@@ -27,9 +27,18 @@ using namespace page_test;
 
 namespace {
 
-const QStringList tarselMenu = {"Solution Control...", "Corrections Receiver...", "Base Station Configuration...", "Navigation Modes...",
-                                "Restart...", "-", "Receiver Information...", "RTK Status...",
-                                "Extended Nav Info..."};
+// The menu of every model but the Vector, which adds its heading page.
+const QStringList tarselMenu = {"Solution Control...",  "Corrections Receiver...", "Base Station Configuration...",
+                                "Navigation Modes...",  "Restart...",              "-",
+                                "Receiver Information...", "RTK Status...",        "Extended Nav Info..."};
+
+QStringList tarselMenuOf(int type)
+{
+    QStringList menu = tarselMenu;
+    if (type == int(vorn_common_qt::hemisphereTypeVector))
+        menu.insert(2, "Vector Configuration...");
+    return menu;
+}
 
 QStringList menuOf(tarselDeviceGui_t* gui)
 {
@@ -90,8 +99,7 @@ private slots:
         QTest::newRow("Eclipse") << int(hemisphereTypeEclipse);
     }
 
-    // The model only adds the Vector page, which this library does not
-    // hold: every model gets the same menu.
+    // Only the Vector type gets the heading page.
     void tarselModels()
     {
         QFETCH(int, type);
@@ -99,7 +107,7 @@ private slots:
         QObject window;
         auto* gui = new tarselHemisphereGui_t(hemisphereType_t(type), &window);
         gui->setDevice(f.dev);
-        QCOMPARE(menuOf(gui), tarselMenu);
+        QCOMPARE(menuOf(gui), tarselMenuOf(type));
     }
 
     void notAHemisphereDevice()
@@ -132,10 +140,12 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Solution Control", "Corrections Receiver",
+        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Solution Control",
+                                      "Vector Configuration", "Corrections Receiver",
                                       "RTK Status", "Base Station Configuration", "Navigation Modes", "Restart"}));
         QCOMPARE(help, (QStringList{"hemisphere/receiverInformation.html", "hemisphere/extendedNav.html",
-                                    "hemisphere/solution.html", "hemisphere/sats.html", "hemisphere/rtk.html", "hemisphere/baseStation.html",
+                                    "hemisphere/solution.html", "hemisphere/vectorConfiguration.html",
+                                    "hemisphere/sats.html", "hemisphere/rtk.html", "hemisphere/baseStation.html",
                                     "hemisphere/navModes.html", "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
