@@ -149,6 +149,13 @@ private slots:
                                     "hemisphere/navModes.html", "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
+        // Another model goes without the heading page.
+        pelkoHemisphereGui_t eclipse(hemisphereTypeEclipse, f.dev, nullptr);
+        QStringList eclipseTitles;
+        for (pelkoPage_t* p : eclipse.pageGroup()->pages())
+            eclipseTitles << p->title();
+        titles.removeAll("Vector Configuration");
+        QCOMPARE(eclipseTitles, titles);
     }
 };
 
