@@ -7,6 +7,11 @@
 #include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
 #include "vorn-gui-hemisphere/hemisphereUiPortConfiguration.h"
 #include "vorn-gui-hemisphere/hemisphereUiUsbLogging.h"
+#include "vorn-gui-hemisphere/hemisphereUiReceiverInformation.h"
+#include "vorn-gui-hemisphere/hemisphereUiRestart.h"
+#include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
+#include "vorn-gui-hemisphere/hemisphereUiSolutionControl.h"
+#include "vorn-gui-hemisphere/hemisphereUiVectorConfiguration.h"
 
 namespace vorn_common_qt_gui {
 
@@ -24,15 +29,19 @@ QWidget* makeHemispherePage(vorn_common_qt::remoteBramlet_t* proxy)
 const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
-        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
-        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
-        {"Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>},
-        {"Base Station Configuration", "hemisphere/baseStation.html",
-         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
-        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
-        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
-        {"", "", nullptr},
-        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>, false},
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>, false},
+        {"Vector Configuration", "hemisphere/vectorConfiguration.html", makeHemispherePage<hemisphereUiVectorConfiguration_t>, true},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>, false},
+        {"Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>, false},
+        {"Base Station Configuration", "hemisphere/baseStation.html", makeHemispherePage<hemisphereUiBaseStationConfiguration_t>, false},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>, false},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>, false},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>, false},
+        {"", "", nullptr, false},
+        {"Receiver Information", "hemisphere/receiverInformation.html", makeHemispherePage<hemisphereUiReceiverInformation_t>, false},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>, false},
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>, false},
     };
     return entries;
 }
@@ -40,15 +49,18 @@ const std::vector<hemispherePageEntry_t>& hemisphereTarselMenu()
 const std::vector<hemispherePageEntry_t>& hemispherePelkoPages()
 {
     static const std::vector<hemispherePageEntry_t> entries = {
-        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>},
-        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>},
-        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>},
-        {"Receiver Port Configuration", "hemisphere/auxPort.html",
-         makeHemispherePage<hemisphereUiPortConfiguration_t>},
-        {"Base Station Configuration", "hemisphere/baseStation.html",
-         makeHemispherePage<hemisphereUiBaseStationConfiguration_t>},
-        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>},
-        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>},
+        {"Receiver Information", "hemisphere/receiverInformation.html", makeHemispherePage<hemisphereUiReceiverInformation_t>, false},
+        {"Extended Nav Info", "hemisphere/extendedNav.html", makeHemispherePage<hemisphereUiExtendedNavInfo_t>, false},
+        {"Solution Control", "hemisphere/solution.html", makeHemispherePage<hemisphereUiSolutionControl_t>, false},
+        {"Vector Configuration", "hemisphere/vectorConfiguration.html", makeHemispherePage<hemisphereUiVectorConfiguration_t>, true},
+        {"Corrections Receiver", "hemisphere/sats.html", makeHemispherePage<hemisphereUiCorrectionsReceiver_t>, false},
+        {"Output Configuration", "hemisphere/output.html", makeHemispherePage<hemisphereUiOutputMessages_t>, false},
+        {"Receiver Port Configuration", "hemisphere/auxPort.html", makeHemispherePage<hemisphereUiPortConfiguration_t>, false},
+        {"RTK Status", "hemisphere/rtk.html", makeHemispherePage<hemisphereUiRtkStatus_t>, false},
+        {"Base Station Configuration", "hemisphere/baseStation.html", makeHemispherePage<hemisphereUiBaseStationConfiguration_t>, false},
+        {"Navigation Modes", "hemisphere/navModes.html", makeHemispherePage<hemisphereUiNavigationMode_t>, false},
+        {"USB Logging", "hemisphere/usbLogging.html", makeHemispherePage<hemisphereUiUsbLogging_t>, false},
+        {"Restart", "hemisphere/restart.html", makeHemispherePage<hemisphereUiRestart_t>, false},
     };
     return entries;
 }

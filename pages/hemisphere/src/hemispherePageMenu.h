@@ -19,6 +19,7 @@ struct hemispherePageEntry_t {
     const char* title;     // without the monitoring application's "..."
     const char* helpPage;  // relative to the second host's help
     QWidget* (*make)(vorn_common_qt::remoteBramlet_t* proxy);
+    bool vectorOnly;       // offered only for the Vector receiver type
 };
 
 // The monitoring application's menu; a null make is a separator.

@@ -24,9 +24,12 @@ pelkoHemisphereGui_t::pelkoHemisphereGui_t(vorn_common_qt::hemisphereType_t type
         qWarning("pelkoHemisphereGui: no Hemisphere receiver; no pages");
         return;
     }
-    for (const hemispherePageEntry_t& e : hemispherePelkoPages())
+    for (const hemispherePageEntry_t& e : hemispherePelkoPages()) {
+        if (e.vectorOnly && type != vorn_common_qt::hemisphereTypeVector)
+            continue;
         d->pageGroup->addPage(new pelkoPage_t(QString::fromLatin1(e.title), e.make(proxy),
                                               QString::fromLatin1(e.helpPage), nullptr));
+    }
     addQualityDisplayWidget(new qualityPanel_t(nullptr));
 }
 

@@ -51,6 +51,8 @@ void tarselHemisphereGui_t::initUi()
             menu()->addSeparator();
             continue;
         }
+        if (e.vectorOnly && d->type != vorn_common_qt::hemisphereTypeVector)
+            continue;
         auto* page = new tarselPage_t(QString::fromLatin1(e.title) + QStringLiteral("..."), e.make(proxy), nullptr);
         menu()->addAction(pageGroup()->addPage(page));
     }

@@ -19,15 +19,27 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
 
 namespace {
 
-const QStringList tarselMenu = {"Corrections Receiver...", "Output Configuration...", "Port Configuration...",
-                                "Base Station Configuration...", "Navigation Modes...", "USB Logging...",
-                                "-", "Extended Nav Info..."};
+// The menu of every model but the Vector, which adds its heading page.
+const QStringList tarselMenu = {"Solution Control...",      "Corrections Receiver...",       "Output Configuration...",
+                                "Port Configuration...",    "Base Station Configuration...", "Navigation Modes...",
+                                "USB Logging...",           "Restart...",                    "-",
+                                "Receiver Information...",  "RTK Status...",                 "Extended Nav Info..."};
+
+QStringList tarselMenuOf(int type)
+{
+    QStringList menu = tarselMenu;
+    if (type == int(vorn_common_qt::hemisphereTypeVector))
+        menu.insert(2, "Vector Configuration...");
+    return menu;
+}
 
 QStringList menuOf(tarselDeviceGui_t* gui)
 {
@@ -70,9 +82,11 @@ private slots:
             QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
             freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
         }
-        // the separator follows the settings pages, so menu and page indexes agree here
-        QWidget* navPage = gui->pageGroup()->pages().at(tarselMenu.indexOf("Navigation Modes..."))->widget();
-        QCOMPARE(labelText(*navPage, "gpsLabel"), YesString);
+        const auto pages = gui->pageGroup()->pages();
+        const auto nav = std::find_if(pages.begin(), pages.end(),
+                                      [](tarselPage_t* p) { return p->title() == "Navigation Modes..."; });
+        QVERIFY(nav != pages.end());
+        QCOMPARE(labelText(*(*nav)->widget(), "gpsLabel"), YesString);
         // a second run rebuilds rather than adds
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
@@ -90,7 +104,9 @@ private slots:
             tarselDeviceGui_t* gui = loadPluginGui(&window, QString::fromStdString(f.dev->deviceInfo().pluginWord()));
             QVERIFY(qobject_cast<tarselHemisphereGui_t*>(gui));
             gui->setDevice(f.dev);
-            QCOMPARE(menuOf(gui), tarselMenu);
+            const bool vector = QString(word) == "hemisphereVector";
+            QCOMPARE(menuOf(gui), tarselMenuOf(vector ? int(vorn_common_qt::hemisphereTypeVector)
+                                                      : int(vorn_common_qt::hemisphereTypeEclipse)));
         }
     }
 
@@ -101,8 +117,7 @@ private slots:
         QTest::newRow("Eclipse") << int(hemisphereTypeEclipse);
     }
 
-    // The model only adds the Vector page, which this library does not
-    // hold: every model gets the same menu.
+    // Only the Vector type gets the heading page.
     void tarselModels()
     {
         QFETCH(int, type);
@@ -110,7 +125,7 @@ private slots:
         QObject window;
         auto* gui = new tarselHemisphereGui_t(hemisphereType_t(type), &window);
         gui->setDevice(f.dev);
-        QCOMPARE(menuOf(gui), tarselMenu);
+        QCOMPARE(menuOf(gui), tarselMenuOf(type));
     }
 
     void notAHemisphereDevice()
@@ -143,15 +158,25 @@ private slots:
             help << p->helpPage();
             QVERIFY(p->widget());
         }
-        QCOMPARE(titles, (QStringList{"Extended Nav Info", "Corrections Receiver", "Output Configuration",
-                                      "Receiver Port Configuration",
-                                      "Base Station Configuration", "Navigation Modes", "USB Logging"}));
-        QCOMPARE(help, (QStringList{"hemisphere/extendedNav.html", "hemisphere/sats.html", "hemisphere/output.html",
-                                    "hemisphere/auxPort.html",
-                                    "hemisphere/baseStation.html", "hemisphere/navModes.html",
-                                    "hemisphere/usbLogging.html"}));
+        QCOMPARE(titles, (QStringList{"Receiver Information", "Extended Nav Info", "Solution Control",
+                                      "Vector Configuration", "Corrections Receiver", "Output Configuration",
+                                      "Receiver Port Configuration", "RTK Status", "Base Station Configuration",
+                                      "Navigation Modes", "USB Logging", "Restart"}));
+        QCOMPARE(help, (QStringList{"hemisphere/receiverInformation.html", "hemisphere/extendedNav.html",
+                                    "hemisphere/solution.html", "hemisphere/vectorConfiguration.html",
+                                    "hemisphere/sats.html", "hemisphere/output.html", "hemisphere/auxPort.html",
+                                    "hemisphere/rtk.html", "hemisphere/baseStation.html",
+                                    "hemisphere/navModes.html", "hemisphere/usbLogging.html",
+                                    "hemisphere/restart.html"}));
         QCOMPARE(gui.qualityDisplayWidgets().size(), 1);
         QCOMPARE(gui.device(), static_cast<remoteDevice_t*>(f.dev));
+        // Another model goes without the heading page.
+        pelkoHemisphereGui_t eclipse(hemisphereTypeEclipse, f.dev, nullptr);
+        QStringList eclipseTitles;
+        for (pelkoPage_t* p : eclipse.pageGroup()->pages())
+            eclipseTitles << p->title();
+        titles.removeAll("Vector Configuration");
+        QCOMPARE(eclipseTitles, titles);
     }
 };
 
