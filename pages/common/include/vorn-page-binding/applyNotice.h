@@ -23,8 +23,9 @@ QString nothingSentText(const QWidget* page);
 // Shows (or refreshes) the page's notice.
 void showNothingSent(QWidget* page);
 
-// Runs the page's submit() slot; shows the notice when no frame went to the
-// server and no input error was reported.
+// Runs the page's submit() slot; shows the notice when the page's bindings
+// counted no send of this submit and no input error was reported (a page
+// without a binding: when no frame went to the server).
 void submitWithNotice(QWidget* page);
 
 } // namespace vorn_common_qt_gui
