@@ -212,6 +212,10 @@ private slots:
         auto *tree = comparison->findChild<QTreeWidget *>("deviceTree");
         QVERIFY(tree);
         QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() > 0, 15000);
+        // ... and names the Simulator as the device it measures from.
+        auto *centreLabel = comparison->findChild<QLabel *>("activeDeviceLabel");
+        QVERIFY(centreLabel);
+        QTRY_COMPARE_WITH_TIMEOUT(centreLabel->text(), sim->deviceDescription(), 5000);
         // Quality: the count the receiver's use lists mark in use (the sky
         // plot marks those of them it draws).
         auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
@@ -229,6 +233,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(satellites->valueText(), listedInUse(), 5000);
         QVERIFY2(sky->usedText().toInt() <= satellites->valueText().toInt(),
                  qPrintable(sky->usedText() + " / " + satellites->valueText()));
+        // The two counts differ when the sky plot leaves out satellites the
+        // solution uses: each says what it counts.
+        QCOMPARE(satellites->label(), QString("Sats in solution"));
+        auto *used = sky->findChild<QLabel *>("usedLabel");
+        QVERIFY(used);
+        QVERIFY2(used->toolTip().contains("listed here") && used->toolTip().contains("may use more"),
+                 qPrintable(used->toolTip()));
         QCOMPARE(boxes.seen.join(" / "), QString());
         extTest::saveScreenshot(graphs, "live_simulator_graphs");
         extTest::saveScreenshot(qcGraphs, "live_simulator_qc_graphs");

@@ -512,6 +512,11 @@ void dlgOpenPort_t::setSerialPortCfg(serialPortCfg_t cfg)
     if (devicePortId() != noPortId)
         d->portId = devicePortId();
     d->lastNet = false;
+    // The port's reports go on while the user chooses (a port that is being
+    // retried reports again and again): an open dialog keeps the user's
+    // choice, so Open opens the port chosen, not the device's last one.
+    if (isVisible())
+        return;
     updateSerialUi();
 }
 

@@ -211,16 +211,31 @@ dlgSatelliteSkyPlot_t::dlgSatelliteSkyPlot_t(context_t *context, QWidget *parent
         return l;
     };
     d->visibleLabel = value();
+    d->visibleLabel->setObjectName(QStringLiteral("visibleLabel"));
     d->usedLabel = value();
+    d->usedLabel->setObjectName(QStringLiteral("usedLabel"));
     d->refIdLabel = value();
     d->activeWqlSatLabel = value();
     d->activeWqlSatNameLabel = caption(QStringLiteral("Active WQL Sat:"));
-    grid->addWidget(caption(QStringLiteral("Visible:")), 0, 0);
+    // Both counts are of the satellites listed here (those with a current
+    // position in the sky and signal levels), which may be fewer than the
+    // receiver's solution uses.
+    const QString visibleTip = QStringLiteral("Satellites listed here: those with a current position in the sky "
+                                              "and signal levels");
+    const QString usedTip = QStringLiteral("Satellites listed here that the position solution uses; the solution "
+                                           "may use more than are listed");
+    d->visibleLabel->setToolTip(visibleTip);
+    d->usedLabel->setToolTip(usedTip);
+    QLabel *visibleCaption = caption(QStringLiteral("Visible:"));
+    QLabel *usedCaption = caption(QStringLiteral("Used:"));
+    visibleCaption->setToolTip(visibleTip);
+    usedCaption->setToolTip(usedTip);
+    grid->addWidget(visibleCaption, 0, 0);
     grid->addWidget(d->visibleLabel, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->addWidget(caption(QStringLiteral("Diff. Ref. Id:")), 0, 3);
     grid->addWidget(d->refIdLabel, 0, 4);
-    grid->addWidget(caption(QStringLiteral("Used:")), 1, 0);
+    grid->addWidget(usedCaption, 1, 0);
     grid->addWidget(d->usedLabel, 1, 1);
     grid->addWidget(d->activeWqlSatNameLabel, 1, 3);
     grid->addWidget(d->activeWqlSatLabel, 1, 4);

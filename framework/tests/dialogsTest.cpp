@@ -377,6 +377,36 @@ private slots:
         QCOMPARE(visible, std::string("0"));
     }
 
+    // A device that was on one port and is disconnected keeps the port the
+    // user then chooses in its open dialog, though its old port keeps
+    // reporting while the dialog is open.
+    void openPortKeepsTheChoiceWhileTheOldPortReports()
+    {
+        captured_t app;
+        app.seam->addPort(1, "COM1");
+        app.seam->addPort(2, "COM2");
+        device_t *dev = app.window("Mine");
+        auto *dlg = pageDialog<dlgOpenPort_t>(dev);
+        dlg->show();
+        dlg->portCombo()->setCurrentIndex(dlg->portCombo()->findText("COM1"));
+        dlg->openButton()->click();
+        app.seam->loadDevice(1, deviceNameSim, "Mine");
+        QVERIFY(dev->port() && dev->port()->id() == 1);
+        dev->disconnectPort();
+        app.seam->loadDevice(1, deviceNameNone, "");
+        dlg->show();
+        dlg->portCombo()->setCurrentIndex(dlg->portCombo()->findText("COM2"));
+        QCOMPARE(dlg->portCombo()->currentText(), QString("COM2"));
+        vorn_wire::serial_cfg_t cfg;
+        cfg.speed = 9600;
+        for (int i = 0; i < 3; ++i) {
+            app.seam->injectEvent(1, vorn_wire::ev_serial_config, vorn_wire::payload_bytes(cfg));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(dlg->portCombo()->currentText(), QString("COM2"));
+        dlg->hide();
+    }
+
     // A network device's dialog opens on the Network page again.
     void openPortRemembersTheNetworkPage()
     {

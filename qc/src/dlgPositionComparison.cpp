@@ -187,8 +187,24 @@ void dlgPositionComparison_t::updateRange() { d->rangeLabel->setText(rangeText(d
 
 void dlgPositionComparison_t::updateActiveDevice()
 {
+    d->activeDeviceLabel->setToolTip(QString());
     d->activeDeviceLabel->setText(d->settings.activeDevice ? d->settings.activeDevice->deviceDescription()
                                                            : NoDataString);
+}
+
+void dlgPositionComparison_t::showChosenCenter(device_t *chosen)
+{
+    // Without a configured device or centre the first device with a
+    // position is the centre: the label names it, so the user sees what the
+    // ranges are measured from.
+    if (!chosen) {
+        d->activeDeviceLabel->setText(NoDataString);
+        d->activeDeviceLabel->setToolTip(QString());
+        return;
+    }
+    d->activeDeviceLabel->setText(chosen->deviceDescription());
+    d->activeDeviceLabel->setToolTip(tr("Chosen as the centre because no device or center is configured: "
+                                        "the first device with a position. Settings chooses another."));
 }
 
 void dlgPositionComparison_t::updateCenterPosition()
@@ -254,8 +270,9 @@ dlgPositionComparison_t::item_t *dlgPositionComparison_t::selectedItem() const
     return selected.isEmpty() ? nullptr : static_cast<item_t *>(selected.first());
 }
 
-bool dlgPositionComparison_t::findCenter(position_t &center) const
+bool dlgPositionComparison_t::findCenter(position_t &center, device_t *&chosen) const
 {
+    chosen = nullptr;
     if (!d->settings.activeDevice) {
         center = d->displayCenter;
         if (center.latValid && center.lonValid)
@@ -273,6 +290,7 @@ bool dlgPositionComparison_t::findCenter(position_t &center) const
             remoteDevice_t *dev = device->remoteDevice();
             if (dev && isRecent(dev->displayPosition(), now)) {
                 center = dev->displayPosition().value;
+                chosen = device;
                 return true;
             }
         }
@@ -300,7 +318,11 @@ void dlgPositionComparison_t::handleClockTimeout()
         return;
     agePositions();
     position_t center;
-    if (!findCenter(center))
+    device_t *chosen = nullptr;
+    const bool found = findCenter(center, chosen);
+    if (!d->settings.activeDevice)
+        showChosenCenter(chosen);
+    if (!found)
         return;
     if (!center.latValid || !center.lonValid) {
         warn(tr("No Center"), tr("No active device has been configured and no center coordinates have been set. "

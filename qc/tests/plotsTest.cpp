@@ -265,14 +265,23 @@ private slots:
         QVERIFY(dlg.configDialog()->isVisible());
         dlg.configDialog()->hide();
         QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), NoDataString);
         app.device(0, "Near", QColor(20, 20, 120));
-        app.device(1, "Far", QColor(250, 250, 200));
-        app.device(2, "Mid", Qt::red);
-        // Without a centre the first device with a position is the centre.
+        device_t *far = app.device(1, "Far", QColor(250, 250, 200));
+        device_t *mid = app.device(2, "Mid", Qt::red);
+        // Without a centre the first device with a position is the centre,
+        // and the dialog names it.
         app.position(1, 50 - northDeg(120), 4);
         app.position(2, 50 + northDeg(40), 4);
         QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
         QCOMPARE(dlg.findChild<QTreeWidget *>("deviceTree")->topLevelItemCount(), 2);
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), far->deviceDescription());
+        QVERIFY(!dlg.findChild<QLabel *>("activeDeviceLabel")->toolTip().isEmpty());
+        QVERIFY(screenshot(&dlg, "qc_position_comparison_chosen_centre"));
+        // that device gone quiet, the next one with a position takes over
+        app.position(1, 50, 4, dataTimestamp() - 10);
+        dlg.handleClockTimeout();
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), mid->deviceDescription());
 
         positionComparisonConfigSettings_t s;
         s.range = 10;

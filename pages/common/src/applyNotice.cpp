@@ -1,5 +1,7 @@
 #include "vorn-page-binding/applyNotice.h"
 
+#include "vorn-page-binding/pageBinding.h"
+
 #include "vorn-common-qt/remoteController.h"
 #include "vorn_common_qt_gui/errorText.h"
 
@@ -135,10 +137,20 @@ void showNothingSent(QWidget* page)
 
 void submitWithNotice(QWidget* page, const char* slot)
 {
+    const QList<pageBinding_t*> bindings = pageBinding_t::bindingsOf(page);
+    for (pageBinding_t* b : bindings)
+        b->beginSubmit();
+    // A page without a binding cannot say what it sent: the frames that
+    // went to the server during its submit stand in.
     const auto frames = vorn_common_qt::remoteController_t::framesSent();
     const auto errors = errorText_t::reportsShown();
     QMetaObject::invokeMethod(page, slot, Qt::DirectConnection);
-    if (vorn_common_qt::remoteController_t::framesSent() == frames && errorText_t::reportsShown() == errors)
+    bool sent = false;
+    for (const pageBinding_t* b : pageBinding_t::bindingsOf(page))
+        sent = sent || b->sendsOfSubmit() > 0;
+    if (bindings.isEmpty())
+        sent = vorn_common_qt::remoteController_t::framesSent() != frames;
+    if (!sent && errorText_t::reportsShown() == errors)
         showNothingSent(page);
 }
 

@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace vorn_common_qt_gui {
 
 bindingGroup_t::bindingGroup_t(std::function<bool()> valid, QList<QLabel*> labels, std::function<void()> show,
@@ -50,16 +53,69 @@ void bindingGroup_t::fill()
 
 bool bindingGroup_t::sendable() const { return !edits_.isEmpty() && edits_.first()->isEnabled(); }
 
-pageBinding_t::pageBinding_t(QObject* parent) : QObject(parent) {}
+void bindingGroup_t::countSend() const
+{
+    if (binding_)
+        binding_->countSend();
+}
 
-pageBinding_t::~pageBinding_t() = default;
+namespace binding_registry {
+
+// Every live binding, so that Apply finds those of its page.
+std::vector<pageBinding_t*>& live()
+{
+    static std::vector<pageBinding_t*> bindings;
+    return bindings;
+}
+
+} // namespace binding_registry
+
+pageBinding_t::pageBinding_t(QObject* parent) : QObject(parent) { binding_registry::live().push_back(this); }
+
+pageBinding_t::~pageBinding_t()
+{
+    auto& bindings = binding_registry::live();
+    bindings.erase(std::remove(bindings.begin(), bindings.end(), this), bindings.end());
+}
 
 bindingGroup_t& pageBinding_t::add(std::function<bool()> valid, QList<QLabel*> labels, std::function<void()> show,
                                    QList<QWidget*> edits, std::function<void()> fill)
 {
     groups_.push_back(std::make_unique<bindingGroup_t>(std::move(valid), std::move(labels), std::move(show),
                                                        std::move(edits), std::move(fill)));
+    groups_.back()->binding_ = this;
     return *groups_.back();
+}
+
+void pageBinding_t::beginSubmit() { sendsOfSubmit_ = 0; }
+void pageBinding_t::countSend() { ++sendsOfSubmit_; }
+int pageBinding_t::sendsOfSubmit() const { return sendsOfSubmit_; }
+void pageBinding_t::setPage(QWidget* page) { page_ = page; }
+
+bool pageBinding_t::belongsTo(const QWidget* page, const QSet<const QWidget*>& widgets) const
+{
+    if (page_)
+        return page_ == page;
+    // Pointers compared only: an edit is never used through this test.
+    for (const auto& g : groups_)
+        for (const QWidget* w : g->edits_)
+            if (widgets.contains(w))
+                return true;
+    return false;
+}
+
+QList<pageBinding_t*> pageBinding_t::bindingsOf(const QWidget* page)
+{
+    QList<pageBinding_t*> out;
+    if (!page)
+        return out;
+    QSet<const QWidget*> widgets{page};
+    for (const QWidget* w : page->findChildren<QWidget*>())
+        widgets.insert(w);
+    for (pageBinding_t* b : binding_registry::live())
+        if (b->belongsTo(page, widgets))
+            out << b;
+    return out;
 }
 
 bindingGroup_t& pageBinding_t::combo(std::function<bool()> valid, std::function<int()> value, QLabel* current,

@@ -22,6 +22,7 @@ bool comboToSend(const bindingGroup_t& group, const QComboBox* combo, int& index
     if (!group.sendable() || combo->currentIndex() < 0)
         return false;
     index = combo->currentIndex();
+    group.countSend();
     return true;
 }
 
@@ -44,6 +45,7 @@ bool uintToSend(const bindingGroup_t& group, const QLineEdit* edit, unsigned lo,
     if (!inRange(ok, v, lo, hi, message, errors))
         return false;
     value = v;
+    group.countSend();
     return true;
 }
 
@@ -57,6 +59,7 @@ bool intToSend(const bindingGroup_t& group, const QLineEdit* edit, int lo, int h
     if (!inRange(ok, v, lo, hi, message, errors))
         return false;
     value = v;
+    group.countSend();
     return true;
 }
 
@@ -70,6 +73,7 @@ bool doubleToSend(const bindingGroup_t& group, const QLineEdit* edit, double lo,
     if (!inRange(ok, v, lo, hi, message, errors))
         return false;
     value = v;
+    group.countSend();
     return true;
 }
 
@@ -85,6 +89,7 @@ bool textToSend(const bindingGroup_t& group, const QLineEdit* edit, const QStrin
         return false;
     }
     value = text.toStdString();
+    group.countSend();
     return true;
 }
 

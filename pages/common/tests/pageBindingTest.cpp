@@ -7,12 +7,15 @@
 #include "pageTestSupport.h"
 
 #include "vorn-page-binding/applyNotice.h"
+#include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/helpLink.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
@@ -100,6 +103,35 @@ public:
 
 private:
     remoteMisketDevice_t* proxy_;
+};
+
+// The tiny page with the frame's Apply: its submit sends what its steps
+// allow and, when asked to, then asks the receiver for the mask again, as
+// pages that read back what they set do.
+class applyPage_t : public tinyPage_t {
+    Q_OBJECT
+public:
+    applyPage_t(remoteMisketDevice_t* proxy, bool askBack) : tinyPage_t(proxy), proxy_(proxy), askBack_(askBack)
+    {
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Apply, this);
+        box->setObjectName("buttonBox");
+        layout()->addWidget(box);
+        connectFrameButtons(this, box);
+    }
+public slots:
+    void submit()
+    {
+        errorText_t errors;
+        tinyPage_t::submit(errors);
+        if (askBack_)
+            proxy_->queryGreeting();
+    }
+    void reset() { tinyPage_t::reset(); }
+    void query() {}
+
+private:
+    remoteMisketDevice_t* proxy_;
+    bool askBack_;
 };
 
 } // namespace
@@ -306,6 +338,52 @@ private slots:
         const QString text = nothingSentText(&page);
         QVERIFY2(text.contains("\nmodel\n"), qPrintable(text));
         QVERIFY(!text.contains("mask"));
+    }
+
+    // Apply's notice follows what this submit's steps sent: none when a
+    // setting went out, the notice when none did, whatever else the page
+    // sent (a question back) or did not.
+    void applyNoticeFollowsTheSendsOfThisSubmit()
+    {
+        const struct {
+            const char* what;
+            bool reported;
+            bool askBack;
+            bool notice;
+        } rows[] = {
+            {"nothing reported", false, false, true},
+            {"nothing reported, a question back", false, true, true},
+            {"a setting sent", true, false, false},
+            {"a setting sent and a question back", true, true, false},
+        };
+        for (const auto& r : rows) {
+            proxyFixture_t f;
+            applyPage_t page(f.dev, r.askBack);
+            if (r.reported)
+                f.inject(report(&misketGreetingMsg_t::enabled, true));
+            f.seam.clearSent();
+            page_test::apply(page);
+            auto* box = page.findChild<QMessageBox*>("nothingSentBox");
+            const bool shown = box && box->isVisible();
+            QVERIFY2(shown == r.notice, r.what);
+            QVERIFY2(sentTypes(f).isEmpty() == !(r.reported || r.askBack), r.what);
+            if (shown)
+                QVERIFY2(box->text().contains("not reported"), qPrintable(box->text()));
+            if (r.askBack && !r.reported) {
+                page.resize(360, 200);
+                screenshot(page, "page-binding-notice-after-question");
+            }
+        }
+        // The binding counts the sends of one submit only.
+        proxyFixture_t f;
+        applyPage_t page(f.dev, false);
+        f.inject(report(&misketGreetingMsg_t::enabled, true));
+        page.binding.beginSubmit();
+        QCOMPARE(page.binding.sendsOfSubmit(), 0);
+        page.submit();
+        QCOMPARE(page.binding.sendsOfSubmit(), 1);
+        QCOMPARE(pageBinding_t::bindingsOf(&page), QList<pageBinding_t*>{&page.binding});
+        QVERIFY(pageBinding_t::bindingsOf(page.maskNow).isEmpty());
     }
 
     // A label linked to a help page opens it through the installed opener.

@@ -182,8 +182,10 @@ void dalrekUiAntennaIdentification_t::private_t::submitAdjust(errorText_t& error
     ok = page_detail::signedMillimetres(f.radiusSignCombo, f.radiusLineEdit, tables::antennaRadius, errors,
                                         h.radius) &&
          ok;
-    if (ok)
+    if (ok) {
         proxy->setAntennaHeight(h);
+        binding.countSend();
+    }
 }
 
 void dalrekUiAntennaIdentification_t::private_t::submitAntRemote(errorText_t& errors)
@@ -199,6 +201,7 @@ void dalrekUiAntennaIdentification_t::private_t::submitAntRemote(errorText_t& er
         return;
     r.name = name.toStdString();
     proxy->setAntennaRemote(r);
+    binding.countSend();
 }
 
 dalrekUiAntennaIdentification_t::dalrekUiAntennaIdentification_t(vorn_common_qt::remoteDalrekDevice_t* proxy)

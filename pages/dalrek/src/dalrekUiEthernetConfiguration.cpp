@@ -202,6 +202,7 @@ void dalrekUiEthernetConfiguration_t::submit()
         return;
     if (f.modeCombo->currentIndex() != 0) {
         d->proxy->setEthernetConfigDhcp();
+        d->binding.countSend();
         return;
     }
     errorText_t errors;
@@ -213,8 +214,10 @@ void dalrekUiEthernetConfiguration_t::submit()
         else
             errors << tr(tables::addressErrors[i]) << Qt::endl;
     }
-    if (!errors.report(this))
+    if (!errors.report(this)) {
         d->proxy->setEthernetConfig(c);
+        d->binding.countSend();
+    }
 }
 
 void dalrekUiEthernetConfiguration_t::reset() { d->binding.resetAll(); }

@@ -230,8 +230,10 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
     // corrections go out in, which the mode alone decides.
     const bool base = page_detail::isBase<Family>(f.diffModeCombo->currentIndex());
     int version = f.rtcmVersionCombo->currentIndex();
-    if (version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled()))
+    if (version >= 0 && (base ? tables::baseSendsRtcmVersion : f.rtcmVersionCombo->isEnabled())) {
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(version));
+        binding.countSend();
+    }
     std::string name;
     if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);

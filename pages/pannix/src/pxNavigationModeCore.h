@@ -155,8 +155,10 @@ void pxNavigationModeCore_t<Family, Form>::submitMeasUse()
             continue;
         uses.emplace_back(r.name, on);
     }
-    if (!uses.empty())
+    if (!uses.empty()) {
         Family::sendMeasUse(*proxy, uses);
+        binding.countSend();
+    }
 }
 
 template <typename Family, typename Form>

@@ -38,6 +38,20 @@ struct unlistedPage_t : proxyFixture_t {
     }
 };
 
+// The notice after an Apply on a page the receiver has told nothing; no
+// setting goes out (questions may).
+template <typename Page>
+QString noticeBeforeReports()
+{
+    unlistedPage_t<Page> f;
+    f.seam.clearSent();
+    const QString notice = f.applyNotice();
+    for (const auto& s : f.seam.sentDeviceMessages(proxyFixture_t::portId))
+        if (s.key.type != M(QueryMsg_t)::messageId)
+            return QStringLiteral("sent a setting of type %1").arg(s.key.type);
+    return notice;
+}
+
 } // namespace
 
 class unlistedValuesTest : public QObject {
@@ -73,14 +87,23 @@ private slots:
         }
     }
 
-    // Before any report the notice says why nothing went out.
+    // Before any report the notice says why nothing went out, also on a
+    // page that asks the receiver back after every Apply (those questions
+    // are no setting sent).
     void applyBeforeAnyReport()
     {
-        unlistedPage_t<PXQ_N(UiNavigationMode_t)> f;
-        f.seam.clearSent();
-        const QString notice = f.applyNotice();
-        QVERIFY(sentTypes(f).isEmpty());
-        QVERIFY2(notice.contains("not reported"), qPrintable(notice));
+        const struct {
+            const char* page;
+            std::function<QString()> notice;
+        } pages[] = {
+            {"navigation mode", [] { return noticeBeforeReports<PXQ_N(UiNavigationMode_t)>(); }},
+            {"differential configuration", [] { return noticeBeforeReports<PXQ_N(UiDifferentialConfiguration_t)>(); }},
+            {"solution control", [] { return noticeBeforeReports<PXQ_N(UiSolutionControl_t)>(); }},
+        };
+        for (const auto& p : pages) {
+            const QString notice = p.notice();
+            QVERIFY2(notice.startsWith("Nothing was sent"), qPrintable(QString(p.page) + ": " + notice));
+        }
     }
 
     void userDefinedDynamicsShownAsReported()

@@ -139,12 +139,15 @@ qualityPanel_t::qualityPanel_t(QWidget *parent) : qualityDisplayWidget_t(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(2);
-    for (const QString &caption : {tr("Satellites"), tr("PDOP"), tr("HDOP"), tr("VDOP"),
+    // The satellite count is the receiver's own count of the satellites its
+    // solution uses; a sky plot may list fewer of them.
+    for (const QString &caption : {tr("Sats in solution"), tr("PDOP"), tr("HDOP"), tr("VDOP"),
                                    tr("Corr. SNR")}) {
         auto *light = new qualityLight_t(caption, this);
         layout->addWidget(light);
         m_lights.append(light);
     }
+    m_lights[0]->setToolTip(tr("Satellites used in the position solution, as the receiver reports them"));
     layout->addStretch(1);
 }
 

@@ -226,6 +226,10 @@ void preferencesTest::qualityLightsAndPanels()
 
     qualityPanel_t panel;
     QCOMPARE(panel.lights().size(), 5);
+    // The satellite count is the solution's, and says so (a sky plot beside
+    // it may list fewer).
+    QCOMPARE(panel.lights().first()->label(), QString("Sats in solution"));
+    QVERIFY(panel.lights().first()->toolTip().contains("solution"));
     panel.refresh(1000.0); // no device: every light off and "--"
     for (qualityLight_t *l : panel.lights()) {
         QCOMPARE(l->quality(), int(qualityNone));

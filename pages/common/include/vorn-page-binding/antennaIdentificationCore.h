@@ -11,6 +11,7 @@
 // dialog (antennaConfigDialog_t) and the tables; Form is the page's form.
 
 #include "vorn-page-binding/antennaNames.h"
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 #include "vorn-page-binding/treeRows.h"
 
@@ -89,6 +90,8 @@ private:
     QPushButton* configureButton = nullptr;
     typename Family::antennaConfigDialog_t* configDialog = nullptr;
     std::unique_ptr<dialogPage_t> configPage;
+    // Counts what Apply sends (the page has no groups of its own).
+    pageBinding_t sends;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -97,6 +100,7 @@ template <typename Family, typename Form>
 antennaIdentificationCore_t<Family, Form>::antennaIdentificationCore_t(QWidget* page_, device_t* proxy_)
     : page(page_), proxy(proxy_)
 {
+    sends.setPage(page);
     auto& f = form;
     f.setupUi(page);
     f.antennaTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -301,6 +305,7 @@ void antennaIdentificationCore_t<Family, Form>::submit()
         if (error.isEmpty()) {
             r.name = name.toStdString();
             p->setAntennaRemote(r);
+            sends.countSend();
         } else {
             errors << error << Qt::endl;
         }
@@ -310,6 +315,7 @@ void antennaIdentificationCore_t<Family, Form>::submit()
         typename Family::antennaDualMode_t m;
         m.mode = dual->currentText().toUpper().toStdString();
         p->setAntennaDualMode(m);
+        sends.countSend();
     }
     errors.report(page);
 }

@@ -398,6 +398,7 @@ void differentialConfigurationCore_t<Family, Form>::submitDiffConfig(errorText_t
         c.autoSchedule = true;
     }
     proxy->setDiffConfig(c);
+    binding.countSend();
 }
 
 template <typename Family, typename Form>

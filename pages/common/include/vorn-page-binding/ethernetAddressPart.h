@@ -86,14 +86,14 @@ public:
             e->setEnabled(manual);
     }
 
-    // Nothing while the group is off.
-    void submit(source_t source, errorText_t& errors)
+    // Nothing while the group is off; true when a setting was sent.
+    bool submit(source_t source, errorText_t& errors)
     {
         if (!form.ethernetConfigGroup->isEnabled())
-            return;
+            return false;
         if (form.modeCombo->currentIndex() != 0) {
             proxy->setEthernetConfigDhcp(source);
-            return;
+            return true;
         }
         std::array<std::uint32_t, 5> values{};
         bool ok = true;
@@ -107,7 +107,7 @@ public:
             ok = false;
         }
         if (!ok)
-            return;
+            return false;
         vorn_common_qt::ethernetConfig_t c;
         c.ipAddress = values[0];
         c.netmask = values[1];
@@ -115,6 +115,7 @@ public:
         c.dns1 = values[3];
         c.dns2 = values[4];
         proxy->setEthernetConfig(source, c);
+        return true;
     }
 
 private:

@@ -305,6 +305,7 @@ void ethernetConfigurationCore_t<Family, Form>::submitWiFiControl()
     proxy->setWiFiControl(typename Family::wiFiState_t(f.wiFiStateCombo->currentIndex()),
                           typename Family::wiFiRole_t(f.wiFiRoleCombo->currentIndex()),
                           f.wiFiBandCombo->currentData().toDouble());
+    binding.countSend();
 }
 
 template <typename Family, typename Form>
@@ -326,6 +327,7 @@ void ethernetConfigurationCore_t<Family, Form>::submitWiFiPasskey(errorText_t& e
     using security_t = typename Family::wiFiSecurity_t;
     if (security == 0) {
         proxy->setWiFiPasskey(security_t(0), std::string());
+        binding.countSend();
         return;
     }
     const QString text = f.wiFiPasskeyLineEdit->text();
@@ -350,6 +352,7 @@ void ethernetConfigurationCore_t<Family, Form>::submitWiFiPasskey(errorText_t& e
         return;
     }
     proxy->setWiFiPasskey(security_t(security), text.toStdString());
+    binding.countSend();
 }
 
 template <typename Family, typename Form>
@@ -484,7 +487,8 @@ template <typename Family, typename Form>
 void ethernetConfigurationCore_t<Family, Form>::submit()
 {
     errorText_t errors;
-    addresses->submit(source(), errors);
+    if (addresses->submit(source(), errors))
+        binding.countSend();
     submitWiFiControl();
     submitWiFiPasskey(errors);
     errors.report(page);

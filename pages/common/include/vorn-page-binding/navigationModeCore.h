@@ -283,6 +283,7 @@ void navigationModeCore_t<Family, Form>::submitVerticalConfig(errorText_t& error
         c.height2d = h;
     }
     proxy->setVerticalConfig(c);
+    binding.countSend();
 }
 
 // Only signals the receiver has reported are sent: a row never reported
@@ -330,6 +331,7 @@ void navigationModeCore_t<Family, Form>::submitDynamicConfig(errorText_t& errors
         c.overall = typename Family::dynamicMode_t(overall);
     }
     proxy->setDynamicConfig(c);
+    binding.countSend();
 }
 
 } // namespace vorn_common_qt_gui

@@ -17,12 +17,18 @@
 // sendable(): the group's first edit is enabled, i.e. the item has been
 //           valid and no enabling rule has disabled it; a submit step sends
 //           nothing otherwise (see submitSteps.h).
+//
+// Sends of one submit: a submit step that tells the page to call its setter
+// counts a send on the group's binding; a page that calls a setter without
+// a step counts it with countSend(). Apply reads the count of its own
+// submit to tell whether anything went out (applyNotice.h).
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -33,6 +39,8 @@
 
 namespace vorn_common_qt_gui {
 
+class pageBinding_t;
+
 class bindingGroup_t {
 public:
     bindingGroup_t(std::function<bool()> valid, QList<QLabel*> labels, std::function<void()> show,
@@ -42,8 +50,11 @@ public:
     void reset();
     bool sendable() const;
     bool firstFilled() const { return filled_; }
+    // Counts a send of the current submit on the binding holding the group.
+    void countSend() const;
 
 private:
+    friend class pageBinding_t;
     void fill();
 
     std::function<bool()> valid_;
@@ -54,6 +65,7 @@ private:
     bool filled_ = false;
     // What the edits showed after the last fill.
     QStringList filledState_;
+    pageBinding_t* binding_ = nullptr;
 };
 
 class pageBinding_t : public QObject {
@@ -95,8 +107,26 @@ public:
     void updateAll();
     void resetAll();
 
+    // The sends of one submit: beginSubmit() clears the count, each setter
+    // the page calls (through a submit step or with countSend()) adds one.
+    void beginSubmit();
+    void countSend();
+    int sendsOfSubmit() const;
+
+    // The page a binding without groups belongs to; a binding with groups
+    // belongs to the page holding their edits.
+    void setPage(QWidget* page);
+    // The live bindings of page: those whose edits it holds or that were
+    // given it with setPage.
+    static QList<pageBinding_t*> bindingsOf(const QWidget* page);
+
 private:
+    // widgets: page and every widget inside it.
+    bool belongsTo(const QWidget* page, const QSet<const QWidget*>& widgets) const;
+
     std::vector<std::unique_ptr<bindingGroup_t>> groups_;
+    int sendsOfSubmit_ = 0;
+    QWidget* page_ = nullptr;
 };
 
 // What the edits show, one entry each (a list's current item, a text

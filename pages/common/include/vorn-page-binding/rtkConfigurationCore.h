@@ -299,7 +299,10 @@ void rtkConfigurationCore_t<Family, Form>::submit()
     auto seconds = [](const bindingGroup_t& group, const QLineEdit* edit, unsigned& value) {
         bool ok = false;
         value = edit->text().toUInt(&ok, 10);
-        return group.sendable() && ok;
+        if (!group.sendable() || !ok)
+            return false;
+        group.countSend();
+        return true;
     };
     unsigned value = 0;
     if (seconds(*maxAge, f.maxAgeLineEdit, value))

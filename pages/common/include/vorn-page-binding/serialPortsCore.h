@@ -198,11 +198,14 @@ void serialPortsCore_t<Family, Form>::submitSerialConfig(errorText_t& errors)
     c.stopBits = vorn_common_qt::stopBits_t(f.stopBitsCombo->currentIndex());
     if (!activeIs(selectedPort())) {
         proxy->setSerialConfig(selectedPort(), c);
+        binding.countSend();
         return;
     }
     // The server's side follows; a server port that is not serial, or whose
     // settings are unknown, cannot: say so rather than do nothing.
-    if (!reconfigureServerSerialPort(proxy, c.baud, c.charSize, c.parity, c.stopBits))
+    if (reconfigureServerSerialPort(proxy, c.baud, c.charSize, c.parity, c.stopBits))
+        binding.countSend();
+    else
         errors << QWidget::tr(tables::serverPortNotSerial) << Qt::endl;
 }
 
@@ -215,8 +218,10 @@ void serialPortsCore_t<Family, Form>::submit()
     bool on = false;
     if (yesNoToSend(*greeting, f.greetingCombo, on))
         proxy->setGreetingEnabled(on);
-    if (f.com2ModeCombo->isEnabled() && f.com2ModeCombo->currentIndex() >= 0)
+    if (f.com2ModeCombo->isEnabled() && f.com2ModeCombo->currentIndex() >= 0) {
         proxy->setCom2SerialMode(f.com2ModeCombo->currentIndex() == 0);
+        binding.countSend();
+    }
     errors.report(page);
 }
 

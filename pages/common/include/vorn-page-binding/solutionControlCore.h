@@ -449,6 +449,7 @@ void solutionControlCore_t<Family, Form>::submitWqlControl(errorText_t& errors)
             p->ntripClientDisconnect();
             p->ntripServerDisconnect();
             p->setNtripConfig(config);
+            binding.countSend();
         }
         f.wqlNtripStatusGroup->setVisible(true);
         return;
@@ -481,8 +482,10 @@ void solutionControlCore_t<Family, Form>::submitMonitorRate()
         return;
     bool ok = false;
     const unsigned rate = combo->currentText().toUInt(&ok, 10);
-    if (ok)
+    if (ok) {
         proxy->setMonitorRate(rate);
+        binding.countSend();
+    }
 }
 
 } // namespace vorn_common_qt_gui

@@ -13,6 +13,8 @@
 //     (commandText.h): its message goes to errors.
 // Groups are independent: one failing group does not stop the others, and
 // the page reports errors once after every step ran.
+// A step that returns true counts a send of the submit on the group's
+// binding: the page calls the setter on true.
 
 #include "vorn-page-binding/pageBinding.h"
 

@@ -57,7 +57,10 @@ public slots:
 private:
     item_t *findItemByName(const QString &name) const;
     item_t *selectedItem() const;
-    bool findCenter(vorn_common_qt::position_t &center) const;
+    // The centre; chosen is the device found as the centre when none is
+    // configured, else null.
+    bool findCenter(vorn_common_qt::position_t &center, tarsel::device_t *&chosen) const;
+    void showChosenCenter(tarsel::device_t *chosen);
     void warn(const QString &title, const QString &text);
     struct private_t;
     private_t *d;
