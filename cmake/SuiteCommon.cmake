@@ -123,3 +123,24 @@ function(suite_qtest)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# suite_family_e2e_qtest(NAME name FAMILY family SOURCES ... LIBS ...
+#                        [REQUIRES targets] [DEPENDS targets] [INCLUDES dirs] [TIMEOUT s])
+# A Qt Test of a receiver family end to end: built when the family's device
+# plug-in and the REQUIRES targets exist, run after the device server, the
+# plug-in, the family's proxy plug-in and the DEPENDS targets are built.
+function(suite_family_e2e_qtest)
+    cmake_parse_arguments(E "" "NAME;FAMILY;TIMEOUT" "SOURCES;LIBS;REQUIRES;DEPENDS;INCLUDES" ${ARGN})
+    foreach(needed device_${E_FAMILY} ${E_REQUIRES})
+        if(NOT TARGET ${needed})
+            return()
+        endif()
+    endforeach()
+    suite_qtest(NAME ${E_NAME} SOURCES ${E_SOURCES} LIBS ${E_LIBS} TIMEOUT ${E_TIMEOUT})
+    if(TARGET ${E_NAME})
+        if(E_INCLUDES)
+            target_include_directories(${E_NAME} PRIVATE ${E_INCLUDES})
+        endif()
+        add_dependencies(${E_NAME} Hobrak device_${E_FAMILY} vorn-proxy-${E_FAMILY} ${E_DEPENDS})
+    endif()
+endfunction()

@@ -2,12 +2,12 @@
 #define HOBRAK_TEST_DALREK_STATEFUL_RECEIVER_H
 
 // The stateful receiver (stateful_receiver.h) of the dalrek family: its
-// bootloaders and web loader (dalrek_loaders.h), the misket frame layouts of
+// bootloaders and web loader (receiver_loaders.h), the misket frame layouts of
 // PVT1B, MBRTK1B and CHNLSTATUS1B, and the StarFire status SFSTATUS1B that
 // the dalrek driver's watchdog also waits for. The receiver starts on its
 // profile "DEFAULT".
 
-#include "dalrek_loaders.h"
+#include "receiver_loaders.h"
 #include "misket_receiver.h"
 #include "stateful_receiver.h"
 

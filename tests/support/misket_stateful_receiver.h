@@ -5,7 +5,7 @@
 // bootloader and web loader, and the PVT1B, MBRTK1B and CHNLSTATUS1B
 // streams.
 
-#include "misket_loaders.h"
+#include "receiver_loaders.h"
 #include "misket_receiver.h"
 #include "stateful_receiver.h"
 

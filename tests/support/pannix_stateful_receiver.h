@@ -9,7 +9,7 @@
 // sentences it can send (HDT, ROT and the VHD summary of PTPSR).
 
 #include "dalrek_stateful_receiver.h"
-#include "misket_loaders.h"
+#include "receiver_loaders.h"
 #include "misket_receiver.h"
 #include "stateful_receiver.h"
 

@@ -233,6 +233,23 @@ private:
     clock::time_point reboot_until_{};
 };
 
+// A web-loader frame layout: the width of the count and whether the web
+// folder takes the FORMAT command.
+template <unsigned CountBytes, bool Formats>
+struct web_layout_t {
+    static constexpr unsigned count_bytes = CountBytes;
+    static constexpr bool formats = Formats;
+};
+
+// The misket line's loaders (misket, pannix, torvel): a 32-bit count in the
+// web-loader frames, no format command.
+using misket_loaders_t = receiver_loaders_t<web_layout_t<4, false>>;
+
+// The dalrek loaders: the misket bootloaders, a web loader whose frames
+// carry a 16-bit count (a file set-up announces the low 16 bits of its
+// size), and the "WEBPAGES" FORMAT command, which empties the web folder.
+using dalrek_loaders_t = receiver_loaders_t<web_layout_t<2, true>>;
+
 } // namespace hobrak_test
 
 #endif

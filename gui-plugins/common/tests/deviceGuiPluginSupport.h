@@ -2,7 +2,10 @@
 #define GUI_PLUGINS_COMMON_TESTS_DEVICEGUIPLUGINSUPPORT_H
 
 // Test support for device-GUI plug-ins: a plug-in loaded from its file as
-// the device window loads it, and its menu as text.
+// the device window loads it, its menu as text, and the settings it keeps
+// per device (over the family's proxy fixture, pageTestSupport.h).
+
+#include "pageTestSupport.h"
 
 #include <vorn-common-qt/strings.h>
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
@@ -20,6 +23,7 @@
 
 #include <zqconfig/config.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +120,68 @@ void checkDtmFlagKeptOnRebinding(const char* plugin, const std::string& dtmKey)
     proxies.pop_back();
     dev = bind(other);
     QVERIFY2(!dev->showDtmWarning(), "loaded flag, old proxy gone");
+}
+
+// A device GUI without a device of its family has no pages and keeps no
+// settings.
+inline void checkWithoutDeviceNothingKept(const char* plugin)
+{
+    QObject window;
+    vorn_common_qt_gui::tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+    zqconfig::config_t store;
+    gui->saveSettings(store);
+    gui->useDefaults();
+    QCOMPARE(store.size(), std::size_t(0));
+    QVERIFY(gui->menu()->actions().isEmpty());
+}
+
+// The monitor rate and the DTM warning flag, kept per device on the
+// fixture's port: the flag is saved at once, the rate once the receiver
+// reported it; loading sends the kept rate to the receiver and restores the
+// flag; missing keys change and send nothing; the defaults send rate 1 and
+// show the warning. RateMsg is the family's monitor-rate message, word its
+// settings word.
+template <typename RateMsg>
+void checkRateAndDtmFlagPerDevice(const char* plugin, const std::string& word)
+{
+    proxyFixture_t f;
+    QObject window;
+    vorn_common_qt_gui::tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+    gui->setDevice(f.dev);
+    const std::string port = "port_" + std::to_string(proxyFixture_t::portId) + "_" + word;
+    const std::string rateKey = port + "_monitor_data_rate", dtmKey = port + "_show_dtm_warning";
+
+    // No rate reported yet: only the flag is written.
+    zqconfig::config_t store;
+    f.dev->setShowDtmWarning(false);
+    gui->saveSettings(store);
+    QVERIFY(!store.contains(rateKey));
+    bool dtm = true;
+    QVERIFY(store.get(dtmKey, dtm) && !dtm);
+
+    f.inject(report(&RateMsg::rate, std::uint8_t(5)));
+    gui->saveSettings(store);
+    unsigned rate = 0;
+    QVERIFY(store.get(rateKey, rate));
+    QCOMPARE(rate, 5u);
+
+    store.set(rateKey, 2u);
+    store.set(dtmKey, true);
+    f.seam.clearSent();
+    gui->loadSettings(store);
+    QCOMPARE(unsigned(lastSent<RateMsg>(f).rate), 2u);
+    QVERIFY(f.dev->showDtmWarning());
+
+    zqconfig::config_t empty;
+    f.dev->setShowDtmWarning(false);
+    f.seam.clearSent();
+    gui->loadSettings(empty);
+    QVERIFY(sentTypes(f).isEmpty());
+    QVERIFY(!f.dev->showDtmWarning());
+
+    gui->useDefaults();
+    QCOMPARE(unsigned(lastSent<RateMsg>(f).rate), 1u);
+    QVERIFY(f.dev->showDtmWarning());
 }
 
 } // namespace page_test

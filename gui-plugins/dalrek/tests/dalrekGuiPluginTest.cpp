@@ -70,49 +70,11 @@ private slots:
 
     void rateAndWarningFlagPerDevice()
     {
-        proxyFixture_t f;
-        QObject window;
-        tarselDeviceGui_t* gui = createDeviceGui("tarsel-gui-dalrek", &window);
-        gui->setDevice(f.dev);
-        const std::string rateKey = "port_3_dalrek_monitor_data_rate", dtmKey = "port_3_dalrek_show_dtm_warning";
-        zqconfig::config_t store;
-        f.dev->setShowDtmWarning(false);
-        gui->saveSettings(store);
-        QVERIFY(!store.contains(rateKey));  // the rate has not been reported
-        bool dtm = true;
-        QVERIFY(store.get(dtmKey, dtm) && !dtm);
-        f.inject(report(&dalrekMonitorRateMsg_t::rate, std::uint8_t(5)));
-        gui->saveSettings(store);
-        unsigned rate = 0;
-        QVERIFY(store.get(rateKey, rate));
-        QCOMPARE(rate, 5u);
-
-        store.set(rateKey, 2u);
-        store.set(dtmKey, true);
-        f.seam.clearSent();
-        gui->loadSettings(store);
-        QCOMPARE(unsigned(lastSent<dalrekMonitorRateMsg_t>(f).rate), 2u);
-        QVERIFY(f.dev->showDtmWarning());
-
-        zqconfig::config_t empty;
-        f.dev->setShowDtmWarning(false);
-        f.seam.clearSent();
-        gui->loadSettings(empty);
-        QVERIFY(sentTypes(f).isEmpty());
-        QVERIFY(!f.dev->showDtmWarning());
-        gui->useDefaults();
-        QCOMPARE(unsigned(lastSent<dalrekMonitorRateMsg_t>(f).rate), 1u);
-        QVERIFY(f.dev->showDtmWarning());
-
-        // Another family's device gets no pages and keeps nothing here.
-        QObject other;
-        tarselDeviceGui_t* bare = createDeviceGui("tarsel-gui-dalrek", &other);
-        zqconfig::config_t none;
-        bare->saveSettings(none);
-        bare->useDefaults();
-        QCOMPARE(none.size(), std::size_t(0));
-        QVERIFY(bare->menu()->actions().isEmpty());
+        checkRateAndDtmFlagPerDevice<dalrekMonitorRateMsg_t>("tarsel-gui-dalrek", "dalrek");
     }
+
+    // Another family's device gets no pages and keeps nothing here.
+    void withoutADalrekDeviceNothingHappens() { checkWithoutDeviceNothingKept("tarsel-gui-dalrek"); }
 };
 
 QTEST_MAIN(dalrekGuiPluginTest)

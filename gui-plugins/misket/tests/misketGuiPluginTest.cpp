@@ -77,64 +77,14 @@ private slots:
         checkQcObjects(gui);
     }
 
-    void settingsPerDevice()
-    {
-        proxyFixture_t f;
-        QObject window;
-        tarselDeviceGui_t* gui = createGui(&window);
-        gui->setDevice(f.dev);
-        const std::string rateKey = "port_3_misket_monitor_data_rate", dtmKey = "port_3_misket_show_dtm_warning";
-
-        // No rate reported yet: only the flag is written.
-        zqconfig::config_t store;
-        f.dev->setShowDtmWarning(false);
-        gui->saveSettings(store);
-        QVERIFY(!store.contains(rateKey));
-        bool dtm = true;
-        QVERIFY(store.get(dtmKey, dtm) && !dtm);
-
-        f.inject(report(&misketMonitorRateMsg_t::rate, std::uint8_t(5)));
-        gui->saveSettings(store);
-        unsigned rate = 0;
-        QVERIFY(store.get(rateKey, rate));
-        QCOMPARE(rate, 5u);
-
-        // Loading sends the kept rate to the receiver and restores the flag.
-        store.set(rateKey, 2u);
-        store.set(dtmKey, true);
-        f.seam.clearSent();
-        gui->loadSettings(store);
-        QCOMPARE(unsigned(lastSent<misketMonitorRateMsg_t>(f).rate), 2u);
-        QVERIFY(f.dev->showDtmWarning());
-
-        // Keys missing: nothing changes, nothing is sent.
-        zqconfig::config_t empty;
-        f.dev->setShowDtmWarning(false);
-        f.seam.clearSent();
-        gui->loadSettings(empty);
-        QVERIFY(sentTypes(f).isEmpty());
-        QVERIFY(!f.dev->showDtmWarning());
-
-        gui->useDefaults();
-        QCOMPARE(unsigned(lastSent<misketMonitorRateMsg_t>(f).rate), 1u);
-        QVERIFY(f.dev->showDtmWarning());
-    }
+    void settingsPerDevice() { checkRateAndDtmFlagPerDevice<misketMonitorRateMsg_t>("tarsel-gui-misket", "misket"); }
 
     void warningFlagKeptOnRebinding()
     {
         checkDtmFlagKeptOnRebinding<proxyFixture_t>("tarsel-gui-misket", "port_3_misket_show_dtm_warning");
     }
 
-    void withoutAMisketDeviceNothingHappens()
-    {
-        QObject window;
-        tarselDeviceGui_t* gui = createGui(&window);
-        zqconfig::config_t store;
-        gui->saveSettings(store);
-        gui->useDefaults();
-        QCOMPARE(store.size(), std::size_t(0));
-        QVERIFY(gui->menu()->actions().isEmpty());
-    }
+    void withoutAMisketDeviceNothingHappens() { checkWithoutDeviceNothingKept("tarsel-gui-misket"); }
 };
 
 QTEST_MAIN(misketGuiPluginTest)

@@ -117,16 +117,10 @@ private slots:
         store.set(dtmKey, true);
         gui->loadSettings(store);
         QVERIFY(f.dev->showDtmWarning());
-
-        // Another family's device gets no pages and keeps nothing here.
-        QObject other;
-        tarselDeviceGui_t* bare = createDeviceGui(plugin, &other);
-        zqconfig::config_t none;
-        bare->saveSettings(none);
-        bare->useDefaults();
-        QCOMPARE(none.size(), std::size_t(0));
-        QVERIFY(bare->menu()->actions().isEmpty());
     }
+
+    // Another family's device gets no pages and keeps nothing here.
+    void withoutADeviceNothingHappens() { checkWithoutDeviceNothingKept(plugin); }
 };
 
 QTEST_MAIN(pxGuiPluginTest)

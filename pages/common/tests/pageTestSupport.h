@@ -18,10 +18,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <string>
 
 namespace page_test {
 
@@ -30,6 +34,40 @@ M report(F M::*field, const V& value)
 {
     M m;
     m.*field = value;
+    return m;
+}
+
+// A page of class Page over the proxy fixture, its widgets by object name.
+template <typename Page>
+struct pageOver_t : proxyFixture_t {
+    Page page{dev};
+
+    QString text(const char* name) { return page.template findChild<QLabel*>(name)->text(); }
+    QLineEdit* edit(const char* name) { return page.template findChild<QLineEdit*>(name); }
+    QComboBox* combo(const char* name) { return page.template findChild<QComboBox*>(name); }
+};
+
+// A differential-mode report (the family's message M): mode, station,
+// base output port and base dynamic, the schedule automatic.
+template <typename M>
+M diffModeReport(unsigned mode, unsigned site, unsigned port = 0, bool dynamic = false)
+{
+    M m;
+    m.config.mode = decltype(m.config.mode)(mode);
+    m.config.siteId = site;
+    m.config.baseOutputPort = decltype(m.config.baseOutputPort)(port);
+    m.config.baseDynamic = dynamic;
+    m.config.autoSchedule = true;
+    return m;
+}
+
+// A wrapped-corrections output report (the family's message M).
+template <typename M>
+M wrappedCorrOutputReport(bool enabled, unsigned port)
+{
+    M m;
+    m.enabled = enabled;
+    m.port = decltype(m.port)(port);
     return m;
 }
 
@@ -158,6 +196,31 @@ inline void pressQuery(QWidget& page)
     for (QAbstractButton* b : page.findChild<QDialogButtonBox*>("buttonBox")->buttons())
         if (b->text() == "Query")
             b->click();
+}
+
+// The differential page: a base name the receiver reports that the check
+// would refuse (an empty one) blocks no Apply while untouched and is not
+// sent back; a name the operator typed is checked and sent. Fixture is the
+// family's page fixture (fill(name) reports a whole configuration with the
+// base name); DiffMsg and NameMsg its differential-mode and base-name
+// messages.
+template <typename Fixture, typename DiffMsg, typename NameMsg>
+void checkUntouchedBaseNameNotChecked()
+{
+    Fixture f;
+    f.fill("");
+    f.seam.clearSent();
+    QCOMPARE(apply(f.page), QStringList());
+    QVERIFY(sentTypes(f).contains(DiffMsg::messageId));
+    QVERIFY(!sentTypes(f).contains(NameMsg::messageId));
+    f.edit("stationNameLineEdit")->setText("A,B");
+    f.seam.clearSent();
+    const QStringList errors = apply(f.page);
+    QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
+    f.edit("stationNameLineEdit")->setText("HILL");
+    f.seam.clearSent();
+    QCOMPARE(apply(f.page), QStringList());
+    QCOMPARE(lastSent<NameMsg>(f).name, std::string("HILL"));
 }
 
 } // namespace page_test

@@ -15,6 +15,7 @@
 #include "vorn-gui-dalrek/dalrekUiFirmwareVersionDisplay.h"
 #include "vorn-message-dalrek/dalrekFirmwareFile.h"
 #include "vorn-message-dalrek/dalrekNames.h"
+#include "vorn-page-binding/firmwareFamilyNames.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 
 #include "vorn-common-qt/strings.h"
@@ -30,16 +31,9 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     // Navigation modes.
     using verticalConfig_t = vorn_common_qt::dalrekVerticalConfig_t;
     using verticalMode_t = vorn_common_qt::dalrekVerticalMode_t;
-    using dynamicConfig_t = vorn_common_qt::dalrekDynamicConfig_t;
-    using dynamicMode_t = vorn_common_qt::dalrekDynamicMode_t;
 
     // Differential configuration and the base position.
-    using port_t = vorn_common_qt::dalrekPort_t;
-    using diffMode_t = vorn_common_qt::dalrekDiffMode_t;
-    using diffConfig_t = vorn_common_qt::dalrekDiffConfig_t;
-    using rtcmVersion_t = vorn_common_qt::dalrekRtcmVersion_t;
     using selfSurveyStatus_t = vorn_common_qt::dalrekSelfSurveyStatus_t;
-    using basePosition_t = vorn_common_qt::dalrekBasePosition_t;
     using basePositionDialog_t = dalrekUiBasePositionDialog_t;
     // The dialog sends only a position the receiver reported or the
     // operator typed in whole, never the zeros it starts with.
@@ -51,8 +45,6 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
 
     // Correction satellites and the correction-satellite almanac.
     using correctionSat_t = vorn_common_qt::dalrekCorrSat_t;
-    using starfireAlmSwitchPolicy_t = vorn_common_qt::dalrekStarfireAlmSwitchPolicy_t;
-    using starfireAlmSwitchMode_t = vorn_common_qt::dalrekStarfireAlmSwitchMode_t;
     static constexpr starfireAlmSwitchMode_t almSwitchAuto = starfireAlmSwitchMode_t(0);
     using correctionSatSelectDialog_t = dalrekUiCorrectionSatSelectDialog_t;
     // The proxy's correction-satellite members as the satellite dialogs
@@ -85,8 +77,6 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
 
     // Ethernet virtual ports; a dialog not yet given a port holds portNone.
     static constexpr port_t portNone = port_t(11);
-    using vcomConfig_t = vorn_common_qt::dalrekVcomConfig_t;
-    using vcomMode_t = vorn_common_qt::dalrekVcomMode_t;
 
     // Extended navigation information: the ITRF realisation follows the
     // correction source, 2005 for the second correction service over SBAS. The
@@ -104,29 +94,13 @@ struct dalrekPageFamily_t : dalrekServicePageFamily_t {
     // receiver's model, known from its product information.
     using firmwareVersionDisplay_t = dalrekUiFirmwareVersionDisplay_t;
     using package_t = dalrekUiFirmwarePackage_t;
-    using record_t = vorn_common_qt::dalrekFirmwareScanRecord_t;
     using firmwareSelector_t = dalrekUiFirmwareSelector_t;
     using usbFirmwareSelectDialog_t = dalrekUiUsbFirmwareSelectDialog_t;
-    using firmwareComponent_t = vorn_common_qt::dalrekFirmwareComponent_t;
-    using firmwareUpdateComponent_t = vorn_common_qt::dalrekFirmwareUpdateComponent_t;
-    using firmwareUpdateProgress_t = vorn_common_qt::dalrekFirmwareUpdateProgress_t;
+    VORN_PAGE_FIRMWARE_NAMES(dalrek)
     static constexpr int firmwareProductCode = 2;
     static int firmwareProductCodeOf(const device_t& d)
     {
         return QString::fromStdString(d.modelName()).contains("Tovk") ? 3 : firmwareProductCode;
-    }
-    static void scanFile(const QString& path, QList<record_t>& records, int productCode)
-    {
-        vorn_common_qt::dalrekFirmwareScanFile(path, records, productCode);
-    }
-    static void scanDir(const QString& dir, QStringList& files, QList<record_t>& records, int productCode)
-    {
-        vorn_common_qt::dalrekFirmwareScanDir(dir, files, records, productCode);
-    }
-    static QString firmwareComponentName(firmwareComponent_t c) { return vorn_common_qt::dalrekFirmwareComponentString(c); }
-    static QString firmwareStatusName(vorn_common_qt::dalrekFirmwareUpdateStatus_t s)
-    {
-        return vorn_common_qt::dalrekFirmwareUpdateStatusString(s);
     }
     // COM1, COM2 and USB; ETH1 to ETH4 only when reached by TCP.
     static bool firmwarePortDirect(port_t p) { return unsigned(p) <= 2; }

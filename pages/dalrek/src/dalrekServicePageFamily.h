@@ -11,26 +11,20 @@
 #include "vorn-gui-dalrek/dalrekUiWebInterface.h"
 #include "vorn-gui-dalrek/dalrekVersionWarnDialog.h"
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
+#include "vorn-page-binding/familyRecordTypes.h"
 
 namespace vorn_common_qt_gui {
 
 struct dalrekServicePageFamily_t {
+    // the records and enumerations every family names alike
+    VORN_PAGE_RECORD_TYPES(dalrek)
     // NTRIP client, WQL control and solution control.
-    using ntripConfig_t = vorn_common_qt::dalrekNtripConfig_t;
-    using ntripStream_t = vorn_common_qt::dalrekNtripStream_t;
-    static constexpr vorn_common_qt::dalrekNtripAutoConnect_t autoConnectOff{0};
-    static constexpr vorn_common_qt::dalrekNtripAutoConnect_t autoConnectClient{1};
-    static constexpr vorn_common_qt::dalrekNtripDevice_t deviceEthernet{0};
-    static constexpr vorn_common_qt::dalrekNtripAuth_t authDigest{1};
-    static constexpr vorn_common_qt::dalrekNtripMode_t modeGeneral{0};
-    static constexpr vorn_common_qt::dalrekNtripMode_t modeClient{1};
+    VORN_PAGE_NTRIP_TYPES(dalrek)
     using serviceSource_t = vorn_common_qt::dalrekStarfireSource_t;
     static constexpr serviceSource_t sourceSatellite = serviceSource_t(0);
     static constexpr serviceSource_t sourceInternet = serviceSource_t(1);
-    using geoidalModel_t = vorn_common_qt::dalrekGeoidalModel_t;
     using datumConfig_t = vorn_common_qt::dalrekDatumConfig_t;
     using outputDatum_t = vorn_common_qt::dalrekOutputDatum_t;
-    using correctionType_t = vorn_common_qt::dalrekCorrectionType_t;
     // RTCM 1,9, SBAS and WQL, in row order; WQL is enabled with its source.
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
@@ -45,22 +39,15 @@ struct dalrekServicePageFamily_t {
     using rtkGlonassType_t = vorn_common_qt::dalrekRtkGlonassType_t;
     using mbrtkIncline_t = vorn_common_qt::dalrekMbrtkIncline_t;
     using mbrtkFixBaseline_t = vorn_common_qt::dalrekMbrtkFixBaseline_t;
-    using antennaAlignmentMode_t = vorn_common_qt::dalrekAntennaAlignmentMode_t;
     static constexpr antennaAlignmentMode_t alignmentUser = antennaAlignmentMode_t(2);
 
     // Ports, output messages and the NMEA settings of all ports.
-    using serialPortConfig_t = vorn_common_qt::dalrekSerialPortConfig_t;
-    using messageOutput_t = vorn_common_qt::dalrekMessageOutput_t;
-    using outputMethod_t = vorn_common_qt::dalrekOutputMethod_t;
     static constexpr outputMethod_t methodInterval = outputMethod_t(2);
-    using ggaMode_t = vorn_common_qt::dalrekGgaMode_t;
     using ggaQuality_t = vorn_common_qt::ggaQuality_t;
-    using talkerIdMode_t = vorn_common_qt::dalrekTalkerIdMode_t;
     using nmeaStandard_t = vorn_common_qt::dalrekNmeaStandard_t;
     using dtmWarnDialog_t = dalrekUiDtmWarnDialog_t;
 
     // 1PPS output.
-    using ppsConfig_t = vorn_common_qt::dalrekPpsConfig_t;
 
     // Status and maintenance: information, profiles, web interface.
     using versionWarnDialog_t = dalrekVersionWarnDialog_t;

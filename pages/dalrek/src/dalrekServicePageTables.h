@@ -8,6 +8,7 @@
 // misket family's table, so that the shared page cores read either.
 
 #include "vorn-page-binding/profileFileCheck.h"
+#include "vorn-page-binding/profileTexts.h"
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -15,18 +16,9 @@
 
 namespace vorn_common_qt_gui {
 
-struct dalrekServicePageTables_t : outputMessageTexts_t {
-    // NTRIP client: no periodic state query; a host is a DNS name (at most
-    // 253 characters), a mount point travels in at most 80.
+struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t {
+    // NTRIP client (ntripClientTexts_t): no periodic state query.
     static constexpr int ntripStateQueryMs = 0;
-    static constexpr const char* ntripHostWhat = "Host";
-    static constexpr int ntripHostMaxLength = 253;
-    static constexpr const char* ntripUsernameWhat = "Username";
-    static constexpr const char* ntripPasswordWhat = "Password";
-    static constexpr int ntripTextMaxLength = 80;
-    static constexpr const char* ntripMountPointWhat = "Mount point";
-    static constexpr int ntripMountPointMaxLength = 80;
-    static constexpr const char* ntripPortError = "Port must be 0 - 65535";
 
     // Solution control: two SBAS PRN slots.
     static constexpr range_t<double> elevationMask{0.0, 60.0, "Elevation mask must be "};
@@ -82,30 +74,15 @@ struct dalrekServicePageTables_t : outputMessageTexts_t {
     // Status and maintenance pages. The oldest navigation firmware the
     // pages accept without a warning.
     static inline const std::vector<unsigned> minimumNavVersion{7, 0, 0};
-    // Settings profile files.
-    static constexpr const char* profilePrefix = "profile_";
-    static constexpr const char* profileSuffix = "dalrek";
-    static constexpr const char* profileFilter = "Dalrek Profile (*.dalrek);;All Files (*)";
-    static constexpr const char* profileSaveCaption = "Save Dalrek Profile";
-    static constexpr const char* profileOpenCaption = "Open Dalrek Profile";
-    static constexpr int profileNameMaxLength = 64;
-    static constexpr const char* profileDeleteTitle = "Confirm Delete Dalrek Profile";
-    static constexpr const char* profileOpenFilter = profileFilter;
-    static constexpr const char* profileDumpTitle = "Dump Dalrek Settings to File";
-    static constexpr const char* profileLoadTitle = "Load Dalrek Profile From File";
-    static constexpr const char* profileListTitle = "Select Dalrek Profile File";
-    static constexpr bool profileFileButtons = true;
+    // Settings profile files and web-interface packages.
+    VORN_PAGE_PROFILE_TEXTS("dalrek", "Dalrek")
+    VORN_PAGE_WEBUI_TEXTS("Dalrek", "dwp")
     // What a profile file may hold: the frames of the receiver's message list.
     static constexpr profileFrameName_t profileFrames[] = {
 #define RXP_MSG VORN_PROFILE_FRAME_NAME
 #include "dalrek/messages.def"
 #undef RXP_MSG
     };
-    static constexpr const char* profileNotOfFamily = "Not a Dalrek profile: %1";
-    // Web-interface packages.
-    static constexpr const char* webUiPackageSuffix = "dwp";
-    static constexpr const char* webUiCaption = "Open Dalrek Web UI Package";
-    static constexpr const char* webUiFilter = "Dalrek Web UI Packages (*.%1);;All Files (*)";
 };
 
 } // namespace vorn_common_qt_gui

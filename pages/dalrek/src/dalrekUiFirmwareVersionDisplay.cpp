@@ -6,18 +6,6 @@
 
 namespace vorn_common_qt_gui {
 
-struct dalrekUiFirmwareVersionDisplay_t::private_t : firmwareVersionDisplayCore_t<dalrekPageFamily_t> {
-    using firmwareVersionDisplayCore_t::firmwareVersionDisplayCore_t;
-};
-
-dalrekUiFirmwareVersionDisplay_t::dalrekUiFirmwareVersionDisplay_t(vorn_common_qt::remoteDalrekDevice_t* proxy,
-                                                                   QTextEdit* edit, QObject* parent)
-    : QObject(parent), d(new private_t(proxy, edit))
-{
-}
-
-dalrekUiFirmwareVersionDisplay_t::~dalrekUiFirmwareVersionDisplay_t() { delete d; }
-
-void dalrekUiFirmwareVersionDisplay_t::updateText() { d->updateText(); }
+VORN_FIRMWARE_VERSION_DISPLAY_SHELL(dalrekUiFirmwareVersionDisplay_t, dalrekPageFamily_t)
 
 } // namespace vorn_common_qt_gui

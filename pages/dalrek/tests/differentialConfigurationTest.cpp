@@ -26,31 +26,14 @@ using namespace page_test;
 
 namespace {
 
-struct pageFixture_t : proxyFixture_t {
-    dalrekUiDifferentialConfiguration_t page{dev};
+struct pageFixture_t : pageOver_t<dalrekUiDifferentialConfiguration_t> {
     dalrekUiBasePositionDialog_t* dialog = page.findChild<dalrekUiBasePositionDialog_t*>();
-
-    QString text(const char* name) { return page.findChild<QLabel*>(name)->text(); }
-    QLineEdit* edit(const char* name) { return page.findChild<QLineEdit*>(name); }
-    QComboBox* combo(const char* name) { return page.findChild<QComboBox*>(name); }
 
     void diff(unsigned mode, unsigned id, unsigned port = 0, bool dynamic = false)
     {
-        dalrekDiffModeMsg_t m;
-        m.config.mode = dalrekDiffMode_t(mode);
-        m.config.siteId = id;
-        m.config.baseOutputPort = dalrekPort_t(port);
-        m.config.baseDynamic = dynamic;
-        m.config.autoSchedule = true;
-        inject(m);
+        inject(diffModeReport<dalrekDiffModeMsg_t>(mode, id, port, dynamic));
     }
-    void wrapped(bool enabled, unsigned port)
-    {
-        dalrekWrappedCorrOutputMsg_t m;
-        m.enabled = enabled;
-        m.port = dalrekPort_t(port);
-        inject(m);
-    }
+    void wrapped(bool enabled, unsigned port) { inject(wrappedCorrOutputReport<dalrekWrappedCorrOutputMsg_t>(enabled, port)); }
     void fill(const std::string& name = "ROOF")
     {
         diff(1, 42);
@@ -203,25 +186,9 @@ private slots:
         QCOMPARE(sentTypes(f), QList<unsigned>{wrappedId});
     }
 
-    // A name the receiver reports that the check would refuse (an empty
-    // one) blocks no Apply while untouched and is not sent back; a name the
-    // operator typed is checked and sent.
     void untouchedBaseNameIsNotChecked()
     {
-        pageFixture_t f;
-        f.fill("");
-        f.seam.clearSent();
-        QCOMPARE(apply(f.page), QStringList());
-        QVERIFY(sentTypes(f).contains(diffId));
-        QVERIFY(!sentTypes(f).contains(nameId));
-        f.edit("stationNameLineEdit")->setText("A,B");
-        f.seam.clearSent();
-        const QStringList errors = apply(f.page);
-        QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
-        f.edit("stationNameLineEdit")->setText("HILL");
-        f.seam.clearSent();
-        QCOMPARE(apply(f.page), QStringList());
-        QCOMPARE(lastSent<dalrekBaseNameMsg_t>(f).name, std::string("HILL"));
+        checkUntouchedBaseNameNotChecked<pageFixture_t, dalrekDiffModeMsg_t, dalrekBaseNameMsg_t>();
     }
 
     // The dialog seeded with zeros offers no Apply until all three fields

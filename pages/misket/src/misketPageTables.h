@@ -7,6 +7,7 @@
 
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-page-binding/profileFileCheck.h"
+#include "vorn-page-binding/profileTexts.h"
 #include "vorn-page-binding/receiverPageTexts.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -17,7 +18,7 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
+struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClientTexts_t {
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
     static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
@@ -73,30 +74,15 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
     static constexpr const char* firmwareCaption = "Open Misket Firmware";
     static constexpr const char* firmwareFilter = "Misket Firmware Files (*.%1);;All Files (*)";
     static constexpr const char* invalidPackageText = "The selected path does not appear to contain valid Misket firmware";
-    // Settings profile files.
-    static constexpr const char* profilePrefix = "profile_";
-    static constexpr const char* profileSuffix = "misket";
-    static constexpr const char* profileFilter = "Misket Profile (*.misket);;All Files (*)";
-    static constexpr const char* profileSaveCaption = "Save Misket Profile";
-    static constexpr const char* profileOpenCaption = "Open Misket Profile";
-    static constexpr int profileNameMaxLength = 64;
-    static constexpr const char* profileDeleteTitle = "Confirm Delete Misket Profile";
-    static constexpr const char* profileOpenFilter = profileFilter;
-    static constexpr const char* profileDumpTitle = "Dump Misket Settings to File";
-    static constexpr const char* profileLoadTitle = "Load Misket Profile From File";
-    static constexpr const char* profileListTitle = "Select Misket Profile File";
-    static constexpr bool profileFileButtons = true;
+    // Settings profile files and web-interface packages.
+    VORN_PAGE_PROFILE_TEXTS("misket", "Misket")
+    VORN_PAGE_WEBUI_TEXTS("Misket", "vwp")
     // What a profile file may hold: the frames of the receiver's message list.
     static constexpr profileFrameName_t profileFrames[] = {
 #define RXP_MSG VORN_PROFILE_FRAME_NAME
 #include "misket/messages.def"
 #undef RXP_MSG
     };
-    static constexpr const char* profileNotOfFamily = "Not a Misket profile: %1";
-    // Web-interface packages.
-    static constexpr const char* webUiPackageSuffix = "vwp";
-    static constexpr const char* webUiCaption = "Open Misket Web UI Package";
-    static constexpr const char* webUiFilter = "Misket Web UI Packages (*.%1);;All Files (*)";
     // Ethernet and WiFi. The WiFi bands offered, in GHz; an SSID (at most
     // 32 bytes in 802.11) and a WPA passphrase (8 - 63 characters) go into
     // receiver commands; the passkey dialog takes at most 25 characters.
@@ -108,18 +94,9 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t {
     static constexpr int wiFiClientPasskeyMaxLength = 25;
 
 
-    // NTRIP client. Its state is asked for every ntripStateQueryMs while the
-    // page is shown. A host is a DNS name (at most 253 characters); a mount
-    // point travels in at most 80.
+    // NTRIP client (ntripClientTexts_t). Its state is asked for every
+    // ntripStateQueryMs while the page is shown.
     static constexpr int ntripStateQueryMs = 1000;
-    static constexpr const char* ntripHostWhat = "Host";
-    static constexpr int ntripHostMaxLength = 253;
-    static constexpr const char* ntripUsernameWhat = "Username";
-    static constexpr const char* ntripPasswordWhat = "Password";
-    static constexpr int ntripTextMaxLength = 80;
-    static constexpr const char* ntripMountPointWhat = "Mount point";
-    static constexpr int ntripMountPointMaxLength = 80;
-    static constexpr const char* ntripPortError = "Port must be 0 - 65535";
 
     // 1PPS output.
     static constexpr range_t<unsigned> ppsWidth{0, 1600000, "Pulse width must be "};

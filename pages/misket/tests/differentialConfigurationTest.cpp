@@ -25,30 +25,12 @@ using namespace page_test;
 
 namespace {
 
-struct pageFixture_t : proxyFixture_t {
-    misketUiDifferentialConfiguration_t page{dev};
-
-    QString text(const char* name) { return page.findChild<QLabel*>(name)->text(); }
-    QLineEdit* edit(const char* name) { return page.findChild<QLineEdit*>(name); }
-    QComboBox* combo(const char* name) { return page.findChild<QComboBox*>(name); }
-
+struct pageFixture_t : pageOver_t<misketUiDifferentialConfiguration_t> {
     void diff(unsigned mode, unsigned id, unsigned port = 0, bool dynamic = false)
     {
-        misketDiffModeMsg_t m;
-        m.config.mode = misketDiffMode_t(mode);
-        m.config.siteId = id;
-        m.config.baseOutputPort = misketPort_t(port);
-        m.config.baseDynamic = dynamic;
-        m.config.autoSchedule = true;
-        inject(m);
+        inject(diffModeReport<misketDiffModeMsg_t>(mode, id, port, dynamic));
     }
-    void wrapped(bool enabled, unsigned port)
-    {
-        misketWrappedCorrOutputMsg_t m;
-        m.enabled = enabled;
-        m.port = misketPort_t(port);
-        inject(m);
-    }
+    void wrapped(bool enabled, unsigned port) { inject(wrappedCorrOutputReport<misketWrappedCorrOutputMsg_t>(enabled, port)); }
     void fill(const std::string& name = "ROOF")
     {
         diff(0, 42);
@@ -208,25 +190,9 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
     }
 
-    // A name the receiver reports that the check would refuse (an empty
-    // one) blocks no Apply while untouched and is not sent back; a name the
-    // operator typed is checked and sent.
     void untouchedBaseNameIsNotChecked()
     {
-        pageFixture_t f;
-        f.fill("");
-        f.seam.clearSent();
-        QCOMPARE(apply(f.page), QStringList());
-        QVERIFY(sentTypes(f).contains(diffId));
-        QVERIFY(!sentTypes(f).contains(nameId));
-        f.edit("stationNameLineEdit")->setText("A,B");
-        f.seam.clearSent();
-        const QStringList errors = apply(f.page);
-        QVERIFY2(errors.size() == 1 && errors[0].startsWith("Base name"), qPrintable(errors.join("|")));
-        f.edit("stationNameLineEdit")->setText("HILL");
-        f.seam.clearSent();
-        QCOMPARE(apply(f.page), QStringList());
-        QCOMPARE(lastSent<misketBaseNameMsg_t>(f).name, std::string("HILL"));
+        checkUntouchedBaseNameNotChecked<pageFixture_t, misketDiffModeMsg_t, misketBaseNameMsg_t>();
     }
 
     void baseNameAndReceiverText()

@@ -23,6 +23,8 @@
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-message-pannix/remotePannixDevice.h"
 #include "vorn-page-binding/correctionSatAccess.h"
+#include "vorn-page-binding/firmwareFamilyNames.h"
+#include "vorn-page-binding/familyRecordTypes.h"
 
 #include <QString>
 
@@ -35,16 +37,15 @@ namespace vorn_common_qt_gui {
 struct pxPageFamily_t {
     using device_t = vorn_common_qt::PXQ_PROXY;
     using tables = pxPageTables_t;
+    // the records and enumerations every family names alike
+    VORN_PAGE_RECORD_TYPES(PXQ_WORD)
 
-    using port_t = vorn_common_qt::PXQ_N(Port_t);
     static constexpr port_t portNone = vorn_common_qt::PXQ_N(PortNone);
     static QString portName(port_t port) { return vorn_common_qt::PXQ_N(PortName)(port); }
 
     // Solution control.
-    using correctionType_t = vorn_common_qt::PXQ_N(CorrectionType_t);
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
-    using geoidalModel_t = vorn_common_qt::PXQ_N(GeoidalModel_t);
     // The receiver's own default model has no entry on the page.
     static QString geoidalModelName(int model)
     {
@@ -53,8 +54,6 @@ struct pxPageFamily_t {
     using ntripPPP_t = vorn_common_qt::PXQ_N(NtripPPP_t);
 
     // Navigation modes: the rows go out in one request.
-    using dynamicConfig_t = vorn_common_qt::PXQ_N(DynamicConfig_t);
-    using dynamicMode_t = vorn_common_qt::PXQ_N(DynamicMode_t);
     static void sendMeasUse(device_t& d, const std::vector<std::pair<std::string, bool>>& uses)
     {
         device_t::measList_t list;
@@ -64,10 +63,6 @@ struct pxPageFamily_t {
     }
 
     // Differential configuration and the base position.
-    using diffMode_t = vorn_common_qt::PXQ_N(DiffMode_t);
-    using diffConfig_t = vorn_common_qt::PXQ_N(DiffConfig_t);
-    using rtcmVersion_t = vorn_common_qt::PXQ_N(RtcmVersion_t);
-    using basePosition_t = vorn_common_qt::PXQ_N(BasePosition_t);
     using basePositionDialog_t = PXQ_N(UiBasePositionDialog_t);
     // The dialog sends only a position the receiver reported or the
     // operator typed in whole, never the zeros it starts with.
@@ -75,29 +70,18 @@ struct pxPageFamily_t {
     static bool diffModeIsBase(diffMode_t mode) { return vorn_common_qt::PXQ_N(DiffModeIsBase)(mode); }
     static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::PXQ_N(DiffModeIsDynamic)(mode); }
 
-    // 1PPS output.
-    using ppsConfig_t = vorn_common_qt::PXQ_N(PpsConfig_t);
-
     // Output messages and the NMEA settings of all ports.
-    using messageOutput_t = vorn_common_qt::PXQ_N(MessageOutput_t);
-    using outputMethod_t = vorn_common_qt::PXQ_N(OutputMethod_t);
     static constexpr outputMethod_t methodInterval = vorn_common_qt::PXQ_N(OutputMethodInterval);
-    using ggaMode_t = vorn_common_qt::PXQ_N(GgaMode_t);
     using ggaQuality_t = vorn_common_qt::ggaQuality_t;
     using ggaCorrectionsScaling_t = vorn_common_qt::PXQ_N(GgaCorrectionsScaling_t);
-    using talkerIdMode_t = vorn_common_qt::PXQ_N(TalkerIdMode_t);
     using dtmWarnDialog_t = PXQ_N(UiDtmWarnDialog_t);
 
     // Ports and their dialogs.
-    using serialPortConfig_t = vorn_common_qt::PXQ_N(SerialPortConfig_t);
-    using vcomConfig_t = vorn_common_qt::PXQ_N(VcomConfig_t);
-    using vcomMode_t = vorn_common_qt::PXQ_N(VcomMode_t);
     using usbMode_t = vorn_common_qt::PXQ_N(UsbMode_t);
     using physicalPortConfigDialog_t = PXQ_N(UiPhysicalPortConfigDialog_t);
     using virtualPortConfigDialog_t = PXQ_N(UiVirtualPortConfigDialog_t);
 
     // Antenna alignment.
-    using antennaAlignmentMode_t = vorn_common_qt::PXQ_N(AntennaAlignmentMode_t);
     static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::PXQ_N(AntennaAlignmentUser);
 
     // Ethernet; settings profiles with the profile dump and load.
@@ -118,17 +102,10 @@ struct pxPageFamily_t {
 
     // Firmware update with its package selection; web interface.
     using package_t = PXQ_N(UiFirmwarePackage_t);
-    using record_t = vorn_common_qt::PXQ_N(FirmwareScanRecord_t);
     using firmwareSelector_t = PXQ_N(UiFirmwareSelector_t);
     using usbFirmwareSelectDialog_t = PXQ_N(UiUsbFirmwareSelectDialog_t);
-    using firmwareComponent_t = vorn_common_qt::PXQ_N(FirmwareComponent_t);
-    using firmwareUpdateComponent_t = vorn_common_qt::PXQ_N(FirmwareUpdateComponent_t);
-    using firmwareUpdateProgress_t = vorn_common_qt::PXQ_N(FirmwareUpdateProgress_t);
+    VORN_PAGE_FIRMWARE_NAMES(PXQ_WORD)
     static constexpr int firmwareProductCode = 8;
-    static constexpr auto scanFile = &vorn_common_qt::PXQ_N(FirmwareScanFile);
-    static constexpr auto scanDir = &vorn_common_qt::PXQ_N(FirmwareScanDir);
-    static constexpr auto firmwareComponentName = &vorn_common_qt::PXQ_N(FirmwareComponentString);
-    static constexpr auto firmwareStatusName = &vorn_common_qt::PXQ_N(FirmwareUpdateStatusString);
     // COM1 - COM4, USB1 and USB2; ETH1 - ETH8 only while the server
     // reaches the receiver by TCP. There is no Bluetooth port.
     static bool firmwarePortDirect(port_t p) { return unsigned(p) <= 5; }
@@ -153,8 +130,6 @@ struct pxPageFamily_t {
     using correctionSat_t = vorn_common_qt::PXQ_N(CorrectionSat_t);
     using correctionSatStats_t = vorn_common_qt::PXQ_N(CorrectionSatStats_t);
     using correctionSelection_t = vorn_common_qt::PXQ_N(CorrectionSelection_t);
-    using starfireAlmSwitchPolicy_t = vorn_common_qt::PXQ_N(StarfireAlmSwitchPolicy_t);
-    using starfireAlmSwitchMode_t = vorn_common_qt::PXQ_N(StarfireAlmSwitchMode_t);
     static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::PXQ_N(StarfireAlmSwitchAuto);
     using correctionSatSelectDialog_t = class PXQ_N(UiCorrectionSatSelectDialog_t);
     using correctionSatAccess = correctionSatAccessOf<device_t>;

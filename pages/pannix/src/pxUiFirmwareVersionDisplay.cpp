@@ -6,19 +6,6 @@
 
 namespace vorn_common_qt_gui {
 
-using display_t = PXQ_N(UiFirmwareVersionDisplay_t);
-
-struct display_t::private_t : firmwareVersionDisplayCore_t<pxPageFamily_t> {
-    using firmwareVersionDisplayCore_t::firmwareVersionDisplayCore_t;
-};
-
-display_t::PXQ_N(UiFirmwareVersionDisplay_t)(vorn_common_qt::PXQ_PROXY* proxy, QTextEdit* edit, QObject* parent)
-    : QObject(parent), d(new private_t(proxy, edit))
-{
-}
-
-display_t::~PXQ_N(UiFirmwareVersionDisplay_t)() { delete d; }
-
-void display_t::updateText() { d->updateText(); }
+VORN_FIRMWARE_VERSION_DISPLAY_SHELL(PXQ_N(UiFirmwareVersionDisplay_t), pxPageFamily_t)
 
 } // namespace vorn_common_qt_gui

@@ -26,21 +26,10 @@ using namespace page_test;
 
 namespace {
 
-struct diffPage_t : proxyFixture_t {
-    PXQ_N(UiDifferentialConfiguration_t) page{dev};
-
-    QComboBox* combo(const char* name) { return page.findChild<QComboBox*>(name); }
-    QLineEdit* edit(const char* name) { return page.findChild<QLineEdit*>(name); }
-    QString label(const char* name) { return page.findChild<QLabel*>(name)->text(); }
+struct diffPage_t : pageOver_t<PXQ_N(UiDifferentialConfiguration_t)> {
     void reportDiff(unsigned mode, unsigned site, unsigned port = 0, bool dynamic = false)
     {
-        M(DiffConfig_t) c;
-        c.mode = M(DiffMode_t)(mode);
-        c.siteId = site;
-        c.baseOutputPort = M(Port_t)(port);
-        c.baseDynamic = dynamic;
-        c.autoSchedule = true;
-        inject(report(&M(DiffModeMsg_t)::config, c));
+        inject(diffModeReport<M(DiffModeMsg_t)>(mode, site, port, dynamic));
     }
     void reportVersion(unsigned v) { inject(report(&M(RtcmVersionMsg_t)::version, M(RtcmVersion_t)(v))); }
 };
@@ -53,7 +42,7 @@ private slots:
     void nothingBeforeReports()
     {
         diffPage_t f;
-        QCOMPARE(f.label("diffModeLabel"), NoDataString);
+        QCOMPARE(f.text("diffModeLabel"), NoDataString);
         QCOMPARE(f.combo("outputPortCombo")->count(), 13);
         QCOMPARE(f.combo("outputPortCombo")->itemText(5), QString("ETH1"));
         f.seam.clearSent();
@@ -196,7 +185,7 @@ private slots:
     {
         diffPage_t f;
         f.reportDiff(1, 12, 5, true);
-        QCOMPARE(f.label("outputPortLabel"), QString("USB2"));
+        QCOMPARE(f.text("outputPortLabel"), QString("USB2"));
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
@@ -239,7 +228,7 @@ private slots:
     {
         diffPage_t f;
         f.reportDiff(4, 7, 0);
-        QCOMPARE(f.label("diffModeLabel"), QString("Other (4)"));
+        QCOMPARE(f.text("diffModeLabel"), QString("Other (4)"));
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());

@@ -26,15 +26,6 @@ bool dalrekFirmwareTraits_t::marker(const std::uint8_t* data, int n)
            std::memcmp(data, identification, sizeof identification) == 0;
 }
 
-void dalrekFirmwareScanFile(const QString& path, QList<dalrekFirmwareScanRecord_t>& records, int productCode)
-{
-    firmwareScanFile<dalrekFirmwareTraits_t>(path, records, productCode);
-}
-
-void dalrekFirmwareScanDir(const QString& dir, QStringList& files, QList<dalrekFirmwareScanRecord_t>& records,
-                           int productCode)
-{
-    firmwareScanDir<dalrekFirmwareTraits_t>(dir, files, records, productCode);
-}
+FAMILY_FIRMWARE_SCAN_FUNCTIONS(dalrek)
 
 } // namespace vorn_common_qt

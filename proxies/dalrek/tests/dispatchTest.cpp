@@ -449,12 +449,7 @@ private slots:
     void correctionSatelliteForTheBase()
     {
         proxyFixture_t f;
-        dalrekCorrSatListMsg_t list;
-        dalrekCorrSat_t sat;
-        sat.satId = 643;
-        sat.net2 = true;
-        list.sats = {sat};
-        f.inject(list);
+        f.inject(oneCorrectionSatList<dalrekCorrSatListMsg_t>(643));
         bool seenFirst = false;
         connect(f.dev, &dev_t_::corrSatStatsUpdated, this, [&] { seenFirst = true; });
         dalrekCorrSatStatsMsg_t stats;

@@ -20,16 +20,7 @@ namespace {
 
 using op_t = sentOp_t<dev_t_>;
 
-template <typename M>
-std::function<QString(testSeam_t&)> expect(std::function<void(M&)> fill)
-{
-    return expectSent<M>(proxyFixture_t::portId, fill);
-}
-
-std::function<QString(testSeam_t&)> query(std::uint8_t id)
-{
-    return expect<dalrekQueryMsg_t>([id](auto& m) { m.requestedType = id; });
-}
+std::function<QString(testSeam_t&)> query(std::uint8_t id) { return expectQuery<dalrekQueryMsg_t>(id); }
 
 const std::vector<op_t>& setters()
 {
@@ -320,17 +311,7 @@ private slots:
         QCOMPARE(info.defaultSpeed(), 57600u);
         QCOMPARE(info.speeds(), (QList<std::uint32_t>{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200}));
 
-        std::unique_ptr<qualitySettings_t> q(f.dev->createQualitySettings());
-        QVERIFY(dynamic_cast<dalrekQualitySettings_t*>(q.get()));
-        QCOMPARE(q->typeCorrYellow, 6u);
-        QCOMPARE(q->typeCorrRed, 2u);
-        q->typeCorrYellow = 1;
-        q->typeCorrRed = 1;
-        q->reset();
-        QCOMPARE(q->typeCorrYellow, 6u);
-        QCOMPARE(q->typeCorrRed, 2u);
-        std::unique_ptr<qcSettingsBase_t> qc(f.dev->createQcSettings());
-        QVERIFY(dynamic_cast<qcSettings_t*>(qc.get()));
+        checkQualitySettings<dalrekQualitySettings_t>(f.dev);
     }
 };
 

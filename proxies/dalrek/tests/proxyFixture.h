@@ -12,12 +12,4 @@ struct proxyFixture_t : proxyFixtureOf<vorn_common_qt::remoteDalrekDevice_t> {
     proxyFixture_t() : proxyFixtureOf("dalrek") {}
 };
 
-// The one message sent since the last clear, compared field by field with
-// the expected one; empty when they match, else what differs.
-template <typename M>
-QString sentMismatch(vorn_common_qt::testSeam_t& seam, const M& expected)
-{
-    return sentMismatch(seam, proxyFixture_t::portId, expected);
-}
-
 #endif

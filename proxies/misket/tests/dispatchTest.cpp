@@ -330,12 +330,7 @@ private slots:
     void inUseCorrectionSatellite()
     {
         proxyFixture_t f;
-        misketCorrectionSatListMsg_t list;
-        misketCorrectionSat_t sat;
-        sat.satId = 609;
-        sat.net2 = true;
-        list.sats = {sat};
-        f.inject(list);
+        f.inject(oneCorrectionSatList<misketCorrectionSatListMsg_t>(609));
         misketCorrectionSatStatsMsg_t stats;
         misketCorrectionSatStats_t a, b;
         a.satId = 700;

@@ -16,16 +16,7 @@ namespace {
 
 using op_t = sentOp_t<dev_t_>;
 
-template <typename M>
-std::function<QString(testSeam_t&)> expect(std::function<void(M&)> fill)
-{
-    return expectSent<M>(proxyFixture_t::portId, fill);
-}
-
-std::function<QString(testSeam_t&)> query(std::uint8_t id)
-{
-    return expect<misketQueryMsg_t>([id](auto& m) { m.requestedType = id; });
-}
+std::function<QString(testSeam_t&)> query(std::uint8_t id) { return expectQuery<misketQueryMsg_t>(id); }
 
 misketDatumConfig_t userDatum()
 {
@@ -410,17 +401,7 @@ private slots:
         QCOMPARE(info.defaultSpeed(), 115200u);
         QCOMPARE(info.speeds().last(), 230400u);
 
-        std::unique_ptr<qualitySettings_t> q(f.dev->createQualitySettings());
-        QVERIFY(dynamic_cast<misketQualitySettings_t*>(q.get()));
-        QCOMPARE(q->typeCorrYellow, 6u);
-        QCOMPARE(q->typeCorrRed, 2u);
-        q->typeCorrYellow = 1;
-        q->typeCorrRed = 1;
-        q->reset();
-        QCOMPARE(q->typeCorrYellow, 6u);
-        QCOMPARE(q->typeCorrRed, 2u);
-        std::unique_ptr<qcSettingsBase_t> qc(f.dev->createQcSettings());
-        QVERIFY(dynamic_cast<qcSettings_t*>(qc.get()));
+        checkQualitySettings<misketQualitySettings_t>(f.dev);
     }
 
     // Passwords, passkeys and PINs never reach the log, also when their

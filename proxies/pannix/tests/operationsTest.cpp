@@ -14,16 +14,7 @@ namespace {
 
 using op_t = sentOp_t<proxy_t>;
 
-template <typename M>
-std::function<QString(testSeam_t&)> expect(std::function<void(M&)> fill)
-{
-    return expectSent<M>(proxyFixture_t::portId, fill);
-}
-
-std::function<QString(testSeam_t&)> query(std::uint8_t id)
-{
-    return expect<T(QueryMsg_t)>([id](auto& m) { m.requestedType = id; });
-}
+std::function<QString(testSeam_t&)> query(std::uint8_t id) { return expectQuery<T(QueryMsg_t)>(id); }
 
 T(DatumConfig_t) userDatum()
 {

@@ -13,7 +13,7 @@
 #include "vorn/webui_pkg.h"
 
 #include "firmware_package_maker.h"
-#include "misket_loaders.h"
+#include "receiver_loaders.h"
 #include "qt/e2e_session.h"
 
 #include <QApplication>

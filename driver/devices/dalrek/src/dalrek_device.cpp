@@ -10,20 +10,13 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
+dalrek_device_t::dalrek_device_t(vorn::dev_controller_t* controller) : family_device_t(controller, *this)
 {
     devengine::setup_nmea_parser(nmea_parser);
-    devengine::start_family_logs(*this, ".dalrek");
-    reset_family_state();
-    bind_query_rows();
+    start_family(".dalrek");
 }
 
 dalrek_device_t::~dalrek_device_t() = default;
-
-bool dalrek_device_t::get_serial_number(std::string& out)
-{
-    return devengine::product_serial<vorn::dalrek_product_info_t>(*this, out);
-}
 
 bool dalrek_device_t::get_firmware_version(std::string& out)
 {
@@ -34,14 +27,7 @@ void dalrek_device_t::reset_family_state()
 {
     profile_name.clear();
     stale_use_profile_replies = 0;
-    ntrip_table_active = false;
-    ant_list_expected = false;
-    nmea_parser.clearDate();
-    nmea_parser.clearTimestamp();
-    gps2utc.timestamp = 0;
-    sf_sat_list_time = 0;
-    version_components.clear();
-    uptime_text.clear();
+    clear_link_state();
     settings_clear_received();
 }
 

@@ -9,13 +9,12 @@
 
 #include "dalrek_jobs.h"
 #include "dalrek_traits.h"
-#include "devengine/device_jobs.h"
-#include "devengine/receiver.h"
+#include "devengine/family_device.h"
+#include "devengine/maker_link_state.h"
 
 #include "dalrek/builders.h"
 #include "dalrek/messages.h"
 #include "dalrek/msg.h"
-#include "dalrek_msg/device_info.h"
 #include "dalrek_msg/messages.h"
 
 #include "nmea_parse/nmea_parser.h"
@@ -28,25 +27,15 @@
 #include <memory>
 #include <string>
 
-namespace devengine::snapshot {
-struct report_t;
-}
-
-class dalrek_device_t
-    : public devengine::receiver_t<dalrek_device_t, dalrek_traits_t>,
-      public devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t> {
+class dalrek_device_t : public devengine::family_device_t<dalrek_device_t, dalrek_traits_t, dalrek_fwu_traits_t,
+                                                         dalrek_webui_traits_t, dalrek_job_frames_t>,
+                        protected devengine::maker_link_state_t {
 public:
-    using jobs_t = devengine::device_jobs_t<dalrek_device_t, dalrek_fwu_traits_t, dalrek_webui_traits_t, dalrek_job_frames_t>;
-    using engine_t = devengine::receiver_t<dalrek_device_t, dalrek_traits_t>;
-    using list_t = vorn::msg_list_t;
-
     explicit dalrek_device_t(vorn::dev_controller_t* controller);
     // Out of line: the engine's virtual members are compiled with the class, once.
     ~dalrek_device_t() override;
 
-    // device slots
-    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoDalrek_t::instance(); }
-    bool get_serial_number(std::string& out) override;
+    // device slots (deviceInfo and get_serial_number: the engine's)
     bool get_firmware_version(std::string& out) override;
     void handle_auto_comms(bool enable, list_t& out) override;
     void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
@@ -259,16 +248,7 @@ private:
 
     // ---- snapshot (snapshot.cpp): the family's own sections; the others
     // are the engine's (devengine/snapshot_sections.h) ----
-public:
-    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
-                       bool flag) override;
-
-private:
-    friend struct devengine::snapshot::report_t;
-    void snapshot_antenna_info(std::ostream& os, bool flag);
-    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
-    void snapshot_corr_sat_info(std::ostream& os, bool flag);
-    void snapshot_ethernet_config(std::ostream& os, bool flag);
+    DEVENGINE_REPORT_SNAPSHOT_MEMBERS
     void snapshot_hardware_settings(std::ostream& os, bool flag);
     // ---- end of the snapshot ----
 
@@ -289,11 +269,6 @@ private:
     // answer queries sent before the switch: those name the old profile.
     std::string profile_switch_to;
     unsigned stale_use_profile_replies = 0;
-    std::string uptime_text;
-    vorn::data_gps2utc_t gps2utc;
-    // The time of the last correction-satellite list (0: none yet).
-    double sf_sat_list_time = 0;
-    std::map<std::string, std::string> version_components;
     // The keyed settings the receiver reported: per correction source, per
     // serial port, per port's output list and virtual port.
     std::map<vorn::dalrek_corr_t, vorn::dalrek_corr_enable_t> corr_enables;
@@ -301,9 +276,6 @@ private:
     std::map<unsigned, vorn::dalrek_port_comms_t> port_comms;
     std::map<unsigned, vorn::dalrek_output_t> outputs;
     std::map<unsigned, vorn::dalrek_eth_vcom_t> eth_vcoms;
-    bool ntrip_table_active = false;
-    bool ant_list_expected = false;
-    vorn::nmeaParser_t nmea_parser;
     // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS.
     bool constellation_used[std::size(dalrek_traits_t::sat_use_rows)] = {};
     vorn::serialConfigCycler_t serial_cycler{this};

@@ -8,6 +8,7 @@
 #include "dalrek/messages.h"
 #include "dalrek/msg.h"
 #include "dalrek/secrets.h"
+#include "dalrek_msg/device_info.h"
 #include "dalrek_msg/messages.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
@@ -23,10 +24,11 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // the protocol types of the requests the maker's families share
     DEVENGINE_MAKER_COMMANDS(dalrek)
     // ---- life cycle ----
-    using family_t = dalrek::family_t;
+    DEVENGINE_MAKER_PROTOCOL_TYPES(dalrek)
     using type_t = vorn::dalrek_type_t;
-    using ping_builder_t = dalrek::build_ping_t;
-    using profile_save_t = dalrek::build_profile_t;
+    // the identity slots' types
+    using device_info_t = vorn::deviceInfoDalrek_t;
+    using product_info_t = vorn::dalrek_product_info_t;
     static constexpr unsigned query_rows = 93;
     // The active port before the receiver named it, and for a name the
     // driver does not know.
@@ -35,12 +37,10 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // The watchdog re-initialises when PVT1B (0), CHNLSTATUS1B (1) or
     // SFSTATUS1B (2) stops.
     static constexpr unsigned watched_inputs[] = {0, 1, 2};
-    static constexpr unsigned profile_end_id = dalrek::msg_id_profile_end;
     static constexpr const char* log_prefix = "dalrek:  ";
     static constexpr const char* monitor_rate_key = "dalrek_monitor_data_rate";
     // The receiver's logging state is polled every 2 s (LOGFILE).
     static constexpr bool polls_logfile = true;
-    static constexpr const auto& secret_fields = dalrek::secret_fields;
     // The settings that change a port or interface: the USB mode, the
     // Bluetooth adapter, the Ethernet interface (every virtual port), a
     // virtual or serial port's own settings and COM2's RS-232/RS-422 mode.
@@ -62,11 +62,9 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     using profile_dump_reply_t = vorn::dalrek_profile_dump_t;
 
     // ---- output set-up ----
-    using output_builder_t = dalrek::build_output_t;
     using bad_baud_t = vorn::dalrek_bad_baud_t;
     // The monitor output needs at least this serial rate.
     static constexpr unsigned bad_baud_below = 57600;
-    static inline const std::string* const acks[] = {&dalrek::msg_ok_t::msg_name, &dalrek::msg_nak_t::msg_name};
     static constexpr const char* on_change[] = {"NTRIPSTAT"};
     static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",

@@ -8,20 +8,13 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
+misket_device_t::misket_device_t(vorn::dev_controller_t* controller) : family_device_t(controller, *this)
 {
     setup_nmea_parser();
-    devengine::start_family_logs(*this, ".misket");
-    reset_family_state();
-    bind_query_rows();
+    start_family(".misket");
 }
 
 misket_device_t::~misket_device_t() = default;
-
-bool misket_device_t::get_serial_number(std::string& out)
-{
-    return devengine::product_serial<vorn::misket_product_info_t>(*this, out);
-}
 
 bool misket_device_t::get_firmware_version(std::string& out)
 {
@@ -31,14 +24,7 @@ bool misket_device_t::get_firmware_version(std::string& out)
 void misket_device_t::reset_family_state()
 {
     requery_pending = false;
-    ntrip_table_active = false;
-    ant_list_expected = false;
-    nmea_parser.clearDate();
-    nmea_parser.clearTimestamp();
-    gps2utc.timestamp = 0;
-    sf_sat_list_time = 0;
-    version_components.clear();
-    uptime_text.clear();
+    clear_link_state();
     settings_clear_received();
 }
 

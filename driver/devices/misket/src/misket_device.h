@@ -6,15 +6,14 @@
 // watchdog, replay queue, held requests, timing) with the misket protocol
 // library and message set.
 
-#include "devengine/device_jobs.h"
-#include "devengine/receiver.h"
+#include "devengine/family_device.h"
+#include "devengine/maker_link_state.h"
 #include "misket_jobs.h"
 #include "misket_traits.h"
 
 #include "misket/builders.h"
 #include "misket/messages.h"
 #include "misket/msg.h"
-#include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 
 #include "nmea_parse/nmea_parser.h"
@@ -28,17 +27,10 @@
 #include <set>
 #include <string>
 
-namespace devengine::snapshot {
-struct report_t;
-}
-
-class misket_device_t
-    : public devengine::receiver_t<misket_device_t, misket_traits_t>,
-      public devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t> {
+class misket_device_t : public devengine::family_device_t<misket_device_t, misket_traits_t, misket_fwu_traits_t,
+                                                         misket_webui_traits_t, misket_job_frames_t>,
+                        protected devengine::maker_link_state_t {
 public:
-    using engine_t = devengine::receiver_t<misket_device_t, misket_traits_t>;
-    using jobs_t = devengine::device_jobs_t<misket_device_t, misket_fwu_traits_t, misket_webui_traits_t, misket_job_frames_t>;
-    using list_t = vorn::msg_list_t;
     // the requests the maker's families share
     using requests = devengine::maker_requests_t<misket_traits_t::commands_t>;
 
@@ -46,9 +38,7 @@ public:
     // Out of line: the engine's virtual members are compiled with the class, once.
     ~misket_device_t() override;
 
-    // device slots
-    const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoMisket_t::instance(); }
-    bool get_serial_number(std::string& out) override;
+    // device slots (deviceInfo and get_serial_number: the engine's)
     bool get_firmware_version(std::string& out) override;
     void handle_auto_comms(bool enable, list_t& out) override;
     void settings_reset() override;
@@ -336,40 +326,23 @@ private:
     void handle_ui_restart(const vorn::misket_restart_t& m, list_t& out);
     void handle_ui_shutdown(const vorn::misket_shutdown_t& m, list_t& out);
 
-public:
-    // ---- snapshot (snapshot.cpp, snapshot_ports.cpp) ----
-    void save_snapshot(const std::string& title, const std::string& connection, std::ostream& os,
-                       bool flag) override;
-
-private:
-    // the family's own sections; the others are the engine's (snapshot_sections.h)
-    friend struct devengine::snapshot::report_t;
-    void snapshot_antenna_info(std::ostream& os, bool flag);
-    void snapshot_port_config(const std::string& connection, std::ostream& os, bool flag);
+    // ---- snapshot (snapshot.cpp, snapshot_ports.cpp): the family's own
+    // sections; the others are the engine's (snapshot_sections.h) ----
+    DEVENGINE_REPORT_SNAPSHOT_MEMBERS
     void snapshot_physical_port_config(const std::string& connection, std::ostream& os, bool flag);
     void snapshot_virtual_port_config(const std::string& connection, std::ostream& os, bool flag);
-    void snapshot_corr_sat_info(std::ostream& os, bool flag);
-    void snapshot_ethernet_config(std::ostream& os, bool flag);
     // the misket receivers report no hardware settings of their own
     void snapshot_hardware_settings(std::ostream&, bool) {}
 
     // ---- state (tests read it through devengine::test_access_t) ----
     friend struct devengine::test_access_t;
     bool requery_pending = false;
-    std::string uptime_text;
-    vorn::data_gps2utc_t gps2utc;
-    std::map<std::string, std::string> version_components;
     std::map<unsigned, vorn::misket_output_t> outputs;
     std::map<unsigned, vorn::misket_ethernet_config_t> ethernet_configs;
-    bool ntrip_table_active = false;
-    bool ant_list_expected = false;
     bool ant_list_received = false;
-    vorn::nmeaParser_t nmea_parser;
     // The enable and maximum age the receiver reported per correction source.
     std::map<vorn::misket_corr_t, vorn::misket_correction_enable_t> correction_enables;
     std::map<vorn::misket_corr_t, vorn::misket_correction_max_age_t> correction_max_ages;
-    // Time of the last correction-satellite list (0: none).
-    double sf_sat_list_time = 0;
     // The virtual serial ports the receiver reported, by port.
     std::map<unsigned, vorn::misket_ethernet_vcom_t> ethernet_vcoms;
     // Used-in-solution flags of the last valid PVT1B: GPS, GLONASS, Galileo, BeiDou.

@@ -8,6 +8,7 @@
 #include "misket/messages.h"
 #include "misket/msg.h"
 #include "misket/secrets.h"
+#include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 #include "vorn/msg_codec.h"
 #include "devengine/maker_requests.h"
@@ -22,10 +23,11 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     // the protocol types of the requests the maker's families share
     DEVENGINE_MAKER_COMMANDS(misket)
     // ---- life cycle ----
-    using family_t = misket::family_t;
+    DEVENGINE_MAKER_PROTOCOL_TYPES(misket)
     using type_t = vorn::misket_type_t;
-    using ping_builder_t = misket::build_ping_t;
-    using profile_save_t = misket::build_profile_t;
+    // the identity slots' types
+    using device_info_t = vorn::deviceInfoMisket_t;
+    using product_info_t = vorn::misket_product_info_t;
     static constexpr unsigned query_rows = 107;
     // The active port before the receiver named it, and for a name the
     // driver does not know.
@@ -33,11 +35,9 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     static constexpr unsigned last_request_type = 106;
     // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
     static constexpr unsigned watched_inputs[] = {0, 1};
-    static constexpr unsigned profile_end_id = misket::msg_id_profile_end;
     static constexpr const char* log_prefix = "misket: ";
     static constexpr const char* monitor_rate_key = "misket_monitor_data_rate";
     static constexpr bool polls_logfile = false;
-    static constexpr const auto& secret_fields = misket::secret_fields;
     // The settings that change a port or interface: the USB mode (both USB
     // ports), the Bluetooth adapter, the Ethernet interface (every virtual
     // port), and a virtual or serial port's own settings.
@@ -59,13 +59,9 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     using profile_dump_reply_t = vorn::misket_profile_dump_t;
 
     // ---- output set-up ----
-    using output_builder_t = misket::build_output_t;
     using bad_baud_t = vorn::misket_bad_baud_t;
     // The monitor output needs at least this serial rate.
     static constexpr unsigned bad_baud_below = 115200;
-    // Acknowledgements by the receiver's own message names; a refusal is
-    // named "??" on the wire and in the receiver's output lists.
-    static inline const std::string* const acks[] = {&misket::msg_ok_t::msg_name, &misket::msg_nak_t::msg_name};
     static constexpr const char* on_change[] = {"NTRIPSTAT", "NEWSFALMREADYB"};
     static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",

@@ -10,20 +10,13 @@
 #include "devengine/version_text.h"
 #include "vorn/time.h"
 
-FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : engine_t(controller), jobs_t(*this, timing)
+FAM_DEVICE::FAM_DEVICE(vorn::dev_controller_t* controller) : family_device_t(controller, *this)
 {
     devengine::setup_nmea_parser(nmea_parser, nmea_extras);
-    devengine::start_family_logs(*this, family_texts.raw_log_extension);
-    reset_family_state();
-    bind_query_rows();
+    start_family(family_texts.raw_log_extension);
 }
 
 FAM_DEVICE::~FAM_DEVICE() = default;
-
-bool FAM_DEVICE::get_serial_number(std::string& out)
-{
-    return devengine::product_serial<FAM_MSG(product_info)>(*this, out);
-}
 
 bool FAM_DEVICE::get_firmware_version(std::string& out)
 {

@@ -9,9 +9,8 @@
 #include "family_jobs.h"
 #include "family_traits.h"
 
-#include "devengine/device_jobs.h"
+#include "devengine/family_device.h"
 #include "devengine/nmea_records.h"
-#include "devengine/receiver.h"
 
 #include "nmea_parse/nmea_parser.h"
 #include "vorn/data_misc.h"
@@ -23,15 +22,9 @@
 #include <memory>
 #include <string>
 
-class FAM_DEVICE : public devengine::receiver_t<FAM_DEVICE, family_traits_t>,
-                   public devengine::device_jobs_t<FAM_DEVICE, family_fwu_traits_t, family_webui_traits_t,
-                                                   family_job_frames_t> {
+class FAM_DEVICE : public devengine::family_device_t<FAM_DEVICE, family_traits_t, family_fwu_traits_t,
+                                                     family_webui_traits_t, family_job_frames_t> {
 public:
-    using engine_t = devengine::receiver_t<FAM_DEVICE, family_traits_t>;
-    using jobs_t =
-        devengine::device_jobs_t<FAM_DEVICE, family_fwu_traits_t, family_webui_traits_t, family_job_frames_t>;
-    using list_t = vorn::msg_list_t;
-
     explicit FAM_DEVICE(vorn::dev_controller_t* controller);
     // Out of line: the engine's virtual members are compiled with the class, once.
     ~FAM_DEVICE() override;
@@ -53,9 +46,8 @@ public:
     static constexpr devengine::nmea_extras_t nmea_extras{true, true, FAM_IS_TORVEL != 0};
 
     // identity and serial link
-    const vorn::deviceInfo_t& deviceInfo() const override { return famv::device_info_t::instance(); }
+    // (deviceInfo and get_serial_number: the engine's)
     bool get_firmware_version(std::string& out) override;
-    bool get_serial_number(std::string& out) override;
     void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
     void handle_auto_comms(bool enable, list_t& out) override;
     // Unix time of a receiver time tag; 0 while the GPS-to-UTC parameters

@@ -29,10 +29,11 @@ enum family_row_t : unsigned {
 
 struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     // ---- life cycle ----
-    using family_t = fam::family_t;
+    DEVENGINE_MAKER_PROTOCOL_TYPES(fam)
     using type_t = famv::type_t;
-    using ping_builder_t = fam::build_ping_t;
-    using profile_save_t = fam::build_profile_t;
+    // the identity slots' types
+    using device_info_t = famv::device_info_t;
+    using product_info_t = FAM_MSG(product_info);
     static constexpr unsigned query_rows = row_count;
     // Ports 0-13 are COM1-COM4, USB1, USB2, ETH1-ETH8; 14 is none (the
     // active port before the receiver named it).
@@ -41,11 +42,9 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     static constexpr unsigned last_request_type = 93;
     // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
     static constexpr unsigned watched_inputs[] = {0, 1};
-    static constexpr unsigned profile_end_id = fam::msg_id_profile_end;
     static constexpr const char* log_prefix = family_texts.log_prefix;
     static constexpr const char* monitor_rate_key = family_texts.monitor_rate_key;
     static constexpr bool polls_logfile = false;
-    static constexpr const auto& secret_fields = fam::secret_fields;
     // The settings that change a port or interface: the USB mode (USB1, the
     // device port), the Ethernet interface (every virtual port), and a
     // virtual or serial port's own settings.
@@ -65,14 +64,12 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     using profile_dump_reply_t = FAM_MSG(profile_dump);
 
     // ---- output set-up ----
-    using output_builder_t = fam::build_output_t;
     using bad_baud_t = FAM_MSG(bad_baud);
     // The monitor output needs at least this serial rate.
     static constexpr unsigned bad_baud_below = 115200;
     // The message set numbers its output methods 0 off, 1 at an interval.
     static inline const std::string* const output_methods[] = {method_off, method_ontime};
     static constexpr std::array<const char*, 0> on_change{};
-    static inline const std::string* const acks[] = {&fam::msg_ok_t::msg_name, &fam::msg_nak_t::msg_name};
     static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA"};
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "NMEAPNCTGST", "NMEAGST",   "NMEAPNCTMDE",
                                                     "NMEAGBS",      "TXRXINFOA"};

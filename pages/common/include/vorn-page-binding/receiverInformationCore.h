@@ -215,4 +215,19 @@ private:
 
 } // namespace vorn_common_qt_gui
 
+// The members of a family's firmware version display (its Q_OBJECT
+// declaration stays in the family's header), forwarding to the core;
+// written once in the family's source, inside namespace vorn_common_qt_gui.
+// The family's proxy is Family::device_t.
+#define VORN_FIRMWARE_VERSION_DISPLAY_SHELL(Display, Family)                                       \
+    struct Display::private_t : firmwareVersionDisplayCore_t<Family> {                             \
+        using firmwareVersionDisplayCore_t::firmwareVersionDisplayCore_t;                          \
+    };                                                                                             \
+    Display::Display(Family::device_t* proxy, QTextEdit* edit, QObject* parent)                    \
+        : QObject(parent), d(new private_t(proxy, edit))                                           \
+    {                                                                                              \
+    }                                                                                              \
+    Display::~Display() { delete d; }                                                              \
+    void Display::updateText() { d->updateText(); }
+
 #endif

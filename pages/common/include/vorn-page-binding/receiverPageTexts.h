@@ -26,6 +26,21 @@ struct outputMessageTexts_t {
     static constexpr const char* showDtmWarningKey = "show_dtm_warning";
 };
 
+// The NTRIP client page's checks of what goes into receiver commands: a
+// host is a DNS name (at most 253 characters), a mount point, user name and
+// password travel in at most 80. The families add how often the state is
+// asked for (ntripStateQueryMs).
+struct ntripClientTexts_t {
+    static constexpr const char* ntripHostWhat = "Host";
+    static constexpr int ntripHostMaxLength = 253;
+    static constexpr const char* ntripUsernameWhat = "Username";
+    static constexpr const char* ntripPasswordWhat = "Password";
+    static constexpr int ntripTextMaxLength = 80;
+    static constexpr const char* ntripMountPointWhat = "Mount point";
+    static constexpr int ntripMountPointMaxLength = 80;
+    static constexpr const char* ntripPortError = "Port must be 0 - 65535";
+};
+
 struct receiverPageTexts_t {
     static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
     static constexpr int vertical2dIndex = 2;

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUIBASEPOSITIONDIALOG_H
 #define VORN_GUI_DALREK_DALREKUIBASEPOSITIONDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QDialog>
 
 namespace vorn_common_qt {
@@ -18,16 +20,7 @@ public:
     dalrekUiBasePositionDialog_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QWidget* parent);
     ~dalrekUiBasePositionDialog_t() override;
 
-public slots:
-    // The proxy's position, or zeros while it holds none.
-    void reset();
-
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_BASE_POSITION_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUIBLUETOOTHCONFIGURATION_H
 #define VORN_GUI_DALREK_DALREKUIBLUETOOTHCONFIGURATION_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QWidget>
 
 namespace vorn_common_qt {
@@ -17,13 +19,7 @@ public:
     explicit dalrekUiBluetoothConfiguration_t(vorn_common_qt::remoteDalrekDevice_t* proxy);
     ~dalrekUiBluetoothConfiguration_t() override;
 
-private slots:
-    void reset();
-    void query();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_BLUETOOTH_CONFIGURATION_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

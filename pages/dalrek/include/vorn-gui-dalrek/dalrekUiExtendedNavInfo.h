@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUIEXTENDEDNAVINFO_H
 #define VORN_GUI_DALREK_DALREKUIEXTENDEDNAVINFO_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QWidget>
 
 namespace vorn_common_qt {
@@ -17,13 +19,7 @@ public:
     explicit dalrekUiExtendedNavInfo_t(vorn_common_qt::remoteDalrekDevice_t* proxy);
     ~dalrekUiExtendedNavInfo_t() override;
 
-private slots:
-    void updateExtendedNavInfo();
-    void clearExtendedNavInfo();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_EXTENDED_NAV_INFO_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUIFIRMWAREVERSIONDISPLAY_H
 #define VORN_GUI_DALREK_DALREKUIFIRMWAREVERSIONDISPLAY_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QObject>
 
 class QTextEdit;
@@ -19,12 +21,7 @@ public:
     dalrekUiFirmwareVersionDisplay_t(vorn_common_qt::remoteDalrekDevice_t* proxy, QTextEdit* edit, QObject* parent);
     ~dalrekUiFirmwareVersionDisplay_t() override;
 
-public slots:
-    void updateText();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_FIRMWARE_VERSION_DISPLAY_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_DALREK_DALREKUIRESTART_H
 #define VORN_GUI_DALREK_DALREKUIRESTART_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QWidget>
 
 namespace vorn_common_qt {
@@ -16,12 +18,7 @@ public:
     explicit dalrekUiRestart_t(vorn_common_qt::remoteDalrekDevice_t* proxy);
     ~dalrekUiRestart_t() override;
 
-private slots:
-    void coldRestart();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_RESTART_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

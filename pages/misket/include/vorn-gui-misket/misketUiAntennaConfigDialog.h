@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_MISKET_MISKETUIANTENNACONFIGDIALOG_H
 #define VORN_GUI_MISKET_MISKETUIANTENNACONFIGDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-message-misket/misketRecords.h"
 
 #include <QDialog>
@@ -24,12 +25,7 @@ public:
     void setInfo(const vorn_common_qt::misketAntennaInfo_t& info);
     void setHeight(const vorn_common_qt::misketAntennaHeight_t& height);
 
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SUBMIT_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

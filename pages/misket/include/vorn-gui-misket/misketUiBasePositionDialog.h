@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIBASEPOSITIONDIALOG_H
 #define VORN_GUI_MISKET_MISKETUIBASEPOSITIONDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QDialog>
 
 namespace vorn_common_qt {
@@ -17,16 +19,7 @@ public:
     misketUiBasePositionDialog_t(vorn_common_qt::remoteMisketDevice_t* proxy, QWidget* parent);
     ~misketUiBasePositionDialog_t() override;
 
-public slots:
-    // The proxy's position, or zeros while it holds none.
-    void reset();
-
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_BASE_POSITION_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

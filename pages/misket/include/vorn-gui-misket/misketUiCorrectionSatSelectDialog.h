@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUICORRECTIONSATSELECTDIALOG_H
 #define VORN_GUI_MISKET_MISKETUICORRECTIONSATSELECTDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QDialog>
 
 namespace vorn_common_qt {
@@ -17,13 +19,7 @@ public:
     misketUiCorrectionSatSelectDialog_t(vorn_common_qt::remoteMisketDevice_t* proxy, QWidget* parent);
     ~misketUiCorrectionSatSelectDialog_t() override;
 
-public slots:
-    // The proxy's selection mode and satellite in use.
-    void setStateFromDevice();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_CORRECTION_SAT_SELECT_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

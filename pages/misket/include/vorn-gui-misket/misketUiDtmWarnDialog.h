@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIDTMWARNDIALOG_H
 #define VORN_GUI_MISKET_MISKETUIDTMWARNDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QDialog>
 
 namespace vorn_common_qt_gui {
@@ -13,12 +15,7 @@ public:
     explicit misketUiDtmWarnDialog_t(QWidget* parent);
     ~misketUiDtmWarnDialog_t() override;
 
-    // "Do not show this warning again" is ticked.
-    bool suppressWarning() const;
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_DTM_WARN_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIEXTENDEDNAVINFO_H
 #define VORN_GUI_MISKET_MISKETUIEXTENDEDNAVINFO_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QWidget>
 
 namespace vorn_common_qt {
@@ -16,13 +18,7 @@ public:
     explicit misketUiExtendedNavInfo_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiExtendedNavInfo_t() override;
 
-private slots:
-    void updateExtendedNavInfo();
-    void clearExtendedNavInfo();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_EXTENDED_NAV_INFO_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

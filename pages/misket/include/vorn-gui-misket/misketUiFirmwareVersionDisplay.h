@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIFIRMWAREVERSIONDISPLAY_H
 #define VORN_GUI_MISKET_MISKETUIFIRMWAREVERSIONDISPLAY_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QObject>
 
 class QTextEdit;
@@ -19,12 +21,7 @@ public:
     misketUiFirmwareVersionDisplay_t(vorn_common_qt::remoteMisketDevice_t* proxy, QTextEdit* edit, QObject* parent);
     ~misketUiFirmwareVersionDisplay_t() override;
 
-public slots:
-    void updateText();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_FIRMWARE_VERSION_DISPLAY_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_MISKET_MISKETUIPHYSICALPORTCONFIGDIALOG_H
 #define VORN_GUI_MISKET_MISKETUIPHYSICALPORTCONFIGDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-message-misket/misketRecords.h"
 
 #include <QDialog>
@@ -24,12 +25,7 @@ public:
     void setRs232Mode(bool rs232, bool known = true);
     void setConfig(const vorn_common_qt::misketSerialPortConfig_t& config);
 
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SUBMIT_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETUIRECEIVERINFORMATION_H
 #define VORN_GUI_MISKET_MISKETUIRECEIVERINFORMATION_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QWidget>
 
 #include <string>
@@ -20,14 +22,7 @@ public:
     explicit misketUiReceiverInformation_t(vorn_common_qt::remoteMisketDevice_t* proxy);
     ~misketUiReceiverInformation_t() override;
 
-private slots:
-    void updateProductInfo();
-    void query();
-    void firmwareVersionCheck(const std::string& component, const std::string& version);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_RECEIVER_INFORMATION_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_MISKET_MISKETUIVIRTUALPORTCONFIGDIALOG_H
 #define VORN_GUI_MISKET_MISKETUIVIRTUALPORTCONFIGDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-message-misket/misketRecords.h"
 
 #include <QDialog>
@@ -22,12 +23,7 @@ public:
     void setPort(vorn_common_qt::misketPort_t port);
     void setConfig(const vorn_common_qt::misketVcomConfig_t& config);
 
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SUBMIT_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

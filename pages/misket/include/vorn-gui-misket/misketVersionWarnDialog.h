@@ -1,6 +1,8 @@
 #ifndef VORN_GUI_MISKET_MISKETVERSIONWARNDIALOG_H
 #define VORN_GUI_MISKET_MISKETVERSIONWARNDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -15,12 +17,7 @@ public:
     explicit misketVersionWarnDialog_t(QWidget* parent);
     ~misketVersionWarnDialog_t() override;
 
-    void setMinimumVersion(const std::vector<unsigned>& version);
-    void setCurrentVersion(const std::vector<unsigned>& version);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_VERSION_WARN_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIANTENNACONFIGDIALOG_H
 #define VORN_GUI_PX_PXUIANTENNACONFIGDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 #include "vorn-message-pannix/pannixRecords.h"
 
@@ -25,12 +26,7 @@ public:
     void setInfo(const vorn_common_qt::PXQ_N(AntennaInfo_t)& info);
     void setHeight(const vorn_common_qt::PXQ_N(AntennaHeight_t)& height);
 
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_SUBMIT_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

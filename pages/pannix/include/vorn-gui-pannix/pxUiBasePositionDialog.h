@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIBASEPOSITIONDIALOG_H
 #define VORN_GUI_PX_PXUIBASEPOSITIONDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QDialog>
@@ -20,16 +21,7 @@ public:
     PXQ_N(UiBasePositionDialog_t)(vorn_common_qt::PXQ_PROXY* proxy, QWidget* parent);
     ~PXQ_N(UiBasePositionDialog_t)() override;
 
-public slots:
-    // The proxy's position, or zeros while it holds none.
-    void reset();
-
-private slots:
-    void submit();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_BASE_POSITION_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

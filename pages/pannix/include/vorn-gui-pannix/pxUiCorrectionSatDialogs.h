@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUICORRECTIONSATDIALOGS_H
 #define VORN_GUI_PX_PXUICORRECTIONSATDIALOGS_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QDialog>
@@ -19,13 +20,7 @@ public:
     PXQ_N(UiCorrectionSatSelectDialog_t)(vorn_common_qt::PXQ_PROXY* proxy, QWidget* parent);
     ~PXQ_N(UiCorrectionSatSelectDialog_t)() override;
 
-public slots:
-    // The proxy's selection mode and satellite in use.
-    void setStateFromDevice();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_CORRECTION_SAT_SELECT_DIALOG_MEMBERS
 };
 
 // The receiver's one user-defined correction satellite: its ID and

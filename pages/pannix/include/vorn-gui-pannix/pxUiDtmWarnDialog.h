@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIDTMWARNDIALOG_H
 #define VORN_GUI_PX_PXUIDTMWARNDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QDialog>
@@ -15,12 +16,7 @@ public:
     explicit PXQ_N(UiDtmWarnDialog_t)(QWidget* parent);
     ~PXQ_N(UiDtmWarnDialog_t)() override;
 
-    // True while "Do not show this warning again" is ticked.
-    bool suppressWarning() const;
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_DTM_WARN_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

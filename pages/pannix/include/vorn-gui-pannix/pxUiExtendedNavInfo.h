@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIEXTENDEDNAVINFO_H
 #define VORN_GUI_PX_PXUIEXTENDEDNAVINFO_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QWidget>
@@ -18,13 +19,7 @@ public:
     explicit PXQ_N(UiExtendedNavInfo_t)(vorn_common_qt::PXQ_PROXY* proxy);
     ~PXQ_N(UiExtendedNavInfo_t)() override;
 
-private slots:
-    void updateExtendedNavInfo();
-    void clearExtendedNavInfo();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_EXTENDED_NAV_INFO_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIFIRMWAREVERSIONDISPLAY_H
 #define VORN_GUI_PX_PXUIFIRMWAREVERSIONDISPLAY_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QObject>
@@ -21,12 +22,7 @@ public:
     PXQ_N(UiFirmwareVersionDisplay_t)(vorn_common_qt::PXQ_PROXY* proxy, QTextEdit* edit, QObject* parent);
     ~PXQ_N(UiFirmwareVersionDisplay_t)() override;
 
-public slots:
-    void updateText();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_FIRMWARE_VERSION_DISPLAY_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

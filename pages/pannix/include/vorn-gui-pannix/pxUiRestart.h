@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXUIRESTART_H
 #define VORN_GUI_PX_PXUIRESTART_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QWidget>
@@ -18,12 +19,7 @@ public:
     explicit PXQ_N(UiRestart_t)(vorn_common_qt::PXQ_PROXY* proxy);
     ~PXQ_N(UiRestart_t)() override;
 
-private slots:
-    void coldRestart();
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_RESTART_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

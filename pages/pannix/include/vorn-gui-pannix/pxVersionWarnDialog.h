@@ -1,6 +1,7 @@
 #ifndef VORN_GUI_PX_PXVERSIONWARNDIALOG_H
 #define VORN_GUI_PX_PXVERSIONWARNDIALOG_H
 
+#include "vorn-page-binding/pageShells.h"
 #include "vorn-gui-pannix/pxPageNames.h"
 
 #include <QDialog>
@@ -17,12 +18,7 @@ public:
     explicit PXQ_N(VersionWarnDialog_t)(QWidget* parent);
     ~PXQ_N(VersionWarnDialog_t)() override;
 
-    void setMinimumVersion(const std::vector<unsigned>& version);
-    void setCurrentVersion(const std::vector<unsigned>& version);
-
-private:
-    struct private_t;
-    private_t* d;
+    VORN_VERSION_WARN_DIALOG_MEMBERS
 };
 
 } // namespace vorn_common_qt_gui

@@ -13,6 +13,8 @@
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -293,5 +295,114 @@ template <class E> struct wiFiClientApOf {
 };
 
 } // namespace vorn_common_qt
+
+// The names a family gives its enumerations and records: the family's word
+// (dalrek, misket, or a macro naming it) joined to the stem.
+#define FAMILY_RECORD_NAME(family, stem) FAMILY_RECORD_JOIN(family, stem)
+#define FAMILY_RECORD_JOIN(family, stem) family##stem
+
+// The members of a family's traits struct E that every family has: inside
+// `struct <family>Enums_t { ... };`, followed by the family's own ones.
+#define FAMILY_RECORD_SHARED_ENUMS(family)                                                         \
+    using port = FAMILY_RECORD_NAME(family, Port_t);                                               \
+    using diffMode = FAMILY_RECORD_NAME(family, DiffMode_t);                                       \
+    using outputDatum = FAMILY_RECORD_NAME(family, OutputDatum_t);                                 \
+    using verticalMode = FAMILY_RECORD_NAME(family, VerticalMode_t);                               \
+    using dynamicMode = FAMILY_RECORD_NAME(family, DynamicMode_t);                                 \
+    using rtkGlonassState = FAMILY_RECORD_NAME(family, RtkGlonassState_t);                         \
+    using rtkGlonassType = FAMILY_RECORD_NAME(family, RtkGlonassType_t);                           \
+    using starfireAlmSwitchMode = FAMILY_RECORD_NAME(family, StarfireAlmSwitchMode_t);             \
+    using vcomMode = FAMILY_RECORD_NAME(family, VcomMode_t);                                       \
+    using outputMethod = FAMILY_RECORD_NAME(family, OutputMethod_t);                               \
+    using firmwareComponent = FAMILY_RECORD_NAME(family, FirmwareComponent_t);                     \
+    using firmwareUpdateStatus = FAMILY_RECORD_NAME(family, FirmwareUpdateStatus_t);               \
+    using datum = FAMILY_RECORD_NAME(family, Datum_t);                                             \
+    using geoid = FAMILY_RECORD_NAME(family, Geoid_t);                                             \
+    using navMode = FAMILY_RECORD_NAME(family, NavMode_t);                                         \
+    using navSource = FAMILY_RECORD_NAME(family, NavSource_t);                                     \
+    using antennaAlignmentMode = FAMILY_RECORD_NAME(family, AntennaAlignmentMode_t);               \
+    using correctionType = FAMILY_RECORD_NAME(family, CorrectionType_t);                           \
+    using starfireSource = FAMILY_RECORD_NAME(family, StarfireSource_t);                           \
+    using ggaMode = FAMILY_RECORD_NAME(family, GgaMode_t);                                         \
+    using webUiUploadState = FAMILY_RECORD_NAME(family, WebUiUploadState_t);
+
+// The NTRIP client's enumerations, for the families whose records carry them.
+#define FAMILY_RECORD_NTRIP_ENUMS(family)                                                          \
+    using ntripAutoConnect = FAMILY_RECORD_NAME(family, NtripAutoConnect_t);                       \
+    using ntripDevice = FAMILY_RECORD_NAME(family, NtripDevice_t);                                 \
+    using ntripAuth = FAMILY_RECORD_NAME(family, NtripAuth_t);                                     \
+    using ntripMode = FAMILY_RECORD_NAME(family, NtripMode_t);
+
+// The Wi-Fi enumerations, for the families whose records carry them.
+#define FAMILY_RECORD_WIFI_ENUMS(family)                                                           \
+    using wiFiClientAction = FAMILY_RECORD_NAME(family, WiFiClientAction_t);                       \
+    using wiFiRole = FAMILY_RECORD_NAME(family, WiFiRole_t);                                       \
+    using wiFiSecurity = FAMILY_RECORD_NAME(family, WiFiSecurity_t);                               \
+    using wiFiState = FAMILY_RECORD_NAME(family, WiFiState_t);
+
+// The records every family names with its traits struct <family>Enums_t,
+// inside namespace vorn_common_qt.
+#define FAMILY_RECORD_SHARED_RECORDS(family)                                                       \
+    FAMILY_RECORD_ALIAS(family, AntennaHeight_t, antennaHeightOf)                                  \
+    FAMILY_RECORD_ALIAS(family, AntennaInfo_t, antennaInfoOf)                                      \
+    FAMILY_RECORD_ALIAS(family, AntennaRemote_t, antennaRemoteOf)                                  \
+    FAMILY_RECORD_ALIAS(family, BasePosition_t, positionOf)                                        \
+    FAMILY_RECORD_ALIAS(family, SelfSurveyStatus_t, selfSurveyStatusOf)                            \
+    FAMILY_RECORD_ALIAS(family, DiffConfig_t, diffConfigOf)                                        \
+    FAMILY_RECORD_ALIAS(family, DatumConfig_t, datumConfigOf)                                      \
+    FAMILY_RECORD_ALIAS(family, VerticalConfig_t, verticalConfigOf)                                \
+    FAMILY_RECORD_ALIAS(family, DynamicConfig_t, dynamicConfigOf)                                  \
+    FAMILY_RECORD_ALIAS(family, RtkGlonassConfig_t, rtkGlonassConfigOf)                            \
+    FAMILY_RECORD_ALIAS(family, MbrtkFixBaseline_t, mbrtkFixBaselineOf)                            \
+    FAMILY_RECORD_ALIAS(family, MbrtkIncline_t, mbrtkInclineOf)                                    \
+    FAMILY_RECORD_ALIAS(family, RapidRecoveryConfig_t, rapidRecoveryConfigOf)                      \
+    FAMILY_RECORD_ALIAS(family, WqlAlmanacInfo_t, wqlAlmanacInfoOf)                                \
+    FAMILY_RECORD_ALIAS(family, StarfireAlmSwitchPolicy_t, starfireAlmSwitchPolicyOf)              \
+    FAMILY_RECORD_ALIAS(family, SerialPortConfig_t, serialPortConfigOf)                            \
+    FAMILY_RECORD_ALIAS(family, VcomConfig_t, vcomConfigOf)                                        \
+    FAMILY_RECORD_ALIAS(family, MessageOutput_t, messageOutputOf)                                  \
+    FAMILY_RECORD_ALIAS(family, PortTxRxInfo_t, portTxRxInfoOf)                                    \
+    FAMILY_RECORD_ALIAS(family, PpsConfig_t, ppsConfigOf)                                          \
+    FAMILY_RECORD_ALIAS(family, FirmwareUpdateComponent_t, firmwareUpdateComponentOf)              \
+    FAMILY_RECORD_ALIAS(family, FirmwareUpdateProgress_t, firmwareUpdateProgressOf)                \
+    FAMILY_RECORD_ALIAS(family, Geofence_t, geofenceOf)                                            \
+    FAMILY_RECORD_ALIAS(family, ExtendedNavInfo_t, extendedNavInfoOf)
+
+// The NTRIP client's records, for the families that have them.
+#define FAMILY_RECORD_NTRIP_RECORDS(family)                                                        \
+    FAMILY_RECORD_ALIAS(family, NtripConfig_t, ntripConfigOf)                                      \
+    FAMILY_RECORD_ALIAS(family, NtripState_t, ntripStateOf)                                        \
+    FAMILY_RECORD_ALIAS(family, NtripActivity_t, ntripActivityOf)                                  \
+    FAMILY_RECORD_ALIAS(family, NtripStream_t, ntripStreamOf)
+
+#define FAMILY_RECORD_ALIAS(family, stem, shape)                                                   \
+    using FAMILY_RECORD_NAME(family, stem) = shape<FAMILY_RECORD_NAME(family, Enums_t)>;
+
+// The shared records that travel in QVariants, at global scope.
+#define FAMILY_RECORD_SHARED_METATYPES(family)                                                     \
+    FAMILY_RECORD_METATYPE(family, AntennaRemote_t)                                                \
+    FAMILY_RECORD_METATYPE(family, BasePosition_t)                                                 \
+    FAMILY_RECORD_METATYPE(family, DatumConfig_t)                                                  \
+    FAMILY_RECORD_METATYPE(family, DiffConfig_t)                                                   \
+    FAMILY_RECORD_METATYPE(family, DynamicConfig_t)                                                \
+    FAMILY_RECORD_METATYPE(family, MbrtkFixBaseline_t)                                             \
+    FAMILY_RECORD_METATYPE(family, MbrtkIncline_t)                                                 \
+    FAMILY_RECORD_METATYPE(family, MessageOutput_t)                                                \
+    FAMILY_RECORD_METATYPE(family, PpsConfig_t)                                                    \
+    FAMILY_RECORD_METATYPE(family, SelfSurveyStatus_t)                                             \
+    FAMILY_RECORD_METATYPE(family, SerialPortConfig_t)                                             \
+    FAMILY_RECORD_METATYPE(family, VcomConfig_t)                                                   \
+    FAMILY_RECORD_METATYPE(family, VerticalConfig_t)                                               \
+    FAMILY_RECORD_METATYPE(family, FirmwareUpdateProgress_t)                                       \
+    FAMILY_RECORD_METATYPE(family, Geofence_t)
+
+#define FAMILY_RECORD_NTRIP_METATYPES(family)                                                      \
+    FAMILY_RECORD_METATYPE(family, NtripConfig_t)                                                  \
+    FAMILY_RECORD_METATYPE(family, NtripState_t)                                                   \
+    FAMILY_RECORD_METATYPE(family, NtripActivity_t)                                                \
+    FAMILY_RECORD_METATYPE(family, NtripStream_t)
+
+#define FAMILY_RECORD_METATYPE(family, stem)                                                       \
+    Q_DECLARE_METATYPE(vorn_common_qt::FAMILY_RECORD_NAME(family, stem))
 
 #endif

@@ -346,4 +346,25 @@ void firmwareScanDir(const QString& dir, QStringList& files, QList<firmwareScanR
 
 } // namespace vorn_common_qt
 
+// The family's exported scans of a file and a folder, <family>FirmwareScanFile
+// and <family>FirmwareScanDir, over its traits <family>FirmwareTraits_t:
+// written once in the family's source, inside namespace vorn_common_qt.
+// `family` is the family's prefix (misket, or a macro naming it).
+#define FAMILY_FIRMWARE_NAME(family, stem) FAMILY_FIRMWARE_JOIN(family, stem)
+#define FAMILY_FIRMWARE_JOIN(family, stem) family##stem
+#define FAMILY_FIRMWARE_SCAN_FUNCTIONS(family)                                                     \
+    void FAMILY_FIRMWARE_NAME(family, FirmwareScanFile)(                                           \
+        const QString& path, QList<FAMILY_FIRMWARE_NAME(family, FirmwareScanRecord_t)>& records,   \
+        int productCode)                                                                           \
+    {                                                                                              \
+        firmwareScanFile<FAMILY_FIRMWARE_NAME(family, FirmwareTraits_t)>(path, records, productCode); \
+    }                                                                                              \
+                                                                                                   \
+    void FAMILY_FIRMWARE_NAME(family, FirmwareScanDir)(                                            \
+        const QString& dir, QStringList& files,                                                    \
+        QList<FAMILY_FIRMWARE_NAME(family, FirmwareScanRecord_t)>& records, int productCode)       \
+    {                                                                                              \
+        firmwareScanDir<FAMILY_FIRMWARE_NAME(family, FirmwareTraits_t)>(dir, files, records, productCode); \
+    }
+
 #endif

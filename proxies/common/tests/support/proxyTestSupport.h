@@ -9,6 +9,7 @@
 
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
+#include "vorn-common-qt/qualitySettings.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/testSeam.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -88,10 +90,13 @@ inline std::string describe(const std::vector<dumpedField_t>& fields)
     return s;
 }
 
+// The seam port the fixtures put their proxy on.
+constexpr unsigned fixturePortId = 3;
+
 // A proxy of class Dev on a seam port, loaded for the device type word.
 template <class Dev>
 struct proxyFixtureOf {
-    static constexpr unsigned portId = 3;
+    static constexpr unsigned portId = fixturePortId;
     explicit proxyFixtureOf(const char* typeWord)
         : dev(qobject_cast<Dev*>(seam.loadDevice(portId, typeWord)))
     {
@@ -151,6 +156,14 @@ QString sentMismatch(vorn_common_qt::testSeam_t& seam, unsigned portId, const M&
     return sentMismatchOf(seam, portId, M::messageId, decode, dumpFields(expected));
 }
 
+// The one message sent on the fixtures' port since the last clear, compared
+// field by field with the expected one.
+template <typename M>
+QString sentMismatch(vorn_common_qt::testSeam_t& seam, const M& expected)
+{
+    return sentMismatch(seam, fixturePortId, expected);
+}
+
 // One row of an operations test: a call on the proxy and the check of what
 // it sent. The call is a plain function (a lambda without captures), so
 // each row does not compile a std::function wrapper of its own.
@@ -172,6 +185,20 @@ std::function<QString(vorn_common_qt::testSeam_t&)> expectSent(unsigned portId, 
     };
 }
 
+// The same on the fixtures' port: the one message sent there is M as fill
+// leaves a default one, or the query of the family's message Q for type id.
+template <typename M>
+std::function<QString(vorn_common_qt::testSeam_t&)> expect(std::function<void(M&)> fill)
+{
+    return expectSent<M>(fixturePortId, fill);
+}
+
+template <typename Q>
+std::function<QString(vorn_common_qt::testSeam_t&)> expectQuery(std::uint8_t id)
+{
+    return expect<Q>([id](Q& m) { m.requestedType = id; });
+}
+
 // Runs each operation on dev, checking what it sent; empty when every
 // check holds, else the first failure with the operation's name.
 template <class Dev>
@@ -185,6 +212,38 @@ QString sentOpsFailure(vorn_common_qt::testSeam_t& seam, Dev* dev, const std::ve
             return QString(op.name) + ": " + why;
     }
     return QString();
+}
+
+// A correction-satellite list (the family's message L) of one satellite,
+// on network 2.
+template <class L>
+L oneCorrectionSatList(int satId)
+{
+    L list;
+    typename decltype(list.sats)::value_type sat;
+    sat.satId = satId;
+    sat.net2 = true;
+    list.sats = {sat};
+    return list;
+}
+
+// The quality settings a family's proxy makes, of its own class QS: the
+// correction-type limits 6 (yellow) and 2 (red), back after reset(); and
+// QC settings of the shared class.
+template <class QS, class Dev>
+void checkQualitySettings(Dev* dev)
+{
+    std::unique_ptr<vorn_common_qt::qualitySettings_t> q(dev->createQualitySettings());
+    QVERIFY(dynamic_cast<QS*>(q.get()));
+    QCOMPARE(q->typeCorrYellow, 6u);
+    QCOMPARE(q->typeCorrRed, 2u);
+    q->typeCorrYellow = 1;
+    q->typeCorrRed = 1;
+    q->reset();
+    QCOMPARE(q->typeCorrYellow, 6u);
+    QCOMPARE(q->typeCorrRed, 2u);
+    std::unique_ptr<vorn_common_qt::qcSettingsBase_t> qc(dev->createQcSettings());
+    QVERIFY(dynamic_cast<vorn_common_qt::qcSettings_t*>(qc.get()));
 }
 
 // The message helpers above for message class M: compiled once in a

@@ -19,62 +19,13 @@ namespace vorn_common_qt {
 
 // The dalrek enumerations that the shared records carry.
 struct dalrekEnums_t {
-    using port = dalrekPort_t;
-    using diffMode = dalrekDiffMode_t;
-    using outputDatum = dalrekOutputDatum_t;
-    using verticalMode = dalrekVerticalMode_t;
-    using dynamicMode = dalrekDynamicMode_t;
-    using rtkGlonassState = dalrekRtkGlonassState_t;
-    using rtkGlonassType = dalrekRtkGlonassType_t;
-    using starfireAlmSwitchMode = dalrekStarfireAlmSwitchMode_t;
-    using vcomMode = dalrekVcomMode_t;
-    using outputMethod = dalrekOutputMethod_t;
-    using ntripAutoConnect = dalrekNtripAutoConnect_t;
-    using ntripDevice = dalrekNtripDevice_t;
-    using ntripAuth = dalrekNtripAuth_t;
-    using ntripMode = dalrekNtripMode_t;
-    using firmwareComponent = dalrekFirmwareComponent_t;
-    using firmwareUpdateStatus = dalrekFirmwareUpdateStatus_t;
-    using datum = dalrekDatum_t;
-    using geoid = dalrekGeoid_t;
-    using navMode = dalrekNavMode_t;
-    using navSource = dalrekNavSource_t;
-    using antennaAlignmentMode = dalrekAntennaAlignmentMode_t;
-    using correctionType = dalrekCorrectionType_t;
-    using starfireSource = dalrekStarfireSource_t;
-    using ggaMode = dalrekGgaMode_t;
-    using webUiUploadState = dalrekWebUiUploadState_t;
+    FAMILY_RECORD_SHARED_ENUMS(dalrek)
+    FAMILY_RECORD_NTRIP_ENUMS(dalrek)
 };
 
-using dalrekAntennaHeight_t = antennaHeightOf<dalrekEnums_t>;
-using dalrekAntennaInfo_t = antennaInfoOf<dalrekEnums_t>;
-using dalrekAntennaRemote_t = antennaRemoteOf<dalrekEnums_t>;
-using dalrekBasePosition_t = positionOf<dalrekEnums_t>;
-using dalrekSelfSurveyStatus_t = selfSurveyStatusOf<dalrekEnums_t>;
-using dalrekDiffConfig_t = diffConfigOf<dalrekEnums_t>;
-using dalrekDatumConfig_t = datumConfigOf<dalrekEnums_t>;
-using dalrekVerticalConfig_t = verticalConfigOf<dalrekEnums_t>;
-using dalrekDynamicConfig_t = dynamicConfigOf<dalrekEnums_t>;
-using dalrekRtkGlonassConfig_t = rtkGlonassConfigOf<dalrekEnums_t>;
-using dalrekMbrtkFixBaseline_t = mbrtkFixBaselineOf<dalrekEnums_t>;
-using dalrekMbrtkIncline_t = mbrtkInclineOf<dalrekEnums_t>;
-using dalrekRapidRecoveryConfig_t = rapidRecoveryConfigOf<dalrekEnums_t>;
+FAMILY_RECORD_SHARED_RECORDS(dalrek)
+FAMILY_RECORD_NTRIP_RECORDS(dalrek)
 using dalrekCorrSat_t = correctionSatOf<dalrekEnums_t>;
-using dalrekWqlAlmanacInfo_t = wqlAlmanacInfoOf<dalrekEnums_t>;
-using dalrekStarfireAlmSwitchPolicy_t = starfireAlmSwitchPolicyOf<dalrekEnums_t>;
-using dalrekSerialPortConfig_t = serialPortConfigOf<dalrekEnums_t>;
-using dalrekVcomConfig_t = vcomConfigOf<dalrekEnums_t>;
-using dalrekMessageOutput_t = messageOutputOf<dalrekEnums_t>;
-using dalrekPortTxRxInfo_t = portTxRxInfoOf<dalrekEnums_t>;
-using dalrekPpsConfig_t = ppsConfigOf<dalrekEnums_t>;
-using dalrekNtripConfig_t = ntripConfigOf<dalrekEnums_t>;
-using dalrekNtripState_t = ntripStateOf<dalrekEnums_t>;
-using dalrekNtripActivity_t = ntripActivityOf<dalrekEnums_t>;
-using dalrekNtripStream_t = ntripStreamOf<dalrekEnums_t>;
-using dalrekFirmwareUpdateComponent_t = firmwareUpdateComponentOf<dalrekEnums_t>;
-using dalrekFirmwareUpdateProgress_t = firmwareUpdateProgressOf<dalrekEnums_t>;
-using dalrekGeofence_t = geofenceOf<dalrekEnums_t>;
-using dalrekExtendedNavInfo_t = extendedNavInfoOf<dalrekEnums_t>;
 using dalrekPosition_t = positionOf<dalrekEnums_t>;
 
 // Records of the dalrek receiver alone.
@@ -103,24 +54,7 @@ struct dalrekTime_t {
 
 Q_DECLARE_METATYPE(vorn_common_qt::dalrekAntennaHeight_t)
 Q_DECLARE_METATYPE(vorn_common_qt::dalrekAntennaInfo_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekAntennaRemote_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekBasePosition_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekDatumConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekDiffConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekDynamicConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekMbrtkFixBaseline_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekMbrtkIncline_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekNtripConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekNtripState_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekNtripActivity_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekNtripStream_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekMessageOutput_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekPpsConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekSelfSurveyStatus_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekSerialPortConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekVcomConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekVerticalConfig_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekFirmwareUpdateProgress_t)
-Q_DECLARE_METATYPE(vorn_common_qt::dalrekGeofence_t)
+FAMILY_RECORD_SHARED_METATYPES(dalrek)
+FAMILY_RECORD_NTRIP_METATYPES(dalrek)
 
 #endif

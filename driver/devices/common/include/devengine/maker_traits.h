@@ -35,4 +35,19 @@ struct maker_traits_t {
 
 } // namespace devengine
 
+// The protocol types and tables a maker family's traits take from its
+// protocol namespace `ns` by the same names: the frame family, the PING,
+// PROFILE and OUTPUT builders, the end of a profile listing, the
+// credentials masked in the raw log, and the acknowledgements by the
+// receiver's own message names (a refusal is named "??" on the wire and in
+// the receiver's output lists).
+#define DEVENGINE_MAKER_PROTOCOL_TYPES(ns)                                                         \
+    using family_t = ns::family_t;                                                                 \
+    using ping_builder_t = ns::build_ping_t;                                                       \
+    using profile_save_t = ns::build_profile_t;                                                    \
+    using output_builder_t = ns::build_output_t;                                                   \
+    static constexpr unsigned profile_end_id = ns::msg_id_profile_end;                             \
+    static constexpr const auto& secret_fields = ns::secret_fields;                                \
+    static inline const std::string* const acks[] = {&ns::msg_ok_t::msg_name, &ns::msg_nak_t::msg_name};
+
 #endif

@@ -49,6 +49,7 @@
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
 
 #include "devengine/command_out.h"
+#include "devengine/device_identity.h"
 #include "devengine/driver_log.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
@@ -736,6 +737,15 @@ protected:
 
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
+
+    // The family's start, from its constructor's body: its log channels
+    // (raw files `raw_extension`), the state of a new link, its query rows.
+    void start_family(const char* raw_extension)
+    {
+        start_family_logs(self(), raw_extension);
+        self().reset_family_state();
+        self().bind_query_rows();
+    }
 
     void settings_load_cancel()
     {
