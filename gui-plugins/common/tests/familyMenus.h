@@ -42,8 +42,9 @@ inline const QList<familyMenu_t>& familyMenus()
           "Restart...", "-", "Firmware Update...", "-", "Receiver Information...", "Extended Nav Info...", "-",
           "VHD Summary..."}},
         {"hemisphereVector",
-         {"Corrections Receiver...", "Output Configuration...", "Port Configuration...",
-          "Base Station Configuration...", "Navigation Modes...", "USB Logging...", "-", "Extended Nav Info..."}},
+         {"Solution Control...", "Corrections Receiver...", "Vector Configuration...", "Output Configuration...",
+          "Port Configuration...", "Base Station Configuration...", "Navigation Modes...", "USB Logging...",
+          "Restart...", "-", "Receiver Information...", "RTK Status...", "Extended Nav Info..."}},
     };
     return menus;
 }
