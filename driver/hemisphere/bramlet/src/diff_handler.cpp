@@ -304,20 +304,7 @@ void diffHandler_t::handleDiffSourceType(diffSource_t s, diffType_t t, unsigned 
 void diffHandler_t::handleDiffTypesEnabled(const std::vector<diffTypesEnabledMsg_t::entry_t>& entries,
                                            msg_list_t& out)
 {
-    std::vector<std::string> on, off;
-    for (const auto& e : entries)
-        if (const std::string* raw = diffTypeToRaw(e.item))
-            (e.enabled ? on : off).push_back(*raw);
-    if (!on.empty()) {
-        ::hemisphere::jdiffxWriter_t w;
-        w.setTypesIncluded(on);
-        device()->pushCommand(w, out);
-    }
-    if (!off.empty()) {
-        ::hemisphere::jdiffxWriter_t w;
-        w.setTypesExcluded(off);
-        device()->pushCommand(w, out);
-    }
+    pushIncludedExcluded<::hemisphere::jdiffxWriter_t>(device(), entries, diffTypeToRaw, out);
     queryTypesIncluded(out);
     device()->enableQuery(queryIncludedId);
     queryTypesExcluded(out);

@@ -184,20 +184,7 @@ void rtcmHandler_t::handleAntennaName(const std::string& name, msg_list_t& out)
 void rtcmHandler_t::handleMsgTypesEnabled(const std::vector<rtcm3MsgsEnabledMsg_t::entry_t>& entries,
                                           msg_list_t& out)
 {
-    std::vector<std::string> on, off;
-    for (const auto& e : entries)
-        if (const std::string* raw = rtcmMsgTypeToRaw(e.item))
-            (e.enabled ? on : off).push_back(*raw);
-    if (!on.empty()) {
-        ::hemisphere::jrtcm3Writer_t w;
-        w.setTypesIncluded(on);
-        device()->pushCommand(w, out);
-    }
-    if (!off.empty()) {
-        ::hemisphere::jrtcm3Writer_t w;
-        w.setTypesExcluded(off);
-        device()->pushCommand(w, out);
-    }
+    pushIncludedExcluded<::hemisphere::jrtcm3Writer_t>(device(), entries, rtcmMsgTypeToRaw, out);
     queryTypesIncluded(out);
     device()->enableQuery(queryIncludedId);
     queryTypesExcluded(out);

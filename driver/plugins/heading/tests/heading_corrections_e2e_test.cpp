@@ -23,26 +23,8 @@ namespace {
 using namespace heading_e2e;
 using receiver_t = hemisphere_stateful_receiver_t;
 
-std::string setting_of(const receiver_t& rx, const std::string& key)
-{
-    const std::string* v = rx.setting(key);
-    return v ? *v : std::string("(none)");
-}
-
-template <class Emu, const char* Type>
-struct model_case_t {
-    using emu_t = Emu;
-    static constexpr const char* type = Type;
-};
-constexpr char vector_type[] = "hemisphereVector";
-constexpr char v500_type[] = "hemisphereV500";
-
 template <class Case>
-struct corrections_e2e : fixture_t<typename Case::emu_t> {
-    corrections_e2e() { this->device_type = Case::type; }
-};
-using model_cases = ::testing::Types<model_case_t<vector_receiver_t, vector_type>,
-                                     model_case_t<v500_receiver_t, v500_type>>;
+struct corrections_e2e : model_fixture_t<Case> {};
 TYPED_TEST_SUITE(corrections_e2e, model_cases);
 
 // One setting of a handler: the application's message, the command the

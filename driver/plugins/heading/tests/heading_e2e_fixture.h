@@ -13,6 +13,8 @@
 
 #include "vorn/msg_codec.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -150,6 +152,34 @@ struct fixture_t : e2e_base<Emu> {
             << this->emu.received();
     }
 };
+
+// The two heading models every test runs on: the emulator, the device type
+// the server loads and the internal board's name.
+template <class Emu, const char* Type, const char* Model>
+struct model_case_t {
+    using emu_t = Emu;
+    static constexpr const char* type = Type;
+    static constexpr const char* model = Model;
+};
+inline constexpr char vector_type[] = "hemisphereVector";
+inline constexpr char v500_type[] = "hemisphereV500";
+inline constexpr char vector_board[] = "VS330";
+inline constexpr char v500_board[] = "V500";
+using model_cases = ::testing::Types<model_case_t<vector_receiver_t, vector_type, vector_board>,
+                                     model_case_t<v500_receiver_t, v500_type, v500_board>>;
+
+// The fixture of one model case.
+template <class Case>
+struct model_fixture_t : fixture_t<typename Case::emu_t> {
+    model_fixture_t() { this->device_type = Case::type; }
+};
+
+// A setting the emulator keeps, "(none)" when it has none.
+inline std::string setting_of(const hemisphere_stateful_receiver_t& rx, const std::string& key)
+{
+    const std::string* v = rx.setting(key);
+    return v ? *v : std::string("(none)");
+}
 
 } // namespace heading_e2e
 

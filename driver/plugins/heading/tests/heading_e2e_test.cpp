@@ -22,23 +22,8 @@ using namespace heading_e2e;
 // ---------------------------------------------------------------------------
 // The connection, for both plug-ins.
 
-template <class Emu, const char* Type, const char* Model>
-struct model_case_t {
-    using emu_t = Emu;
-    static constexpr const char* type = Type;
-    static constexpr const char* model = Model;  // the internal board's name
-};
-constexpr char vector_type[] = "hemisphereVector";
-constexpr char v500_type[] = "hemisphereV500";
-constexpr char vector_board[] = "VS330";
-constexpr char v500_board[] = "V500";
-
 template <class Case>
-struct heading_connection : fixture_t<typename Case::emu_t> {
-    heading_connection() { this->device_type = Case::type; }
-};
-using model_cases = ::testing::Types<model_case_t<vector_receiver_t, vector_type, vector_board>,
-                                     model_case_t<v500_receiver_t, v500_type, v500_board>>;
+struct heading_connection : model_fixture_t<Case> {};
 TYPED_TEST_SUITE(heading_connection, model_cases);
 
 TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
@@ -149,12 +134,6 @@ TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
 
 using vector_e2e = fixture_t<vector_receiver_t>;
 using receiver_t = hemisphere_stateful_receiver_t;
-
-std::string setting_of(const receiver_t& rx, const std::string& key)
-{
-    const std::string* v = rx.setting(key);
-    return v ? *v : std::string("(none)");
-}
 
 // One setting of each handler: the application's message, the command the
 // receiver gets, the receiver's state afterwards and the device message the

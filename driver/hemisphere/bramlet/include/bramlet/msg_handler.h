@@ -63,6 +63,29 @@ private:
     bramlet_t* dev;
 };
 
+// Sends a list of items switched on and off as two commands of one writer:
+// the items switched on (setTypesIncluded), then those switched off
+// (setTypesExcluded); an item without a receiver name is skipped, an empty
+// side sends nothing.
+template <class Writer, class Device, class Entries, class ToRaw>
+void pushIncludedExcluded(Device* device, const Entries& entries, ToRaw toRaw, msg_list_t& out)
+{
+    std::vector<std::string> on, off;
+    for (const auto& e : entries)
+        if (const std::string* raw = toRaw(e.item))
+            (e.enabled ? on : off).push_back(*raw);
+    if (!on.empty()) {
+        Writer w;
+        w.setTypesIncluded(on);
+        device->pushCommand(w, out);
+    }
+    if (!off.empty()) {
+        Writer w;
+        w.setTypesExcluded(off);
+        device->pushCommand(w, out);
+    }
+}
+
 // The port named by a reply's port token; "OTHER" is relative to `current`
 // (A and B swap, any other port gives none). Unknown tokens give none (6).
 port_t portFromName(const std::string& name, port_t current);
