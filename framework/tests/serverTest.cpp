@@ -7,6 +7,7 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
+#include "tarsel/deviceInformationGroupBox.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/dlgLogData.h"
 #include "tarsel/dlgOpenPort.h"
