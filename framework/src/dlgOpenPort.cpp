@@ -414,11 +414,17 @@ QStringList dlgOpenPort_t::availablePortNames() const
     return names;
 }
 
+// Rebuilt whenever a device or port changes (names, status, a port's
+// reports): the port chosen stays chosen while it is still listed.
 void dlgOpenPort_t::updateAvailablePortNames()
 {
     QComboBox *ports = portCombo();
+    const QString chosen = ports->currentText();
     ports->clear();
     ports->addItems(availablePortNames());
+    const int i = ports->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        ports->setCurrentIndex(i);
 }
 
 bool dlgOpenPort_t::validateInput()
@@ -451,18 +457,21 @@ void dlgOpenPort_t::open()
     // hidden first: settings saved on the way (a new name counts as a
     // change) must not remember the dialog as open
     hide();
+    // the port as chosen now: the name and colour below make the port list
+    // rebuild
+    const QString portName = portCombo()->currentText();
     setDeviceName(d->deviceGroup->name());
     setDeviceColor(d->deviceGroup->color());
     if (ethernetPageCurrent())
         openNet();
     else
-        openSerial();
+        openSerial(portName);
 }
 
-void dlgOpenPort_t::openSerial()
+void dlgOpenPort_t::openSerial(const QString &portName)
 {
     controllerContext_t *cc = context() ? context()->controllerContext() : nullptr;
-    remotePort_t *port = cc ? cc->controller()->findPortByName(portCombo()->currentText().toStdString()) : nullptr;
+    remotePort_t *port = cc ? cc->controller()->findPortByName(portName.toStdString()) : nullptr;
     const deviceInfo_t *info = typeInfo(deviceType());
     if (!port || !info)
         return;
@@ -551,11 +560,7 @@ void dlgOpenPort_t::showEvent(QShowEvent *event)
     if (d->ethernetButton && d->lastNet)
         showEthernetPage();
     // the ports in use now, keeping the choice where it is still free
-    const QString chosen = portCombo()->currentText();
     updateAvailablePortNames();
-    const int i = portCombo()->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        portCombo()->setCurrentIndex(i);
     deviceDialog_t::showEvent(event);
 }
 

@@ -404,7 +404,17 @@ private slots:
             QCoreApplication::processEvents();
         }
         QCOMPARE(dlg->portCombo()->currentText(), QString("COM2"));
-        dlg->hide();
+        // Open loads the device there, under the name now given (a new name
+        // rebuilds the port list on the way)
+        dlg->deviceGroup()->setName("Mine on COM2");
+        app.seam->clearSent();
+        dlg->openButton()->click();
+        QVERIFY(!dlg->isVisible());
+        QList<unsigned> loadRoutes;
+        for (const auto &m : app.seam->sent())
+            if (m.key.type == vorn_wire::req_load_device)
+                loadRoutes << m.route;
+        QCOMPARE(loadRoutes, QList<unsigned>({2u}));
     }
 
     // A network device's dialog opens on the Network page again.

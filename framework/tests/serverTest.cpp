@@ -7,6 +7,7 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
+#include "tarsel/deviceInformationGroupBox.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/dlgLogData.h"
 #include "tarsel/dlgOpenPort.h"
@@ -66,11 +67,11 @@ struct app_t
 {
     context_t *context;
     baseMainWindow_t *window;
-    app_t()
+    explicit app_t(const QStringList &serverArgs = {"--no-serial"})
     {
         context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
         context->controllerContext()->setPortSettleInterval(settleMs);
-        context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        context->controllerContext()->controller()->setServerArguments(serverArgs);
         window = new baseMainWindow_t(context, nullptr);
         window->initialize();
         window->dlgAlarms()->setRepeatInterval(100);
@@ -95,6 +96,11 @@ struct app_t
             if (auto *p = cc()->controller()->serialPort(int(id)); p && p->info().pseudoTerminal)
                 return p;
         return nullptr;
+    }
+    remoteSerialPort_t *portNamed(const QString &name) const
+    {
+        auto *p = cc()->controller()->findPortByName(name.toStdString());
+        return qobject_cast<remoteSerialPort_t *>(p);
     }
 };
 
@@ -425,6 +431,73 @@ private slots:
         QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
+    // With several pseudo-terminals, Open loads the device on the one chosen
+    // (not the first of the list, which the new device name rebuilds), also
+    // when the device moves while its old port reports.
+    void openPortLoadsTheChosenPseudoTerminal()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/ptys.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        app_t app({"--no-serial", "--pty", "3"});
+        QVERIFY(waitReady(app.cc()));
+        for (const char *name : {"PTY1", "PTY2", "PTY3"})
+            QVERIFY2(app.portNamed(name) && app.portNamed(name)->info().pseudoTerminal, name);
+
+        auto *add = app.window->findChild<dlgAddNewDevice_t *>();
+        QVERIFY(add);
+        add->show();
+        add->typeCombo()->setCurrentText("Simulator");
+        add->nameEdit()->setText("Sim P");
+        add->addButton()->click();
+        device_t *device = deviceStore_t::instance()->deviceForName("Sim P");
+        QVERIFY(device);
+        auto *open = pageDialog<dlgOpenPort_t>(device);
+        QVERIFY(open);
+
+        struct step_t
+        {
+            const char *chosen;
+            const char *oldPort;   // reports while the dialog is open; null: none
+        };
+        const step_t steps[] = {{"PTY2", nullptr}, {"PTY3", "PTY2"}};
+        for (const step_t &step : steps) {
+            const QString chosen = QString::fromLatin1(step.chosen);
+            if (device->port()) {
+                device->disconnectPort();
+                QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceDisconnected), waitMs);
+            }
+            open->show();
+            const int index = open->portCombo()->findText(chosen);
+            QVERIFY2(index > 0, step.chosen);   // not the first of the list
+            open->portCombo()->setCurrentIndex(index);
+            open->deviceGroup()->setName(QStringLiteral("Sim P ") + chosen);
+            if (step.oldPort) {
+                remoteSerialPort_t *old = app.portNamed(step.oldPort);
+                QSignalSpy reported(old, &remoteSerialPort_t::configUpdated);
+                serialPortCfg_t cfg;
+                cfg.speed = 9600;
+                old->configure(cfg, false);
+                QVERIFY(reported.wait(waitMs));
+                QCOMPARE(open->portCombo()->currentText(), chosen);
+            }
+            if (step.chosen == QLatin1String("PTY3"))
+                screenshot(open, "dlgOpenPort-pty-chosen");
+            open->openButton()->click();
+            QVERIFY(!open->isVisible());
+            QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
+            // the server's port: its name and its pseudo-terminal
+            remoteSerialPort_t *want = app.portNamed(chosen);
+            QVERIFY(device->port());
+            QCOMPARE(device->port()->id(), want->id());
+            QCOMPARE(QString::fromStdString(device->port()->info().name), chosen);
+            QCOMPARE(device->port()->info().path, want->info().path);
+            QVERIFY(QString::fromStdString(device->port()->info().path).startsWith("/dev/pts/"));
+            QCOMPARE(device->port()->deviceType(), deviceNameSim);
+            QCOMPARE(device->deviceName(), QStringLiteral("Sim P ") + chosen);
+        }
+        device->disconnectPort();
+    }
+
     // Losing the server shows the box and ends the event loop with code 1.
     void serverLost()
     {
@@ -453,6 +526,13 @@ private slots:
     }
 
 private:
+    void screenshot(QWidget *w, const QString &name)
+    {
+        const QString out = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+        QDir().mkpath(out);
+        QVERIFY(w->grab().save(out + "/" + name + ".png"));
+    }
+
     // The main window, the device window and its two plots, side by side,
     // in one picture in the build folder.
     void saveScreenshot(app_t &app, device_t *device)

@@ -61,7 +61,7 @@ private slots:
 
 private:
     bool validateInput();
-    void openSerial();
+    void openSerial(const QString &portName);
     void openNet();
     void updateSerialUi();
     void updateNetUi();
