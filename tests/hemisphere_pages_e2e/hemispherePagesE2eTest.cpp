@@ -199,19 +199,20 @@ private slots:
         typeInto(*dialog, "heightEdit", "12.5");
         dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 
-        // the receiver holds degrees and metres
+        // the receiver holds degrees and metres; the longitude keeps the
+        // west hemisphere of the loaded position, as the edit shows it
         QVERIFY2(s.run_until([&] { return numbersOf(emu.setting("JRTK,1")).value(2) == 12.5; }, 30000),
                  emu.setting("JRTK,1") ? emu.setting("JRTK,1")->c_str() : "no position");
         const QList<double> held = numbersOf(emu.setting("JRTK,1"));
         QVERIFY2(std::fabs(held.value(0) - 10.0) < 1e-7, qPrintable(QString::number(held.value(0), 'f', 9)));
-        QVERIFY2(std::fabs(held.value(1) - 20.0) < 1e-7, qPrintable(QString::number(held.value(1), 'f', 9)));
+        QVERIFY2(std::fabs(held.value(1) + 20.0) < 1e-7, qPrintable(QString::number(held.value(1), 'f', 9)));
 
         // and its answer comes back into the page, in radians at the proxy
         QVERIFY2(s.run_until([&] { return label(base, "heightLabel").contains("12.50"); }, 30000),
                  qPrintable(label(base, "heightLabel")));
         QVERIFY(label(base, "latitudeLabel") != latitudeBefore);
         QVERIFY(std::fabs(s.device->rtkRefPosition().latitude - 10.0 * M_PI / 180.0) < 1e-9);
-        QVERIFY(std::fabs(s.device->rtkRefPosition().longitude - 20.0 * M_PI / 180.0) < 1e-9);
+        QVERIFY(std::fabs(s.device->rtkRefPosition().longitude + 20.0 * M_PI / 180.0) < 1e-9);
         shot(base, "hemisphere-baseStation-position-live");
     }
 
@@ -248,6 +249,8 @@ private slots:
         hemisphereUiOutputMessages_t out(s.device);
         out.show();
         QVERIFY2(s.run_until([&] { return s.device->activePortValid(); }, 30000), "no active port");
+        // the driver's own set-up of its port has reached the receiver
+        QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA") > 0; }, 30000), "no output set up");
         auto* ports = out.findChild<QComboBox*>("portsCombo");
         const int portB = ports->findText(hemispherePortName(hemispherePortB));
         QVERIFY(portB >= 0);
@@ -351,9 +354,9 @@ private slots:
         const hemispherePort_t port = s.device->activePort();
         emu.set("JMASK", "15");  // not saved: the factory reset undoes it
 
+        std::vector<hemispherePort_t> ports;
         hemisphereUiRestart_t restart(s.device);
         restart.show();
-        std::vector<hemispherePort_t> ports;
         connect(s.device, &remoteBramlet_t::activePortUpdated, &restart,
                 [&ports](hemispherePort_t p) { ports.push_back(p); });
         const unsigned rebootsBefore = emu.reboots();
@@ -366,10 +369,18 @@ private slots:
 
         // the port is dropped, then found again once the receiver is back
         const auto droppedAndFound = [&] {
-            const auto dropped = std::find_if(ports.begin(), ports.end(), [port](hemispherePort_t p) { return p != port; });
+            const auto dropped =
+                std::find_if(ports.begin(), ports.end(), [port](hemispherePort_t p) { return p != port; });
             return dropped != ports.end() && std::find(dropped, ports.end(), port) != ports.end();
         };
-        QVERIFY2(s.run_until(droppedAndFound, 60000), qPrintable(QString("%1 active port reports").arg(ports.size())));
+        QVERIFY2(s.run_until(droppedAndFound, 60000), qPrintable(QString("active port reports: %1; reboots %2")
+                            .arg([&] {
+                                QStringList l;
+                                for (hemispherePort_t p : ports)
+                                    l << QString::number(int(p));
+                                return l.join(' ');
+                            }())
+                            .arg(emu.reboots())));
         QVERIFY(!emu.rebooting());
         QCOMPARE(s.device->activePort(), port);
     }
