@@ -1,12 +1,26 @@
 // A Vector device that the real device server runs on its pseudo-terminal,
 // with the stateful Hemisphere receiver on the far side: the navigation
-// modes page's GPS switch, the base-station page's fixed-base mode and the
-// L-band page's custom frequency go to the receiver and come back into
-// the pages.
+// modes page's GPS switch, the base-station page's fixed-base mode, station
+// ID and reference position, the L-band page's custom frequency, the
+// heading page's smoothing and an output message of the output messages
+// page go to the receiver and come back into the pages; the USB logging
+// page opens a file on the receiver's drive, the RTK status page shows the
+// receiver's fix progress and ages it out on the pages' scaled clock, and
+// the restart page's reset reboots the receiver, which the device then
+// finds again.
 
 #include "vorn-gui-hemisphere/hemisphereUiBaseStationConfiguration.h"
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
+#include "vorn-gui-hemisphere/hemisphereUiBasePositionDialog.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
+#include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
+#include "vorn-gui-hemisphere/hemisphereUiRestart.h"
+#include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
+#include "vorn-gui-hemisphere/hemisphereUiUsbLogging.h"
+#include "vorn-gui-hemisphere/usbLoggingNewFileDialog.h"
+#include "vorn-gui-hemisphere/hemisphereUiVectorConfiguration.h"
+#include "vorn-message-hemisphere/hemisphereEnums.h"
+#include "vorn-message-hemisphere/hemisphereTypes.h"
 #include "vorn-message-hemisphere/remoteBramlet.h"
 
 #include "vorn-common-qt/strings.h"
@@ -20,8 +34,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
@@ -37,6 +58,37 @@ QString label(QWidget& page, const char* name)
 void apply(QWidget& page, const char* box)
 {
     page.findChild<QDialogButtonBox*>(box)->button(QDialogButtonBox::Apply)->click();
+}
+
+// Types text into a coordinate field of the position dialog as the
+// operator does, replacing what it held.
+void typeInto(QWidget& dialog, const char* field, const QString& text)
+{
+    auto* e = dialog.findChild<QWidget*>(field)->findChild<QLineEdit*>();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+// The numbers of a comma-separated setting of the receiver; empty when it
+// has none.
+QList<double> numbersOf(const std::string* setting)
+{
+    QList<double> out;
+    if (setting)
+        for (const QString& part : QString::fromStdString(*setting).split(','))
+            out << part.toDouble();
+    return out;
+}
+
+QTreeWidgetItem* treeItem(QWidget& page, const char* tree, const QString& name)
+{
+    const auto found = page.findChild<QTreeWidget*>(tree)->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QTreeWidgetItem* outputItem(QWidget& page, const QString& name)
+{
+    return treeItem(page, "messagesTreeWidget", name);
 }
 
 void shot(QWidget& page, const QString& name)
@@ -57,6 +109,8 @@ private slots:
     {
         const QString err = hobrak_test::prepare_e2e_environment(dir);
         QVERIFY2(err.isEmpty(), qPrintable(err));
+        // the pages' own timers ten times faster, as the driver's
+        qputenv("VORN_PAGE_TIME_SCALE", "10");
     }
 
     void pagesThereAndBack()
@@ -110,6 +164,225 @@ private slots:
         QCOMPARE(label(lband, "autoSelectLabel"), NoString);
         QCOMPARE(label(lband, "baudRateLabel"), QString("1200"));
         shot(lband, "hemisphere-correctionsReceiver-live");
+    }
+
+    // The station ID and the reference position through the RTK handler:
+    // typed on the page, taken by the receiver, its answer in the labels.
+    void baseStationReferencePosition()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+
+        hemisphereUiBaseStationConfiguration_t base(s.device);
+        base.show();
+        base.findChild<QPushButton*>("queryButton")->click();
+        QVERIFY2(s.run_until([&] { return label(base, "stationIdLabel") != NoDataString
+                                       && label(base, "latitudeLabel") != NoDataString; },
+                             30000),
+                 "no station ID or reference position");
+        const QString latitudeBefore = label(base, "latitudeLabel");
+
+        base.findChild<QLineEdit*>("stationIdLineEdit")->setText("517");
+        apply(base, "settingsButtonBox");
+        QVERIFY2(s.run_until([&] { return label(base, "stationIdLabel") == "517"; }, 30000),
+                 qPrintable(label(base, "stationIdLabel")));
+        QVERIFY(emu.setting("JRTK,28"));
+        QCOMPARE(*emu.setting("JRTK,28"), std::string("517"));
+
+        base.findChild<QPushButton*>("configurePositionButton")->click();
+        auto* dialog = base.findChild<hemisphereUiBasePositionDialog_t*>();
+        QVERIFY(dialog);
+        QVERIFY(s.run_until([&] { return dialog->isVisible(); }, 5000));
+        typeInto(*dialog, "latitudeEdit", "10");
+        typeInto(*dialog, "longitudeEdit", "20");
+        typeInto(*dialog, "heightEdit", "12.5");
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+
+        // the receiver holds degrees and metres; the longitude keeps the
+        // west hemisphere of the loaded position, as the edit shows it
+        QVERIFY2(s.run_until([&] { return numbersOf(emu.setting("JRTK,1")).value(2) == 12.5; }, 30000),
+                 emu.setting("JRTK,1") ? emu.setting("JRTK,1")->c_str() : "no position");
+        const QList<double> held = numbersOf(emu.setting("JRTK,1"));
+        QVERIFY2(std::fabs(held.value(0) - 10.0) < 1e-7, qPrintable(QString::number(held.value(0), 'f', 9)));
+        QVERIFY2(std::fabs(held.value(1) + 20.0) < 1e-7, qPrintable(QString::number(held.value(1), 'f', 9)));
+
+        // and its answer comes back into the page, in radians at the proxy
+        QVERIFY2(s.run_until([&] { return label(base, "heightLabel").contains("12.50"); }, 30000),
+                 qPrintable(label(base, "heightLabel")));
+        QVERIFY(label(base, "latitudeLabel") != latitudeBefore);
+        QVERIFY(std::fabs(s.device->rtkRefPosition().latitude - 10.0 * M_PI / 180.0) < 1e-9);
+        QVERIFY(std::fabs(s.device->rtkRefPosition().longitude + 20.0 * M_PI / 180.0) < 1e-9);
+        shot(base, "hemisphere-baseStation-position-live");
+    }
+
+    // The heading smoothing of the Vector heading page: filled from the
+    // receiver, changed, taken and reported back.
+    void vectorHeadingSetting()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+
+        hemisphereUiVectorConfiguration_t heading(s.device);
+        heading.show();
+        heading.findChild<QPushButton*>("queryButton")->click();
+        QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") != NoDataString; }, 30000),
+                 "no heading smoothing");
+        QVERIFY(label(heading, "headingSmoothingLabel") != "12.500");
+        heading.findChild<QLineEdit*>("headingSmoothingLineEdit")->setText("0012.500");
+        apply(heading, "buttonBox");
+        QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") == "12.500"; }, 30000),
+                 qPrintable(label(heading, "headingSmoothingLabel")));
+        QCOMPARE(numbersOf(emu.setting("JATT,HTAU")).value(0), 12.5);
+        shot(heading, "hemisphere-vectorConfiguration-live");
+    }
+
+    // An output message switched on at a rate on port B: the receiver
+    // streams it there, and its listing brings it back into the list.
+    void outputMessageComesBackInTheListing()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+
+        hemisphereUiOutputMessages_t out(s.device);
+        out.show();
+        QVERIFY2(s.run_until([&] { return s.device->activePortValid(); }, 30000), "no active port");
+        // the driver's own set-up of its port has reached the receiver
+        QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA") > 0; }, 30000), "no output set up");
+        auto* ports = out.findChild<QComboBox*>("portsCombo");
+        const int portB = ports->findText(hemispherePortName(hemispherePortB));
+        QVERIFY(portB >= 0);
+        QVERIFY(hemispherePortB != s.device->activePort());
+        ports->setCurrentIndex(portB);
+        QCOMPARE(emu.ascii_rate("GPZDA", "PORTB"), 0.0);
+        const double ownRate = emu.ascii_rate("GPZDA");
+
+        QTreeWidgetItem* zda = outputItem(out, "GPZDA");
+        QVERIFY(zda);
+        zda->treeWidget()->setCurrentItem(zda);
+        out.findChild<QComboBox*>("methodCombo")->setCurrentIndex(1);
+        out.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
+        apply(out, "messagesButtonBox");
+        QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA", "PORTB") == 5.0; }, 30000),
+                 qPrintable(QString::number(emu.ascii_rate("GPZDA", "PORTB"))));
+        QCOMPARE(emu.ascii_rate("GPZDA"), ownRate);
+
+        out.findChild<QPushButton*>("queryButton")->click();
+        QVERIFY2(s.run_until([&] { return outputItem(out, "GPZDA")->text(1) == "Interval 0.20(5)"; }, 30000),
+                 qPrintable(outputItem(out, "GPZDA")->text(1)));
+        QCOMPARE(s.device->messageOutput(hemispherePortB, hemisphereMessageId_t("GPZDA", true)), 5.0);
+        shot(out, "hemisphere-outputMessages-live");
+    }
+
+    // A new log file by name from the USB logging page: the receiver's
+    // drive opens it, the page shows it open and in the drive's list.
+    void usbLoggingOpensANewFile()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+
+        hemisphereUiUsbLogging_t usb(s.device);
+        usb.show();
+        usb.findChild<QPushButton*>("queryButton")->click();
+        QVERIFY2(s.run_until([&] { return treeItem(usb, "filesTree", "LOG0001.BIN") != nullptr; }, 30000),
+                 qPrintable(label(usb, "statusLabel")));
+        QCOMPARE(label(usb, "statusLabel"), QString("Connected"));
+        QVERIFY(!treeItem(usb, "filesTree", "TRIP42.BIN"));
+
+        usb.findChild<QPushButton*>("openNewFileButton")->click();
+        auto* dialog = usb.findChild<usbLoggingNewFileDialog_t*>();
+        QVERIFY(dialog);
+        QVERIFY(s.run_until([&] { return dialog->isVisible(); }, 5000));
+        dialog->findChild<QComboBox*>("nameTypeCombo")->setCurrentIndex(1);
+        dialog->findChild<QLineEdit*>("nameLineEdit")->setText("TRIP42.BIN");
+        dialog->findChild<QPushButton*>("okButton")->click();
+
+        QVERIFY2(s.run_until([&] { return emu.drive().open_file() == "TRIP42.BIN"; }, 30000),
+                 emu.drive().open_file().c_str());
+        QVERIFY2(s.run_until([&] { return label(usb, "openFileLabel").endsWith("TRIP42.BIN"); }, 30000),
+                 qPrintable(label(usb, "openFileLabel")));
+        usb.findChild<QPushButton*>("queryButton")->click();
+        QVERIFY2(s.run_until([&] { return treeItem(usb, "filesTree", "TRIP42.BIN") != nullptr; }, 30000),
+                 "the new file is not in the drive's list");
+        QVERIFY(usb.findChild<QPushButton*>("closeFileButton")->isEnabled());
+        shot(usb, "hemisphere-usbLogging-live");
+    }
+
+    // The receiver's RTK fix progress streams into the page; once the
+    // receiver stops sending it the page blanks it 5 s later on the pages'
+    // clock, here ten times faster.
+    void rtkFixProgressShownAndAgedOut()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY2(s.run_until([&] { return s.device->activePortValid(); }, 30000), "no active port");
+
+        hemisphereUiRtkStatus_t rtk(s.device);
+        rtk.show();
+        // the driver asks for the progress once it has found the receiver
+        const std::string stream = "ASC," + emu.port_name() + ",PSAT,RTKPROG";
+        QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == "12"; }, 30000),
+                 qPrintable(label(rtk, "numSatsLabel")));
+        QVERIFY(label(rtk, "readyLabel") != NoDataString);
+        shot(rtk, "hemisphere-rtkStatus-live");
+
+        emu.set(stream, "0");
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == NoDataString; }, 10000),
+                 qPrintable(label(rtk, "numSatsLabel")));
+        // 500 ms after the last progress, which left at most one period
+        // (100 ms on the receiver's scaled clock) before the stream stopped
+        QVERIFY2(sinceLast.elapsed() >= 300, qPrintable(QString::number(sinceLast.elapsed())));
+        QVERIFY2(sinceLast.elapsed() < 4500, qPrintable(QString::number(sinceLast.elapsed())));
+        QCOMPARE(label(rtk, "readyLabel"), NoDataString);
+        shot(rtk, "hemisphere-rtkStatus-aged");
+    }
+
+    // Reset from the restart page: the receiver reboots to its factory
+    // settings, the device drops its active port and finds it again.
+    void resetReachesTheReceiverAndTheDeviceReconnects()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY2(s.run_until([&] { return s.device->activePortValid(); }, 30000), "no active port");
+        const hemispherePort_t port = s.device->activePort();
+        emu.set("JMASK", "15");  // not saved: the factory reset undoes it
+
+        std::vector<hemispherePort_t> ports;
+        hemisphereUiRestart_t restart(s.device);
+        restart.show();
+        connect(s.device, &remoteBramlet_t::activePortUpdated, &restart,
+                [&ports](hemispherePort_t p) { ports.push_back(p); });
+        const unsigned rebootsBefore = emu.reboots();
+        restart.findChild<QComboBox*>("resetModeCombo")->setCurrentIndex(0);
+        restart.findChild<QPushButton*>("resetButton")->click();
+        QVERIFY2(s.run_until([&] { return emu.reboots() > rebootsBefore; }, 30000), "the receiver did not reboot");
+        QVERIFY(emu.setting("JMASK"));
+        QCOMPARE(*emu.setting("JMASK"), std::string("5"));
+        shot(restart, "hemisphere-restart-live");
+
+        // the port is dropped, then found again once the receiver is back
+        const auto droppedAndFound = [&] {
+            const auto dropped =
+                std::find_if(ports.begin(), ports.end(), [port](hemispherePort_t p) { return p != port; });
+            return dropped != ports.end() && std::find(dropped, ports.end(), port) != ports.end();
+        };
+        QVERIFY2(s.run_until(droppedAndFound, 60000), qPrintable(QString("active port reports: %1; reboots %2")
+                            .arg([&] {
+                                QStringList l;
+                                for (hemispherePort_t p : ports)
+                                    l << QString::number(int(p));
+                                return l.join(' ');
+                            }())
+                            .arg(emu.reboots())));
+        QVERIFY(!emu.rebooting());
+        QCOMPARE(s.device->activePort(), port);
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include "vorn-common-qt/strings.h"
 
+#include "vorn-page-binding/pageClock.h"
+
 #include <QTimer>
 
 namespace vorn_common_qt_gui {
@@ -71,7 +73,7 @@ hemisphereUiRtkStatus_t::hemisphereUiRtkStatus_t(vorn_common_qt::remoteBramlet_t
     connect(proxy, &remote::rtkFixProgressUpdated, this, &hemisphereUiRtkStatus_t::updateRtkFixProgress);
     connect(proxy, &remote::rtkStatsUpdated, this, &hemisphereUiRtkStatus_t::updateRtkStats);
     for (QTimer* t : {&d->fixProgressTimer, &d->statsTimer}) {
-        t->setInterval(rtkStatusStaleMs);
+        t->setInterval(pageClockMs(rtkStatusStaleMs));
         t->setSingleShot(true);
     }
     connect(&d->fixProgressTimer, &QTimer::timeout, this, &hemisphereUiRtkStatus_t::clearRtkFixProgress);

@@ -90,6 +90,9 @@ void bramlet_t::init(msg_list_t& out)
     pushCommand(::hemisphere::joffWriter_t(), out);
     setActivePort(bramletNoPort, out);
     queryActivePort(out);
+    // asked again every period until answered: a receiver rebooting after a
+    // reset hears nothing for a while
+    query_timer.start(timing.ms(bramletQueryPeriodMs), true);
     for (unsigned i = 0; i < deviceInfo().alarms.size(); ++i)
         device_alarm_flag(i, false);
     for (msgHandler_t* h : handlers)
@@ -227,11 +230,15 @@ void bramlet_t::disableQuery(queryType_t type)
 void bramlet_t::handleQueryTimer()
 {
     msg_list_t out;
+    if (!connected)
+        queryActivePort(out);
     // a handler may add a type while the set is walked: walk a copy
     const std::set<queryType_t> due = pendingQueries;
     for (queryType_t q : due)
         if (msgHandler_t* h = queryHandler(q))
             h->query(q, out);
+    if (connected && pendingQueries.empty())
+        query_timer.stop();
     handle_dev_msgs(out);
 }
 

@@ -338,6 +338,26 @@ TEST_F(CoreTest, PushCommandDropsRefusedAndOversizedCommands)
     EXPECT_EQ(driver_test::commands(out)[0].size(), 1024u);
 }
 
+// The port question lost while the receiver reboots after a reset is asked
+// again every period, until the receiver answers it.
+TEST_F(CoreTest, ThePortQuestionIsRepeatedUntilAnswered)
+{
+    fast_timers();
+    dev.init(out);
+    out.clear_and_delete();
+    ctl.sent.clear();
+    const auto asked = [&] {
+        return std::count(ctl.sent.begin(), ctl.sent.end(), std::string("$JSHOW,THISPORT\r\n"));
+    };
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return asked() >= 2; }));
+    reply("$>JSHOW,THISPORT,PORTA");
+    EXPECT_TRUE(dev.communicating());
+    // answered: the question ends, the other pending queries go on
+    ctl.sent.clear();
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return ctl.sent.size() >= 3; }));
+    EXPECT_EQ(asked(), 0);
+}
+
 // An unanswered query is sent again every period until its reply ends it.
 TEST_F(CoreTest, PendingQueriesAreResentUntilAnswered)
 {
