@@ -175,6 +175,25 @@ private slots:
         }
     }
 
+    // A list longer than a one-byte count can say goes out cut to 255
+    // elements from both ends, with the rest of the message intact.
+    void longListsAreCutAlike()
+    {
+        for (std::size_t size : {255u, 256u, 300u}) {
+            hemi::sbasPrnsMsg_t driver;
+            hemisphereSbasPrnsMsg_t app;
+            for (std::size_t i = 0; i < size; ++i) {
+                driver.prns.push_back(static_cast<std::uint32_t>(120 + i));
+                app.prns.push_back(static_cast<std::uint32_t>(120 + i));
+            }
+            driver.automatic = app.automatic = true;
+            const bytes_t bytes = driverContents(driver);
+            QCOMPARE(bytes.front(), std::uint8_t(255));
+            QCOMPARE(bytes.back(), std::uint8_t(1));
+            QCOMPARE(app.encoded(), bytes);
+        }
+    }
+
     // Records whose fields the ends name apart carry the same values.
     void recordValuesAgree()
     {

@@ -2,9 +2,9 @@
 #define HEMISPHERE_UIMSG_LIST_CODEC_H
 
 // Lists of the Hemisphere messages: a one-byte count, then the elements.
-// The writer sends the size truncated to 8 bits and exactly that many
-// elements (so a list carries at most 255); the reader clears the list and
-// appends, its count checked against what is left of the message.
+// A list longer than the count can say is sent cut to 255 elements, as on
+// the application's end; the reader clears the list and appends, its count
+// checked against what is left of the message.
 
 #include <vorn/msg_codec.h>
 
@@ -16,10 +16,16 @@ namespace vorn {
 namespace hemisphere {
 namespace detail {
 
+// The count a list of size elements is sent with.
+inline std::uint8_t listCount(std::size_t size)
+{
+    return static_cast<std::uint8_t>(size > 255 ? 255 : size);
+}
+
 template <typename T>
 void encodeList(msg_encoder_t& e, const std::vector<T>& list)
 {
-    const std::uint8_t n = static_cast<std::uint8_t>(list.size() & 0xFF);
+    const std::uint8_t n = listCount(list.size());
     e << n;
     for (std::size_t i = 0; i < n; ++i)
         e << list[i];

@@ -130,7 +130,7 @@ HEMI_MSG_CTORS(outputAsciiMsg_t)
 void outputAsciiMsg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << port;
-    const std::uint8_t n = static_cast<std::uint8_t>(blocks.size() & 0xFF);
+    const std::uint8_t n = detail::listCount(blocks.size());
     enc << n;
     for (std::size_t i = 0; i < n; ++i)
         enc << blocks[i].name << blocks[i].rate;
@@ -151,7 +151,7 @@ HEMI_MSG_CTORS(outputBinaryMsg_t)
 void outputBinaryMsg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << port;
-    const std::uint8_t n = static_cast<std::uint8_t>(blocks.size() & 0xFF);
+    const std::uint8_t n = detail::listCount(blocks.size());
     enc << n;
     for (std::size_t i = 0; i < n; ++i)
         enc << blocks[i].id << blocks[i].rate;

@@ -81,7 +81,7 @@ enabledListMsg_t<Id, E>::~enabledListMsg_t() = default;
 template <msgType_t Id, typename E>
 void enabledListMsg_t<Id, E>::encodeContents(msg_encoder_t& enc) const
 {
-    const std::uint8_t n = static_cast<std::uint8_t>(entries.size() & 0xFF);
+    const std::uint8_t n = detail::listCount(entries.size());
     enc << n;
     for (std::size_t i = 0; i < n; ++i)
         enc << entries[i].item << entries[i].enabled;

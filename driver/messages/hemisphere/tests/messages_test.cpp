@@ -114,14 +114,16 @@ TEST(HemisphereMessages, FamilyBasesKeepTheirIdentifier)
     EXPECT_EQ(got.value, -0.25);
 }
 
-// The count is the size's low 8 bits and exactly that many elements follow.
-TEST(HemisphereMessages, ListCountTruncatedTo8Bits)
+// A list longer than a one-byte count can say goes out cut to 255 elements,
+// as the application's end sends it (never as the size's low 8 bits: 256
+// elements would arrive as none).
+TEST(HemisphereMessages, ListCutTo255Elements)
 {
     struct row_t {
         std::size_t size;
         unsigned count;
     };
-    for (const row_t r : {row_t{255, 255}, row_t{256, 0}, row_t{300, 44}}) {
+    for (const row_t r : {row_t{255, 255}, row_t{256, 255}, row_t{300, 255}}) {
         hemi::sbasPrnsMsg_t m;
         for (std::size_t i = 0; i < r.size; ++i)
             m.prns.push_back(static_cast<std::uint32_t>(1000 + i));
