@@ -63,17 +63,13 @@ public:
         this->set("GGAMODE", "HP,RTK,NOSCALE");
         this->set("NTRIP_PPP", "OFF");
         this->set("ETHCONFIG", "AUTO,192.168.1.20,255.255.255.0,192.168.1.1,8.8.8.8,8.8.4.4");
-        using R = misket_receiver_t;
-        for (int i = 1; i <= 8; ++i) {
-            const std::string eth = "ETH" + std::to_string(i);
-            this->answer_to("ETHVCOM", ",,,,," + eth,
-                            R::ascii("ETHVCOM", "OFF,0.0.0.0,0,TCP1," + std::to_string(5000 + i) + "," + eth));
-        }
+        for (int i = 1; i <= 8; ++i)
+            this->set("ETHVCOM", "OFF,0.0.0.0,0,TCP1," + std::to_string(5000 + i) + ",ETH" + std::to_string(i));
         for (unsigned port = 1; port <= 4; ++port)
             this->set_port_framing(port, "115200,8,1,NONE");
         for (const std::string source : {"RTCM1", "WAASEGNOS", "SF"}) {
-            this->answer_to("PRDGPSMODE", source, R::ascii("PRDGPSMODE", source + ",ON"));
-            this->answer_to("PRDGPSTIMEOUT", source, R::ascii("PRDGPSTIMEOUT", source + ",60"));
+            this->set("PRDGPSMODE", source + ",ON");
+            this->set("PRDGPSTIMEOUT", source + ",60");
         }
         // ---- end of the configuration replies ----
     }

@@ -4,7 +4,10 @@
 // A receiver of the maker's families that keeps its settings: a command with a body sets the
 // setting of its frame name and is acknowledged with OK (or refused with ??
 // when told to refuse that name); the same name without a body is a query
-// and is answered with what was last set. OUTPUT commands of the streamed
+// and is answered with what was last set. A query that names an entry of a
+// keyed setting ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1",
+// see query_form) sets nothing and is answered with the last body set
+// whose fields match the named ones, or not at all. OUTPUT commands of the streamed
 // messages (the family table's `streamed`) set their rates; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
 // to cut its next frame in two and to change its port speed.
@@ -32,6 +35,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hobrak_test {
 
@@ -47,7 +51,19 @@ public:
 
     // The port the receiver names in its PING answer (USB1, COM1, ...).
     void set_port_name(const std::string& name) { port_ = name; }
-    void set(const std::string& name, const std::string& body) { settings_[name] = body; }
+    void set(const std::string& name, const std::string& body)
+    {
+        settings_[name] = body;
+        auto& bodies = bodies_[name];
+        for (auto it = bodies.begin(); it != bodies.end(); ++it)
+            if (*it == body) {
+                bodies.erase(it);
+                break;
+            }
+        if (bodies.size() >= max_bodies)
+            bodies.erase(bodies.begin());
+        bodies.push_back(body);
+    }
     const std::string* setting(const std::string& name) const
     {
         auto it = settings_.find(name);
@@ -183,6 +199,10 @@ private:
             return output(body);
         if (name == "PORT")
             return port(body);
+        // an entry set since answers its query before a scripted answer
+        if (!body.empty() && query_form(name, body))
+            if (const std::string* entry = keyed_entry(name, body))
+                return send(R::ascii(name, *entry));
         if (auto it = scripted_.find(name + '\n' + body); it != scripted_.end())
             return send(it->second);
         if (body.empty()) {
@@ -191,11 +211,67 @@ private:
                 send(R::ascii(name, it->second));
             return;
         }
+        if (query_form(name, body))
+            return;
         if (refused_.count(name))
             return send(R::ascii("??", name));
         if (name != "PROFILE")
-            settings_[name] = body;
+            set(name, body);
         send(R::ascii("OK", name));
+    }
+    // The queries of one entry of a keyed setting, as the maker's drivers
+    // send them: the key in its field with the others empty ("[SERIALMODE],4"),
+    // or a lone key word of the settings named here.
+    static bool query_form(const std::string& name, const std::string& body)
+    {
+        if (body.front() == ',')
+            return true;
+        if (body.find(',') != std::string::npos)
+            return false;
+        struct word_query_t {
+            const char* name;
+            const char* word;  // null: any word
+        };
+        static const word_query_t word_queries[] = {
+            {"PRDGPSMODE", nullptr}, {"PRDGPSTIMEOUT", nullptr}, {"FSDRIVE", nullptr},
+            {"BTSET", "ADDR"},       {"BTSET", "PIN"},
+        };
+        for (const auto& q : word_queries)
+            if (name == q.name && (!q.word || body == q.word))
+                return true;
+        return false;
+    }
+    // The last body set of `name` whose fields hold the query's non-empty
+    // fields (a field matches its word alone or followed by a space).
+    const std::string* keyed_entry(const std::string& name, const std::string& query) const
+    {
+        auto it = bodies_.find(name);
+        if (it == bodies_.end())
+            return nullptr;
+        const auto wanted = fields_of(query);
+        for (auto b = it->second.rbegin(); b != it->second.rend(); ++b) {
+            const auto have = fields_of(*b);
+            bool match = true;
+            for (std::size_t i = 0; i < wanted.size() && match; ++i)
+                match = wanted[i].empty()
+                        || (i < have.size() && have[i].compare(0, wanted[i].size(), wanted[i]) == 0
+                            && (have[i].size() == wanted[i].size() || have[i][wanted[i].size()] == ' '));
+            if (match)
+                return &*b;
+        }
+        return nullptr;
+    }
+    static std::vector<std::string> fields_of(const std::string& body)
+    {
+        std::vector<std::string> out;
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t comma = body.find(',', at);
+            out.push_back(body.substr(at, comma - at));
+            if (comma == std::string::npos)
+                return out;
+            at = comma + 1;
+        }
     }
     // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
     // other method of it, or NONE, stops it. With a port named in the
@@ -294,6 +370,9 @@ private:
     std::string port_;
     typename Family::loaders_t loaders_;
     std::map<std::string, std::string> settings_;
+    // Every body set per name, oldest first, for the keyed queries.
+    static constexpr std::size_t max_bodies = 64;
+    std::map<std::string, std::vector<std::string>> bodies_;
     std::map<std::string, std::string> scripted_;
     std::map<unsigned, std::string> ports_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
