@@ -25,7 +25,8 @@ extern const char* const family_names;
 
 // The receiver of `family` (misket, dalrek, pannix, torvel; hemisphere and
 // its heading models vector and v500); null for an unknown name. The
-// maker's families answer almanac requests. real_time: frames carry the
+// maker's families answer almanac requests and start seeded as a receiver
+// of their model (receiver_seeds.h). real_time: frames carry the
 // system clock's GPS time and the periods are unscaled (tests keep the
 // fixed, faster clock).
 std::unique_ptr<family_emulator_t> make_family_emulator(const std::string& family, bool real_time);

@@ -61,6 +61,47 @@ public:
             p[1 + i] = char((lat >> (8 * i)) & 0xFF);
         return bin("PVT1B", p, week, ms);
     }
+    // A solution as a receiver under open sky gives it (the command-line
+    // emulator's): 3D and dual frequency at 45.5 N 120.25 W, 100.5 m,
+    // position deviations of a centimetre or two, DOP components north 0.6,
+    // east 0.5, up 1.1 (HDOP 0.78, VDOP 1.1, PDOP 1.35), and the GPS and
+    // GLONASS satellites of sky_sats used.
+    static std::string pvt1b_sky(unsigned ms, unsigned week = 2300)
+    {
+        std::string p(67, '\0');
+        p[0] = 0x0D;  // valid, 3D, dual frequency
+        put_le(p, 1, static_cast<std::uint32_t>(static_cast<std::int32_t>(45.5 * 3600 * 32768 / 16)), 4);
+        put_le(p, 5, static_cast<std::uint32_t>(static_cast<std::int32_t>(-120.25 * 3600 * 32768 / 16)), 4);
+        put_le(p, 10, 100500, 4);                                    // ellipsoidal height, mm
+        put_le(p, 14, static_cast<std::uint32_t>(-20787) & 0xFFFFFF, 3);  // geoid separation -20.3 m
+        put_le(p, 17, 12, 2), put_le(p, 19, 12, 2), put_le(p, 21, 20, 2);  // deviations, 1/1024 m
+        p[23] = 6, p[24] = 5, p[25] = 11;                            // DOP components, 0.1
+        p[41] = 5;                                                   // figure of merit 0.05
+        p[49] = 0x03;                                                // GPS and GLONASS blocks
+        std::uint32_t gps = 0, glonass = 0;
+        for (const sky_sat_t& s : sky_sats)
+            (s.prn < 38 ? gps : glonass) |= 1u << (s.prn < 38 ? s.prn - 1 : s.prn - 38);
+        put_le(p, 50, gps, 4), put_le(p, 54, gps, 4);
+        put_le(p, 58, glonass, 4), put_le(p, 62, glonass, 4);
+        return bin("PVT1B", p, week, ms);
+    }
+    // The satellites of sky_sats tracked on two signals each (code types 0
+    // and 1, C/N0 in quarter dB-Hz), the almanac available.
+    static std::string chnlstatus1b_sky(unsigned ms, unsigned week = 2300)
+    {
+        const unsigned n = sizeof sky_sats / sizeof sky_sats[0];
+        std::string p(9, '\0');
+        p[6] = char(n), p[7] = char(0x80 | n), p[8] = char(0x80 | n);
+        for (const sky_sat_t& s : sky_sats) {
+            std::string sat(4 + 2 * 6, '\0');
+            sat[0] = char(s.prn), sat[1] = 2;
+            put_le(sat, 2, (s.azimuth << 7) | s.elevation, 2);
+            sat[4 + 1] = char(0 << 2), sat[4 + 3] = char(s.cn0 * 4);
+            sat[10 + 1] = char(1 << 2), sat[10 + 3] = char((s.cn0 - 6) * 4);
+            p += sat;
+        }
+        return bin("CHNLSTATUS1B", p, week, ms);
+    }
     // One GPS satellite (PRN 5) with no channels.
     static std::string chnlstatus1b(unsigned ms, unsigned week = 2300)
     {
@@ -77,6 +118,21 @@ public:
         const float heading = 90.0f;
         std::memcpy(&p[7], &heading, 4);
         return bin("MBRTK1B", p, week, ms);
+    }
+    // The open sky of the _sky frames: GPS PRNs 1-37, GLONASS slots as
+    // PRNs 38-61; elevation and azimuth in degrees, C/N0 in dB-Hz.
+    struct sky_sat_t {
+        unsigned prn, elevation, azimuth, cn0;
+    };
+    static constexpr sky_sat_t sky_sats[] = {
+        {2, 67, 45, 49},   {5, 41, 112, 46}, {7, 28, 201, 43},  {12, 55, 300, 48}, {13, 15, 80, 38},
+        {15, 33, 251, 44}, {20, 72, 160, 50}, {24, 22, 330, 41}, {38, 48, 20, 45},  {39, 36, 95, 43},
+        {45, 61, 180, 47}, {46, 19, 270, 39}, {54, 27, 135, 42}, {55, 52, 315, 46},
+    };
+    static void put_le(std::string& s, std::size_t at, std::uint32_t v, unsigned bytes)
+    {
+        for (unsigned i = 0; i < bytes; ++i)
+            s[at + i] = char((v >> (8 * i)) & 0xFF);
     }
     // A GPS almanac carrying 18 leap seconds.
     static std::string gps_alm1b()

@@ -17,13 +17,13 @@ struct misket_family_table_t {
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B";
     }
-    static std::string frame(const std::string& msg, unsigned ms, unsigned week)
+    static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
         if (msg == "PVT1B")
-            return misket_receiver_t::pvt1b(ms, week);
+            return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
         if (msg == "MBRTK1B")
             return misket_receiver_t::mbrtk1b(ms, week);
-        return misket_receiver_t::chnlstatus1b(ms, week);
+        return sky ? misket_receiver_t::chnlstatus1b_sky(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);
     }
 };
 

@@ -20,9 +20,11 @@ namespace hobrak_test {
 struct pannix_family_table_t {
     using loaders_t = misket_loaders_t;
     static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
-    static std::string frame(const std::string& msg, unsigned ms, unsigned week)
+    static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
-        return msg == "PVT1B" ? misket_receiver_t::pvt1b(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);
+        if (msg == "PVT1B")
+            return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
+        return sky ? misket_receiver_t::chnlstatus1b_sky(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);
     }
 };
 

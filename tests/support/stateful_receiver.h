@@ -102,6 +102,10 @@ public:
     // and GLONASS almanac, as a receiver does; the tests write almanacs
     // themselves when they want them.
     void answer_almanacs(bool on) { almanacs_ = on; }
+    // Streams the frames of a receiver under open sky (DOPs, satellites
+    // used and tracked with their look angles; misket_receiver.h's _sky
+    // frames) instead of the tests' plain ones.
+    void stream_sky(bool on) { sky_ = on; }
 
     // The receiver's port speed, and the speed of the far side.
     unsigned baud() const { return baud_; }
@@ -361,7 +365,7 @@ private:
                 gps_clock_now(week_, ms_);
             else if (msg == "PVT1B")
                 ms_ += static_cast<unsigned>(s.interval * 1000);
-            out += Family::frame(msg, ms_, week_);
+            out += Family::frame(msg, ms_, week_, sky_);
         }
         if (!out.empty())
             send(out);
@@ -386,6 +390,7 @@ private:
     unsigned week_ = 2300;
     bool real_time_ = false;
     bool almanacs_ = false;
+    bool sky_ = false;
 };
 
 } // namespace hobrak_test

@@ -6,18 +6,26 @@
 #include "emulator_process.h"
 #include "wire_client.h"
 
+#include "dalrek_msg/types.h"
+#include "misket_msg/types.h"
+#include "pannix_msg/types.h"
 #include "vorn/data_nav.h"
+#include "vorn/data_sat.h"
 #include "vorn/data_type.h"
 #include "vorn/msg_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <set>
 #include <string>
 
 using namespace hobrak_test;
 using namespace vorn_wire;
+using frame_t = wire_client_t::frame_t;
 
 namespace {
 
@@ -41,7 +49,170 @@ double position_time(const frame_t& f, std::uint32_t route)
     return pos.timestamp;
 }
 
+// The device messages a family's driver sends the application when the
+// receiver answers its connection queries: product information, firmware
+// version and the navigation modes (dynamics, 2D mode, measurement use).
+struct answered_case_t {
+    const char* family;
+    std::set<unsigned> types;
+};
+
+template <class T>
+constexpr unsigned id(T t)
+{
+    return static_cast<unsigned>(t);
+}
+
+// The torvel message set is built from the pannix one, with its identifiers.
+using pnx_t = vorn::pannix_type_t;
+const answered_case_t answered_cases[] = {
+    {"misket",
+     {id(vorn::misket_type_t::product_info), id(vorn::misket_type_t::firmware_version),
+      id(vorn::misket_type_t::dynamics), id(vorn::misket_type_t::vertical_mode), id(vorn::misket_type_t::meas_use)}},
+    {"dalrek",
+     {id(vorn::dalrek_type_t::product_info), id(vorn::dalrek_type_t::firmware_version),
+      id(vorn::dalrek_type_t::dynamics), id(vorn::dalrek_type_t::vertical_mode), id(vorn::dalrek_type_t::meas_use)}},
+    {"pannix",
+     {id(pnx_t::product_info), id(pnx_t::firmware_version), id(pnx_t::dynamics), id(pnx_t::vertical_mode),
+      id(pnx_t::meas_use)}},
+    {"torvel",
+     {id(pnx_t::product_info), id(pnx_t::firmware_version), id(pnx_t::dynamics), id(pnx_t::vertical_mode),
+      id(pnx_t::meas_use)}},
+};
+
+// The command-line emulator of a family on its own pseudo-terminal, the
+// real server opening it as a serial device with the family's driver.
+struct family_rig_t {
+    emulator_process_t emu;
+    server_process_t server;
+    wire_client_t client;
+    std::uint32_t port = 0xffffffffu;
+
+    // Empty on success, else what failed.
+    std::string start(const char* family)
+    {
+        if (!emu.start({"--family", family}))
+            return "the emulator did not start";
+        const std::string path = emu.line_after("pty ", 10000);
+        if (path.empty())
+            return "the emulator made no pseudo-terminal";
+        if (!server.start({"--no-serial", "--serial", path}))
+            return "the server did not start";
+        if (!client.connect(server.socket_path(), start_ms).empty() || !client.handshake(start_ms))
+            return "no connection to the server\n" + server.stderr_text();
+        for (const auto& f : client.history())
+            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).path == path)
+                port = f.route;
+        if (port == 0xffffffffu)
+            return "the server did not add " + path;
+        if (!client.request(port, req_load_device, load_device_req_t{family, std::string(family) + " one"})
+            || !client.request(port, req_configure_serial, configure_serial_req_t{}))
+            return "the device was not loaded";
+        return {};
+    }
+    // Reads frames until `done` holds or `ms` passed; `take` sees each one.
+    bool read_until(const std::function<void(const frame_t&)>& take, const std::function<bool()>& done, int ms)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            if (const auto f = client.next(500))
+                take(*f);
+        return done();
+    }
+    // Stops the server and the emulator: the emulator's exit code.
+    int stop()
+    {
+        client.close();
+        server.stop();
+        return emu.finish(5000, true);
+    }
+};
+
+template <class Record>
+bool decode_record(const frame_t& f, Record& r)
+{
+    try {
+        vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+        r.decodeContents(dec);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+// The command-line emulator starts as a receiver of its model: the driver's
+// connection queries are answered, so the application gets the receiver's
+// identity and navigation modes, not "--".
+TEST(EmulatorWithServer, EveryFamilyAnswersTheDriversConnectionQueries)
+{
+    for (const auto& c : answered_cases) {
+        SCOPED_TRACE(c.family);
+        family_rig_t rig;
+        const std::string err = rig.start(c.family);
+        ASSERT_EQ(err, "") << rig.emu.stderr_text();
+        std::set<unsigned> missing = c.types;
+        rig.read_until(
+            [&](const frame_t& f) {
+                if (f.route == rig.port && f.key.category == cat_device && !f.contents.empty())
+                    missing.erase(f.key.type);
+            },
+            [&] { return missing.empty(); }, first_position_ms);
+        std::string names;
+        for (unsigned t : missing)
+            names += std::to_string(t) + " ";
+        const std::string server_log = rig.server.stderr_text();
+        const int exit_code = rig.stop();
+        EXPECT_TRUE(missing.empty()) << "no device message of types " << names << "\n"
+                                     << server_log << rig.emu.stderr_text();
+        EXPECT_EQ(exit_code, 0) << rig.emu.stderr_text();
+    }
+}
+
+// Its streams are those of a receiver under open sky, through every
+// family's driver: DOPs (PDOP at least HDOP and VDOP), the satellites used
+// and those tracked with their look angles and signal strengths.
+TEST(EmulatorWithServer, EveryFamilyStreamsAnOpenSky)
+{
+    for (const char* family : {"misket", "dalrek", "pannix", "torvel"}) {
+        SCOPED_TRACE(family);
+        family_rig_t rig;
+        const std::string err = rig.start(family);
+        ASSERT_EQ(err, "") << rig.emu.stderr_text();
+        vorn::data_h_dop_t h;
+        vorn::data_pv_dop_t pv;
+        std::size_t used = 0, tracked = 0;
+        bool have_h = false, have_pv = false, look_angles = false;
+        rig.read_until(
+            [&](const frame_t& f) {
+                if (f.route != rig.port || f.key.category != cat_data)
+                    return;
+                if (f.key.type == vorn::DATA_TYPE_H_DOP)
+                    have_h = decode_record(f, h) && h.valid;
+                else if (f.key.type == vorn::DATA_TYPE_PV_DOP)
+                    have_pv = decode_record(f, pv) && pv.pdop_valid && pv.vdop_valid;
+                else if (vorn::data_sat_use_t u; f.key.type == vorn::DATA_TYPE_SAT_USE && decode_record(f, u))
+                    used = std::max(used, u.sats.size());
+                else if (vorn::data_sat_track_t t; f.key.type == vorn::DATA_TYPE_SAT_TRACK && decode_record(f, t)) {
+                    tracked = std::max(tracked, t.sats.size());
+                    for (const auto& s : t.sats)
+                        look_angles = look_angles || (s.elevation > 0 && s.snr_valid && s.snr > 30);
+                }
+            },
+            [&] { return have_h && have_pv && used >= 8 && tracked >= 4 && look_angles; }, first_position_ms);
+        const std::string server_log = rig.server.stderr_text();
+        EXPECT_EQ(rig.stop(), 0) << rig.emu.stderr_text();
+        ASSERT_TRUE(have_h && have_pv) << server_log;
+        EXPECT_GT(h.hdop, 0.3f);
+        EXPECT_GT(pv.vdop, 0.3f);
+        EXPECT_GE(pv.pdop, h.hdop);
+        EXPECT_GE(pv.pdop, pv.vdop);
+        EXPECT_GE(used, 8u);
+        EXPECT_GE(tracked, 4u);
+        EXPECT_TRUE(look_angles);
+    }
+}
 
 TEST(EmulatorWithServer, EveryFamilyGivesPresentPositionsThroughItsDriver)
 {
