@@ -6,7 +6,7 @@
 
 namespace hobrak_test {
 
-namespace {
+namespace family_seed_rows {
 
 // Asked alike by the four families' drivers.
 const seed_t maker_rows[] = {
@@ -126,20 +126,20 @@ const seed_table_t dalrek_table = seed_table(dalrek_rows);
 const seed_table_t pannix_table = seed_table(pannix_rows);
 const seed_table_t torvel_table = seed_table(torvel_rows);
 
-} // namespace
+} // namespace family_seed_rows
 
-const seed_table_t* maker_seeds() { return &maker_table; }
+const seed_table_t* maker_seeds() { return &family_seed_rows::maker_table; }
 
 const seed_table_t* family_seeds(const std::string& family)
 {
     if (family == "misket")
-        return &misket_table;
+        return &family_seed_rows::misket_table;
     if (family == "dalrek")
-        return &dalrek_table;
+        return &family_seed_rows::dalrek_table;
     if (family == "pannix")
-        return &pannix_table;
+        return &family_seed_rows::pannix_table;
     if (family == "torvel")
-        return &torvel_table;
+        return &family_seed_rows::torvel_table;
     return nullptr;
 }
 

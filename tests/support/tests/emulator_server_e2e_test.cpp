@@ -33,6 +33,8 @@ constexpr int start_ms = 20000;
 // The driver's greeting, query table and stream set-up at their real
 // periods, on a loaded machine.
 constexpr int first_position_ms = 60000;
+// The driver's query table asked through once at its real periods.
+constexpr int settle_ms = 12000;
 
 // The time stamp of a position record, or 0 when f is none.
 double position_time(const frame_t& f, std::uint32_t route)
@@ -159,6 +161,9 @@ TEST(EmulatorWithServer, EveryFamilyAnswersTheDriversConnectionQueries)
                     missing.erase(f.key.type);
             },
             [&] { return missing.empty(); }, first_position_ms);
+        // the rest of the driver's first round of queries: every seeded
+        // answer is one the driver can read
+        rig.read_until([](const frame_t&) {}, [] { return false; }, settle_ms);
         std::string names;
         for (unsigned t : missing)
             names += std::to_string(t) + " ";
@@ -166,6 +171,7 @@ TEST(EmulatorWithServer, EveryFamilyAnswersTheDriversConnectionQueries)
         const int exit_code = rig.stop();
         EXPECT_TRUE(missing.empty()) << "no device message of types " << names << "\n"
                                      << server_log << rig.emu.stderr_text();
+        EXPECT_EQ(server_log.find("could not be read"), std::string::npos) << server_log;
         EXPECT_EQ(exit_code, 0) << rig.emu.stderr_text();
     }
 }
