@@ -5,9 +5,9 @@
 // setting of its frame name and is acknowledged with OK (or refused with ??
 // when told to refuse that name); the same name without a body is a query
 // and is answered with what was last set. A query that names an entry of a
-// keyed setting ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1",
-// see query_form) sets nothing and is answered with the last body set
-// whose fields match the named ones, or not at all. OUTPUT commands of the streamed
+// keyed setting ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1":
+// the maker's keyed settings, see query_form) sets nothing and is answered
+// with the last body set whose fields match the named ones, or not at all. OUTPUT commands of the streamed
 // messages (the family table's `streamed`) set their rates; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
 // to cut its next frame in two and to change its port speed.
@@ -224,25 +224,30 @@ private:
         send(R::ascii("OK", name));
     }
     // The queries of one entry of a keyed setting, as the maker's drivers
-    // send them: the key in its field with the others empty ("[SERIALMODE],4"),
-    // or a lone key word of the settings named here.
+    // send them: the key in its field, every field before it empty and none
+    // after it ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1").
     static bool query_form(const std::string& name, const std::string& body)
     {
-        if (body.front() == ',')
-            return true;
-        if (body.find(',') != std::string::npos)
-            return false;
-        struct word_query_t {
+        struct keyed_query_t {
             const char* name;
-            const char* word;  // null: any word
+            std::size_t key_field;
+            const char* word;  // the one key word, null: any
         };
-        static const word_query_t word_queries[] = {
-            {"PRDGPSMODE", nullptr}, {"PRDGPSTIMEOUT", nullptr}, {"FSDRIVE", nullptr},
-            {"BTSET", "ADDR"},       {"BTSET", "PIN"},
+        static const keyed_query_t keyed_queries[] = {
+            {"SERIALMODE", 1, nullptr},    {"ETHVCOM", 5, nullptr}, {"PRDGPSMODE", 0, nullptr},
+            {"PRDGPSTIMEOUT", 0, nullptr}, {"FSDRIVE", 0, nullptr}, {"BTSET", 0, "ADDR"},
+            {"BTSET", 0, "PIN"},
         };
-        for (const auto& q : word_queries)
-            if (name == q.name && (!q.word || body == q.word))
+        const auto fields = fields_of(body);
+        for (const auto& q : keyed_queries) {
+            if (name != q.name || fields.size() != q.key_field + 1 || fields.back().empty())
+                continue;
+            bool before_empty = true;
+            for (std::size_t i = 0; i < q.key_field; ++i)
+                before_empty = before_empty && fields[i].empty();
+            if (before_empty && (!q.word || fields.back() == q.word))
                 return true;
+        }
         return false;
     }
     // The last body set of `name` whose fields hold the query's non-empty
