@@ -2,11 +2,17 @@
 // registered class choose the classes to run (all of them when none is
 // named); every other argument goes to Qt Test as it would to a program of
 // one class, so `prog SomeTest -functions` or `prog SomeTest someCase` work as
-// they did. The application is made as QTEST_MAIN makes it.
+// they did. One class runs in this process, its application made as
+// QTEST_MAIN makes it; several run one after the other, each in a process of
+// its own, so that none sees another's state and options that end the
+// process (-functions, -help) hold for each.
 
 #include "qtest_group.h"
 
 #include <QApplication>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +37,26 @@ const TestClass* findClass(const char* name)
         }
     }
     return nullptr;
+}
+
+// Runs one class as `argv[0] className args...` in a child process; returns
+// its exit status (127 when it could not run or died).
+int runInChild(char* program, const char* className, const std::vector<char*>& args)
+{
+    std::vector<char*> childArgs{program, const_cast<char*>(className)};
+    childArgs.insert(childArgs.end(), args.begin() + 1, args.end());
+    childArgs.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv("/proc/self/exe", childArgs.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+        return 127;
+    }
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -68,18 +94,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: no test class\n", argv[0]);
         return 1;
     }
-    for (const TestClass* c : chosen) {
-        c->initMain();
+    if (chosen.size() > 1) {
+        // As QTest::qExec: the number of failed cases, at most 127.
+        int failed = 0;
+        for (const TestClass* c : chosen) {
+            failed = std::min(failed + qtest_group::runInChild(argv[0], c->name, qtestArgs), 127);
+        }
+        return failed;
     }
+    const TestClass* only = chosen.front();
+    only->initMain();
     int appArgc = static_cast<int>(qtestArgs.size());
     qtestArgs.push_back(nullptr);
     QApplication app(appArgc, qtestArgs.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    // As QTest::qExec: the number of failed cases, at most 127.
-    int failed = 0;
-    for (const TestClass* c : chosen) {
-        // qExec reads the arguments afresh for each class.
-        failed = std::min(failed + c->run(appArgc, qtestArgs.data()), 127);
-    }
-    return failed;
+    return only->run(appArgc, qtestArgs.data());
 }
