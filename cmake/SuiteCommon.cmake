@@ -124,6 +124,71 @@ function(suite_qtest)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# suite_qtest_group(NAME program LIBS ... [INCLUDES dirs] [DEPENDS targets] [BATCH n])
+# One program for many Qt Test classes, each added with suite_qtest_member:
+# their sources compiled in unity batches of n (default: the build's), moc
+# run once and one link, with the shared main of tests/support/qtest_group.
+function(suite_qtest_group)
+    cmake_parse_arguments(G "" "NAME;BATCH" "LIBS;INCLUDES;DEPENDS" ${ARGN})
+    if(SUITE_SANITIZE OR NOT SUITE_WITH_QT)
+        return()
+    endif()
+    if(NOT TARGET suite-qtest-group-main)
+        add_library(suite-qtest-group-main STATIC ${PROJECT_SOURCE_DIR}/tests/support/qtest_group/qtest_group_main.cpp)
+        set_target_properties(suite-qtest-group-main PROPERTIES SUITE_QTEST ON)
+        target_include_directories(suite-qtest-group-main PUBLIC ${PROJECT_SOURCE_DIR}/tests/support/qtest_group)
+        target_link_libraries(suite-qtest-group-main PUBLIC Qt6::Widgets Qt6::Test)
+    endif()
+    add_executable(${G_NAME})
+    set_target_properties(${G_NAME} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON SUITE_QTEST ON)
+    if(G_BATCH)
+        set_target_properties(${G_NAME} PROPERTIES UNITY_BUILD_BATCH_SIZE ${G_BATCH})
+    endif()
+    target_link_libraries(${G_NAME} PRIVATE ${G_LIBS} suite-qtest-group-main)
+    if(G_INCLUDES)
+        target_include_directories(${G_NAME} PRIVATE ${G_INCLUDES})
+    endif()
+    foreach(d IN LISTS G_DEPENDS)
+        if(TARGET ${d})
+            add_dependencies(${G_NAME} ${d})
+        endif()
+    endforeach()
+    suite_test_program(${G_NAME})
+endfunction()
+
+# suite_qtest_member(GROUP program NAME test SOURCE file [TIMEOUT s] [LABELS ...])
+# A Qt Test class of a suite_qtest_group program, run as ctest test NAME
+# (what its own program was called): NAME is a link to the program in the
+# same folder, started with the class's name, so the test, its cases and its
+# output keep the names they had.
+function(suite_qtest_member)
+    cmake_parse_arguments(M "" "GROUP;NAME;SOURCE;TIMEOUT" "LABELS" ${ARGN})
+    if(NOT TARGET ${M_GROUP})
+        return()
+    endif()
+    get_filename_component(src ${M_SOURCE} ABSOLUTE)
+    target_sources(${M_GROUP} PRIVATE ${src})
+    file(STRINGS ${src} registration REGEX "^SUITE_QTEST_CLASS\\(")
+    string(REGEX REPLACE "^SUITE_QTEST_CLASS\\(([A-Za-z0-9_]+)\\).*" "\\1" class "${registration}")
+    if(NOT class MATCHES "^[A-Za-z0-9_]+$")
+        message(FATAL_ERROR "${src}: no SUITE_QTEST_CLASS(Class) line")
+    endif()
+    get_target_property(classes ${M_GROUP} SUITE_QTEST_CLASSES)
+    if(class IN_LIST classes)
+        message(FATAL_ERROR "${src}: ${M_GROUP} holds a class ${class} already")
+    endif()
+    set_property(TARGET ${M_GROUP} APPEND PROPERTY SUITE_QTEST_CLASSES ${class})
+    set(link $<TARGET_FILE_DIR:${M_GROUP}>/${M_NAME})
+    add_custom_command(TARGET ${M_GROUP} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE_NAME:${M_GROUP}> ${link} VERBATIM)
+    if(NOT M_TIMEOUT)
+        set(M_TIMEOUT 300)
+    endif()
+    add_test(NAME ${M_NAME} COMMAND ${link} ${class})
+    set_tests_properties(${M_NAME} PROPERTIES TIMEOUT ${M_TIMEOUT} LABELS "${M_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # suite_family_e2e_qtest(NAME name FAMILY family SOURCES ... LIBS ...
 #                        [REQUIRES targets] [DEPENDS targets] [INCLUDES dirs] [TIMEOUT s])
 # A Qt Test of a receiver family end to end: built when the family's device

@@ -86,8 +86,9 @@ function(px_page_library target proxy)
     target_link_libraries(${target} PUBLIC ${proxy} vorn-page-binding vorn-common-qt-gui1 Qt6::Widgets)
 endfunction()
 
-# px_page_tests(<family> <page library>): this folder's page tests, named
-# <family>_page_<page>_test, built against the family's page library.
+# px_page_tests(<family> <page library>): this folder's page tests, built
+# against the family's page library into one program, <family>_pages_test,
+# each class run as ctest test <family>_page_<page>_test.
 set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
     unlistedValues
     portConfiguration
@@ -107,15 +108,12 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 
 )
 function(px_page_tests family library)
+    suite_qtest_group(NAME ${family}_pages_test LIBS ${library} BATCH 5
+        INCLUDES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests ${CMAKE_SOURCE_DIR}/pages/common/tests
+            ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/driver/protocol/misket/tests
+        DEPENDS vorn-proxy-${family})
     foreach(t IN LISTS PX_PAGE_TESTS)
-        set(name ${family}_page_${t}_test)
-        suite_qtest(NAME ${name} SOURCES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/${t}Test.cpp LIBS ${library})
-        if(TARGET ${name})
-            target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests ${CMAKE_SOURCE_DIR}/pages/common/tests
-                ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/driver/protocol/misket/tests)
-            if(TARGET vorn-proxy-${family})
-                add_dependencies(${name} vorn-proxy-${family})
-            endif()
-        endif()
+        suite_qtest_member(GROUP ${family}_pages_test NAME ${family}_page_${t}_test
+            SOURCE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests/${t}Test.cpp)
     endforeach()
 endfunction()

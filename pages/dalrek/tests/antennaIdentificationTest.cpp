@@ -3,6 +3,8 @@
 // lacks kept and sent back; the height the page does not show sent as
 // reported; the range checks of setup ID, slant range and radius.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiAntennaIdentification.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace antenna_identification_cases {
 
 namespace {
 
@@ -212,5 +217,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(AntennaIdentificationTest)
+} // namespace antenna_identification_cases
+
+using antenna_identification_cases::AntennaIdentificationTest;
+
+SUITE_QTEST_CLASS(AntennaIdentificationTest)
 #include "antennaIdentificationTest.moc"

@@ -2,6 +2,8 @@
 // is known, the PIN checked before it is sent and never shown, the page
 // hidden behind its warning while connected over Bluetooth.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiBluetoothConfiguration.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace bluetooth_configuration_cases {
 
 namespace {
 
@@ -86,5 +91,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(BluetoothConfigurationTest)
+} // namespace bluetooth_configuration_cases
+
+using bluetooth_configuration_cases::BluetoothConfigurationTest;
+
+SUITE_QTEST_CLASS(BluetoothConfigurationTest)
 #include "bluetoothConfigurationTest.moc"

@@ -2,6 +2,8 @@
 // proxy: the downlink status and its ageing, the almanac switch policy's
 // checks, the satellite dialog's list and choice, the custom satellite.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiCorrectionSatSelectDialog.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace corrections_receiver_cases {
 
 namespace {
 
@@ -185,5 +190,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(CorrectionsReceiverTest)
+} // namespace corrections_receiver_cases
+
+using corrections_receiver_cases::CorrectionsReceiverTest;
+
+SUITE_QTEST_CLASS(CorrectionsReceiverTest)
 #include "correctionsReceiverTest.moc"

@@ -4,6 +4,8 @@
 // that has it, ports outside the offered list, and a base position sent
 // only once it is known.
 
+#include "qtest_group.h"
+
 #include "laterReportRows.h"
 #include "pageTestSupport.h"
 
@@ -23,6 +25,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace differential_configuration_cases {
 
 namespace {
 
@@ -282,5 +287,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(DifferentialConfigurationTest)
+} // namespace differential_configuration_cases
+
+using differential_configuration_cases::DifferentialConfigurationTest;
+
+SUITE_QTEST_CLASS(DifferentialConfigurationTest)
 #include "differentialConfigurationTest.moc"

@@ -3,6 +3,8 @@
 // the addresses, manual addresses checked, the virtual port list and the
 // dialog's checks.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiEthernetConfiguration.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace ethernet_configuration_cases {
 
 namespace {
 
@@ -148,5 +153,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(EthernetConfigurationTest)
+} // namespace ethernet_configuration_cases
+
+using ethernet_configuration_cases::EthernetConfigurationTest;
+
+SUITE_QTEST_CLASS(EthernetConfigurationTest)
 #include "ethernetConfigurationTest.moc"

@@ -1,6 +1,8 @@
 // The extended navigation page over the dalrek proxy: the source, datum
 // and failure texts, and the page blanked when records stop.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiExtendedNavInfo.h"
@@ -12,6 +14,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace extended_nav_info_cases {
 
 namespace {
 
@@ -90,5 +95,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExtendedNavInfoTest)
+} // namespace extended_nav_info_cases
+
+using extended_nav_info_cases::ExtendedNavInfoTest;
+
+SUITE_QTEST_CLASS(ExtendedNavInfoTest)
 #include "extendedNavInfoTest.moc"

@@ -3,6 +3,8 @@
 // an update holds it, the product code taken from the receiver's model,
 // and one update run from a file package under the port lock.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbFirmwareTestSupport.h"
 
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace firmware_update_cases {
 
 namespace {
 
@@ -145,5 +150,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirmwareUpdateTest)
+} // namespace firmware_update_cases
+
+using firmware_update_cases::FirmwareUpdateTest;
+
+SUITE_QTEST_CLASS(FirmwareUpdateTest)
 #include "firmwareUpdateTest.moc"

@@ -2,6 +2,8 @@
 // while the application talks through the USB port, the logging buttons of
 // each device, and a drive formatted only once the operator confirms.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiHardwareSettings.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace hardware_settings_cases {
 
 namespace {
 
@@ -129,5 +134,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(HardwareSettingsTest)
+} // namespace hardware_settings_cases
+
+using hardware_settings_cases::HardwareSettingsTest;
+
+SUITE_QTEST_CLASS(HardwareSettingsTest)
 #include "hardwareSettingsTest.moc"

@@ -2,6 +2,8 @@
 // rows sent only for signals the receiver reported, the 2D height's range,
 // the user-defined dynamics.
 
+#include "qtest_group.h"
+
 #include "laterReportRows.h"
 #include "pageTestSupport.h"
 
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace navigation_mode_cases {
 
 namespace {
 
@@ -155,5 +160,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(NavigationModeTest)
+} // namespace navigation_mode_cases
+
+using navigation_mode_cases::NavigationModeTest;
+
+SUITE_QTEST_CLASS(NavigationModeTest)
 #include "navigationModeTest.moc"

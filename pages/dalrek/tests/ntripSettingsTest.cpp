@@ -4,6 +4,8 @@
 // a source-table refresh lets a connected client go first and, in WQL OTI
 // mode, asks before; the mount-point list follows the proxy's table.
 
+#include "qtest_group.h"
+
 #include "ntripMarkupRows.h"
 #include "pageTestSupport.h"
 
@@ -23,6 +25,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace ntrip_settings_cases {
 
 namespace {
 
@@ -221,5 +226,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekNtripSettingsTest)
+} // namespace ntrip_settings_cases
+
+using ntrip_settings_cases::dalrekNtripSettingsTest;
+
+SUITE_QTEST_CLASS(dalrekNtripSettingsTest)
 #include "ntripSettingsTest.moc"

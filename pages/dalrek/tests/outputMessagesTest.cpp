@@ -5,6 +5,8 @@
 // a receiver command, the DTM warning until the operator turns it off, and
 // the settings of all ports sent only once reported.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiOutputMessages.h"
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace output_messages_cases {
 
 namespace {
 
@@ -207,5 +212,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekOutputMessagesTest)
+} // namespace output_messages_cases
+
+using output_messages_cases::dalrekOutputMessagesTest;
+
+SUITE_QTEST_CLASS(dalrekOutputMessagesTest)
 #include "outputMessagesTest.moc"

@@ -5,6 +5,8 @@
 // rate the list lacks) is not sent; a bad-baud report moves the server's
 // port to 57600 and says so.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiPortConfiguration.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace port_configuration_cases {
 
 namespace {
 
@@ -187,5 +192,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekPortConfigurationTest)
+} // namespace port_configuration_cases
+
+using port_configuration_cases::dalrekPortConfigurationTest;
+
+SUITE_QTEST_CLASS(dalrekPortConfigurationTest)
 #include "portConfigurationTest.moc"

@@ -2,6 +2,8 @@
 // wide, every failing field gives its line in one report, and the record
 // goes out whole or not at all, never before the receiver has reported it.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiPpsConfiguration.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace pps_configuration_cases {
 
 namespace {
 
@@ -95,5 +100,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekPpsConfigurationTest)
+} // namespace pps_configuration_cases
+
+using pps_configuration_cases::dalrekPpsConfigurationTest;
+
+SUITE_QTEST_CLASS(dalrekPpsConfigurationTest)
 #include "ppsConfigurationTest.moc"

@@ -2,6 +2,8 @@
 // identity, the component versions, the old-firmware warning below 7.0.0
 // once per version, and the restarts as sent.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiReceiverInformation.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace receiver_information_cases {
 
 namespace {
 
@@ -106,5 +111,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekReceiverInformationTest)
+} // namespace receiver_information_cases
+
+using receiver_information_cases::dalrekReceiverInformationTest;
+
+SUITE_QTEST_CLASS(dalrekReceiverInformationTest)
 #include "receiverInformationTest.moc"

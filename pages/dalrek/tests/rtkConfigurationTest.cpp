@@ -4,6 +4,8 @@
 // report, the user angle below 360, and a limit or baseline that is off
 // sent with zeros whatever its edits hold.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiRtkConfiguration.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace rtk_configuration_cases {
 
 namespace {
 
@@ -138,5 +143,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekRtkConfigurationTest)
+} // namespace rtk_configuration_cases
+
+using rtk_configuration_cases::dalrekRtkConfigurationTest;
+
+SUITE_QTEST_CLASS(dalrekRtkConfigurationTest)
 #include "rtkConfigurationTest.moc"

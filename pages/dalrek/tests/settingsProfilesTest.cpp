@@ -5,6 +5,8 @@
 // block at a time, and a dump that shows the driver's answer for its own
 // file only.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "profileFileRows.h"
 #include "usbListTestSupport.h"
@@ -21,6 +23,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace settings_profiles_cases {
 
 namespace {
 
@@ -205,5 +210,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekSettingsProfilesTest)
+} // namespace settings_profiles_cases
+
+using settings_profiles_cases::dalrekSettingsProfilesTest;
+
+SUITE_QTEST_CLASS(dalrekSettingsProfilesTest)
 #include "settingsProfilesTest.moc"

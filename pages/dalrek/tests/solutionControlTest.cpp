@@ -3,6 +3,8 @@
 // the monitoring rates the proxy offers, nothing sent for an unreported
 // item, and the NTRIP disconnect question when WQL leaves the Internet.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-dalrek/dalrekUiSolutionControl.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace solution_control_cases {
 
 namespace {
 
@@ -180,5 +185,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekSolutionControlTest)
+} // namespace solution_control_cases
+
+using solution_control_cases::dalrekSolutionControlTest;
+
+SUITE_QTEST_CLASS(dalrekSolutionControlTest)
 #include "solutionControlTest.moc"

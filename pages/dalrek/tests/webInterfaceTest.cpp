@@ -3,6 +3,8 @@
 // upload's state and progress as the proxy reports them, and the packages
 // of a USB drive's root and updates folder.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbListTestSupport.h"
 
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace web_interface_cases {
 
 namespace {
 
@@ -119,5 +124,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(dalrekWebInterfaceTest)
+} // namespace web_interface_cases
+
+using web_interface_cases::dalrekWebInterfaceTest;
+
+SUITE_QTEST_CLASS(dalrekWebInterfaceTest)
 #include "webInterfaceTest.moc"

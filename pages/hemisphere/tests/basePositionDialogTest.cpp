@@ -3,6 +3,8 @@
 // with an error instead of handing over its last good value, and the
 // position comes back in radians and metres.
 
+#include "qtest_group.h"
+
 #include "hemispherePageTestSupport.h"
 
 #include "vorn-gui-hemisphere/hemisphereUiBasePositionDialog.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace base_position_dialog_cases {
 
 namespace {
 
@@ -117,5 +122,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(basePositionDialogTest)
+} // namespace base_position_dialog_cases
+
+using base_position_dialog_cases::basePositionDialogTest;
+
+SUITE_QTEST_CLASS(basePositionDialogTest)
 #include "basePositionDialogTest.moc"

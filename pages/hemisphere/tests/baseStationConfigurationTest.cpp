@@ -4,6 +4,8 @@
 // the query order, the reference position through its dialog, the output
 // lists with their toggles, and the self survey on a scaled clock.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -26,6 +28,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace base_station_configuration_cases {
 
 namespace {
 
@@ -396,5 +401,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(baseStationConfigurationTest)
+} // namespace base_station_configuration_cases
+
+using base_station_configuration_cases::baseStationConfigurationTest;
+
+SUITE_QTEST_CLASS(baseStationConfigurationTest)
 #include "baseStationConfigurationTest.moc"

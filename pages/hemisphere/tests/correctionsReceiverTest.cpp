@@ -4,6 +4,8 @@
 // sorting, what Apply sends, the query order, the statistics going stale,
 // and the custom satellite dialog refusing an untouched or zero entry.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace corrections_receiver_cases {
 
 namespace {
 
@@ -275,5 +280,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(correctionsReceiverTest)
+} // namespace corrections_receiver_cases
+
+using corrections_receiver_cases::correctionsReceiverTest;
+
+SUITE_QTEST_CLASS(correctionsReceiverTest)
 #include "correctionsReceiverTest.moc"

@@ -2,6 +2,8 @@
 // proxy: the values and their text forms, the datum of each differential
 // source, and one stale timer for both items.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -13,6 +15,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace extended_nav_info_cases {
 
 namespace {
 
@@ -109,5 +114,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(extendedNavInfoTest)
+} // namespace extended_nav_info_cases
+
+using extended_nav_info_cases::extendedNavInfoTest;
+
+SUITE_QTEST_CLASS(extendedNavInfoTest)
 #include "extendedNavInfoTest.moc"

@@ -3,6 +3,8 @@
 // orientation caption, the biases in signed degrees, bounds and error
 // texts, query order, and Apply sending only reported settings.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace heading_configuration_cases {
 
 namespace {
 
@@ -238,5 +243,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(headingConfigurationTest)
+} // namespace heading_configuration_cases
+
+using heading_configuration_cases::headingConfigurationTest;
+
+SUITE_QTEST_CLASS(headingConfigurationTest)
 #include "headingConfigurationTest.moc"

@@ -2,6 +2,8 @@
 // eleven sources in order for both models, and the two titled editors with
 // the model's correction modes when there is a proxy.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace heading_quality_cases {
 
 namespace {
 
@@ -115,5 +120,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(headingQualityTest)
+} // namespace heading_quality_cases
+
+using heading_quality_cases::headingQualityTest;
+
+SUITE_QTEST_CLASS(headingQualityTest)
 #include "headingQualityTest.moc"

@@ -4,6 +4,8 @@
 // reported), the query order, altitude aiding with its parameter pages and
 // the dynamic mode with the Vector flag.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace navigation_mode_cases {
 
 namespace {
 
@@ -273,5 +278,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(navigationModeTest)
+} // namespace navigation_mode_cases
+
+using navigation_mode_cases::navigationModeTest;
+
+SUITE_QTEST_CLASS(navigationModeTest)
 #include "navigationModeTest.moc"

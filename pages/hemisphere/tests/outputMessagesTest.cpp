@@ -3,6 +3,8 @@
 // the settings from a message's rate, what Apply, Disable and Disable All
 // send, and the switch to the general settings page.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace output_messages_cases {
 
 namespace {
 
@@ -314,5 +319,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(outputMessagesTest)
+} // namespace output_messages_cases
+
+using output_messages_cases::outputMessagesTest;
+
+SUITE_QTEST_CLASS(outputMessagesTest)
 #include "outputMessagesTest.moc"

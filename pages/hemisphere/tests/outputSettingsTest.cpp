@@ -3,6 +3,8 @@
 // lines, the RAIM record, the heading prefix on each model, submit and
 // query order, and nothing sent for a group never reported.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace output_settings_cases {
 
 namespace {
 
@@ -247,5 +252,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(outputSettingsTest)
+} // namespace output_settings_cases
+
+using output_settings_cases::outputSettingsTest;
+
+SUITE_QTEST_CLASS(outputSettingsTest)
 #include "outputSettingsTest.moc"

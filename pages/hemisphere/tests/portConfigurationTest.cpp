@@ -3,6 +3,8 @@
 // rate (the server's own port for the active one, the receiver for the
 // other), and nothing sent without a known rate.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace port_configuration_cases {
 
 namespace {
 
@@ -181,5 +186,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(portConfigurationTest)
+} // namespace port_configuration_cases
+
+using port_configuration_cases::portConfigurationTest;
+
+SUITE_QTEST_CLASS(portConfigurationTest)
 #include "portConfigurationTest.moc"

@@ -2,6 +2,8 @@
 // shown only from update signals, presence bits, the heading-only rows per
 // model, the query order and the message lights by the driver's kinds.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace receiver_information_cases {
 
 namespace {
 
@@ -214,5 +219,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(receiverInformationTest)
+} // namespace receiver_information_cases
+
+using receiver_information_cases::receiverInformationTest;
+
+SUITE_QTEST_CLASS(receiverInformationTest)
 #include "receiverInformationTest.moc"

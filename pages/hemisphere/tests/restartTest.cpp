@@ -2,6 +2,8 @@
 // reset message with the mode chosen, Restart the reboot message with or
 // without the omni option; nothing is sent before a button is pressed.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -14,6 +16,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace restart_cases {
 
 class restartTest : public QObject {
     Q_OBJECT
@@ -88,5 +93,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(restartTest)
+} // namespace restart_cases
+
+using restart_cases::restartTest;
+
+SUITE_QTEST_CLASS(restartTest)
 #include "restartTest.moc"

@@ -4,6 +4,8 @@
 // duplicates; a device that is not a Hemisphere proxy gets no pages and a
 // warning.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -24,6 +26,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace roots_cases {
 
 namespace {
 
@@ -180,5 +185,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(rootsTest)
+} // namespace roots_cases
+
+using roots_cases::rootsTest;
+
+SUITE_QTEST_CLASS(rootsTest)
 #include "rootsTest.moc"

@@ -2,6 +2,8 @@
 // statistics with their presence bits, the signal rows kept in place and
 // sorted as numbers, and each block blanked 5 s after its last message.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace rtk_status_cases {
 
 namespace {
 
@@ -227,5 +232,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(rtkStatusTest)
+} // namespace rtk_status_cases
+
+using rtk_status_cases::rtkStatusTest;
+
+SUITE_QTEST_CLASS(rtkStatusTest)
 #include "rtkStatusTest.moc"

@@ -2,6 +2,8 @@
 // bounds and error texts of each group, the SBAS modes, the correction-type
 // lists following every report, and Apply sending only reported groups.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace solution_control_cases {
 
 namespace {
 
@@ -274,5 +279,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(solutionControlTest)
+} // namespace solution_control_cases
+
+using solution_control_cases::solutionControlTest;
+
+SUITE_QTEST_CLASS(solutionControlTest)
 #include "solutionControlTest.moc"

@@ -2,6 +2,8 @@
 // rule, and the command-text rule for characters a receiver command cannot
 // carry; a rejected name keeps the dialog open.
 
+#include "qtest_group.h"
+
 #include "vorn-gui-hemisphere/usbLoggingNewFileDialog.h"
 
 #include "proxyFixture.h"
@@ -13,6 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace usb_logging_new_file_dialog_cases {
 
 namespace {
 
@@ -137,5 +142,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(usbLoggingNewFileDialogTest)
+} // namespace usb_logging_new_file_dialog_cases
+
+using usb_logging_new_file_dialog_cases::usbLoggingNewFileDialogTest;
+
+SUITE_QTEST_CLASS(usbLoggingNewFileDialogTest)
 #include "usbLoggingNewFileDialogTest.moc"

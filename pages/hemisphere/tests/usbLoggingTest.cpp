@@ -2,6 +2,8 @@
 // drive's state and what it enables, the file list, the new-file, overwrite,
 // append and close requests, and the RINEX output set-up.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "hemispherePageTestSupport.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace usb_logging_cases {
 
 namespace {
 
@@ -260,5 +265,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(usbLoggingTest)
+} // namespace usb_logging_cases
+
+using usb_logging_cases::usbLoggingTest;
+
+SUITE_QTEST_CLASS(usbLoggingTest)
 #include "usbLoggingTest.moc"

@@ -3,6 +3,8 @@
 // sent only once reported, names kept that the list lacks, the dialog's
 // checks, and both antennas sent together, identification first.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiAntennaConfigDialog.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace antenna_identification_cases {
 
 namespace {
 
@@ -249,5 +254,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(antennaIdentificationTest)
+} // namespace antenna_identification_cases
+
+using antenna_identification_cases::antennaIdentificationTest;
+
+SUITE_QTEST_CLASS(antennaIdentificationTest)
 #include "antennaIdentificationTest.moc"

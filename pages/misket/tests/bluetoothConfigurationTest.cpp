@@ -3,6 +3,8 @@
 // shown, and "Update PIN" refusing an empty or unusable PIN rather than
 // silently removing the receiver's PIN.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiBluetoothConfiguration.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace bluetooth_configuration_cases {
 
 namespace {
 
@@ -158,5 +163,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(bluetoothConfigurationTest)
+} // namespace bluetooth_configuration_cases
+
+using bluetooth_configuration_cases::bluetoothConfigurationTest;
+
+SUITE_QTEST_CLASS(bluetoothConfigurationTest)
 #include "bluetoothConfigurationTest.moc"

@@ -3,6 +3,8 @@
 // the latest statistics, the satellite in use shows only once reported,
 // the almanac switch time is checked, and nothing unreadable is sent.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiCorrectionSatSelectDialog.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace corrections_receiver_cases {
 
 namespace {
 
@@ -269,5 +274,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(correctionsReceiverTest)
+} // namespace corrections_receiver_cases
+
+using corrections_receiver_cases::correctionsReceiverTest;
+
+SUITE_QTEST_CLASS(correctionsReceiverTest)
 #include "correctionsReceiverTest.moc"

@@ -3,6 +3,8 @@
 // the widgets each mode allows, ports outside the offered list, the base
 // name check and the self survey.
 
+#include "qtest_group.h"
+
 #include "laterReportRows.h"
 #include "pageTestSupport.h"
 
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace differential_configuration_cases {
 
 namespace {
 
@@ -314,5 +319,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(differentialConfigurationTest)
+} // namespace differential_configuration_cases
+
+using differential_configuration_cases::differentialConfigurationTest;
+
+SUITE_QTEST_CLASS(differentialConfigurationTest)
 #include "differentialConfigurationTest.moc"

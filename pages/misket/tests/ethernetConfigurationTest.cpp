@@ -4,6 +4,8 @@
 // and the passkey dialog, and outside text (SSIDs, passkeys) kept out of
 // receiver commands when it fails the command-text check.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiEthernetConfiguration.h"
@@ -21,6 +23,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace ethernet_configuration_cases {
 
 namespace {
 
@@ -331,5 +336,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ethernetConfigurationTest)
+} // namespace ethernet_configuration_cases
+
+using ethernet_configuration_cases::ethernetConfigurationTest;
+
+SUITE_QTEST_CLASS(ethernetConfigurationTest)
 #include "ethernetConfigurationTest.moc"

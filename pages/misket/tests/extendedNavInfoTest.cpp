@@ -2,6 +2,8 @@
 // from a record, the name tables, and the fall-back to no data 2000 ms
 // after the last record.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 
 #include "vorn-gui-misket/misketUiExtendedNavInfo.h"
@@ -13,6 +15,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace extended_nav_info_cases {
 
 namespace {
 
@@ -137,5 +142,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(extendedNavInfoTest)
+} // namespace extended_nav_info_cases
+
+using extended_nav_info_cases::extendedNavInfoTest;
+
+SUITE_QTEST_CLASS(extendedNavInfoTest)
 #include "extendedNavInfoTest.moc"

@@ -2,6 +2,8 @@
 // here (a folder of single-component files, one file of several, broken
 // ones), the port lock around the update, the driver's progress and result.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbFirmwareTestSupport.h"
 
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace firmware_update_cases {
 
 namespace {
 
@@ -487,5 +492,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(firmwareUpdateTest)
+} // namespace firmware_update_cases
+
+using firmware_update_cases::firmwareUpdateTest;
+
+SUITE_QTEST_CLASS(firmwareUpdateTest)
 #include "firmwareUpdateTest.moc"

@@ -2,6 +2,8 @@
 // signed 2D height, the use of each reported signal, and the dynamic mode
 // in its overall or per-solution form.
 
+#include "qtest_group.h"
+
 #include "laterReportRows.h"
 #include "pageTestSupport.h"
 
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace navigation_mode_cases {
 
 namespace {
 
@@ -219,5 +224,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(navigationModeTest)
+} // namespace navigation_mode_cases
+
+using navigation_mode_cases::navigationModeTest;
+
+SUITE_QTEST_CLASS(navigationModeTest)
 #include "navigationModeTest.moc"

@@ -3,6 +3,8 @@
 // the order of a source-table refresh, mount point selection, and text that
 // goes into the receiver's NTRIP command checked first.
 
+#include "qtest_group.h"
+
 #include "ntripMarkupRows.h"
 #include "pageTestSupport.h"
 
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace ntrip_settings_cases {
 
 namespace {
 
@@ -374,5 +379,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ntripSettingsTest)
+} // namespace ntrip_settings_cases
+
+using ntrip_settings_cases::ntripSettingsTest;
+
+SUITE_QTEST_CLASS(ntripSettingsTest)
 #include "ntripSettingsTest.moc"

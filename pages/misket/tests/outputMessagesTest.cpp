@@ -5,6 +5,8 @@
 // re-queried, the NMEA settings sent only once reported, and the DTM
 // warning with its stored "Do not show again".
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiDtmWarnDialog.h"
@@ -27,6 +29,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace output_messages_cases {
 
 namespace {
 
@@ -451,5 +456,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(outputMessagesTest)
+} // namespace output_messages_cases
+
+using output_messages_cases::outputMessagesTest;
+
+SUITE_QTEST_CLASS(outputMessagesTest)
 #include "outputMessagesTest.moc"

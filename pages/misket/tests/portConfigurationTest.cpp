@@ -5,6 +5,8 @@
 // reconfigured instead of the receiver's, a settingless server port said
 // so) and the virtual dialog's all-or-nothing checks.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiPhysicalPortConfigDialog.h"
@@ -26,6 +28,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace port_configuration_cases {
 
 namespace {
 
@@ -417,5 +422,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(portConfigurationTest)
+} // namespace port_configuration_cases
+
+using port_configuration_cases::portConfigurationTest;
+
+SUITE_QTEST_CLASS(portConfigurationTest)
 #include "portConfigurationTest.moc"

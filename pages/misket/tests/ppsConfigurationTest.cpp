@@ -2,6 +2,8 @@
 // every field is within its bounds, each failing field gives its line, and
 // nothing is sent before the receiver has reported its configuration.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiPpsConfiguration.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace pps_configuration_cases {
 
 namespace {
 
@@ -110,5 +115,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ppsConfigurationTest)
+} // namespace pps_configuration_cases
+
+using pps_configuration_cases::ppsConfigurationTest;
+
+SUITE_QTEST_CLASS(ppsConfigurationTest)
 #include "ppsConfigurationTest.moc"

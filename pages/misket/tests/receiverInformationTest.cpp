@@ -1,6 +1,8 @@
 // The receiver information and restart pages through the real misket
 // proxy: identity, component versions, the old-firmware warning, restarts.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 
 #include "vorn-gui-misket/misketUiReceiverInformation.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace receiver_information_cases {
 
 namespace {
 
@@ -131,5 +136,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(receiverInformationTest)
+} // namespace receiver_information_cases
+
+using receiver_information_cases::receiverInformationTest;
+
+SUITE_QTEST_CLASS(receiverInformationTest)
 #include "receiverInformationTest.moc"

@@ -2,6 +2,8 @@
 // bounds of the moving-base checks, the groups whose widgets hang on a
 // combo, and values the combos do not offer.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiRtkConfiguration.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace rtk_configuration_cases {
 
 namespace {
 
@@ -227,5 +232,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(rtkConfigurationTest)
+} // namespace rtk_configuration_cases
+
+using rtk_configuration_cases::rtkConfigurationTest;
+
+SUITE_QTEST_CLASS(rtkConfigurationTest)
 #include "rtkConfigurationTest.moc"

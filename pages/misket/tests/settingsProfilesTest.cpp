@@ -3,6 +3,8 @@
 // the list asked again, the dump through the driver and the load streamed
 // to the port one block at a time under the upload lock.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "profileFileRows.h"
 #include "usbListTestSupport.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace settings_profiles_cases {
 
 namespace {
 
@@ -358,5 +363,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(settingsProfilesTest)
+} // namespace settings_profiles_cases
+
+using settings_profiles_cases::settingsProfilesTest;
+
+SUITE_QTEST_CLASS(settingsProfilesTest)
 #include "settingsProfilesTest.moc"

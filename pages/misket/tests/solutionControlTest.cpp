@@ -2,6 +2,8 @@
 // receiver's reports, what Apply sends and refuses, the order of its
 // queries, and the correction service's delivery with its confirmation.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-misket/misketUiSolutionControl.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace solution_control_cases {
 
 namespace {
 
@@ -426,5 +431,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(solutionControlTest)
+} // namespace solution_control_cases
+
+using solution_control_cases::solutionControlTest;
+
+SUITE_QTEST_CLASS(solutionControlTest)
 #include "solutionControlTest.moc"

@@ -2,6 +2,8 @@
 // (only through the receiver's physical ports, seeded once), and the
 // package upload with its states and progress.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbListTestSupport.h"
 
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace web_interface_cases {
 
 namespace {
 
@@ -197,5 +202,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(webInterfaceTest)
+} // namespace web_interface_cases
+
+using web_interface_cases::webInterfaceTest;
+
+SUITE_QTEST_CLASS(webInterfaceTest)
 #include "webInterfaceTest.moc"

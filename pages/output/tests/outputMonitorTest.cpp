@@ -2,6 +2,8 @@
 // the server forwards it, the settings dialog, and the settings kept in the
 // host's store under its prefix.
 
+#include "qtest_group.h"
+
 #include "outputPageFixture.h"
 #include "pageTestBasics.h"
 
@@ -125,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(outputMonitorTest)
+SUITE_QTEST_CLASS(outputMonitorTest)
 #include "outputMonitorTest.moc"

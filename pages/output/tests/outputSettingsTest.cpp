@@ -2,6 +2,8 @@
 // configuration reported on the seam seeds the page; Apply sends one whole
 // record, read back from what the proxy sent.
 
+#include "qtest_group.h"
+
 #include "outputPageFixture.h"
 #include "pageTestBasics.h"
 
@@ -560,5 +562,5 @@ void outputSettingsTest::removingTheProxyLeavesAPageThatSendsNothing()
     page_test::screenshot(page, "output_settings_proxy_removed");
 }
 
-QTEST_MAIN(outputSettingsTest)
+SUITE_QTEST_CLASS(outputSettingsTest)
 #include "outputSettingsTest.moc"

@@ -4,6 +4,8 @@
 // antenna and dual mode sent back through the proxy, and the dialog's two
 // messages with the other antenna kept as reported.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiAntennaConfigDialog.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace antenna_identification_cases {
 
 namespace {
 
@@ -184,5 +189,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(antennaIdentificationTest)
+} // namespace antenna_identification_cases
+
+using antenna_identification_cases::antennaIdentificationTest;
+
+SUITE_QTEST_CLASS(antennaIdentificationTest)
 #include "antennaIdentificationTest.moc"

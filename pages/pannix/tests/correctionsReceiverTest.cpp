@@ -4,6 +4,8 @@
 // the selection and switch policy sent back, the satellite chosen in the
 // dialog, the custom satellite, and the page's query.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiCorrectionSatDialogs.h"
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace corrections_receiver_cases {
 
 namespace {
 
@@ -217,5 +222,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(correctionsReceiverTest)
+} // namespace corrections_receiver_cases
+
+using corrections_receiver_cases::correctionsReceiverTest;
+
+SUITE_QTEST_CLASS(correctionsReceiverTest)
 #include "correctionsReceiverTest.moc"

@@ -4,6 +4,8 @@
 // offer shown by its number and never re-applied, the RTCM version in a base
 // mode (sent by torvel only), and the re-queries after Apply.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiBasePositionDialog.h"
@@ -23,6 +25,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace differential_configuration_cases {
 
 namespace {
 
@@ -268,5 +273,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(differentialConfigurationTest)
+} // namespace differential_configuration_cases
+
+using differential_configuration_cases::differentialConfigurationTest;
+
+SUITE_QTEST_CLASS(differentialConfigurationTest)
 #include "differentialConfigurationTest.moc"

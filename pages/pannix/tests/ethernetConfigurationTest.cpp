@@ -3,6 +3,8 @@
 // the first report, every report rewriting the inputs, and an Apply that is
 // sent only after Yes in the warning box.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiEthernetConfiguration.h"
@@ -18,6 +20,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace ethernet_configuration_cases {
 
 namespace {
 
@@ -214,5 +219,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ethernetConfigurationTest)
+} // namespace ethernet_configuration_cases
+
+using ethernet_configuration_cases::ethernetConfigurationTest;
+
+SUITE_QTEST_CLASS(ethernetConfigurationTest)
 #include "ethernetConfigurationTest.moc"

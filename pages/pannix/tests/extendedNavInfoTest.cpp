@@ -3,6 +3,8 @@
 // rows, the correction sources by index without " OTA"/" OTI" (8 is the
 // LEO service), and the geoids none and EGM84.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiExtendedNavInfo.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace extended_nav_info_cases {
 
 namespace {
 
@@ -126,5 +131,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(extendedNavInfoTest)
+} // namespace extended_nav_info_cases
+
+using extended_nav_info_cases::extendedNavInfoTest;
+
+SUITE_QTEST_CLASS(extendedNavInfoTest)
 #include "extendedNavInfoTest.moc"

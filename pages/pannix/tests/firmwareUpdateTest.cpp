@@ -3,6 +3,8 @@
 // Bluetooth port), packages of product 8 chosen from a file or a USB drive
 // and started through the proxy, and the family's texts.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbFirmwareTestSupport.h"
 
@@ -21,6 +23,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace firmware_update_cases {
 
 namespace {
 
@@ -289,5 +294,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(firmwareUpdateTest)
+} // namespace firmware_update_cases
+
+using firmware_update_cases::firmwareUpdateTest;
+
+SUITE_QTEST_CLASS(firmwareUpdateTest)
 #include "firmwareUpdateTest.moc"

@@ -3,6 +3,8 @@
 // has reported, so an early Apply switches nothing off; GPS and BeiDou are
 // shown but never changed; the dynamic group sends presets only.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiNavigationMode.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace navigation_mode_cases {
 
 namespace {
 
@@ -164,5 +169,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(navigationModeTest)
+} // namespace navigation_mode_cases
+
+using navigation_mode_cases::navigationModeTest;
+
+SUITE_QTEST_CLASS(navigationModeTest)
 #include "navigationModeTest.moc"

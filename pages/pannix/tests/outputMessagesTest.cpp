@@ -5,6 +5,8 @@
 // an interval of 0) and the GGA settings with their correction-age
 // scaling. The torvel build has the heading messages besides.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiOutputMessages.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace output_messages_cases {
 
 namespace {
 
@@ -226,5 +231,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(outputMessagesTest)
+} // namespace output_messages_cases
+
+using output_messages_cases::outputMessagesTest;
+
+SUITE_QTEST_CLASS(outputMessagesTest)
 #include "outputMessagesTest.moc"

@@ -5,6 +5,8 @@
 // that runs too slowly moves to 115200 with a box naming the rate it ran at
 // each time.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiPortConfigDialogs.h"
@@ -22,6 +24,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace port_configuration_cases {
 
 namespace {
 
@@ -198,5 +203,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(portConfigurationTest)
+} // namespace port_configuration_cases
+
+using port_configuration_cases::portConfigurationTest;
+
+SUITE_QTEST_CLASS(portConfigurationTest)
 #include "portConfigurationTest.moc"

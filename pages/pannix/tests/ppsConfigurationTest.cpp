@@ -2,6 +2,8 @@
 // polarity is shown; the hidden timing values go back as the receiver
 // reported them, checked like shown ones.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiPpsConfiguration.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace pps_configuration_cases {
 
 namespace {
 
@@ -87,5 +92,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ppsConfigurationTest)
+} // namespace pps_configuration_cases
+
+using pps_configuration_cases::ppsConfigurationTest;
+
+SUITE_QTEST_CLASS(ppsConfigurationTest)
 #include "ppsConfigurationTest.moc"

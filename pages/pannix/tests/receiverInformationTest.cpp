@@ -3,6 +3,8 @@
 // navigation firmware (pannix 1.14.32, torvel 1.14.33), the LTE modem's
 // toggle with its confirmation, restarts.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiReceiverInformation.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace receiver_information_cases {
 
 namespace {
 
@@ -255,5 +260,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(receiverInformationTest)
+} // namespace receiver_information_cases
+
+using receiver_information_cases::receiverInformationTest;
+
+SUITE_QTEST_CLASS(receiverInformationTest)
 #include "receiverInformationTest.moc"

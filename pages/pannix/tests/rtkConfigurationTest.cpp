@@ -3,6 +3,8 @@
 // keeps the moving-base bounds, and "Query" asks for all ten items. Torvel
 // has its own page with the antenna alignment alone.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pannixUiRtkConfiguration.h"
@@ -19,6 +21,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace rtk_configuration_cases {
 
 namespace {
 
@@ -164,5 +169,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(rtkConfigurationTest)
+} // namespace rtk_configuration_cases
+
+using rtk_configuration_cases::rtkConfigurationTest;
+
+SUITE_QTEST_CLASS(rtkConfigurationTest)
 #include "rtkConfigurationTest.moc"

@@ -5,6 +5,8 @@
 // drive is named "profile_<time>.<family>", and the USB list and the file
 // dialogs offer the family's files.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "profileFileRows.h"
 #include "usbListTestSupport.h"
@@ -26,6 +28,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace settings_profiles_cases {
 
 namespace {
 
@@ -357,5 +362,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(settingsProfilesTest)
+} // namespace settings_profiles_cases
+
+using settings_profiles_cases::settingsProfilesTest;
+
+SUITE_QTEST_CLASS(settingsProfilesTest)
 #include "settingsProfilesTest.moc"

@@ -4,6 +4,8 @@
 // while the other groups still go out, "Off" carries protocol 0, and the
 // torvel build presets the SBAS combo to "Yes" without sending it.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiSolutionControl.h"
@@ -17,6 +19,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace solution_control_cases {
 
 namespace {
 
@@ -186,5 +191,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(solutionControlTest)
+} // namespace solution_control_cases
+
+using solution_control_cases::solutionControlTest;
+
+SUITE_QTEST_CLASS(solutionControlTest)
 #include "solutionControlTest.moc"

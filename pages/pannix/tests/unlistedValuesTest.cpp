@@ -2,6 +2,8 @@
 // on its label, its combo shows it or no item (never another value), and an
 // Apply that sends nothing opens the page's notice naming the rows to choose.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiDifferentialConfiguration.h"
@@ -20,6 +22,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace unlisted_values_cases {
 
 namespace {
 
@@ -245,5 +250,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(unlistedValuesTest)
+} // namespace unlisted_values_cases
+
+using unlisted_values_cases::unlistedValuesTest;
+
+SUITE_QTEST_CLASS(unlistedValuesTest)
 #include "unlistedValuesTest.moc"

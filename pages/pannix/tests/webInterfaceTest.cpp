@@ -2,6 +2,8 @@
 // the switch only through COM1 - USB2 (port 6 is ETH1 here), the upload
 // with the family's texts, and the USB drive's package list.
 
+#include "qtest_group.h"
+
 #include "maintenanceTestSupport.h"
 #include "usbListTestSupport.h"
 
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace web_interface_cases {
 
 namespace {
 
@@ -157,5 +162,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(webInterfaceTest)
+} // namespace web_interface_cases
+
+using web_interface_cases::webInterfaceTest;
+
+SUITE_QTEST_CLASS(webInterfaceTest)
 #include "webInterfaceTest.moc"

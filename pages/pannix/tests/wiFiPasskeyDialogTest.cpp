@@ -2,6 +2,8 @@
 // shows it): the family's name and title, a password echo, and OK only
 // while a passkey is typed.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pxUiWiFiPasskeyDialog.h"
@@ -10,6 +12,9 @@
 
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace wi_fi_passkey_dialog_cases {
 
 class wiFiPasskeyDialogTest : public QObject {
     Q_OBJECT
@@ -39,5 +44,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(wiFiPasskeyDialogTest)
+} // namespace wi_fi_passkey_dialog_cases
+
+using wi_fi_passkey_dialog_cases::wiFiPasskeyDialogTest;
+
+SUITE_QTEST_CLASS(wiFiPasskeyDialogTest)
 #include "wiFiPasskeyDialogTest.moc"

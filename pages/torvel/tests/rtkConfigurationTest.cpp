@@ -2,6 +2,8 @@
 // receiver reports it, the user angle from 0 up to (not including) 360 and
 // only for the user-specified mode, and Query asks for the alignment only.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-torvel/torvelUiRtkConfiguration.h"
@@ -15,6 +17,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace rtk_configuration_cases {
 
 namespace {
 
@@ -106,5 +111,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(rtkConfigurationTest)
+} // namespace rtk_configuration_cases
+
+using rtk_configuration_cases::rtkConfigurationTest;
+
+SUITE_QTEST_CLASS(rtkConfigurationTest)
 #include "rtkConfigurationTest.moc"

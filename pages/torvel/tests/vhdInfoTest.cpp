@@ -2,6 +2,8 @@
 // attitude) wrapped into [0, 360), the other values as they come, and the
 // values cleared 2.5 s after the last update.
 
+#include "qtest_group.h"
+
 #include "pageTestSupport.h"
 
 #include "vorn-gui-torvel/torvelUiVHDInfo.h"
@@ -16,6 +18,9 @@
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
+
+// This page's cases and helpers, apart from the other pages' of the same test program.
+namespace vhd_info_cases {
 
 namespace {
 
@@ -112,5 +117,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(vhdInfoTest)
+} // namespace vhd_info_cases
+
+using vhd_info_cases::vhdInfoTest;
+
+SUITE_QTEST_CLASS(vhdInfoTest)
 #include "vhdInfoTest.moc"
