@@ -44,7 +44,7 @@ if(SUITE_LINKER)
 endif()
 
 # ---------------------------------------------------------------------------
-# Debug information of the tests.
+# Debug information and optimisation of the tests.
 #
 # The libraries, plug-ins and programs keep the build type's full debug
 # information. The test programs and their support code (everything under a
@@ -54,13 +54,28 @@ endif()
 # each test source's compile time. -DSUITE_TEST_DEBUG_INFO=-g gives them full information again for a
 # debugger session.
 set(SUITE_TEST_DEBUG_INFO "-g1" CACHE STRING "Debug information option of the test code (empty: the build type's)")
+#
+# In an optimised build (RelWithDebInfo, Release) the same test code is
+# compiled with -Og: the back end's optimising passes cost far more there
+# than the tests gain at run time. The libraries the tests link keep the
+# build type's optimisation, so the product's code is tested as it ships.
+# The fuzz build keeps its flags (its harnesses are built for speed), and
+# an unoptimised build (Debug, the sanitizer build) is left alone.
+# -DSUITE_TEST_OPTIMIZATION= (empty) compiles the tests with the build
+# type's optimisation again.
+set(SUITE_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation option of the test code in an optimised build (empty: the build type's)")
 
-function(suite_test_debug_info dir)
-    if(NOT SUITE_TEST_DEBUG_INFO)
-        return()
-    endif()
+function(suite_test_compile_options dir)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-    if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}" MATCHES "(^| )-g")
+    set(type_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    set(options "")
+    if(SUITE_TEST_DEBUG_INFO AND type_flags MATCHES "(^| )-g")
+        list(APPEND options ${SUITE_TEST_DEBUG_INFO})
+    endif()
+    if(SUITE_TEST_OPTIMIZATION AND NOT SUITE_FUZZ AND type_flags MATCHES "(^| )-O[1-3s]( |$)")
+        list(APPEND options ${SUITE_TEST_OPTIMIZATION})
+    endif()
+    if(NOT options)
         return()
     endif()
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
@@ -71,11 +86,11 @@ function(suite_test_debug_info dir)
         get_target_property(qtest ${t} SUITE_QTEST)
         if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$"
            AND (rel MATCHES "(^|/)tests(/|$)" OR gtest OR qtest))
-            target_compile_options(${t} PRIVATE ${SUITE_TEST_DEBUG_INFO})
+            target_compile_options(${t} PRIVATE ${options})
         endif()
     endforeach()
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(s IN LISTS subdirs)
-        suite_test_debug_info(${s})
+        suite_test_compile_options(${s})
     endforeach()
 endfunction()
