@@ -47,15 +47,16 @@ endif()
 # ---------------------------------------------------------------------------
 # Debug information and optimisation.
 #
-# Everything carries line tables only (-g1): a backtrace, a crash report and
+# The main build carries line tables only (-g1): a backtrace, a crash report and
 # a sanitizer's report still name function, file and line, while describing
 # every variable, type and inlined call costs about a third of each unit's
 # compile time. A debugger then shows no local variables, arguments or
 # types; -DSUITE_DEBUG_INFO=-g gives the libraries, plug-ins and programs
 # full information again, -DSUITE_TEST_DEBUG_INFO=-g the test code
-# (everything under a tests folder and the test programs). Both apply where
-# the build type asks for debug information; the sanitizer and fuzz builds
-# keep the build type's for the product code.
+# (everything under a tests folder and the test programs). The product
+# code's option applies to an optimised build with debug information
+# (RelWithDebInfo) but not the fuzz build; a Debug build, the sanitizer
+# build among them, keeps full information for it.
 set(SUITE_DEBUG_INFO "-g1" CACHE STRING "Debug information option of the libraries, plug-ins and programs (empty: the build type's)")
 set(SUITE_TEST_DEBUG_INFO "-g1" CACHE STRING "Debug information option of the test code (empty: the build type's)")
 #
@@ -72,17 +73,21 @@ set(SUITE_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation option of the test 
 function(suite_compile_options dir)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
     set(type_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    set(optimised OFF)
+    if(type_flags MATCHES "(^| )-O[1-3s]( |$)" AND NOT SUITE_FUZZ)
+        set(optimised ON)
+    endif()
     set(test_options "")
     set(product_options "")
     if(type_flags MATCHES "(^| )-g")
         if(SUITE_TEST_DEBUG_INFO)
             list(APPEND test_options ${SUITE_TEST_DEBUG_INFO})
         endif()
-        if(SUITE_DEBUG_INFO AND NOT SUITE_SANITIZE AND NOT SUITE_FUZZ)
+        if(SUITE_DEBUG_INFO AND optimised)
             list(APPEND product_options ${SUITE_DEBUG_INFO})
         endif()
     endif()
-    if(SUITE_TEST_OPTIMIZATION AND NOT SUITE_FUZZ AND type_flags MATCHES "(^| )-O[1-3s]( |$)")
+    if(SUITE_TEST_OPTIMIZATION AND optimised)
         list(APPEND test_options ${SUITE_TEST_OPTIMIZATION})
     endif()
     if(NOT test_options AND NOT product_options)
