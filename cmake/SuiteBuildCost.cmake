@@ -1,5 +1,6 @@
-# What keeps a cold build short: unity builds, the linker and the tests'
-# debug information. See cmake/README.md for the measurements behind them.
+# What keeps a cold build short: unity builds, the linker, the debug
+# information and the tests' optimisation. See cmake/README.md for the
+# measurements behind them.
 
 # ---------------------------------------------------------------------------
 # Unity builds: each target's sources are compiled in batches, one
@@ -44,23 +45,52 @@ if(SUITE_LINKER)
 endif()
 
 # ---------------------------------------------------------------------------
-# Debug information of the tests.
+# Debug information and optimisation.
 #
-# The libraries, plug-ins and programs keep the build type's full debug
-# information. The test programs and their support code (everything under a
-# tests folder) carry line tables only: a failing test's backtrace and a
-# sanitizer's report still name function, file and line, while describing
-# every variable of thousands of test bodies cost a quarter to a third of
-# each test source's compile time. -DSUITE_TEST_DEBUG_INFO=-g gives them full information again for a
-# debugger session.
+# The main build carries line tables only (-g1): a backtrace, a crash report and
+# a sanitizer's report still name function, file and line, while describing
+# every variable, type and inlined call costs about a third of each unit's
+# compile time. A debugger then shows no local variables, arguments or
+# types; -DSUITE_DEBUG_INFO=-g gives the libraries, plug-ins and programs
+# full information again, -DSUITE_TEST_DEBUG_INFO=-g the test code
+# (everything under a tests folder and the test programs). The product
+# code's option applies to an optimised build with debug information
+# (RelWithDebInfo) but not the fuzz build; a Debug build, the sanitizer
+# build among them, keeps full information for it.
+set(SUITE_DEBUG_INFO "-g1" CACHE STRING "Debug information option of the libraries, plug-ins and programs (empty: the build type's)")
 set(SUITE_TEST_DEBUG_INFO "-g1" CACHE STRING "Debug information option of the test code (empty: the build type's)")
+#
+# In an optimised build (RelWithDebInfo, Release) the test code is compiled
+# with -Og: the back end's optimising passes cost far more there than the
+# tests gain at run time. The libraries the tests link keep the build type's
+# optimisation, so the product's code is tested as it ships. The fuzz build
+# keeps its flags, and an unoptimised build (Debug, the sanitizer build) is
+# left alone. -DSUITE_TEST_OPTIMIZATION= (empty) compiles the tests with the
+# build type's optimisation again.
+set(SUITE_TEST_OPTIMIZATION "-Og" CACHE STRING "Optimisation option of the test code in an optimised build (empty: the build type's)")
 
-function(suite_test_debug_info dir)
-    if(NOT SUITE_TEST_DEBUG_INFO)
-        return()
-    endif()
+# Applies the options above to every target under dir.
+function(suite_compile_options dir)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-    if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}" MATCHES "(^| )-g")
+    set(type_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+    set(optimised OFF)
+    if(type_flags MATCHES "(^| )-O[1-3s]( |$)" AND NOT SUITE_FUZZ)
+        set(optimised ON)
+    endif()
+    set(test_options "")
+    set(product_options "")
+    if(type_flags MATCHES "(^| )-g")
+        if(SUITE_TEST_DEBUG_INFO)
+            list(APPEND test_options ${SUITE_TEST_DEBUG_INFO})
+        endif()
+        if(SUITE_DEBUG_INFO AND optimised)
+            list(APPEND product_options ${SUITE_DEBUG_INFO})
+        endif()
+    endif()
+    if(SUITE_TEST_OPTIMIZATION AND optimised)
+        list(APPEND test_options ${SUITE_TEST_OPTIMIZATION})
+    endif()
+    if(NOT test_options AND NOT product_options)
         return()
     endif()
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
@@ -69,13 +99,19 @@ function(suite_test_debug_info dir)
         get_target_property(type ${t} TYPE)
         get_target_property(gtest ${t} SUITE_GTEST)
         get_target_property(qtest ${t} SUITE_QTEST)
-        if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$"
-           AND (rel MATCHES "(^|/)tests(/|$)" OR gtest OR qtest))
-            target_compile_options(${t} PRIVATE ${SUITE_TEST_DEBUG_INFO})
+        if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        if(rel MATCHES "(^|/)tests(/|$)" OR gtest OR qtest)
+            if(test_options)
+                target_compile_options(${t} PRIVATE ${test_options})
+            endif()
+        elseif(product_options)
+            target_compile_options(${t} PRIVATE ${product_options})
         endif()
     endforeach()
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(s IN LISTS subdirs)
-        suite_test_debug_info(${s})
+        suite_compile_options(${s})
     endforeach()
 endfunction()
