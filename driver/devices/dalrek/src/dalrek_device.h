@@ -182,9 +182,6 @@ private:
     void handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_chnlstatus1b(const dalrek::msg_t& m, list_t& out);
     void handle_dev_alm1b(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_ping(const dalrek::msg_ping_t& v, list_t& out);
-    void handle_dev_version(const dalrek::msg_version_t& v, list_t& out);
-    void handle_dev_product_info(const dalrek::msg_product_info_t& v, list_t& out);
     void handle_dev_txrx_info_a(const dalrek::msg_txrx_info_a_t& v, list_t& out);
     void handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out);
     void handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out);

@@ -207,8 +207,6 @@ private:
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
-    void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
-    void handle_dev_version(const misket::msg_version_t& v, list_t& out);
 
 
 public:

@@ -100,9 +100,6 @@ private:
     void handle_dev_pvt1b(const fam::msg_t& m, list_t& out);
     void handle_dev_chnlstatus1b(const fam::msg_t& m, list_t& out);
     void handle_dev_alm1b(const fam::msg_t& m, list_t& out);
-    void handle_dev_ping(const fam::msg_ping_t& v, list_t& out);
-    void handle_dev_version(const fam::msg_version_t& v, list_t& out);
-    void handle_dev_product_info(const fam::msg_product_info_t& v, list_t& out);
     void handle_dev_txrx_info_a(const fam::msg_txrx_info_a_t& v, list_t& out);
     void handle_dev_irdmstat(const fam::msg_irdmstat_t& v, list_t& out);
     void handle_dev_lte_modem(const fam::msg_lte_modem_t& v, list_t& out);
