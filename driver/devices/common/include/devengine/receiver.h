@@ -487,6 +487,16 @@ public:
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
+    // The application's query of one message type: the rows the family's
+    // table lists for it are asked again (none for a type not listed).
+    template <std::size_t N>
+    void add_queries_of_type(const query_rows_t (&table)[N], unsigned type)
+    {
+        for (const auto& e : table)
+            if (e.type == type)
+                for (unsigned row : e.rows)
+                    add_query(row);
+    }
     void query_iter(list_t& out)
     {
         if (update_active_)
