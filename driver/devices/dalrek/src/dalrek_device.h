@@ -168,24 +168,13 @@ private:
     void on_new_log_files_family(list_t& out) { output_setup::new_log_files(*this, out); }
     bool profile_save_command(dalrek::build_profile_t& b);
     void on_profile_end(list_t& out) { handle_dev_profile_end(out); }
-    bool handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out);
-    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q);
-    void settings_clear_received();
+    DEVENGINE_FAMILY_REQUEST_HOOKS
     void apply_request(vorn::msg_t& m, list_t& out);
-    static devengine::busy_rule_t while_busy(unsigned type);
-    static unsigned held_key(const vorn::msg_t& m);
 
     // receive path
     void handle_nmea_msg(list_t& out);
     void handle_ntrip_record(list_t& out);
-    unsigned handle_device_msg(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_chnlstatus1b(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_alm1b(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_ping(const dalrek::msg_ping_t& v, list_t& out);
-    void handle_dev_version(const dalrek::msg_version_t& v, list_t& out);
-    void handle_dev_product_info(const dalrek::msg_product_info_t& v, list_t& out);
-    void handle_dev_txrx_info_a(const dalrek::msg_txrx_info_a_t& v, list_t& out);
+    DEVENGINE_FAMILY_FRAME_HANDLERS(dalrek)
     void handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out);
     void handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out);
     void handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v);

@@ -6,6 +6,7 @@
 #include "settings_table.h"
 
 #include "devengine/almanac_table.h"
+#include "devengine/port_load.h"
 #include "devengine/profile_replies.h"
 
 #include "vorn/dev_controller.h"
@@ -19,9 +20,13 @@ constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
 // Raw-record types of the receiver's frames passed on whole.
 constexpr vorn::rawMsgType_t raw_alm1b = 25, raw_ephem1b = 26, raw_meas1b = 27;
 
-// The first field of each port's transmit use in TXRXINFOA (receive use two
-// fields on), by port number; the drive and NTRIP ports have none.
-constexpr int txrx_field[] = {0, 20, 32, 28, 36, 40, 44, 48, -1, -1, -1};
+// Transmit and receive fields of the ports that TXRXINFOA reports (the
+// drive and NTRIP ports have none).
+constexpr devengine::load_fields_t load_fields[] = {
+    {vorn::dalrek_com1, 0, 2},   {vorn::dalrek_com2, 20, 22}, {vorn::dalrek_usb, 32, 34},
+    {vorn::dalrek_bluetooth, 28, 30}, {vorn::dalrek_eth1, 36, 38}, {vorn::dalrek_eth2, 40, 42},
+    {vorn::dalrek_eth3, 44, 46}, {vorn::dalrek_eth4, 48, 50},
+};
 
 } // namespace
 
@@ -50,13 +55,14 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
         out.push_back(new vorn::data_device_raw_t(raw_meas1b, m.data(), m.size()));
         break;
     case msg_id_ping:
-        handle_dev_ping(msg_ping_t(m), out);
+        settle_ping<vorn::dalrek_active_port_t>(msg_ping_t(m), out);
         break;
     case msg_id_version:
-        handle_dev_version(msg_version_t(m), out);
+        settle_version<vorn::dalrek_fw_version_t>(msg_version_t(m), version_components, row_version, out);
         break;
     case msg_id_product_info:
-        handle_dev_product_info(msg_product_info_t(m), out);
+        settle_product_info<vorn::dalrek_product_info_t>(msg_product_info_t(m), vorn::dalrek_type_t::product_info,
+                                                          row_product_info, out);
         break;
     case msg_id_txrx_info_a:
         handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
@@ -120,62 +126,14 @@ void dalrek_device_t::handle_dev_alm1b(const dalrek::msg_t& m, list_t& out)
         devengine::take_glonass_almanacs(v, parent ? parent->alm_mgr_glonass() : nullptr, out);
 }
 
-// The port the receiver answers on. The first answer on a known port brings
-// the link up; every answer reports the port and lets requests for the
-// other ports that waited for it go (those for this port are dropped by
-// their handlers: the driver never changes its own link).
-void dalrek_device_t::handle_dev_ping(const dalrek::msg_ping_t& v, list_t& out)
-{
-    std::string name;
-    if (!v.get_port(name))
-        return;
-    if (!ping_answered(port_from_string(name), out))
-        return;
-    auto* msg = new vorn::dalrek_active_port_t;
-    msg->port = static_cast<vorn::dalrek_port_t>(active_port);
-    out.push_back(msg);
-    apply_held_requests(out);
-}
-
-void dalrek_device_t::handle_dev_version(const dalrek::msg_version_t& v, list_t& out)
-{
-    auto msg = std::make_unique<vorn::dalrek_fw_version_t>();
-    if (!v.get_component(msg->component) || !v.get_version(msg->version))
-        return;
-    version_components[msg->component] = msg->version;
-    remove_query(row_version);
-    out.push_back(msg.release());
-}
-
-void dalrek_device_t::handle_dev_product_info(const dalrek::msg_product_info_t& v, list_t& out)
-{
-    auto msg = std::make_unique<vorn::dalrek_product_info_t>();
-    if (!v.get_serial(msg->serial))
-        return;
-    v.get_model(msg->model);  // optional
-    cache.store(*msg, false);
-    set_cache_valid(vorn::dalrek_type_t::product_info, true);
-    remove_query(row_product_info);
-    out.push_back(msg.release());
-}
-
 // Transmit and receive use per port; COM1 and COM2 above 80 % transmit
-// raise their high-usage alarms.
+// raise their high-usage alarms (alarm_com1_load, then COM2's).
 void dalrek_device_t::handle_dev_txrx_info_a(const dalrek::msg_txrx_info_a_t& v, list_t& out)
 {
-    if (v.field_count() < 52)
+    static_assert(dalrek_family::alarm_com2_load == dalrek_family::alarm_com1_load + 1);
+    auto msg = devengine::port_load<vorn::dalrek_txrx_info_t>(*this, v, load_fields, 2, dalrek_family::alarm_com1_load);
+    if (!msg)
         return;
-    auto msg = std::make_unique<vorn::dalrek_txrx_info_t>();
-    for (unsigned port = 0; port < std::size(txrx_field); ++port) {
-        auto& e = msg->info[port];
-        if (txrx_field[port] < 0)
-            continue;
-        const unsigned f = static_cast<unsigned>(txrx_field[port]);
-        e.tx_valid = v.get_percent(f, e.tx_percent);
-        e.rx_valid = v.get_percent(f + 2, e.rx_percent);
-    }
-    device_alarm_flag(dalrek_family::alarm_com1_load, msg->info[vorn::dalrek_com1].tx_valid && msg->info[vorn::dalrek_com1].tx_percent > 80);
-    device_alarm_flag(dalrek_family::alarm_com2_load, msg->info[vorn::dalrek_com2].tx_valid && msg->info[vorn::dalrek_com2].tx_percent > 80);
     cache.store(*msg, false);
     set_cache_valid(vorn::dalrek_type_t::txrx_info, true);
     out.push_back(msg.release());

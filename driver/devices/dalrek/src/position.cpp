@@ -13,24 +13,11 @@ namespace {
 // correction-type name ("--", "None", "DGPS", "SBAS", "W1-SF1", "W2-SF1",
 // "W1-SF2", "W2-SF2", "RTK-X", "RTK-F", "RTK-I"), correction class, fix
 // quality. Sources not listed take the mode's last row.
-struct detail_row_t {
-    unsigned mode;
-    int source;  // -1: any other source
-    devengine::diff_detail_t detail;
-};
-constexpr detail_row_t detail_rows[] = {
+constexpr devengine::diff_detail_row_t detail_rows[] = {
     {0, -1, {1, 0, 1}},  {1, 0, {3, 4, 2}},  {1, 1, {3, 4, 2}},  {1, 5, {3, 4, 2}},  {1, 6, {3, 4, 2}},
     {1, 7, {3, 4, 2}},   {1, 2, {6, 2, 2}},  {1, 8, {7, 2, 2}},  {1, -1, {2, 4, 2}}, {2, 2, {6, 2, 2}},
     {2, 8, {7, 2, 2}},   {2, -1, {2, 4, 2}}, {3, -1, {9, 3, 5}}, {4, -1, {8, 4, 2}}, {5, -1, {10, 3, 4}},
     {6, -1, {10, 3, 4}}, {7, -1, {10, 3, 4}}, {8, 2, {4, 2, 2}}, {8, 8, {5, 2, 2}}, {8, -1, {2, 4, 2}}};
-
-devengine::diff_detail_t diff_detail(unsigned mode, unsigned source)
-{
-    for (const auto& r : detail_rows)
-        if (r.mode == mode && (r.source < 0 || static_cast<unsigned>(r.source) == source))
-            return r.detail;
-    return {0, 0, 0};
-}
 
 // The raw-record type of a PVT1B frame.
 constexpr unsigned raw_pvt1b = 28;
@@ -51,7 +38,7 @@ void dalrek_device_t::handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out)
     nmea_parser.setTimestamp(c.t);
     if (!devengine::pvt_position(*this, v, c, out, [&] { add_corr_look_angles(c.t, v.latitude(), v.longitude(), out); }))
         return;
-    c.detail = diff_detail(v.nav_mode(), v.nav_source());
+    c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
     c.detail_name = deviceInfo().navModeName(c.detail.name);
     bool automatic = false;
     if (received_valid(vorn::dalrek_type_t::vert_mode)) {

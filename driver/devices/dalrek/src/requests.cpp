@@ -13,11 +13,7 @@ using D = dalrek_device_t;
 
 // The rows a query of one message type re-arms (type numbers of the
 // message set; the rows by name).
-struct query_rows_t {
-    unsigned type;
-    std::initializer_list<unsigned> rows;
-};
-const query_rows_t rows_of_type[] = {
+const devengine::query_rows_t rows_of_type[] = {
     {3, {D::row_version}}, {6, {D::row_nav_elev_mask}}, {7, {D::row_pdop_limit}}, {8, {D::row_solid_earth_tide}},
     {9, {D::row_l1_fallback}}, {10, {D::row_ant_align}}, {11, {D::row_ant_height}}, {12, {D::row_ant_info}},
     {13, {D::row_ant_list}}, {15, {D::row_ant_remote}},
@@ -83,10 +79,7 @@ void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out
         query_simple<dalrek::build_logfile_t>(out);
         return;
     }
-    for (const auto& r : rows_of_type)
-        if (r.type == type)
-            for (unsigned row : r.rows)
-                add_query(row);
+    add_queries_of_type(rows_of_type, type);
 }
 
 void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -281,6 +283,51 @@ TEST_F(device_fixture, PortUsageAlarmsFollowTxrxInfo)
     feed(txrx("90", 51));
     EXPECT_FALSE(has_device_msg(out, 105));
     EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
+}
+
+// Each port's transmit and receive use comes from its own two fields; the
+// drive and NTRIP ports have none.
+TEST_F(device_fixture, PortUsageOfEachPortFromItsFields)
+{
+    connect();
+    std::vector<std::string> fields(52, "1");
+    struct case_t {
+        unsigned port;
+        int tx, rx;  // field numbers; -1: none
+    };
+    const case_t cases[] = {
+        {vorn::dalrek_com1, 0, 2},       {vorn::dalrek_com2, 20, 22}, {vorn::dalrek_usb, 32, 34},
+        {vorn::dalrek_bluetooth, 28, 30}, {vorn::dalrek_eth1, 36, 38}, {vorn::dalrek_eth2, 40, 42},
+        {vorn::dalrek_eth3, 44, 46},     {vorn::dalrek_eth4, 48, 50}, {vorn::dalrek_usb_drive, -1, -1},
+        {vorn::dalrek_flash, -1, -1},    {vorn::dalrek_ntrip, -1, -1},
+    };
+    for (const auto& c : cases)
+        if (c.tx >= 0) {
+            fields[static_cast<unsigned>(c.tx)] = std::to_string(c.port + 2);
+            fields[static_cast<unsigned>(c.rx)] = std::to_string(c.port + 40);
+        }
+    fields[20] = "85";  // COM2 above 80 %
+    std::string body = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        body += "," + fields[i];
+    out.clear_and_delete();
+    feed(ascii("TXRXINFOA", body));
+    const vorn::dalrek_txrx_info_t* msg = nullptr;
+    for (auto* m : out)
+        if (m->category() == vorn::msg_t::CATEGORY_DEVICE && m->type() == 105)
+            msg = static_cast<const vorn::dalrek_txrx_info_t*>(m);
+    ASSERT_NE(msg, nullptr);
+    for (const auto& c : cases) {
+        const auto& info = msg->info[c.port];
+        EXPECT_EQ(info.tx_valid, c.tx >= 0) << c.port;
+        EXPECT_EQ(info.rx_valid, c.rx >= 0) << c.port;
+        if (c.tx < 0)
+            continue;
+        EXPECT_EQ(info.tx_percent, c.port == vorn::dalrek_com2 ? 85.0f : static_cast<float>(c.port + 2)) << c.port;
+        EXPECT_EQ(info.rx_percent, static_cast<float>(c.port + 40)) << c.port;
+    }
+    EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
+    EXPECT_TRUE(dev.device_alarm(dalrek_family::alarm_com2_load));
 }
 
 // The server may drop the unread start of a report and hand over its rest

@@ -90,10 +90,11 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         handle_dev_datum(misket::msg_datum_t(m), out);
         break;
     case misket::msg_id_product_info:
-        handle_dev_product_info(misket::msg_product_info_t(m), out);
+        settle_product_info<vorn::misket_product_info_t>(misket::msg_product_info_t(m), vorn::misket_type_t::product_info,
+                                                         row_product_info, out);
         break;
     case misket::msg_id_version:
-        handle_dev_version(misket::msg_version_t(m), out);
+        settle_version<vorn::misket_firmware_version_t>(misket::msg_version_t(m), version_components, row_version, out);
         break;
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
@@ -216,33 +217,6 @@ void misket_device_t::handle_dev_datum(const misket::msg_datum_t& v, list_t& out
     out.push_back(msg.release());
     remove_query(row_datum);
 }
-
-void misket_device_t::handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out)
-{
-    auto* msg = new vorn::misket_product_info_t;
-    if (!v.get_model(msg->model) || !v.get_serial(msg->serial)) {
-        delete msg;
-        return;
-    }
-    out.push_back(msg);
-    cache.store(*msg, false);
-    set_cache_valid(vorn::misket_type_t::product_info, true);
-    remove_query(row_product_info);
-}
-
-void misket_device_t::handle_dev_version(const misket::msg_version_t& v, list_t& out)
-{
-    std::string component, version;
-    if (!v.get_component(component) || !v.get_version(version))
-        return;
-    version_components[component] = version;
-    auto* msg = new vorn::misket_firmware_version_t;
-    msg->component = component;
-    msg->version = version;
-    out.push_back(msg);
-    remove_query(row_version);
-}
-
 
 bool misket_device_t::monitor_rate_of_interval(double interval, unsigned& hz)
 {

@@ -179,36 +179,27 @@ private:
     void on_forward_tick(list_t& out);
     void on_uptime_tick(list_t& out) { query_uptime(out); }
     void on_new_log_files_family(list_t& out);
-    bool handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out);
-    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q);
-    void settings_clear_received();
-    void apply_settings_msg(vorn::msg_t& m, list_t& out);
-    void apply_request(vorn::msg_t& m, list_t& out) { apply_settings_msg(m, out); }
     // While an update owns the port settings wait (the last one per key),
     // one-off commands are refused and the query and the jobs' own requests
-    // go through.
-    static devengine::busy_rule_t while_busy(unsigned type);
-    static unsigned held_key(const vorn::msg_t& m);
+    // go through (while_busy).
+    DEVENGINE_FAMILY_REQUEST_HOOKS
+    void apply_settings_msg(vorn::msg_t& m, list_t& out);
+    void apply_request(vorn::msg_t& m, list_t& out) { apply_settings_msg(m, out); }
 
     // receive path
     void handle_nmea_msg(list_t& out);
     void handle_ntrip_record(list_t& out);
     void handle_antenna_list_record(list_t& out);
     void setup_nmea_parser();
-    unsigned handle_device_msg(const misket::msg_t& m, list_t& out);
+    DEVENGINE_FAMILY_FRAME_HANDLERS(misket)
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
-    void handle_dev_pvt1b(const misket::msg_t& m, list_t& out);
     void handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out);
     void handle_dev_nak(const misket::msg_nak_t& v);
-    void handle_dev_chnlstatus1b(const misket::msg_t& m, list_t& out);
-    void handle_dev_alm1b(const misket::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
     void handle_dev_datum(const misket::msg_datum_t& v, list_t& out);
     void handle_dev_output(const misket::msg_output_t& v, list_t& out);
-    void handle_dev_product_info(const misket::msg_product_info_t& v, list_t& out);
-    void handle_dev_version(const misket::msg_version_t& v, list_t& out);
 
 
 public:
@@ -305,7 +296,6 @@ public:
 private:
     void handle_dev_port(const misket::msg_port_t& v, list_t& out);
     void handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out);
-    void handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out);
     void handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out);
     void handle_ui_serial_port_config(const vorn::misket_serial_port_config_t& m, list_t& out);
     void handle_ui_serial_rs232_mode(const vorn::misket_serial_rs232_mode_t& m, list_t& out);

@@ -7,25 +7,20 @@
 #include "patterns.h"
 
 #include "devengine/config_replies.h"
+#include "devengine/port_load.h"
 #include "devengine/serial_port_row.h"
 #include "devengine/settings_entries.h"
 
 namespace {
 
 // Transmit and receive fields of the ports that TXRXINFOA reports.
-struct load_fields_t {
-    vorn::misket_port_t port;
-    unsigned tx, rx;
-};
-constexpr load_fields_t load_fields[] = {
+constexpr devengine::load_fields_t load_fields[] = {
     {vorn::misket_com1, 0, 2},   {vorn::misket_com2, 20, 22}, {vorn::misket_com3, 4, 6},
     {vorn::misket_com4, 24, 26}, {vorn::misket_usb1, 32, 34}, {vorn::misket_bluetooth, 28, 30},
     {vorn::misket_eth1, 36, 38}, {vorn::misket_eth2, 40, 42}, {vorn::misket_eth3, 44, 46},
     {vorn::misket_eth4, 48, 50}, {vorn::misket_eth5, 52, 54}, {vorn::misket_eth6, 56, 58},
     {vorn::misket_eth7, 60, 62}, {vorn::misket_eth8, 64, 66},
 };
-constexpr unsigned txrx_min_fields = 52;
-constexpr float high_load_percent = 80.0f;
 
 } // namespace
 
@@ -83,27 +78,15 @@ void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v,
     out.push_back(new vorn::misket_serial_rs232_mode_t(msg));
 }
 
+// COM1 to COM4 above 80 % transmit raise their high-usage alarms.
 void misket_device_t::handle_dev_txrx_info_a(const misket::msg_txrx_info_a_t& v, list_t& out)
 {
-    if (v.field_count() < txrx_min_fields)
+    auto msg = devengine::port_load<vorn::misket_txrx_info_t>(*this, v, load_fields, 4, alarm_port_load);
+    if (!msg)
         return;
-    auto* msg = new vorn::misket_txrx_info_t;
-    for (const auto& f : load_fields) {
-        auto& info = msg->info[f.port];
-        info.tx_valid = v.get_percent(f.tx, info.tx_percent);
-        info.rx_valid = v.get_percent(f.rx, info.rx_percent);
-        if (!info.tx_valid)
-            info.tx_percent = 0;
-        if (!info.rx_valid)
-            info.rx_percent = 0;
-    }
-    for (unsigned port = vorn::misket_com1; port <= vorn::misket_com4; ++port) {
-        const auto& info = msg->info[port];
-        device_alarm_flag(alarm_port_load + port, info.tx_valid && info.tx_percent > high_load_percent);
-    }
     cache.store(*msg, false);
     set_cache_valid(vorn::misket_type_t::txrx_info, true);
-    out.push_back(msg);
+    out.push_back(msg.release());
 }
 
 void misket_device_t::handle_dev_std_dev_mode(const misket::msg_std_dev_mode_t& v, list_t& out)

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <random>
 #include <cstring>
 
@@ -518,6 +519,32 @@ TEST_F(device_fixture, SettingRepliesFillTheirMessageOrLeaveTheRowPending)
     feed(fixtures::ascii_frame("2DNAVMODE", "ALWAYS"));
     EXPECT_EQ(dev.cached<vorn::misket_vertical_mode_t>().mode, vorn::misket_vertical_mode_t::mode_2d);
     EXPECT_FALSE(dev.cached<vorn::misket_vertical_mode_t>().use_2d_height);
+}
+
+// The identity replies (the engine's PRODUCTINFO and VERSION handling):
+// taken into the identity and their message, or dropped with the row left
+// pending.
+TEST_F(device_fixture, IdentityRepliesFillTheIdentityOrLeaveTheRowPending)
+{
+    using D = misket_device_t;
+    const unsigned info = static_cast<unsigned>(vorn::misket_type_t::product_info);
+    const unsigned version = static_cast<unsigned>(vorn::misket_type_t::firmware_version);
+    const reply_case_t cases[] = {
+        {"PRODUCTINFO", "M1,SN7", info, D::row_product_info, true},
+        {"PRODUCTINFO", "M2", info, D::row_product_info, false},
+        {"PRODUCTINFO", "", info, D::row_product_info, false},
+        {"VERSION", "NAV,4.0", version, D::row_version, true},
+        {"VERSION", "BOOT,1.1", version, D::row_version, true},
+        {"VERSION", "NAV", version, D::row_version, false},
+    };
+    connect();
+    check_replies(cases);
+    std::string serial;
+    EXPECT_TRUE(dev.get_serial_number(serial));
+    EXPECT_EQ(serial, "SN7");
+    EXPECT_EQ(dev.cached<vorn::misket_product_info_t>().model, "M1");
+    const std::map<std::string, std::string> versions{{"BOOT", "1.1"}, {"NAV", "4.0"}};
+    EXPECT_EQ(acc::version_components(dev), versions);
 }
 
 TEST_F(device_fixture, SettingRepliesMapTheirKeywordsAndOptionalFields)

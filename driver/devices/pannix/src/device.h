@@ -86,24 +86,13 @@ private:
     void on_profile_end(list_t& out) { profile_dump.end_listing(out); }
     void on_forward_tick(list_t& out);
     void on_new_log_files_family(list_t& out);
-    bool handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out);
-    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q);
-    void settings_clear_received();
+    DEVENGINE_FAMILY_REQUEST_HOOKS
     void apply_request(vorn::msg_t& m, list_t& out);
-    static devengine::busy_rule_t while_busy(unsigned type);
-    static unsigned held_key(const vorn::msg_t& m);
 
     // receive path
     void handle_nmea_msg(list_t& out);
     void handle_antenna_list_record(list_t& out);
-    unsigned handle_device_msg(const fam::msg_t& m, list_t& out);
-    void handle_dev_pvt1b(const fam::msg_t& m, list_t& out);
-    void handle_dev_chnlstatus1b(const fam::msg_t& m, list_t& out);
-    void handle_dev_alm1b(const fam::msg_t& m, list_t& out);
-    void handle_dev_ping(const fam::msg_ping_t& v, list_t& out);
-    void handle_dev_version(const fam::msg_version_t& v, list_t& out);
-    void handle_dev_product_info(const fam::msg_product_info_t& v, list_t& out);
-    void handle_dev_txrx_info_a(const fam::msg_txrx_info_a_t& v, list_t& out);
+    DEVENGINE_FAMILY_FRAME_HANDLERS(fam)
     void handle_dev_irdmstat(const fam::msg_irdmstat_t& v, list_t& out);
     void handle_dev_lte_modem(const fam::msg_lte_modem_t& v, list_t& out);
     void handle_dev_leap_second(const fam::msg_leap_second_t& v, list_t& out);

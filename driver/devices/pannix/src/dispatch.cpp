@@ -47,13 +47,14 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
         handle_dev_alm1b(m, out);
         break;
     case msg_id_ping:
-        handle_dev_ping(msg_ping_t(m), out);
+        settle_ping<FAM_MSG(active_port)>(msg_ping_t(m), out);
         break;
     case msg_id_version:
-        handle_dev_version(msg_version_t(m), out);
+        settle_version<FAM_MSG(firmware_version)>(msg_version_t(m), version_components, row_version, out);
         break;
     case msg_id_product_info:
-        handle_dev_product_info(msg_product_info_t(m), out);
+        settle_product_info<FAM_MSG(product_info)>(msg_product_info_t(m), famv::type_t::product_info,
+                                                   row_product_info, out);
         break;
     case msg_id_txrx_info_a:
         handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
@@ -101,44 +102,6 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
         break;
     }
     return input_other;
-}
-
-// The port the receiver answers on. The first answer on a known port brings
-// the link up; every answer names the port to the application and lets the
-// requests that waited for it go.
-void FAM_DEVICE::handle_dev_ping(const fam::msg_ping_t& v, list_t& out)
-{
-    std::string name;
-    if (!v.get_port(name))
-        return;
-    if (!ping_answered(port_from_string(name), out))
-        return;
-    auto* msg = new FAM_MSG(active_port);
-    msg->port = static_cast<famv::port_t>(active_port);
-    out.push_back(msg);
-    apply_held_requests(out);
-}
-
-void FAM_DEVICE::handle_dev_version(const fam::msg_version_t& v, list_t& out)
-{
-    auto msg = std::make_unique<FAM_MSG(firmware_version)>();
-    if (!v.get_component(msg->component) || !v.get_version(msg->version))
-        return;
-    version_components[msg->component] = msg->version;
-    remove_query(row_version);
-    out.push_back(msg.release());
-}
-
-void FAM_DEVICE::handle_dev_product_info(const fam::msg_product_info_t& v, list_t& out)
-{
-    auto msg = std::make_unique<FAM_MSG(product_info)>();
-    if (!v.get_serial(msg->serial))
-        return;
-    v.get_model(msg->model);  // optional
-    cache.store(*msg, false);
-    set_cache_valid(famv::type_t::product_info, true);
-    remove_query(row_product_info);
-    out.push_back(msg.release());
 }
 
 // Transmit and receive use per port; COM1 to COM4 above 80 % transmit

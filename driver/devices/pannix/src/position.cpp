@@ -15,26 +15,13 @@ namespace {
 // "W1-SF2", "W2-SF2", "W3-SF1", "W3-SF2", "W3-SF3", "RTK-X", "RTK-F",
 // "RTK-I"), correction class, fix quality. Sources not listed take the
 // mode's last row; modes not listed give no detail.
-struct detail_row_t {
-    unsigned mode;
-    int source;  // -1: any other source
-    devengine::diff_detail_t detail;
-};
-constexpr detail_row_t detail_rows[] = {
+constexpr devengine::diff_detail_row_t detail_rows[] = {
     {0, -1, {1, 0, 1}},   {1, 0, {3, 4, 2}},   {1, 1, {3, 4, 2}},   {1, 5, {3, 4, 2}},  {1, 6, {3, 4, 2}},
     {1, 7, {3, 4, 2}},    {1, 2, {6, 2, 2}},   {1, 8, {5, 2, 2}},   {1, -1, {2, 4, 2}}, {2, 2, {6, 2, 2}},
     {2, 8, {5, 2, 2}},    {2, -1, {2, 4, 2}},  {3, -1, {12, 3, 5}}, {4, -1, {11, 4, 2}}, {5, -1, {13, 3, 4}},
     {6, -1, {13, 3, 4}},  {7, -1, {13, 3, 4}}, {8, 2, {4, 2, 2}},   {8, 8, {8, 2, 2}},  {8, -1, {2, 4, 2}}};
 
 } // namespace
-
-devengine::diff_detail_t family_diff_detail(unsigned mode, unsigned source)
-{
-    for (const auto& r : detail_rows)
-        if (r.mode == mode && (r.source < 0 || static_cast<unsigned>(r.source) == source))
-            return r.detail;
-    return {0, 0, 0};
-}
 
 void FAM_DEVICE::handle_dev_pvt1b(const fam::msg_t& m, list_t& out)
 {
@@ -50,7 +37,7 @@ void FAM_DEVICE::handle_dev_pvt1b(const fam::msg_t& m, list_t& out)
     nmea_parser.setTimestamp(c.t);
     if (!devengine::pvt_position(*this, v, c, out, [] {}))
         return;
-    c.detail = family_diff_detail(v.nav_mode(), v.nav_source());
+    c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
     c.detail_name = deviceInfo().navModeName(c.detail.name);
     bool automatic = false;
     if (received_valid(famv::type_t::vertical_mode)) {

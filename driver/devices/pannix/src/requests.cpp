@@ -26,11 +26,7 @@ constexpr unsigned last_query_type = 91;
 // The rows a query of one message type re-arms. A torvel query of the base
 // name or position re-arms nothing: its rows are asked at connection and
 // after a change only.
-struct query_rows_t {
-    unsigned type;
-    std::initializer_list<unsigned> rows;
-};
-const query_rows_t rows_of_type[] = {
+const devengine::query_rows_t rows_of_type[] = {
     FAM_TORVEL_ONLY({3, {row_ant_align}},)
     FAM_PANNIX_ONLY({12, {row_ref_name}}, {13, {row_ref_stn_pos}},)
     {22, {row_pr_dgps_mode_rtcm1, row_pr_dgps_mode_waas_egnos, row_pr_dgps_mode_sf}},
@@ -96,10 +92,7 @@ void FAM_DEVICE::handle_ui_query(const FAM_MSG(query)& m, list_t& out)
         query_simple<fam::build_ping_t>(out);
         return;
     }
-    for (const auto& r : rows_of_type)
-        if (r.type == type)
-            for (unsigned row : r.rows)
-                add_query(row);
+    add_queries_of_type(rows_of_type, type);
 }
 
 void FAM_DEVICE::apply_request(vorn::msg_t& m, list_t& out)

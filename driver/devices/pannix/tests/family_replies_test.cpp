@@ -9,6 +9,7 @@
 #include "vorn/data_misc.h"
 #include "vorn/data_type.h"
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -78,6 +79,31 @@ TEST_F(fixture, ConfigurationRepliesTakenOrDropped)
         {"RTKMODE", "", type(T::diff_mode), row_rtk_mode, false},
     };
     check_replies(cases);
+}
+
+// The identity replies (the engine's PRODUCTINFO and VERSION handling):
+// taken into the identity and their message, or dropped with the row left
+// pending.
+TEST_F(fixture, IdentityRepliesTakenOrDropped)
+{
+    connect();
+    const reply_case_t cases[] = {
+        {"PRODUCTINFO", "M1,SN7", type(T::product_info), row_product_info, true},
+        {"PRODUCTINFO", ",SN8", type(T::product_info), row_product_info, true},
+        {"PRODUCTINFO", "M1", type(T::product_info), row_product_info, false},
+        {"PRODUCTINFO", "", type(T::product_info), row_product_info, false},
+        {"VERSION", "NAV,3.2", type(T::firmware_version), row_version, true},
+        {"VERSION", "BOOT,1.1", type(T::firmware_version), row_version, true},
+        {"VERSION", "NAV", type(T::firmware_version), row_version, false},
+    };
+    check_replies(cases);
+    std::string serial;
+    EXPECT_TRUE(dev.get_serial_number(serial));
+    EXPECT_EQ(serial, "SN8");
+    EXPECT_EQ(acc::cache(dev).template get<FAM_MSG(product_info)>().model, "");
+    EXPECT_TRUE(dev.cache_valid(T::product_info));
+    const std::map<std::string, std::string> versions{{"BOOT", "1.1"}, {"NAV", "3.2"}};
+    EXPECT_EQ(acc::version_components(dev), versions);
 }
 
 // ---- what a reply carries into its message and cache ----

@@ -370,30 +370,47 @@ void jshowHandler_t::handleSerialPortConfig(port_t port, unsigned baud, msg_list
     device()->requireSave();
 }
 
+// Sends one command a block to the port's output; a block `accept` turns
+// down is skipped with a warning. True when a command went out.
+template <class Writer, class Blocks, class Accept, class Fill>
+bool jshowHandler_t::pushOutputBlocks(const std::string& token, const Blocks& blocks, Accept accept, Fill fill,
+                                      const char* rejected, msg_list_t& out)
+{
+    bool sent = false;
+    for (const auto& b : blocks) {
+        if (!accept(b)) {
+            device()->log()(devengine::log_warning, rejected);
+            continue;
+        }
+        Writer w;
+        w.setPortName(token);
+        fill(w, b);
+        w.setRate(b.rate);
+        device()->pushCommand(w, out);
+        sent = true;
+    }
+    return sent;
+}
+
+void jshowHandler_t::outputChanged(msg_list_t& out)
+{
+    queryGeneralReport(out);
+    device()->enableQuery(queryGeneral);
+    device()->requireSave();
+}
+
 void jshowHandler_t::handleAsciiOutput(port_t port, const std::vector<asciiBlock_t>& blocks, msg_list_t& out)
 {
     const std::string* token = checkOutputPort(port);
     if (blocks.empty() || !token)
         return;
-    bool sent = false;
-    for (const auto& b : blocks) {
-        // a name from the application or the store could carry a second command
-        if (!jshowSafeAscii(b.name, b.rate)) {
-            device()->log()(devengine::log_warning, "output entry skipped: unsafe name or rate");
-            continue;
-        }
-        ::hemisphere::jascWriter_t w;
-        w.setPortName(*token);
-        w.setMsgId(b.name);
-        w.setRate(b.rate);
-        device()->pushCommand(w, out);
-        sent = true;
-    }
-    if (!sent)
-        return;
-    queryGeneralReport(out);
-    device()->enableQuery(queryGeneral);
-    device()->requireSave();
+    // a name from the application or the store could carry a second command
+    const bool sent = pushOutputBlocks<::hemisphere::jascWriter_t>(
+        *token, blocks, [](const asciiBlock_t& b) { return jshowSafeAscii(b.name, b.rate); },
+        [](::hemisphere::jascWriter_t& w, const asciiBlock_t& b) { w.setMsgId(b.name); },
+        "output entry skipped: unsafe name or rate", out);
+    if (sent)
+        outputChanged(out);
 }
 
 void jshowHandler_t::handleBinaryOutput(port_t port, const std::vector<binaryBlock_t>& blocks, msg_list_t& out)
@@ -401,24 +418,12 @@ void jshowHandler_t::handleBinaryOutput(port_t port, const std::vector<binaryBlo
     const std::string* token = checkOutputPort(port);
     if (blocks.empty() || !token)
         return;
-    bool sent = false;
-    for (const auto& b : blocks) {
-        if (!std::isfinite(b.rate) || b.rate < 0.0) {
-            device()->log()(devengine::log_warning, "output entry skipped: rate not a finite number of at least 0");
-            continue;
-        }
-        ::hemisphere::jbinWriter_t w;
-        w.setPortName(*token);
-        w.setMsgId(b.id);
-        w.setRate(b.rate);
-        device()->pushCommand(w, out);
-        sent = true;
-    }
-    if (!sent)
-        return;
-    queryGeneralReport(out);
-    device()->enableQuery(queryGeneral);
-    device()->requireSave();
+    const bool sent = pushOutputBlocks<::hemisphere::jbinWriter_t>(
+        *token, blocks, [](const binaryBlock_t& b) { return std::isfinite(b.rate) && b.rate >= 0.0; },
+        [](::hemisphere::jbinWriter_t& w, const binaryBlock_t& b) { w.setMsgId(b.id); },
+        "output entry skipped: rate not a finite number of at least 0", out);
+    if (sent)
+        outputChanged(out);
 }
 
 void jshowHandler_t::handleOutputOff(port_t port, msg_list_t& out)
@@ -429,9 +434,7 @@ void jshowHandler_t::handleOutputOff(port_t port, msg_list_t& out)
     ::hemisphere::joffWriter_t w;
     w.setPort(*token);
     device()->pushCommand(w, out);
-    queryGeneralReport(out);
-    device()->enableQuery(queryGeneral);
-    device()->requireSave();
+    outputChanged(out);
 }
 
 void jshowHandler_t::handleAltitudeAidingConfig(const altitudeAidingConfig_t& c, msg_list_t& out)

@@ -173,6 +173,10 @@ TEST_F(JshowHandlerTest, Requests)
         {ascii(vh::PORT_B, {{"GPGGA,5", 1.0}, {"GPZDA", 1.0}}), {"$JASC,GPZDA,1,PORTB\r\n", "$JSHOW\r\n"}, true},
         {binary(vh::PORT_C, {{94, 1.0}}), {"$JBIN,94,1,PORTC\r\n", "$JSHOW\r\n"}, true},
         {binary(vh::PORT_C, {{94, inf_v}}), {}, false},
+        // a bad block is skipped, the others still go out
+        {binary(vh::PORT_C, {{94, -1.0}, {95, nan_v}, {96, 0.2}}), {"$JBIN,96,0.2,PORTC\r\n", "$JSHOW\r\n"}, true},
+        {binary(vh::PORT_A, {{94, 1.0}}), {}, false},
+        {binary(vh::PORT_C, {}), {}, false},
         {baud(vh::PORT_A, 9600), {}, false},
         {baud(vh::PORT_FLASH_DRIVE, 9600), {"$JBAUD,9600,FILE,SAVE\r\n"}, true},
         {alt(0, 0, 0, 0), {"$JALT,NEVER\r\n"}, true},

@@ -137,28 +137,24 @@ const auto raimFields = [](auto& r, auto&& v) {
     v(R::FALSE_ALARM, r.falseAlarmProbability);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const raimSettings_t& r) { return detail::writeMasked(e, r, raimFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, raimSettings_t& r) { return detail::readMasked(d, r, raimFields); }
+HEMI_MASKED_CODEC(raimSettings_t, raimFields)
+
+// The stored fields.
+const auto raimCfgFields = [](auto& r, auto&& v) {
+    using R = raimSettings_t;
+    v(R::HPR, "hpr", r.hpr);
+    v(R::OUTSIDE_HPR, "outside_hpr", r.outsideHprProbability);
+    v(R::FALSE_ALARM, "false_alarm", r.falseAlarmProbability);
+};
 
 void raimSettings_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 {
-    if (mask & HPR)
-        cfg.set(prefix + "hpr", hpr);
-    if (mask & OUTSIDE_HPR)
-        cfg.set(prefix + "outside_hpr", outsideHprProbability);
-    if (mask & FALSE_ALARM)
-        cfg.set(prefix + "false_alarm", falseAlarmProbability);
+    detail::setMaskedCfg(cfg, prefix, *this, raimCfgFields);
 }
 
 bool raimSettings_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    mask = 0;
-    if (cfg.get(prefix + "hpr", hpr))
-        mask |= HPR;
-    if (cfg.get(prefix + "outside_hpr", outsideHprProbability))
-        mask |= OUTSIDE_HPR;
-    if (cfg.get(prefix + "false_alarm", falseAlarmProbability))
-        mask |= FALSE_ALARM;
+    detail::loadMaskedCfg(cfg, prefix, *this, raimCfgFields);
     return true;
 }
 
@@ -186,28 +182,24 @@ const auto lbandSelectedFields = [](auto& r, auto&& v) {
     v(R::SAT_ID, r.satId);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSelectedSatInfo_t& r) { return detail::writeMasked(e, r, lbandSelectedFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandSelectedSatInfo_t& r) { return detail::readMasked(d, r, lbandSelectedFields); }
+HEMI_MASKED_CODEC(lbandSelectedSatInfo_t, lbandSelectedFields)
+
+// The stored fields.
+const auto lbandSelectedCfgFields = [](auto& r, auto&& v) {
+    using R = lbandSelectedSatInfo_t;
+    v(R::REQUESTED_FREQUENCY, "freq", r.requestedFrequency);
+    v(R::BAUD_RATE, "baud_rate", r.baudRate);
+    v(R::AUTO_MODE, "auto_mode", r.autoMode);
+};
 
 void lbandSelectedSatInfo_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 {
-    if (mask & REQUESTED_FREQUENCY)
-        cfg.set(prefix + "freq", requestedFrequency);
-    if (mask & BAUD_RATE)
-        cfg.set(prefix + "baud_rate", baudRate);
-    if (mask & AUTO_MODE)
-        cfg.set(prefix + "auto_mode", autoMode);
+    detail::setMaskedCfg(cfg, prefix, *this, lbandSelectedCfgFields);
 }
 
 bool lbandSelectedSatInfo_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    mask = 0;
-    if (cfg.get(prefix + "auto_mode", autoMode))
-        mask |= AUTO_MODE;
-    if (cfg.get(prefix + "freq", requestedFrequency))
-        mask |= REQUESTED_FREQUENCY;
-    if (cfg.get(prefix + "baud_rate", baudRate))
-        mask |= BAUD_RATE;
+    detail::loadMaskedCfg(cfg, prefix, *this, lbandSelectedCfgFields);
     return true;
 }
 

@@ -7,7 +7,10 @@
 // writer and the reader both follow that walk, so the two directions
 // cannot drift apart.
 
+#include <ZQConfig.h>
 #include <vorn/msg_codec.h>
+
+#include <string>
 
 namespace vorn {
 namespace hemisphere {
@@ -51,8 +54,36 @@ msg_decoder_t& readMasked(msg_decoder_t& d, Rec& r, Fields fields)
     return d;
 }
 
+// Stored settings of a masked record: each field with its bits and key,
+// as a walk `fields(record, visit)` calling visit(bits, key, field) in
+// the order they are stored. A field whose bits are set is stored; a
+// stored field read back sets its bits.
+template <typename Rec, typename Fields>
+void setMaskedCfg(ZQConfig& cfg, const std::string& prefix, const Rec& r, Fields fields)
+{
+    fields(r, [&](unsigned bits, const char* key, const auto& field) {
+        if (r.mask & bits)
+            cfg.set(prefix + key, field);
+    });
+}
+
+template <typename Rec, typename Fields>
+void loadMaskedCfg(const ZQConfig& cfg, const std::string& prefix, Rec& r, Fields fields)
+{
+    r.mask = 0;
+    fields(r, [&](unsigned bits, const char* key, auto& field) {
+        if (cfg.get(prefix + key, field))
+            r.mask |= bits;
+    });
+}
+
 } // namespace detail
 } // namespace hemisphere
 } // namespace vorn
+
+// The codec operators of the masked record R walked by `fields`.
+#define HEMI_MASKED_CODEC(R, fields)                                                               \
+    msg_encoder_t& operator<<(msg_encoder_t& e, const R& r) { return detail::writeMasked(e, r, fields); } \
+    msg_decoder_t& operator>>(msg_decoder_t& d, R& r) { return detail::readMasked(d, r, fields); }
 
 #endif

@@ -130,42 +130,24 @@ HEMI_MSG_CTORS(outputAsciiMsg_t)
 void outputAsciiMsg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << port;
-    const std::uint8_t n = detail::listCount(blocks.size());
-    enc << n;
-    for (std::size_t i = 0; i < n; ++i)
-        enc << blocks[i].name << blocks[i].rate;
+    detail::encodeListWith(enc, blocks, [](msg_encoder_t& e, const block_t& b) { e << b.name << b.rate; });
 }
 void outputAsciiMsg_t::decodeContents(msg_decoder_t& dec)
 {
     dec >> port;
-    blocks.clear();
-    const std::uint8_t n = dec.decodeCount<std::uint8_t>(ascii_block_size);
-    for (unsigned i = 0; i < n; ++i) {
-        block_t b;
-        dec >> b.name >> b.rate;
-        blocks.push_back(b);
-    }
+    detail::decodeListWith(dec, blocks, ascii_block_size, [](msg_decoder_t& d, block_t& b) { d >> b.name >> b.rate; });
 }
 
 HEMI_MSG_CTORS(outputBinaryMsg_t)
 void outputBinaryMsg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << port;
-    const std::uint8_t n = detail::listCount(blocks.size());
-    enc << n;
-    for (std::size_t i = 0; i < n; ++i)
-        enc << blocks[i].id << blocks[i].rate;
+    detail::encodeListWith(enc, blocks, [](msg_encoder_t& e, const block_t& b) { e << b.id << b.rate; });
 }
 void outputBinaryMsg_t::decodeContents(msg_decoder_t& dec)
 {
     dec >> port;
-    blocks.clear();
-    const std::uint8_t n = dec.decodeCount<std::uint8_t>(binary_block_size);
-    for (unsigned i = 0; i < n; ++i) {
-        block_t b;
-        dec >> b.id >> b.rate;
-        blocks.push_back(b);
-    }
+    detail::decodeListWith(dec, blocks, binary_block_size, [](msg_decoder_t& d, block_t& b) { d >> b.id >> b.rate; });
 }
 
 #undef HEMI_MSG_CTORS

@@ -11,92 +11,59 @@
 namespace vorn {
 namespace hemisphere {
 
-template <msgType_t Id>
-emptyMsg_t<Id>::emptyMsg_t() : msg_t(msg_t::CATEGORY_DEVICE, Id)
-{
-}
-template <msgType_t Id>
-emptyMsg_t<Id>::emptyMsg_t(msg_decoder_t& dec) : emptyMsg_t()
-{
-    dec >> *this;
-}
-template <msgType_t Id>
-emptyMsg_t<Id>::~emptyMsg_t() = default;
+#define HEMI_UNPAREN(...) __VA_ARGS__
 
-template <msgType_t Id, typename T>
-valueMsg_t<Id, T>::valueMsg_t() : msg_t(msg_t::CATEGORY_DEVICE, Id)
-{
-}
-template <msgType_t Id, typename T>
-valueMsg_t<Id, T>::valueMsg_t(msg_decoder_t& dec) : valueMsg_t()
-{
-    dec >> static_cast<msg_t&>(*this);
-}
-template <msgType_t Id, typename T>
-valueMsg_t<Id, T>::~valueMsg_t() = default;
-template <msgType_t Id, typename T>
-void valueMsg_t<Id, T>::encodeContents(msg_encoder_t& enc) const
-{
-    enc << value;
-}
-template <msgType_t Id, typename T>
-void valueMsg_t<Id, T>::decodeContents(msg_decoder_t& dec)
-{
-    dec >> value;
-}
+// The constructors and destructor of the message template `name`
+// (template parameters `params` in parentheses, then its arguments).
+#define HEMI_TEMPLATE_CTORS(params, name, ...)                                                     \
+    template <HEMI_UNPAREN params>                                                                 \
+    name<__VA_ARGS__>::name() : msg_t(msg_t::CATEGORY_DEVICE, Id)                                  \
+    {                                                                                              \
+    }                                                                                              \
+    template <HEMI_UNPAREN params>                                                                 \
+    name<__VA_ARGS__>::name(msg_decoder_t& dec) : name()                                           \
+    {                                                                                              \
+        dec >> static_cast<msg_t&>(*this);                                                         \
+    }                                                                                              \
+    template <HEMI_UNPAREN params>                                                                 \
+    name<__VA_ARGS__>::~name() = default;
 
-template <msgType_t Id, typename R>
-recordMsg_t<Id, R>::recordMsg_t() : msg_t(msg_t::CATEGORY_DEVICE, Id)
-{
-}
-template <msgType_t Id, typename R>
-recordMsg_t<Id, R>::recordMsg_t(msg_decoder_t& dec) : recordMsg_t()
-{
-    dec >> static_cast<msg_t&>(*this);
-}
-template <msgType_t Id, typename R>
-recordMsg_t<Id, R>::~recordMsg_t() = default;
-template <msgType_t Id, typename R>
-void recordMsg_t<Id, R>::encodeContents(msg_encoder_t& enc) const
-{
-    enc << record;
-}
-template <msgType_t Id, typename R>
-void recordMsg_t<Id, R>::decodeContents(msg_decoder_t& dec)
-{
-    dec >> record;
-}
+// Its contents: the one member `member`, with its own codec operators.
+#define HEMI_TEMPLATE_MEMBER_CODEC(params, member, name, ...)                                      \
+    template <HEMI_UNPAREN params>                                                                 \
+    void name<__VA_ARGS__>::encodeContents(msg_encoder_t& enc) const                               \
+    {                                                                                              \
+        enc << member;                                                                             \
+    }                                                                                              \
+    template <HEMI_UNPAREN params>                                                                 \
+    void name<__VA_ARGS__>::decodeContents(msg_decoder_t& dec)                                     \
+    {                                                                                              \
+        dec >> member;                                                                             \
+    }
 
-template <msgType_t Id, typename E>
-enabledListMsg_t<Id, E>::enabledListMsg_t() : msg_t(msg_t::CATEGORY_DEVICE, Id)
-{
-}
-template <msgType_t Id, typename E>
-enabledListMsg_t<Id, E>::enabledListMsg_t(msg_decoder_t& dec) : enabledListMsg_t()
-{
-    dec >> static_cast<msg_t&>(*this);
-}
-template <msgType_t Id, typename E>
-enabledListMsg_t<Id, E>::~enabledListMsg_t() = default;
+HEMI_TEMPLATE_CTORS((msgType_t Id), emptyMsg_t, Id)
+
+HEMI_TEMPLATE_CTORS((msgType_t Id, typename T), valueMsg_t, Id, T)
+HEMI_TEMPLATE_MEMBER_CODEC((msgType_t Id, typename T), value, valueMsg_t, Id, T)
+
+HEMI_TEMPLATE_CTORS((msgType_t Id, typename R), recordMsg_t, Id, R)
+HEMI_TEMPLATE_MEMBER_CODEC((msgType_t Id, typename R), record, recordMsg_t, Id, R)
+
+HEMI_TEMPLATE_CTORS((msgType_t Id, typename E), enabledListMsg_t, Id, E)
 template <msgType_t Id, typename E>
 void enabledListMsg_t<Id, E>::encodeContents(msg_encoder_t& enc) const
 {
-    const std::uint8_t n = detail::listCount(entries.size());
-    enc << n;
-    for (std::size_t i = 0; i < n; ++i)
-        enc << entries[i].item << entries[i].enabled;
+    detail::encodeListWith(enc, entries, [](msg_encoder_t& e, const entry_t& x) { e << x.item << x.enabled; });
 }
 template <msgType_t Id, typename E>
 void enabledListMsg_t<Id, E>::decodeContents(msg_decoder_t& dec)
 {
-    entries.clear();
-    const std::uint8_t n = dec.decodeCount<std::uint8_t>(2);
-    for (unsigned i = 0; i < n; ++i) {
-        entry_t e;
-        dec >> e.item >> e.enabled;
-        entries.push_back(e);
-    }
+    detail::decodeListWith(dec, entries, 2, [](msg_decoder_t& d, entry_t& x) { d >> x.item >> x.enabled; });
 }
+
+#undef HEMI_TEMPLATE_MEMBER_CODEC
+#undef HEMI_TEMPLATE_CTORS
+#undef HEMI_UNPAREN
 
 template <typename Base, msgType_t Id>
 familyMsg_t<Base, Id>::familyMsg_t() : Base(Id)

@@ -24,8 +24,7 @@ const auto receiverInfoFields = [](auto& r, auto&& v) {
     v(R::DSP_VERSION, r.dspVersion);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const receiverInfo_t& r) { return detail::writeMasked(e, r, receiverInfoFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, receiverInfo_t& r) { return detail::readMasked(d, r, receiverInfoFields); }
+HEMI_MASKED_CODEC(receiverInfo_t, receiverInfoFields)
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const receiverTypeInfo_t& r)
 {
@@ -71,8 +70,7 @@ const auto lbandSatFields = [](auto& r, auto&& v) {
     v(R::SAT_ID, r.satId);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandSatInfo_t& r) { return detail::writeMasked(e, r, lbandSatFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandSatInfo_t& r) { return detail::readMasked(d, r, lbandSatFields); }
+HEMI_MASKED_CODEC(lbandSatInfo_t, lbandSatFields)
 
 // The fields in wire order.
 const auto lbandStatsFields = [](auto& r, auto&& v) {
@@ -82,8 +80,7 @@ const auto lbandStatsFields = [](auto& r, auto&& v) {
     v(R::BER2, r.ber2);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const lbandStats_t& r) { return detail::writeMasked(e, r, lbandStatsFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, lbandStats_t& r) { return detail::readMasked(d, r, lbandStatsFields); }
+HEMI_MASKED_CODEC(lbandStats_t, lbandStatsFields)
 
 // The fields in wire order.
 const auto sbasSatFields = [](auto& r, auto&& v) {
@@ -93,8 +90,7 @@ const auto sbasSatFields = [](auto& r, auto&& v) {
     v(R::AZIMUTH, r.azimuth);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSatInfo_t& r) { return detail::writeMasked(e, r, sbasSatFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, sbasSatInfo_t& r) { return detail::readMasked(d, r, sbasSatFields); }
+HEMI_MASKED_CODEC(sbasSatInfo_t, sbasSatFields)
 
 // The fields in wire order.
 const auto sbasSelectedFields = [](auto& r, auto&& v) {
@@ -104,8 +100,7 @@ const auto sbasSelectedFields = [](auto& r, auto&& v) {
     v(R::FREQUENCY, r.frequency);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const sbasSelectedSatInfo_t& r) { return detail::writeMasked(e, r, sbasSelectedFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, sbasSelectedSatInfo_t& r) { return detail::readMasked(d, r, sbasSelectedFields); }
+HEMI_MASKED_CODEC(sbasSelectedSatInfo_t, sbasSelectedFields)
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const rtkDistances_t& r)
 {
@@ -125,8 +120,7 @@ const auto rtkFixProgressFields = [](auto& r, auto&& v) {
     v(R::SUM3, r.sum3);
 };
 
-msg_encoder_t& operator<<(msg_encoder_t& e, const rtkFixProgress_t& r) { return detail::writeMasked(e, r, rtkFixProgressFields); }
-msg_decoder_t& operator>>(msg_decoder_t& d, rtkFixProgress_t& r) { return detail::readMasked(d, r, rtkFixProgressFields); }
+HEMI_MASKED_CODEC(rtkFixProgress_t, rtkFixProgressFields)
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const signalStats_t& r) { return e << r.type << r.quality << r.satCount; }
 msg_decoder_t& operator>>(msg_decoder_t& d, signalStats_t& r) { return d >> r.type >> r.quality >> r.satCount; }

@@ -48,6 +48,25 @@ private:                                                                        
     void snapshot_corr_sat_info(std::ostream& os, bool flag);                                      \
     void snapshot_ethernet_config(std::ostream& os, bool flag);
 
+// The engine's hooks every family's device declares (receiver.h): the
+// application's requests taken as they stand, the stored settings, and
+// the rules for requests while the port is busy or its link unknown.
+#define DEVENGINE_FAMILY_REQUEST_HOOKS                                                             \
+    bool handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out);                                  \
+    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q);        \
+    void settings_clear_received();                                                                \
+    static devengine::busy_rule_t while_busy(unsigned type);                                       \
+    static unsigned held_key(const vorn::msg_t& m);
+
+// The frame handlers every family's device declares, for the frames and
+// views of the protocol namespace `ns`.
+#define DEVENGINE_FAMILY_FRAME_HANDLERS(ns)                                                        \
+    unsigned handle_device_msg(const ns::msg_t& m, list_t& out);                                   \
+    void handle_dev_pvt1b(const ns::msg_t& m, list_t& out);                                        \
+    void handle_dev_chnlstatus1b(const ns::msg_t& m, list_t& out);                                 \
+    void handle_dev_alm1b(const ns::msg_t& m, list_t& out);                                        \
+    void handle_dev_txrx_info_a(const ns::msg_txrx_info_a_t& v, list_t& out);
+
 template <class Derived, class Traits, class FwTraits, class WebTraits, class Frames>
 class family_device_t : public receiver_t<Derived, Traits>,
                         public device_jobs_t<Derived, FwTraits, WebTraits, Frames> {

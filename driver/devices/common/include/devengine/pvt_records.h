@@ -28,6 +28,25 @@ struct diff_detail_t {
     unsigned name, diff_class, fix_mode;
 };
 
+// One row of a family's table of solution details: the detail of a
+// navigation mode with a source (-1: any other source of that mode).
+struct diff_detail_row_t {
+    unsigned mode;
+    int source;
+    diff_detail_t detail;
+};
+
+// The detail of a mode and source by the family's table (rows of a mode
+// in order, its "any other source" row last); none for a mode not listed.
+template <std::size_t N>
+diff_detail_t diff_detail_of(const diff_detail_row_t (&rows)[N], unsigned mode, unsigned source)
+{
+    for (const auto& r : rows)
+        if (r.mode == mode && (r.source < 0 || static_cast<unsigned>(r.source) == source))
+            return r.detail;
+    return {0, 0, 0};
+}
+
 // The family's solution facts beside the frame.
 struct pvt_context_t {
     double t = 0;

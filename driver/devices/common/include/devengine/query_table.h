@@ -8,9 +8,17 @@
 // keeps the timer running while `step` reports pending rows.
 
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace devengine {
+
+// The rows the application's query of one message type asks again (a
+// family's table of these, by the message set's type numbers).
+struct query_rows_t {
+    unsigned type;
+    std::initializer_list<unsigned> rows;
+};
 
 template <class Owner, class List>
 class query_table_t {

@@ -487,6 +487,16 @@ public:
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
+    // The application's query of one message type: the rows the family's
+    // table lists for it are asked again (none for a type not listed).
+    template <std::size_t N>
+    void add_queries_of_type(const query_rows_t (&table)[N], unsigned type)
+    {
+        for (const auto& e : table)
+            if (e.type == type)
+                for (unsigned row : e.rows)
+                    add_query(row);
+    }
     void query_iter(list_t& out)
     {
         if (update_active_)
@@ -639,6 +649,52 @@ public:
         });
         if (named)
             remove_query(use_row);
+    }
+
+    // The receiver's PING reply names the port it answers on: the port goes
+    // to the application (Msg) and the requests that waited for it go. An
+    // answer on a port the driver does not know is dropped.
+    template <class Msg, class View>
+    void settle_ping(const View& v, list_t& out)
+    {
+        std::string name;
+        if (!v.get_port(name))
+            return;
+        if (!ping_answered(Derived::port_from_string(name), out))
+            return;
+        auto* msg = new Msg;
+        msg->port = static_cast<decltype(msg->port)>(active_port);
+        out.push_back(msg);
+        apply_held_requests(out);
+    }
+
+    // The receiver's VERSION reply: one component's version, kept in
+    // `versions` for the identity and passed on (Msg); its row answered.
+    template <class Msg, class View>
+    void settle_version(const View& v, std::map<std::string, std::string>& versions, unsigned row, list_t& out)
+    {
+        auto msg = std::make_unique<Msg>();
+        if (!v.get_component(msg->component) || !v.get_version(msg->version))
+            return;
+        versions[msg->component] = msg->version;
+        remove_query(row);
+        out.push_back(msg.release());
+    }
+
+    // The receiver's PRODUCTINFO reply: the model and the serial number
+    // (the field after it, so a reply with a serial number has both),
+    // cached as `type` for the identity and the snapshot and passed on
+    // (Msg); its row answered.
+    template <class Msg, class View>
+    void settle_product_info(const View& v, type_t type, unsigned row, list_t& out)
+    {
+        auto msg = std::make_unique<Msg>();
+        if (!v.get_model(msg->model) || !v.get_serial(msg->serial))
+            return;
+        cache.store(*msg, false);
+        set_cache_valid(type, true);
+        remove_query(row);
+        out.push_back(msg.release());
     }
 
     // A profile dump into the file the application names: the receiver

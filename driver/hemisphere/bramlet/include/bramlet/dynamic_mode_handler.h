@@ -17,15 +17,7 @@ class dynamicModeConfigHandler_t : public msgHandler_t {
 public:
     explicit dynamicModeConfigHandler_t(bramlet_t* device);
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    BRAMLET_HANDLER_OVERRIDES
 
 private:
     enum : unsigned { queryAir = 84, querySmooth = 85, queryTau = 86 };

@@ -16,13 +16,8 @@ class flashDriveHandler_t : public msgHandler_t {
 public:
     explicit flashDriveHandler_t(bramlet_t* device);
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
+    BRAMLET_HANDLER_RECEIVER_OVERRIDES
+    BRAMLET_HANDLER_REQUEST_OVERRIDES
 
 private:
     enum : unsigned { queryConnected = 10, queryOpenFileName = 11, queryFree = 12, queryDirectory = 13 };

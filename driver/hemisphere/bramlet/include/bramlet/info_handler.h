@@ -16,12 +16,7 @@ class infoHandler_t : public msgHandler_t {
 public:
     explicit infoHandler_t(bramlet_t* device);
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
+    BRAMLET_HANDLER_RECEIVER_OVERRIDES
 
     // The table entry of a type code; engine 6 and mode 8 for an unknown code.
     static receiverTypeInfo_t typeInfo(const std::string& code);

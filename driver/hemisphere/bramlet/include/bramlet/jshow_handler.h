@@ -22,15 +22,7 @@ class jshowHandler_t : public msgHandler_t {
 public:
     explicit jshowHandler_t(bramlet_t* device);
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    BRAMLET_HANDLER_OVERRIDES
 
     struct asciiBlock_t {
         std::string name;
@@ -60,6 +52,11 @@ private:
     void handleElevationMask(unsigned mask, msg_list_t& out);
     void handleMaxDiffAge(unsigned age, msg_list_t& out);
     void handleSerialPortConfig(port_t port, unsigned baud, msg_list_t& out);
+    template <class Writer, class Blocks, class Accept, class Fill>
+    bool pushOutputBlocks(const std::string& token, const Blocks& blocks, Accept accept, Fill fill,
+                          const char* rejected, msg_list_t& out);
+    // After an output command: asks for the report again and saves.
+    void outputChanged(msg_list_t& out);
     void handleAsciiOutput(port_t port, const std::vector<asciiBlock_t>& blocks, msg_list_t& out);
     void handleBinaryOutput(port_t port, const std::vector<binaryBlock_t>& blocks, msg_list_t& out);
     void handleOutputOff(port_t port, msg_list_t& out);

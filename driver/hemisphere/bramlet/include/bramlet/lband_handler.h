@@ -18,16 +18,8 @@ class lbandHandler_t : public msgHandler_t {
 public:
     explicit lbandHandler_t(bramlet_t* device);
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
+    BRAMLET_HANDLER_OVERRIDES
     void handlePosition(double latitude, double longitude, double timestamp, msg_list_t& out) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
 
     // The identifier of a satellite at a longitude (radians): whole degrees
     // plus 500; false for a longitude that is no number or beyond 360 degrees.

@@ -63,6 +63,25 @@ private:
     bramlet_t* dev;
 };
 
+// The overrides a handler declares (as public members): the receiver's side
+// with the snapshot, the application's requests, the stored settings; a
+// handler with all three uses BRAMLET_HANDLER_OVERRIDES.
+#define BRAMLET_HANDLER_RECEIVER_OVERRIDES                                                         \
+    void init(msg_list_t& out) override;                                                           \
+    void query(queryType_t type, msg_list_t& out) override;                                        \
+    void queryUiMsg(msgType_t type, msg_list_t& out) override;                                     \
+    void queryAll(msg_list_t& out) override;                                                       \
+    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;       \
+    void takeSnapshot(std::ostream& os, bool html) override;
+#define BRAMLET_HANDLER_REQUEST_OVERRIDES void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
+#define BRAMLET_HANDLER_SETTINGS_OVERRIDES                                                         \
+    void saveSettings(ZQConfig& cfg) override;                                                     \
+    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+#define BRAMLET_HANDLER_OVERRIDES                                                                  \
+    BRAMLET_HANDLER_RECEIVER_OVERRIDES                                                             \
+    BRAMLET_HANDLER_REQUEST_OVERRIDES                                                              \
+    BRAMLET_HANDLER_SETTINGS_OVERRIDES
+
 // Sends a list of items switched on and off as two commands of one writer:
 // the items switched on (setTypesIncluded), then those switched off
 // (setTypesExcluded); an item without a receiver name is skipped, an empty

@@ -25,15 +25,7 @@ public:
     explicit rtcmHandler_t(bramlet_t* device);
     ~rtcmHandler_t() override;
 
-    void init(msg_list_t& out) override;
-    void query(queryType_t type, msg_list_t& out) override;
-    void queryUiMsg(msgType_t type, msg_list_t& out) override;
-    void queryAll(msg_list_t& out) override;
-    unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os, bool html) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    BRAMLET_HANDLER_OVERRIDES
 
 private:
     enum : unsigned { queryAntennaNameId = 32, queryIncludedId = 33, queryExcludedId = 34 };

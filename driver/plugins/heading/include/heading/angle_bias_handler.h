@@ -13,11 +13,7 @@ public:
     angleBiasHandler_t(attitudeHandler_t* handler, const subHandlerInfo_t* info) : subHandler_t(handler, info) {}
     ~angleBiasHandler_t() override;
 
-    void decode(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    HEADING_SUB_OVERRIDES
 
     // A bias that is no finite number sends nothing.
     void handleAngleBias(double radians, msg_list_t& out);

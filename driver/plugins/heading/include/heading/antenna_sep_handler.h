@@ -28,9 +28,7 @@ public:
     ~calcSepHandler_t() override;
 
     // only read from the receiver: never set, saved or loaded
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    HEADING_SUB_REQUEST_OVERRIDES
 };
 
 class manualSepHandler_t : public antennaSepHandler_t {
@@ -39,9 +37,7 @@ public:
     explicit manualSepHandler_t(attitudeHandler_t* handler);
     ~manualSepHandler_t() override;
 
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    HEADING_SUB_REQUEST_OVERRIDES
 
     // A separation that is no finite number sends nothing.
     void handleSeparation(double metres, msg_list_t& out);

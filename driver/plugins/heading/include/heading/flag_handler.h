@@ -15,11 +15,7 @@ public:
     ~flagHandler_t() override;
 
     std::string configKey() const override;
-    void decode(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    HEADING_SUB_OVERRIDES
 
     void handleFlag(bool value, msg_list_t& out);
     bool value() const { return flag; }

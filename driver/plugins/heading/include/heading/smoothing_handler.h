@@ -14,11 +14,7 @@ public:
     }
     ~smoothingIntervalHandler_t() override;
 
-    void decode(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;
-    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;
-    void takeSnapshot(std::ostream& os) override;
-    void saveSettings(ZQConfig& cfg) override;
-    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+    HEADING_SUB_OVERRIDES
 
     // An interval that is no finite number sends nothing.
     void handleInterval(double seconds, msg_list_t& out);

@@ -36,6 +36,17 @@ struct subHandlerInfo_t {
     const std::string& commandText;
 };
 
+// The overrides a setting declares: the application's request and the
+// store, and with them the receiver's reply and the snapshot row.
+#define HEADING_SUB_REQUEST_OVERRIDES                                                              \
+    void handleUiMsg(msg_decoder_t& dec, msg_list_t& out) override;                                \
+    void saveSettings(ZQConfig& cfg) override;                                                     \
+    void loadSettings(ZQConfig& cfg, msg_list_t& out) override;
+#define HEADING_SUB_OVERRIDES                                                                      \
+    void decode(const ::hemisphere::commandMsg_t& msg, msg_list_t& out) override;                  \
+    void takeSnapshot(std::ostream& os) override;                                                  \
+    HEADING_SUB_REQUEST_OVERRIDES
+
 class subHandler_t {
 public:
     subHandler_t(attitudeHandler_t* handler, const subHandlerInfo_t* info) : owner(handler), record(info) {}
