@@ -27,14 +27,15 @@ if(SUITE_SANITIZE OR SUITE_FUZZ)
                         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
     # These trees are only ever run under the sanitizers, never shipped: a
-    # report needs function, file and line (line tables), and -O1 is the
-    # level ASan is made for (at -O0 every local lives in memory and is
-    # checked; -O2 costs compile time and finds nothing more). Given after
-    # the build type's flags, so these win. Measured in cmake/README.md.
+    # report needs function, file and line, which line tables give. No
+    # optimisation: -O1 nearly doubled the compile time of a device library
+    # (gcc and clang), and the tests run well within their limits at -O0.
+    # Given after the build type's flags, so these win. Measured in
+    # cmake/README.md.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        set(suite_sanitize_codegen_default "-O1 -gline-tables-only")
+        set(suite_sanitize_codegen_default "-O0 -gline-tables-only")
     else()
-        set(suite_sanitize_codegen_default "-O1 -g1")
+        set(suite_sanitize_codegen_default "-O0 -g1")
     endif()
     set(SUITE_SANITIZE_CODEGEN "${suite_sanitize_codegen_default}" CACHE STRING
         "Optimisation and debug information of the sanitizer and fuzz builds (empty: the build type's)")
