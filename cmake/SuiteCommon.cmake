@@ -10,20 +10,37 @@ add_compile_options(-Wall -Wextra)
 
 include(SuiteBuildCost)
 
-# gcc's "undefined" leaves out float-cast-overflow (a double outside the
-# range of the integer it is cast to): asked for by name.
-if(SUITE_SANITIZE)
+# The sanitizer build: AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer, stopping at the first report. gcc's
+# "undefined" leaves out float-cast-overflow (a double outside the range of
+# the integer it is cast to): asked for by name.
+# The fuzz build (clang): every library instrumented for libFuzzer's
+# coverage and checked by the same sanitizers; the fuzz targets link
+# libFuzzer. Both at once (clang, what `make test` builds) is one tree for
+# both: the libraries are compiled once, the tests link them as usual and
+# the fuzz targets add libFuzzer.
+if(SUITE_SANITIZE OR SUITE_FUZZ)
+    if(SUITE_FUZZ)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
-endif()
-
-# The fuzz build (clang): every library instrumented for libFuzzer's
-# coverage and checked by the sanitizers; the fuzz targets link libFuzzer.
-if(SUITE_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
-                        -fno-sanitize-recover=all)
-    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+    # These trees are only ever run under the sanitizers, never shipped: a
+    # report needs function, file and line, which line tables give. No
+    # optimisation: -O1 nearly doubled the compile time of a device library
+    # (gcc and clang), and the tests run well within their limits at -O0.
+    # Given after the build type's flags, so these win. Measured in
+    # cmake/README.md.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(suite_sanitize_codegen_default "-O0 -gline-tables-only")
+    else()
+        set(suite_sanitize_codegen_default "-O0 -g1")
+    endif()
+    set(SUITE_SANITIZE_CODEGEN "${suite_sanitize_codegen_default}" CACHE STRING
+        "Optimisation and debug information of the sanitizer and fuzz builds (empty: the build type's)")
+    separate_arguments(suite_sanitize_codegen UNIX_COMMAND "${SUITE_SANITIZE_CODEGEN}")
+    add_compile_options(${suite_sanitize_codegen})
 endif()
 
 # Adds each listed folder that has a CMakeLists.txt.

@@ -82,7 +82,8 @@ TEST(IoBuffer, CopyTakesUsedBytesAndFreeCount)
 
     ioBuffer_t c(4);
     c = a;
-    c = c;
+    const ioBuffer_t& self = c;  // self-assignment, past clang's warning
+    c = self;
     EXPECT_EQ(std::memcmp(c.usedArea(), "cdef", 4), 0);
 }
 

@@ -18,6 +18,17 @@
 using namespace hobrak_test;
 using namespace vorn_wire;
 
+// ASan keeps freed memory in quarantine, so the server's resident size
+// says nothing there (gcc says so by __SANITIZE_ADDRESS__, clang by
+// __has_feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define ABUSE_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ABUSE_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 
 bool wait_until(const std::function<bool()>& done, int ms)
@@ -67,7 +78,7 @@ TEST_F(server_fixture_t, IncompleteFramesAreBoundedInSize)
     EXPECT_NE(log.find("input budget"), std::string::npos) << log.substr(0, 4000);
     EXPECT_EQ(log.find("left incomplete"), std::string::npos) << log.substr(0, 4000);
     EXPECT_TRUE(server_alive(client));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ABUSE_TEST_UNDER_ASAN)
     EXPECT_LT(rss_of(server.pid()), std::size_t(100) << 20);
 #endif
 }
@@ -92,7 +103,7 @@ TEST_F(server_fixture_t, IncompleteFramesAreBoundedInTime)
     const std::string log = server.stderr_text();
     EXPECT_NE(log.find("left incomplete"), std::string::npos) << log.substr(0, 4000);
     EXPECT_TRUE(server_alive(client));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ABUSE_TEST_UNDER_ASAN)
     EXPECT_LT(rss_of(server.pid()), std::size_t(100) << 20);
 #endif
 }

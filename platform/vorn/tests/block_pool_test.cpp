@@ -12,6 +12,19 @@
 #include <thread>
 #include <vector>
 
+// ASan, asked directly (gcc says so by __SANITIZE_ADDRESS__, clang by
+// __has_feature), not through the pool's own test of it.
+#if defined(__SANITIZE_ADDRESS__)
+#define BLOCK_POOL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLOCK_POOL_TEST_ASAN 1
+#endif
+#endif
+#if defined(BLOCK_POOL_TEST_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
 using namespace vorn;
 
 namespace {
@@ -44,6 +57,28 @@ TEST(BlockPool, FreedBlockIsReusedOnlyForItsSizeClass)
         block_pool::deallocate(b, c.asked);
     }
 }
+
+// Under ASan a block kept in a free list is poisoned, so touching it after
+// it was freed is reported as without the pool; handed out again, it is
+// not.
+#if defined(BLOCK_POOL_TEST_ASAN)
+TEST(BlockPool, KeptBlocksArePoisonedUnderAsan)
+{
+    for (const std::size_t size : {std::size_t(16), std::size_t(40), block_pool::max_block}) {
+        SCOPED_TRACE(size);
+        void* a = block_pool::allocate(size);
+        EXPECT_EQ(__asan_region_is_poisoned(a, size), nullptr);
+        const std::size_t before = kept(size);
+        block_pool::deallocate(a, size);
+        ASSERT_EQ(kept(size), before + 1);
+        EXPECT_TRUE(__asan_address_is_poisoned(a));
+        void* b = block_pool::allocate(size);
+        ASSERT_EQ(b, a);
+        EXPECT_EQ(__asan_region_is_poisoned(b, size), nullptr);
+        block_pool::deallocate(b, size);
+    }
+}
+#endif
 
 TEST(BlockPool, LargeBlocksAndNullPassThrough)
 {

@@ -54,7 +54,9 @@ TEST(HemisphereMessages, DecodeGolden)
         bool at_end = false;
         const auto m = decodeWhole(wholeMsg(row.id, row.contents), &at_end);
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(typeid(*m), typeid(*expected));
+        const auto& got = *m;
+        const auto& want = *expected;
+        EXPECT_EQ(typeid(got), typeid(want));
         EXPECT_EQ(m->type(), row.id);
         EXPECT_EQ(m->reserved(), 255u);
         EXPECT_TRUE(at_end) << "bytes left after the contents";

@@ -17,7 +17,18 @@
 #include <limits>
 #include <new>
 
+// Under AddressSanitizer (gcc says so by __SANITIZE_ADDRESS__, clang by
+// __has_feature) the blocks kept in the free lists are poisoned, so a use
+// after free is still reported.
 #if defined(__SANITIZE_ADDRESS__)
+#define VORN_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORN_POOL_ASAN 1
+#endif
+#endif
+
+#if defined(VORN_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 #define VORN_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
 #define VORN_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
