@@ -140,9 +140,11 @@ private slots:
                 return true;
             },
             30000);
+        // all 14 satellites of the open sky in the solution, GPS and GLONASS
+        s.run_until([&] { return value(0) == 14; }, 30000);
         device->grab().save(shots + "-device-window.png");
         QVERIFY2(quality, qPrintable(panel->lights().at(0)->valueText() + " " + panel->lights().at(1)->valueText()));
-        QVERIFY(value(0) >= 8);
+        QCOMPARE(value(0), 14.0);
         QVERIFY(value(2) > 0 && value(3) > 0);
         QVERIFY(value(1) >= value(2) && value(1) >= value(3));
     }

@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace hobrak_test;
 using namespace vorn_wire;
@@ -217,6 +219,49 @@ TEST(EmulatorWithServer, EveryFamilyStreamsAnOpenSky)
         EXPECT_GE(used, 8u);
         EXPECT_GE(tracked, 4u);
         EXPECT_TRUE(look_angles);
+    }
+}
+
+// Every family's list of used satellites names them as its tracking records
+// do: the application counts a listed satellite among those tracked in the
+// list's system (in any system for a multi-system list), so all 14 of the
+// open sky's used GPS and GLONASS satellites count.
+TEST(EmulatorWithServer, EveryFamilysUsedSatellitesAreFoundAmongTheTracked)
+{
+    for (const char* family : {"misket", "dalrek", "pannix", "torvel"}) {
+        SCOPED_TRACE(family);
+        family_rig_t rig;
+        const std::string err = rig.start(family);
+        ASSERT_EQ(err, "") << rig.emu.stderr_text();
+        vorn::data_sat_use_t use;
+        std::map<std::uint32_t, std::set<unsigned>> tracked;  // ids by system
+        rig.read_until(
+            [&](const frame_t& f) {
+                if (f.route != rig.port || f.key.category != cat_data)
+                    return;
+                if (vorn::data_sat_use_t u; f.key.type == vorn::DATA_TYPE_SAT_USE && decode_record(f, u)) {
+                    if (u.sats.size() > use.sats.size())
+                        use = u;
+                } else if (vorn::data_sat_track_t t; f.key.type == vorn::DATA_TYPE_SAT_TRACK && decode_record(f, t)) {
+                    for (const auto& s : t.sats)
+                        tracked[t.system].insert(s.id);
+                }
+            },
+            [&] { return use.sats.size() >= 14 && tracked[0].size() >= 8 && tracked[1].size() >= 6; },
+            first_position_ms);
+        const std::string server_log = rig.server.stderr_text();
+        EXPECT_EQ(rig.stop(), 0) << rig.emu.stderr_text();
+        ASSERT_EQ(use.sats.size(), 14u) << server_log;
+        std::vector<unsigned> lost;
+        for (const auto& s : use.sats) {
+            bool found = false;
+            for (const auto& [system, ids] : tracked)
+                found = found || ((use.multi_system || system == use.system) && ids.count(s.id));
+            if (!found)
+                lost.push_back(s.id);
+        }
+        EXPECT_TRUE(lost.empty()) << lost.size() << " used satellites not found, first id " << lost.front()
+                                  << "; list of system " << use.system << ", multi-system " << use.multi_system;
     }
 }
 

@@ -1084,6 +1084,7 @@ TEST_F(device_fixture, PositionFrameListsUsedSatellitesByConstellationMask)
     for (const auto& s : use[0]->sats)
         ids.push_back(s.id);
     EXPECT_EQ(ids, (std::vector<unsigned>{1, 5, 67, 139}));
+    EXPECT_TRUE(use[0]->multi_system);  // the ids tell the system
     EXPECT_TRUE(acc::constellation_used(dev)[0]);
     EXPECT_TRUE(acc::constellation_used(dev)[1]);
     EXPECT_FALSE(acc::constellation_used(dev)[2]);

@@ -121,7 +121,10 @@ void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[N], Csv& c
     detail->diff_type_name = c.detail_name;
     stamp(detail);
 
+    // One list of every constellation's used satellites: multi-system, so
+    // the application matches each id among the satellites of all systems.
     auto* use = new vorn::data_sat_use_t;
+    use->multi_system = true;
     use->sats.reserve(64);  // two constellations' 32-bit sets: one allocation, not one per doubling
     typename View::sat_use_iter_t it(v);
     sat_use_t<Traits>::collect(it, *use, used);
