@@ -136,7 +136,7 @@ TEST_F(dalrek_jobs_e2e, AnUpdateOverAPortThatCannotCarryItIsRefused)
     for (const char* name : {"BT", "ETH1"}) {
         reconnect_through(name);
         const std::size_t got = emu.received().size();
-        const std::size_t from = start_update({{0, 2}}, path);
+        const std::size_t from = send_update({{0, 2}}, path);
         const auto end = fw_final(from, wait_ms * 3);
         ASSERT_TRUE(end) << name;
         EXPECT_EQ(end->state, 0u) << name;
