@@ -190,21 +190,19 @@ struct fixture_t : e2e_base<Emu> {
         for (;;) {
             const std::size_t from = send_update(recs, path);
             std::optional<report_t> first;
+            std::size_t refused = from;  // the first report's history index
             this->serve_until([&] {
-                const auto states = fw_states(from);
-                if (!states.empty())
-                    first = states.front();
+                for (; !first && refused < history().size(); ++refused)
+                    if (is_event(history()[refused], ev_fwu_state))
+                        first = state_at(history()[refused].contents, 4);
                 return first.has_value();
             }, left_ms(end));
             if (!first || first->state != 0 || first->text != "Invalid port for update")
                 return from;
-            const std::size_t refused = history().size();
+            // (the link's report may arrive in the same read as the refusal)
             if (!this->serve_until([&] { return this->active(refused); }, std::min(wait_ms * 3, left_ms(end))))
                 return from;  // the link stayed up: the port itself cannot carry an update
-            const std::string log = this->server.stderr_text();
-            const std::size_t line = log.rfind("the link is set up again");
-            std::fprintf(stderr, "update refused on a link set up again (%s); sent again\n",
-                         line == std::string::npos ? "no log line" : log.substr(log.rfind('\n', line) + 1, line - log.rfind('\n', line) - 1).c_str());
+            std::fprintf(stderr, "update refused while the link was set up again; sent again\n");
         }
     }
     static int left_ms(std::chrono::steady_clock::time_point end)
