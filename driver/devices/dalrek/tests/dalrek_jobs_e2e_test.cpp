@@ -83,6 +83,8 @@ TEST_F(dalrek_jobs_e2e, FirmwareUpdateAt57600LoadsThePackageHoldsSettingsAndGive
     emu.fall_silent(true);
     EXPECT_TRUE(serve_until([&] { return emu.received().find("[PING]\r\n", quiet) != std::string::npos; }, wait_ms));
     emu.fall_silent(false);
+    // and the log says why the link was set up again
+    EXPECT_NE(server.stderr_text().find("ms: the link is set up again"), std::string::npos) << server.stderr_text();
 }
 
 TEST_F(dalrek_jobs_e2e, WebUploadFormatsTheFolderWritesBothPassesAndTheReceiverComesBack)
