@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -164,7 +165,8 @@ struct fixture_t : e2e_base<Emu> {
         return r;
     }
     std::optional<report_t> fw_final(std::size_t from, int ms = job_ms) { return final_of(&fixture_t::fw_states, from, ms); }
-    std::size_t start_update(const std::vector<std::pair<unsigned, unsigned>>& recs, const std::string& path)
+    // Sends the update request once (history index of the request).
+    std::size_t send_update(const std::vector<std::pair<unsigned, unsigned>>& recs, const std::string& path)
     {
         typename Msgs::fw_update_t m;
         for (const auto& r : recs) {
@@ -176,7 +178,38 @@ struct fixture_t : e2e_base<Emu> {
         m.filename = path;
         return send(m);
     }
-
+    // Starts an update on a link that is up: the driver refuses one while
+    // its active port is unknown, and on a loaded machine its watchdog may
+    // have found the link silent (the emulator served too late) and set it
+    // up again just before the request. Such a refusal, followed by the
+    // link coming back, is waited out and the request sent again. Returns
+    // the history index of the request the driver took (or of the last one).
+    std::size_t start_update(const std::vector<std::pair<unsigned, unsigned>>& recs, const std::string& path)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(job_ms);
+        for (;;) {
+            const std::size_t from = send_update(recs, path);
+            std::optional<report_t> first;
+            std::size_t refused = from;  // the first report's history index
+            this->serve_until([&] {
+                for (; !first && refused < history().size(); ++refused)
+                    if (is_event(history()[refused], ev_fwu_state))
+                        first = state_at(history()[refused].contents, 4);
+                return first.has_value();
+            }, left_ms(end));
+            if (!first || first->state != 0 || first->text != "Invalid port for update")
+                return from;
+            // (the link's report may arrive in the same read as the refusal)
+            if (!this->serve_until([&] { return this->active(refused); }, std::min(wait_ms * 3, left_ms(end))))
+                return from;  // the link stayed up: the port itself cannot carry an update
+            std::fprintf(stderr, "update refused while the link was set up again; sent again\n");
+        }
+    }
+    static int left_ms(std::chrono::steady_clock::time_point end)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    }
     // ---- web upload reports (device messages) ----------------------------------
     std::vector<report_t> web_states(std::size_t from)
     {

@@ -83,6 +83,8 @@ TEST_F(dalrek_jobs_e2e, FirmwareUpdateAt57600LoadsThePackageHoldsSettingsAndGive
     emu.fall_silent(true);
     EXPECT_TRUE(serve_until([&] { return emu.received().find("[PING]\r\n", quiet) != std::string::npos; }, wait_ms));
     emu.fall_silent(false);
+    // and the log says why the link was set up again
+    EXPECT_NE(server.stderr_text().find("ms: the link is set up again"), std::string::npos) << server.stderr_text();
 }
 
 TEST_F(dalrek_jobs_e2e, WebUploadFormatsTheFolderWritesBothPassesAndTheReceiverComesBack)
@@ -136,7 +138,7 @@ TEST_F(dalrek_jobs_e2e, AnUpdateOverAPortThatCannotCarryItIsRefused)
     for (const char* name : {"BT", "ETH1"}) {
         reconnect_through(name);
         const std::size_t got = emu.received().size();
-        const std::size_t from = start_update({{0, 2}}, path);
+        const std::size_t from = send_update({{0, 2}}, path);
         const auto end = fw_final(from, wait_ms * 3);
         ASSERT_TRUE(end) << name;
         EXPECT_EQ(end->state, 0u) << name;

@@ -936,6 +936,11 @@ private:
             }
             return;
         }
+        // A link that was up and went silent is worth a line; a receiver
+        // that stays away is pinged quietly.
+        if (lost && this->connected && !update_active_)
+            driver_log(log_info, "no input for " + std::to_string(static_cast<unsigned>(timing.input_silence_s * 1000))
+                                     + " ms: the link is set up again");
         relink_due_ = false;
         init(out);
         send(out);
