@@ -7,6 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace hobrak_test;
 using namespace vorn_wire;
 
@@ -183,4 +187,28 @@ TEST_F(server_fixture_t, StoredSettingsReplayOnceTheReceiverAnswers)
     // the first line connects the receiver, then the stored settings go back
     ASSERT_TRUE(emu.write("d\n"));
     EXPECT_TRUE(wait_line(again, pty_id, "loaded 3"));
+}
+
+// A peer that opens a port whose device is loaded hears the device's
+// start-up first: the device restarts on the link coming up, and what its
+// timer sends in between (the echo device ticks every ms) stays back.
+// Each round a fresh pseudo-terminal, so no byte of an earlier peer is left.
+TEST_F(server_fixture_t, ANewPeerHearsTheDeviceStartUpFirst)
+{
+    constexpr int rounds = 8;
+    start_server({"--pty", std::to_string(rounds)}, {{"ECHO_TICK_MS", "1"}});
+    std::vector<std::pair<std::uint32_t, std::string>> ptys;
+    for (auto& f : client.history())
+        if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).pseudo_terminal)
+            ptys.emplace_back(f.route, payload_from<port_added_ev_t>(f.contents).path);
+    ASSERT_EQ(ptys.size(), static_cast<std::size_t>(rounds));
+    for (const auto& [id, path] : ptys) {
+        SCOPED_TRACE(path);
+        ASSERT_NO_FATAL_FAILURE(load_echo(id));
+        receiver_emulator_t emu;
+        ASSERT_EQ(emu.open_pty(path), "");
+        ASSERT_TRUE(wait_status(id, "Peer connected")) << server.stderr_text();
+        ASSERT_TRUE(emu.wait_received("START\r\n", wait_ms)) << server.stderr_text();
+        EXPECT_EQ(emu.received().rfind("START\r\n", 0), 0u) << emu.received().substr(0, 64);
+    }
 }

@@ -17,6 +17,13 @@ namespace hobrak {
 
 using namespace vorn_wire;
 
+namespace port_life {
+
+// A port status that says the link (re)appeared.
+bool link_up_status(const std::string& text) { return text == "Peer connected" || text == "Connected"; }
+
+} // namespace port_life
+
 std::string server_t::settings_file(unsigned id, const std::string& type) const
 {
     return opt_.data_dir + "/hobrak/settings/port" + std::to_string(id) + "_" + safe_file_word(type) + ".cfg";
@@ -47,6 +54,10 @@ void server_t::attach_io(port_entry_t& p, std::unique_ptr<port_t> io)
     port_t::events_t ev;
     ev.on_data = [this, id](const std::uint8_t* d, std::size_t n, double t) { on_port_data(id, d, n, t); };
     ev.on_status = [this, id](bool open, const std::string& text) {
+        // The restart below runs from the main loop: until then the old
+        // conversation (a driver's timer) must not reach the new peer.
+        if (port_entry_t* p = find_port(id); p && port_life::link_up_status(text))
+            p->restart_pending = true;
         // Delivered from the main loop, never from inside a device call.
         struct ctx_t {
             server_t* self;
@@ -137,8 +148,10 @@ void server_t::on_port_status(unsigned id, bool open, const std::string& text)
         return;
     broadcast_event(id, ev_port_status, port_status_ev_t{open, text});
     // A link that (re)appears starts the device's conversation afresh.
-    bool link_up = text == "Peer connected" || text == "Connected";
-    if (link_up && p->host)
+    if (!port_life::link_up_status(text))
+        return;
+    p->restart_pending = false;
+    if (p->host)
         p->host->init();
 }
 

@@ -43,6 +43,12 @@ void server_t::write_to_port(port_entry_t& p, const std::uint8_t* data, std::siz
         log(log_debug, "port %u: not open; %zu bytes dropped", p.id, n);
         return;
     }
+    if (p.restart_pending) {
+        // the device starts afresh on the new link: what it sends first
+        // (its start-up) must be the first the peer gets
+        log(log_debug, "port %u: link just up, device not restarted yet; %zu bytes dropped", p.id, n);
+        return;
+    }
     if (p.io->write(data, n) != port_t::write_queued)
         return;
     if (p.overflow_reported && p.io->queued() < p.io->queue_limit() / 2)

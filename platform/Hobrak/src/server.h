@@ -46,6 +46,7 @@ struct port_entry_t {
     unsigned lock_owner = 0;                // client id holding the lock
     bool reconfiguring = false;             // serial settings wait for the drain
     bool overflow_reported = false;
+    bool restart_pending = false;           // the link came up; the device's restart is still to run
     double rx_reported = 0;                 // last activity reports (net ports)
     double tx_reported = 0;
     pty_port_t* as_pty() const;

@@ -17,6 +17,9 @@
 //  - the first line marks the receiver connected; the line count is kept
 //    in the settings store and marks the settings for saving; loading the
 //    settings sends the device message "loaded <count>".
+//  - with ECHO_TICK_MS set in the server's environment, init writes
+//    "START\r\n" and (re)starts a timer writing "TICK\r\n" every that many
+//    ms: a start-up followed by a driver's periodic query.
 
 #include "vorn/commands.h"
 #include "vorn/data_misc.h"
@@ -67,10 +70,20 @@ public:
         add_log_channel(0, ".echo", 0);
         throw_timer_.setSingleShot(true);
         throw_timer_.timeoutSignal.connect([] { throw std::runtime_error("echo timer asked to throw"); });
+        if (const char* ms = std::getenv("ECHO_TICK_MS"))
+            tick_ms_ = static_cast<unsigned>(std::strtoul(ms, nullptr, 10));
+        tick_timer_.timeoutSignal.connect([this] { write_now("TICK\r\n"); });
     }
 
     const vorn::deviceInfo_t& deviceInfo() const override { return echo_info(); }
-    void init(vorn::msg_list_t&) override {}
+    void init(vorn::msg_list_t& out) override
+    {
+        if (tick_ms_ == 0)
+            return;
+        const std::string start = "START\r\n";
+        out.push_back(new vorn::cmd_device_write_t(start.data(), start.size()));
+        tick_timer_.start(tick_ms_, true);
+    }
 
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, vorn::msg_list_t& out) override
     {
@@ -160,7 +173,16 @@ public:
     }
 
 private:
+    void write_now(const std::string& text)
+    {
+        vorn::msg_list_t out;
+        out.push_back(new vorn::cmd_device_write_t(text.data(), text.size()));
+        handle_dev_msgs(out);
+    }
+
     unsigned lines_ = 0;
+    unsigned tick_ms_ = 0;
+    vorn::glibTimer_t tick_timer_;
     bool dirty_ = false;
     vorn::glibTimer_t throw_timer_;
 };
