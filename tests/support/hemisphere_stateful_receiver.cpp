@@ -170,7 +170,7 @@ void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
 {
     if (trash_)
         write("\x01\xfe#junk~");
-    if (!cut_next_) {
+    if (!cut_next_ || frame.compare(0, cut_prefix_.size(), cut_prefix_) != 0) {
         write(frame);
         return;
     }

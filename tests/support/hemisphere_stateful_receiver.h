@@ -92,7 +92,13 @@ public:
     void answer_word(const std::string& word) { silent_words_.erase(word); }
     void refuse(const std::string& word) { refused_.insert(word); }
     void accept(const std::string& word) { refused_.erase(word); }
-    void cut_next_frame() { cut_next_ = true; }
+    // The next frame (the next one starting with `prefix`, when given) goes
+    // out in two writes 30 ms apart.
+    void cut_next_frame(const std::string& prefix = {})
+    {
+        cut_next_ = true;
+        cut_prefix_ = prefix;
+    }
     // The frame the last cut fell in.
     const std::string& last_cut_frame() const { return last_cut_; }
     void trash_between_frames(bool on) { trash_ = on; }
@@ -163,6 +169,7 @@ private:
     double start_tow_ = 345600.0;
     unsigned start_week_ = 2300;
     bool real_time_ = false;
+    std::string cut_prefix_;
     bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false;
 };
 

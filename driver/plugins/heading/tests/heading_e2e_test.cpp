@@ -354,7 +354,7 @@ TEST_F(vector_e2e, ABinBlockSplitAcrossReadsIsDecodedOnce)
     serve_for(4 * scaled_period_ms);
 
     const std::size_t from = client.history().size();
-    emu.cut_next_frame();
+    emu.cut_next_frame("$BIN");  // not a sentence the driver still streams
     emu.set("BIN,PORTA,1", "1");
     emu.serve(1);
     emu.set("BIN,PORTA,1", "0");
