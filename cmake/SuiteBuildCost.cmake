@@ -115,3 +115,42 @@ function(suite_compile_options dir)
         suite_compile_options(${s})
     endforeach()
 endfunction()
+
+# ---------------------------------------------------------------------------
+# moc without the compiler's include folders: every target under dir that
+# runs AUTOMOC calls moc through cmake/moc-wrapper.sh.in, which leaves the
+# compiler's implicit include folders out of moc's command line.
+# -DSUITE_MOC_SYSTEM_INCLUDES=ON calls moc as CMake does.
+option(SUITE_MOC_SYSTEM_INCLUDES "Let moc read the compiler's own include folders" OFF)
+
+function(suite_moc_wrapper dir)
+    if(SUITE_MOC_SYSTEM_INCLUDES OR NOT TARGET Qt6::moc OR NOT CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+        return()
+    endif()
+    get_target_property(SUITE_MOC_REAL Qt6::moc LOCATION)
+    set(drop "")
+    foreach(d IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+        list(APPEND drop "\"-I${d}\"")
+    endforeach()
+    list(JOIN drop "|" SUITE_MOC_DROP)
+    set(wrapper ${CMAKE_BINARY_DIR}/cmake/moc-wrapper.sh)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-wrapper.sh.in ${wrapper}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+            WORLD_READ WORLD_EXECUTE
+        @ONLY)
+    suite_moc_wrapper_walk(${dir} ${wrapper})
+endfunction()
+
+function(suite_moc_wrapper_walk dir wrapper)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+        get_target_property(automoc ${t} AUTOMOC)
+        if(automoc)
+            set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(s IN LISTS subdirs)
+        suite_moc_wrapper_walk(${s} ${wrapper})
+    endforeach()
+endfunction()
