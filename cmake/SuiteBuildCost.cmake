@@ -154,3 +154,40 @@ function(suite_moc_wrapper_walk dir wrapper)
         suite_moc_wrapper_walk(${s} ${wrapper})
     endforeach()
 endfunction()
+
+# ---------------------------------------------------------------------------
+# libFuzzer's coverage only where a fuzz target can reach: in a fuzz build
+# the libraries, plug-ins and the fuzz targets keep it, while the test
+# programs, emulators and test support code under a tests folder (other
+# than tests/fuzz) are compiled without it. Nothing runs them under
+# libFuzzer, and the instrumentation made a test unit about a fifth slower
+# to compile (cmake/README.md, "Sanitizer and fuzz builds").
+function(suite_fuzz_coverage dir)
+    if(NOT SUITE_FUZZ)
+        return()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    if(rel MATCHES "^tests/fuzz(/|$)")
+        return()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t IN LISTS targets)
+        get_target_property(type ${t} TYPE)
+        get_target_property(gtest ${t} SUITE_GTEST)
+        get_target_property(qtest ${t} SUITE_QTEST)
+        if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        if(rel MATCHES "(^|/)tests(/|$)" OR gtest OR qtest)
+            get_target_property(options ${t} COMPILE_OPTIONS)
+            if(options)
+                list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+                set_target_properties(${t} PROPERTIES COMPILE_OPTIONS "${options}")
+            endif()
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(s IN LISTS subdirs)
+        suite_fuzz_coverage(${s})
+    endforeach()
+endfunction()
