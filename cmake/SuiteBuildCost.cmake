@@ -168,7 +168,8 @@ endfunction()
 # programs, emulators and test support code under a tests folder (other
 # than tests/fuzz) are compiled without it. Nothing runs them under
 # libFuzzer, and the instrumentation made a test unit about a fifth slower
-# to compile (cmake/README.md, "Sanitizer and fuzz builds").
+# to compile (cmake/README.md, "Sanitizer tree: coverage only where a fuzz
+# target reaches").
 function(suite_fuzz_coverage dir)
     if(NOT SUITE_FUZZ)
         return()
