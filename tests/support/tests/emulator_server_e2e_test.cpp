@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,37 +147,70 @@ bool decode_record(const frame_t& f, Record& r)
     return true;
 }
 
+// Reads the frames of several rigs at once until `done(i)` holds for every
+// rig or `ms` passed; `take(i, frame)` sees each frame of rig i.
+void read_all_until(const std::vector<std::unique_ptr<family_rig_t>>& rigs,
+                    const std::function<void(std::size_t, const frame_t&)>& take,
+                    const std::function<bool(std::size_t)>& done, int ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    std::vector<pollfd> fds(rigs.size());
+    while (std::chrono::steady_clock::now() < deadline) {
+        bool all_done = true;
+        for (std::size_t i = 0; i < rigs.size(); ++i) {
+            fds[i] = {-1, POLLIN, 0};
+            if (done(i))
+                continue;
+            all_done = false;
+            fds[i].fd = rigs[i]->client.fd();
+            while (!done(i))
+                if (const auto f = rigs[i]->client.next(0))
+                    take(i, *f);
+                else
+                    break;
+        }
+        if (all_done)
+            return;
+        ::poll(fds.data(), fds.size(), 100);
+    }
+}
+
 } // namespace
 
 // The command-line emulator starts as a receiver of its model: the driver's
 // connection queries are answered, so the application gets the receiver's
-// identity and navigation modes, not "--".
+// identity and navigation modes, not "--". The four families run side by
+// side, each on its own emulator and server, as the wait is the drivers'
+// real query periods.
 TEST(EmulatorWithServer, EveryFamilyAnswersTheDriversConnectionQueries)
 {
+    std::vector<std::unique_ptr<family_rig_t>> rigs;
+    std::vector<std::set<unsigned>> missing;
     for (const auto& c : answered_cases) {
-        SCOPED_TRACE(c.family);
-        family_rig_t rig;
-        const std::string err = rig.start(c.family);
-        ASSERT_EQ(err, "") << rig.emu.stderr_text();
-        std::set<unsigned> missing = c.types;
-        rig.read_until(
-            [&](const frame_t& f) {
-                if (f.route == rig.port && f.key.category == cat_device && !f.contents.empty())
-                    missing.erase(f.key.type);
-            },
-            [&] { return missing.empty(); }, first_position_ms);
-        // the rest of the driver's first round of queries: every seeded
-        // answer is one the driver can read
-        rig.read_until([](const frame_t&) {}, [] { return false; }, settle_ms);
+        rigs.push_back(std::make_unique<family_rig_t>());
+        const std::string err = rigs.back()->start(c.family);
+        ASSERT_EQ(err, "") << c.family << ": " << rigs.back()->emu.stderr_text();
+        missing.push_back(c.types);
+    }
+    const auto take = [&](std::size_t i, const frame_t& f) {
+        if (f.route == rigs[i]->port && f.key.category == cat_device && !f.contents.empty())
+            missing[i].erase(f.key.type);
+    };
+    read_all_until(rigs, take, [&](std::size_t i) { return missing[i].empty(); }, first_position_ms);
+    // the rest of the drivers' first round of queries: every seeded answer
+    // is one the driver can read
+    read_all_until(rigs, take, [](std::size_t) { return false; }, settle_ms);
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        SCOPED_TRACE(answered_cases[i].family);
         std::string names;
-        for (unsigned t : missing)
+        for (unsigned t : missing[i])
             names += std::to_string(t) + " ";
-        const std::string server_log = rig.server.stderr_text();
-        const int exit_code = rig.stop();
-        EXPECT_TRUE(missing.empty()) << "no device message of types " << names << "\n"
-                                     << server_log << rig.emu.stderr_text();
+        const std::string server_log = rigs[i]->server.stderr_text();
+        const int exit_code = rigs[i]->stop();
+        EXPECT_TRUE(missing[i].empty()) << "no device message of types " << names << "\n"
+                                        << server_log << rigs[i]->emu.stderr_text();
         EXPECT_EQ(server_log.find("could not be read"), std::string::npos) << server_log;
-        EXPECT_EQ(exit_code, 0) << rig.emu.stderr_text();
+        EXPECT_EQ(exit_code, 0) << rigs[i]->emu.stderr_text();
     }
 }
 
