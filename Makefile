@@ -13,6 +13,9 @@ BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 5
 FUZZ_LONG_SECONDS ?= 300
 JOBS       ?= $(shell nproc)
+# Tests run four to a core: most of their time is spent waiting on the
+# server's, the emulators' and the pages' timers, not computing.
+TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 4 )))
 CMAKE_GEN  := -G Ninja
 
 # Let ccache hit across clones in other folders (CI builds a fresh clone).
@@ -52,10 +55,10 @@ run: deps $(BUILD)/build.ninja
 test: test-main test-asan test-fuzz
 
 test-main: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 
 test-asan: build-asan
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -LE fuzz --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest -LE fuzz --output-on-failure -j $(TEST_JOBS)
 
 test-fuzz: build-fuzz
 	cd $(SAN_BUILD) && FUZZ_SECONDS=$(FUZZ_SECONDS) ASAN_OPTIONS=detect_leaks=1 ctest -L fuzz --output-on-failure -j $(JOBS)
