@@ -1,4 +1,6 @@
 // Window, dialog and page bases; the error collector.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/dialogPage.h>
 #include <vorn_common_qt_gui/errorText.h>
 #include <vorn_common_qt_gui/tarselDialog.h>
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+namespace bases_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -285,5 +289,9 @@ void basesTest::dialogPageShowsWithoutBlocking()
     QVERIFY(!holder.dialog());
 }
 
-QTEST_MAIN(basesTest)
+} // namespace bases_cases
+
+using bases_cases::basesTest;
+
+SUITE_QTEST_CLASS(basesTest)
 #include "bases_test.moc"

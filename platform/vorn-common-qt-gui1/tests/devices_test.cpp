@@ -1,5 +1,7 @@
 // Device chooser and message lights, on devices of the client library's
 // test seam.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/alarmsWidget.h>
 #include <vorn_common_qt_gui/deviceSelectWidget.h>
 #include <vorn_common_qt_gui/messageLights.h>
@@ -19,6 +21,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace devices_cases {
 
 using namespace vorn_common_qt_gui;
 using namespace vorn_common_qt;
@@ -241,5 +245,9 @@ void devicesTest::rawMessageView()
     QCOMPARE(dialog.configWidget()->getConfig(), saved);
 }
 
-QTEST_MAIN(devicesTest)
+} // namespace devices_cases
+
+using devices_cases::devicesTest;
+
+SUITE_QTEST_CLASS(devicesTest)
 #include "devices_test.moc"

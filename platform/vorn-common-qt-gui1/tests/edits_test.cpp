@@ -1,4 +1,6 @@
 // Address and port edits.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/coordinateEdits.h>
 #include <vorn_common_qt_gui/guiSettings.h>
 #include <vorn_common_qt_gui/ipEdits.h>
@@ -9,6 +11,8 @@
 
 #include <QLineEdit>
 #include <QTest>
+
+namespace edits_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -234,5 +238,9 @@ void editsTest::distanceEdit()
     QVERIFY(std::fabs(height.meters() + 2.5 * 1200.0 / 3937.0) < 1e-9);
 }
 
-QTEST_MAIN(editsTest)
+} // namespace edits_cases
+
+using edits_cases::editsTest;
+
+SUITE_QTEST_CLASS(editsTest)
 #include "edits_test.moc"

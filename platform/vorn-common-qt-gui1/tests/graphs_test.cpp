@@ -1,5 +1,7 @@
 // Graph sources, graph set and settings, the strip chart and its settings
 // dialog.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/deviceGraphSet.h>
 #include <vorn_common_qt_gui/forecastGraph.h>
 #include <vorn_common_qt_gui/qcGraphsView.h>
@@ -20,6 +22,8 @@
 #include <QTest>
 
 #include <cmath>
+
+namespace graphs_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -265,5 +269,9 @@ void graphsTest::qualityControlGraphs()
     QCOMPARE(graph.chart()->span(), 60.0);
 }
 
-QTEST_MAIN(graphsTest)
+} // namespace graphs_cases
+
+using graphs_cases::graphsTest;
+
+SUITE_QTEST_CLASS(graphsTest)
 #include "graphs_test.moc"

@@ -1,5 +1,7 @@
 // Sky plot, scatter plot and signal cell; the screenshot case writes PNGs of
 // both plots with sample data into the build directory.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/headingWidgets.h>
 #include <vorn_common_qt_gui/positionPlots.h>
 #include <vorn_common_qt_gui/satellitePlotWidget.h>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <cmath>
+
+namespace plots_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -479,5 +483,9 @@ void plotsTest::screenshots()
     QVERIFY(QImage(scatterPath).size() == QSize(480, 480));
 }
 
-QTEST_MAIN(plotsTest)
+} // namespace plots_cases
+
+using plots_cases::plotsTest;
+
+SUITE_QTEST_CLASS(plotsTest)
 #include "plots_test.moc"

@@ -1,5 +1,7 @@
 // A device-GUI plug-in is found by its file name and its GUI is created
 // through the interface identifier.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/deviceWidget.h>
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
 #include <vorn_common_qt_gui/tarselPage.h>
@@ -19,6 +21,8 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTest>
+
+namespace plugin_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -130,5 +134,9 @@ void pluginTest::secondHostBases()
     QVERIFY(!pageWidget);
 }
 
-QTEST_MAIN(pluginTest)
+} // namespace plugin_cases
+
+using plugin_cases::pluginTest;
+
+SUITE_QTEST_CLASS(pluginTest)
 #include "plugin_test.moc"

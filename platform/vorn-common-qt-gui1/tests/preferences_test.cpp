@@ -1,4 +1,6 @@
 // Alert sounds and the style manager.
+#include "qtest_group.h"
+
 #include <vorn_common_qt_gui/alertSoundSettings.h>
 #include <vorn_common_qt_gui/guiSettings.h>
 #include <vorn_common_qt_gui/qualityConfigWidgets.h>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+namespace preferences_cases {
 
 using namespace vorn_common_qt_gui;
 
@@ -284,5 +288,9 @@ void preferencesTest::qualityEditorsRoundTrip()
     QCOMPARE(back.verticalLimit, 0.5);
 }
 
-QTEST_MAIN(preferencesTest)
+} // namespace preferences_cases
+
+using preferences_cases::preferencesTest;
+
+SUITE_QTEST_CLASS(preferencesTest)
 #include "preferences_test.moc"

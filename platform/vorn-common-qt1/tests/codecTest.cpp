@@ -1,12 +1,16 @@
 // The application end of the message codec: exact bytes for every
 // primitive, and bounds-checked reads.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
 
 #include <QtTest>
 
 #include <random>
+
+namespace codec_cases {
 
 using namespace vorn_common_qt;
 
@@ -162,5 +166,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(codecTest)
+} // namespace codec_cases
+
+using codec_cases::codecTest;
+
+SUITE_QTEST_CLASS(codecTest)
 #include "codecTest.moc"

@@ -1,6 +1,8 @@
 // The worker-thread file scanner and the removable-drive manager, on temp
 // folders.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/corrSatSet.h"
 #include "vorn-common-qt/fileScanner.h"
 #include "vorn-common-qt/usbDrive.h"
@@ -11,6 +13,8 @@
 #include <QtTest>
 
 #include <atomic>
+
+namespace files_cases {
 
 using namespace vorn_common_qt;
 
@@ -144,5 +148,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(filesTest)
+} // namespace files_cases
+
+using files_cases::filesTest;
+
+SUITE_QTEST_CLASS(filesTest)
 #include "filesTest.moc"

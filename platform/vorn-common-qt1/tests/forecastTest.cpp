@@ -1,6 +1,8 @@
 // Almanac stores and the GPS forecaster, checked against geometry that has
 // a closed-form answer.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/satForecaster.h"
 
@@ -8,6 +10,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+namespace forecast_cases {
 
 using namespace vorn_common_qt;
 
@@ -133,5 +137,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(forecastTest)
+} // namespace forecast_cases
+
+using forecast_cases::forecastTest;
+
+SUITE_QTEST_CLASS(forecastTest)
 #include "forecastTest.moc"

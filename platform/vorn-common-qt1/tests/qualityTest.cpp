@@ -1,12 +1,16 @@
 // Quality settings: defaults, the settings store round trip, and the
 // quality of a correction age.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/qualitySettings.h"
 #include "vorn-common-qt/remoteController.h"
 
 #include "zqconfig/config.h"
 
 #include <QtTest>
+
+namespace quality_cases {
 
 using namespace vorn_common_qt;
 
@@ -87,5 +91,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(qualityTest)
+} // namespace quality_cases
+
+using quality_cases::qualityTest;
+
+SUITE_QTEST_CLASS(qualityTest)
 #include "qualityTest.moc"

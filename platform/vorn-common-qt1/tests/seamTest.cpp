@@ -1,6 +1,8 @@
 // Ports, proxies and the test seam without a server: what reaches a proxy,
 // what it sends, and how bad input from the server is dropped.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/proxyPlugin.h"
 #include "vorn-common-qt/remoteController.h"
@@ -13,6 +15,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace seam_cases {
 
 using namespace vorn_common_qt;
 
@@ -412,5 +416,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(seamTest)
+} // namespace seam_cases
+
+using seam_cases::seamTest;
+
+SUITE_QTEST_CLASS(seamTest)
 #include "seamTest.moc"

@@ -2,6 +2,8 @@
 // the hello exchange, a broken stream, a server that cannot start, and a
 // socket that another user could have placed.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/remoteController.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -17,6 +19,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace socket_cases {
 
 using namespace vorn_common_qt;
 using namespace vorn_wire;
@@ -150,5 +154,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(socketTest)
+} // namespace socket_cases
+
+using socket_cases::socketTest;
+
+SUITE_QTEST_CLASS(socketTest)
 #include "socketTest.moc"

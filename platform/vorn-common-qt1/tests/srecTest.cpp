@@ -1,9 +1,13 @@
+#include "qtest_group.h"
+
 #include "vorn-common-qt/srecDecoder.h"
 
 #include <QBuffer>
 #include <QtTest>
 
 #include <random>
+
+namespace srec_cases {
 
 using namespace vorn_common_qt;
 
@@ -101,5 +105,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(srecTest)
+} // namespace srec_cases
+
+using srec_cases::srecTest;
+
+SUITE_QTEST_CLASS(srecTest)
 #include "srecTest.moc"

@@ -1,11 +1,15 @@
 // Units and position texts against textbook values.
 
+#include "qtest_group.h"
+
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/units.h"
 
 #include <QtTest>
 
 #include <cmath>
+
+namespace units_cases {
 
 using namespace vorn_common_qt;
 
@@ -96,5 +100,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(unitsTest)
+} // namespace units_cases
+
+using units_cases::unitsTest;
+
+SUITE_QTEST_CLASS(unitsTest)
 #include "unitsTest.moc"

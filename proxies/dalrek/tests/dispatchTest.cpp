@@ -3,6 +3,8 @@
 // signal come out. Then the edge cases of the rows that do more, the
 // ignored ids, the log channels and the rate list.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "vorn-proxy-common/proxySend.h"
@@ -11,6 +13,8 @@
 #include <vorn-wire/server_protocol.h>
 
 #include <functional>
+
+namespace dispatch_cases {
 
 using namespace vorn_common_qt;
 using dev_t_ = remoteDalrekDevice_t;
@@ -496,5 +500,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(dalrekDispatchTest)
+} // namespace dispatch_cases
+
+using dispatch_cases::dalrekDispatchTest;
+
+SUITE_QTEST_CLASS(dalrekDispatchTest)
 #include "dispatchTest.moc"

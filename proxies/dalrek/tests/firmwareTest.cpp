@@ -3,6 +3,8 @@
 // must fit, the address order, versions, the product filter and the folder
 // scan.
 
+#include "qtest_group.h"
+
 #include "vorn-message-dalrek/dalrekFirmwareFile.h"
 #include "vorn-message-dalrek/dalrekNames.h"
 
@@ -11,6 +13,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace firmware_cases {
 
 using namespace vorn_common_qt;
 
@@ -242,5 +246,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(dalrekFirmwareTest)
+} // namespace firmware_cases
+
+using firmware_cases::dalrekFirmwareTest;
+
+SUITE_QTEST_CLASS(dalrekFirmwareTest)
 #include "firmwareTest.moc"

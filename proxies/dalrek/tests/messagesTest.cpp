@@ -4,6 +4,8 @@
 // fields, same bytes, every shorter prefix refused), the names and
 // predicates, and a bounded random-input run.
 
+#include "qtest_group.h"
+
 #include "dalrekAllMessages.h"
 
 #include "dalrekGoldenTrips.h"
@@ -15,6 +17,8 @@
 #include <functional>
 #include <random>
 #include <set>
+
+namespace messages_cases {
 
 using namespace vorn_common_qt;
 
@@ -295,5 +299,9 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(dalrekMessagesTest)
+} // namespace messages_cases
+
+using messages_cases::dalrekMessagesTest;
+
+SUITE_QTEST_CLASS(dalrekMessagesTest)
 #include "messagesTest.moc"

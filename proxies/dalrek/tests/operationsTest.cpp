@@ -4,6 +4,8 @@
 // source, the refused monitor rate, the cache-clearing queries and the
 // local flag; and the device information and quality settings.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "vorn-message-dalrek/deviceInfoDalrek.h"
@@ -12,6 +14,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace operations_cases {
 
 using namespace vorn_common_qt;
 using dev_t_ = remoteDalrekDevice_t;
@@ -315,5 +319,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(dalrekOperationsTest)
+} // namespace operations_cases
+
+using operations_cases::dalrekOperationsTest;
+
+SUITE_QTEST_CLASS(dalrekOperationsTest)
 #include "operationsTest.moc"

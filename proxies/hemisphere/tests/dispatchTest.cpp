@@ -3,6 +3,8 @@
 // its valid bit and the update signal with its arguments come out. Then the
 // ignored ids, a short message, and the edge cases of single rows.
 
+#include "qtest_group.h"
+
 #include "hemisphereFixture.h"
 
 #include "vorn-common-qt/remotePort.h"
@@ -11,6 +13,8 @@
 
 #include <functional>
 #include <set>
+
+namespace dispatch_cases {
 
 using namespace vorn_common_qt;
 using namespace hemisphere_test;
@@ -687,5 +691,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(hemisphereDispatchTest)
+} // namespace dispatch_cases
+
+using dispatch_cases::hemisphereDispatchTest;
+
+SUITE_QTEST_CLASS(hemisphereDispatchTest)
 #include "dispatchTest.moc"

@@ -3,11 +3,15 @@
 // empty a list before asking; the operations that send more than one
 // message; the dynamic-mode smoothing presets.
 
+#include "qtest_group.h"
+
 #include "hemisphereFixture.h"
 
 #include <QSignalSpy>
 
 #include <functional>
+
+namespace operations_cases {
 
 using namespace vorn_common_qt;
 using namespace hemisphere_test;
@@ -425,5 +429,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(hemisphereOperationsTest)
+} // namespace operations_cases
+
+using operations_cases::hemisphereOperationsTest;
+
+SUITE_QTEST_CLASS(hemisphereOperationsTest)
 #include "operationsTest.moc"

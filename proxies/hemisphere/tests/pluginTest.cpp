@@ -2,11 +2,15 @@
 // does: each of the four device types gets its model's proxy class, on its
 // model's device information, and its quality settings.
 
+#include "qtest_group.h"
+
 #include "hemisphereFixture.h"
 
 #include "vorn-message-hemisphere/deviceInfoHemisphere.h"
 
 #include "vorn-common-qt/proxyPlugin.h"
+
+namespace plugin_cases {
 
 using namespace vorn_common_qt;
 using namespace hemisphere_test;
@@ -56,5 +60,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(hemispherePluginTest)
+} // namespace plugin_cases
+
+using plugin_cases::hemispherePluginTest;
+
+SUITE_QTEST_CLASS(hemispherePluginTest)
 #include "pluginTest.moc"

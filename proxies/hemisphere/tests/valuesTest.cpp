@@ -3,6 +3,8 @@
 // names of every enumeration, the block numbers of binary outputs, the four
 // models' descriptions and the quality settings.
 
+#include "qtest_group.h"
+
 #include "vorn-message-hemisphere/deviceInfoHemisphere.h"
 #include "vorn-message-hemisphere/hemisphereEnums.h"
 #include "vorn-message-hemisphere/hemisphereMessages.h"
@@ -13,6 +15,8 @@
 
 #include <cstdint>
 #include <vector>
+
+namespace values_cases {
 
 using namespace vorn_common_qt;
 
@@ -335,5 +339,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(hemisphereValuesTest)
+} // namespace values_cases
+
+using values_cases::hemisphereValuesTest;
+
+SUITE_QTEST_CLASS(hemisphereValuesTest)
 #include "valuesTest.moc"

@@ -3,6 +3,8 @@
 // update signal with its arguments come out. Then the ignored ids, a
 // truncated message, the rate list and the in-use correction satellite.
 
+#include "qtest_group.h"
+
 #include "../../common/tests/support/goldenMessages.h"
 #include "proxyFixture.h"
 
@@ -12,6 +14,8 @@
 #include <vorn-wire/server_protocol.h>
 
 #include <functional>
+
+namespace dispatch_cases {
 
 using namespace vorn_common_qt;
 using dev_t_ = remoteMisketDevice_t;
@@ -386,5 +390,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(dispatchTest)
+} // namespace dispatch_cases
+
+using dispatch_cases::dispatchTest;
+
+SUITE_QTEST_CLASS(dispatchTest)
 #include "dispatchTest.moc"

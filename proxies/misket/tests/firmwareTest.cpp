@@ -2,6 +2,8 @@
 // and several components, the product filter, a bad checksum, a truncated
 // file, each refused layout, and the directory scan.
 
+#include "qtest_group.h"
+
 #include "vorn-message-misket/misketFirmwareFile.h"
 
 #include "../../common/tests/support/srecFiles.h"
@@ -10,6 +12,8 @@
 #include <QtTest>
 
 #include <vector>
+
+namespace firmware_cases {
 
 using namespace vorn_common_qt;
 
@@ -199,5 +203,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(firmwareTest)
+} // namespace firmware_cases
+
+using firmware_cases::firmwareTest;
+
+SUITE_QTEST_CLASS(firmwareTest)
 #include "firmwareTest.moc"

@@ -3,6 +3,8 @@
 // every shorter prefix is refused. Plus the message known only here (52),
 // list limits, the record operators and a bounded random-input run.
 
+#include "qtest_group.h"
+
 #include "misketAllMessages.h"
 #include "misketDump.h"
 
@@ -17,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <random>
+
+namespace messages_cases {
 
 using namespace vorn_common_qt;
 
@@ -200,5 +204,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(messagesTest)
+} // namespace messages_cases
+
+using messages_cases::messagesTest;
+
+SUITE_QTEST_CLASS(messagesTest)
 #include "messagesTest.moc"

@@ -3,11 +3,15 @@
 // Plus the faults mended at the sender (monitor rate, oversize lists), the
 // local flag, the cache-clearing queries, the login name and secrets in logs.
 
+#include "qtest_group.h"
+
 #include "proxyFixture.h"
 
 #include "vorn-message-misket/deviceInfoMisket.h"
 
 #include <functional>
+
+namespace operations_cases {
 
 using namespace vorn_common_qt;
 using dev_t_ = remoteMisketDevice_t;
@@ -438,5 +442,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(operationsTest)
+} // namespace operations_cases
+
+using operations_cases::operationsTest;
+
+SUITE_QTEST_CLASS(operationsTest)
 #include "operationsTest.moc"

@@ -5,6 +5,8 @@
 // in-use correction satellite, the GGA scaling of the quality settings and
 // the device information.
 
+#include "qtest_group.h"
+
 #include "pannixFixture.h"
 
 #include "vorn-message-pannix/deviceInfoPannix.h"
@@ -15,6 +17,8 @@
 #include <vorn-wire/server_protocol.h>
 
 #include <functional>
+
+namespace dispatch_cases {
 
 using namespace vorn_common_qt;
 #define T(x) vorn_common_qt::PXQ_N(x)
@@ -497,5 +501,9 @@ private:
     static const PXQ_DEVICE_INFO& f_instance() { return PXQ_DEVICE_INFO::instance(); }
 };
 
-QTEST_GUILESS_MAIN(dispatchTest)
+} // namespace dispatch_cases
+
+using dispatch_cases::dispatchTest;
+
+SUITE_QTEST_CLASS(dispatchTest)
 #include "dispatchTest.moc"

@@ -3,6 +3,8 @@
 // fields, the component names, and the directory scan that reads each file
 // as the family's product (8) and lists single-component files only.
 
+#include "qtest_group.h"
+
 #include "vorn-message-pannix/pannixFirmwareFile.h"
 #include "vorn-message-pannix/pannixNames.h"
 
@@ -12,6 +14,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace firmware_cases {
 
 using namespace vorn_common_qt;
 using namespace srec_files;
@@ -118,5 +122,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(firmwareTest)
+} // namespace firmware_cases
+
+using firmware_cases::firmwareTest;
+
+SUITE_QTEST_CLASS(firmwareTest)
 #include "firmwareTest.moc"

@@ -3,6 +3,8 @@
 // the same bytes, and every shorter prefix is refused. Then the family's
 // own layouts, the names and a bounded random-input run.
 
+#include "qtest_group.h"
+
 #include "pannixAllMessages.h"
 
 #include "pannixTestMessages.h"
@@ -16,6 +18,8 @@
 
 #include <map>
 #include <random>
+
+namespace messages_cases {
 
 using namespace vorn_common_qt;
 
@@ -161,5 +165,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(messagesTest)
+} // namespace messages_cases
+
+using messages_cases::messagesTest;
+
+SUITE_QTEST_CLASS(messagesTest)
 #include "messagesTest.moc"

@@ -3,9 +3,13 @@
 // one. Plus the monitor rate above one byte, the cached StarFire source,
 // the cache-clearing operations, the local flag and the login name.
 
+#include "qtest_group.h"
+
 #include "pannixFixture.h"
 
 #include <functional>
+
+namespace operations_cases {
 
 using namespace vorn_common_qt;
 #define T(x) vorn_common_qt::PXQ_N(x)
@@ -296,5 +300,9 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(operationsTest)
+} // namespace operations_cases
+
+using operations_cases::operationsTest;
+
+SUITE_QTEST_CLASS(operationsTest)
 #include "operationsTest.moc"
