@@ -223,7 +223,8 @@ void bramlet_t::enableQuery(queryType_t type)
 void bramlet_t::disableQuery(queryType_t type)
 {
     pendingQueries.erase(type);
-    if (pendingQueries.empty())
+    // until the receiver has told its port, the same period asks for it
+    if (pendingQueries.empty() && connected)
         query_timer.stop();
 }
 

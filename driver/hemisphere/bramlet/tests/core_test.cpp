@@ -192,6 +192,9 @@ TEST_F(CoreTest, RotSampleSizeChoosesTheSource)
 TEST_F(CoreTest, EnablingAPendingQueryKeepsTheTimer)
 {
     fast_timers();
+    connect();
+    for (unsigned q = 0; q < 100; ++q)
+        dev.disableQuery(q);
     dev.enableQuery(21);
     const unsigned interval = acc::query_timer(dev).interval();
     EXPECT_EQ(interval, 20u) << "2 s scaled by 100";
@@ -356,6 +359,23 @@ TEST_F(CoreTest, ThePortQuestionIsRepeatedUntilAnswered)
     ctl.sent.clear();
     ASSERT_TRUE(driver_test::main_loop_until([&] { return ctl.sent.size() >= 3; }));
     EXPECT_EQ(asked(), 0);
+}
+
+// A reply to a query of before a reset that comes after it ends that query
+// only: the port question goes on until the receiver is back and answers.
+TEST_F(CoreTest, ALateReplyAfterAResetLeavesThePortQuestionGoing)
+{
+    fast_timers();
+    connect();
+    dev.init(out);
+    out.clear_and_delete();
+    reply("$>JSHOW,MASK,10");
+    EXPECT_TRUE(acc::query_timer(dev).isActive());
+    ctl.sent.clear();
+    ASSERT_TRUE(driver_test::main_loop_until(
+        [&] { return std::count(ctl.sent.begin(), ctl.sent.end(), std::string("$JSHOW,THISPORT\r\n")) >= 2; }));
+    reply("$>JSHOW,THISPORT,PORTA");
+    EXPECT_TRUE(dev.communicating());
 }
 
 // An unanswered query is sent again every period until its reply ends it.
