@@ -80,10 +80,10 @@ function(px_page_library target proxy)
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
     target_include_directories(${target} PUBLIC ${d}/include
-        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/family ${d}/src
-        # the receivers' message list (a profile file holds its frames); read only
-        ${CMAKE_SOURCE_DIR}/driver/protocol/pannix/include)
-    target_link_libraries(${target} PUBLIC ${proxy} vorn-page-binding vorn-common-qt-gui1 Qt6::Widgets)
+        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/family ${d}/src)
+    target_link_libraries(${target} PUBLIC ${proxy} vorn-page-binding vorn-common-qt-gui1 Qt6::Widgets
+        # the receivers' message list (a profile file holds its frames)
+        PRIVATE pannix_family_data)
 endfunction()
 
 # px_page_tests(<family> <page library>): this folder's page tests, built
@@ -110,7 +110,7 @@ set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsCo
 function(px_page_tests family library)
     suite_qtest_group(NAME ${family}_pages_test LIBS ${library} BATCH 5
         INCLUDES ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tests ${CMAKE_SOURCE_DIR}/pages/common/tests
-            ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/driver/protocol/misket/tests
+            ${CMAKE_SOURCE_DIR}/tests/support
         DEPENDS vorn-proxy-${family})
     foreach(t IN LISTS PX_PAGE_TESTS)
         suite_qtest_member(GROUP ${family}_pages_test NAME ${family}_page_${t}_test

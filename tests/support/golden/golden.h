@@ -2,7 +2,7 @@
 #define DEVMSG_GOLDEN_SUPPORT_GOLDEN_H
 
 // Test support: reads the golden byte files of a message set (format in
-// golden_support/README.md).
+// README.md beside this file).
 
 #include <cstdint>
 #include <map>

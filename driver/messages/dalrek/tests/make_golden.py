@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # The dalrek golden byte files, rewritten in golden/ beside this script from
-# the samples below. The bytes are packed by golden_pack.py (beside the shared
-# golden support), by hand, without the C++ code under test; the file format
+# the samples below. The bytes are packed by golden_pack.py (in the shared
+# golden support, tests/support/golden), by hand, without the C++ code under test; the file format
 # is in that folder's README.md.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "tests",
-                                "golden_support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                                "tests", "support", "golden"))
 from golden_pack import *  # noqa: E402,F401,F403
 
 SAMPLES = {}

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Writes the golden byte files of the misket device message set from its
-own table of samples (packing in common/tests/golden_support/golden_pack.py,
+own table of samples (packing in tests/support/golden/golden_pack.py,
 independent of the C++ code). Run it from anywhere; it rewrites golden/*.hex
-next to this script. See golden_support/README.md for the file format.
+next to this script. See tests/support/golden/README.md for the file format.
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "common", "tests", "golden_support"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tests", "support", "golden"))
 from golden_pack import *  # noqa: E402,F401,F403
 
 OUT = os.path.join(HERE, "golden")

@@ -3,14 +3,14 @@
 set is checked against the same files). The samples are the misket ones
 under the pannix identifiers, with the family's own messages and the samples
 of the messages whose fields or values differ replaced (packing in
-common/tests/golden_support/golden_pack.py, independent of the C++ code).
+tests/support/golden/golden_pack.py, independent of the C++ code).
 Run it from anywhere; it rewrites golden/*.hex next to this script.
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "common", "tests", "golden_support"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tests", "support", "golden"))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "misket", "tests"))
 from golden_pack import *  # noqa: E402,F401,F403
 import make_golden as misket  # noqa: E402
