@@ -5,6 +5,8 @@
 #include "bramlet/handlers.h"
 #include "bramlet/msg_handler.h"
 
+#include "devengine/dropped_settings.h"
+
 #include "hemisphere/fixed_writers.h"
 #include "hemisphere/output_writers.h"
 
@@ -166,6 +168,7 @@ bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
 {
     for (msgHandler_t* h : handlers)
         h->loadSettings(cfg, out);
+    devengine::log_dropped_settings(cfg, driver_log);
     return true;
 }
 

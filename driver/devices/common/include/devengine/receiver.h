@@ -51,6 +51,7 @@
 #include "devengine/command_out.h"
 #include "devengine/device_identity.h"
 #include "devengine/driver_log.h"
+#include "devengine/dropped_settings.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
 #include "devengine/message_cache.h"
@@ -226,6 +227,7 @@ public:
     {
         settings_load_cancel();
         self().collect_stored_settings(cfg, settings_load_msgs);
+        log_dropped_settings(cfg, driver_log);
         settings_load_timer.start(timing.settings_load_ms);
         settings_load_iter(out);
         return true;
@@ -244,7 +246,8 @@ public:
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override
     {
         unsigned rate = 0;
-        const bool found = cfg.get(prefix + Traits::monitor_rate_key, rate);
+        const bool found = cfg.read(prefix + Traits::monitor_rate_key, rate);
+        log_dropped_settings(cfg, driver_log);
         // A stored rate the monitor-rate request would refuse (0 among them)
         // keeps the current one.
         if (found && output_setup::valid_monitor_rate(rate))
