@@ -49,6 +49,7 @@ bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgP
     query_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleQueryTimer));
     save_timer.setSingleShot(true);
     save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));
+    store_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleStoreTimer));
     addCoreHandlers(this);
 }
 
@@ -56,6 +57,7 @@ bramlet_t::~bramlet_t()
 {
     query_timer.stop();
     save_timer.stop();
+    store_timer.stop();
     for (msgHandler_t* h : handlers)
         delete h;
 }
@@ -103,6 +105,9 @@ void bramlet_t::init(msg_list_t& out)
     bds.setBdsOffset(0);
     pushCommand(bds, out);
     deviceInit(out);
+    // what a new link starts with is nothing to write yet
+    storeWatch.rebase([this](ZQConfig& cfg) { settings_save(cfg); });
+    store_timer.start(timing.ms(devengine::store_check_ms), true);
 }
 
 void bramlet_t::deviceInit(msg_list_t&) {}
@@ -170,6 +175,16 @@ bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
         h->loadSettings(cfg, out);
     devengine::log_dropped_settings(cfg, driver_log);
     return true;
+}
+
+bool bramlet_t::require_save() { return storeWatch.take_due(); }
+
+void bramlet_t::handleStoreTimer()
+{
+    if (!storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }))
+        return;
+    msg_list_t out;
+    handle_dev_msgs(out);
 }
 
 void bramlet_t::setRotSampleSize(unsigned n)

@@ -59,6 +59,7 @@
 #include "devengine/output_setup.h"
 #include "devengine/own_link.h"
 #include "devengine/profile_dump.h"
+#include "devengine/store_watch.h"
 #include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
 #include "devengine/raw_log_mask.h"
@@ -131,6 +132,7 @@ public:
         settings_load_timer.connect(this, &receiver_t::handle_settings_load_timer);
         uptime_timer.connect(this, &receiver_t::handle_uptime_timer);
         logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
+        store_timer.connect(this, &receiver_t::handle_store_timer);
     }
     ~receiver_t() override { settings_load_cancel(); }
 
@@ -143,6 +145,8 @@ public:
         dump_timer.stop();
         reset_state();
         settings_load_cancel();
+        store_watch.rebase(save_into());
+        store_timer.start(timing.ms(store_check_ms));
         this->general_alarm_flag(0, true);
         self().on_init(out);
         if constexpr (Traits::polls_logfile)
@@ -233,7 +237,9 @@ public:
         return true;
     }
 
-    bool require_save() override { return general_settings_dirty; }
+    // The device window's settings changed, or what the driver would store
+    // did since the last check (written by the server soon after).
+    bool require_save() override { return general_settings_dirty || store_watch.take_due(); }
 
     bool settings_save_general(ZQConfig& cfg, const std::string& prefix) override
     {
@@ -915,6 +921,19 @@ private:
         self().on_logfile_tick(out);
         send(out);
     }
+    // What the driver would store now, compared with the last check: a
+    // change asks the server for a save.
+    void handle_store_timer()
+    {
+        if (!store_watch.check(save_into()))
+            return;
+        list_t out;
+        send(out);
+    }
+    auto save_into()
+    {
+        return [this](ZQConfig& cfg) { self().settings_save(cfg); };
+    }
     void handle_forward_timer()
     {
         if (!this->connected)
@@ -979,7 +998,8 @@ private:
     }
 
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer,
-        logfile_timer, dump_timer;
+        logfile_timer, dump_timer, store_timer;
+    store_watch_t store_watch;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;
