@@ -118,6 +118,22 @@ void server_process_t::stop()
     }
 }
 
+bool server_process_t::kill_now(int timeout_ms)
+{
+    if (!running())
+        return true;
+    kill(pid_, SIGKILL);
+    return wait_exit(timeout_ms);
+}
+
+std::string server_process_t::settings_store(unsigned port_id, const std::string& type) const
+{
+    std::ifstream in(data_.path() + "/hobrak/settings/port" + std::to_string(port_id) + "_" + type + ".cfg");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 std::string server_process_t::stderr_text() const
 {
     std::ifstream in(stderr_path_);

@@ -47,6 +47,12 @@ public:
     int exit_status() const { return status_; }
     // SIGTERM, then SIGKILL after a grace time.
     void stop();
+    // SIGKILL at once, as a crash ends it: nothing of the server's own
+    // shutdown runs. True when it ended within the time limit.
+    bool kill_now(int timeout_ms = 3000);
+    // The text of the driver settings store of port `port_id` and device
+    // type `type` ("" when there is none).
+    std::string settings_store(unsigned port_id, const std::string& type) const;
     std::string stderr_text() const;
     // CPU time (user + system) the process has used, in seconds.
     double cpu_seconds() const;

@@ -19,6 +19,7 @@
 // with its line number and changes nothing in the store.
 
 #include <cstdint>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -58,7 +59,11 @@ public:
     const std::string* findText(const std::string& key) const;
     bool has(const std::string& key) const { return findText(key) != nullptr; }
     bool remove(const std::string& key);
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        entries_.clear();
+        dropped_.clear();
+    }
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
     const std::vector<ConfigEntry>& entries() const { return entries_; }
@@ -84,6 +89,32 @@ public:
         fromText(*text, v);
         return true;
     }
+
+    // Reads key into v only when its text is a value of T's form: an
+    // integer must fit T, a bool is one of the store's bool words. False
+    // when the key is missing or its text does not read (v untouched); such
+    // a text is noted in dropped(), so the caller can say what it left out.
+    // Types read through their own text reader always read.
+    template <typename T>
+    bool read(const std::string& key, T& v) const
+    {
+        const std::string* text = findText(key);
+        if (!text)
+            return false;
+        T value = v;
+        if (!fromTextFitting(*text, value)) {
+            noteDropped(key, *text);
+            return false;
+        }
+        v = value;
+        return true;
+    }
+    // The entries whose text read() refused since the store was loaded or
+    // cleared, each once, in the order met.
+    const std::vector<ConfigEntry>& dropped() const { return dropped_; }
+    // Notes an entry its reader refused for a reason of its own (a value
+    // outside its setting's range).
+    void noteDropped(const std::string& key, const std::string& text) const;
 
     // Text forms of the store's own types.
     static std::string toText(bool v) { return v ? "true" : "false"; }
@@ -132,6 +163,29 @@ public:
         }
     }
 
+    // fromText, with an integer refused unless it fits T.
+    template <typename T>
+    static bool fromTextFitting(const std::string& s, T& v)
+    {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if constexpr (std::is_signed_v<T>) {
+                long long n;
+                if (!parseSigned(s, n) || n < static_cast<long long>(std::numeric_limits<T>::min())
+                    || n > static_cast<long long>(std::numeric_limits<T>::max()))
+                    return false;
+                v = static_cast<T>(n);
+            } else {
+                unsigned long long n;
+                if (!parseUnsigned(s, n) || n > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+                    return false;
+                v = static_cast<T>(n);
+            }
+            return true;
+        } else {
+            return fromText(s, v);
+        }
+    }
+
 private:
     static std::string formatReal(double v, int digits);
     static bool parseSigned(const std::string& s, long long& v);
@@ -139,6 +193,8 @@ private:
 
     std::string path_;
     std::vector<ConfigEntry> entries_;
+    // bounded by the entries: each is noted once
+    mutable std::vector<ConfigEntry> dropped_;
 };
 
 #endif

@@ -232,6 +232,7 @@ bool ZQConfig::load(std::string* error)
     if (!vorn_wire::read_regular_file(path_, max_file_size, text, why)) {
         if (errno == ENOENT) {
             entries_.clear();
+            dropped_.clear();
             return true;
         }
         setError(error, path_ + ": " + why);
@@ -243,7 +244,16 @@ bool ZQConfig::load(std::string* error)
         return false;
     }
     entries_.swap(parsed);
+    dropped_.clear();
     return true;
+}
+
+void ZQConfig::noteDropped(const std::string& key, const std::string& text) const
+{
+    for (const ConfigEntry& e : dropped_)
+        if (e.key == key)
+            return;
+    dropped_.push_back({key, text});
 }
 
 bool ZQConfig::save(std::string* error) const

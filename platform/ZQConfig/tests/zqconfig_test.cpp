@@ -146,6 +146,51 @@ TEST(ZQConfig, MissingAndUnparsableKeys)
     EXPECT_EQ(v, 3u);  // not an unsigned number
 }
 
+// read() takes only a text of the value's form: a bool word, a number that
+// fits the field. Everything else is left out and noted once, so a driver
+// can say which stored settings it dropped.
+TEST(ZQConfig, ReadTakesOnlyValuesOfTheirForm)
+{
+    ZQConfig cfg;
+    cfg.setText("flag", "garbage");
+    cfg.setText("on", "yes");
+    cfg.setText("prn", "301");
+    cfg.setText("port", "70000");
+    cfg.setText("small", "-129");
+    cfg.setText("n", "12x");
+    cfg.setText("x", "1.5");
+    cfg.setText("ok", "255");
+    bool b = true;
+    std::uint8_t prn = 7;
+    std::uint16_t port = 9;
+    signed char small = 1;
+    unsigned n = 4;
+    double x = 0.0;
+    EXPECT_FALSE(cfg.read("flag", b));
+    EXPECT_TRUE(b);
+    EXPECT_FALSE(cfg.read("absent", b));
+    EXPECT_FALSE(cfg.read("prn", prn));
+    EXPECT_EQ(prn, 7);
+    EXPECT_FALSE(cfg.read("port", port));
+    EXPECT_EQ(port, 9);
+    EXPECT_FALSE(cfg.read("small", small));
+    EXPECT_FALSE(cfg.read("n", n));
+    EXPECT_EQ(n, 4u);
+    EXPECT_FALSE(cfg.read("flag", b));  // noted once
+    EXPECT_TRUE(cfg.read("on", b));
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(cfg.read("x", x));
+    EXPECT_EQ(x, 1.5);
+    EXPECT_TRUE(cfg.read("ok", prn));
+    EXPECT_EQ(prn, 255);
+    std::vector<std::string> keys;
+    for (const auto& e : cfg.dropped())
+        keys.push_back(e.key + "=" + e.value);
+    EXPECT_EQ(keys, (std::vector<std::string>{"flag=garbage", "prn=301", "port=70000", "small=-129", "n=12x"}));
+    cfg.clear();
+    EXPECT_TRUE(cfg.dropped().empty());
+}
+
 TEST(ZQConfig, ReplacingKeepsOrderNewKeysAppend)
 {
     ZQConfig cfg;

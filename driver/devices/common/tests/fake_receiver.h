@@ -157,7 +157,7 @@ struct mode_msg_t : vorn::msg_t {
     bool load_cfg(ZQConfig& cfg, const std::string& prefix)
     {
         unsigned v = 0;
-        if (!cfg.get(prefix + "fake_mode", v) || v > fast)
+        if (!cfg.read(prefix + "fake_mode", v) || v > fast)
             return false;
         mode = static_cast<mode_t>(v);
         return true;

@@ -205,6 +205,61 @@ TEST_F(receiver_fixture, SettingSavedFromTheReplyIsReplayedAfterARestart)
     l.clear_and_delete();
 }
 
+// What the driver would store is watched: soon after a reply changed it the
+// device asks the server for a save (once; the server's save writes what
+// the driver holds by then), and a link that starts again is no change.
+TEST_F(receiver_fixture, AChangedStoreAsksForASaveSoonAfter)
+{
+    // the store check fast, the input watchdog out of the way
+    auto timing = devengine::timing_t{}.scaled(100.0);
+    timing.input_ms = 60000;
+    acc::timing(dev) = timing;
+    bool asked = false;
+    // the server asks after every list the device hands over
+    ctl.seen = [&](const vorn::msg_list_t&) { asked = asked || dev.require_save(); };
+    const auto pump = [&](int ms, bool until_asked) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < deadline && !(until_asked && asked))
+            g_main_context_iteration(nullptr, FALSE);
+    };
+    connect();
+    pump(100, false);
+    EXPECT_FALSE(asked);
+    feed(frame("MODE", "SLOW"));
+    pump(2000, true);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(dev.require_save());
+    asked = false;
+    pump(100, false);
+    EXPECT_FALSE(asked);
+    // a new link: what the driver held before is gone, and that is no change
+    out.clear_and_delete();
+    dev.init(out);
+    pump(100, false);
+    EXPECT_FALSE(asked);
+    ctl.seen = nullptr;
+}
+
+// A stored value that does not read as its setting's type is dropped and
+// logged, never replayed as the message's default.
+TEST_F(receiver_fixture, AStoredValueThatDoesNotReadIsDroppedAndLogged)
+{
+    connect();
+    for (const char* text : {"garbage", "4294967296", "-1"}) {
+        ZQConfig cfg;
+        cfg.setText("fake_mode", text);
+        ctl.lines.clear();
+        out.clear_and_delete();
+        ASSERT_TRUE(dev.settings_load(cfg, out));
+        EXPECT_EQ(commands(out), std::vector<std::string>{}) << text;
+        EXPECT_TRUE(acc::settings_load_msgs(dev).empty()) << text;
+        bool logged = false;
+        for (const auto& [level, line] : ctl.lines)
+            logged = logged || line.find("stored setting fake_mode dropped") != std::string::npos;
+        EXPECT_TRUE(logged) << text;
+    }
+}
+
 // A stored setting that changes the port or interface the driver talks
 // through is passed over by the replay; over another link it goes out.
 TEST_F(receiver_fixture, ReplayPassesOverASettingThatChangesItsOwnLink)

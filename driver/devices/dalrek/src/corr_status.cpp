@@ -102,10 +102,17 @@ void dalrek_device_t::handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out)
         return;
     auto* q = new vorn::data_rxq_t;
     q->locked = v.tracking_status() == tracking_locked;
-    q->signal_valid = q->idle_valid = q->error_valid = true;
+    q->signal_valid = true;
     q->signal = v.signal_strength();
-    q->idle = static_cast<std::uint8_t>(v.idle_percent());
-    q->error = static_cast<std::uint8_t>(100.0f - v.good_percent());
+    // a share outside 0 to 100 % does not fit its one-byte field: left out
+    const auto percent = [](double p, std::uint8_t& out) {
+        if (!(p >= 0.0 && p <= 100.0))
+            return false;
+        out = static_cast<std::uint8_t>(p);
+        return true;
+    };
+    q->idle_valid = percent(v.idle_percent(), q->idle);
+    q->error_valid = percent(100.0 - v.good_percent(), q->error);
     q->set_time(t);
     out.push_back(q);
     csv_builder().set_corr_snr(v.signal_strength(), t);

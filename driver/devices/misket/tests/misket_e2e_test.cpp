@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -85,27 +86,54 @@ TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheP
     EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
 }
 
-TEST_F(misket_stateful_e2e, StoredSettingsReplayAfterARestartOnceConnected)
-{
-    start();
-    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
-    // the receiver reports GDA94: the driver keeps it as a received setting
-    emu.set("DATUM", "GDA94");
-    auto datum_reply = [&](const frame_t& f) { return f.key.category == cat_device && f.key.type == 29 && f.route == port; };
-    ASSERT_TRUE(serve_until([&] { return seen(datum_reply); }, wait_ms)) << server.stderr_text();
-    client.close();
-    emu.close();
-    server.stop();
+// The receiver reports GDA94, the server ends as `end_server` ends it;
+// after a second start on the same data nothing is sent before the
+// receiver answers, and once connected the stored datum goes back to it.
+struct misket_restart_e2e : misket_stateful_e2e {
+    void expect_datum_replayed_after(const std::function<void()>& end_server)
+    {
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+        // the driver keeps the reported datum as a received setting
+        emu.set("DATUM", "GDA94");
+        auto datum_reply = [&](const frame_t& f) {
+            return f.key.category == cat_device && f.key.type == 29 && f.route == port;
+        };
+        ASSERT_TRUE(serve_until([&] { return seen(datum_reply); }, wait_ms)) << server.stderr_text();
+        client.close();
+        end_server();
+        emu.close();
 
-    // second start on the same data: nothing is sent before the receiver
-    // answers; once connected, the stored datum goes back to it
-    emu.set("DATUM", "WGS84");
-    emu.clear_received();
-    start();
-    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-    EXPECT_TRUE(serve_until([&] { return received("[DATUM]GDA94\r\n"); }, 2 * wait_ms)) << server.stderr_text();
-    EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
-    EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
+        emu.set("DATUM", "WGS84");
+        emu.clear_received();
+        start();
+        ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+        EXPECT_TRUE(serve_until([&] { return received("[DATUM]GDA94\r\n"); }, 2 * wait_ms)) << server.stderr_text();
+        EXPECT_LT(emu.received().find("[PING]\r\n"), emu.received().find("[DATUM]GDA94\r\n"));
+        EXPECT_EQ(*emu.setting("DATUM"), "GDA94");
+    }
+};
+
+TEST_F(misket_restart_e2e, StoredSettingsReplayAfterARestartOnceConnected)
+{
+    expect_datum_replayed_after([this] {
+        emu.close();
+        server.stop();
+    });
+}
+
+// A crash (kill -9) keeps what the driver stored: the store is written soon
+// after the receiver reported the setting, not only when the server stops.
+TEST_F(misket_restart_e2e, StoredSettingsSurviveAKilledServer)
+{
+    expect_datum_replayed_after([this] {
+        const unsigned id = port;
+        ASSERT_TRUE(serve_until(
+            [&] { return server.settings_store(id, device_type).find("output_datum=gda94\n") != std::string::npos; },
+            2 * wait_ms))
+            << server.settings_store(id, device_type);
+        ASSERT_TRUE(server.kill_now());
+    });
 }
 
 // A setting the receiver reported that would cut the link the server talks

@@ -380,26 +380,47 @@ TEST_F(fixture, BadStoredValuesLeaveTheGoodOnesLoading)
     }
 }
 
-// Values that would be wrong on the receiver are refused and keep the
-// message's own: a monitor rate outside the accepted ones, a 16-bit port
-// past its range, a virtual-port mode without a name.
-TEST_F(fixture, OutOfRangeValuesKeepTheMessagesDefaults)
+// Stored values the setting cannot take are dropped with their message and
+// noted for the log, never sent as the message's default: a monitor rate
+// outside the accepted ones, a 16-bit port past its range, a flag that is
+// no boolean, a number past its field. A mode word without a value keeps
+// the message's own.
+TEST_F(fixture, StoredValuesTheSettingCannotTakeDropTheirMessage)
 {
-    store_t s;
-    fill(s.cfg, {{"monitor_rate", "7"},
-                 {"ethernet_vcom0_port", "ETH2"},
-                 {"ethernet_vcom0_enabled", "true"},
-                 {"ethernet_vcom0_mode", "carrier-pigeon"},
-                 {"ethernet_vcom0_remote_ip_addr", "10.0.0.2"},
-                 {"ethernet_vcom0_remote_port", "70000"},
-                 {"ethernet_vcom0_local_port", "5018"}});
-    const auto msgs = collect(dev, s.cfg);
-    ASSERT_EQ(types_of(msgs), (std::vector<unsigned>{53, 34}));
-    EXPECT_EQ(static_cast<const FAM_MSG(monitor_rate)&>(*msgs[0]).rate, FAM_MSG(monitor_rate)().rate);
-    const auto& v = static_cast<const FAM_MSG(ethernet_vcom)&>(*msgs[1]);
-    EXPECT_EQ(v.remote_port, FAM_MSG(ethernet_vcom)().remote_port);
-    EXPECT_EQ(v.local_port, 5018);
-    EXPECT_EQ(v.mode, FAM_MSG(ethernet_vcom)().mode);
+    const std::vector<ConfigEntry> vcom = {{"ethernet_vcom0_port", "ETH2"},
+                                           {"ethernet_vcom0_enabled", "true"},
+                                           {"ethernet_vcom0_mode", "tcp_regular"},
+                                           {"ethernet_vcom0_remote_ip_addr", "10.0.0.2"},
+                                           {"ethernet_vcom0_remote_port", "5017"},
+                                           {"ethernet_vcom0_local_port", "5018"}};
+    struct case_t {
+        ConfigEntry bad;
+        std::vector<ConfigEntry> rest;
+        std::vector<unsigned> types;
+        bool dropped;
+    };
+    const case_t cases[] = {
+        {{"monitor_rate", "7"}, {}, {}, true},
+        {{"monitor_rate", "300"}, {}, {}, true},
+        {{"ethernet_vcom0_remote_port", "70000"}, vcom, {}, true},
+        {{"ethernet_vcom0_enabled", "garbage"}, vcom, {}, true},
+        {{"greeting", "garbage"}, {}, {}, true},
+        {{"corr_enable_sbas", "garbage"}, {}, {}, true},
+        {{"corr_enable_sbas", "true"}, {}, {22}, false},
+        {{"ethernet_vcom0_mode", "carrier-pigeon"}, vcom, {34}, false},
+    };
+    for (const auto& c : cases) {
+        store_t s;
+        fill(s.cfg, c.rest);
+        s.cfg.setText(c.bad.key, c.bad.value);
+        const auto msgs = collect(dev, s.cfg);
+        EXPECT_EQ(types_of(msgs), c.types) << c.bad.key << "=" << c.bad.value;
+        const bool noted = !s.cfg.dropped().empty() && s.cfg.dropped()[0].key == c.bad.key;
+        EXPECT_EQ(noted, c.dropped) << c.bad.key << "=" << c.bad.value;
+        if (c.bad.key == "ethernet_vcom0_mode" && !msgs.empty()) {
+            EXPECT_EQ(static_cast<const FAM_MSG(ethernet_vcom)&>(*msgs[0]).mode, FAM_MSG(ethernet_vcom)().mode);
+        }
+    }
 }
 
 // The receiver's replies fill source 0 only, and the Ethernet request acts

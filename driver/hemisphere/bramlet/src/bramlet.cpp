@@ -5,6 +5,8 @@
 #include "bramlet/handlers.h"
 #include "bramlet/msg_handler.h"
 
+#include "devengine/dropped_settings.h"
+
 #include "hemisphere/fixed_writers.h"
 #include "hemisphere/output_writers.h"
 
@@ -47,6 +49,7 @@ bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgP
     query_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleQueryTimer));
     save_timer.setSingleShot(true);
     save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));
+    store_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleStoreTimer));
     addCoreHandlers(this);
 }
 
@@ -54,6 +57,7 @@ bramlet_t::~bramlet_t()
 {
     query_timer.stop();
     save_timer.stop();
+    store_timer.stop();
     for (msgHandler_t* h : handlers)
         delete h;
 }
@@ -101,6 +105,9 @@ void bramlet_t::init(msg_list_t& out)
     bds.setBdsOffset(0);
     pushCommand(bds, out);
     deviceInit(out);
+    // what a new link starts with is nothing to write yet
+    storeWatch.rebase([this](ZQConfig& cfg) { settings_save(cfg); });
+    store_timer.start(timing.ms(devengine::store_check_ms), true);
 }
 
 void bramlet_t::deviceInit(msg_list_t&) {}
@@ -166,7 +173,18 @@ bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
 {
     for (msgHandler_t* h : handlers)
         h->loadSettings(cfg, out);
+    devengine::log_dropped_settings(cfg, driver_log);
     return true;
+}
+
+bool bramlet_t::require_save() { return storeWatch.take_due(); }
+
+void bramlet_t::handleStoreTimer()
+{
+    if (!storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }))
+        return;
+    msg_list_t out;
+    handle_dev_msgs(out);
 }
 
 void bramlet_t::setRotSampleSize(unsigned n)

@@ -378,9 +378,9 @@ void diffHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     unsigned char mask = 0;
     std::string sourceText, typeText;
-    if (cfg.get(diffSourceKey, sourceText))
+    if (cfg.read(diffSourceKey, sourceText))
         mask |= diffSourceTypeMsg_t::SOURCE;
-    if (cfg.get(diffTypeKey, typeText))
+    if (cfg.read(diffTypeKey, typeText))
         mask |= diffSourceTypeMsg_t::TYPE;
     handleDiffSourceType(diffSourceFromString(sourceText), diffTypeFromString(typeText), mask, out);
 
@@ -388,19 +388,22 @@ void diffHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
     for (unsigned i = 0; i < DIFF_TYPE_COUNT; ++i) {
         const auto t = static_cast<diffType_t>(i);
         bool on = false;
-        if (cfg.get(diffTypesEnabledKey + toString(t), on))
+        if (cfg.read(diffTypesEnabledKey + toString(t), on))
             types.push_back({t, on});
     }
-    handleDiffTypesEnabled(types, out);
+    // a group the store never held sends nothing and asks for no save
+    if (!types.empty())
+        handleDiffTypesEnabled(types, out);
 
     std::vector<diffConstellationsMsg_t::entry_t> outputs;
     for (unsigned i = 0; i < DIFF_CONST_COUNT; ++i) {
         const auto c = static_cast<diffConstellation_t>(i);
         bool on = false;
-        if (cfg.get(diffOutputConstellationKey + toString(c), on))
+        if (cfg.read(diffOutputConstellationKey + toString(c), on))
             outputs.push_back({c, on});
     }
-    handleDiffConstellations(outputs, out);
+    if (!outputs.empty())
+        handleDiffConstellations(outputs, out);
 }
 
 } // namespace vorn::hemisphere::device

@@ -179,6 +179,11 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
 
 void jshowHandler_t::reportMask(unsigned mask, msg_list_t& out)
 {
+    // the setting's field is one byte: a larger angle is refused, not wrapped
+    if (mask > 255) {
+        device()->log()(devengine::log_warning, "elevation mask " + std::to_string(mask) + " refused: above 255");
+        return;
+    }
     elevationMask = mask;
     known |= knownMask;
     auto* m = new elevationMaskMsg_t;
@@ -252,6 +257,10 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
         unsigned id = 0;
         if (!r.decodeMessage(id) || !r.decodeRate(rate))
             return;
+        if (id > 0xFFFF) {
+            device()->log()(devengine::log_warning, "binary output " + std::to_string(id) + " refused: above 65535");
+            return;
+        }
         const bool hasPort = r.decodePort(field);
         const port_t p = replyPort(hasPort, field);
         if (p == jshowNoPort)

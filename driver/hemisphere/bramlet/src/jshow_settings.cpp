@@ -100,10 +100,10 @@ void jshowHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     // a text that is no number leaves the NaN and is skipped like one
     double mask = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(jshowElevMaskKey, mask) && std::isfinite(mask) && mask >= 0.0 && mask <= 255.0)
+    if (cfg.read(jshowElevMaskKey, mask) && std::isfinite(mask) && mask >= 0.0 && mask <= 255.0)
         handleElevationMask(static_cast<unsigned>(mask), out);
     double age = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(jshowMaxAgeKey, age) && std::isfinite(age) && age >= 0.0 && age <= 4294967295.0)
+    if (cfg.read(jshowMaxAgeKey, age) && std::isfinite(age) && age >= 0.0 && age <= 4294967295.0)
         handleMaxDiffAge(static_cast<unsigned>(age), out);
     altitudeAidingConfig_t alt;
     if (alt.loadCfg(cfg, jshowAltitudePrefix))
@@ -115,7 +115,7 @@ void jshowHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
             continue;
         // a stored rate that is no positive number would set the port to nothing
         double baud = std::numeric_limits<double>::quiet_NaN();
-        if (portBaudQuery(p) && cfg.get(jshowBaudKey + toConfigString(p), baud) && std::isfinite(baud) && baud >= 1.0
+        if (portBaudQuery(p) && cfg.read(jshowBaudKey + toConfigString(p), baud) && std::isfinite(baud) && baud >= 1.0
             && baud <= 4294967295.0)
             handleSerialPortConfig(p, static_cast<unsigned>(baud), out);
         portOutputConfig_t c;

@@ -202,21 +202,22 @@ void miscHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     // a stored text that is no number leaves the NaN, which sends nothing
     double v = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(miscCourseKey, v))
+    if (cfg.read(miscCourseKey, v))
         handleSmoothing(true, v, out);
     v = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(miscSpeedKey, v))
+    if (cfg.read(miscSpeedKey, v))
         handleSmoothing(false, v, out);
+    // no stored RAIM value: nothing to send, no save asked for
     raimSettings_t r;
-    if (r.loadCfg(cfg, miscRaimPrefix))
+    if (r.loadCfg(cfg, miscRaimPrefix) && r.mask != 0)
         handleRaimSettings(r, out);
     unsigned n = 0;
-    if (cfg.get(miscBdsKey, n))
+    if (cfg.read(miscBdsKey, n))
         handleBdsOffset(n, out);
     bool all = false;
-    if (cfg.get(miscGgaAllKey, all))
+    if (cfg.read(miscGgaAllKey, all))
         handleGgaAllGnss(all, out);
-    if (cfg.get(miscPrecisionKey, n))
+    if (cfg.read(miscPrecisionKey, n))
         handlePositionPrecision(n, out);
 }
 

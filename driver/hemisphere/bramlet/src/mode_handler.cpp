@@ -161,7 +161,7 @@ void modeHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     for (unsigned i = 0; i < rowCount; ++i) {
         bool on = false;
-        if (cfg.get(keyModePrefix + modeInfo[i].keySuffix, on))
+        if (cfg.read(keyModePrefix + modeInfo[i].keySuffix, on))
             handleMode(*modeInfo[i].word, modeFirstQuery + i, on, out);
     }
 }

@@ -39,30 +39,50 @@ std::string prnList(const std::vector<std::uint8_t>& prns)
     return out;
 }
 
+// The key that says the stored list is empty: a list the receiver reported
+// as "NONE" is held as much as one with satellites, and a load clears the
+// receiver's list again; a store without either holds no list.
+std::string prnNoneKey(const char* table) { return std::string(table) + "none"; }
+
 // The table's keys 1, 2, ... of the stored list.
 void savePrnTable(ZQConfig& cfg, const char* table, const std::vector<std::uint8_t>& prns)
 {
     // a shorter list (or none) would leave the old list's tail behind,
     // and a load would exclude those satellites again
     devengine::drop_numbered(cfg, {table});
+    if (prns.empty())
+        cfg.set(prnNoneKey(table), true);
+    else
+        cfg.remove(prnNoneKey(table));
     for (std::size_t i = 0; i < prns.size(); ++i)
         cfg.set(table + std::to_string(i + 1), prns[i]);
 }
 
-// Keys 1, 2, ... up to the first missing one; a value that is no
-// satellite number is passed over.
-std::vector<std::uint8_t> loadPrnTable(ZQConfig& cfg, const char* table)
+// Keys 1, 2, ... up to the first missing one. False when the store holds
+// no list, or when a value is no satellite number (1 to 255): a list
+// without one of its satellites is not the list that was stored, and the
+// store notes the value for the log.
+bool loadPrnTable(const ZQConfig& cfg, const char* table, std::vector<std::uint8_t>& prns)
 {
-    std::vector<std::uint8_t> prns;
+    prns.clear();
+    bool none = false;
+    if (!cfg.findText(table + std::string("1")))
+        return cfg.read(prnNoneKey(table), none) && none;
     for (unsigned i = 1;; ++i) {
-        std::string text;
-        if (!cfg.get(table + std::to_string(i), text))
+        const std::string key = table + std::to_string(i);
+        const std::string* text = cfg.findText(key);
+        if (!text)
             break;
-        unsigned long long prn = 0;
-        if (ZQConfig::fromText(text, prn) && prn >= 1 && prn <= 255)
-            prns.push_back(static_cast<std::uint8_t>(prn));
+        std::uint8_t prn = 0;
+        if (!cfg.read(key, prn))
+            return false;
+        if (prn == 0) {
+            cfg.noteDropped(key, *text);
+            return false;
+        }
+        prns.push_back(prn);
     }
-    return prns;
+    return !prns.empty();
 }
 } // namespace
 
@@ -128,6 +148,13 @@ void prnHandler_t::decode(const ::hemisphere::jprnMsg_t& msg, msg_list_t& out)
         const auto it = lists.find(r.constel);
         if (it == lists.end())
             continue;
+        // a number beyond one byte is no satellite the lists can hold:
+        // the list is refused whole rather than kept with another number
+        if (!it->second.empty() && *it->second.rbegin() > 255) {
+            device()->log()(devengine::log_warning, "excluded-satellite reply refused: satellite number "
+                                                        + std::to_string(*it->second.rbegin()) + " is above 255");
+            continue;
+        }
         r.stored.clear();
         for (unsigned prn : it->second)
             r.stored.push_back(static_cast<std::uint8_t>(prn));
@@ -187,9 +214,16 @@ void prnHandler_t::saveSettings(ZQConfig& cfg)
 
 void prnHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
-    const std::vector<std::uint8_t> gps = loadPrnTable(cfg, prnGpsTable);
-    const std::vector<std::uint8_t> glonass = loadPrnTable(cfg, prnGlonassTable);
-    handlePrnsExcluded(prnsExcludedMsg_t::GPS | prnsExcludedMsg_t::GLONASS, gps, glonass, out);
+    // Only a list the store holds goes out: a store without one would
+    // otherwise clear the receiver's own list and ask for its save.
+    std::vector<std::uint8_t> gps, glonass;
+    std::uint8_t flags = 0;
+    if (loadPrnTable(cfg, prnGpsTable, gps))
+        flags |= prnsExcludedMsg_t::GPS;
+    if (loadPrnTable(cfg, prnGlonassTable, glonass))
+        flags |= prnsExcludedMsg_t::GLONASS;
+    if (flags)
+        handlePrnsExcluded(flags, gps, glonass, out);
 }
 
 } // namespace vorn::hemisphere::device

@@ -215,15 +215,19 @@ void rtcmHandler_t::saveSettings(ZQConfig& cfg)
 void rtcmHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     std::string name;
-    if (cfg.get(rtcmAntennaNameKey, name))
+    if (cfg.read(rtcmAntennaNameKey, name))
         handleAntennaName(name, out);
+    // only the stored flags go out: a type without one (or with one that
+    // is no flag) keeps the receiver's setting, and a store without any
+    // sends nothing and asks for no save
     std::vector<rtcm3MsgsEnabledMsg_t::entry_t> entries;
     for (const auto& kv : msgTypes) {
         bool enabled = false;
-        cfg.get(rtcmConfigKey(kv.first), enabled);
-        entries.push_back({kv.first, enabled});
+        if (cfg.read(rtcmConfigKey(kv.first), enabled))
+            entries.push_back({kv.first, enabled});
     }
-    handleMsgTypesEnabled(entries, out);
+    if (!entries.empty())
+        handleMsgTypesEnabled(entries, out);
 }
 
 } // namespace vorn::hemisphere::device

@@ -469,10 +469,10 @@ void rtkHandler_t::saveSettings(ZQConfig& cfg)
 void rtkHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     bool enabled = false;
-    if (cfg.get(rtkTransmitEnabledKey, enabled))
+    if (cfg.read(rtkTransmitEnabledKey, enabled))
         handleRtkTransmitEnabled(enabled, out);
     double id = std::nan("");
-    if (cfg.get(rtkBaseStationIdKey, id) && std::isfinite(id) && id >= 0.0 && id <= 4294967295.0
+    if (cfg.read(rtkBaseStationIdKey, id) && std::isfinite(id) && id >= 0.0 && id <= 4294967295.0
         && id == std::floor(id))
         handleRtkBaseStationId(static_cast<unsigned>(id), out);
     // a stored text that is no number leaves the NaN, which is not sent

@@ -14,6 +14,7 @@
 #include "vorn/data_qc.h"
 #include "vorn/snapshot.h"
 
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -44,16 +45,56 @@ unsigned rtkTokenValue(const std::string (&tokens)[N], const std::string& raw)
 
 } // namespace
 
+bool rtkHandler_t::rtkFitsByte(unsigned v, const char* what)
+{
+    if (v <= 255)
+        return true;
+    device()->log().limited(what, device()->dataTimestamp(), 60.0, devengine::log_warning,
+                            std::string(what) + " " + std::to_string(v) + " is above 255, left out");
+    return false;
+}
+
 void rtkHandler_t::decode(const ::hemisphere::psatGbsMsg_t& msg, msg_list_t& out)
 {
+    using gbs_t = ::hemisphere::psatGbsMsg_t;
     auto rec = std::make_unique<vorn::data_qc_gbs_t>();
-    unsigned prn = 0;
-    if (!msg.decodePrn(prn) || !msg.decodeLatitudeError(rec->lat_error) || !msg.decodeLongitudeError(rec->lon_error)
-        || !msg.decodeAltitudeError(rec->alt_error) || !msg.decodeHprFaultProbability(rec->failed_probability)
-        || !msg.decodeRangeBiasEstimate(rec->failed_bias) || !msg.decodeStdDevRangeBiasEstimate(rec->bias_std_dev))
+    if (!msg.decodeLatitudeError(rec->lat_error) || !msg.decodeLongitudeError(rec->lon_error)
+        || !msg.decodeAltitudeError(rec->alt_error))
         return;
+    // Without a failed satellite (the usual case) its fields are empty: the
+    // record then has satellite 0 and no values for it, and keeps its three
+    // errors. A named satellite's empty values are absent; a sentence cut
+    // before them makes no record.
+    const float none = std::nanf("");
+    float probability = none, bias = none, stdDev = none;
+    const vorn::nmeaField_t* satField = msg.field(6);
+    if (!satField)
+        return;
+    unsigned prn = 0;
+    if (!satField->isEmpty()) {
+        auto value = [&msg](unsigned index, bool (gbs_t::*reader)(float&) const, float& into) {
+            const vorn::nmeaField_t* f = msg.field(index);
+            return f && (f->isEmpty() || (msg.*reader)(into));
+        };
+        if (!msg.decodePrn(prn) || !value(7, &gbs_t::decodeHprFaultProbability, probability)
+            || !value(8, &gbs_t::decodeRangeBiasEstimate, bias)
+            || !value(9, &gbs_t::decodeStdDevRangeBiasEstimate, stdDev))
+            return;
+    }
+    // a number beyond one byte names no satellite the record can hold: it
+    // is left out (and said), never wrapped into another satellite
+    if (prn > 255) {
+        device()->log().limited("gbs satellite", device()->dataTimestamp(), 60.0, devengine::log_warning,
+                                "fault-detection record: failed satellite " + std::to_string(prn)
+                                    + " is above 255, left out");
+        prn = 0;
+        probability = bias = stdDev = none;
+    }
     rec->set_time(device()->nmeaParser().timestamp());
     rec->failed_sat = static_cast<std::uint8_t>(prn);
+    rec->failed_probability = probability;
+    rec->failed_bias = bias;
+    rec->bias_std_dev = stdDev;
     out.push_back(rec.release());
 }
 
@@ -74,7 +115,7 @@ void rtkHandler_t::decode(const ::hemisphere::psatRtkProgMsg_t& msg, msg_list_t&
             fixProgress.flags |= f::FLAG_FIX_RUNNING;
     }
     unsigned v = 0;
-    if (msg.decodeSatCount(v)) {
+    if (msg.decodeSatCount(v) && rtkFitsByte(v, "RTK progress satellite count")) {
         fixProgress.satCount = static_cast<std::uint8_t>(v);
         fixProgress.mask |= f::SAT_COUNT;
     }
@@ -155,7 +196,8 @@ bool rtkHandler_t::decodeSignals(const ::hemisphere::psatRtkStatMsg_t& msg)
     for (unsigned i = 0; msg.decodeSignalId(i, id); ++i) {
         const unsigned type = rtkTokenValue(rtkSignalTypeTokens, id);
         unsigned count = 0;
-        if (type >= std::size(rtkSignalTypeTokens) || !msg.decodeSignalSatCount(i, count))
+        if (type >= std::size(rtkSignalTypeTokens) || !msg.decodeSignalSatCount(i, count)
+            || !rtkFitsByte(count, "RTK statistics satellite count"))
             continue;
         const auto satCount = static_cast<std::uint8_t>(count);
         if (satCount != 0 && (type == static_cast<unsigned>(SIG_TYPE_L2) || type == static_cast<unsigned>(SIG_TYPE_G2)))

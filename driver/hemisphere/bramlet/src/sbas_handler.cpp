@@ -264,14 +264,14 @@ void sbasHandler_t::saveSettings(ZQConfig& cfg)
 void sbasHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     bool autoMode = false;
-    if (!cfg.get(sbasAutoModeKey, autoMode))
+    if (!cfg.read(sbasAutoModeKey, autoMode))
         return;
     std::vector<std::uint32_t> list;
     if (!autoMode) {
         for (unsigned i = 1;; ++i) {
             // a text that is no whole PRN ends the list like a missing key
             double prn = std::nan("");
-            if (!cfg.get(sbasPrnKey(i), prn) || !std::isfinite(prn) || prn < 0.0 || prn > 4294967295.0
+            if (!cfg.read(sbasPrnKey(i), prn) || !std::isfinite(prn) || prn < 0.0 || prn > 4294967295.0
                 || prn != std::floor(prn))
                 break;
             list.push_back(static_cast<std::uint32_t>(prn));

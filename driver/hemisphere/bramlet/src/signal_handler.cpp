@@ -153,7 +153,7 @@ void signalHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     for (unsigned i = 0; i < 4; ++i) {
         bool on = false;
-        if (cfg.get(keySignalPrefix + signalConstellationInfo[i].keySuffix, on))
+        if (cfg.read(keySignalPrefix + signalConstellationInfo[i].keySuffix, on))
             handleSignal(on, i, out);
     }
 }

@@ -153,15 +153,16 @@ TEST_F(DiffHandlerTest, SettingsSaveAndReplay)
                                         "$JDIFFX,GNSSOUT\r\n"}));
     EXPECT_TRUE(acc::save_timer(dev).isActive());
 
-    // nothing stored: no source setting, still the three list queries
+    // nothing stored: nothing sent, no save asked for (a group the store
+    // never held is left as the receiver has it)
     connect();
     out.clear_and_delete();
+    acc::save_timer(dev).stop();
     ZQConfig empty;
     dev.settings_load(empty, out);
     const auto bare = driver_test::commands(out);
     EXPECT_TRUE(commandsOf(bare, "$JDIFF").empty());
-    EXPECT_EQ(commandsOf(bare, "$JDIFFX"),
-              (std::vector<std::string>{"$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n", "$JDIFFX,GNSSOUT\r\n"}));
+    EXPECT_FALSE(acc::save_timer(dev).isActive());
 }
 
 TEST_F(DiffHandlerTest, AvailableReplyMarksUnlistedTypesMissing)

@@ -84,16 +84,39 @@ TEST_F(PrnHandlerTest, RepliesBecomeTheLists)
         {"$>JPRN,EXCLUDE,GLO,9", 2, {}, {9}},
         {"$>JPRN,EXCLUDE", 0, {}, {}},
         {"$>JPRN,INCLUDE,GPS,3", 0, {}, {}},
+        // a satellite number beyond one byte: that list is refused whole,
+        // never kept with the number wrapped into another satellite
+        {"$>JPRN,EXCLUDE,GPS,300,5", 0, {}, {}},
+        {"$>JPRN,EXCLUDE,GPS,300,5,GLO,3", 2, {}, {3}},
+        {"$>JPRN,EXCLUDE,GPS,255", 1, {255}, {}},
     };
     connect();
     for (const case_t& c : cases) {
+        ctl.lines.clear();
         reply(c.reply);
         const auto m = sent<vh::prnsExcludedMsg_t>(vh::MSG_PRNS_EXCLUDED);
         ASSERT_EQ(m.size(), 1u) << c.reply;
         EXPECT_EQ(m[0]->flags, c.flags) << c.reply;
         EXPECT_EQ(m[0]->gpsPrns, c.gps) << c.reply;
         EXPECT_EQ(m[0]->glonassPrns, c.glonass) << c.reply;
+        const bool wide = std::string(c.reply).find("300") != std::string::npos;
+        bool logged = false;
+        for (const auto& [level, text] : ctl.lines)
+            logged = logged || text.find("satellite number 300 is above 255") != std::string::npos;
+        EXPECT_EQ(logged, wide) << c.reply;
     }
+}
+
+// A refused list leaves the stored one as it was: the next start does not
+// exclude a satellite the receiver never named.
+TEST_F(PrnHandlerTest, RefusedListKeepsTheStoredOne)
+{
+    ZQConfig cfg;
+    cfg.set("excluded_gps_1", 4u);
+    connect();
+    reply("$>JPRN,EXCLUDE,GPS,300,5");
+    dev.settings_save(cfg);
+    EXPECT_EQ(keysWith(cfg, "excluded_"), (std::vector<std::string>{"excluded_gps_1=4"}));
 }
 
 TEST_F(PrnHandlerTest, StoredListsFollowTheReceiversReports)
@@ -108,12 +131,12 @@ TEST_F(PrnHandlerTest, StoredListsFollowTheReceiversReports)
         std::vector<std::string> keys;
     };
     // each list is replaced as a whole: a shorter list leaves no tail of the
-    // longer one, and "NONE" leaves no key at all
+    // longer one, and "NONE" leaves only the key that says the list is empty
     const step_t steps[] = {
-        {"$>JPRN,EXCLUDE,GPS,7,3,GLO,NONE", {"excluded_gps_1=3", "excluded_gps_2=7"}},
+        {"$>JPRN,EXCLUDE,GPS,7,3,GLO,NONE", {"excluded_gps_1=3", "excluded_gps_2=7", "excluded_glonass_none=true"}},
         {"$>JPRN,EXCLUDE,GPS,9,GLO,2", {"excluded_gps_1=9", "excluded_glonass_1=2"}},
-        {"$>JPRN,EXCLUDE,GPS,NONE", {"excluded_glonass_1=2"}},
-        {"$>JPRN,EXCLUDE,GLO,NONE", {}},
+        {"$>JPRN,EXCLUDE,GPS,NONE", {"excluded_glonass_1=2", "excluded_gps_none=true"}},
+        {"$>JPRN,EXCLUDE,GLO,NONE", {"excluded_gps_none=true", "excluded_glonass_none=true"}},
     };
     for (const step_t& s : steps) {
         reply(s.reply);
@@ -141,21 +164,31 @@ TEST_F(PrnHandlerTest, ListsNotReportedSinceTheStartKeepTheirKeys)
     EXPECT_EQ(keysWith(cfg, "excluded_"), (std::vector<std::string>{"excluded_glonass_1=5", "excluded_gps_1=6"}));
 }
 
-TEST_F(PrnHandlerTest, LoadSendsBothListsWhateverIsStored)
+// A load sends the lists the store holds, each cleared and then set, and
+// nothing for a list it never held: a fresh store leaves the receiver's own
+// exclusions alone and asks for no save. A stored list with a value that is
+// no satellite number is not sent (and is logged).
+TEST_F(PrnHandlerTest, LoadSendsTheListsTheStoreHolds)
 {
     struct case_t {
         std::vector<std::pair<const char*, const char*>> keys;
-        const char* set;
+        std::vector<std::string> sent;  // the clearing and setting commands
+        const char* logged = nullptr;
     };
     const case_t cases[] = {
-        {{}, "$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n"},
+        {{}, {}},
         {{{"excluded_gps_1", "3"}, {"excluded_gps_2", "7"}, {"excluded_glonass_1", "2"}},
-         "$JPRN,EXCLUDE,GPS,3,7,GLO,2\r\n"},
+         {"$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n", "$JPRN,EXCLUDE,GPS,3,7,GLO,2\r\n"}},
         // the list ends at the first missing number
-        {{{"excluded_gps_1", "3"}, {"excluded_gps_3", "7"}}, "$JPRN,EXCLUDE,GPS,3,GLO,NONE\r\n"},
-        // a stored text that is no satellite number is passed over
-        {{{"excluded_gps_1", "x"}, {"excluded_gps_2", "300"}, {"excluded_gps_3", "11"}},
-         "$JPRN,EXCLUDE,GPS,11,GLO,NONE\r\n"},
+        {{{"excluded_gps_1", "3"}, {"excluded_gps_3", "7"}}, {"$JPRN,EXCLUDE,GPS,NONE\r\n", "$JPRN,EXCLUDE,GPS,3\r\n"}},
+        {{{"excluded_glonass_none", "true"}}, {"$JPRN,EXCLUDE,GLO,NONE\r\n", "$JPRN,EXCLUDE,GLO,NONE\r\n"}},
+        {{{"excluded_gps_none", "false"}}, {}},
+        {{{"excluded_gps_none", "garbage"}}, {}, "excluded_gps_none"},
+        // a stored text that is no satellite number: that list is not sent
+        {{{"excluded_gps_1", "11"}, {"excluded_gps_2", "300"}, {"excluded_glonass_1", "4"}},
+         {"$JPRN,EXCLUDE,GLO,NONE\r\n", "$JPRN,EXCLUDE,GLO,4\r\n"}, "excluded_gps_2"},
+        {{{"excluded_gps_1", "x"}}, {}, "excluded_gps_1"},
+        {{{"excluded_gps_1", "0"}}, {}, "excluded_gps_1"},
     };
     connect();
     for (const case_t& c : cases) {
@@ -164,16 +197,26 @@ TEST_F(PrnHandlerTest, LoadSendsBothListsWhateverIsStored)
             cfg.setText(kv.first, kv.second);
         for (unsigned q = 0; q < 100; ++q)
             dev.disableQuery(q);
+        acc::save_timer(dev).stop();
+        ctl.lines.clear();
         out.clear_and_delete();
         dev.settings_load(cfg, out);
         std::vector<std::string> got;
         for (const auto& cmd : driver_test::commands(out))
             if (cmd.rfind("$JPRN", 0) == 0)
                 got.push_back(cmd);
-        const std::vector<std::string> want = {"$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n", c.set, prnQuery};
-        EXPECT_EQ(got, want) << c.set;
-        EXPECT_TRUE(dev.queryPending(24));
-        EXPECT_TRUE(acc::save_timer(dev).isActive());
+        std::vector<std::string> want = c.sent;
+        if (!want.empty())
+            want.push_back(prnQuery);
+        EXPECT_EQ(got, want) << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(dev.queryPending(24), !want.empty());
+        std::string lines;
+        for (const auto& [level, text] : ctl.lines)
+            lines += text + "\n";
+        if (c.logged)
+            EXPECT_NE(lines.find(std::string("stored setting ") + c.logged + " dropped"), std::string::npos) << lines;
+        else
+            EXPECT_EQ(lines.find("dropped"), std::string::npos) << lines;
     }
 }
 

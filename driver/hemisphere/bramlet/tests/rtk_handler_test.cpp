@@ -362,27 +362,57 @@ TEST_F(RtkHandlerTest, Statistics)
     EXPECT_LT(l1, l2);
 }
 
+// A record keeps its three errors whatever its failed-satellite block
+// holds: an empty block (no satellite failed, the usual case) gives
+// satellite 0 without values, as the NMEA sentence does; a satellite number
+// beyond one byte is left out and logged, never wrapped into another one.
 TEST_F(RtkHandlerTest, GbsRecords)
 {
     connect();
+    const float none = std::nanf("");
     struct case_t {
         const char* line;
         bool record;
+        unsigned sat = 0;
+        float probability = std::nanf(""), stdDev = std::nanf("");
+        bool logged = false;
     };
     const case_t cases[] = {
-        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,17,0.1,0.2,0.3,1,2,3", true},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,17,0.1,0.2,0.3,1,2,3", true, 17, 0.1f, 0.3f},
         {"$PSAT,GBS,123519.50,1.5,2.5,3.5,17,0.1,0.2", false},
-        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,,0.1,0.2,0.3", false},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,,,,", true, 0, none, none},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,,,,,1,2,3", true, 0, none, none},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,,0.1,0.2,0.3", true, 0, none, none},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,17,,,", true, 17, none, none},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,255,0.1,0.2,0.3", true, 255, 0.1f, 0.3f},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,301,0.1,0.2,0.3", true, 0, none, none, true},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5,4294967297,0.1,0.2,0.3", false},
+        {"$PSAT,GBS,123519.50,1.5,2.5,,17,0.1,0.2,0.3", false},
+        {"$PSAT,GBS,123519.50,1.5,2.5,3.5", false},
     };
     for (const case_t& k : cases) {
+        ctl.lines.clear();
+        acc::driver_log(dev).reset_limits();
         reply(k.line);
         const auto g = driver_test::of<vorn::data_qc_gbs_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_QC_GBS);
         ASSERT_EQ(g.size(), k.record ? 1u : 0u) << k.line;
         if (k.record) {
-            EXPECT_EQ(g[0]->failed_sat, 17u);
-            EXPECT_FLOAT_EQ(g[0]->bias_std_dev, 0.3f);
+            EXPECT_EQ(g[0]->failed_sat, k.sat) << k.line;
             EXPECT_FLOAT_EQ(g[0]->lat_error, 1.5f);
+            EXPECT_FLOAT_EQ(g[0]->lon_error, 2.5f);
+            EXPECT_FLOAT_EQ(g[0]->alt_error, 3.5f);
+            for (const auto& [got, want] : {std::pair{g[0]->failed_probability, k.probability},
+                                            std::pair{g[0]->bias_std_dev, k.stdDev}}) {
+                if (std::isnan(want))
+                    EXPECT_TRUE(std::isnan(got)) << k.line;
+                else
+                    EXPECT_FLOAT_EQ(got, want) << k.line;
+            }
         }
+        bool logged = false;
+        for (const auto& [level, text] : ctl.lines)
+            logged = logged || text.find("failed satellite 301 is above 255") != std::string::npos;
+        EXPECT_EQ(logged, k.logged) << k.line;
     }
 }
 

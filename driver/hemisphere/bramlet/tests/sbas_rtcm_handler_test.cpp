@@ -275,8 +275,7 @@ TEST_F(RtcmHandlerTest, RefusedNameIsNotStored)
     connect();
     out.clear_and_delete();
     dev.settings_load(cfg, out);
-    EXPECT_EQ(commandsOf(driver_test::commands(out), "$JRTCM3"),
-              (std::vector<std::string>{"$JRTCM3,INCLUDE\r\n", "$JRTCM3,EXCLUDE\r\n"}));
+    EXPECT_EQ(commandsOf(driver_test::commands(out), "$JRTCM3"), std::vector<std::string>{});
 }
 
 TEST_F(RtcmHandlerTest, SettingsSaveAndReplay)
@@ -290,23 +289,23 @@ TEST_F(RtcmHandlerTest, SettingsSaveAndReplay)
     EXPECT_EQ(storeText(cfg, "rtcm3_msg_enabled_1004"), "true");
     EXPECT_EQ(storeText(cfg, "rtcm3_msg_enabled_MSM3"), "false");
 
-    // right after a start no type was listed: only the name and the queries
+    // right after a start no type was listed: only the name
     connect();
     out.clear_and_delete();
     acc::save_timer(dev).stop();
     dev.settings_load(cfg, out);
     EXPECT_EQ(commandsOf(driver_test::commands(out), "$JRTCM3"),
-              (std::vector<std::string>{"$JRTCM3,ANTNAME,ADVNULLANTENNA\r\n", "$JRTCM3,ANTNAME\r\n",
-                                        "$JRTCM3,INCLUDE\r\n", "$JRTCM3,EXCLUDE\r\n"}));
+              (std::vector<std::string>{"$JRTCM3,ANTNAME,ADVNULLANTENNA\r\n", "$JRTCM3,ANTNAME\r\n"}));
     EXPECT_TRUE(acc::save_timer(dev).isActive());
 
-    // once listed, the stored flags go back; a listed type without a key is excluded
+    // once listed, the stored flags go back; a listed type without a stored
+    // flag keeps the receiver's setting (nothing is sent for it)
     reply("$>JRTCM3,EXCLUDE,1004,MSM3,1033");
     out.clear_and_delete();
     dev.settings_load(cfg, out);
     EXPECT_EQ(commandsOf(driver_test::commands(out), "$JRTCM3"),
               (std::vector<std::string>{"$JRTCM3,ANTNAME,ADVNULLANTENNA\r\n", "$JRTCM3,ANTNAME\r\n",
-                                        "$JRTCM3,INCLUDE,1004\r\n", "$JRTCM3,EXCLUDE,1033,MSM3\r\n",
+                                        "$JRTCM3,INCLUDE,1004\r\n", "$JRTCM3,EXCLUDE,MSM3\r\n",
                                         "$JRTCM3,INCLUDE\r\n", "$JRTCM3,EXCLUDE\r\n"}));
 }
 

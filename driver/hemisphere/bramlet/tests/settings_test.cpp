@@ -122,17 +122,8 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
                                             "$JASC,GPGGA,1,PORTB\r\n",     "$JSHOW\r\n",      "$JBIN,94,2,PORTB\r\n",
                                             "$JSHOW\r\n"};
     want.insert(want.end(), ports.begin(), ports.end());
-    // the navigation handler next: its RAIM settings (none stored: the bare query)
-    want.push_back("$JRAIM\r\n");
-    want.push_back("$JRAIM\r\n");
-    // the excluded satellites next: none stored clears both lists
-    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
-    want.push_back("$JPRN,EXCLUDE,GPS,NONE,GLO,NONE\r\n");
-    want.push_back("$JPRN,EXCLUDE\r\n");
-    // the differential and RTCM 3 handlers ask for their lists at every load
-    for (const char* q : {"$JDIFFX,INCLUDE\r\n", "$JDIFFX,EXCLUDE\r\n", "$JDIFFX,GNSSOUT\r\n", "$JRTCM3,INCLUDE\r\n",
-                          "$JRTCM3,EXCLUDE\r\n"})
-        want.push_back(q);
+    // the groups the store does not hold (RAIM, excluded satellites, the
+    // differential and RTCM 3 lists) send nothing
     EXPECT_EQ(driver_test::commands(out), want);
 
     // while the active port is unknown no port command goes out
@@ -149,6 +140,69 @@ TEST_F(SettingsTest, LoadReplaysInHandlerOrder)
         EXPECT_TRUE(cmd.rfind("$JBAUD", 0) != 0 && cmd.rfind("$JOFF", 0) != 0 && cmd.rfind("$JASC", 0) != 0
                     && cmd.rfind("$JBIN", 0) != 0)
             << cmd;
+}
+
+// A store without values sends nothing at all: no group it never held is
+// cleared or asked for, and the receiver is not told to save.
+TEST_F(SettingsTest, EmptyStoreSendsNothing)
+{
+    connect("PORTA");
+    acc::save_timer(dev).stop();
+    for (unsigned q = 0; q < 100; ++q)
+        dev.disableQuery(q);
+    ZQConfig empty;
+    out.clear_and_delete();
+    EXPECT_TRUE(dev.settings_load(empty, out));
+    EXPECT_EQ(driver_test::commands(out), std::vector<std::string>{});
+    EXPECT_FALSE(acc::save_timer(dev).isActive());
+    for (unsigned q = 0; q < 100; ++q)
+        EXPECT_FALSE(dev.queryPending(q)) << q;
+}
+
+// A stored flag that is not a boolean is dropped and logged, never read as
+// false and sent; the same key with a boolean goes out.
+TEST_F(SettingsTest, StoredFlagsThatAreNoBooleansAreDropped)
+{
+    struct case_t {
+        const char* key;
+        const char* command;  // what "true" sends, a command starting so
+    };
+    const case_t cases[] = {
+        {"rtk_transmit_enabled", "$JRTK,5,1"},
+        {"diff_types_enabled_RTCM3", "$JDIFFX,INCLUDE,RTCM3"},
+        {"output_constellation_GPS", "$JDIFFX,GNSSOUT,GPS,YES"},
+        {"mode_tunnel", "$JMODE,TUNNEL,YES"},
+        {"signal_GPS", "$JSIGNAL,INCLUDE"},
+        {"gga_all_gnss", "$JNMEA,GGAALLGNSS,YES"},
+        {"sbas_auto_mode", "$JWAASPRN,AUTO"},
+        {"lband_sat_auto_mode", "$JFREQ,0"},
+        {"rtcm3_msg_enabled_1004", "$JRTCM3,INCLUDE,1004"},
+    };
+    connect("PORTA");
+    reply("$>JRTCM3,INCLUDE,1004");
+    for (const case_t& c : cases) {
+        for (const char* value : {"garbage", "true"}) {
+            const bool taken = std::string(value) == "true";
+            ZQConfig cfg;
+            cfg.setText(c.key, value);
+            ctl.lines.clear();
+            out.clear_and_delete();
+            dev.settings_load(cfg, out);
+            const auto cmds = driver_test::commands(out);
+            const bool sent = std::any_of(cmds.begin(), cmds.end(), [&](const std::string& cmd) {
+                return cmd.rfind(c.command, 0) == 0;
+            });
+            EXPECT_EQ(sent, taken) << c.key << "=" << value << ": " << ::testing::PrintToString(cmds);
+            if (!taken) {
+                EXPECT_TRUE(cmds.empty()) << c.key << ": " << ::testing::PrintToString(cmds);
+            }
+            bool logged = false;
+            for (const auto& [level, text] : ctl.lines)
+                logged = logged
+                    || text.find(std::string("stored setting ") + c.key + " dropped: \"garbage\"") != std::string::npos;
+            EXPECT_EQ(logged, !taken) << c.key << "=" << value;
+        }
+    }
 }
 
 // Stored values that are no valid setting are skipped, not converted.

@@ -84,25 +84,25 @@ void altitudeAidingConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) co
 bool altitudeAidingConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
     std::string word;
-    if (!cfg.get(prefix + "mode", word) || !fromConfigString(word, mode))
+    if (!cfg.read(prefix + "mode", word) || !fromConfigString(word, mode))
         return false;
     switch (mode) {
     case ALT_AID_NEVER:
         return true;
     case ALT_AID_PDOP:
-        return cfg.get(prefix + "pdop", pdopThreshold);
+        return cfg.read(prefix + "pdop", pdopThreshold);
     case ALT_AID_SAT_COUNT: {
         // Stored as a 32-bit number; a count that does not fit the
         // one-byte field is not taken.
         std::uint32_t n = satCountThreshold;
-        if (!cfg.get(prefix + "sat_count", n) || n > 0xFF)
+        if (!cfg.read(prefix + "sat_count", n) || n > 0xFF)
             return false;
         satCountThreshold = static_cast<std::uint8_t>(n);
         return true;
     }
     case ALT_AID_ELLIPSOIDAL:
     case ALT_AID_GEOIDAL:
-        return cfg.get(prefix + "fixed_height", fixedHeight);
+        return cfg.read(prefix + "fixed_height", fixedHeight);
     default:
         return false;
     }
@@ -122,9 +122,9 @@ void dynamicModeConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 bool dynamicModeConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
     std::string word;
-    if (!cfg.get(prefix + "Mode", word) || !fromConfigString(word, mode))
+    if (!cfg.read(prefix + "Mode", word) || !fromConfigString(word, mode))
         return false;
-    return cfg.get(prefix + "Is Vector Device", isVector);
+    return cfg.read(prefix + "Is Vector Device", isVector);
 }
 
 // ---- RAIM ----------------------------------------------------------------
@@ -166,7 +166,7 @@ msg_decoder_t& operator>>(msg_decoder_t& d, smartLinkConfig_t& r) { return d >> 
 void smartLinkConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const { cfg.set(prefix + "fom", fom); }
 bool smartLinkConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    return cfg.get(prefix + "fom", fom);
+    return cfg.read(prefix + "fom", fom);
 }
 
 // ---- L-band selection ----------------------------------------------------
@@ -224,11 +224,11 @@ void rtkPosition_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 
 bool rtkPosition_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    if (!cfg.get(prefix + "latitude", latitude) || !cfg_within(latitude, -cfg_pi, cfg_pi))
+    if (!cfg.read(prefix + "latitude", latitude) || !cfg_within(latitude, -cfg_pi, cfg_pi))
         return false;
-    if (!cfg.get(prefix + "longitude", longitude) || !cfg_within(longitude, -2 * cfg_pi, 2 * cfg_pi))
+    if (!cfg.read(prefix + "longitude", longitude) || !cfg_within(longitude, -2 * cfg_pi, 2 * cfg_pi))
         return false;
-    return cfg.get(prefix + "height", height);
+    return cfg.read(prefix + "height", height);
 }
 
 } // namespace hemisphere

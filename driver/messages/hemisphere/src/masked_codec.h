@@ -72,7 +72,7 @@ void loadMaskedCfg(const ZQConfig& cfg, const std::string& prefix, Rec& r, Field
 {
     r.mask = 0;
     fields(r, [&](unsigned bits, const char* key, auto& field) {
-        if (cfg.get(prefix + key, field))
+        if (cfg.read(prefix + key, field))
             r.mask |= bits;
     });
 }

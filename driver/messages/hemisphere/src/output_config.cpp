@@ -82,7 +82,7 @@ bool portOutputConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
         std::string id;
         std::string type;
         double rate = 0.0;
-        if (!cfg.get(p + "id", id) || !cfg.get(p + "rate", rate) || !cfg.get(p + "type", type))
+        if (!cfg.read(p + "id", id) || !cfg.read(p + "rate", rate) || !cfg.read(p + "type", type))
             break;
         if (type == "ascii") {
             ascii.setRate(id, rate);

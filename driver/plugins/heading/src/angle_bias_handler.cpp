@@ -73,7 +73,7 @@ void angleBiasHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     // a stored text that is no number leaves the NaN, which sends nothing
     double v = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(configKey(), v))
+    if (cfg.read(configKey(), v))
         handleAngleBias(v, out);
 }
 

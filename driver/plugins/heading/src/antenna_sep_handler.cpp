@@ -87,7 +87,7 @@ void manualSepHandler_t::saveSettings(ZQConfig& cfg)
 void manualSepHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     double v = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(configKey(), v))
+    if (cfg.read(configKey(), v))
         handleSeparation(v, out);
 }
 

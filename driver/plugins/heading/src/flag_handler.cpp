@@ -86,10 +86,9 @@ void flagHandler_t::saveSettings(ZQConfig& cfg)
 
 void flagHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
-    // a text that is no boolean is not stored by this handler: left alone
-    std::string text;
+    // a text that is no boolean is not stored by this handler: left out
     bool v = false;
-    if (cfg.get(configKey(), text) && ZQConfig::fromText(text, v))
+    if (cfg.read(configKey(), v))
         handleFlag(v, out);
 }
 
@@ -113,9 +112,15 @@ void wordFlagHandler_t::saveSettings(ZQConfig& cfg)
 
 void wordFlagHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
+    // a word that is neither is no flag: left out (and noted for the log),
+    // never sent as "no"
     std::string word;
-    if (cfg.get(configKey(), word))
+    if (!cfg.get(configKey(), word))
+        return;
+    if (word == yes || word == no)
         handleFlag(word == yes, out);
+    else
+        cfg.noteDropped(configKey(), word);
 }
 
 // ---- the settings ---------------------------------------------------------

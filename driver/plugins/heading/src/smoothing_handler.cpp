@@ -71,7 +71,7 @@ void smoothingIntervalHandler_t::saveSettings(ZQConfig& cfg)
 void smoothingIntervalHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
     double v = std::numeric_limits<double>::quiet_NaN();
-    if (cfg.get(configKey(), v))
+    if (cfg.read(configKey(), v))
         handleInterval(v, out);
 }
 

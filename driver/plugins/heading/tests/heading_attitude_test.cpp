@@ -319,15 +319,18 @@ TEST_F(AttitudeTest, StoredWordsOfTheWordFlags)
     };
     const case_t cases[] = {
         {"att_flag_roll_mode", "Roll", "$JATT,ROLL,YES\r\n"},   {"att_flag_roll_mode", "Pitch", "$JATT,ROLL,NO\r\n"},
-        {"att_flag_roll_mode", "pitch", "$JATT,ROLL,NO\r\n"},   {"att_flag_roll_mode", "", "$JATT,ROLL,NO\r\n"},
-        {"att_flag_roll_mode", "roll", "$JATT,ROLL,NO\r\n"},    {"att_flag_heading_prefix", "HE", "$JATT,NMEAHE,YES\r\n"},
-        {"att_flag_heading_prefix", "GP", "$JATT,NMEAHE,NO\r\n"},
-        // a plain flag stored as no boolean is left alone
+        {"att_flag_heading_prefix", "HE", "$JATT,NMEAHE,YES\r\n"}, {"att_flag_heading_prefix", "GP", "$JATT,NMEAHE,NO\r\n"},
+        // a word that is neither of the flag's words is no flag: dropped and
+        // logged, never sent as the false word; so is a plain flag stored as
+        // no boolean
+        {"att_flag_roll_mode", "pitch", nullptr},               {"att_flag_roll_mode", "", nullptr},
+        {"att_flag_roll_mode", "roll", nullptr},                {"att_flag_heading_prefix", "garbage", nullptr},
         {"att_flag_level", "true", "$JATT,LEVEL,YES\r\n"},      {"att_flag_level", "sometimes", nullptr},
     };
     connect();
     for (const case_t& c : cases) {
         quiet();
+        ctl.lines.clear();
         ZQConfig cfg;
         cfg.setText(c.key, c.text);
         dev.settings_load(cfg, out);
@@ -338,6 +341,10 @@ TEST_F(AttitudeTest, StoredWordsOfTheWordFlags)
         } else {
             EXPECT_TRUE(got.empty()) << c.key << "=" << c.text;
         }
+        bool logged = false;
+        for (const auto& [level, text] : ctl.lines)
+            logged = logged || text.find(std::string("stored setting ") + c.key + " dropped") != std::string::npos;
+        EXPECT_EQ(logged, c.command == nullptr) << c.key << "=" << c.text;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -366,51 +367,86 @@ TEST_F(vector_e2e, ABinBlockSplitAcrossReadsIsDecodedOnce)
 }
 
 // The settings stored at the first start go back to the receiver after a
-// restart, in handler order, once the receiver named its port.
-TEST_F(vector_e2e, StoredSettingsAreReplayedAfterARestart)
-{
-    ASSERT_NO_FATAL_FAILURE(connect());
-    serve_for(3 * scaled_period_ms);
-    vh::elevationMaskMsg_t mask;
-    mask.value = 12;
-    vh::tunnelModeMsg_t tunnel;
-    tunnel.value = true;
-    const std::size_t from = client.history().size();
-    ASSERT_TRUE(send(mask));
-    ASSERT_TRUE(send(tunnel));
-    ASSERT_TRUE(serve_until(
-        [&] { return setting_of(emu, "JMASK") == "12" && setting_of(emu, "JMODE,TUNNEL") == "YES"; }, wait_ms));
-    // the receiver's answers reach the driver before the server stops: the
-    // driver stores what the receiver reported
-    ASSERT_TRUE(serve_until(
-        [&] {
-            return reported(vh::MSG_TUNNEL_MODE, [](const vorn::msg_t& m) { return static_cast<const vh::flagMsg_t&>(m).value; }, from)
-                && reported(vh::MSG_ELEVATION_MASK,
-                            [](const vorn::msg_t& m) { return static_cast<const vh::elevationMaskMsg_t&>(m).value == 12; },
-                            from);
-        },
-        2 * wait_ms));
+// restart, in handler order, once the receiver named its port. The server
+// ends as `end_server` ends it: stopped, or killed before its own shutdown
+// could write anything (the store then holds what the driver wrote soon
+// after the change).
+struct vector_restart_e2e : vector_e2e {
+    void expect_replayed_after(const std::function<void()>& end_server)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect());
+        serve_for(3 * scaled_period_ms);
+        vh::elevationMaskMsg_t mask;
+        mask.value = 12;
+        vh::tunnelModeMsg_t tunnel;
+        tunnel.value = true;
+        const std::size_t from = client.history().size();
+        ASSERT_TRUE(send(mask));
+        ASSERT_TRUE(send(tunnel));
+        ASSERT_TRUE(serve_until(
+            [&] { return setting_of(emu, "JMASK") == "12" && setting_of(emu, "JMODE,TUNNEL") == "YES"; }, wait_ms));
+        // the receiver's answers reach the driver before the server ends:
+        // the driver stores what the receiver reported
+        ASSERT_TRUE(serve_until(
+            [&] {
+                return reported(vh::MSG_TUNNEL_MODE,
+                                [](const vorn::msg_t& m) { return static_cast<const vh::flagMsg_t&>(m).value; }, from)
+                    && reported(vh::MSG_ELEVATION_MASK,
+                                [](const vorn::msg_t& m) {
+                                    return static_cast<const vh::elevationMaskMsg_t&>(m).value == 12;
+                                },
+                                from);
+            },
+            2 * wait_ms));
 
-    client.close();
-    emu.close();
-    server.stop();
-    // meanwhile the receiver went back to its factory settings
-    emu.set("JMASK", "5");
-    emu.set("JMODE,TUNNEL", "NO");
-    const std::size_t mark = emu.received().size();
-    ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(serve_until([&] { return received_after("$JSHOW,THISPORT\r\n", mark); }, wait_ms));
-    EXPECT_TRUE(serve_until(
-        [&] { return setting_of(emu, "JMASK") == "12" && setting_of(emu, "JMODE,TUNNEL") == "YES"; }, 2 * wait_ms))
-        << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(mark)});
-    const std::string& r = emu.received();
-    const std::size_t port = r.find("$JSHOW,THISPORT\r\n", mark), m = r.find("$JMASK,12\r\n", mark),
-                      t = r.find("$JMODE,TUNNEL,YES\r\n", mark);
-    ASSERT_NE(m, std::string::npos);
-    ASSERT_NE(t, std::string::npos);
-    // after the port answer; the port handler before the mode handler
-    EXPECT_LT(port, m);
-    EXPECT_LT(m, t);
+        client.close();
+        end_server();
+        emu.close();
+        // meanwhile the receiver went back to its factory settings
+        emu.set("JMASK", "5");
+        emu.set("JMODE,TUNNEL", "NO");
+        const std::size_t mark = emu.received().size();
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(serve_until([&] { return received_after("$JSHOW,THISPORT\r\n", mark); }, wait_ms));
+        EXPECT_TRUE(serve_until(
+            [&] { return setting_of(emu, "JMASK") == "12" && setting_of(emu, "JMODE,TUNNEL") == "YES"; }, 2 * wait_ms))
+            << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(mark)});
+        const std::string& r = emu.received();
+        const std::size_t port = r.find("$JSHOW,THISPORT\r\n", mark), m = r.find("$JMASK,12\r\n", mark),
+                          t = r.find("$JMODE,TUNNEL,YES\r\n", mark);
+        ASSERT_NE(m, std::string::npos);
+        ASSERT_NE(t, std::string::npos);
+        // after the port answer; the port handler before the mode handler
+        EXPECT_LT(port, m);
+        EXPECT_LT(m, t);
+    }
+};
+
+TEST_F(vector_restart_e2e, StoredSettingsAreReplayedAfterARestart)
+{
+    expect_replayed_after([this] {
+        emu.close();
+        server.stop();
+    });
+}
+
+// A crash (kill -9) loses at most the last moments: the driver's store is
+// written soon after the receiver reported the change, not only when the
+// server stops.
+TEST_F(vector_restart_e2e, StoredSettingsSurviveAKilledServer)
+{
+    expect_replayed_after([this] {
+        const unsigned id = port;
+        ASSERT_TRUE(serve_until(
+            [&] {
+                const std::string store = server.settings_store(id, device_type);
+                return store.find("elev_mask=12\n") != std::string::npos
+                    && store.find("mode_tunnel=true\n") != std::string::npos;
+            },
+            2 * wait_ms))
+            << server.settings_store(id, device_type);
+        ASSERT_TRUE(server.kill_now());
+    });
 }
 
 } // namespace

@@ -147,11 +147,11 @@ void load_corr(ZQConfig& cfg, replay_queue_t<Base>& q)
     for (unsigned i = 0; i < 3; ++i) {
         auto e = std::make_unique<Enable>();
         e->corr = static_cast<corr_t>(i);
-        if (cfg.get(corr_enable_key + corr_words[i], e->enabled))
+        if (cfg.read(corr_enable_key + corr_words[i], e->enabled))
             q.push(std::move(e));
         auto a = std::make_unique<Age>();
         a->corr = static_cast<corr_t>(i);
-        if (cfg.get(corr_max_age_key + corr_words[i], a->max_age))
+        if (cfg.read(corr_max_age_key + corr_words[i], a->max_age))
             q.push(std::move(a));
     }
 }

@@ -51,6 +51,7 @@
 #include "devengine/command_out.h"
 #include "devengine/device_identity.h"
 #include "devengine/driver_log.h"
+#include "devengine/dropped_settings.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
 #include "devengine/message_cache.h"
@@ -58,6 +59,7 @@
 #include "devengine/output_setup.h"
 #include "devengine/own_link.h"
 #include "devengine/profile_dump.h"
+#include "devengine/store_watch.h"
 #include "devengine/profile_replies.h"
 #include "devengine/query_table.h"
 #include "devengine/raw_log_mask.h"
@@ -130,6 +132,7 @@ public:
         settings_load_timer.connect(this, &receiver_t::handle_settings_load_timer);
         uptime_timer.connect(this, &receiver_t::handle_uptime_timer);
         logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
+        store_timer.connect(this, &receiver_t::handle_store_timer);
     }
     ~receiver_t() override { settings_load_cancel(); }
 
@@ -142,6 +145,8 @@ public:
         dump_timer.stop();
         reset_state();
         settings_load_cancel();
+        store_watch.rebase(save_into());
+        store_timer.start(timing.ms(store_check_ms));
         this->general_alarm_flag(0, true);
         self().on_init(out);
         if constexpr (Traits::polls_logfile)
@@ -226,12 +231,15 @@ public:
     {
         settings_load_cancel();
         self().collect_stored_settings(cfg, settings_load_msgs);
+        log_dropped_settings(cfg, driver_log);
         settings_load_timer.start(timing.settings_load_ms);
         settings_load_iter(out);
         return true;
     }
 
-    bool require_save() override { return general_settings_dirty; }
+    // The device window's settings changed, or what the driver would store
+    // did since the last check (written by the server soon after).
+    bool require_save() override { return general_settings_dirty || store_watch.take_due(); }
 
     bool settings_save_general(ZQConfig& cfg, const std::string& prefix) override
     {
@@ -244,7 +252,8 @@ public:
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override
     {
         unsigned rate = 0;
-        const bool found = cfg.get(prefix + Traits::monitor_rate_key, rate);
+        const bool found = cfg.read(prefix + Traits::monitor_rate_key, rate);
+        log_dropped_settings(cfg, driver_log);
         // A stored rate the monitor-rate request would refuse (0 among them)
         // keeps the current one.
         if (found && output_setup::valid_monitor_rate(rate))
@@ -912,6 +921,19 @@ private:
         self().on_logfile_tick(out);
         send(out);
     }
+    // What the driver would store now, compared with the last check: a
+    // change asks the server for a save.
+    void handle_store_timer()
+    {
+        if (!store_watch.check(save_into()))
+            return;
+        list_t out;
+        send(out);
+    }
+    auto save_into()
+    {
+        return [this](ZQConfig& cfg) { self().settings_save(cfg); };
+    }
     void handle_forward_timer()
     {
         if (!this->connected)
@@ -976,7 +998,8 @@ private:
     }
 
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer,
-        logfile_timer, dump_timer;
+        logfile_timer, dump_timer, store_timer;
+    store_watch_t store_watch;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;

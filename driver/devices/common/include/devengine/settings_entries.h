@@ -247,10 +247,15 @@ struct sbas_prns_entry_t : DEVENGINE_ENTRY_BASE {
         if (!v.get_mode(s) || !value_of(modes, s, d.auto_prns))
             return false;
         d.prns.clear();
+        // a number beyond one byte is no PRN of the list: the reply is
+        // refused (and logged as unreadable), never wrapped
         for (unsigned i = 0; !d.auto_prns && i < Msg::max_prns; ++i) {
             unsigned prn = 0;
-            if (v.get_id(prn, i))
-                d.prns.push_back(static_cast<unsigned char>(prn));
+            if (!v.get_id(prn, i))
+                continue;
+            if (prn > 255)
+                return false;
+            d.prns.push_back(static_cast<unsigned char>(prn));
         }
         return true;
     }

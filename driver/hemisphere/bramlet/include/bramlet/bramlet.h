@@ -5,12 +5,15 @@
 // "$BIN" blocks, sentences, replies and TSS1 records and routes each to the
 // message handler registered for it; routes the application's device
 // messages the same way; sends the handlers' commands; repeats unanswered
-// queries every 2 s and saves the receiver's settings 2 s after a change.
+// queries every 2 s and saves the receiver's settings 2 s after a change;
+// asks the server to write its settings store soon after what it would
+// store changed.
 // Abstract: a heading-receiver plug-in supplies the device information.
 
 #include "bramlet/kinds.h"
 
 #include "devengine/driver_log.h"
+#include "devengine/store_watch.h"
 #include "devengine/test_access.h"
 #include "devengine/timing.h"
 
@@ -57,6 +60,7 @@ public:
     unsigned decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out) override;
     bool settings_save(ZQConfig& cfg) override;
     bool settings_load(ZQConfig& cfg, msg_list_t& out) override;
+    bool require_save() override;
     void save_snapshot(const std::string& name, const std::string& second, std::ostream& os, bool html) override;
     void setRotSampleSize(unsigned n) override;
     // Called last in init, for derived devices.
@@ -112,6 +116,7 @@ protected:
     unsigned handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out);
     void handleQueryTimer();
     void handleSaveTimer();
+    void handleStoreTimer();
 
 private:
     friend struct devengine::test_access_t;
@@ -124,6 +129,8 @@ private:
     port_t currentPort;
     vorn::glibTimer_t query_timer;
     vorn::glibTimer_t save_timer;
+    vorn::glibTimer_t store_timer;
+    devengine::store_watch_t storeWatch;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;

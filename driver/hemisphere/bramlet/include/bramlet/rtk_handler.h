@@ -83,6 +83,9 @@ private:
     void decode(const ::hemisphere::psatRtkStatMsg_t& msg, msg_list_t& out);
     // Reads the signal groups; true when an L2 or G2 signal has satellites.
     bool decodeSignals(const ::hemisphere::psatRtkStatMsg_t& msg);
+    // True when a count fits its one-byte field; otherwise logged (once a
+    // minute per kind) and false.
+    bool rtkFitsByte(unsigned v, const char* what);
     void snapshotFixProgress(std::ostream& os, bool html);
     void snapshotStatistics(std::ostream& os, bool html);
 

@@ -14,12 +14,11 @@
 //   key(name, x)             written always; required on load
 //   optional(name, x, def)   written always; on load `def` when missing
 //   ipv4(name, a)            an IPv4 address text; required and must parse
-//   port16(name, p)          an unsigned 16-bit number; a stored value above
-//                            65535 does not parse and leaves the field as it was
+//   port16(name, p)          an unsigned 16-bit number; required
 //   key_flag(name, e)        an enumeration stored as bool: true for value 1
 //   key_number(name, e)      an enumeration stored as its unsigned value
 //   key_number(name, e, valid)  the same; a stored value not in the array
-//                            `valid` is refused and leaves the field as it was
+//                            `valid` is refused (the load fails)
 //   key_or_flag(name, e, old)  key(name, e); a store without it may hold the
 //                            older on/off key `old` (true reads as value 1)
 //   secret(name, s)          kept in the secrets side file, never in the store
@@ -31,7 +30,11 @@
 //   loading()                true in the load walk
 // A condition is plain C++ on the fields walked so far. Load stops at the
 // first missing required key and reports false; fields read before keep their
-// new values.
+// new values. A stored value that is not of its field's form (a bool that is
+// no bool word, a number that does not parse or does not fit its field) is
+// never taken, not even an optional one's default: the load fails as for a
+// missing key, and the store notes the entry (ZQConfig::dropped) for the
+// driver's log.
 
 #include "secret_store.h"
 
@@ -54,6 +57,18 @@ inline std::string antenna_prefix(unsigned n, const std::string& prefix)
 
 template <class T, class = void>
 struct has_texts : std::false_type {};
+
+// The number type an enumeration is stored as.
+template <class E, bool = std::is_enum_v<E>>
+struct number_of {
+    using type = std::underlying_type_t<E>;
+};
+template <class E>
+struct number_of<E, false> {
+    using type = E;
+};
+template <class E>
+using number_of_t = typename number_of<E>::type;
 template <class T>
 struct has_texts<T, std::void_t<decltype(T::names)>> : std::true_type {};
 
@@ -164,8 +179,12 @@ public:
     template <class T, class D>
     void optional(const std::string& name, T& v, const D& def)
     {
-        if (ok_ && !read(name, v))
+        if (!ok_)
+            return;
+        if (!cfg_.has(prefix_ + name))
             v = static_cast<T>(def);
+        else if (!read(name, v))
+            ok_ = false;
     }
     void ipv4(const std::string& name, std::uint32_t& a)
     {
@@ -175,22 +194,14 @@ public:
     }
     void port16(const std::string& name, unsigned short& p)
     {
-        std::string text;
-        if (!ok_)
-            return;
-        if (!cfg_.get(prefix_ + name, text)) {
+        if (ok_ && !cfg_.read(prefix_ + name, p))
             ok_ = false;
-            return;
-        }
-        unsigned long long n = 0;
-        if (ZQConfig::fromText(text, n) && n <= 0xFFFF)
-            p = static_cast<unsigned short>(n);
     }
     template <class E>
     void key_flag(const std::string& name, E& e)
     {
         bool on = static_cast<unsigned>(e) == 1;
-        if (ok_ && !cfg_.get(prefix_ + name, on))
+        if (ok_ && !cfg_.read(prefix_ + name, on))
             ok_ = false;
         else if (ok_)
             e = static_cast<E>(on ? 1 : 0);
@@ -198,8 +209,9 @@ public:
     template <class E>
     void key_number(const std::string& name, E& e)
     {
-        unsigned n = static_cast<unsigned>(e);
-        if (ok_ && !cfg_.get(prefix_ + name, n))
+        // a number beyond the enumeration's own width would wrap into it
+        auto n = static_cast<number_of_t<E>>(e);
+        if (ok_ && !cfg_.read(prefix_ + name, n))
             ok_ = false;
         else if (ok_)
             e = static_cast<E>(n);
@@ -209,8 +221,15 @@ public:
     {
         E read = e;
         key_number(name, read);
-        if (std::find(std::begin(valid), std::end(valid), read) != std::end(valid))
+        if (!ok_)
+            return;
+        if (std::find(std::begin(valid), std::end(valid), read) != std::end(valid)) {
             e = read;
+            return;
+        }
+        // a number the setting cannot take is no default to send either
+        cfg_.noteDropped(prefix_ + name, *cfg_.findText(prefix_ + name));
+        ok_ = false;
     }
     template <class E>
     void key_or_flag(const std::string& name, E& e, const std::string& old)
@@ -218,7 +237,7 @@ public:
         if (!ok_ || read(name, e))
             return;
         bool on = false;
-        if (cfg_.get(prefix_ + old, on))
+        if (cfg_.read(prefix_ + old, on))
             e = static_cast<E>(on ? 1 : 0);
         else
             ok_ = false;
@@ -254,17 +273,21 @@ public:
         ok_ = !(need_one && l.empty());
     }
     // The list is cleared, then each of name1 .. name<max> that is present is
-    // appended (low 8 bits); missing ones are skipped.
+    // appended; missing ones are skipped, a number that does not fit an
+    // element fails the load.
     template <class L>
     void prns(const std::string& name, L& l, std::size_t max)
     {
         if (!ok_)
             return;
         l.clear();
-        for (std::size_t i = 1; i <= max; ++i) {
-            unsigned n = 0;
-            if (cfg_.get(prefix_ + name + std::to_string(i), n))
-                l.push_back(static_cast<typename L::value_type>(n));
+        for (std::size_t i = 1; i <= max && ok_; ++i) {
+            const std::string key = prefix_ + name + std::to_string(i);
+            typename L::value_type n{};
+            if (cfg_.read(key, n))
+                l.push_back(n);
+            else if (cfg_.has(key))
+                ok_ = false;
         }
     }
     // The list is replaced by name0, name1 ... up to the first missing one,
@@ -291,7 +314,7 @@ private:
             Texts<T>::read(text, v);
             return true;
         } else {
-            return cfg_.get(prefix_ + name, v);
+            return cfg_.read(prefix_ + name, v);
         }
     }
     template <class R>
