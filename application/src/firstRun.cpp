@@ -5,6 +5,7 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/frameworkHelpers.h"
 
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
@@ -74,7 +75,7 @@ void firstRun_t::addSimulator()
     const QRect avail = screen ? screen->availableGeometry() : QRect();
     device->resize(560, 420);
     device->showDevice();
-    placeInside(device, QPoint(m_window->x(), m_window->y() + m_window->frameGeometry().height() + 20), avail);
+    tarsel::placeInside(device, QPoint(m_window->x(), m_window->y() + m_window->frameGeometry().height() + 20), avail);
     // the plots beside the device window, clear of the device list, as far
     // as the screen has room
     int x = device->x() + device->frameGeometry().width() + 10;
@@ -82,26 +83,9 @@ void firstRun_t::addSimulator()
         if (page->title() == QLatin1String("Satellite Sky Plot...") || page->title() == QLatin1String("Scatter Plot...")) {
             page->show();
             if (QWidget *w = page->widget()) {
-                placeInside(w, QPoint(x, device->y()), avail);
+                tarsel::placeInside(w, QPoint(x, device->y()), avail);
                 x = w->x() + w->frameGeometry().width() + 10;
             }
         }
     m_window->saveSettings();
-}
-
-void firstRun_t::placeInside(QWidget *window, QPoint at, const QRect &avail)
-{
-    if (avail.isEmpty()) {
-        window->move(at);
-        return;
-    }
-    // the frame, not only the client area, stays on the screen
-    const QSize frame = window->frameGeometry().size();
-    const QSize margins = frame - window->size();
-    const QSize fits = frame.boundedTo(avail.size());
-    if (fits != frame)
-        window->resize(fits - margins);
-    const int x = std::clamp(at.x(), avail.left(), avail.left() + avail.width() - fits.width());
-    const int y = std::clamp(at.y(), avail.top(), avail.top() + avail.height() - fits.height());
-    window->move(x, y);
 }

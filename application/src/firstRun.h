@@ -28,7 +28,6 @@ public:
 
     // Moves a top-level window to `at`, or as near as keeps its frame inside
     // `avail`; a window larger than `avail` is shrunk to it.
-    static void placeInside(QWidget *window, QPoint at, const QRect &avail);
 
 public slots:
     void addSimulator();

@@ -34,7 +34,8 @@ protected:
 
 private:
     void importSettingsFile(const QString &path);
-    QString askFile(bool save, const QString &caption, const QString &filter);
+    // save: a name typed without an extension gets `suffix`
+    QString askFile(bool save, const QString &caption, const QString &filter, const QString &suffix = QString());
     struct private_t;
     private_t *d;
 };

@@ -30,10 +30,20 @@ bool sameFile(const QString &a, const QString &b)
 }
 } // namespace
 
-QString qcMainWindow_t::askFile(bool save, const QString &caption, const QString &filter)
+QString qcMainWindow_t::askFile(bool save, const QString &caption, const QString &filter, const QString &suffix)
 {
-    const QString path = save ? QFileDialog::getSaveFileName(this, caption, QDir::currentPath(), filter)
-                              : QFileDialog::getOpenFileName(this, caption, QDir::currentPath(), filter);
+    QString path;
+    if (save) {
+        // a name typed without the extension gets it (and an existing file
+        // of that name is asked about), so that the import lists it
+        QFileDialog dialog(this, caption, QDir::currentPath(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    } else {
+        path = QFileDialog::getOpenFileName(this, caption, QDir::currentPath(), filter);
+    }
     if (!path.isEmpty())
         QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;
@@ -48,7 +58,7 @@ void qcMainWindow_t::exportSettings()
         warn(this, QStringLiteral("Nothing to Export"), QStringLiteral("There is no current settings file to export."));
         return;
     }
-    const QString target = askFile(true, QStringLiteral("Export Settings"), settingsFilter);
+    const QString target = askFile(true, QStringLiteral("Export Settings"), settingsFilter, QStringLiteral("ini"));
     if (target.isEmpty())
         return;
     if (sameFile(target, current))
@@ -115,7 +125,7 @@ void qcMainWindow_t::importSettingsFile(const QString &path)
 
 void qcMainWindow_t::exportFixes()
 {
-    const QString path = askFile(true, QStringLiteral("Export Fixes"), fixesFilter);
+    const QString path = askFile(true, QStringLiteral("Export Fixes"), fixesFilter, QStringLiteral("cnf"));
     if (!path.isEmpty())
         tarsel::fixes::fixManager_t::instance()->saveFixes(path);
 }

@@ -11,6 +11,7 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/frameworkHelpers.h"
 #include "tarsel/dlgOpenPort.h"
 #include "tarsel/dlgSatelliteSkyPlot.h"
 #include "tarsel/qc/dlgExtLogData.h"
@@ -357,7 +358,7 @@ private slots:
         QFETCH(QRect, placed);
         QWidget w;
         w.resize(wanted.size());
-        firstRun_t::placeInside(&w, wanted.topLeft(), QRect(0, 0, 1600, 900));
+        tarsel::placeInside(&w, wanted.topLeft(), QRect(0, 0, 1600, 900));
         QCOMPARE(w.frameGeometry(), placed);
     }
 };

@@ -183,6 +183,11 @@ private slots:
         QVERIFY(qobject_cast<tarsel::qc::qcDevice_t *>(alpha));
         QCOMPARE(alpha->deviceColor(), QColor(Qt::red));
 
+        // A name typed without the extension gets it: Import lists it.
+        answering([&] { window->exportSettings(); }, dir.path() + "/out/settings-export");
+        QVERIFY(!QFile::exists(dir.path() + "/out/settings-export"));
+        QCOMPARE(contents(dir.path() + "/out/settings-export.ini"), contents(current));
+
         // Importing the current file itself reloads it rather than losing it.
         answering([&] { window->importSettings(); }, current);
         QVERIFY(QFile::exists(current));

@@ -718,13 +718,18 @@ void baseMainWindow_t::loadUnconnectedDevices(zqconfig::config_t &config, int lo
         device_t *dev = doAddNewDevice(type, name, QColor(QString::fromStdString(c)));
         dev->setSpareSettingsPrefix(prefix);
         dev->loadSettings(config);
+        // one that kept its port's kind lost its port, not the user's choice
+        if (config.contains(prefix + keyPortType))
+            dev->showPortMissing();
     }
 }
 
 namespace {
+enum class entryKind_t { serial, net, any };
+
 // The four keys of one stored device window; false when one is missing or
 // the entry is of another kind.
-bool readDeviceEntry(zqconfig::config_t &config, unsigned port, bool serial, int loadType, QString &type,
+bool readDeviceEntry(zqconfig::config_t &config, unsigned port, entryKind_t kind, int loadType, QString &type,
                      QString &name, QColor &colour)
 {
     const std::string p = portCfgPrefix(port);
@@ -732,9 +737,9 @@ bool readDeviceEntry(zqconfig::config_t &config, unsigned port, bool serial, int
     if (!config.getValue(p + keyPortDeviceType, t))
         return false;
     if (config.getValue(p + keyPortType, portType)) {
-        if (portType != (serial ? portTypeSerial : portTypeNet))
+        if (kind != entryKind_t::any && portType != (kind == entryKind_t::serial ? portTypeSerial : portTypeNet))
             return false;
-    } else if (!serial || !config.contains(p + keyOldSerialDevice)) {
+    } else if (kind == entryKind_t::net || !config.contains(p + keyOldSerialDevice)) {
         return false;
     }
     type = QString::fromStdString(t);
@@ -759,7 +764,8 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
             break;
         QString type, name;
         QColor colour;
-        if (!readDeviceEntry(config, id, true, loadType, type, name, colour))
+        if (!d->controllerContext->controller()->serialPort(int(id))
+            || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
             continue;
         ++count;
         device_t *dev = doAddNewDevice(type, name, colour);
@@ -769,11 +775,12 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
     return count;
 }
 
-// Serial devices whose port is not there now (a USB receiver unplugged)
-// stay as windows without a port, their stored keys kept.
+// Every stored device the loads before did not restore (its port is not
+// there now, a USB receiver unplugged, or the id is another kind of port on
+// this server) stays as a window without a port, its stored keys kept and
+// its port shown missing: a device is only ever removed by the user.
 void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType)
 {
-    const QList<unsigned> present = d->controllerContext->portIds();
     const std::string prefix = "port_";
     for (const std::string &key : config.keys()) {
         const std::size_t end = key.size() - keyPortDeviceType.size();
@@ -782,16 +789,17 @@ void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int
             continue;
         bool ok = false;
         const unsigned id = QString::fromStdString(key.substr(prefix.size(), end - 1 - prefix.size())).toUInt(&ok);
-        if (!ok || id == device_t::noPort || present.contains(id) || portCfgPrefix(id) + keyPortDeviceType != key)
+        if (!ok || id == device_t::noPort || portCfgPrefix(id) + keyPortDeviceType != key)
             continue;
         QString type, name;
         QColor colour;
-        if (!readDeviceEntry(config, id, true, loadType, type, name, colour)
+        if (!readDeviceEntry(config, id, entryKind_t::any, loadType, type, name, colour)
             || deviceStore_t::instance()->deviceForName(name))
             continue;
         device_t *dev = doAddNewDevice(type, name, colour);
         dev->setSpareSettingsPrefix(portCfgPrefix(id));
         dev->loadSettings(config);
+        dev->showPortMissing();
     }
 }
 
@@ -804,7 +812,11 @@ void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadT
     for (unsigned p = d->controllerContext->numSerialPorts(); p < end && unsigned(created) < total; ++p) {
         QString type, name;
         QColor colour;
-        if (!readDeviceEntry(config, p, false, loadType, type, name, colour))
+        // an id that is a port of another kind on this server is not this
+        // device's network port
+        const auto *there = d->controllerContext->controller()->port(p);
+        if ((there && !d->controllerContext->controller()->netPort(int(p)))
+            || !readDeviceEntry(config, p, entryKind_t::net, loadType, type, name, colour))
             continue;
         ++created;
         device_t *dev = doAddNewDevice(type, name, colour);

@@ -4,6 +4,8 @@
 #include "tarsel/controllerContext.h"
 #include "zqcommon-qt/resourceDir.h"
 
+#include "vorn-wire/socket_path.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,6 +82,12 @@ context_t::context_t(vorn_common_qt::appType_t appType, const std::string &resou
         vorn_common_qt::normalizePath(QCoreApplication::applicationDirPath()) + QStringLiteral("Support"));
     readGeodeticsVersion(geodeticsVersionDir);
 
+    // With no folder and no socket chosen, the application meets a device
+    // server the user started alone on the default socket, and starts its
+    // own there when none runs.
+    if (!qEnvironmentVariableIsSet("VORN_DATA_PATH") && !qEnvironmentVariableIsSet("VORN_APPDATA_PATH")
+        && qEnvironmentVariableIsEmpty("HOBRAK_SOCKET"))
+        qputenv("HOBRAK_SOCKET", QByteArray::fromStdString(vorn_wire::default_socket_path()));
     if (!qEnvironmentVariableIsSet("VORN_DATA_PATH"))
         qputenv("VORN_DATA_PATH", d->appDataDir.left(d->appDataDir.size() - 1).toLocal8Bit());
     if (clearConfig)

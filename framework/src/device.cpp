@@ -271,6 +271,7 @@ void device_t::buildToolBar()
 void device_t::buildStatusBar()
 {
     d->portLabel = new QLabel(QStringLiteral("Port: COM999"), this);
+    d->portLabel->setObjectName(QStringLiteral("portLabel"));
     if (isInputDevice()) {
         d->statusLabel = new QLabel(QStringLiteral("Status: %1").arg(deviceStatusTypeString(deviceDisconnected)), this);
         d->firmwareLabel = new QLabel(QStringLiteral("Firmware Update: Active"), this);
@@ -344,6 +345,8 @@ void device_t::initUi()
     connect(this, &device_t::newSubWindowName, pages, &vorn_common_qt_gui::tarselPageGroup_t::newSubWindowName);
     connect(pages, &vorn_common_qt_gui::tarselPageGroup_t::configurationModified, this, &device_t::configurationModified);
     connect(this, &device_t::newDeviceColor, d->deviceGui, &vorn_common_qt_gui::tarselDeviceGui_t::newDeviceColor);
+    // its pages' windows name this window from the start
+    pages->setSubWindowName(windowTitle());
     show();
 }
 

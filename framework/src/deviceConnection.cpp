@@ -144,7 +144,9 @@ void device_t::handleDataTimeout()
 void device_t::enableMenu(const deviceStatusType_t &status)
 {
     if (status == deviceDisconnected)
-        d->portLabel->setText(QStringLiteral("Port: %1").arg(NoDataString));
+        d->portLabel->setText(!d->portMissing           ? QStringLiteral("Port: %1").arg(NoDataString)
+                              : d->missingPort.isEmpty() ? QStringLiteral("Port: missing")
+                                                         : QStringLiteral("Port: %1 missing").arg(d->missingPort));
     d->openPortAct->setEnabled(status == deviceDisconnected);
     d->disconnectAct->setEnabled(status > deviceDisconnected);
     const bool nowUp = status > deviceConnecting;
@@ -177,7 +179,7 @@ void device_t::handleFirmwareUpdateStateUpdated(firmwareUpdateState_t state, con
         d->firmwareLabel->setVisible(state == firmwareUpdateRunning);
 }
 
-void device_t::handleLogCfgUpdated(logChannelType_t, const logCfg_t *)
+void device_t::handleLogCfgUpdated(logChannelType_t channel, const logCfg_t *cfg)
 {
     auto *dev = remoteDevice();
     if (!d->port || !dev)
@@ -185,6 +187,12 @@ void device_t::handleLogCfgUpdated(logChannelType_t, const logCfg_t *)
     const logCfg_t *raw = dev->logCfg(logChannelRaw);
     const logCfg_t *csv = dev->logCfg(logChannelCsv);
     setLoggingActive((raw && raw->active) || (csv && csv->active));
+    // The settings file keeps what the server says now: a start or a stop
+    // is saved once the server has done it, not as it was asked.
+    if (cfg && (channel == logChannelRaw || channel == logChannelCsv) && d->channelActive[channel] != cfg->active) {
+        d->channelActive[channel] = cfg->active;
+        emit configurationModified();
+    }
 }
 
 void device_t::setLoggingActive(bool active)
@@ -319,6 +327,8 @@ void device_t::setPort(remotePort_t *port)
         return;
     }
     d->port = port;
+    d->portMissing = false;
+    d->keptSettings.clear();
     d->portLabel->setText(QStringLiteral("Port: %1").arg(QString::fromStdString(port->info().name)));
     if (port->id() != d->portId)
         qWarning("Port IDs do not match");
@@ -466,19 +476,22 @@ void device_t::saveSettings(zqconfig::config_t &config)
     config.setValue(outputKey(keyPortDeviceType), d->type.toStdString());
     config.setValue(outputKey(keyDeviceColor), d->colour.name().toStdString());
     config.setValue(outputKey(keyDeviceName), d->name.toStdString());
-    if (d->portId == noPort) {
-        // what it had stored stays, under its prefix of now; its dialogs
-        // write theirs over it
+    // Until a port is there, what it had stored stays, under its prefix of
+    // now (its port's kind and line settings among it); its dialogs write
+    // theirs over it.
+    if (!d->port)
         for (const auto &[key, value] : d->keptSettings)
             if (!config.contains(outputKey(key)))
                 config.setValue(outputKey(key), value);
+    if (d->portId == noPort) {
         for (auto *page : d->pageGroup->pages())
             if (auto *dlg = page->dialog())
                 dlg->saveSettings(config, -1);
         return;
     }
-    d->keptSettings.clear();
     const std::string prefix = portCfgPrefix(d->portId);
+    if (d->port)
+        config.setValue(outputKey(keyPortName), d->port->info().name);
     if (auto *serial = qobject_cast<remoteSerialPort_t *>(d->port)) {
         config.setValue(outputKey(keyPortType), portTypeSerial);
         if (const auto *cfg = serial->serialPortConfig())
@@ -512,9 +525,12 @@ void device_t::loadSettings(zqconfig::config_t &config)
     config.getValue(outputKey("state"), state);
     if (!config.getValue(outputKey(keyPortType), type) && config.contains(outputKey(keyOldSerialDevice)))
         type = portTypeSerial;
+    keepStoredSettings(config);
     if (d->portId == noPort) {
         type.clear();   // no port to open
-        keepStoredSettings(config);
+        for (auto *page : d->pageGroup->pages())
+            if (auto *dlg = page->dialog())
+                dlg->loadSettings(config, -1);
     }
     if (type == portTypeSerial)
         loadSerialPort(config);
@@ -548,10 +564,19 @@ void device_t::keepStoredSettings(zqconfig::config_t &config)
         if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0 && config.getValue(key, value))
             d->keptSettings[key.substr(prefix.size())] = value;
     }
-    for (auto *page : d->pageGroup->pages())
-        if (auto *dlg = page->dialog())
-            dlg->loadSettings(config, -1);
+    std::string portName;
+    if (config.getValue(prefix + keyPortName, portName))
+        d->missingPort = QString::fromStdString(portName);
 }
+
+void device_t::showPortMissing()
+{
+    d->portMissing = true;
+    if (d->status == deviceDisconnected)
+        enableMenu(deviceDisconnected);
+}
+
+bool device_t::portMissing() const { return d->portMissing; }
 
 void device_t::loadSerialPort(zqconfig::config_t &config)
 {

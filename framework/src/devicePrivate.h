@@ -53,6 +53,10 @@ struct device_t::private_t
     // that a save keeps what no part of it writes now: its port's line
     // settings, the log settings of its dialogs.
     std::map<std::string, std::string> keptSettings;
+    // The stored port of a window restored without it ("PTY3"; empty when
+    // the store did not name it); shown until a port is opened.
+    QString missingPort;
+    bool portMissing = false;
     dlgOpenPort_t *openPortDialog = nullptr;
     dlgScatterPlot_t *scatterPlotDialog = nullptr;
     dlgUploadFile_t *uploadDialog = nullptr;
@@ -77,6 +81,8 @@ struct device_t::private_t
     QShortcut *enableAllShortcut = nullptr;
     QTimer *dataTimer = new QTimer(nullptr);
     bool loggingActive = false;
+    // Each log channel's state as the server last reported it (raw, CSV).
+    bool channelActive[2] = {false, false};
     bool opened = false;
     QMessageBox *connectionErrorBox = nullptr;
 };

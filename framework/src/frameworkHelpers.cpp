@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(tarselDebug, "tarsel.debug", QtInfoMsg)
 
@@ -25,6 +29,7 @@ const std::string keyPortType = "type";
 const std::string keyOldSerialDevice = "serial_device";
 const std::string keyDeviceColor = "device_color";
 const std::string keyDeviceName = "device_name";
+const std::string keyPortName = "port_name";
 const std::string portTypeSerial = "serial";
 const std::string portTypeNet = "net";
 const std::string cfgIdKey = "cfg_id";
@@ -135,6 +140,29 @@ bool pathIsInside(const QString &path, const QString &directory)
     const QString dir = QDir::cleanPath(QDir(directory).absolutePath());
     const QString p = QDir::cleanPath(QDir(directory).absoluteFilePath(path));
     return p.startsWith(dir + QLatin1Char('/'));
+}
+
+void placeInside(QWidget *window, QPoint at, const QRect &avail)
+{
+    if (avail.isEmpty()) {
+        window->move(at);
+        return;
+    }
+    // the frame, not only the client area, stays on the screen
+    const QSize frame = window->frameGeometry().size();
+    const QSize margins = frame - window->size();
+    const QSize fits = frame.boundedTo(avail.size());
+    if (fits != frame)
+        window->resize(fits - margins);
+    const int x = std::clamp(at.x(), avail.left(), avail.left() + avail.width() - fits.width());
+    const int y = std::clamp(at.y(), avail.top(), avail.top() + avail.height() - fits.height());
+    window->move(x, y);
+}
+
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    placeInside(window, window->frameGeometry().topLeft(), screen ? screen->availableGeometry() : QRect());
 }
 
 } // namespace tarsel

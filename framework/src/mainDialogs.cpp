@@ -68,6 +68,32 @@ dlgAlarms_t::dlgAlarms_t(context_t *context, QWidget *parent)
     m_timer.setInterval(repeatInterval);
     connect(&m_timer, &QTimer::timeout, this, &dlgAlarms_t::playAlarmSound);
     handleNewGeneralAlertSoundSettings();
+    qApp->installEventFilter(this);
+}
+
+bool dlgAlarms_t::eventFilter(QObject *watched, QEvent *event)
+{
+    // a window shown or hidden may open or close a modal box; the modal
+    // stack is up to date once the event is through
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow())
+        QTimer::singleShot(0, this, &dlgAlarms_t::followModalWindows);
+    return false;
+}
+
+void dlgAlarms_t::followModalWindows()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool above = !modal || modal == this;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == above)
+        return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, above);   // hides the window
+    if (!shown)
+        return;
+    show();
+    if (!above)
+        modal->raise();   // shown again, this window came up over it
 }
 
 void dlgAlarms_t::playAlarmSound() { emit alarmSoundPlayed(m_sound.playSound()); }
@@ -99,6 +125,7 @@ void dlgAlarms_t::updateAlarmStateChanged(bool on)
 
 void dlgAlarms_t::showEvent(QShowEvent *)
 {
+    QTimer::singleShot(0, this, &dlgAlarms_t::followModalWindows);
     const QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     move(int((avail.width() - width()) * 0.5), int((avail.height() - height()) * 0.5));
 }

@@ -789,6 +789,35 @@ private slots:
         dlg.hide();
     }
 
+    // The alarms window stays above every window but a modal box: one open
+    // before the alarms window comes up, or opened while it is up, stays
+    // above it until it is closed.
+    void alarmsStayBelowAModalBox()
+    {
+        captured_t app;
+        dlgAlarms_t dlg(app.context.get(), nullptr);
+        auto onTop = [&] { return dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+        for (const bool boxFirst : {true, false}) {
+            QMessageBox box(QMessageBox::Warning, "Save Snapshot Incomplete", "The snapshot could not be saved.",
+                            QMessageBox::Ok);
+            box.setWindowModality(Qt::ApplicationModal);
+            if (boxFirst)
+                box.show();
+            dlg.show();
+            if (!boxFirst) {
+                QTRY_VERIFY(onTop());
+                box.show();
+            }
+            QTRY_VERIFY(!onTop());
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &box);
+            box.close();
+            QTRY_VERIFY(onTop());
+            QVERIFY(dlg.isVisible());
+            dlg.hide();
+        }
+    }
+
     // Sounding alarms play the general alert sound (the shipped tone when the
     // preferences name none) and repeat; informational ones do not; a new
     // preference is used from then on.

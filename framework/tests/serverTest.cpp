@@ -31,11 +31,15 @@
 #include "zqconfig/config.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -262,8 +266,18 @@ private slots:
         log->directoryEdit()->setText(logDir);
         log->newFileCombo()->setCurrentIndex(dlgLogData_t::newFileHourly);
         log->ageEdit()->setText("002");
+        // The settings file (what Export Settings copies) holds the log's
+        // state as the server reports it, with no other change to save it.
+        const auto storedLogActive = [&] {
+            zqconfig::config_t stored;
+            stored.read((dir.path() + "/user/ConnSetting.ini").toStdString());
+            std::string active;
+            stored.getValue(device->outputKey("log_active"), active);
+            return QString::fromStdString(active);
+        };
         log->startButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(device->loggingActive(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedLogActive(), QString("true"), waitMs);
         QVERIFY(!log->startButton()->isEnabled());
         // the mode and the age went to the server and came back
         const logCfg_t *echoed = device->remoteDevice()->logCfg(logChannelRaw);
@@ -275,6 +289,7 @@ private slots:
                  QString("Active"));
         log->stopButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!device->loggingActive(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedLogActive(), QString("false"), waitMs);
         QVERIFY(log->startButton()->isEnabled());
 
         // A two-block upload: 1500 bytes go as 1024 + 476.
@@ -431,6 +446,75 @@ private slots:
         QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
+    // Saved devices whose ports this server does not have come back without
+    // a port, their port shown missing, and stay in the file through saves
+    // and restarts: a serial port that is gone, and a network port whose id
+    // is a serial port here (never asked for: the server would refuse it).
+    void savedDevicesOutliveTheirPorts()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/missing.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(dir.path() + "/user"));
+        {
+            zqconfig::config_t stored;
+            stored.set("num_port_opened", 2u);
+            const struct
+            {
+                unsigned id;
+                const char *name, *kind, *portName;
+            } saved[] = {{40, "Sim Gone", "serial", "PTY9"}, {1, "Sim Net", "net", nullptr}};
+            for (const auto &e : saved) {
+                const std::string p = "port_" + std::to_string(e.id) + "_";
+                stored.setValue(p + "device_type", "Simulator");
+                stored.setValue(p + "device_name", e.name);
+                stored.setValue(p + "device_color", "#2ca02c");
+                stored.setValue(p + "type", e.kind);
+                stored.set(p + "open", true);
+                if (e.portName)
+                    stored.setValue(p + "port_name", e.portName);
+                stored.set(p + "serial_speed", 9600u);
+                stored.set(p + "net_protocol", 0);
+                stored.setValue(p + "net_remote_host", "127.0.0.1");
+                stored.set(p + "net_remote_port", 9u);
+            }
+            QVERIFY(stored.write(file.toStdString()));
+        }
+        const QHash<QString, QString> labels{{"Sim Gone", "Port: PTY9 missing"}, {"Sim Net", "Port: missing"}};
+        for (int run = 0; run < 2; ++run) {
+            app_t app;
+            QSignalSpy errors(app.cc()->controller(), &remoteController_t::portError);
+            QVERIFY(waitReady(app.cc()));
+            QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 2u, waitMs);
+            QTest::qWait(3 * settleMs);
+            QCOMPARE(errors.count(), 0);
+            for (auto it = labels.begin(); it != labels.end(); ++it) {
+                device_t *device = deviceStore_t::instance()->deviceForName(it.key());
+                QVERIFY2(device, qPrintable(it.key()));
+                QVERIFY(device->portMissing());
+                QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
+                QVERIFY(!device->port());
+                auto *label = device->findChild<QLabel *>("portLabel");
+                QVERIFY(label);
+                QCOMPARE(label->text(), it.value());
+            }
+            if (run == 0)
+                screenshot(deviceStore_t::instance()->deviceForName("Sim Gone"), "device-port-missing");
+            app.window->saveSettings();
+            zqconfig::config_t written;
+            QVERIFY(written.read(file.toStdString()));
+            QStringList names;
+            for (const std::string &key : written.keys())
+                if (QString::fromStdString(key).endsWith("_device_name")) {
+                    std::string v;
+                    written.getValue(key, v);
+                    names << QString::fromStdString(v);
+                }
+            names.sort();
+            QCOMPARE(names, QStringList({"Sim Gone", "Sim Net"}));
+        }
+    }
+
     // With several pseudo-terminals, Open loads the device on the one chosen
     // (not the first of the list, which the new device name rebuilds), also
     // when the device moves while its old port reports.
@@ -498,6 +582,92 @@ private slots:
         device->disconnectPort();
     }
 
+    // A server the user started alone, with neither a data folder nor a
+    // socket chosen, is the one the application meets: it starts none of its
+    // own. A folder of the application's own gets a server of its own.
+    void serverStartedAloneIsMet()
+    {
+        const QStringList names{"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET",
+                                "XDG_RUNTIME_DIR", "XDG_DATA_HOME"};
+        QHash<QString, QByteArray> saved;
+        for (const QString &n : names)
+            if (qEnvironmentVariableIsSet(n.toUtf8()))
+                saved[n] = qgetenv(n.toUtf8());
+        auto restore = qScopeGuard([&] {
+            for (const QString &n : names)
+                saved.contains(n) ? qputenv(n.toUtf8(), saved[n]) : qunsetenv(n.toUtf8());
+        });
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(QDir().mkpath(home.path() + "/run"));
+        QFile::setPermissions(home.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const char *n : {"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET"})
+            qunsetenv(n);
+        qputenv("XDG_RUNTIME_DIR", (home.path() + "/run").toUtf8());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+
+        QProcess alone;
+        auto stop = qScopeGuard([&] { stopServer(alone); });
+        startServer(alone, {"--pty", "3"});
+        QVERIFY(alone.state() == QProcess::Running);
+
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        cc->controller()->setServerArguments({"--no-serial"});
+        cc->controller()->connect();
+        QVERIFY(waitReady(cc));
+        // the server started alone has three pseudo-terminals, one the
+        // application starts has two
+        QVERIFY(cc->controller()->findPortByName("PTY3"));
+        QCOMPARE(cc->controller()->processId(), unsigned(alone.processId()));
+    }
+
+    // Quitting with a device on a TCP port removes the port without an
+    // error from the server or a warning in its log.
+    void quitWithATcpDeviceIsQuiet()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/tcp-quit.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        QProcess server;
+        auto stop = qScopeGuard([&] { stopServer(server); });
+        startServer(server, {});
+        QVERIFY(server.state() == QProcess::Running);
+        QStringList warnings;
+        static QStringList *seen = nullptr;
+        seen = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && seen)
+                *seen << text;
+        });
+        auto restoreHandler = qScopeGuard([&] {
+            qInstallMessageHandler(previous);
+            seen = nullptr;
+        });
+        {
+            app_t app;
+            QVERIFY(waitReady(app.cc()));
+            device_t *device = app.window->doAddNewDevice("Simulator", "Sim TCP", Qt::red);
+            QTcpServer probe;   // a free local port
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            netPortCfg_t cfg;
+            cfg.enabled = true;
+            cfg.useLocalPort = true;
+            cfg.protocol = netProtocolTcpListen;
+            cfg.localPort = probe.serverPort();
+            probe.close();
+            QVERIFY(device->openNet(cfg, device_t::noPort));
+            QTRY_VERIFY_WITH_TIMEOUT(device->port() && device->remoteDevice(), waitMs);
+            server.readAllStandardError();   // what came before the quit
+            app.window->closeAll();
+            QTest::qWait(1000);
+        }
+        QTest::qWait(300);
+        const QString log = QString::fromLocal8Bit(server.readAllStandardError());
+        QVERIFY2(!log.contains("warning"), qPrintable(log));
+        QVERIFY2(warnings.filter("device server error").isEmpty(), qPrintable(warnings.join("\n")));
+    }
+
     // Losing the server shows the box and ends the event loop with code 1.
     void serverLost()
     {
@@ -526,6 +696,32 @@ private slots:
     }
 
 private:
+    // A device server started here, as a user would start it alone, on
+    // the socket the environment names; running once it printed it.
+    void startServer(QProcess &server, const QStringList &args)
+    {
+        server.setProgram(QCoreApplication::applicationDirPath() + "/Hobrak");
+        server.setArguments(QStringList{"--foreground", "--no-serial"} + args);
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        server.start();
+        QVERIFY(server.waitForStarted(5000));
+        QByteArray printed;
+        QDeadlineTimer deadline(waitMs);
+        while (!printed.contains("socket ") && !deadline.hasExpired() && server.state() == QProcess::Running)
+            if (server.waitForReadyRead(200))
+                printed += server.readAllStandardOutput();
+        QVERIFY2(printed.contains("socket "), printed.constData());
+    }
+    static void stopServer(QProcess &server)
+    {
+        if (server.state() == QProcess::NotRunning)
+            return;
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished(5000);
+    }
+
     void screenshot(QWidget *w, const QString &name)
     {
         const QString out = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::tempPath()) + "/screenshots";

@@ -4,6 +4,8 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/csvOutputCfgWidget.h"
 
+#include "tarsel/frameworkHelpers.h"
+
 #include "zqconfig/config.h"
 
 #include <QGroupBox>
@@ -96,6 +98,17 @@ void dlgExtLogData_t::setCsvLogging()
     d->rawLoggingButton->show();
     d->csvFieldsGroup->show();
     updateUi();
+    fitToMode();
+}
+
+// The dialog takes the height of the mode it shows (the raw mode gives
+// back what the CSV fields took) and stays on the screen.
+void dlgExtLogData_t::fitToMode()
+{
+    layout()->activate();
+    resize(width(), sizeHint().height());
+    if (isVisible())
+        tarsel::keepOnScreen(this);
 }
 
 void dlgExtLogData_t::setRawLogging()
@@ -106,6 +119,7 @@ void dlgExtLogData_t::setRawLogging()
     d->rawLoggingButton->hide();
     d->csvFieldsGroup->hide();
     updateUi();
+    fitToMode();
 }
 
 void dlgExtLogData_t::setLogging(bool raw)

@@ -155,6 +155,39 @@ private slots:
         QVERIFY(!dlg->csvMode());
     }
 
+    // Placed low on the screen, the dialog stays on it in CSV mode (its
+    // buttons reachable), and takes its raw height back in raw mode.
+    void logDataFitsTheScreenInBothModes()
+    {
+        tarsel::qc::qcDevice_t *w = app->window("Sim", 1);
+        auto *dlg = qobject_cast<dlgExtLogData_t *>(w->dlgLogData());
+        QVERIFY(dlg);
+        vorn_wire::csv_output_config_t report;
+        app->seam->injectEvent(1, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(report));
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        const QRect avail = dlg->screen()->availableGeometry();
+        const int rawHeight = dlg->height();
+        dlg->move(avail.left() + 40, avail.bottom() - rawHeight - 60);
+        dlg->findChild<QPushButton *>("csvLoggingButton")->click();
+        QVERIFY(dlg->csvMode());
+        QVERIFY(dlg->height() > rawHeight);
+        QVERIFY2(avail.contains(dlg->frameGeometry()), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                                                      .arg(dlg->frameGeometry().x())
+                                                                      .arg(dlg->frameGeometry().y())
+                                                                      .arg(dlg->frameGeometry().width())
+                                                                      .arg(dlg->frameGeometry().height())
+                                                                      .arg(avail.width())
+                                                                      .arg(avail.height())));
+        qctest::screenshot(dlg, "ext_log_data_csv_on_screen");
+        dlg->findChild<QPushButton *>("rawLoggingButton")->click();
+        QVERIFY(!dlg->csvMode());
+        QCOMPARE(dlg->height(), rawHeight);
+        QVERIFY(avail.contains(dlg->frameGeometry()));
+        qctest::screenshot(dlg, "ext_log_data_raw_after_csv");
+        dlg->hide();
+    }
+
     void csvKeysSaveAndLoad()
     {
         tarsel::qc::qcDevice_t *w = app->window("Sim", 1);

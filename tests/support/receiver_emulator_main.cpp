@@ -2,14 +2,16 @@
 // port, either the stateful receiver of a family (--family) or a script (see
 // receiver_emulator.h for the steps).
 //
-//   receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT] [--record FILE]
-//   receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT)
+//   receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT [--wait MS]]
+//                     [--record FILE]
+//   receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT [--wait MS])
 //                     [--script FILE] [--linger MS] [--record FILE]
 //
 // A family receiver makes a pseudo-terminal of its own unless a port is
 // given, prints "pty PATH" and answers the driver on the real clock until
 // SIGINT / SIGTERM. A script run keeps answering reply rules for --linger ms
-// after the script. A peer that closes the connection, or SIGINT / SIGTERM,
+// after the script. --listen waits for its connection until SIGINT /
+// SIGTERM, or --wait ms. A peer that closes the connection, or SIGINT / SIGTERM,
 // ends the run early; what was received is then written to --record (or,
 // for a script run, standard output).
 
@@ -32,8 +34,9 @@ using hobrak_test::receiver_emulator_t;
 namespace {
 
 const char* usage_text =
-    "usage: receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT] [--record FILE]\n"
-    "       receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT)\n"
+    "usage: receiver_emulator --family NAME [--pty PATH | --connect HOST:PORT | --listen PORT [--wait MS]]\n"
+    "                         [--record FILE]\n"
+    "       receiver_emulator (--pty PATH | --connect HOST:PORT | --listen PORT [--wait MS])\n"
     "                         [--script FILE] [--linger MS] [--record FILE]\n"
     "  --family NAME       a receiver of the family NAME (misket, dalrek, pannix, torvel; hemisphere,\n"
     "                      or its heading models vector and v500) that answers the driver and\n"
@@ -43,7 +46,9 @@ const char* usage_text =
     "                      \"$JASC,GPGGA,1\" by hand\n"
     "  --pty PATH          the slave of a pseudo-terminal (the server prints its own)\n"
     "  --connect HOST:PORT connect to a TCP port (a server's TCP Listen port)\n"
-    "  --listen PORT       listen on 127.0.0.1:PORT (0: any) for one connection\n"
+    "  --listen PORT       listen on 127.0.0.1:PORT (0: any) for one connection; waits for it\n"
+    "                      until Ctrl-C\n"
+    "  --wait MS           with --listen: give up (\"no connection\") after MS milliseconds\n"
     "  --script FILE       the steps to play (see tests/support/receiver_emulator.h)\n"
     "  --linger MS         keep answering reply rules this long after the script\n"
     "  --record FILE       where the received bytes go (default: standard output after a script)\n"
@@ -56,12 +61,15 @@ int usage_error(const std::string& message)
 }
 
 volatile std::sig_atomic_t stop_requested = 0;
+// open_port's answer when the run was stopped before its connection came
+const char* const stopped_text = "stopped before a connection came";
 
 extern "C" void on_stop_signal(int) { stop_requested = 1; }
 
 struct emulator_options_t {
     std::string family, pty, connect, listen, script_file, record;
     int linger = 0;
+    int wait = 0;  // --listen's time limit; 0: until stopped
 };
 
 bool is_number(const std::string& text)
@@ -84,9 +92,11 @@ std::string parse_arguments(int argc, char** argv, emulator_options_t& opt)
             : a == "--script"               ? &opt.script_file
             : a == "--record"               ? &opt.record
                                             : nullptr;
-        std::string linger;
+        std::string linger, wait;
         if (a == "--linger")
             into = &linger;
+        if (a == "--wait")
+            into = &wait;
         if (!into)
             return "unknown option '" + a + "'";
         if (i + 1 >= argc || argv[i + 1][0] == '\0')
@@ -97,12 +107,19 @@ std::string parse_arguments(int argc, char** argv, emulator_options_t& opt)
                 return "--linger takes milliseconds";
             opt.linger = std::atoi(linger.c_str());
         }
+        if (into == &wait) {
+            if (!is_number(wait) || std::atoi(wait.c_str()) == 0)
+                return "--wait takes milliseconds (more than 0)";
+            opt.wait = std::atoi(wait.c_str());
+        }
     }
     const int ports = !opt.pty.empty() + !opt.connect.empty() + !opt.listen.empty();
     if (ports > 1)
         return "give one of --pty, --connect and --listen";
     if (!opt.listen.empty() && !is_number(opt.listen))
         return "--listen takes a port number";
+    if (opt.wait != 0 && opt.listen.empty())
+        return "--wait goes with --listen";
     if (!opt.connect.empty()) {
         const auto colon = opt.connect.rfind(':');
         if (colon == std::string::npos || !is_number(opt.connect.substr(colon + 1)))
@@ -133,7 +150,14 @@ std::string open_port(receiver_emulator_t& emu, const emulator_options_t& opt)
         if (!err.empty())
             return err;
         std::fprintf(stderr, "listening on 127.0.0.1:%u\n", emu.bound_port());
-        return emu.accept_tcp(60000);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(opt.wait);
+        while (!stop_requested) {
+            if (emu.accept_tcp(200).empty())
+                return {};
+            if (opt.wait != 0 && std::chrono::steady_clock::now() >= deadline)
+                return "no connection within " + std::to_string(opt.wait) + " ms";
+        }
+        return stopped_text;
     }
     std::string err = emu.create_pty();
     if (err.empty()) {
@@ -169,7 +193,7 @@ int run_family(const emulator_options_t& opt)
     const std::string err = open_port(port, opt);
     if (!err.empty()) {
         std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
-        return 1;
+        return err == stopped_text ? 0 : 1;
     }
     if (!port.slave_path().empty())
         std::fprintf(stderr, "a %s receiver is ready on %s (for the server: --serial %s); Ctrl-C stops it\n",
@@ -187,7 +211,7 @@ int run_script(const emulator_options_t& opt)
     std::string err = open_port(emu, opt);
     if (!err.empty()) {
         std::fprintf(stderr, "receiver_emulator: %s\n", err.c_str());
-        return 1;
+        return err == stopped_text ? 0 : 1;
     }
     int rc = 0;
     if (!opt.script_file.empty()) {

@@ -80,6 +80,11 @@ public:
     // port, the one the main window gives it ("device_N_").
     std::string settingsPrefix() const;
     void setSpareSettingsPrefix(const std::string &prefix);
+    // A window restored from the settings file whose port is not there
+    // now: it stays disconnected and its status bar says the port is
+    // missing until a port is opened.
+    void showPortMissing();
+    bool portMissing() const;
 
     // Settings.
     std::string outputKey(const std::string &key) override;

@@ -27,6 +27,7 @@ extern const std::string keyNumUnconnectedDevices;   // "num_unconnected_devices
 extern const std::string keyPortDeviceType;   // "device_type"
 extern const std::string keyPortType;         // "type"
 extern const std::string keyOldSerialDevice;  // "serial_device"
+extern const std::string keyPortName;         // "port_name": the port's name when it was saved
 extern const std::string keyDeviceColor;      // "device_color"
 extern const std::string keyDeviceName;       // "device_name"
 extern const std::string portTypeSerial;      // "serial"
@@ -63,5 +64,12 @@ QIcon frameworkIcon(const QString &resource, QStyle::StandardPixmap fallback);
 
 // True when path, after resolving "." and "..", lies inside directory.
 bool pathIsInside(const QString &path, const QString &directory);
+
+// Moves a top-level window's frame to `at`, as far as the area `avail`
+// (a screen's available geometry) lets it, shrunk to fit when it is larger;
+// an empty area: moved to `at`.
+void placeInside(QWidget *window, QPoint at, const QRect &avail);
+// The same where the window is now, inside its screen's available area.
+void keepOnScreen(QWidget *window);
 
 } // namespace tarsel

@@ -76,7 +76,11 @@ public slots:
     void handleNewGeneralAlertSoundSettings();
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 private:
+    // Above every window, except while a modal box waits for the user: it
+    // then stays below the box.
+    void followModalWindows();
     bool m_state = false;
     QTimer m_timer;
     vorn_common_qt_gui::alarmsWidget_t *m_widget;

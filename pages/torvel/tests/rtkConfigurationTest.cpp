@@ -11,6 +11,7 @@
 #include "vorn-common-qt/strings.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,6 +47,7 @@ private slots:
     void nothingBeforeTheReport()
     {
         rtkPage_t f;
+        QCOMPARE(f.page.findChild<QGroupBox*>("groupBox_14")->title(), QString("Antenna Alignment Configuration"));
         QCOMPARE(f.label("alignmentLabel"), NoDataString);
         QVERIFY(!f.combo()->isEnabled());
         QVERIFY(!f.angle()->isEnabled());

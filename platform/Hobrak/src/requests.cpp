@@ -319,9 +319,13 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
         return;
     }
     std::string type = r.device_type.empty() ? std::string("none") : r.device_type;
+    // A configuration that names no device keeps the port's device of that
+    // type (the application sends one so before it removes the port).
+    const std::string name = r.device_name.empty() && p->host && p->host->type() == type ? p->host->name()
+                                                                                          : r.device_name;
     // Another device on a port one holds: refused as a load is, and the
     // holder keeps the port and its link settings.
-    std::string err = port_in_use(s, *p, type, r.device_name);
+    std::string err = port_in_use(s, *p, type, name);
     if (!err.empty()) {
         log(log_warning, "client %u: %s", s.id(), err.c_str());
         send_error(s, route, req_configure_net, err);
@@ -336,14 +340,14 @@ void server_t::do_configure_net(client_session_t& s, std::uint32_t route, const 
     err = start_net(*p);
     if (!err.empty())
         log(log_info, "port %u: %s", p->id, err.c_str());
-    bool same = p->host ? (p->host->type() == type && p->host->name() == r.device_name) : type == "none";
+    bool same = p->host ? (p->host->type() == type && p->host->name() == name) : type == "none";
     if (same) {
         // the device stays; on a new link it starts its conversation afresh
         if (p->host && port_open(*p))
             p->host->init();
         return;
     }
-    err = load_device(*p, type, r.device_name);
+    err = load_device(*p, type, name);
     p->loader = p->host ? s.id() : 0;
     if (!err.empty())
         send_error(s, route, create ? req_create_net_port : req_configure_net, err);

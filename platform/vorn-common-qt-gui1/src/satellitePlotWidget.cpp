@@ -271,8 +271,17 @@ void satellitePlotWidget_t::drawFace(QPainter &p)
         const double rm = R * (HalfPi - m_elevMask) / HalfPi;
         plotStyle::drawCentredText(
             p, QPointF(c.x() - rm * std::sin(diag), c.y() + rm * std::cos(diag)),
-            QStringLiteral("mask %1°").arg(double(m_elevMask) * 180.0 / Pi, 0, 'f', 0));
+            elevMaskText(m_elevMask));
     }
+}
+
+QString satellitePlotWidget_t::elevMaskText(float radians)
+{
+    // a tenth of a degree, without a trailing ".0"
+    QString degrees = QString::number(double(radians) * 180.0 / Pi, 'f', 1);
+    if (degrees.endsWith(QLatin1String(".0")))
+        degrees.chop(2);
+    return QStringLiteral("mask %1°").arg(degrees);
 }
 
 void satellitePlotWidget_t::drawMarks(QPainter &p)

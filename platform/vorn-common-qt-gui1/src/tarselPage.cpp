@@ -50,6 +50,14 @@ tarselDialog_t *tarselPage_t::dialog() const
     return qobject_cast<tarselDialog_t *>(m_widget.data());
 }
 
+void tarselPage_t::setSubWindowName(const QString &name)
+{
+    if (!m_widget || dialog())
+        return;
+    const QString own = windowTitleOf(m_title);
+    m_widget->setWindowTitle(name.isEmpty() ? own : QStringLiteral("%1 - [%2]").arg(own, name));
+}
+
 void tarselPage_t::show()
 {
     if (!m_widget)
@@ -73,7 +81,17 @@ void tarselPage_t::close()
         m_widget->close();
 }
 
-tarselPageGroup_t::tarselPageGroup_t(QObject *parent) : QObject(parent) {}
+tarselPageGroup_t::tarselPageGroup_t(QObject *parent) : QObject(parent)
+{
+    connect(this, &tarselPageGroup_t::newSubWindowName, this, &tarselPageGroup_t::setSubWindowName);
+}
+
+void tarselPageGroup_t::setSubWindowName(const QString &name)
+{
+    m_subWindowName = name;
+    for (const entry_t &e : m_entries)
+        e.page->setSubWindowName(name);
+}
 
 tarselPageGroup_t::~tarselPageGroup_t()
 {
@@ -95,6 +113,8 @@ QAction *tarselPageGroup_t::addPage(tarselPage_t *page)
                 &tarselPageGroup_t::configurationModified);
     }
     m_entries.append({page, action});
+    if (!m_subWindowName.isEmpty())
+        page->setSubWindowName(m_subWindowName);
     return action;
 }
 

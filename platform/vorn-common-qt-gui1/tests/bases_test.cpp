@@ -62,6 +62,7 @@ private slots:
     void addPageReturnsActionThatShowsThePage();
     void pageWindowIsTitledByItsMenuEntry_data();
     void pageWindowIsTitledByItsMenuEntry();
+    void pageWindowNamesItsDevice();
     void groupRunsDialogsInPageOrderAndRelays();
     void closeAllDropsPagesAndOwnedWidgets();
     void dialogBaseSettingsRoundTrip();
@@ -133,6 +134,28 @@ void basesTest::pageWindowIsTitledByItsMenuEntry()
     group.addPage(page)->trigger();
     QVERIFY(form->isWindow() && form->isVisible());
     QCOMPARE(form->windowTitle(), windowTitle);
+}
+
+// Plain page windows name the window they belong to, set before or after
+// the page was added, and follow a rename; a dialog keeps its own title.
+void basesTest::pageWindowNamesItsDevice()
+{
+    QStringList log;
+    tarselPageGroup_t group;
+    auto *early = new QLabel("page body");
+    group.addPage(new tarselPage_t("Solution Control...", early, nullptr));
+    emit group.newSubWindowName("Misket - Misket Base");
+    auto *late = new QLabel("page body");
+    group.addPage(new tarselPage_t("Navigation Modes...", late, nullptr));
+    auto *dlg = new recordingDialog_t("D", &log);
+    group.addPage(new tarselPage_t("Log Data...", dlg, nullptr));
+    const QString dialogTitle = dlg->windowTitle();
+    QCOMPARE(early->windowTitle(), QString("Solution Control - [Misket - Misket Base]"));
+    QCOMPARE(late->windowTitle(), QString("Navigation Modes - [Misket - Misket Base]"));
+    group.setSubWindowName("Misket - Rover");
+    QCOMPARE(early->windowTitle(), QString("Solution Control - [Misket - Rover]"));
+    QCOMPARE(late->windowTitle(), QString("Navigation Modes - [Misket - Rover]"));
+    QCOMPARE(dlg->windowTitle(), dialogTitle);
 }
 
 void basesTest::groupRunsDialogsInPageOrderAndRelays()

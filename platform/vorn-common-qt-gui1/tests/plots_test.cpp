@@ -74,6 +74,8 @@ private slots:
     void skyPlotRepaintsOnlyOnChange_data();
     void skyPlotRepaintsOnlyOnChange();
     void skyPlotFaceFollowsMaskAndSize();
+    void skyPlotMaskLabelKeepsItsTenth_data();
+    void skyPlotMaskLabelKeepsItsTenth();
     void ringsFollowTheRange_data();
     void ringsFollowTheRange();
     void labelTypeTexts();
@@ -481,6 +483,23 @@ void plotsTest::screenshots()
     QVERIFY(render(rose).save(artefactDir() + "/compass_rose.png"));
     QVERIFY(QImage(skyPath).size() == QSize(640, 480));
     QVERIFY(QImage(scatterPath).size() == QSize(480, 480));
+}
+
+void plotsTest::skyPlotMaskLabelKeepsItsTenth_data()
+{
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("half a degree") << 12.5f << QString("mask 12.5°");
+    QTest::newRow("whole") << 13.0f << QString("mask 13°");
+    QTest::newRow("small") << 7.5f << QString("mask 7.5°");
+    QTest::newRow("ten") << 10.0f << QString("mask 10°");
+}
+
+void plotsTest::skyPlotMaskLabelKeepsItsTenth()
+{
+    QFETCH(float, degrees);
+    QFETCH(QString, text);
+    QCOMPARE(satellitePlotWidget_t::elevMaskText(float(degrees * M_PI / 180.0)), text);
 }
 
 } // namespace plots_cases

@@ -177,6 +177,9 @@ void remoteNetPort_t::configure(const std::string& type, const std::string& name
 
 void remoteNetPort_t::destroy()
 {
+    if (destroyAsked_)
+        return;
+    destroyAsked_ = true;
     sendRequest(req_destroy_net_port, {});
 }
 

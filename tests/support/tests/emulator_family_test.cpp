@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <string>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -128,6 +129,8 @@ TEST(EmulatorFamily, BadOptionsAreRefusedWithTheirReason)
         {{"--listen", "port"}, "--listen takes a port number"},
         {{"--connect", "localhost"}, "--connect takes HOST:PORT"},
         {{"--pty", "/dev/pts/1", "--linger", "soon"}, "--linger takes milliseconds"},
+        {{"--family", "misket", "--listen", "0", "--wait", "0"}, "--wait takes milliseconds (more than 0)"},
+        {{"--family", "misket", "--wait", "100"}, "--wait goes with --listen"},
     };
     for (const auto& row : rows) {
         emulator_process_t emu;
@@ -136,5 +139,32 @@ TEST(EmulatorFamily, BadOptionsAreRefusedWithTheirReason)
         EXPECT_NE(emu.stderr_text().find(row.reason), std::string::npos) << emu.stderr_text();
         EXPECT_NE(emu.stderr_text().find("usage: receiver_emulator --family NAME"), std::string::npos)
             << emu.stderr_text();
+    }
+}
+
+// --listen waits for its connection until it is stopped (a clean end, not
+// a failure), or for the time --wait gives; --help says so.
+TEST(EmulatorFamily, ListenWaitsForItsConnectionUntilStoppedOrItsTimeLimit)
+{
+    {
+        emulator_process_t help;
+        ASSERT_TRUE(help.start({"--help"}));
+        const std::string line = help.line_after("  --listen PORT", 5000);
+        EXPECT_NE(line.find("waits for it"), std::string::npos) << line;
+        EXPECT_NE(help.line_after("  --wait MS", 5000).find("give up"), std::string::npos);
+        EXPECT_EQ(help.finish(5000, false), 0);
+    }
+    {
+        emulator_process_t emu;
+        ASSERT_TRUE(emu.start({"--family", "misket", "--listen", "0"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
+        EXPECT_NE(emu.stderr_text().find("stopped before a connection came"), std::string::npos) << emu.stderr_text();
+    }
+    {
+        emulator_process_t emu;
+        ASSERT_TRUE(emu.start({"--family", "misket", "--listen", "0", "--wait", "300"}));
+        EXPECT_EQ(emu.finish(10000, false), 1) << emu.stderr_text();
+        EXPECT_NE(emu.stderr_text().find("no connection within 300 ms"), std::string::npos) << emu.stderr_text();
     }
 }

@@ -34,6 +34,8 @@ public:
     // Elevation mask in radians; the band below it is shaded.
     void setElevMask(float mask);
     float elevMask() const;
+    // The mask's label on the plot: "mask 12.5°", "mask 10°" (radians in).
+    static QString elevMaskText(float radians);
     // Name of the correction service shown in the legend (constellation 5).
     void setCorrectionsServiceName(const QString &name);
     QString correctionsServiceName() const;

@@ -32,6 +32,10 @@ public:
     QWidget *widget() const;
     // The page's widget when it is a tarselDialog_t, else null.
     tarselDialog_t *dialog() const;
+    // Names the window the page belongs to ("Misket - Misket Base") in the
+    // title of a plain page widget: "Solution Control - [Misket - Misket
+    // Base]". A dialog titles itself.
+    void setSubWindowName(const QString &name);
 
 public slots:
     // Shows the widget as a window of its own, raised and active.
@@ -71,6 +75,9 @@ public slots:
     // Closes and drops every page (and its action).
     void closeAll();
     void hideAll();
+    // The window's name for every page, those added later too; the group's
+    // newSubWindowName signal comes here as well.
+    void setSubWindowName(const QString &name);
 
 signals:
     void clockTimeout();
@@ -85,6 +92,7 @@ private:
         QAction *action;
     };
     QList<entry_t> m_entries;
+    QString m_subWindowName;
 };
 
 } // namespace vorn_common_qt_gui

@@ -128,7 +128,8 @@ public:
     // Loads the device and (re)configures the connection.
     void configure(const std::string& type, const std::string& name, const std::string& desc,
                    const netPortCfg_t& cfg);
-    // Asks the server to remove the port; portDeleted follows.
+    // Asks the server to remove the port; portDeleted follows. Asked once:
+    // a second call before the server's answer sends nothing.
     void destroy();
     const netPortCfg_t& config() const { return config_; }
     const std::string& desc() const { return desc_; }
@@ -149,6 +150,7 @@ private:
     netPortCfg_t config_;
     std::string desc_;
     netPortStatus_t status_;
+    bool destroyAsked_ = false;
 };
 
 } // namespace vorn_common_qt

@@ -6,7 +6,8 @@
 //   1. $HOBRAK_SOCKET when set and not empty;
 //   2. $XDG_RUNTIME_DIR/hobrak-<hash>.sock, hash = 16 hex digits of the
 //      FNV-1a 64-bit hash of $VORN_DATA_PATH (empty when unset), so that two
-//      data folders get two servers;
+//      data folders get two servers; default_socket_path() is the one of an
+//      unset $VORN_DATA_PATH, where a server started alone listens;
 //   3. <temp dir>/hobrak-<uid>/hobrak-<hash>.sock, the folder made 0700 by
 //      the server.
 // The folder holding the socket is the server's to create (0700) in case 3;
@@ -43,12 +44,9 @@ inline std::string env_or_empty(const char* name)
     return v ? std::string(v) : std::string();
 }
 
-inline std::string server_socket_path()
+inline std::string socket_path_for(const std::string& data_path)
 {
-    std::string explicit_path = env_or_empty("HOBRAK_SOCKET");
-    if (!explicit_path.empty())
-        return explicit_path;
-    std::string name = "hobrak-" + data_path_hash(env_or_empty("VORN_DATA_PATH")) + ".sock";
+    std::string name = "hobrak-" + data_path_hash(data_path) + ".sock";
     std::string runtime = env_or_empty("XDG_RUNTIME_DIR");
     if (!runtime.empty())
         return runtime + "/" + name;
@@ -56,6 +54,16 @@ inline std::string server_socket_path()
     if (tmp.empty())
         tmp = "/tmp";
     return tmp + "/hobrak-" + std::to_string(static_cast<unsigned long>(getuid())) + "/" + name;
+}
+
+inline std::string default_socket_path() { return socket_path_for(std::string()); }
+
+inline std::string server_socket_path()
+{
+    std::string explicit_path = env_or_empty("HOBRAK_SOCKET");
+    if (!explicit_path.empty())
+        return explicit_path;
+    return socket_path_for(env_or_empty("VORN_DATA_PATH"));
 }
 
 } // namespace vorn_wire

@@ -47,6 +47,7 @@ protected:
     void checkButtons(bool logging) override;
 
 private:
+    void fitToMode();
     struct private_t;
     private_t *d;
 };
