@@ -81,15 +81,27 @@ dlgUploadFile_t::dlgUploadFile_t(context_t *context, QWidget *parent)
     connect(d->uploadButton, &QPushButton::clicked, this, &dlgUploadFile_t::uploadFile);
     connect(d->cancelButton, &QPushButton::clicked, this, &dlgUploadFile_t::cancelUpload);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A path being typed makes Upload available once it names a file; one
+    // that names none yet is told only when the field is left.
     connect(d->fileLineEdit, &QLineEdit::textChanged, this, [this]() {
-        if (!d->fileLineEdit->hasFocus())
-            checkFilePath();
+        if (!d->fileLineEdit->hasFocus() || QFileInfo(d->fileLineEdit->text()).isFile())
+            return checkFilePath();
+        if (d->state == stateUploading)
+            return;
+        setStatus(QStringLiteral("Please select a file to upload"));
+        updateState(stateNoFile);
     });
     connect(d->fileLineEdit, &QLineEdit::editingFinished, this, &dlgUploadFile_t::checkFilePath);
     updateState(stateNoFile);
 }
 
-dlgUploadFile_t::~dlgUploadFile_t() { delete d; }
+// The field loses its focus while the dialog's widgets go: it must not
+// reach the dialog's state, already gone by then.
+dlgUploadFile_t::~dlgUploadFile_t()
+{
+    disconnect(d->fileLineEdit, nullptr, this, nullptr);
+    delete d;
+}
 
 dlgUploadFile_t::state_t dlgUploadFile_t::state() const { return d->state; }
 QString dlgUploadFile_t::statusText() const { return d->statusLabel->text(); }

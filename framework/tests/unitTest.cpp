@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
@@ -171,6 +173,46 @@ private slots:
             QVERIFY(path.isEmpty());
         else
             QCOMPARE(path, context.supportDir() + suffix);
+    }
+
+    // A path typed into the field (focus still in it) makes Upload
+    // available as soon as it names a file; a partial path says nothing
+    // yet, and leaving the field with one names it.
+    void uploadTakesATypedPath()
+    {
+        context_t context(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        dlgUploadFile_t upload(&context, nullptr);
+        upload.show();
+        upload.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&upload));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("firmware.bin");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        auto *edit = upload.findChild<QLineEdit *>("fileLineEdit");
+        QVERIFY(edit);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, path.left(path.size() - 2));
+        QCOMPARE(upload.state(), dlgUploadFile_t::stateNoFile);
+        QCOMPARE(upload.statusText(), QString("Please select a file to upload"));
+        QTest::keyClicks(edit, path.right(2));
+        QCOMPARE(upload.state(), dlgUploadFile_t::stateReady);
+        QCOMPARE(upload.statusText(), QString("Ready to upload"));
+        QPushButton *button = nullptr;
+        for (auto *b : upload.findChildren<QPushButton *>())
+            if (b->text() == "Upload")
+                button = b;
+        QVERIFY(button && button->isEnabled());
+        const QString shots = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+        QDir().mkpath(shots);
+        QVERIFY(upload.grab().save(shots + "/upload-file-typed-path.png"));
+        edit->setText(dir.filePath("missing.bin"));
+        QCOMPARE(upload.state(), dlgUploadFile_t::stateNoFile);
+        emit edit->editingFinished();
+        QVERIFY(upload.statusText().contains("is a not a valid file"));
     }
 
     void menuManagerFindsEntries()

@@ -5,7 +5,7 @@
 // bootloaders and web loader (receiver_loaders.h), the misket frame layouts of
 // PVT1B, MBRTK1B and CHNLSTATUS1B, and the StarFire status SFSTATUS1B that
 // the dalrek driver's watchdog also waits for. The receiver starts on its
-// profile "DEFAULT".
+// profile "DEFAULT", its serial ports COM1 and COM2 at 115200 baud.
 
 #include "receiver_loaders.h"
 #include "misket_receiver.h"
@@ -64,6 +64,9 @@ public:
                       + R::ascii("ANTLIST", "...Use keyword LAST200 for remaining antennas"));
         answer_to("ANTLIST", "LAST200", R::ascii("ANTLIST", "USER DEFINED TYPE  2"));
         // ---- end of logging, drives, equipment and clock ----
+        // its two serial ports, as it reports them to "[PORT]N"
+        for (unsigned port = 1; port <= 2; ++port)
+            set_port_framing(port, "115200,8,1,NONE");
     }
 };
 

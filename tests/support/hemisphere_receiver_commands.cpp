@@ -3,6 +3,7 @@
 
 #include "hemisphere_stateful_receiver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -371,13 +372,37 @@ void hemisphere_stateful_receiver_t::signal(const fields_t& f)
     reply("JSIGNAL," + f[1] + "," + joined(f[1] == "INCLUDE" ? included : excluded, 0));
 }
 
+// The L-band satellites in view: their frequency (MHz) and longitude.
+namespace {
+struct lband_beam_t {
+    double mhz;
+    int longitude;
+};
+const lband_beam_t lband_beams[] = {{1545.5300, -98}, {1539.8825, 25}};
+
+// The beam on a frequency, or the one nearest to it.
+const lband_beam_t& beam_near(double mhz)
+{
+    const lband_beam_t* best = &lband_beams[0];
+    for (const auto& b : lband_beams)
+        if (std::fabs(b.mhz - mhz) < std::fabs(best->mhz - mhz))
+            best = &b;
+    return *best;
+}
+} // namespace
+
 // "$JFREQ,0" tunes automatically, "$JFREQ,kHz,baud" by hand, "$JFREQ"
-// reports the selection; "$JLBEAM" lists the L-band satellites.
+// reports the selection with the longitude of the satellite on its
+// frequency; "$JLBEAM" lists the L-band satellites.
 void hemisphere_stateful_receiver_t::lband(const fields_t& f)
 {
     if (f[0] == "JLBEAM") {
-        reply("JLBEAM,1545.5300,-98,0,1200");
-        return reply("JLBEAM,1539.8825,25,0,1200");
+        for (const auto& b : lband_beams) {
+            char text[64];
+            std::snprintf(text, sizeof text, "JLBEAM,%.4f,%d,0,1200", b.mhz, b.longitude);
+            reply(text);
+        }
+        return;
     }
     if (has_values(f, 1)) {
         if (f[1] == "0")
@@ -388,12 +413,15 @@ void hemisphere_stateful_receiver_t::lband(const fields_t& f)
             return;
     }
     const std::string sel = value_or("JFREQ", "AUTO");
-    if (sel == "AUTO")
-        return reply("JLBEAM,SENT 1545.5300,USED 1545.5300,BAUD 1200,GEO -98,AUTO");
-    const double mhz = std::strtod(sel.c_str(), nullptr) / 1000.0;
     char text[96];
-    std::snprintf(text, sizeof text, "JLBEAM,SENT %.4f,USED %.4f,BAUD %s,GEO -98", mhz, mhz,
-                  sel.substr(sel.find(',') + 1).c_str());
+    if (sel == "AUTO") {
+        const lband_beam_t& b = lband_beams[0];
+        std::snprintf(text, sizeof text, "JLBEAM,SENT %.4f,USED %.4f,BAUD 1200,GEO %d,AUTO", b.mhz, b.mhz, b.longitude);
+        return reply(text);
+    }
+    const double mhz = std::strtod(sel.c_str(), nullptr) / 1000.0;
+    std::snprintf(text, sizeof text, "JLBEAM,SENT %.4f,USED %.4f,BAUD %s,GEO %d", mhz, mhz,
+                  sel.substr(sel.find(',') + 1).c_str(), beam_near(mhz).longitude);
     reply(text);
 }
 

@@ -7,7 +7,10 @@
 // and is answered with what was last set. A query that names an entry of a
 // keyed setting ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1":
 // the maker's keyed settings, see query_form) sets nothing and is answered
-// with the last body set whose fields match the named ones, or not at all. OUTPUT commands of the streamed
+// with the last body set whose fields match the named ones, or not at all.
+// A command that changes part of a setting keeps the rest, as the receiver
+// does (setting_state.h: "[NAVMEASUSE]L5,ON", "[ETHCONFIG]AUTO"), and the
+// settings profiles are kept (receiver_profiles.h). OUTPUT commands of the streamed
 // messages (the family table's `streamed`) set their rates; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
 // to cut its next frame in two and to change its port speed.
@@ -29,6 +32,9 @@
 
 #include "misket_receiver.h"
 #include "receiver_clock.h"
+#include "receiver_profiles.h"
+#include "setting_state.h"
+#include "sky_almanacs.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -54,6 +60,8 @@ public:
     void set(const std::string& name, const std::string& body)
     {
         settings_[name] = body;
+        if (name == "USEPROFILE")
+            profiles_.use(body);
         auto& bodies = bodies_[name];
         for (auto it = bodies.begin(); it != bodies.end(); ++it)
             if (*it == body) {
@@ -99,7 +107,8 @@ public:
     void use_real_time(bool on) { real_time_ = on; }
     bool real_time() const { return real_time_; }
     // Answers "[OUTPUT]ALM1B,ONCE" with its GPS almanac (18 leap seconds)
-    // and GLONASS almanac, as a receiver does; the tests write almanacs
+    // and GLONASS almanac, of whole healthy constellations dated by its
+    // clock (sky_almanacs.h), as a receiver does; the tests write almanacs
     // themselves when they want them.
     void answer_almanacs(bool on) { almanacs_ = on; }
     // Streams the frames of a receiver under open sky (DOPs, satellites
@@ -219,9 +228,25 @@ private:
             return;
         if (refused_.count(name))
             return send(R::ascii("??", name));
-        if (name != "PROFILE")
-            set(name, body);
+        if (name == "PROFILE")
+            return profile(body);
+        set(name, setting_state::after_command(name, setting(name), body));
         send(R::ascii("OK", name));
+    }
+    // The profile commands it keeps; any other (a profile's dump) is
+    // acknowledged and changes nothing.
+    void profile(const std::string& body)
+    {
+        std::vector<std::string> listing;
+        bool acknowledged = true;
+        profiles_.command(body, listing, acknowledged);
+        std::string out;
+        for (const std::string& entry : listing)
+            out += R::ascii("PROFILE", entry);
+        if (acknowledged)
+            out += R::ascii("OK", "PROFILE");
+        if (!out.empty())
+            send(out);
     }
     // The queries of one entry of a keyed setting, as the maker's drivers
     // send them: the key in its field, every field before it empty and none
@@ -270,18 +295,7 @@ private:
         }
         return nullptr;
     }
-    static std::vector<std::string> fields_of(const std::string& body)
-    {
-        std::vector<std::string> out;
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t comma = body.find(',', at);
-            out.push_back(body.substr(at, comma - at));
-            if (comma == std::string::npos)
-                return out;
-            at = comma + 1;
-        }
-    }
+    static std::vector<std::string> fields_of(const std::string& body) { return setting_state::split_fields(body); }
     // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
     // other method of it, or NONE, stops it. With a port named in the
     // fourth field the command is about that port's output list.
@@ -298,7 +312,7 @@ private:
             streams_.erase(msg);
         send(R::ascii("OK", "OUTPUT"));
         if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 6, ",ONCE,") == 0)
-            send(R::gps_alm1b() + R::glonass_alm1b());
+            send(sky_almanacs::gps(week_, ms_) + sky_almanacs::glonass(week_, ms_));
     }
     // ",,,N" asks for port N's list (answered message by message, "NONE"
     // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a
@@ -383,6 +397,7 @@ private:
     static constexpr std::size_t max_bodies = 64;
     std::map<std::string, std::vector<std::string>> bodies_;
     std::map<std::string, std::string> scripted_;
+    receiver_profiles_t profiles_;
     std::map<unsigned, std::string> ports_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     std::set<std::string> refused_;

@@ -4,6 +4,8 @@
 
 #include "hemisphere_test_rig.h"
 
+#include "hemisphere/psat_msgs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -158,6 +160,25 @@ TEST(HemisphereCorrectionsEmulator, StatusStreams)
         rig.run_for(400);
         EXPECT_EQ(rig.heard_since(from).find(row.frame), std::string::npos);
     }
+}
+
+// The RTK status agrees with itself: a fixed RTK solution raises none of
+// the accuracy warnings (among them "Not in RTK Mode").
+TEST(HemisphereCorrectionsEmulator, AFixedRtkStatusWarnsOfNothing)
+{
+    hemisphere_rig_t rig;
+    ASSERT_EQ(rig.error, "");
+    const std::string frame = frame_of(rig.ask("$JASC,PSAT,RTKSTAT,1", "$PSAT,RTKSTAT,"), "$PSAT,RTKSTAT,");
+    const auto typed = typed_reply(frame);
+    ASSERT_TRUE(typed) << frame;
+    const auto* status = dynamic_cast<const psatRtkStatMsg_t*>(typed.msg.get());
+    ASSERT_NE(status, nullptr) << frame;
+    std::string mode;
+    unsigned warnings = 0xffffffffu;
+    ASSERT_TRUE(status->decodeFixMode(mode));
+    ASSERT_TRUE(status->decodeAccuracyStatusMask(warnings));
+    EXPECT_EQ(mode, psatRtkStatMsg_t::modeFIX);
+    EXPECT_EQ(warnings, 0u) << frame;
 }
 
 } // namespace hemisphere_corrections_cases

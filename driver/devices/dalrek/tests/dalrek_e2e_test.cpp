@@ -11,12 +11,14 @@
 
 #include "dalrek_msg/messages.h"
 
+#include "vorn/almanac.h"
 #include "vorn/data_type.h"
 #include "vorn/msg_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -119,6 +121,59 @@ const own_link_case_t dalrek_own_links[] = {
     {"2", "SERIALMODE", "RS422", static_cast<unsigned>(vorn::dalrek_type_t::serial_mode), "[SERIALMODE]RS422", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Links, dalrek_own_link_e2e, ::testing::ValuesIn(dalrek_own_links), own_link_case_name);
+
+// The almanacs the receiver answers the driver's request with reach the
+// application whole: every GPS satellite of the constellation healthy, and
+// the GLONASS almanac dated (its four-year interval and day), so the
+// satellite forecast has orbits to work on.
+TEST_F(dalrek_e2e, TheReceiversAlmanacsReachTheApplicationWhole)
+{
+    emu.answer_almanacs(true);
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
+    vorn::almanac_msg_t<vorn::alm_data_gps_t> gps;
+    vorn::almanac_msg_t<vorn::alm_data_glonass_t> glonass;
+    const auto decode = [](const frame_t& f, auto& msg, vorn::alm_constellation_t c) {
+        if (!is_event(f, ev_almanacs))
+            return false;
+        try {
+            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+            msg.decodeContents(dec);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return msg.constellation == c;
+    };
+    std::size_t read = 0;
+    bool have_gps = false, have_glonass = false;
+    EXPECT_TRUE(serve_until(
+        [&] {
+            for (; read < client.history().size(); ++read) {
+                const frame_t& f = client.history()[read];
+                vorn::almanac_msg_t<vorn::alm_data_gps_t> g;
+                vorn::almanac_msg_t<vorn::alm_data_glonass_t> r;
+                if (decode(f, g, vorn::ALM_GPS))
+                    gps = g, have_gps = true;
+                else if (decode(f, r, vorn::ALM_GLONASS))
+                    glonass = r, have_glonass = true;
+            }
+            return have_gps && have_glonass;
+        },
+        6 * wait_ms))
+        << server.stderr_text();
+    EXPECT_GE(gps.entries.size(), 24u);
+    for (const auto& e : gps.entries) {
+        EXPECT_EQ(e.health, 0) << int(e.id);
+        EXPECT_EQ(e.ref_week, 2300) << int(e.id);
+        EXPECT_GT(e.sqrt_a, 5000.0) << int(e.id);
+    }
+    EXPECT_EQ(glonass.entries.size(), 24u);
+    for (const auto& e : glonass.entries) {
+        EXPECT_TRUE(e.healthy) << int(e.slot);
+        EXPECT_GT(e.n4, 0) << int(e.slot);
+        EXPECT_GT(e.na, 0) << int(e.slot);
+    }
+}
 
 TEST_F(dalrek_e2e, TheWatchdogPingsAgainWhenTheStarFireStatusStops)
 {

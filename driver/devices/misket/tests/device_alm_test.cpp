@@ -3,6 +3,7 @@
 // halt or reboot, self-survey, web interface).
 
 #include "device_fixture.h"
+#include "sky_almanacs.h"
 
 #include "vorn/almanac.h"
 #include "vorn/data_misc.h"
@@ -207,6 +208,37 @@ TEST_F(alm_fixture, GlonassAlmanacFillsEverySlotOfTheGlonassManager)
     EXPECT_EQ(published[0]->entries.size(), 24u);
     // the GLONASS almanac carries no UTC parameters
     EXPECT_EQ(dev.utc_tstamp(2300, 1.0), 0.0);
+}
+
+// The receiver emulator's almanacs are those of whole healthy
+// constellations dated by its clock: 24 GPS satellites on GPS orbits, 24
+// GLONASS slots with the day of the almanac (week 2300 is February 2024).
+TEST_F(alm_fixture, TheEmulatorsAlmanacsAreWholeHealthyConstellations)
+{
+    const std::string glo = hobrak_test::sky_almanacs::glonass(2300, 345000);
+    feed(bytes(glo.begin(), glo.end()));
+    ASSERT_EQ(ctl.glonass.entries().size(), 24u);
+    for (unsigned slot = 1; slot <= 24; ++slot) {
+        ASSERT_NE(ctl.glonass.find(slot), nullptr) << slot;
+        EXPECT_TRUE(ctl.glonass.find(slot)->healthy) << slot;
+        EXPECT_NEAR(ctl.glonass.find(slot)->T, 43200.0, 1.0) << slot;
+    }
+    // the fifth interval of four years since 1996 began in 2024: day 35 of it
+    EXPECT_EQ(ctl.glonass.find(1)->n4, 8);
+    EXPECT_EQ(ctl.glonass.find(1)->na, 35);
+
+    out.clear_and_delete();
+    const std::string gps = hobrak_test::sky_almanacs::gps(2300, 345000);
+    feed(bytes(gps.begin(), gps.end()));
+    auto published = almanacs<vorn::alm_data_gps_t>();
+    ASSERT_EQ(published.size(), 1u);
+    ASSERT_EQ(published[0]->entries.size(), 24u);
+    for (const auto& e : published[0]->entries) {
+        EXPECT_EQ(e.health, 0) << int(e.id);
+        EXPECT_EQ(e.ref_week, 2300) << int(e.id);
+        EXPECT_NEAR(e.sqrt_a, 5153.6, 0.01) << int(e.id);
+        EXPECT_NEAR(e.i0, 55.0 * pi / 180.0, 0.001) << int(e.id);
+    }
 }
 
 // SBAS payload: constellation 2, the number of almanacs, 22-byte records.
