@@ -2,8 +2,10 @@
 #   make run   installs what is missing, builds and starts the application
 #              (and builds build/bin/receiver_emulator to try it with)
 #   make test  installs what is missing, builds and runs every test
-# `make bench` builds and runs the benchmarks; `make fuzz` runs every fuzz
-# target for FUZZ_LONG_SECONDS seconds (300 by default).
+# `make bench` builds and runs the benchmarks; `make bench-ir` counts the
+# receive paths' instructions and allocations per sentence, frame and byte
+# under callgrind (tools/bench-ir.py); `make fuzz` runs every fuzz target for
+# FUZZ_LONG_SECONDS seconds (300 by default).
 
 BUILD      ?= build
 # The sanitizer tests and the fuzz targets (one clang tree, see build-asan).
@@ -22,15 +24,16 @@ CMAKE_GEN  := -G Ninja
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all deps build build-asan build-fuzz run test test-main test-asan test-fuzz fuzz bench clean
+.PHONY: all deps build build-asan build-fuzz run test test-main test-asan test-fuzz fuzz bench bench-ir clean
 
 all: build
 
 deps:
 	@sh tools/install-deps.sh
 
+# The benchmarks are built with the tests, and ctest runs each once.
 $(BUILD)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WITH_BENCH=ON
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -70,6 +73,15 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DSUITE_WITH_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# The receive-path benchmarks counted rather than timed, in the tree `make
+# test` builds (instruction counts need no Release tree of their own).
+BENCH_IR_PROGRAMS := bench_sentences bench_driver_misket bench_driver_dalrek bench_driver_hemisphere bench_protocol
+
+bench-ir: deps
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_WITH_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target $(BENCH_IR_PROGRAMS)
+	python3 tools/bench-ir.py --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) build-asan build-fuzz

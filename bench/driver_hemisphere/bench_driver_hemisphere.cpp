@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_passes.h"
+
 #include "hemisphere_frames.h"
 
 #include "bramlet/bramlet.h"
@@ -133,8 +135,9 @@ void BM_FormatsDecode(benchmark::State& state)
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames_seen);
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames_seen), benchmark::Counter::kIsRate);
     state.counters["frames_per_pass"] = static_cast<double>(frames_seen) / static_cast<double>(state.iterations());
+    state.counters["bytes_per_pass"] = static_cast<double>(s.size());
 }
-BENCHMARK(BM_FormatsDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatsDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
 
 // The driver core as a plug-in builds it: every handler registered, the
 // Vector's device information.
@@ -203,8 +206,9 @@ void BM_DriverCoreDecode(benchmark::State& state)
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames_seen;
     state.counters["frames"] = benchmark::Counter(frames_seen, benchmark::Counter::kIsRate);
     state.counters["frames_per_pass"] = static_cast<double>(frames_per_pass);
+    state.counters["bytes_per_pass"] = static_cast<double>(s.size());
 }
-BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
 
 } // namespace
 

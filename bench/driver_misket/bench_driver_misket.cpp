@@ -16,6 +16,8 @@ using device_t = misket_device_t;
 
 #include <benchmark/benchmark.h>
 
+#include "bench_passes.h"
+
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -85,8 +87,10 @@ void BM_DecodeStream20Hz(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
     state.counters["records_per_s"] = benchmark::Counter(static_cast<double>(records), benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / (state.iterations() * frames);
+    state.counters["frames_per_pass"] = static_cast<double>(frames);
+    state.counters["bytes_per_pass"] = static_cast<double>(stream.size());
 }
-BENCHMARK(BM_DecodeStream20Hz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeStream20Hz)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
 
 } // namespace
 

@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_passes.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -54,11 +56,12 @@ void BM_FirmwarePackageScan30MB(benchmark::State& state)
 {
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        devengine::fwu::scan_item_t nav, pio;
+        using package_t = devengine::fwu::quintar_package_t;
+        devengine::fwu::scan_item_t<package_t> nav, pio;
         nav.filename = pio.filename = big_firmware();
         nav.type = QUINTAR_FW_NAV, nav.file_index = 0;
         pio.type = QUINTAR_FW_PIOAPP, pio.file_index = 1;
-        devengine::fwu::scan_thread_t scan;
+        devengine::fwu::scan_thread_t<package_t> scan;
         if (!scan.run_here({&nav, &pio}))
             state.SkipWithError("the package did not scan");
         std::ifstream f(big_firmware(), std::ios::binary | std::ios::ate);
@@ -66,7 +69,7 @@ void BM_FirmwarePackageScan30MB(benchmark::State& state)
     }
     state.SetBytesProcessed(bytes);
 }
-BENCHMARK(BM_FirmwarePackageScan30MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirmwarePackageScan30MB)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(bench_passes::from_environment);
 
 void BM_WebPackageCheck30MB(benchmark::State& state)
 {
@@ -90,7 +93,7 @@ void BM_WebPackageCheck30MB(benchmark::State& state)
     state.SetBytesProcessed(bytes);
     std::remove(path.c_str());
 }
-BENCHMARK(BM_WebPackageCheck30MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WebPackageCheck30MB)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(bench_passes::from_environment);
 
 // ---- firmware through the server ---------------------------------------------
 
@@ -181,7 +184,11 @@ void BM_FirmwareBytesPerSecondOnPty115200(benchmark::State& state)
     // 115200 baud of 10-bit characters
     state.counters["of_line_limit"] = rate / 11520.0;
 }
-BENCHMARK(BM_FirmwareBytesPerSecondOnPty115200)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_FirmwareBytesPerSecondOnPty115200)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Apply(bench_passes::from_environment);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_passes.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -99,8 +101,10 @@ void BM_RealisticStream(benchmark::State& state)
         messages += scan_stream(s, stream, static_cast<std::size_t>(state.range(0)), pending);
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * stream.size()));
     state.counters["allocs_per_msg"] = double(g_allocs - allocs0) / double(messages ? messages : 1);
+    state.counters["frames_per_pass"] = double(messages) / double(state.iterations());
+    state.counters["bytes_per_pass"] = double(stream.size());
 }
-BENCHMARK(BM_RealisticStream)->Arg(512)->Arg(4096)->Arg(65536)->Arg(1 << 20);
+BENCHMARK(BM_RealisticStream)->Arg(512)->Arg(4096)->Arg(65536)->Arg(1 << 20)->Apply(bench_passes::from_environment);
 
 // NMEA sentences only (a receiver set to NMEA output): no frame start in
 // the window, which must not make bigger reads slower.

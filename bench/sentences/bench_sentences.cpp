@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_passes.h"
+
 #include "../../driver/sentences/tests/sentence_helper.h"
 
 #include <cstdio>
@@ -92,7 +94,10 @@ template <typename F>
 void runOverEpochs(benchmark::State& state, F&& step)
 {
     const auto& all = epochs();
-    std::size_t sentences = 0;
+    std::size_t sentences = 0, bytes_per_pass = 0;
+    for (const auto& lines : all)
+        for (const std::string& line : lines)
+            bytes_per_pass += line.size();
     const std::size_t before = allocations;
     for (auto _ : state) {
         for (const auto& lines : all) {
@@ -105,6 +110,8 @@ void runOverEpochs(benchmark::State& state, F&& step)
     state.counters["sentences_per_s"] = benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
     state.counters["allocs_per_sentence"] =
         sentences ? static_cast<double>(allocations - before) / static_cast<double>(sentences) : 0.0;
+    state.counters["sentences_per_pass"] = static_cast<double>(sentences) / static_cast<double>(state.iterations());
+    state.counters["bytes_per_pass"] = static_cast<double>(bytes_per_pass);
 }
 
 void BM_Frame(benchmark::State& state)
@@ -114,7 +121,7 @@ void BM_Frame(benchmark::State& state)
         benchmark::DoNotOptimize(format.init(line.data(), static_cast<unsigned>(line.size())));
     });
 }
-BENCHMARK(BM_Frame);
+BENCHMARK(BM_Frame)->Apply(bench_passes::from_environment);
 
 void BM_FrameCreate(benchmark::State& state)
 {
@@ -125,7 +132,7 @@ void BM_FrameCreate(benchmark::State& state)
         benchmark::DoNotOptimize(msg.get());
     });
 }
-BENCHMARK(BM_FrameCreate);
+BENCHMARK(BM_FrameCreate)->Apply(bench_passes::from_environment);
 
 // Field decoding alone: every field of every sentence as a number.
 void BM_FieldDecode(benchmark::State& state)
@@ -147,7 +154,7 @@ void BM_FieldDecode(benchmark::State& state)
     state.counters["fields_per_s"] = benchmark::Counter(static_cast<double>(fields), benchmark::Counter::kIsRate);
     state.counters["allocs_per_field"] = fields ? static_cast<double>(allocations - before) / fields : 0.0;
 }
-BENCHMARK(BM_FieldDecode);
+BENCHMARK(BM_FieldDecode)->Apply(bench_passes::from_environment);
 
 void BM_FullPipeline(benchmark::State& state)
 {
@@ -163,7 +170,7 @@ void BM_FullPipeline(benchmark::State& state)
         out.clear_and_delete();
     });
 }
-BENCHMARK(BM_FullPipeline)->Arg(0)->Arg(5);
+BENCHMARK(BM_FullPipeline)->Arg(0)->Arg(5)->Apply(bench_passes::from_environment);
 
 } // namespace
 
