@@ -21,13 +21,13 @@
 
 namespace hobrak_test {
 
+// Starts the raw log into `dir` (made here) and waits until the server
+// noticed the receiver, so that what the emulator writes next is logged.
 template <class Emu>
-void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t>& reports)
+void start_raw_log(e2e_base<Emu>& t, const std::string& dir, const std::string& base, bool diagnostic)
 {
-    using R = misket_receiver_t;
-    const std::string dir = t.server.data_dir() + "/raw";
     ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
-    ASSERT_TRUE(t.client.request(t.port, req_log_config, log_config_t{true, true, dir, "secrets"}));
+    ASSERT_TRUE(t.client.request(t.port, req_log_config, log_config_t{true, diagnostic, dir, base}));
     ASSERT_TRUE(t.client.wait_event(ev_log_config, wait_ms, t.port, false)) << t.server.stderr_text();
 
     // The server starts the device afresh once it notices the peer, and
@@ -42,6 +42,37 @@ void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t
         t.emu.pump(0);
     }
     ASSERT_TRUE(t.seen(peer)) << t.server.stderr_text();
+}
+
+// The raw log without diagnostic logging is still the receiver's own
+// bytes, in a file with the driver's extension.
+template <class Emu>
+void expect_plain_raw_log_of_receiver_bytes(e2e_base<Emu>& t, const std::string& extension)
+{
+    const std::string dir = t.server.data_dir() + "/plain";
+    ASSERT_NO_FATAL_FAILURE(start_raw_log(t, dir, "plain", false));
+    const std::string mark = "bytes of the receiver\r\n";
+    ASSERT_TRUE(t.emu.write(mark));
+    const std::string file = dir + "/plain" + extension;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    auto text = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    while (text().find(mark) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        t.emu.pump(20);
+    EXPECT_NE(text().find(mark), std::string::npos)
+        << "files: " << ::testing::PrintToString(log_file_names(dir)) << "\n" << t.server.stderr_text();
+}
+
+template <class Emu>
+void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t>& reports)
+{
+    using R = misket_receiver_t;
+    const std::string dir = t.server.data_dir() + "/raw";
+    ASSERT_NO_FATAL_FAILURE(start_raw_log(t, dir, "secrets", true));
 
     std::vector<std::string> tails;  // what follows each cut
     for (const auto& r : reports) {
@@ -58,7 +89,7 @@ void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t
     // bytes that frame nothing: the log has them once every report is in
     const std::string end_mark = "end of the reports\r\n";
     ASSERT_TRUE(t.emu.write(end_mark));
-    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     std::string log;
     while ((log = raw_log_text(dir)).find(end_mark) == std::string::npos
            && std::chrono::steady_clock::now() < deadline)

@@ -30,7 +30,8 @@ inline const reported_secret_t wifi_passkey_report{"WIFIPASSKEY", "WPA2,wifiPass
 inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257", "864257"};
 
 // Every file in dir, one after the other.
-inline std::string raw_log_text(const std::string& dir)
+// The files of `dir`, sorted.
+inline std::vector<std::string> log_file_names(const std::string& dir)
 {
     std::vector<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
@@ -40,8 +41,13 @@ inline std::string raw_log_text(const std::string& dir)
         closedir(d);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+inline std::string raw_log_text(const std::string& dir)
+{
     std::string text;
-    for (const auto& n : names) {
+    for (const auto& n : log_file_names(dir)) {
         std::ifstream in(dir + "/" + n, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();

@@ -90,6 +90,8 @@ public:
     void refuse(const std::string& name) { refused_.insert(name); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
+    // Answers every command but streams nothing, whatever is set up.
+    void hold_streams(bool on) { streams_held_ = on; }
     // One stream stops until the driver sets it up again.
     void stop_stream(const std::string& msg) { streams_.erase(msg); }
     void cut_next_frame() { cut_next_ = true; }
@@ -370,7 +372,7 @@ private:
     }
     void stream()
     {
-        if (silent_)
+        if (silent_ || streams_held_)
             return;
         const auto now = std::chrono::steady_clock::now();
         std::string out;
@@ -404,6 +406,7 @@ private:
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;
     bool silent_ = false;
+    bool streams_held_ = false;
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;

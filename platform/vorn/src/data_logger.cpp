@@ -140,9 +140,6 @@ void data_logger_t::open_channels(msg_list_t& out)
     std::vector<std::string> open_paths;
     for (auto& kv : channels_) {
         channel_t& c = kv.second;
-        bool raw = (c.option & 1) != 0;
-        if (raw && !log_cfg_.diagnostic)
-            continue;
         c.path = files_.stem();
         // a fixed file named with the channel's extension keeps its name
         if (c.path.size() < c.ext.size() || c.path.compare(c.path.size() - c.ext.size(), c.ext.size(), c.ext) != 0)
@@ -162,7 +159,7 @@ void data_logger_t::open_channels(msg_list_t& out)
         opened = true;
     }
     if (!opened && log_error_.empty())
-        log_error_ = log_cfg_.diagnostic ? "the device has no log channel" : "the device has no log channel except diagnostic logging";
+        log_error_ = "the device has no log channel";
     files_.clean(open_paths);
     if (opened)
         on_new_log_files(log_cfg_.diagnostic, out);

@@ -234,8 +234,8 @@ TEST(CsvOutput, LogStateTellsWhatHappened)
     } cases[] = {
         {"csv channel", true, false, dir.path, true, ""},
         {"raw channel only, diagnostic", false, true, dir.path, true, ""},
-        {"raw channel only", false, false, dir.path, false, "the device has no log channel except diagnostic logging"},
-        {"folder missing", true, false, dir.path + "/gone", false, dir.path + "/gone/rover.csv: No such file or directory"},
+        {"raw channel only", false, false, dir.path, true, ""},
+        {"folder missing", true, false, dir.path + "/gone", false, dir.path + "/gone/rover.raw: No such file or directory"},
         {"relative folder", true, false, "logs", false, "refused log folder \"logs\" (not an absolute path)"},
     };
     for (const auto& c : cases) {

@@ -166,15 +166,17 @@ TEST(Device, LogChannelsFollowTheLoggingSetup)
     cfg.directory = dir.path;
     cfg.base_name = "port5";
     dev.handle_logging_cfg(cfg, out);
-    EXPECT_FALSE(dev.channel_open(0));  // raw stream: diagnostic logging only
+    // the receiver's stream is logged without diagnostic logging too
+    ASSERT_TRUE(dev.channel_open(0));
     EXPECT_TRUE(dev.channel_open(1));
     ASSERT_EQ(dev.new_files.size(), 1u);
     EXPECT_FALSE(dev.new_files[0]);
+    dev.log_data(0, "\x01", 1, out);
 
     cfg.diagnostic = true;
     dev.handle_logging_cfg(cfg, out);
     ASSERT_TRUE(dev.channel_open(0));
-    dev.log_data(0, "\x01\x02", 2, out);
+    dev.log_data(0, "\x02", 1, out);
     dev.log_data(7, "x", 1, out);  // unknown channel: nothing
 
     cfg.diagnostic = false;

@@ -226,6 +226,12 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     EXPECT_EQ(*emu.port_framing(2), "38400,8,1,EVEN");
 }
 
+TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_plain_raw_log_of_receiver_bytes(*this, ".dalrek");
+}
+
 TEST_F(dalrek_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());

@@ -22,6 +22,15 @@ namespace {
 
 struct misket_stateful_e2e : e2e_base<misket_stateful_receiver_t> {
     using R = misket_receiver_t;
+    // The pings the receiver got since its record was last cleared.
+    std::size_t pings()
+    {
+        std::size_t n = 0;
+        for (std::size_t at = emu.received().find("[PING]\r\n"); at != std::string::npos;
+             at = emu.received().find("[PING]\r\n", at + 1))
+            ++n;
+        return n;
+    }
 };
 
 TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheProfile)
@@ -167,14 +176,46 @@ TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
     // and keeps pinging while the receiver stays silent
     emu.fall_silent(true);
     emu.clear_received();
-    auto pings = [&] {
-        std::size_t n = 0;
-        for (std::size_t at = emu.received().find("[PING]\r\n"); at != std::string::npos;
-             at = emu.received().find("[PING]\r\n", at + 1))
-            ++n;
-        return n;
-    };
     EXPECT_TRUE(serve_until([&] { return pings() >= 2; }, 2 * wait_ms));
+}
+
+// A receiver that answers the driver but streams nothing: "No
+// communication" is raised once and stays up through the attempts to set
+// the link up again, which the log names once; it goes once the streams
+// flow again.
+TEST_F(misket_stateful_e2e, AnAnsweringButSilentReceiverRaisesNoCommunicationOnce)
+{
+    start();
+    ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
+    ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms));
+    const auto no_communication = [&](std::size_t from) {
+        std::vector<bool> states;
+        for (std::size_t i = from; i < client.history().size(); ++i) {
+            const auto& f = client.history()[i];
+            if (is_event(f, ev_alarms) && f.route == port) {
+                const auto general = payload_from<alarms_ev_t>(f.contents).general;
+                states.push_back(!general.empty() && general[0]);
+            }
+        }
+        return states;
+    };
+    ASSERT_TRUE(serve_until([&] { auto s = no_communication(0); return !s.empty() && !s.back(); }, wait_ms));
+
+    emu.hold_streams(true);
+    emu.clear_received();
+    const std::size_t from = client.history().size();
+    EXPECT_TRUE(serve_until([&] { return pings() >= 3; }, 4 * wait_ms)) << server.stderr_text();
+    serve_until([] { return false; }, 300);
+    EXPECT_EQ(no_communication(from), std::vector<bool>{true}) << server.stderr_text();
+    std::size_t lines = 0;
+    const std::string text = server.stderr_text();
+    for (std::size_t at = text.find("no input for"); at != std::string::npos; at = text.find("no input for", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << text;
+
+    emu.hold_streams(false);
+    EXPECT_TRUE(serve_until([&] { auto s = no_communication(from); return !s.empty() && !s.back(); }, 2 * wait_ms))
+        << server.stderr_text();
 }
 
 // A receiver that answers the ping on its first serial port (the receiver
@@ -269,6 +310,12 @@ TEST_F(misket_stateful_e2e, SettingsComeBackFromTheReceiverAndARefusalKeepsItsVa
     from = client.history().size();
     ASSERT_TRUE(client.send_frame(port, msg_key_t{cat_device, 29, reserved_default}, wgs84));
     EXPECT_TRUE(serve_until([&] { return seen_since(from, datum_is(2)); }, 3 * wait_ms));
+}
+
+TEST_F(misket_stateful_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_plain_raw_log_of_receiver_bytes(*this, ".misket");
 }
 
 TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)

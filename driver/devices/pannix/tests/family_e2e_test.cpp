@@ -182,6 +182,12 @@ TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestartButOnlyTheAppliedOnes)
     EXPECT_EQ(*emu.setting("1PPS"), "POSITIVE,100,1000,0,50");
 }
 
+TEST_F(family_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    expect_plain_raw_log_of_receiver_bytes(*this, std::string(".") + family_word);
+}
+
 TEST_F(family_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());

@@ -167,7 +167,9 @@ public:
     ~data_logger_t() override;
 
     // Registers log channel `kind` whose file gets extension `ext`. Option
-    // bit 0: a raw device stream, written only while diagnostic logging is on.
+    // bit 0: the receiver's own byte stream. Every channel is written while
+    // the log runs; diagnostic logging only makes the driver ask the
+    // receiver for more (into that stream).
     void add_log_channel(unsigned kind, const std::string& ext, unsigned option);
     // Writes raw bytes to a channel's file when it is open. A write error
     // closes the channel's file and is reported once on standard error.

@@ -553,7 +553,9 @@ public:
         if (!this->connected) {
             this->connected = true;
             self().on_connected(out);
-            this->general_alarm_flag(0, false);
+            // a receiver that answers but streams nothing stays in alarm
+            if (!silent_)
+                this->general_alarm_flag(0, false);
             output_setup::connection(self(), monitor_rate, out);
             this->csv_builder().clear();  // no half row of an earlier link
             this->start_csv_log();
@@ -868,7 +870,20 @@ private:
                 dump_timer.stop();
             return;
         }
-        this->input_times[self().handle_device_msg(*m, out)] = tstamp;
+        const unsigned kind = self().handle_device_msg(*m, out);
+        this->input_times[kind] = tstamp;
+        if (silent_ && watched(kind)) {
+            silent_ = false;
+            if (this->connected)
+                this->general_alarm_flag(0, false);
+        }
+    }
+    static bool watched(unsigned kind)
+    {
+        for (unsigned w : Traits::watched_inputs)
+            if (w == kind)
+                return true;
+        return false;
     }
 
     void frame_error(const std::string& name, const std::string& text)
@@ -958,11 +973,15 @@ private:
             }
             return;
         }
-        // A link that was up and went silent is worth a line; a receiver
-        // that stays away is pinged quietly.
-        if (lost && this->connected && !update_active_)
+        // A link that was up and went silent is worth one line and the
+        // "No communication" alarm until its streams flow again; the
+        // attempts to set it up again meanwhile, and a receiver that stays
+        // away, are quiet.
+        if (lost && this->connected && !update_active_ && !silent_) {
+            silent_ = true;
             driver_log(log_info, "no input for " + std::to_string(static_cast<unsigned>(timing.input_silence_s * 1000))
                                      + " ms: the link is set up again");
+        }
         relink_due_ = false;
         init(out);
         send(out);
@@ -1003,6 +1022,7 @@ private:
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;
+    bool silent_ = false;  // the watched streams stopped on a link that was up
 };
 
 } // namespace devengine
