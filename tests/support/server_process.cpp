@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -38,7 +39,16 @@ temp_dir_t::~temp_dir_t()
 std::string build_dir()
 {
     const char* b = std::getenv("SUITE_BUILD_DIR");
-    return b ? b : ".";
+    return b && *b ? b : SUITE_TEST_BUILD_DIR;
+}
+
+bool program_there(const std::string& path)
+{
+    if (::access(path.c_str(), X_OK) == 0)
+        return true;
+    std::fprintf(stderr, "hobrak_test: no program %s: build it, or set SUITE_BUILD_DIR to the build folder that has it\n",
+                 path.c_str());
+    return false;
 }
 
 server_process_t::server_process_t()
@@ -52,6 +62,8 @@ server_process_t::~server_process_t() { stop(); }
 bool server_process_t::start(const std::vector<std::string>& extra_args, const std::map<std::string, std::string>& env)
 {
     std::string exe = build_dir() + "/bin/Hobrak";
+    if (!program_there(exe))
+        return false;
     std::vector<std::string> args = {exe, "--plugin-dir", build_dir() + "/lib", "--plugin-dir",
                                      build_dir() + "/test-plugins", "--no-serial"};
     args.insert(args.end(), extra_args.begin(), extra_args.end());

@@ -25,8 +25,13 @@ private:
     std::string path_;
 };
 
-// The build folder of the tests (SUITE_BUILD_DIR, set by ctest).
+// The build folder of the tests: SUITE_BUILD_DIR (ctest sets it), else the
+// folder this support library was built in, so a test run directly finds
+// the programs of its own build.
 std::string build_dir();
+// True when path is an executable program; else says on stderr which
+// program is missing and how to point the test at it.
+bool program_there(const std::string& path);
 
 class server_process_t {
 public:

@@ -5,6 +5,7 @@
 // the device window loads it, its menu as text, and the settings it keeps
 // per device (over the family's proxy fixture, pageTestSupport.h).
 
+#include "dialogLifetimeSupport.h"
 #include "pageTestSupport.h"
 
 #include <vorn-common-qt/strings.h>
@@ -120,6 +121,19 @@ void checkDtmFlagKeptOnRebinding(const char* plugin, const std::string& dtmKey)
     proxies.pop_back();
     dev = bind(other);
     QVERIFY2(!dev->showDtmWarning(), "loaded flag, old proxy gone");
+}
+
+// The device of the plug-in's window goes while every dialog of its pages
+// is open (dialogLifetimeSupport.h); family names the screenshot.
+inline void checkPageDialogsEndWithProxy(const char* plugin, const QString& family)
+{
+    proxyFixture_t f;
+    QObject window;
+    const QSet<QWidget*> before = widgetsNow();
+    vorn_common_qt_gui::tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+    gui->setDevice(f.dev);
+    checkDialogsEndWithProxy(f.seam, proxyFixture_t::portId, f.dev, pagesOf(gui), before,
+                             family + "-plugin-device-gone");
 }
 
 // A device GUI without a device of its family has no pages and keeps no

@@ -75,6 +75,9 @@ private slots:
 
     // Another family's device gets no pages and keeps nothing here.
     void withoutADalrekDeviceNothingHappens() { checkWithoutDeviceNothingKept("tarsel-gui-dalrek"); }
+
+    // The device goes with every page dialog open: none reaches the freed proxy.
+    void pageDialogsEndWithTheProxy() { checkPageDialogsEndWithProxy("tarsel-gui-dalrek", "dalrek"); }
 };
 
 QTEST_MAIN(dalrekGuiPluginTest)

@@ -85,6 +85,9 @@ private slots:
     }
 
     void withoutAMisketDeviceNothingHappens() { checkWithoutDeviceNothingKept("tarsel-gui-misket"); }
+
+    // The device goes with every page dialog open: none reaches the freed proxy.
+    void pageDialogsEndWithTheProxy() { checkPageDialogsEndWithProxy("tarsel-gui-misket", "misket"); }
 };
 
 QTEST_MAIN(misketGuiPluginTest)

@@ -121,6 +121,9 @@ private slots:
 
     // Another family's device gets no pages and keeps nothing here.
     void withoutADeviceNothingHappens() { checkWithoutDeviceNothingKept(plugin); }
+
+    // The device goes with every page dialog open: none reaches the freed proxy.
+    void pageDialogsEndWithTheProxy() { checkPageDialogsEndWithProxy(plugin, word); }
 };
 
 QTEST_MAIN(pxGuiPluginTest)

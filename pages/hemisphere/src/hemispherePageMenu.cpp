@@ -12,15 +12,22 @@
 #include "vorn-gui-hemisphere/hemisphereUiRtkStatus.h"
 #include "vorn-gui-hemisphere/hemisphereUiSolutionControl.h"
 #include "vorn-gui-hemisphere/hemisphereUiVectorConfiguration.h"
+#include "vorn-message-hemisphere/remoteBramlet.h"
+
+#include "vorn-page-binding/proxyLifetime.h"
 
 namespace vorn_common_qt_gui {
 
 namespace {
 
+// A page of either menu; it and the dialogs it opens end their work with
+// the proxy.
 template <typename Page>
 QWidget* makeHemispherePage(vorn_common_qt::remoteBramlet_t* proxy)
 {
-    return new Page(proxy);
+    auto* page = new Page(proxy);
+    closeWithProxy(page, proxy);
+    return page;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "vorn-page-binding/applyNotice.h"
 #include "vorn-page-binding/pageBinding.h"
+#include "vorn-page-binding/proxyLifetime.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
@@ -167,6 +168,9 @@ hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* prox
                        tr("Are you sure you want to disable output of all messages on this port?"), "disableAllBox");
     connect(all, &QDialog::finished, this, &hemisphereUiOutputMessages_t::confirmDisableAllResult);
     d->disableAllDialog = new dialogPage_t(all);
+    // the boxes have no parent: they end their work with the proxy on their own
+    closeWithProxy(one, proxy);
+    closeWithProxy(all, proxy);
 
     for (int port = 0; port < outputPortCount; ++port)
         ui.portsCombo->addItem(vorn_common_qt::hemispherePortName(hemispherePort_t(port)));

@@ -2,12 +2,13 @@
 // application's menu (through its plug-in file, as the device window loads
 // it) and the second host's pages with their help pages, rebuilt without
 // duplicates; a device that is not a Hemisphere proxy gets no pages and a
-// warning.
+// warning; the pages' dialogs end their work with the proxy.
 
 #include "qtest_group.h"
 
 #include "proxyFixture.h"
 
+#include "dialogLifetimeSupport.h"
 #include "hemispherePageTestSupport.h"
 
 #include "vorn-gui-hemisphere/pelkoHemisphereGui.h"
@@ -96,6 +97,19 @@ private slots:
         gui->setDevice(f.dev);
         QCOMPARE(menuOf(gui), tarselMenu);
         QCOMPARE(gui->pageGroup()->pages().size(), tarselMenu.size() - 1);
+    }
+
+    // The device goes with every dialog of the Vector's pages open: none
+    // reaches the freed proxy (dialogLifetimeSupport.h).
+    void pageDialogsEndWithTheProxy()
+    {
+        proxyFixture_t f;
+        QObject window;
+        const QSet<QWidget*> before = widgetsNow();
+        tarselDeviceGui_t* gui = loadPluginGui(&window, "hemisphereVector");
+        gui->setDevice(f.dev);
+        checkDialogsEndWithProxy(f.seam, proxyFixture_t::portId, f.dev, pagesOf(gui), before,
+                                 "hemisphere-plugin-device-gone");
     }
 
     // The device window loads "tarsel-gui-" + the device's plug-in word,

@@ -3,6 +3,7 @@
 #include "ui_outputUiMonitor.h"
 
 #include "vorn-message-output/remoteOutputDevice.h"
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/rawMsgView.h"
 
@@ -37,6 +38,9 @@ outputUiMonitor_t::outputUiMonitor_t(vorn_common_qt::remoteOutputDevice_t* devic
     settings->setObjectName(QStringLiteral("settingsButton"));
     d->form.buttonBox->addButton(settings, QDialogButtonBox::ActionRole);
     connect(settings, &QPushButton::clicked, this, &outputUiMonitor_t::showSettingsDialog);
+    // No device GUI hosts the output pages: the page ties itself and its
+    // dialog to its proxy.
+    closeWithProxy(this, device);
 }
 
 outputUiMonitor_t::~outputUiMonitor_t()

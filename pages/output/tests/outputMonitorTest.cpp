@@ -1,10 +1,11 @@
 // The output monitor page on the real output proxy: the device's text as
-// the server forwards it, the settings dialog, and the settings kept in the
-// host's store under its prefix.
+// the server forwards it, the settings dialog (closed when the device goes),
+// and the settings kept in the host's store under its prefix.
 
 #include "qtest_group.h"
 
 #include "outputPageFixture.h"
+#include "dialogLifetimeSupport.h"
 #include "pageTestBasics.h"
 
 #include "vorn-gui-output/outputUiMonitor.h"
@@ -98,6 +99,17 @@ private slots:
         dialog->accept();
         QVERIFY(view->config() == changedConfig());
         QCOMPARE(save.count(), 1);
+    }
+
+    // The output device goes with the settings dialog open: the dialog
+    // closes and the page is disabled (dialogLifetimeSupport.h).
+    void dialogEndsWithTheProxy()
+    {
+        outputPageFixture_t f;
+        const QSet<QWidget*> before = page_test::widgetsNow();
+        outputUiMonitor_t page(f.proxy);
+        page_test::checkDialogsEndWithProxy(f.seam, outputPageFixture_t::outputPort, f.proxy, {&page}, before,
+                                            "output_monitor_device_gone");
     }
 
     void settingsKeptUnderTheHostsPrefix()

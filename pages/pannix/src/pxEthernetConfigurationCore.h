@@ -13,6 +13,7 @@
 
 #include "vorn-page-binding/ethernetAddressPart.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/proxyLifetime.h"
 
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/errorText.h"
@@ -98,6 +99,8 @@ pxEthernetConfigurationCore_t<Family, Form>::pxEthernetConfigurationCore_t(QWidg
     QObject::connect(warningBox.get(), &QDialog::finished, &context,
                      [this](int result) { ethernetWarningDialogFinished(result); });
     warningPage = std::make_unique<dialogPage_t>(warningBox.get());
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(warningBox.get(), proxy);
     QObject::connect(f.buttonBox->button(QDialogButtonBox::Reset), &QPushButton::clicked, &context,
                      [this] { reset(); });
     addActionButton(page, f.buttonBox, QWidget::tr("Query"), "queryButton", &context, [this] { query(); });

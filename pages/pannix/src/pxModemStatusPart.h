@@ -8,6 +8,7 @@
 // toggle stays disabled until the modem reports a state other than
 // "PENDING".
 
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/yesNoBox.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 
@@ -44,6 +45,8 @@ public:
         lteBox->setTextFormat(Qt::RichText);
         lteBox->setDefaultButton(QMessageBox::No);
         lteBoxPage = std::make_unique<dialogPage_t>(lteBox.get());
+        // the box has no parent: it ends its work with the proxy on its own
+        closeWithProxy(lteBox.get(), proxy);
     }
 
     // The Iridium modem's own status (the third value) is not shown.

@@ -39,6 +39,8 @@ public:
     bool start(const std::vector<std::string>& args)
     {
         const std::string exe = build_dir() + "/bin/receiver_emulator";
+        if (!program_there(exe))
+            return false;
         int out[2], err[2];
         if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
             return false;

@@ -4,9 +4,11 @@
 // The device GUI of a receiver family: the family's receiver pages in the
 // device window's menu, the quality panels, and the monitoring rate and
 // DTM-warning flag kept per device in the application's settings file.
-// The window may bind a new proxy of its device (the receiver found again);
-// the DTM-warning flag of the proxy bound before, or else the one last
-// loaded, goes to each new proxy, so "Do not show again" holds.
+// Each page and the dialogs it opens end their work with the proxy they were
+// made for (proxyLifetime.h). The window may bind a new proxy of its device
+// (the receiver found again); the DTM-warning flag of the proxy bound
+// before, or else the one last loaded, goes to each new proxy, so "Do not
+// show again" holds.
 //
 // A family's plug-in derives its Q_OBJECT class from familyDeviceGui_t
 // with a struct that gives:
@@ -17,6 +19,7 @@
 //                                  order (an empty title is a separator).
 
 #include <vorn-common-qt/remotePort.h>
+#include <vorn-page-binding/proxyLifetime.h>
 #include <vorn_common_qt_gui/qcGraphsView.h>
 #include <vorn_common_qt_gui/qualityConfigWidgets.h>
 #include <vorn_common_qt_gui/qualityWidgets.h>
@@ -121,7 +124,10 @@ protected:
                 menu()->addSeparator();
                 continue;
             }
-            auto* page = new tarselPage_t(QString::fromLatin1(e.title), e.make(proxy), nullptr);
+            QWidget* widget = e.make(proxy);
+            // the page and its dialogs end their work with this proxy
+            closeWithProxy(widget, proxy);
+            auto* page = new tarselPage_t(QString::fromLatin1(e.title), widget, nullptr);
             menu()->addAction(pageGroup()->addPage(page));
         }
         addQualityDisplayWidget(new qualityPanel_t);

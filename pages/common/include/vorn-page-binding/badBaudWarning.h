@@ -6,6 +6,8 @@
 // a warning names the rate the link ran at. Each warning names its own
 // rate; the box is made once and shown again.
 
+#include "vorn-page-binding/proxyLifetime.h"
+
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
 #include "vorn_common_qt_gui/dialogPage.h"
@@ -40,6 +42,8 @@ public:
                                                 nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
             box->setObjectName(QStringLiteral("badBaudBox"));
             page = std::make_unique<dialogPage_t>(box.get());
+            // the box has no parent: it ends its work with the proxy on its own
+            closeWithProxy(box.get(), device);
         }
         box->setText(QWidget::tr(text).arg(before).arg(minimum));
         page->show();

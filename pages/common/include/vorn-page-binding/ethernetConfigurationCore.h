@@ -21,6 +21,7 @@
 #include "vorn-page-binding/ethernetAddressPart.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/secretText.h"
 #include "vorn-page-binding/treeRows.h"
 
@@ -253,6 +254,8 @@ void ethernetConfigurationCore_t<Family, Form>::buildBoxes()
         auto b = std::make_unique<QMessageBox>(QMessageBox::Question, QWidget::tr("Confirm Disconnect"), text,
                                                QMessageBox::Yes | QMessageBox::No);
         b->setObjectName(QString::fromLatin1(name));
+        // the box has no parent: it ends its work with the proxy on its own
+        closeWithProxy(b.get(), proxy);
         return b;
     };
     confirmDisconnectBox =

@@ -254,14 +254,18 @@ public:
     using usbDialog_t = typename Family::usbFirmwareSelectDialog_t;
     using tables = typename Family::tables;
 
-    explicit firmwareSelectorCore_t(Shell* selector_) : selector(selector_)
+    // The dialogs are children of the page holding the selector, so they
+    // end their work with the page's proxy (proxyLifetime.h); the core
+    // deletes them before the page would.
+    explicit firmwareSelectorCore_t(Shell* selector_)
+        : selector(selector_), owner(qobject_cast<QWidget*>(selector_->parent()))
     {
         if (auto* manager = vorn_common_qt::usbDriveManager_t::instance()) {
-            driveDialog = new usbDriveSelectDialog_t(manager);
+            driveDialog = new usbDriveSelectDialog_t(manager, owner);
             drivePage = new dialogPage_t(driveDialog);
             QObject::connect(driveDialog, &usbDriveSelectDialog_t::driveSelected, &context,
                              [this](const vorn_common_qt::usbDrive_t& d) { handleDriveSelected(d); });
-            usbDialog = new usbDialog_t(nullptr);
+            usbDialog = new usbDialog_t(owner);
             usbPage = new dialogPage_t(usbDialog);
             QObject::connect(usbDialog, &usbDialog_t::packageSelected, &context, [this] { handlePackageSelected(); });
         }
@@ -305,7 +309,7 @@ public:
         }
         if (!warning) {
             warning = new QMessageBox(QMessageBox::Warning, QObject::tr("Invalid Firmware Package"),
-                                      QObject::tr(tables::invalidPackageText), QMessageBox::Ok);
+                                      QObject::tr(tables::invalidPackageText), QMessageBox::Ok, owner);
             warning->setObjectName(QStringLiteral("invalidPackageBox"));
             warning->setModal(false);
             QObject::connect(warning, &QMessageBox::finished, &context, [this] { showFileDialog(); });
@@ -327,6 +331,7 @@ public:
 
 private:
     Shell* selector;
+    QWidget* owner;
     std::unique_ptr<package_t> package;
     int productCode = Family::firmwareProductCode;
     usbDriveSelectDialog_t* driveDialog = nullptr;

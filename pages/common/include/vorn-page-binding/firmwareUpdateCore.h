@@ -9,6 +9,7 @@
 // the component-version display, the update component record and naming
 // functions, and the texts and allowed ports in its tables.
 
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/remoteDevice.h"
@@ -198,6 +199,8 @@ QMessageBox* firmwareUpdateCore_t<Family, Form>::makeBox(const char* title, cons
     box->setModal(false);
     holder = new dialogPage_t(box);
     QObject::connect(box, &QMessageBox::finished, &context, [this] { cyclePower(); });
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(box, proxy);
     return box;
 }
 

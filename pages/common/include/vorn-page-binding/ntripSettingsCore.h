@@ -24,6 +24,7 @@
 
 #include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageVisibility.h"
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/secretText.h"
 #include "vorn-page-binding/yesNoBox.h"
 
@@ -205,6 +206,8 @@ std::unique_ptr<QMessageBox> ntripSettingsCore_t<Family, Form>::confirmBox(const
 {
     auto box = yesNoBox(QMessageBox::Warning, QWidget::tr(title), QWidget::tr(text), &context, std::move(onYes));
     box->setObjectName(QString::fromLatin1(name));
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(box.get(), proxy);
     return box;
 }
 

@@ -30,6 +30,7 @@
 
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/submitSteps.h"
 #include "vorn-page-binding/treeRows.h"
 #include "vorn-page-binding/yesNoBox.h"
@@ -195,7 +196,10 @@ template <typename Family, typename Form>
 std::unique_ptr<QMessageBox> outputMessagesCore_t<Family, Form>::confirmation(const char* title, const char* text,
                                                                              std::function<void()> onYes)
 {
-    return yesNoBox(QMessageBox::Question, QWidget::tr(title), QWidget::tr(text), &context, std::move(onYes));
+    auto box = yesNoBox(QMessageBox::Question, QWidget::tr(title), QWidget::tr(text), &context, std::move(onYes));
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(box.get(), proxy);
+    return box;
 }
 
 template <typename Family, typename Form>

@@ -14,6 +14,7 @@
 
 #include "vorn-page-binding/fileDialogs.h"
 #include "vorn-page-binding/profileFileCheck.h"
+#include "vorn-page-binding/proxyLifetime.h"
 
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
@@ -86,6 +87,9 @@ public:
         if (drives.dialog)
             QObject::connect(drives.dialog, &usbDriveSelectDialog_t::driveSelected, &context,
                              [this](const vorn_common_qt::usbDrive_t& d) { driveSelected(d); });
+        // the dialogs have no parent: they end their work with the proxy on their own
+        closeWithProxy(&dialog, proxy);
+        closeWithProxy(drives.dialog, proxy);
     }
 
     void dumpSettings()
@@ -97,8 +101,10 @@ public:
     }
     void showFileDialog()
     {
-        openPathDialog(&context, QObject::tr(tables::profileSaveCaption), QObject::tr(tables::profileFilter), true,
-                       [this](const QString& p) { fileSelected(p); });
+        closeWithProxy(openPathDialog(&context, QObject::tr(tables::profileSaveCaption),
+                                      QObject::tr(tables::profileFilter), true,
+                                      [this](const QString& p) { fileSelected(p); }),
+                       proxy);
     }
     void fileSelected(const QString& path) { start(path, path); }
     void driveSelected(const vorn_common_qt::usbDrive_t& drive)
@@ -169,6 +175,10 @@ public:
             QObject::connect(listDialog.get(), &listDialog_t::fileSelected, &context,
                              [this](const QString& p) { fileSelected(p); });
         }
+        // the dialogs have no parent: they end their work with the proxy on their own
+        closeWithProxy(&dialog, proxy);
+        closeWithProxy(drives.dialog, proxy);
+        closeWithProxy(listDialog.get(), proxy);
     }
     ~profileLoaderCore_t()
     {
@@ -184,8 +194,10 @@ public:
     }
     void showFileDialog()
     {
-        openPathDialog(&context, QObject::tr(tables::profileOpenCaption), QObject::tr(tables::profileOpenFilter), false,
-                       [this](const QString& p) { fileSelected(p); });
+        closeWithProxy(openPathDialog(&context, QObject::tr(tables::profileOpenCaption),
+                                      QObject::tr(tables::profileOpenFilter), false,
+                                      [this](const QString& p) { fileSelected(p); }),
+                       proxy);
     }
     void driveSelected(const vorn_common_qt::usbDrive_t& drive)
     {

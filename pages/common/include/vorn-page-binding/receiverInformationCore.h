@@ -12,6 +12,7 @@
 // the form the core set up (ui()).
 
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/proxyLifetime.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
@@ -153,6 +154,8 @@ receiverInformationCore_t<Family, Form>::receiverInformationCore_t(QWidget* page
     display = new versionDisplay_t(proxy, form.firmwareVersionsTextEdit, page);
     warnDialog = new warnDialog_t(nullptr);
     warnPage = new dialogPage_t(warnDialog);
+    // the warning has no parent: it ends its work with the proxy on its own
+    closeWithProxy(warnDialog, proxy);
     warnDialog->setMinimumVersion(tables::minimumNavVersion);
     QObject::connect(proxy, &device_t::firmwareVersionUpdated, &context,
                      [this](const std::string& c, const std::string& v) { firmwareVersionCheck(c, v); });

@@ -9,6 +9,7 @@
 // family whose tables say profileFileButtons false has no dump and load
 // buttons (nor their dumper and loader) on the page.
 
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/treeRows.h"
 
 #include "vorn-common-qt/remotePort.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -157,6 +159,8 @@ settingsProfilesCore_t<Family, Form>::settingsProfilesCore_t(QWidget* page_, dev
     confirmBox->setObjectName(QStringLiteral("confirmDeleteBox"));
     confirmBox->setModal(false);
     confirmPage = new dialogPage_t(confirmBox);
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(confirmBox, proxy);
     QObject::connect(confirmBox, &QMessageBox::finished, &context,
                      [this](int r) { confirmDeleteProfileResult(r); });
     checkSelection();
@@ -187,7 +191,11 @@ void settingsProfilesCore_t<Family, Form>::saveNew()
     if (errors.report(page))
         return;
     proxy->saveAsProfile(name.toStdString());
-    QTimer::singleShot(requeryMs, &context, [this] { query(); });
+    // the proxy may go before the question does (its device disconnected)
+    QTimer::singleShot(requeryMs, &context, [this, alive = QPointer<QObject>(proxy)] {
+        if (alive)
+            query();
+    });
 }
 
 template <typename Family, typename Form>

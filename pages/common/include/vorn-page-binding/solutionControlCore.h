@@ -15,6 +15,7 @@
 #include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/remotePort.h"
@@ -128,6 +129,8 @@ solutionControlCore_t<Family, Form>::solutionControlCore_t(QWidget* page_, devic
     QObject::connect(ntripOffBox.get(), &QDialog::finished, &context,
                      [this](int result) { ntripOffDialogFinished(result); });
     ntripOff = std::make_unique<dialogPage_t>(ntripOffBox.get());
+    // the box has no parent: it ends its work with the proxy on its own
+    closeWithProxy(ntripOffBox.get(), proxy);
 }
 
 template <typename Family, typename Form>

@@ -10,6 +10,7 @@
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/fileDialogs.h"
 #include "vorn-page-binding/profileTransferCore.h"
+#include "vorn-page-binding/proxyLifetime.h"
 
 #include "vorn-common-qt/strings.h"
 
@@ -65,9 +66,10 @@ public:
     }
     void showFileDialog()
     {
-        openPathDialog(&context, QObject::tr(tables::webUiCaption),
-                       QObject::tr(tables::webUiFilter).arg(tables::webUiPackageSuffix), false,
-                       [this](const QString& p) { startUpload(p); });
+        closeWithProxy(openPathDialog(&context, QObject::tr(tables::webUiCaption),
+                                      QObject::tr(tables::webUiFilter).arg(tables::webUiPackageSuffix), false,
+                                      [this](const QString& p) { startUpload(p); }),
+                       proxy);
     }
 
 private:
@@ -99,6 +101,9 @@ webInterfaceCore_t<Family, Form>::webInterfaceCore_t(QWidget* page, device_t* pr
         QObject::connect(usbDialog.get(), &usbDialog_t::packageSelected, &context,
                          [this](const QString& p) { startUpload(p); });
     }
+    // the dialogs have no parent: they end their work with the proxy on their own
+    closeWithProxy(drives.dialog, proxy);
+    closeWithProxy(usbDialog.get(), proxy);
     auto* queryButton = new QPushButton(QWidget::tr("Query"), page);
     queryButton->setObjectName(QStringLiteral("queryButton"));
     f.buttonBox->addButton(queryButton, QDialogButtonBox::ActionRole);
