@@ -168,8 +168,14 @@ void jraimWriter_t::writeContents(std::ostream& os) const
 
 bool jrelayWriter_t::isSafeRelayText(const std::string& text)
 {
-    static const std::string unsafe("\r\n\0*", 4);
-    return text.find_first_of(unsafe) == std::string::npos;
+    // A whole sentence: its own '$' first, then printable ASCII with no
+    // second sentence start and no checksum star.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c > 0x7E || c == '*' || (c == '$' && i != 0))
+            return false;
+    }
+    return true;
 }
 
 bool jrelayWriter_t::set(std::uint32_t bit, const std::string& value, std::string& into, bool safe)

@@ -124,7 +124,7 @@ bool jrtcm3Writer_t::setAntennaName(const std::string& name)
         set(jrtcm3Msg_t::cmdNULLANT);
         return true;
     }
-    if (!isSafeField(name)) {
+    if (!isSafeField(name, antennaNameMaxLength)) {
         setRefused();
         return false;
     }

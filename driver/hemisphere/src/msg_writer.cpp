@@ -1,5 +1,7 @@
 #include "hemisphere/msg_writer.h"
 
+#include "vorn-decode/command_text.h"
+
 #include <cmath>
 
 namespace hemisphere {
@@ -10,10 +12,9 @@ void msgWriter_t::writeContents(std::ostream&) const
 {
 }
 
-bool msgWriter_t::isSafeField(const std::string& text)
+bool msgWriter_t::isSafeField(const std::string& text, std::size_t maxLength)
 {
-    static const std::string unsafe("\r\n\0,*", 5);
-    return text.find_first_of(unsafe) == std::string::npos;
+    return vorn::isCommandText(text, std::string_view(), maxLength);
 }
 
 void msgWriter_t::refuse(std::ostream& os)

@@ -17,6 +17,8 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <utility>
 
 using namespace hemisphere;
 
@@ -322,6 +324,83 @@ TEST(Writers, UnsafeTextIsRefused)
         std::ostringstream fos;
         fos << flash;
         EXPECT_EQ(fos.fail(), !n.ok) << n.name;
+    }
+}
+
+// Every writer that takes outside text refuses what could start, split or
+// end a command (a second "$J" command among them), control and non-ASCII
+// bytes and text longer than its field: the setter says false, the stream
+// fails and none of the text is written.
+TEST(Writers, OutsideTextFollowsTheCommandTextRule)
+{
+    struct writer_t {
+        const char* what;
+        std::size_t maxLength;
+        std::string fine;
+        std::function<bool(const std::string&, std::ostream&)> write;
+    };
+    const writer_t writers[] = {
+        {"antenna name", 31, "HEMA45",
+         [](const std::string& t, std::ostream& os) {
+             jrtcm3Writer_t w;
+             const bool ok = w.setAntennaName(t);
+             os << w;
+             return ok;
+         }},
+        {"file name", 12, "LOG1.BIN",
+         [](const std::string& t, std::ostream& os) {
+             jflashWriter_t w;
+             const bool ok = w.openNamedFile(t, false);
+             os << w;
+             return ok;
+         }},
+        {"relay port", 32, "PORTB",
+         [](const std::string& t, std::ostream& os) {
+             jrelayWriter_t w;
+             const bool ok = w.setPortName(t) && w.setText("$JVERSION");
+             os << w;
+             return ok;
+         }},
+        {"output name", 32, "GPGGA",
+         [](const std::string& t, std::ostream& os) {
+             os << "$JASC," << t;
+             return msgWriter_t::isSafeField(t);
+         }},
+    };
+    for (const writer_t& w : writers) {
+        SCOPED_TRACE(w.what);
+        std::ostringstream good;
+        EXPECT_TRUE(w.write(w.fine, good));
+        EXPECT_FALSE(good.fail());
+        EXPECT_NE(good.str().find(w.fine), std::string::npos);
+        const std::pair<const char*, std::string> bad[] = {
+            {"second command", "A$JBOOT"}, {"sentence start", "$JBOOT"}, {"checksum star", "A*7F"},
+            {"comma", "A,B"},             {"CR", "A\rB"},              {"LF", "A\nB"},
+            {"tab", "A\tB"},              {"NUL", std::string("A\0B", 3)}, {"escape", "A\x1b"},
+            {"DEL", "A\x7f"},             {"byte 0xFF", "A\xff"},      {"UTF-8", "CAF\xc3\x89"},
+            {"quotation mark", "A\"B"},   {"hash", "A#B"},             {"backslash", "A\\B"},
+            {"over-long", std::string(w.maxLength + 1, 'A')},
+        };
+        for (const auto& b : bad) {
+            SCOPED_TRACE(b.first);
+            std::ostringstream os;
+            const bool ok = w.write(b.second, os);
+            EXPECT_FALSE(ok);
+            if (std::string(w.what) != "output name") {
+                EXPECT_TRUE(os.fail());
+                EXPECT_EQ(os.str().find(b.second), std::string::npos);
+            }
+        }
+    }
+    // The relayed sentence keeps its own '$' and commas, nothing more.
+    const struct { const char* text; bool ok; } relayed[] = {
+        {"$JVERSION", true}, {"$MENUREPLY,A", true}, {"$JVERSION$JBOOT", false}, {"A$JBOOT", false},
+        {"$J\tX", false},    {"$J\xff", false},      {"$JASC,GPGGA*1A", false},
+    };
+    for (const auto& r : relayed) {
+        jrelayWriter_t relay;
+        relay.setPortName("PORTB");
+        EXPECT_EQ(relay.setText(r.text), r.ok) << r.text;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "misket_stateful_receiver.h"
 #include "raw_log_secrets.h"
 
+#include "misket_msg/messages.h"
+
 #include "vorn/almanac.h"
 #include "vorn/data_type.h"
 #include "vorn/msg_codec.h"
@@ -316,6 +318,49 @@ TEST_F(misket_stateful_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     expect_plain_raw_log_of_receiver_bytes(*this, ".misket");
+}
+
+// Texts from a wire client that could start, split or end a command, hold a
+// control or non-ASCII byte or exceed their field never reach the receiver;
+// a fine one still does.
+TEST_F(misket_stateful_e2e, BreakingTextFromAClientNeverReachesTheReceiver)
+{
+    start();
+    ASSERT_TRUE(serve_until([&] { return emu.position_interval() > 0; }, 3 * wait_ms)) << server.stderr_text();
+    auto send = [&](const vorn::msg_t& m) {
+        vorn::msg_encoder_t enc;
+        m.encodeContents(enc);
+        return client.send_frame(port, msg_key_t{cat_device, m.type(), reserved_default}, enc.take());
+    };
+    const std::size_t mark = emu.received().size();
+    for (const std::string& bad : {std::string("A$JRESET"), std::string("A[SHUTDOWN]HALT"), std::string("AB]"),
+                                   std::string("A*1A2B"), std::string("A,B"), std::string("A\r\n[SHUTDOWN]HALT"),
+                                   std::string("A\tB"), std::string("A\xff"), std::string("A\"B"),
+                                   std::string(300, 'A')}) {
+        vorn::misket_ant_remote_t remote;
+        remote.use_auto = false;
+        remote.name = bad;
+        ASSERT_TRUE(send(remote));
+        vorn::misket_base_name_t base;
+        base.name = bad;
+        ASSERT_TRUE(send(base));
+        vorn::misket_ntrip_config_t ntrip;
+        ntrip.host = "caster";
+        ntrip.password = bad;
+        ASSERT_TRUE(send(ntrip));
+    }
+    vorn::misket_ant_remote_t fine;
+    fine.use_auto = false;
+    fine.name = "GOODANT";
+    ASSERT_TRUE(send(fine));
+    EXPECT_TRUE(serve_until([&] { return emu.received().find("[ANTREMOTE]MANUAL,\"GOODANT\"", mark) != std::string::npos; },
+                            2 * wait_ms))
+        << server.stderr_text();
+    const std::string heard = emu.received().substr(mark);
+    for (const char* never : {"SHUTDOWN", "$J", "\t", "\xff", "AAAAAAAA", "[REFNAME]\"", "[NTRIPCONFIG]\"", "AB]"})
+        EXPECT_EQ(heard.find(never), std::string::npos) << never << "\n" << heard;
+    EXPECT_EQ(heard.find("[ANTREMOTE]MANUAL"), heard.find("[ANTREMOTE]MANUAL,\"GOODANT\"")) << heard;
+    EXPECT_NE(server.stderr_text().find("refused text"), std::string::npos);
 }
 
 TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)

@@ -14,6 +14,24 @@
 namespace vorn::hemisphere::device {
 
 namespace {
+// The last check of every line before the port: printable ASCII that a '$'
+// starts, no checksum star, and no other '$' than a relayed sentence's. A
+// writer that let outside text through unchecked cannot make the receiver
+// see a second command.
+bool isWholeCommand(const std::uint8_t* line, unsigned length, unsigned starts)
+{
+    if (length == 0 || line[0] != '$')
+        return false;
+    unsigned dollars = 0;
+    for (unsigned i = 0; i < length; ++i) {
+        if (line[i] < 0x20 || line[i] > 0x7E || line[i] == '*')
+            return false;
+        if (line[i] == '$' && ++dollars > starts)
+            return false;
+    }
+    return true;
+}
+
 // Streams a writer and CR LF into a port write's buffer; build() gives the
 // length, or 0 when the writer refused its contents or the line did not fit.
 struct writerBuild_t {
@@ -29,7 +47,7 @@ struct writerBuild_t {
         ::operator<<(os, writer) << "\r\n";
         valid = os.bufferStreambuf().validLength();
         overflow = os.bufferStreambuf().overflowLength() != 0;
-        refused = os.fail() && !overflow;
+        refused = !overflow && (os.fail() || valid < 2 || !isWholeCommand(buf, valid - 2, writer.sentenceStarts()));
         if (!overflow && !refused)
             return valid;
         kept.assign(reinterpret_cast<const char*>(buf), valid);  // for the log
@@ -47,7 +65,7 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
     if (b.overflow)
         text << "buffer overflow while building message:\n";
     else
-        text << "refused command " << writer.id() << " (unsafe text or a number that is not finite):\n";
+        text << "refused command " << writer.id() << " (text that could break the command, or a number that is not finite):\n";
     text << vorn::dump_t(b.kept.data(), b.kept.size(), 3, 32);
     driver_log(devengine::log_warning, text.str());
 }

@@ -183,12 +183,14 @@ private:
 };
 
 // Relays a text to another port. The port must be a safe field; the text,
-// a whole sentence for the other port, may hold commas but no CR, LF, NUL
-// or '*'. A refused one (false) makes the writer fail the stream until it
-// is set again with a safe text.
+// a whole sentence for the other port, is printable ASCII that may hold
+// commas and its leading '$', but no other '$' and no '*'. A refused one
+// (false) makes the writer fail the stream until it is set again with a
+// safe text.
 class jrelayWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    unsigned sentenceStarts() const override { return 2; }
     bool setPortName(const std::string& port) { return set(1, port, m_port, isSafeField(port)); }
     bool setText(const std::string& text) { return set(2, text, m_text, isSafeRelayText(text)); }
     static bool isSafeRelayText(const std::string& text);

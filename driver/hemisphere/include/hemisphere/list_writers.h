@@ -6,6 +6,7 @@
 
 #include "hemisphere/fixed_writers.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,8 +68,11 @@ class jrtcm3Writer_t : public subcommandWriter_t {
 public:
     const std::string& id() const override;
     void queryAntennaName();
-    // An empty name clears it (NULLANT); a name that is not a safe field
-    // gives false and a refused command.
+    // An RTCM 3 antenna descriptor holds at most 31 characters.
+    static constexpr std::size_t antennaNameMaxLength = 31;
+    // An empty name clears it (NULLANT); a name that is not a safe field of
+    // at most antennaNameMaxLength characters gives false and a refused
+    // command.
     bool setAntennaName(const std::string& name);
     void queryTypesIncluded();
     void setTypesIncluded(const std::vector<std::string>& types);

@@ -10,6 +10,7 @@
 // break the sentence: a refused writer fails the stream it is written to, so
 // the command is dropped like one that overflows its buffer.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -22,9 +23,16 @@ public:
 
     virtual const std::string& id() const = 0;
     virtual void writeContents(std::ostream& os) const;
+    // How many '$' the whole line holds: its own, and one more in a writer
+    // that carries a sentence for another port.
+    virtual unsigned sentenceStarts() const { return 1; }
 
-    // A text that can stand as one field: no CR, LF, NUL, ',' or '*'.
-    static bool isSafeField(const std::string& text);
+    // The longest text field the writers pass on (an output or port name).
+    static constexpr std::size_t fieldMaxLength = 32;
+
+    // A text that can stand as one field: printable ASCII without '$', ',',
+    // '*', '"', '#' or '\', at most maxLength characters.
+    static bool isSafeField(const std::string& text, std::size_t maxLength = fieldMaxLength);
 
 protected:
     // Marks the command as not to be sent.

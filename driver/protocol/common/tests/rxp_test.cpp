@@ -285,6 +285,11 @@ TEST(RxpBuilder, FieldListWritesItsBodyAndRefusesWhatWouldBreakTheFrame)
         {"unlisted keyword", "C", "n", true, 1.0, "", "refused 0"},
         {"quote in a quoted text", "A", "a\"b", true, 1.0, "", "refused 1"},
         {"line end in a text", "A", "a\r\n[X]", true, 1.0, "", "refused 1"},
+        {"sentence start in a quoted text", "A", "a$JRESET", true, 1.0, "", "refused 1"},
+        {"comma and star in a quoted text", "A", "a,b*1A2B", true, 1.0, "", "refused 1"},
+        {"frame close in a quoted text", "A", "a]", true, 1.0, "", "refused 1"},
+        {"non-ASCII in a quoted text", "A", "caf\xc3\xa9", true, 1.0, "", "refused 1"},
+        {"longer than a text field", "A", std::string(81, 'n'), true, 1.0, "", "refused 1"},
         {"not a number", "A", "n", true, std::nan(""), "", "refused 3"},
     };
     for (const auto& c : cases) {

@@ -65,14 +65,15 @@ WORDS(web_functions_pages, &msg_webpages_t::function_install, &msg_webpages_t::f
 
 #define SPECS(stem) const build_##stem##_t::specs_t build_##stem##_t::specs =
 SPECS(ant_height) {{{fk::boolean}, {fk::constant, always, zero_word}, {fk::real}, {fk::real}, {fk::hidden}}};
-SPECS(ant_info) {{{fk::quoted}, {fk::quoted}, {fk::uint}}};
+SPECS(ant_info) {{{fk::quoted, always, nullptr, antenna_text_length}, {fk::quoted, always, nullptr, antenna_text_length},
+                  {fk::uint}}};
 SPECS(ant_list) {{{fk::constant, trailing, last200}}};
 SPECS(3rd_party_rtk_glonass) {{{K, trailing, glo_states}, {K, trailing, glo_types}, {fk::real, trailing}}};
 SPECS(starfire_alt_sat) {{{fk::boolean}, {fk::sint, trailing}}};
 SPECS(glonass_correction) {{{fk::boolean}}};
 SPECS(l1_fallback) {{{fk::boolean}}};
 SPECS(serial_mode) {{{K, always, serial_modes}}};
-SPECS(profile) {{{K, always, profile_ops}, {fk::quoted, trailing}}};
+SPECS(profile) {{{K, always, profile_ops}, {fk::quoted, trailing, nullptr, profile_name_length}}};
 SPECS(webpages) {{{K, always, web_functions_pages}}};
 SPECS(chkdsk) {{{K, always, drives}, {K, trailing, check_cmds}}};
 SPECS(logfile) {{{K, always, drives}, {K, trailing, log_cmds}}};
@@ -106,7 +107,7 @@ void build_mp_auto_connect_t::build_contents()
     if (!m_set)
         return;
     for (std::size_t i = 0; i < m_points.size(); ++i)
-        if (!rxp::safe_text(m_points[i], true)) {
+        if (!rxp::safe_text(m_points[i])) {
             refuse(static_cast<unsigned>(i + 1));
             return;
         }

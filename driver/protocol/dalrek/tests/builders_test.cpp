@@ -8,6 +8,7 @@
 
 #include "dalrek/builders.h"
 #include "builder_text.h"
+#include "text_refusal.h"
 #include "fixtures.h"
 
 using namespace dalrek;
@@ -166,6 +167,28 @@ TEST(DalrekBuilders, WebLoaderFrames)
     const std::string check = built(b);
     EXPECT_EQ(static_cast<unsigned char>(check[20]), 0xEF);
     EXPECT_EQ(static_cast<unsigned char>(check[21]), 0xBE);
+}
+
+// Every builder that takes outside text refuses what could start, split or
+// end a command, quoted or not, and what is longer than its field.
+TEST(DalrekBuilders, OutsideTextFollowsTheCommandTextRule)
+{
+    using F = family_t;
+    rxp_tests::expect_text_rule<F>({
+        RXP_SHARED_TEXT_WRITERS(F), RXP_NTRIP_TEXT_WRITERS(F),
+        rxp_tests::text_writer<F, build_ant_info_t>("antenna name", 31,
+                                                    [](auto& b, const std::string& t) { b.set_name(t); }),
+        rxp_tests::text_writer<F, build_ant_info_t>("antenna serial", 31,
+                                                    [](auto& b, const std::string& t) { b.set_serial(t); }),
+        rxp_tests::text_writer<F, build_profile_t>("profile name", 64,
+                                                   [](auto& b, const std::string& t) { b.set_save(t); }),
+        rxp_tests::text_writer<F, build_mp_auto_connect_t>("auto-connect mount point", 80,
+                                                           [](auto& b, const std::string& t) {
+                                                               b.set_enabled(true);
+                                                               b.add_mount_point("MP1");
+                                                               b.add_mount_point(t);
+                                                           }),
+    });
 }
 
 TEST(DalrekBuilders, RefuseTextsThatWouldBreakTheFrame)

@@ -11,6 +11,7 @@
 
 #include "fixtures.h"
 #include "misket/builders.h"
+#include "text_refusal.h"
 
 using namespace misket;
 using fixtures::bytes;
@@ -281,14 +282,22 @@ TEST(Builders, TextsThatWouldBreakTheFrameAreRefused)
         c.run(nullptr, silent, m);
         EXPECT_EQ(m, 0u) << c.what << " without client";
     }
-    // Commas, stars and brackets inside quoted fields, registered message
+    // Punctuation that starts, splits or ends nothing, registered message
     // names and plain texts pass.
     build_ntrip_config_t ok(nullptr);
-    ok.set_password("a,b*[c");
-    EXPECT_EQ(built(ok), fixtures::text("[NTRIPCONFIG],,,,\"a,b*[c\",,,,\r\n"));
+    ok.set_password("p@ss-w0rd!(x)");
+    EXPECT_EQ(built(ok), fixtures::text("[NTRIPCONFIG],,,,\"p@ss-w0rd!(x)\",,,,\r\n"));
     build_output_t pvt(nullptr);
     pvt.set_msg("PVT1B"), pvt.set_method("ONTIME"), pvt.set_interval(0.1), pvt.set_port("ETH1");
     EXPECT_EQ(built(pvt), fixtures::text("[OUTPUT]PVT1B,ONTIME,0.100000,ETH1\r\n"));
+}
+
+// Every builder that takes outside text refuses what could start, split or
+// end a command, quoted or not, and what is longer than its field.
+TEST(Builders, OutsideTextFollowsTheCommandTextRule)
+{
+    rxp_tests::expect_text_rule<family_t>({RXP_SHARED_TEXT_WRITERS(family_t), RXP_NTRIP_TEXT_WRITERS(family_t),
+                                           RXP_MISKET_LINE_TEXT_WRITERS(family_t)});
 }
 
 // A base position becomes whole degrees and minutes: values outside their

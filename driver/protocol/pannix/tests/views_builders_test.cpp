@@ -11,6 +11,7 @@
 #include "pannix/builders.h"
 #include "pannix/secrets.h"
 #include "builder_text.h"
+#include "text_refusal.h"
 #include "fixtures.h"
 
 using namespace pnx;
@@ -217,6 +218,14 @@ TEST(PannixBuilders, ChecksumFormAndIdentifiers)
     EXPECT_EQ(build_nav_meas_use_t(nullptr).msg_id(), 52u);
     EXPECT_EQ(build_output_t(nullptr).msg_id(), 60u);
     EXPECT_EQ(build_pio_ping_t(nullptr).msg_id(), 66u);
+}
+
+// Every builder that takes outside text refuses what could start, split or
+// end a command, quoted or not, and what is longer than its field (this
+// family has no NTRIP client commands).
+TEST(PannixBuilders, OutsideTextFollowsTheCommandTextRule)
+{
+    rxp_tests::expect_text_rule<family_t>({RXP_SHARED_TEXT_WRITERS(family_t), RXP_MISKET_LINE_TEXT_WRITERS(family_t)});
 }
 
 TEST(PannixBuilders, RefuseTextsThatWouldChangeTheCommand)

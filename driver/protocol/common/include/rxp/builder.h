@@ -4,8 +4,9 @@
 // Command builders: a builder writes one complete receiver frame ("[" name "]"
 // body [checksum] CR LF) into the caller's buffer. build() returns the frame
 // length, or 0 when anything failed: unknown identifier, no room, or a text
-// setting that would break the frame (control bytes, quotation marks, commas
-// in unquoted fields, or a keyword field holding anything but its keywords).
+// setting that would break the frame or does not fit its field (see
+// safe_text in fields.h), or a keyword field holding anything but its
+// keywords.
 
 #include <array>
 #include <cstdint>
@@ -13,11 +14,15 @@
 #include <optional>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "rxp/frame.h"
 #include "vorn-decode/text.h"
 
 namespace rxp {
+
+// The bytes that open and close a frame's name; no text field may hold them.
+inline constexpr std::string_view frame_bytes = "[]";
 
 template <class F>
 class basic_builder_client_t {

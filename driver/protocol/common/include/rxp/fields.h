@@ -5,7 +5,7 @@
 // trailing or not, keywords), its setters fill slots, and the engine writes the
 // comma-separated body, leaves unset fields empty, writes trailing fields only
 // while each one before them was written, and refuses texts that would break
-// the frame.
+// the frame or exceed their field.
 
 #include <array>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <string>
 
 #include "rxp/builder.h"
+
+#include "vorn-decode/command_text.h"
 
 namespace rxp {
 
@@ -36,10 +38,15 @@ enum : std::uint8_t { always = 0, trailing = 1, chained = 2 };
 // Null-terminated list of word pointers.
 using words_t = const std::string* const*;
 
+// A text field holds at most max_length characters; 0 stands for
+// text_max_length.
+inline constexpr std::uint16_t text_max_length = 80;
+
 struct field_spec_t {
     fk kind;
     std::uint8_t when = always;
     words_t words = nullptr;
+    std::uint16_t max_length = 0;
 };
 
 struct slot_t {
@@ -65,15 +72,13 @@ inline bool in_words(const std::string& s, words_t words)
     return false;
 }
 
-// Whether a text may stand in a field: no control bytes, no quotation mark,
-// and, where the field is not quoted, none of the bytes that end a field or
-// start a checksum or a frame (comma, star, opening bracket).
-inline bool safe_text(const std::string& s, bool quoted)
+// Whether a text may stand in a field, quoted or not: the suite's command
+// text rule (printable ASCII, none of the bytes that start, split or end a
+// command or a quoted field) with the frame's own brackets, within the
+// field's length.
+inline bool safe_text(const std::string& s, std::size_t max_length = text_max_length)
 {
-    for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F || c == '"' || (!quoted && (c == ',' || c == '*' || c == '[')))
-            return false;
-    return true;
+    return vorn::isCommandText(s, frame_bytes, max_length);
 }
 
 template <class F, std::size_t N>
@@ -182,9 +187,10 @@ protected:
         case fk::keyword:
         case fk::msg_name: {
             const bool quoted = fd.kind == fk::quoted;
+            const std::size_t max_length = fd.max_length != 0 ? fd.max_length : text_max_length;
             const bool listed = s.text.empty() || in_words(s.text, fd.words)
                 || (fd.kind == fk::msg_name && basic_msg_t<F>::name_to_id(s.text) != 0);
-            if (!safe_text(s.text, quoted) || (fd.kind == fk::keyword && !listed)
+            if (!safe_text(s.text, max_length) || (fd.kind == fk::keyword && !listed)
                 || (fd.kind == fk::msg_name && !listed)) {
                 this->refuse(static_cast<unsigned>(i));
                 return;
