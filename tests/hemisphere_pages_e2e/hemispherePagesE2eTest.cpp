@@ -323,6 +323,12 @@ private slots:
 
         hemisphereUiRtkStatus_t rtk(s.device);
         rtk.show();
+        // The page ages the progress from the last one it received, so the
+        // test times the same: a loaded machine may delay the receiver's
+        // stream, or deliver a progress already sent after the stream stops.
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        connect(s.device, &remoteBramlet_t::rtkFixProgressUpdated, &rtk, [&sinceLast] { sinceLast.restart(); });
         // the driver asks for the progress once it has found the receiver
         const std::string stream = "ASC," + emu.port_name() + ",PSAT,RTKPROG";
         QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == "12"; }, 30000),
@@ -331,14 +337,22 @@ private slots:
         shot(rtk, "hemisphere-rtkStatus-live");
 
         emu.set(stream, "0");
-        QElapsedTimer sinceLast;
-        sinceLast.start();
-        QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == NoDataString; }, 10000),
+        // Cleared 500 ms after the last progress on the pages' clock (5 s
+        // of the page's own), and still cleared three such times later: no
+        // progress came after the one it aged out.
+        qint64 clearedAfter = -1;
+        QVERIFY2(s.run_until(
+                     [&] {
+                         if (label(rtk, "numSatsLabel") != NoDataString)
+                             clearedAfter = -1;
+                         else if (clearedAfter < 0)
+                             clearedAfter = sinceLast.elapsed();
+                         return clearedAfter >= 0 && sinceLast.elapsed() >= 1500;
+                     },
+                     20000),
                  qPrintable(label(rtk, "numSatsLabel")));
-        // 500 ms after the last progress, which left at most one period
-        // (100 ms on the receiver's scaled clock) before the stream stopped
-        QVERIFY2(sinceLast.elapsed() >= 300, qPrintable(QString::number(sinceLast.elapsed())));
-        QVERIFY2(sinceLast.elapsed() < 4500, qPrintable(QString::number(sinceLast.elapsed())));
+        QVERIFY2(clearedAfter >= 400, qPrintable(QString::number(clearedAfter)));
+        QVERIFY2(clearedAfter < 4500, qPrintable(QString::number(clearedAfter)));
         QCOMPARE(label(rtk, "readyLabel"), NoDataString);
         shot(rtk, "hemisphere-rtkStatus-aged");
     }

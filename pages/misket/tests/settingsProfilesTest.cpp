@@ -1,7 +1,8 @@
 // The settings profiles page through the real misket proxy: the list and
 // the active mark, delete after a question, save under a checked name with
-// the list asked again, the dump through the driver and the load streamed
-// to the port one block at a time under the upload lock.
+// the list asked again (unless the device has gone by then), the dump
+// through the driver and the load streamed to the port one block at a time
+// under the upload lock.
 
 #include "qtest_group.h"
 
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -180,6 +182,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.seam.sentDeviceMessages(proxyFixture_t::portId).isEmpty(), 10000);
         QVERIFY(since.elapsed() >= 450);
         QCOMPARE(f.profileRequests(), QList<request_t>({{1, ""}, {2, ""}}));
+    }
+
+    // The device goes before the list is asked again: the question is
+    // dropped, not put to the deleted proxy.
+    void saveNewThenTheDeviceGoes()
+    {
+        profilesFixture_t f;
+        f.page.findChild<QLineEdit*>("profileNameLineEdit")->setText("Boat 2");
+        f.page.findChild<QPushButton*>("saveNewButton")->click();
+        QPointer<QObject> gone = f.dev;
+        f.seam.loadDevice(proxyFixture_t::portId, "none");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!gone);
+        f.seam.clearSent();
+        QTest::qWait(700);
+        QVERIFY(f.seam.sent().isEmpty());
     }
 
     // Text the receiver's command builders would refuse never leaves.
