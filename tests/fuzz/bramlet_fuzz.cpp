@@ -3,9 +3,12 @@
 // heading plug-in's public interface (factory, init, decode, handle_ui_msg,
 // settings save and load). The receiver's bytes arrive in chunks the
 // way the server hands them over (what decode leaves is offered again with
-// the next chunk); application messages are mixed in. Every command that
-// comes out must be one whole "$J" line: CR LF at its end only and no
-// checksum star, whatever text the receiver or the application sent.
+// the next chunk); application messages and settings files (the driver's
+// own keys with any values, and any text that reads as a file) are mixed
+// in. Every command that comes out must be one whole "$J" line of
+// printable ASCII: CR LF at its end only, no checksum star and no second
+// '$' (a relayed sentence's own excepted), whatever text the receiver, the
+// application or the store sent.
 
 #include "fuzz_input.h"
 
@@ -39,8 +42,15 @@ void check_writes(vorn::msg_list_t& l)
         if (c.compare(c.size() - 2, 2, "\r\n") != 0)
             fuzz::fail("command without its line end: " + c);
         const std::string body = c.substr(0, c.size() - 2);
-        if (body.find_first_of(std::string("\r\n\0*", 4)) != std::string::npos)
-            fuzz::fail("command broken by outside text: " + c);
+        const std::size_t starts = c.compare(0, 7, "$JRELAY") == 0 ? 2 : 1;
+        std::size_t dollars = 0;
+        for (const char ch : body) {
+            const auto u = static_cast<unsigned char>(ch);
+            if (u < 0x20 || u > 0x7e || ch == '*')
+                fuzz::fail("command broken by outside text: " + c);
+            if (ch == '$' && ++dollars > starts)
+                fuzz::fail("a second command inside a command: " + c);
+        }
     }
     l.clear_and_delete();
 }
@@ -76,6 +86,34 @@ void application_message(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_
     }
 }
 
+// A settings file: some of the driver's own keys with any values, then
+// whatever of the input reads as a file's text.
+void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out)
+{
+    static const char* const keys[] = {
+        "antenna_name", "output_cfg_port_b_0_", "output_cfg_port_c_0_", "elev_mask", "max_diff_age",
+        "altitude_aiding_", "port_cfg_baud_", "diff_source", "diff_type", "diff_types_enabled_",
+        "output_constellation_", "rtk_transmit_enabled", "rtk_base_station_id", "rtk_ref_position_",
+        "rtcm3_msg_enabled_", "sbas_auto_mode", "lband_sat_", "signal_", "raim_settings_", "smart_link_config_",
+        "dynamic_mode_config_", "mode_", "course_smoothing", "speed_smoothing", "att_flag_", "heading_bias",
+        "pitch_roll_bias", "manual_ant_separation", "heading_prefix", "level", "roll_mode", "gga_all_gnss",
+    };
+    static const char* const tails[] = {"", "id", "rate", "type", "port_b", "port_c", "GPS", "RTCM3", "0", "1",
+                                        "lat", "lon", "height", "mode", "count"};
+    ZQConfig cfg;
+    const unsigned n = in.byte() % 12;
+    for (unsigned i = 0; i < n; ++i) {
+        const std::string key = std::string(keys[in.byte() % (sizeof keys / sizeof *keys)])
+                                + tails[in.byte() % (sizeof tails / sizeof *tails)];
+        cfg.setText(key, in.chunk(40));
+    }
+    std::vector<ConfigEntry> parsed;
+    if (ZQConfig::parse(in.chunk(200), parsed, nullptr))
+        for (const ConfigEntry& e : parsed)
+            cfg.setText(e.key, e.value);
+    dev.settings_load(cfg, out);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -98,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t what = in.byte();
         if (what < 16) {
             application_message(*dev, in, out);
+        } else if (what < 24) {
+            load_settings(*dev, in, out);
         } else {
             pending += in.chunk(what < 128 ? 7 : 300);
             dev->set_data_timestamp(t);

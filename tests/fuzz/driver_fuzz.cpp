@@ -3,8 +3,9 @@
 // it links picks which), through the plug-in's public interface
 // (factory, decode, handle_ui_msg). Receiver bytes and application
 // messages go in; every command that comes out must be whole frames that no
-// outside text could have broken: a text frame has no line end, quotation
-// mark imbalance, frame start or checksum star inside its body.
+// outside text could have broken: a text frame's body is printable ASCII
+// with balanced quotation marks and no frame byte, sentence start or
+// checksum star, quoted or not.
 
 #include "fuzz_input.h"
 
@@ -76,9 +77,9 @@ void check_write(const std::string& w)
         for (char c : body) {
             if (c == '"')
                 quoted = !quoted;
-            else if (c == '\r' || c == '\n' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                fuzz::fail("a control byte inside a command: " + w);
-            else if (!quoted && (c == '[' || c == '*'))
+            else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e)
+                fuzz::fail("a control or non-ASCII byte inside a command: " + w);
+            else if (c == '[' || c == ']' || c == '*' || c == '$')
                 fuzz::fail("a frame-breaking byte inside a command: " + w);
         }
         if (quoted)

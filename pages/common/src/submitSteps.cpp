@@ -78,12 +78,12 @@ bool doubleToSend(const bindingGroup_t& group, const QLineEdit* edit, double lo,
 }
 
 bool textToSend(const bindingGroup_t& group, const QLineEdit* edit, const QString& what, int minLength,
-                int maxLength, errorText_t& errors, std::string& value)
+                int maxLength, errorText_t& errors, std::string& value, const char* frameBytes)
 {
     if (!group.sendable())
         return false;
     const QString text = edit->text();
-    const QString error = vorn_common_qt::commandTextError(what, text, minLength, maxLength);
+    const QString error = vorn_common_qt::commandTextError(what, text, minLength, maxLength, frameBytes);
     if (!error.isEmpty()) {
         errors << error << Qt::endl;
         return false;

@@ -143,7 +143,7 @@ void dalrekUiAntennaIdentification_t::private_t::fillAntRemote()
 bool dalrekUiAntennaIdentification_t::private_t::commandText(const QString& what, const QString& text,
                                                              errorText_t& errors)
 {
-    const QString error = vorn_common_qt::commandTextError(what, text, 0, tables::antennaTextMaxLength);
+    const QString error = vorn_common_qt::commandTextError(what, text, 0, tables::antennaTextMaxLength, tables::commandFrameBytes);
     if (!error.isEmpty())
         errors << error << Qt::endl;
     return error.isEmpty();

@@ -191,6 +191,10 @@ private slots:
                                            << QStringList{"*Antenna name*"};
         QTest::newRow("name too long") << QString(32, 'A') << "0001" << QList<unsigned>{62, 63, 73, 35}
                                        << QStringList{"*Antenna name*"};
+        // a second command, a control or a non-ASCII character in the name
+        for (const char* bad : {"A$JRESET", "A*7F", "A\tB", "A\xff"})
+            QTest::newRow(bad) << QString::fromLatin1(bad) << "0001" << QList<unsigned>{62, 63, 73, 35}
+                               << QStringList{"*Antenna name*"};
     }
 
     // Apply sends the reported groups in order; an input error leaves its

@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("question mark") << "A?B" << "8.3";
         QTest::newRow("star") << "A*B.TXT" << "File name must not hold the character *";
         QTest::newRow("hash") << "A#B" << "File name must not hold the character #";
+        QTest::newRow("second command") << "$JBOOT" << "File name must not hold the character $";
+        QTest::newRow("command inside") << "A$JBOOT" << "File name must not hold the character $";
         QTest::newRow("tab") << "A\tB" << "File name must not hold control characters or line breaks";
         QTest::newRow("non-ASCII") << QString::fromUtf8("CAF\xc3\x89") << "File name must hold only ASCII characters";
     }

@@ -200,6 +200,8 @@ private slots:
             {"slantRangeLineEdit", "40000", {"Slant Range must be -32768 - 32767"}},
             {"radiusLineEdit", "", {"Radius must be -32768 - 32767"}},
             {"serialNumberLineEdit", "A,B", {"Serial number must not hold the character ,"}},
+            {"serialNumberLineEdit", "A$JRESET", {"Serial number must not hold the character $"}},
+            {"serialNumberLineEdit", "A[RESET]", {"Serial number must not hold the character ["}},
         };
         for (const auto& r : rows) {
             pageFixture_t f;

@@ -171,6 +171,12 @@ private slots:
             {"caster,evil", "2101", "pw", {"Host must not hold the character ,"}},
             {"caster", "2101", "pw\r\nX", {"Password must not hold control characters or line breaks"}},
             {"host*", "x", "pw", {"Host must not hold the character *", "Port must be 0 - 65535"}},
+            // a second command or a frame of its own in the text
+            {"caster", "2101", "pw$JRESET", {"Password must not hold the character $"}},
+            {"caster", "2101", "pw[SHUTDOWN]", {"Password must not hold the character ["}},
+            {"caster]", "2101", "pw", {"Host must not hold the character ]"}},
+            {"caster", "2101", "pw\tX", {"Password must not hold control characters or line breaks"}},
+            {"caster", "2101", "pw\xc3\xa9", {"Password must hold only ASCII characters"}},
         };
         for (const auto& r : rows) {
             pageFixture_t f;

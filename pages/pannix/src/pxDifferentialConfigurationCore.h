@@ -235,7 +235,8 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
         binding.countSend();
     }
     std::string name;
-    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, tables::commandFrameBytes, errors,
+                        name))
         proxy->setBaseName(name);
     errors.report(page);
     query();

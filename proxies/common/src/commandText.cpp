@@ -4,7 +4,7 @@
 
 namespace vorn_common_qt {
 
-commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxLength)
+commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxLength, const char* frameBytes)
 {
     if (text.size() < minLength)
         return {commandTextFault_t::tooShort, -1};
@@ -16,15 +16,16 @@ commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxL
             return {c == 0x7f ? commandTextFault_t::control : commandTextFault_t::nonAscii, i};
         if (c < 0x20)
             return {commandTextFault_t::control, i};
-        if (std::strchr(commandTextReserved(), static_cast<char>(c)))
+        if (std::strchr(commandTextReserved(), static_cast<char>(c)) || std::strchr(frameBytes, static_cast<char>(c)))
             return {commandTextFault_t::reserved, i};
     }
     return {};
 }
 
-QString commandTextError(const QString& what, const QString& text, int minLength, int maxLength)
+QString commandTextError(const QString& what, const QString& text, int minLength, int maxLength,
+                         const char* frameBytes)
 {
-    const commandTextCheck_t check = checkCommandText(text, minLength, maxLength);
+    const commandTextCheck_t check = checkCommandText(text, minLength, maxLength, frameBytes);
     switch (check.fault) {
     case commandTextFault_t::none:
         return QString();

@@ -93,6 +93,7 @@ private slots:
             int min, max;
             commandTextFault_t fault;
             int position;
+            const char* frame = "";
         } rows[] = {
             {"BASE-1 (roof)", 1, 20, commandTextFault_t::none, -1},
             {"", 0, 8, commandTextFault_t::none, -1},
@@ -108,13 +109,26 @@ private slots:
             {"a#b", 0, 8, commandTextFault_t::reserved, 1},
             {"a\\b", 0, 8, commandTextFault_t::reserved, 1},
             {"caf\xC3\xA9", 0, 8, commandTextFault_t::nonAscii, 3},
-            {"~ !$%&'()+-./:;<=>?@[]^_`{|}", 0, 40, commandTextFault_t::none, -1},
+            {"~ !%&'()+-./:;<=>?@[]^_`{|}", 0, 40, commandTextFault_t::none, -1},
+            {"~ !%&'()+-./:;<=>?@^_`{|}", 0, 40, commandTextFault_t::none, -1, "[]"},
+            // a second command in the text: the sentence start, the bracketed
+            // frame's bytes where the family frames so
+            {"A$JRESET", 0, 31, commandTextFault_t::reserved, 1},
+            {"$JBOOT", 1, 12, commandTextFault_t::reserved, 0},
+            {"GP$JBOOT", 1, 32, commandTextFault_t::reserved, 2, "[]"},
+            {"A[RESET]", 0, 31, commandTextFault_t::reserved, 1, "[]"},
+            {"AB]", 0, 31, commandTextFault_t::reserved, 2, "[]"},
+            {"A\x1b", 0, 8, commandTextFault_t::control, 1},
+            {"A\xff", 0, 8, commandTextFault_t::nonAscii, 1},
         };
         for (const auto& r : rows) {
-            const commandTextCheck_t c = checkCommandText(QString::fromUtf8(r.text), r.min, r.max);
+            const QString text = QString::fromLatin1(r.text);
+            const commandTextCheck_t c = checkCommandText(text, r.min, r.max, r.frame);
             QVERIFY2(c.fault == r.fault && c.position == r.position, r.text);
-            QCOMPARE(commandTextError("Name", QString::fromUtf8(r.text), r.min, r.max).isEmpty(), r.fault == commandTextFault_t::none);
+            QCOMPARE(commandTextError("Name", text, r.min, r.max, r.frame).isEmpty(), r.fault == commandTextFault_t::none);
         }
+        QCOMPARE(commandTextError("Antenna name", "A$JRESET", 0, 31), QString("Antenna name must not hold the character $"));
+        QCOMPARE(commandTextError("Base name", "A]", 0, 31, "[]"), QString("Base name must not hold the character ]"));
         QCOMPARE(commandTextError("Mount point", "a*b", 1, 8), QString("Mount point must not hold the character *"));
         QCOMPARE(commandTextError("Mount point", "", 1, 8), QString("Mount point must be 1 - 8 characters"));
     }

@@ -451,8 +451,8 @@ const request_case_t request_cases[] = {
 
     {"wifi scan", req<wclient_t>([](wclient_t& m) { m.action = wclient_t::scan, m.ssid = "x", m.passkey = "y"; }),
      {"[WIFICLIENT]SCAN\r\n"}, {102}, true},
-    {"wifi connect", req<wclient_t>([](wclient_t& m) { m.action = wclient_t::connect, m.ssid = "HomeNet", m.passkey = "pass,word"; }),
-     {"[WIFICLIENT]CONNECT,\"HomeNet\",\"pass,word\"\r\n"}, {102}, true},
+    {"wifi connect", req<wclient_t>([](wclient_t& m) { m.action = wclient_t::connect, m.ssid = "HomeNet", m.passkey = "pass-word"; }),
+     {"[WIFICLIENT]CONNECT,\"HomeNet\",\"pass-word\"\r\n"}, {102}, true},
     {"wifi add", req<wclient_t>([](wclient_t& m) { m.action = wclient_t::add, m.ssid = "Lab", m.passkey = "k"; }),
      {"[WIFICLIENT]ADD,\"Lab\",\"k\"\r\n"}, {102}, true},
     {"wifi remove", req<wclient_t>([](wclient_t& m) { m.action = wclient_t::remove, m.ssid = "HomeNet"; }),

@@ -712,9 +712,13 @@ TEST_F(device_fixture, TextThatWouldBreakTheCommandIsRefusedAndTheSettingAskedFo
     const auto cmds = request_commands(dev, name);
     for (const auto& c : cmds)
         EXPECT_EQ(c.find("SHUTDOWN"), std::string::npos) << c;
-    // a comma inside the quoted name is part of the name
-    name.name = "BASE,1";
-    EXPECT_EQ(request_commands(dev, name), std::vector<std::string>{"[REFNAME]\"BASE,1\"\r\n"});
+    // quoting does not make a comma, a sentence start or a frame byte safe
+    for (const char* bad : {"BASE,1", "BASE$JRESET", "BASE]"}) {
+        name.name = bad;
+        EXPECT_TRUE(request_commands(dev, name).empty()) << bad;
+    }
+    name.name = "BASE-1 (roof)";
+    EXPECT_EQ(request_commands(dev, name), std::vector<std::string>{"[REFNAME]\"BASE-1 (roof)\"\r\n"});
     EXPECT_TRUE(acc::queries(dev).pending(78));
 }
 

@@ -157,7 +157,8 @@ void antennaConfigDialogCore_t<Family, Form>::submit()
     for (const auto& text :
          {qMakePair(QDialog::tr("IGS antenna name"), name), qMakePair(QDialog::tr("Serial number"), serial)}) {
         const QString error =
-            vorn_common_qt::commandTextError(text.first, text.second, 0, tables::antennaTextMaxLength);
+            vorn_common_qt::commandTextError(text.first, text.second, 0, tables::antennaTextMaxLength,
+                                             tables::commandFrameBytes);
         if (!error.isEmpty())
             errors << error << Qt::endl;
     }

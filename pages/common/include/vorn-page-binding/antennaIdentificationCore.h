@@ -301,7 +301,7 @@ void antennaIdentificationCore_t<Family, Form>::submit()
         r.useAuto = i == 0;
         const QString name = i == 0 ? QString() : remote->currentText().toUpper();
         const QString error = vorn_common_qt::commandTextError(QWidget::tr("IGS antenna name"), name, 0,
-                                                               tables::antennaTextMaxLength);
+                                                               tables::antennaTextMaxLength, tables::commandFrameBytes);
         if (error.isEmpty()) {
             r.name = name.toStdString();
             p->setAntennaRemote(r);

@@ -42,11 +42,12 @@ public:
 
     // The name to send: false when it is as filled, or fails the check
     // (its line goes to errors).
-    bool toSend(const QString& what, int maxLength, errorText_t& errors, std::string& name) const
+    bool toSend(const QString& what, int maxLength, const char* frameBytes, errorText_t& errors,
+                std::string& name) const
     {
         if (!group_ || edit_->text() == filled_)
             return false;
-        return textToSend(*group_, edit_, what, 1, maxLength, errors, name);
+        return textToSend(*group_, edit_, what, 1, maxLength, errors, name, frameBytes);
     }
 
 private:

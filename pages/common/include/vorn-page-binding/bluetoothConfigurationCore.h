@@ -156,7 +156,8 @@ void bluetoothConfigurationCore_t<Family, Form>::setPin()
 {
     const QString pin = form.pinLineEdit->text();
     const QString error =
-        vorn_common_qt::commandTextError(QWidget::tr(tables::bluetoothPinWhat), pin, 1, tables::bluetoothPinMaxLength);
+        vorn_common_qt::commandTextError(QWidget::tr(tables::bluetoothPinWhat), pin, 1, tables::bluetoothPinMaxLength,
+                                         tables::commandFrameBytes);
     if (!error.isEmpty()) {
         errorText_t errors;
         errors << error << Qt::endl;

@@ -343,7 +343,8 @@ void differentialConfigurationCore_t<Family, Form>::submit()
     if (comboToSend(*rtcmVersion, f.rtcmVersionCombo, index))
         proxy->setRtcmVersion(typename Family::rtcmVersion_t(index));
     std::string name;
-    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
+    if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, tables::commandFrameBytes, errors,
+                        name))
         proxy->setBaseName(name);
     // RTK X is sent only once the receiver has reported it, and only in a
     // mode that has it.

@@ -132,7 +132,7 @@ void ethernetConfigurationCore_t<Family, Form>::apItem_t::update(const ap_t& ap)
     ssid = ap.ssid;
     security = ap.security;
     connectable = vorn_common_qt::checkCommandText(QString::fromStdString(ap.ssid), tables::ssidMinLength,
-                                                   tables::ssidMaxLength)
+                                                   tables::ssidMaxLength, tables::commandFrameBytes)
                       .ok();
     setText(1, Family::wiFiSecurityName(ap.security));
     setText(2, QString::number(ap.channel));
@@ -349,7 +349,7 @@ void ethernetConfigurationCore_t<Family, Form>::submitWiFiPasskey(errorText_t& e
     if (!ok)
         return;
     const QString error = vorn_common_qt::commandTextError(QWidget::tr("Passkey"), text, tables::wiFiPasskeyMinLength,
-                                                           tables::wiFiPasskeyMaxLength);
+                                                           tables::wiFiPasskeyMaxLength, tables::commandFrameBytes);
     if (!error.isEmpty()) {
         errors << error << Qt::endl;
         return;
@@ -432,7 +432,8 @@ void ethernetConfigurationCore_t<Family, Form>::connectAp()
     if (!item->connectable) {
         errorText_t errors;
         errors << vorn_common_qt::commandTextError(QWidget::tr("SSID"), QString::fromStdString(item->ssid),
-                                                   tables::ssidMinLength, tables::ssidMaxLength)
+                                                   tables::ssidMinLength, tables::ssidMaxLength,
+                                                   tables::commandFrameBytes)
                << Qt::endl;
         errors.report(page);
         return;
@@ -455,7 +456,8 @@ void ethernetConfigurationCore_t<Family, Form>::updatePasskeyFromDialog()
         return;
     const QString passkey = passkeyDialog->passkey();
     const QString error =
-        vorn_common_qt::commandTextError(QWidget::tr("Passkey"), passkey, 1, tables::wiFiClientPasskeyMaxLength);
+        vorn_common_qt::commandTextError(QWidget::tr("Passkey"), passkey, 1, tables::wiFiClientPasskeyMaxLength,
+                                         tables::commandFrameBytes);
     if (!error.isEmpty()) {
         errorText_t errors;
         errors << error << Qt::endl;

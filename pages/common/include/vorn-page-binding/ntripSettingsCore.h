@@ -306,7 +306,8 @@ template <typename Family, typename Form>
 bool ntripSettingsCore_t<Family, Form>::textToSend(const char* what, QLineEdit* edit, int maxLength,
                                                    errorText_t& errors, std::string& out) const
 {
-    const QString error = vorn_common_qt::commandTextError(QWidget::tr(what), edit->text(), 0, maxLength);
+    const QString error =
+        vorn_common_qt::commandTextError(QWidget::tr(what), edit->text(), 0, maxLength, tables::commandFrameBytes);
     if (!error.isEmpty()) {
         errors << error << Qt::endl;
         return false;
@@ -477,7 +478,7 @@ void ntripSettingsCore_t<Family, Form>::selectMountPoint()
         return;
     const QString error = vorn_common_qt::commandTextError(
         QWidget::tr(tables::ntripMountPointWhat), QString::fromStdString(s->mountPoint), 1,
-        tables::ntripMountPointMaxLength);
+        tables::ntripMountPointMaxLength, tables::commandFrameBytes);
     if (!error.isEmpty()) {
         errorText_t errors;
         errors << error << Qt::endl;

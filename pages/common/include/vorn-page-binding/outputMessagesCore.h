@@ -542,7 +542,8 @@ bool outputMessagesCore_t<Family, Form>::messageName(errorText_t& errors, std::s
     if (text == QLatin1String(tables::nakText))
         text = QString::fromLatin1(tables::nakName);
     const QString what = QWidget::tr(tables::messageNameWhat);
-    QString error = vorn_common_qt::commandTextError(what, text, 1, tables::messageNameMaxLength);
+    QString error =
+        vorn_common_qt::commandTextError(what, text, 1, tables::messageNameMaxLength, tables::commandFrameBytes);
     if (error.isEmpty())
         for (const QChar c : text)
             if (!(c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('?'))) {

@@ -8,11 +8,17 @@
 
 namespace vorn_common_qt_gui {
 
+// The bytes that open and close the families' bracketed frames: no text a
+// page sends may hold them.
+struct bracketFrameTexts_t {
+    static constexpr const char* commandFrameBytes = "[]";
+};
+
 // The output messages page's words that every family uses alike: the
 // name a refused message comes back under and how the page shows it, the
 // message name and interval checks, the disable questions and the UI
 // setting's key. The families add their port lists and box titles.
-struct outputMessageTexts_t {
+struct outputMessageTexts_t : bracketFrameTexts_t {
     static constexpr const char* const dtmWarnMessages[] = {"NMEAPNCTGGA", "NMEAGGA", "NMEAGLL", "NMEARMC"};
     static constexpr const char* nakName = "??";
     static constexpr const char* nakText = "NAK";
@@ -30,7 +36,7 @@ struct outputMessageTexts_t {
 // host is a DNS name (at most 253 characters), a mount point, user name and
 // password travel in at most 80. The families add how often the state is
 // asked for (ntripStateQueryMs).
-struct ntripClientTexts_t {
+struct ntripClientTexts_t : bracketFrameTexts_t {
     static constexpr const char* ntripHostWhat = "Host";
     static constexpr int ntripHostMaxLength = 253;
     static constexpr const char* ntripUsernameWhat = "Username";
@@ -41,7 +47,7 @@ struct ntripClientTexts_t {
     static constexpr const char* ntripPortError = "Port must be 0 - 65535";
 };
 
-struct receiverPageTexts_t {
+struct receiverPageTexts_t : bracketFrameTexts_t {
     static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
     static constexpr int vertical2dIndex = 2;
     static constexpr int dynamicUserIndex = 4;

@@ -185,7 +185,8 @@ void settingsProfilesCore_t<Family, Form>::saveNew()
     const QString name = form.profileNameLineEdit->text();
     errorText_t errors;
     const QString error =
-        vorn_common_qt::commandTextError(QWidget::tr("Profile name"), name, 0, tables::profileNameMaxLength);
+        vorn_common_qt::commandTextError(QWidget::tr("Profile name"), name, 0, tables::profileNameMaxLength,
+                                         tables::commandFrameBytes);
     if (!error.isEmpty())
         errors << error << Qt::endl;
     if (errors.report(page))

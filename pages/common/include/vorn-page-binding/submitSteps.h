@@ -42,9 +42,10 @@ bool intToSend(const bindingGroup_t& group, const QLineEdit* edit, int lo, int h
                errorText_t& errors, int& value);
 bool doubleToSend(const bindingGroup_t& group, const QLineEdit* edit, double lo, double hi, const QString& message,
                   errorText_t& errors, double& value);
-// what names the field in the error line; the length is in characters.
+// what names the field in the error line; the length is in characters;
+// frameBytes are the family's own frame bytes, refused as well.
 bool textToSend(const bindingGroup_t& group, const QLineEdit* edit, const QString& what, int minLength,
-                int maxLength, errorText_t& errors, std::string& value);
+                int maxLength, errorText_t& errors, std::string& value, const char* frameBytes = "");
 
 } // namespace vorn_common_qt_gui
 

@@ -3,12 +3,14 @@
 
 // The check of a text that an operator types and that ends up inside a
 // receiver command (a base name, a mount point, a password). Receiver
-// commands are lines of comma-separated fields, some quoted, closed by a
-// checksum after "*"; so a text may hold only printable ASCII other than
-// the characters that end or split a field: control characters (CR and LF
-// among them), '"', ',', '*', '#' and '\'. Pages run the check before they
-// call a setter and show its message as an error line; the protocol
-// builders keep refusing such text on the driver's side.
+// commands are lines of comma-separated fields, some quoted, that a '$' or
+// the family's own frame byte starts and a checksum after "*" closes; so a
+// text may hold only printable ASCII other than the characters that start,
+// end or split a command or a field: control characters (CR and LF among
+// them), '$', '"', ',', '*', '#', '\' and the family's frame bytes ("[]"
+// for the bracketed frames). Pages run the check before they call a setter
+// and show its message as an error line; the drivers' builders and writers
+// refuse the same text again.
 
 #include <QString>
 
@@ -19,7 +21,7 @@ enum class commandTextFault_t {
     tooShort,
     tooLong,
     control,   // a control character, CR and LF among them
-    reserved,  // '"', ',', '*', '#' or '\'
+    reserved,  // '$', '"', ',', '*', '#', '\' or a frame byte of the family
     nonAscii,
 };
 
@@ -31,15 +33,17 @@ struct commandTextCheck_t {
 
 // The characters a command text may not hold besides control characters
 // and non-ASCII ones.
-inline const char* commandTextReserved() { return "\",*#\\"; }
+inline const char* commandTextReserved() { return "$\",*#\\"; }
 
-// Checks text against the character rule and a length of minLength to
-// maxLength characters; the first fault found wins, length first.
-commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxLength);
+// Checks text against the character rule, the family's frameBytes and a
+// length of minLength to maxLength characters; the first fault found wins,
+// length first.
+commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxLength, const char* frameBytes = "");
 
 // The error line for a page ("Base name must be 1 - 8 characters"), empty
 // when the text passes. what names the field.
-QString commandTextError(const QString& what, const QString& text, int minLength, int maxLength);
+QString commandTextError(const QString& what, const QString& text, int minLength, int maxLength,
+                         const char* frameBytes = "");
 
 } // namespace vorn_common_qt
 
