@@ -133,6 +133,64 @@ TEST_F(server_fixture_t, ConnectionsBeyondTheLimitAreRefused)
     EXPECT_TRUE(server_alive(late));
 }
 
+// Clients that said hello and then stay idle, holding nothing, cannot lock
+// the application out: once all places are taken, the client idle the
+// longest that holds nothing gives way to each newcomer. A client that
+// loaded a device, holds a lock or asked for the server's events keeps its
+// place; when only such clients are left, the newcomer is refused.
+TEST_F(server_fixture_t, IdleClientsThatHoldNothingGiveWayToNewOnes)
+{
+    start_server();   // the fixture's client asked for the events
+    auto hello_only = [&](const std::string& name) {
+        auto c = std::make_unique<wire_client_t>();
+        EXPECT_EQ(c->connect(server.socket_path(), wait_ms), "");
+        hello_req_t hello;
+        hello.client_name = name;
+        EXPECT_TRUE(c->request(route_server, req_hello, hello));
+        EXPECT_TRUE(c->wait_event(ev_hello, wait_ms)) << name;
+        return c;
+    };
+    // one loads a device, one takes a lock; neither asks for the events
+    auto loader = hello_only("loader");
+    ASSERT_TRUE(loader->request(pty_id, req_load_device, load_device_req_t{"echo", "held"}));
+    ASSERT_TRUE(client.wait_for(
+        [&](const frame_t& f) {
+            return is_event(f, ev_device_changed) && f.route == pty_id
+                && payload_from<device_changed_ev_t>(f.contents).device_type == "echo";
+        },
+        wait_ms));
+    auto locker = hello_only("locker");
+    ASSERT_TRUE(locker->request(pty_id, req_lock, lock_t{lock_raw_upload}));
+    auto lock_ev = locker->wait_event(ev_lock_state, wait_ms, pty_id, false);
+    ASSERT_TRUE(lock_ev);
+    ASSERT_EQ(payload_from<lock_t>(lock_ev->contents).lock, lock_raw_upload);
+    // the other 29 places: clients that said hello and nothing else
+    std::vector<std::unique_ptr<wire_client_t>> idle;
+    for (int i = 0; i < 29; ++i)
+        idle.push_back(hello_only("idle " + std::to_string(i)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+
+    // each application that comes takes the place of an idle client,
+    // the one idle longest first
+    std::vector<std::unique_ptr<wire_client_t>> apps;
+    for (std::size_t i = 0; i < idle.size(); ++i) {
+        apps.push_back(std::make_unique<wire_client_t>());
+        ASSERT_EQ(apps.back()->connect(server.socket_path(), wait_ms), "");
+        ASSERT_TRUE(apps.back()->handshake(wait_ms)) << "application " << i << "\n" << server.stderr_text();
+        EXPECT_TRUE(idle[i]->wait_closed(wait_ms)) << "idle client " << i;
+    }
+    EXPECT_NE(server.stderr_text().find("gives way to client"), std::string::npos);
+    // only clients that hold something are left: the next one is refused
+    wire_client_t one_more;
+    ASSERT_EQ(one_more.connect(server.socket_path(), wait_ms), "");
+    EXPECT_FALSE(one_more.handshake(1000));
+    EXPECT_TRUE(one_more.wait_closed(wait_ms));
+    EXPECT_TRUE(server_alive(*loader));
+    EXPECT_TRUE(server_alive(*locker));
+    EXPECT_TRUE(server_alive(client));
+    EXPECT_TRUE(server_alive(*apps.front()));
+}
+
 // Connections that never say hello hold no place: beyond a few the oldest
 // is closed, and each is closed once its time for the hello has passed; a
 // client that says hello gets in meanwhile.

@@ -28,6 +28,13 @@ inline const reported_secret_t ntrip_password_report{
 inline const reported_secret_t web_user_password_report{"WEBUSERS", "admin,webSecret42,ADMIN", "webSecret42"};
 inline const reported_secret_t wifi_passkey_report{"WIFIPASSKEY", "WPA2,wifiPasskey99", "wifiPasskey99"};
 inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257", "864257"};
+// The Wi-Fi client's connect command, as a receiver that echoes it reports it.
+inline const reported_secret_t wifi_client_passkey_report{"WIFICLIENT", "CONNECT,\"home net\",\"wifiClientKey5\"",
+                                                          "\"wifiClientKey5\""};
+// Every frame of the maker's receivers that can carry a credential.
+inline const std::vector<reported_secret_t> maker_secret_reports = {
+    ntrip_password_report, web_user_password_report, wifi_passkey_report, bluetooth_pin_report,
+    wifi_client_passkey_report};
 
 // Every file in dir, one after the other.
 // The files of `dir`, sorted.

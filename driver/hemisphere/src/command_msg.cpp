@@ -105,19 +105,15 @@ commandMsg_t* createFromFactory(const vorn::nmeaFormat_t& format)
 
 } // namespace
 
-commandMsgFactory_t* commandMsgFactory_t::INSTANCE = nullptr;
-
 commandMsgFactory_t* commandMsgFactory_t::instance()
 {
-    if (!INSTANCE)
-        INSTANCE = new commandMsgFactory_t;
-    return INSTANCE;
+    static commandMsgFactory_t factory;
+    return &factory;
 }
 
 commandMsgFactory_t::commandMsgFactory_t()
-    : m_table(new std::map<std::string, creator_t>)
 {
-    std::map<std::string, creator_t>& t = *m_table;
+    std::map<std::string, creator_t>& t = m_table;
     t[jairMsg_t::id] = createCommandMsg<jairMsg_t>;
     t[jbaudMsg_t::id] = createCommandMsg<jbaudMsg_t>;
     t[jdiffMsg_t::id] = createCommandMsg<jdiffMsg_t>;
@@ -147,10 +143,7 @@ commandMsgFactory_t::commandMsgFactory_t()
     t[psatMsg_t::id] = createFromFactory<psatMsg_t, psatMsgFactory_t>;
 }
 
-commandMsgFactory_t::~commandMsgFactory_t()
-{
-    delete m_table;
-}
+commandMsgFactory_t::~commandMsgFactory_t() = default;
 
 commandMsg_t* commandMsgFactory_t::createMsg(const vorn::nmeaFormat_t& format) const
 {
@@ -159,8 +152,8 @@ commandMsg_t* commandMsgFactory_t::createMsg(const vorn::nmeaFormat_t& format) c
     const vorn::nmeaField_t* address = format.field(0);
     if (!address)
         return nullptr;
-    const auto it = m_table->find(address->toString());
-    return it == m_table->end() ? nullptr : it->second(format);
+    const auto it = m_table.find(address->toString());
+    return it == m_table.end() ? nullptr : it->second(format);
 }
 
 } // namespace hemisphere

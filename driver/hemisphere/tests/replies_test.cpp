@@ -112,7 +112,6 @@ TEST(Replies, RootFactory)
 {
     auto* factory = commandMsgFactory_t::instance();
     EXPECT_EQ(factory, commandMsgFactory_t::instance());
-    EXPECT_EQ(factory, commandMsgFactory_t::INSTANCE);
 
     // A sentence whose checksum failed is not valid: no reply, even for a known address.
     const std::string bad = "$>JMODE,SURETRACK*00\r\n";

@@ -9,10 +9,14 @@
 
 namespace hobrak {
 
+namespace {
+double monotonic_seconds() { return static_cast<double>(g_get_monotonic_time()) / 1e6; }
+}
+
 client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, closed_cb_t on_closed,
                                    client_budget_t* budget, unsigned partial_ms, unsigned hello_ms)
     : id_(id), fd_(fd), on_frame_(std::move(on_frame)), on_closed_(std::move(on_closed)), budget_(budget),
-      partial_ms_(partial_ms)
+      partial_ms_(partial_ms), last_frame_s_(monotonic_seconds())
 {
     if (budget_)
         budget_->sessions.insert(this);
@@ -22,6 +26,8 @@ client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, clo
         return false;
     });
 }
+
+double client_session_t::idle_seconds() const { return monotonic_seconds() - last_frame_s_; }
 
 void client_session_t::set_identified()
 {
@@ -167,6 +173,7 @@ void client_session_t::read_some()
             if (!f)
                 break;
             partial_timer_.stop();
+            last_frame_s_ = monotonic_seconds();
             on_frame_(*this, *f);
         }
         update_partial_timer();

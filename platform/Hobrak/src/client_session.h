@@ -75,6 +75,8 @@ public:
     // returns false) when it sent too many in a short time.
     bool note_bad_request();
     std::size_t queued() const { return queued_; }
+    // Seconds since the client's last frame (its connection, before any).
+    double idle_seconds() const;
 
 private:
     void on_io(GIOCondition cond);
@@ -100,6 +102,7 @@ private:
     unsigned partial_ms_;
     timer_t partial_timer_;
     timer_t hello_timer_;
+    double last_frame_s_;   // monotonic
     unsigned bad_requests_ = 0;
     double bad_window_start_ = 0;
     fd_watch_t watch_;

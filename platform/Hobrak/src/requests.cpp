@@ -56,6 +56,40 @@ void server_t::on_frame(client_session_t& s, frame_t& f)
     }
 }
 
+bool server_t::holds_anything(const client_session_t& s) const
+{
+    if (s.initialized())
+        return true;   // it is sent the server's events
+    for (const auto& [pid, p] : ports_)
+        if ((p.host && p.loader == s.id()) || (p.lock != lock_none && p.lock_owner == s.id()))
+            return true;
+    return false;
+}
+
+bool server_t::admit_client(const client_session_t& s)
+{
+    std::size_t clients = 0;
+    client_session_t* idlest = nullptr;
+    for (auto& [sid, other] : sessions_) {
+        if (!other->open() || !other->identified() || other.get() == &s)
+            continue;
+        ++clients;
+        if (other->idle_seconds() >= idle_give_way_s && !holds_anything(*other)
+            && (!idlest || other->idle_seconds() > idlest->idle_seconds()))
+            idlest = other.get();
+    }
+    if (clients < max_clients)
+        return true;
+    if (!idlest) {
+        log(log_warning, "refused a client: %zu clients connected already", clients);
+        return false;
+    }
+    log(log_info, "client %u gives way to client %u: idle for %.0f s, holding nothing", idlest->id(), s.id(),
+        idlest->idle_seconds());
+    idlest->close("gave way to a new client (idle, holding nothing)");
+    return true;
+}
+
 void server_t::handle_request(client_session_t& s, frame_t& f)
 {
     const std::uint32_t type = f.key.type;
@@ -64,11 +98,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_hello: {
         auto r = payload_from<hello_req_t>(f.contents);
         if (!s.identified()) {
-            std::size_t clients = 0;
-            for (auto& [sid, other] : sessions_)
-                clients += other->open() && other->identified() ? 1 : 0;
-            if (clients >= max_clients) {
-                log(log_warning, "refused a client: %zu clients connected already", clients);
+            if (!admit_client(s)) {
                 send_error(s, f.route, f.key.type, "too many clients");
                 s.close("too many clients");
                 return;

@@ -55,8 +55,12 @@ struct port_entry_t {
 
 class server_t : public host_owner_t {
 public:
-    // Clients served at once (those that said hello); more are refused.
+    // Clients served at once (those that said hello). One more gets in when
+    // a client holds nothing (no device it loaded, no lock, no events asked
+    // for) and has sent nothing for idle_give_way_s: the one idle longest
+    // gives way. Otherwise the newcomer is refused.
     static constexpr std::size_t max_clients = 32;
+    static constexpr double idle_give_way_s = 1.0;
     // Connections that have not said hello yet, on top of the clients:
     // silent connections cannot lock the others out.
     static constexpr std::size_t max_pending_clients = 8;
@@ -98,6 +102,10 @@ private:
 
     // requests (requests.cpp)
     void on_frame(client_session_t& s, vorn_wire::frame_t& f);
+    // Whether a client that says hello may join; closes an idle client
+    // that holds nothing when that makes the place.
+    bool admit_client(const client_session_t& s);
+    bool holds_anything(const client_session_t& s) const;
     void handle_request(client_session_t& s, vorn_wire::frame_t& f);
     void report_ports(client_session_t& s);
     void report_port(client_session_t* s, port_entry_t& p);

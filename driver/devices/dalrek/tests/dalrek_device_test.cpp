@@ -8,6 +8,7 @@
 #include "capture_file.h"
 #include "device_fixture.h"
 #include "raw_log_drop_checks.h"
+#include "raw_log_every_secret.h"
 
 #include "vorn/data_type.h"
 
@@ -328,6 +329,13 @@ TEST_F(device_fixture, PortUsageOfEachPortFromItsFields)
     }
     EXPECT_FALSE(dev.device_alarm(dalrek_family::alarm_com1_load));
     EXPECT_TRUE(dev.device_alarm(dalrek_family::alarm_com2_load));
+}
+
+// Every frame of the maker's receivers that can carry a credential has it
+// masked in the raw log (the Wi-Fi frames too, though the family has no Wi-Fi), whole or cut across two reads; the other bytes are logged as they came.
+TEST_F(device_fixture, TheRawLogMasksEveryFrameThatCanCarryACredential)
+{
+    hobrak_test::raw_log_every_secret::expect_every_secret_masked(*this);
 }
 
 // The server may drop the unread start of a report and hand over its rest

@@ -4,6 +4,7 @@
 
 #include "device_fixture.h"
 #include "raw_log_drop_checks.h"
+#include "raw_log_every_secret.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/msg_codec.h"
@@ -1160,6 +1161,13 @@ TEST_F(device_fixture, TrackingRecordsPerConstellationGroupWithSignalSlots)
     EXPECT_NEAR(tracks[0]->sats[0].azimuth, 90 * 3.14159265 / 180, 1e-5);
     // the header's time quality (1 in the fixture) asks for a time sync
     EXPECT_EQ(of<vorn::cmd_time_sync_t>(out, 1, vorn::cmd_time_sync_t::TYPE).size(), 1u);
+}
+
+// Every frame of the maker's receivers that can carry a credential has it
+// masked in the raw log, whole or cut across two reads; the other bytes are logged as they came.
+TEST_F(device_fixture, TheRawLogMasksEveryFrameThatCanCarryACredential)
+{
+    hobrak_test::raw_log_every_secret::expect_every_secret_masked(*this);
 }
 
 // The server may drop the unread start of a report and hand over its rest

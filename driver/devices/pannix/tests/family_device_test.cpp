@@ -6,6 +6,7 @@
 
 #include "family_test.h"
 #include "raw_log_drop_checks.h"
+#include "raw_log_every_secret.h"
 
 #include "vorn/data_nav.h"
 #include "vorn/data_type.h"
@@ -343,6 +344,13 @@ TEST_F(fixture, NoHeadingRecordsFromPannixReceivers)
     EXPECT_EQ(count_data(out, vorn::DATA_TYPE_HEADING), 0u);
 }
 #endif
+
+// Every frame of the maker's receivers that can carry a credential has it
+// masked in the raw log (an NTRIP configuration too, though the family has no NTRIP client), whole or cut across two reads; the other bytes are logged as they came.
+TEST_F(fixture, TheRawLogMasksEveryFrameThatCanCarryACredential)
+{
+    hobrak_test::raw_log_every_secret::expect_every_secret_masked(*this);
+}
 
 // The server may drop the unread start of a report and hand over its rest
 // alone: the credential stays out of the raw log all the same.

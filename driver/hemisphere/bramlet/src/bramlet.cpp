@@ -46,6 +46,7 @@ bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgP
     parser.ggaDecoder().decodeExtendedNavMode(true);
     setRotSampleSize(controller ? controller->rot_sample_size() : 0);
     add_log_channel(0, ".hemisphere", 0);
+    set_log_filter(0, [this](std::string& bytes) { raw_mask.filter(bytes); });
     query_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleQueryTimer));
     save_timer.setSingleShot(true);
     save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));

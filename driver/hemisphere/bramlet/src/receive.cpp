@@ -52,6 +52,7 @@ diffRow_t diffRowOf(unsigned type, unsigned fixMode)
 
 unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* data, msg_list_t& out)
 {
+    raw_mask.begin(data, len);
     scanner.reset(data, len);
     msg_list_t local;
     while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
@@ -85,6 +86,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     out.splice(out.end(), local);
     const unsigned used = scanner.bytesUsed();
     log_data(0, data, used, out);
+    raw_mask.end(data, len, used);
     return used;
 }
 

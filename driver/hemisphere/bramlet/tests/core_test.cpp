@@ -1,6 +1,7 @@
 // The core device: connection, routing, receive path, send path, timers.
 
 #include "bramlet_fixture.h"
+#include "raw_log_every_secret.h"
 
 #include "hemisphere/fixed_writers.h"
 #include "hemisphere/output_writers.h"
@@ -534,6 +535,18 @@ TEST(SharedFunctions, ObjectListJoinsDisplayTexts)
     EXPECT_EQ(hd::objectList(three), vh::toString(vh::DIFF_TYPE_ATLAS) + "," + vh::toString(vh::DIFF_TYPE_RTCM3) + ","
                                           + vh::toString(vh::DIFF_TYPE_SBAS));
     EXPECT_EQ(hd::objectList(std::vector<vh::diffType_t>{vh::DIFF_TYPE_CMR}), vh::toString(vh::DIFF_TYPE_CMR));
+}
+
+// The receiver's port may bring credential-shaped text (the frames of the
+// maker's receivers that carry a credential): the raw log holds it masked,
+// whole or cut across two reads, and the receiver's own sentences and
+// replies as they came.
+TEST_F(CoreTest, TheRawLogMasksCredentialShapedText)
+{
+    connect();
+    hobrak_test::raw_log_every_secret::expect_every_secret_masked(
+        *this, {hemisphere_test::sentence("$GPZDA,120000.00,15,12,2026,00,00"),
+                hemisphere_test::sentence("$>JSHOW,THISPORT,PORTA")});
 }
 
 } // namespace

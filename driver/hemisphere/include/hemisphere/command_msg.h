@@ -132,36 +132,35 @@ bool copyIfValid(std::uint32_t valid, std::uint32_t bit, const T& value, T& out)
 
 // The table of a reply family's factory: a key (the sub-command or number of
 // field 1) to the creator of the reply class. The factory is a single
-// instance, made on first use and never destroyed.
+// instance, made on first use and destroyed with the module that holds it
+// (a driver plug-in that is unloaded leaves none behind).
 template <typename Self, typename Base, typename Key>
 class familyFactory_t {
 public:
     typedef Base* (*creator_t)(const vorn::nmeaFormat_t&);
 
-    static Self* INSTANCE;
     static Self* instance()
     {
-        if (!INSTANCE)
-            INSTANCE = new Self;
-        return INSTANCE;
+        static Self self;
+        return &self;
     }
 
     familyFactory_t(const familyFactory_t&) = delete;
     familyFactory_t& operator=(const familyFactory_t&) = delete;
 
 protected:
-    familyFactory_t() : m_table(new std::map<Key, creator_t>) {}
-    ~familyFactory_t() { delete m_table; }
+    familyFactory_t() = default;
+    ~familyFactory_t() = default;
 
     template <typename M> void add(const Key& key)
     {
-        (*m_table)[key] = [](const vorn::nmeaFormat_t& f) -> Base* { return new M(f); };
+        m_table[key] = [](const vorn::nmeaFormat_t& f) -> Base* { return new M(f); };
     }
     // The reply of `key` built on the generic reply's sentence, or null.
     commandMsg_t* create(const Key& key, const Base& generic) const
     {
-        const auto it = m_table->find(key);
-        return it == m_table->end() ? nullptr : it->second(generic.format());
+        const auto it = m_table.find(key);
+        return it == m_table.end() ? nullptr : it->second(generic.format());
     }
     // The reply of the word in field 1, or null without field 1.
     commandMsg_t* createByWord(const Base& generic) const
@@ -171,18 +170,15 @@ protected:
     }
 
 private:
-    std::map<Key, creator_t>* m_table;
+    std::map<Key, creator_t> m_table;
 };
-
-template <typename Self, typename Base, typename Key>
-Self* familyFactory_t<Self, Base, Key>::INSTANCE = nullptr;
 
 // The root factory: a typed reply by the sentence's address.
 class commandMsgFactory_t {
 public:
     typedef commandMsg_t* (*creator_t)(const vorn::nmeaFormat_t&);
 
-    static commandMsgFactory_t* INSTANCE;
+    // The one factory, made on first use and destroyed with its module.
     static commandMsgFactory_t* instance();
 
     // A new reply owned by the caller, or null.
@@ -195,7 +191,7 @@ private:
     commandMsgFactory_t();
     ~commandMsgFactory_t();
 
-    std::map<std::string, creator_t>* m_table;
+    std::map<std::string, creator_t> m_table;
 };
 
 } // namespace hemisphere

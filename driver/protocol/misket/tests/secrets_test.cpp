@@ -17,6 +17,12 @@ TEST(Secrets, ReportedCredentialsAreMasked)
         {"[WEBUSERS]admin,s3cret,ADMIN\r\n", "[WEBUSERS]admin,********,ADMIN\r\n"},
         {"[WIFIPASSKEY]WPA2,longpasskey\r\n", "[WIFIPASSKEY]WPA2,********\r\n"},
         {"[BTSET]BT AUTH # 1234\r\n", "[BTSET]BT AUTH # ********\r\n"},
+        // the Wi-Fi client's connect and add carry a passkey, its other lines none
+        {"[WIFICLIENT]CONNECT,\"home, net\",\"k3y,x\"\r\n", "[WIFICLIENT]CONNECT,\"home, net\",********\r\n"},
+        {"[WIFICLIENT]ADD,\"home\",\"k3y\"\r\n", "[WIFICLIENT]ADD,\"home\",********\r\n"},
+        {"[WIFICLIENT]REMOVE,\"home\"\r\n", "[WIFICLIENT]REMOVE,\"home\"\r\n"},
+        {"[WIFICLIENT]CONNECTED,a,b\r\n", "[WIFICLIENT]CONNECTED,a,b\r\n"},
+        {"[WIFICLIENT]|home,net,x|-40|WPA2|\r\n", "[WIFICLIENT]|home,net,x|-40|WPA2|\r\n"},
         // nothing to hide
         {"[BTSET]No Pin\r\n", "[BTSET]No Pin\r\n"},
         {"[NTRIPCONFIG]h,1,m,u,,ON\r\n", "[NTRIPCONFIG]h,1,m,u,,ON\r\n"},

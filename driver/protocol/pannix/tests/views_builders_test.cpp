@@ -249,15 +249,16 @@ TEST(PannixBuilders, RefuseTextsThatWouldChangeTheCommand)
     }
 }
 
-// The raw log shows no credential the receiver reports; this family has no
-// NTRIP client, so an NTRIPCONFIG line is not one of its frames.
+// The raw log shows no credential: the family has no NTRIP client, yet an
+// NTRIPCONFIG line that reaches its log (another receiver on the port) is
+// masked as well.
 TEST(PannixSecrets, ReportedCredentialsAreMasked)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"[WEBUSERS]admin,s3cret,ADMIN\r\n", "[WEBUSERS]admin,********,ADMIN\r\n"},
         {"[WIFIPASSKEY]WPA2,longpasskey*1A2B\r\n", "[WIFIPASSKEY]WPA2,*********1A2B\r\n"},
         {"[BTSET]BT AUTH # 1234\r\n[BTSET]No Pin\r\n", "[BTSET]BT AUTH # ********\r\n[BTSET]No Pin\r\n"},
-        {"[NTRIPCONFIG]h,1,m,u,pw,ON\r\n", "[NTRIPCONFIG]h,1,m,u,pw,ON\r\n"},
+        {"[NTRIPCONFIG]h,1,m,u,pw,ON\r\n", "[NTRIPCONFIG]h,1,m,u,********,ON\r\n"},
         {"[WEBUSERS]a,", "[WEBUSERS]a,"},
     };
     for (const auto& c : cases) {

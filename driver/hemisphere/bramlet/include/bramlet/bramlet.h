@@ -13,6 +13,7 @@
 #include "bramlet/kinds.h"
 
 #include "devengine/driver_log.h"
+#include "devengine/raw_log_mask.h"
 #include "devengine/store_watch.h"
 #include "devengine/test_access.h"
 #include "devengine/timing.h"
@@ -35,6 +36,7 @@
 
 #include <sigc++/sigc++.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -146,6 +148,9 @@ private:
     receiverInfo_t receiverInformation;
     // reset for each receive buffer: the receive path allocates no frames
     ::hemisphere::deviceMsgScanner_t scanner{nullptr, 0};
+    // The raw log's mask: credential-shaped text from the port (the frames
+    // of the maker's receivers that carry one) is not written in clear.
+    devengine::raw_log_mask_t<std::size(rxp::secret_fields)> raw_mask{rxp::secret_fields};
 };
 
 } // namespace vorn::hemisphere::device

@@ -1,10 +1,12 @@
 #ifndef RXP_SECRETS_H
 #define RXP_SECRETS_H
 
-// Masking of the credentials a receiver reports in clear, in text written
-// where others may read it (the raw log). A family lists its secret fields
-// (frame name with brackets, field index, text before the secret) and masks
-// with mask_secret_fields.
+// Masking of the credentials in clear text frames, in text written where
+// others may read it (the raw log). One table, secret_fields, lists every
+// frame of the maker's receivers that can carry a credential; every
+// family's raw log masks them all with mask_secret_fields, whether or not
+// its own receivers send that frame (a receiver of another family on the
+// port, an echo, firmware that reports more than it used to).
 
 #include <cstddef>
 #include <cstring>
@@ -16,15 +18,25 @@ struct secret_field_t {
     const char* name;    // frame name, with its brackets
     unsigned field;      // field index after the name
     const char* prefix;  // the secret follows this text within the field
+    // When set, only a frame whose first field is this text carries it.
+    const char* first = nullptr;
 };
 
-// The secret fields the maker's families report alike; each family lists
-// those of its own replies (its `secret_fields`), which the driver engine
-// masks in the raw log.
+// The frames that carry a credential.
 inline constexpr secret_field_t web_user_password{"[WEBUSERS]", 1, ""};
 inline constexpr secret_field_t wifi_passkey{"[WIFIPASSKEY]", 1, ""};
 inline constexpr secret_field_t bluetooth_pin{"[BTSET]", 0, "BT AUTH # "};
 inline constexpr secret_field_t ntrip_password{"[NTRIPCONFIG]", 4, ""};
+// The Wi-Fi client's connect and add commands carry the network's passkey;
+// its other lines (status, scan results) carry none.
+inline constexpr secret_field_t wifi_client_connect_passkey{"[WIFICLIENT]", 2, "", "CONNECT"};
+inline constexpr secret_field_t wifi_client_add_passkey{"[WIFICLIENT]", 2, "", "ADD"};
+
+// Every frame of the maker's receivers that can carry a credential: what
+// each family's raw log masks.
+inline constexpr secret_field_t secret_fields[] = {web_user_password, wifi_passkey,
+                                                   bluetooth_pin,     ntrip_password,
+                                                   wifi_client_connect_passkey, wifi_client_add_passkey};
 
 // What stands in a masked secret's place.
 inline const std::string mask_text{"********"};
@@ -70,16 +82,26 @@ inline std::size_t mask_field(std::string& s, const secret_field_t& sf, std::siz
     return pos + mask_text.size();
 }
 
+// Whether the frame whose body is [pos, end) carries sf's secret: its first
+// field is the one sf asks for, if any.
+inline bool carries(const std::string& s, const secret_field_t& sf, std::size_t pos, std::size_t end)
+{
+    if (!sf.first)
+        return true;
+    const std::size_t len = std::strlen(sf.first);
+    return field_end(s, pos, end) == pos + len && s.compare(pos, len, sf.first) == 0;
+}
+
 } // namespace secrets_detail
 
 // Replaces, in every text frame of `bytes` that carries one of the listed
 // secrets, the secret with mask_text. Other bytes (binary frames, NMEA,
 // partial lines) stay as they are.
 template <std::size_t N>
-void mask_secret_fields(std::string& bytes, const secret_field_t (&secret_fields)[N])
+void mask_secret_fields(std::string& bytes, const secret_field_t (&fields)[N])
 {
     for (std::size_t open = bytes.find('['); open != std::string::npos; open = bytes.find('[', open + 1)) {
-        for (const auto& sf : secret_fields) {
+        for (const auto& sf : fields) {
             const std::size_t nlen = std::strlen(sf.name);
             if (bytes.compare(open, nlen, sf.name) != 0)
                 continue;
@@ -87,6 +109,8 @@ void mask_secret_fields(std::string& bytes, const secret_field_t (&secret_fields
             std::size_t end = bytes.find_first_of("\r\n", body);
             if (end == std::string::npos)
                 end = bytes.size();
+            if (!secrets_detail::carries(bytes, sf, body, end))
+                continue;
             open = secrets_detail::mask_field(bytes, sf, body, end, mask_text) - 1;
             break;
         }

@@ -9,10 +9,9 @@
 
 namespace dalrek {
 
-// The fields of the replies that carry a credential (the family has no
-// WiFi).
-inline constexpr rxp::secret_field_t secret_fields[] = {rxp::web_user_password, rxp::bluetooth_pin,
-                                                        rxp::ntrip_password};
+// The frames that carry a credential: the maker's one table (the Wi-Fi
+// frames too, though the family has no Wi-Fi).
+using rxp::secret_fields;
 
 } // namespace dalrek
 

@@ -13,9 +13,8 @@ namespace misket {
 
 using rxp::mask_text;
 
-// The fields of the replies that carry a credential.
-inline constexpr rxp::secret_field_t secret_fields[] = {
-    rxp::web_user_password, rxp::wifi_passkey, rxp::bluetooth_pin, rxp::ntrip_password};
+// The frames that carry a credential: the maker's one table.
+using rxp::secret_fields;
 
 // Replaces, in every text frame of `bytes` that carries one, the secret
 // field with mask_text. Other bytes (binary frames, NMEA, partial lines)

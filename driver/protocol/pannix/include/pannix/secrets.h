@@ -14,10 +14,9 @@ namespace PNX_NS {
 
 using rxp::mask_text;
 
-// The fields of the replies that carry a credential (the family has no
-// NTRIP client, so no NTRIP password).
-inline constexpr rxp::secret_field_t secret_fields[] = {rxp::web_user_password, rxp::wifi_passkey,
-                                                        rxp::bluetooth_pin};
+// The frames that carry a credential: the maker's one table (an NTRIP
+// configuration too, though the family has no NTRIP client).
+using rxp::secret_fields;
 
 // Replaces, in every text frame of `bytes` that carries one, the secret
 // field with mask_text. Other bytes stay as they are.
