@@ -462,13 +462,11 @@ TEST_F(DalrekSettings, BadStoredValues)
     load({{"ntrip_host", "h"}, {"ntrip_port", "70000"}}, ntrip);
     EXPECT_EQ(2101, ntrip.port);
 
+    // a port past 16 bits drops the virtual port, never sent with port 0
     dalrek_eth_vcom_t vcom;
-    EXPECT_TRUE(load({{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp_keep_alive"}, {"remote_ip_addr", "1.2.3.4"},
-                      {"remote_port", "65536"}, {"local_port", "80"}},
-                     vcom));
-    EXPECT_EQ(0, vcom.remote_port);
-    EXPECT_EQ(80, vcom.local_port);
-    EXPECT_EQ(dalrek_eth_vcom_t::mode_t::udp_any, vcom.mode);
+    EXPECT_FALSE(load({{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp_keep_alive"}, {"remote_ip_addr", "1.2.3.4"},
+                       {"remote_port", "65536"}, {"local_port", "80"}},
+                      vcom));
 }
 
 // Writing an enumeration value outside its table gives the fallback text.
