@@ -168,7 +168,8 @@ TEST(DevmsgSettings, MissingOptionalUnknownAndOutOfRangeStoredValues)
         {"required name missing", "station_name", nullptr, false, [](const station_t&) {}},
         {"unknown kind text", "station_kind", "satellite", true,
          [](const station_t& m) { EXPECT_EQ(m.kind, station_t::local); }},
-        {"port above 65535", "station_port", "70000", true, [](const station_t& m) { EXPECT_EQ(m.port, 7u); }},
+        // a port that does not fit its field is no default to send either
+        {"port above 65535", "station_port", "70000", false, [](const station_t&) {}},
         {"one PRN missing", "station_id1", nullptr, true,
          [](const station_t& m) { EXPECT_EQ(m.ids, std::vector<unsigned char>{124}); }},
         {"second block cut", "block_1_on", nullptr, true, [](const station_t& m) { EXPECT_EQ(m.blocks.size(), 1u); }},

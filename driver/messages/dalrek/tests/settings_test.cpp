@@ -373,10 +373,12 @@ TEST_F(DalrekSettings, LoadRules)
     }
     {
         dalrek_sbas_prns_t m;
-        check("only the second PRN key present", {{"sbas_auto_prns", "false"}, {"sbas_prn2", "300"}}, true, m, [&] {
+        check("only the second PRN key present", {{"sbas_auto_prns", "false"}, {"sbas_prn2", "130"}}, true, m, [&] {
             ASSERT_EQ(1u, m.prns.size());
-            EXPECT_EQ(300 % 256, m.prns[0]);
+            EXPECT_EQ(130, m.prns[0]);
         });
+        // a number past one byte is no PRN: the list is not loaded, never wrapped
+        check("a PRN above 255", {{"sbas_auto_prns", "false"}, {"sbas_prn2", "300"}}, false, m, [] {});
     }
     {
         std::map<std::string, std::string> e{{"mp_auto_connect_enabled", "true"}};
@@ -445,9 +447,10 @@ TEST_F(DalrekSettings, BadStoredValues)
     EXPECT_TRUE(load({{"rtk_glonass_state", "on"}, {"rtk_glonass_type", "Leica"}}, glonass));
     EXPECT_EQ(dalrek_rtk_glonass_t::unknown, glonass.type);
 
+    // a rate the setting cannot take is dropped, not loaded as the default
     for (const char* bad : {"0", "3", "101", "300", "fast"}) {
         dalrek_monitor_rate_t rate;
-        EXPECT_TRUE(load({{"monitor_rate", bad}}, rate)) << bad;
+        EXPECT_FALSE(load({{"monitor_rate", bad}}, rate)) << bad;
         EXPECT_EQ(dalrek_monitor_rate_t::hz1, rate.rate) << bad;
     }
     dalrek_monitor_rate_t rate;
@@ -459,13 +462,11 @@ TEST_F(DalrekSettings, BadStoredValues)
     load({{"ntrip_host", "h"}, {"ntrip_port", "70000"}}, ntrip);
     EXPECT_EQ(2101, ntrip.port);
 
+    // a port past 16 bits drops the virtual port, never sent with port 0
     dalrek_eth_vcom_t vcom;
-    EXPECT_TRUE(load({{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp_keep_alive"}, {"remote_ip_addr", "1.2.3.4"},
-                      {"remote_port", "65536"}, {"local_port", "80"}},
-                     vcom));
-    EXPECT_EQ(0, vcom.remote_port);
-    EXPECT_EQ(80, vcom.local_port);
-    EXPECT_EQ(dalrek_eth_vcom_t::mode_t::udp_any, vcom.mode);
+    EXPECT_FALSE(load({{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp_keep_alive"}, {"remote_ip_addr", "1.2.3.4"},
+                       {"remote_port", "65536"}, {"local_port", "80"}},
+                      vcom));
 }
 
 // Writing an enumeration value outside its table gives the fallback text.

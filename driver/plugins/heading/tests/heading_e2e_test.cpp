@@ -270,8 +270,10 @@ TEST_F(vector_e2e, ASettingOfEachHandlerGoesThereAndBack)
 TEST_F(vector_e2e, TheSaveFollowsTwoSecondsAfterAChange)
 {
     ASSERT_NO_FATAL_FAILURE(connect({}));
-    // the start-up's own save (2 s after the receiver's first answers) is over
-    ASSERT_TRUE(serve_until([&] { return received("$JSAVE\r\n"); }, 4 * wait_ms)) << server.stderr_text();
+    // a fresh store changes nothing on the receiver: the start-up asks for
+    // no save of its own
+    serve_for(3000);
+    EXPECT_FALSE(received("$JSAVE\r\n"));
     const std::size_t mark = emu.received().size();
     vh::elevationMaskMsg_t mask;
     mask.value = 15;
