@@ -104,6 +104,7 @@ struct hemisphereUiOutputMessages_t::private_t {
     Ui_hemisphereUiOutputMessages ui;
     dialogPage_t* disableDialog = nullptr;
     dialogPage_t* disableAllDialog = nullptr;
+    dialogPage_t* intervalWarning = nullptr;
     QPushButton* disableButton = nullptr;
     QPushButton* disableAllButton = nullptr;
     hemisphereOutputSettings_t* settings = nullptr;
@@ -167,6 +168,10 @@ hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* prox
                        tr("Are you sure you want to disable output of all messages on this port?"), "disableAllBox");
     connect(all, &QDialog::finished, this, &hemisphereUiOutputMessages_t::confirmDisableAllResult);
     d->disableAllDialog = new dialogPage_t(all);
+    auto* warning = new QMessageBox(QMessageBox::Warning, tr("Invalid Custom Interval"),
+                                    tr("Message output interval must be greater than 0."), QMessageBox::Ok, this);
+    warning->setObjectName(QStringLiteral("invalidIntervalBox"));
+    d->intervalWarning = new dialogPage_t(warning, this);
 
     for (int port = 0; port < outputPortCount; ++port)
         ui.portsCombo->addItem(vorn_common_qt::hemispherePortName(hemispherePort_t(port)));
@@ -216,15 +221,12 @@ void hemisphereUiOutputMessages_t::submitMessageSettings()
         if (ui.rateCombo->currentIndex() != 0) {
             rate = ui.rateCombo->currentText().toDouble();
         } else {
+            // An interval that does not read or is not above 0 is refused
+            // with a warning that leaves the page usable.
             bool ok = false;
             const double interval = ui.intervalLineEdit->text().toDouble(&ok);
-            if (!ok) {
-                qWarning("Failed to convert interval line edit text to a double value");
-                return;
-            }
-            if (!(interval > 0)) {
-                QMessageBox::warning(this, tr("Invalid Custom Interval"),
-                                     tr("Message output interval must be greater than 0."), QMessageBox::Ok);
+            if (!ok || !(interval > 0)) {
+                d->intervalWarning->show();
                 return;
             }
             rate = 1.0 / interval;
