@@ -140,15 +140,16 @@ void submitWithNotice(QWidget* page, const char* slot)
     const QList<pageBinding_t*> bindings = pageBinding_t::bindingsOf(page);
     for (pageBinding_t* b : bindings)
         b->beginSubmit();
-    // Every frame that went to the server during the submit counts as a
-    // send, so a setter the page calls without counting it (or a page
-    // without a binding) is never told "nothing was sent".
+    // A page without a binding cannot say what it sent: the frames that
+    // went to the server during its submit stand in.
     const auto frames = vorn_common_qt::remoteController_t::framesSent();
     const auto errors = errorText_t::reportsShown();
     QMetaObject::invokeMethod(page, slot, Qt::DirectConnection);
-    bool sent = vorn_common_qt::remoteController_t::framesSent() != frames;
+    bool sent = false;
     for (const pageBinding_t* b : pageBinding_t::bindingsOf(page))
         sent = sent || b->sendsOfSubmit() > 0;
+    if (bindings.isEmpty())
+        sent = vorn_common_qt::remoteController_t::framesSent() != frames;
     if (!sent && errorText_t::reportsShown() == errors)
         showNothingSent(page);
 }

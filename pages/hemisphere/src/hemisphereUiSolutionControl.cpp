@@ -183,6 +183,7 @@ void hemisphereUiSolutionControl_t::submitElevationMask(errorText_t& errors)
         return;
     }
     d->proxy->setElevationMask(std::uint8_t(degrees));
+    d->elevationMask->countSend();
 }
 
 void hemisphereUiSolutionControl_t::submitSbasPrns(errorText_t& errors)
@@ -224,6 +225,7 @@ void hemisphereUiSolutionControl_t::submitCorrectionsTypesEnabled()
             entries.push_back(e);
         }
     d->proxy->setDiffTypesEnabled(entries);
+    d->binding.countSend();
 }
 
 void hemisphereUiSolutionControl_t::updateSbasPrns()

@@ -164,8 +164,10 @@ void outputUiSettings_t::submitOutputConfig(errorText_t& errors)
         case formatGroupCount: break;
         }
     }
-    if (ok)
+    if (ok) {
         d->device->setOutputCfg(cfg);
+        d->binding.countSend();
+    }
 }
 
 } // namespace vorn_common_qt_gui

@@ -224,7 +224,6 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
 {
     auto& f = form;
     errorText_t errors;
-    const int sendsBefore = binding.sendsOfSubmit();
     submitDiffConfig(errors);
     // The rover's chosen version, while its combo is enabled (the receiver
     // reported one); in a base mode a family may send the version its
@@ -239,10 +238,7 @@ void pxDifferentialConfigurationCore_t<Family, Form>::submit()
     if (baseName.toSend(QWidget::tr(tables::baseNameWhat), tables::baseNameMaxLength, errors, name))
         proxy->setBaseName(name);
     errors.report(page);
-    // Read back what went out; an Apply that sent nothing asks for nothing
-    // either (the page then says nothing was sent).
-    if (binding.sendsOfSubmit() != sendsBefore)
-        query();
+    query();
 }
 
 template <typename Family, typename Form>

@@ -24,10 +24,9 @@ QString nothingSentText(const QWidget* page);
 void showNothingSent(QWidget* page);
 
 // Runs the page's submit() slot (or the slot named, for a page with more
-// than one button box); shows the notice only when no frame went to the
-// server during it, the page's bindings counted no send of this submit and
-// no input error was reported. A submit that sends nothing sends no query
-// either.
+// than one button box); shows the notice when the page's bindings counted
+// no send of this submit and no input error was reported (a page without a
+// binding: when no frame went to the server).
 void submitWithNotice(QWidget* page, const char* slot = "submit");
 
 } // namespace vorn_common_qt_gui
