@@ -1,6 +1,7 @@
 // A Vector device that the real device server runs on its pseudo-terminal,
 // with the stateful Hemisphere receiver on the far side: the navigation
-// modes page's GPS switch, the base-station page's fixed-base mode, station
+// modes page's GPS switch and a dynamic mode chosen on a receiver in no
+// preset, the base-station page's fixed-base mode, station
 // ID and reference position, the L-band page's custom frequency, the
 // heading page's smoothing and an output message of the output messages
 // page go to the receiver and come back into the pages; the USB logging
@@ -164,6 +165,39 @@ private slots:
         QCOMPARE(label(lband, "autoSelectLabel"), NoString);
         QCOMPARE(label(lband, "baudRateLabel"), QString("1200"));
         shot(lband, "hemisphere-correctionsReceiver-live");
+    }
+
+    // The receiver as it leaves the factory matches none of the dynamic
+    // presets, so it reports no dynamic mode; the page still lets the
+    // operator choose one, and the preset the receiver then holds comes
+    // back as the page's dynamic mode.
+    void dynamicModeChosenFromTheFactoryState()
+    {
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY(emu.setting("JAIR"));
+        QCOMPARE(*emu.setting("JAIR"), std::string("AUTO,NORM"));
+
+        hemisphereUiNavigationMode_t nav(s.device);
+        nav.show();
+        nav.findChild<QPushButton*>("queryButton")->click();
+        auto* dynamic = nav.findChild<QComboBox*>("dynamicModeCombo");
+        QVERIFY2(s.run_until([&] { return dynamic->isEnabled(); }, 30000), "the page never opened the dynamic mode");
+        QCOMPARE(label(nav, "dynamicModeLabel"), NoDataString);
+        QCOMPARE(dynamic->currentIndex(), -1);
+        shot(nav, "hemisphere-navigationMode-noPreset-live");
+
+        dynamic->setCurrentIndex(dynamic->findData(unsigned(hemisphereDynamicModeTransit)));
+        apply(nav, "buttonBox");
+        const QString transit = toString(hemisphereDynamicModeTransit);
+        QVERIFY2(s.run_until([&] { return label(nav, "dynamicModeLabel") == transit; }, 30000),
+                 qPrintable(label(nav, "dynamicModeLabel")));
+        QCOMPARE(*emu.setting("JAIR"), std::string("MAN,NORM"));
+        QCOMPARE(numbersOf(emu.setting("JTAU,COG")).value(0), 2.0);
+        QCOMPARE(numbersOf(emu.setting("JTAU,SPEED")).value(0), 2.0);
+        QCOMPARE(dynamic->currentData().toUInt(), unsigned(hemisphereDynamicModeTransit));
+        shot(nav, "hemisphere-navigationMode-preset-live");
     }
 
     // The station ID and the reference position through the RTK handler:

@@ -7,11 +7,11 @@ namespace vorn_common_qt_gui {
 namespace {
 
 template <typename T>
-bool inRange(bool ok, T v, T lo, T hi, const QString& message, errorText_t& errors)
+bool inRange(bool ok, T v, T lo, T hi, const QString& message, errorText_t& errors, const char* between = " - ")
 {
     if (ok && v >= lo && v <= hi)
         return true;
-    errors << message << lo << " - " << hi << Qt::endl;
+    errors << message << lo << between << hi << Qt::endl;
     return false;
 }
 
@@ -36,13 +36,13 @@ bool yesNoToSend(const bindingGroup_t& group, const QComboBox* combo, bool& on)
 }
 
 bool uintToSend(const bindingGroup_t& group, const QLineEdit* edit, unsigned lo, unsigned hi, const QString& message,
-                errorText_t& errors, unsigned& value)
+                errorText_t& errors, unsigned& value, const char* between)
 {
     if (!group.sendable())
         return false;
     bool ok = false;
     const unsigned v = edit->text().toUInt(&ok, 10);
-    if (!inRange(ok, v, lo, hi, message, errors))
+    if (!inRange(ok, v, lo, hi, message, errors, between))
         return false;
     value = v;
     group.countSend();

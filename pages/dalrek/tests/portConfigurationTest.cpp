@@ -48,6 +48,8 @@ private slots:
     void nothingKnownNothingSent()
     {
         portPage_t f;
+        // the connection is named by the server's port, as the snapshot does
+        QCOMPARE(f.text("controllerTitleLabel"), QString("ttyS3:"));
         QCOMPARE(f.text("controllerPortLabel"), NoDataString);
         QCOMPARE(f.text("baudLabel"), NoDataString);
         for (const char* c : {"baudCombo", "greetingCombo", "com2ModeCombo"})

@@ -207,6 +207,7 @@ void headingConfigurationCore_t::submit()
             value = value * headingPi / 180.0;
         }
         (proxy_->*row.set)(value);
+        numbers_[i]->countSend();
     }
     errors.report(page_);
 }

@@ -145,11 +145,15 @@ void hemisphereOutputSettings_t::submit()
         proxy_->setGgaAllGnss(on);
     double seconds = 0;
     if (course_->sendable() && outputSettingInRange(ui_.cogLineEdit, 0.0, smoothingMax,
-                                                    tr("CoG smoothing interval must be 0.0 - 200.0"), errors, seconds))
+                                                    tr("CoG smoothing interval must be 0.0 - 200.0"), errors, seconds)) {
         proxy_->setCourseSmoothing(seconds);
+        course_->countSend();
+    }
     if (speed_->sendable() && outputSettingInRange(ui_.speedLineEdit, 0.0, smoothingMax,
-                                                   tr("Speed smoothing interval must be 0.0 - 200.0"), errors, seconds))
+                                                   tr("Speed smoothing interval must be 0.0 - 200.0"), errors, seconds)) {
         proxy_->setSpeedSmoothing(seconds);
+        speed_->countSend();
+    }
     if (yesNoToSend(*nullFields_, ui_.nullNmeaCombo, on))
         proxy_->setNmeaNullFieldsMode(on);
     if (yesNoToSend(*updateTime_, ui_.timeKeepCombo, on))
@@ -185,8 +189,10 @@ void hemisphereOutputSettings_t::submitRaim(errorText_t& errors)
                              tr("Maximum allowed probability of false alarm must be 0.001% - 50.0%"), errors,
                              r.falseAlarm))
         r.mask |= hemisphereRaimSettings_t::FalseAlarmBit;
-    if (r.mask != 0)
+    if (r.mask != 0) {
         proxy_->setRaimSettings(r);
+        raim_->countSend();
+    }
 }
 
 void hemisphereOutputSettings_t::reset()

@@ -243,7 +243,7 @@ void hemisphereUiBaseStationConfiguration_t::submitSettings()
     // An emptied ID edit means no change rather than an error.
     unsigned id = 0;
     if (!f.stationIdLineEdit->text().trimmed().isEmpty()
-        && uintToSend(*d->stationId, f.stationIdLineEdit, 0, stationIdMax, tr("Station ID must be "), errors, id))
+        && uintToSend(*d->stationId, f.stationIdLineEdit, 0, stationIdMax, tr("Station ID must be "), errors, id, "-"))
         p->setRtkBaseStationId(id);
     errors.report(this);
 }

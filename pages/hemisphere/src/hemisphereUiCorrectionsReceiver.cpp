@@ -101,6 +101,10 @@ struct hemisphereUiCorrectionsReceiver_t::private_t {
     Ui_hemisphereUiCorrectionsReceiver ui;
     QPushButton* applyButton = nullptr;
     QBitArray firstFillBits{1};
+    // The selection as the last fill left it (mode, then the satellite
+    // chosen): while the operator has not changed it, it follows the
+    // receiver.
+    QString filledSelection;
     QTimer statsTimer;
     dialogPage_t* customSatDialog = nullptr;
 };
@@ -159,11 +163,21 @@ void hemisphereUiCorrectionsReceiver_t::updateSelectedSatInfo()
                                                       : NoDataString);
     // The first fill waits for the selection mode: seeding "Auto" for a
     // receiver that has not said would let Apply switch it to automatic.
-    if (!d->firstFillBits.testBit(0) && (s.mask & selAutoBit)) {
+    // Later reports fill the selection again while it is as the last fill
+    // left it, so a satellite picked elsewhere does not leave "Auto" shown.
+    if ((s.mask & selAutoBit) && (!d->firstFillBits.testBit(0) || selectionState() == d->filledSelection)) {
         reset();
         d->firstFillBits.setBit(0);
         updateApplyButton();
     }
+}
+
+QString hemisphereUiCorrectionsReceiver_t::selectionState() const
+{
+    const satItem_t* item = selectedItem();
+    return QString::number(d->ui.selectionModeCombo->currentIndex()) + QLatin1Char('|') +
+           (item ? QString::number(item->info.frequency, 'f', 6) + QLatin1Char('|') + QString::number(item->info.baudRate)
+                 : QString());
 }
 
 void hemisphereUiCorrectionsReceiver_t::reset()
@@ -173,17 +187,18 @@ void hemisphereUiCorrectionsReceiver_t::reset()
     if (!(s.mask & selAutoBit))
         return;
     ui.selectionModeCombo->setCurrentIndex(s.autoMode ? 0 : 1);
-    if (s.autoMode || !(s.mask & selUsedBit) || !(s.mask & selBaudBit))
-        return;
-    ui.satList->clearSelection();
-    for (int i = 0; i < ui.satList->topLevelItemCount(); ++i) {
-        auto* item = static_cast<satItem_t*>(ui.satList->topLevelItem(i));
-        const auto& info = item->info;
-        if (selectable(info) && info.frequency == s.usedFrequency && info.baudRate == s.baudRate) {
-            item->setSelected(true);
-            break;
+    if (!s.autoMode && (s.mask & selUsedBit) && (s.mask & selBaudBit)) {
+        ui.satList->clearSelection();
+        for (int i = 0; i < ui.satList->topLevelItemCount(); ++i) {
+            auto* item = static_cast<satItem_t*>(ui.satList->topLevelItem(i));
+            const auto& info = item->info;
+            if (selectable(info) && info.frequency == s.usedFrequency && info.baudRate == s.baudRate) {
+                item->setSelected(true);
+                break;
+            }
         }
     }
+    d->filledSelection = selectionState();
 }
 
 void hemisphereUiCorrectionsReceiver_t::submit()

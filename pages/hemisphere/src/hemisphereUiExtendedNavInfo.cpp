@@ -55,9 +55,33 @@ hemisphereUiExtendedNavInfo_t::hemisphereUiExtendedNavInfo_t(vorn_common_qt::rem
             &hemisphereUiExtendedNavInfo_t::updateDiffType);
     connect(proxy, &vorn_common_qt::remoteBramlet_t::extNavInfoUpdated, this,
             &hemisphereUiExtendedNavInfo_t::updateExtendedNavInfo);
+    connect(proxy, &vorn_common_qt::remoteDevice_t::positionUpdated, this,
+            &hemisphereUiExtendedNavInfo_t::updateNavValid);
+    connect(proxy, &vorn_common_qt::remoteDevice_t::corrStatusUpdated, this,
+            &hemisphereUiExtendedNavInfo_t::updateStationId);
     connect(&d->stale, &QTimer::timeout, this, &hemisphereUiExtendedNavInfo_t::clear);
     updateDiffType();
     updateExtendedNavInfo();
+}
+
+// Whether the receiver's latest position record holds a position.
+void hemisphereUiExtendedNavInfo_t::updateNavValid()
+{
+    const auto& position = d->proxy->inputPosition();
+    if (!position.valid)
+        return;
+    d->form.navValidLabel->setText(position.value.isValid() ? vorn_common_qt::YesString : vorn_common_qt::NoString);
+    d->stale.start(navStaleMs);
+}
+
+// The station the corrections come from, as the receiver's GGA writes it.
+void hemisphereUiExtendedNavInfo_t::updateStationId()
+{
+    const auto& station = d->proxy->diffRefID();
+    if (!station.valid)
+        return;
+    d->form.stationIdLabel->setText(QStringLiteral("%1").arg(unsigned(station.value), 4, 10, QLatin1Char('0')));
+    d->stale.start(navStaleMs);
 }
 
 hemisphereUiExtendedNavInfo_t::~hemisphereUiExtendedNavInfo_t()
@@ -113,6 +137,8 @@ void hemisphereUiExtendedNavInfo_t::clear()
 {
     clearDiffType();
     clearExtendedNavInfo();
+    d->form.navValidLabel->setText(NoDataString);
+    d->form.stationIdLabel->setText(NoDataString);
 }
 
 } // namespace vorn_common_qt_gui

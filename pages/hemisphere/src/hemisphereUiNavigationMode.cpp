@@ -10,7 +10,9 @@
 
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/units.h"
+#include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/helpLink.h"
 
 #include <cstdint>
 #include <vector>
@@ -117,6 +119,7 @@ hemisphereUiNavigationMode_t::hemisphereUiNavigationMode_t(remoteBramlet_t* prox
     f.fixedHeightEdit->allowNegative(true);
     for (unsigned m = 0; m < dynamicModeCount; ++m)
         f.dynamicModeCombo->addItem(vorn_common_qt::toString(hemisphereDynamicMode_t(m)), m);
+    linkLabelToHelp(f.noteLabel, QStringLiteral("hemisphere/navModes.html"));
     connectFrameButtons(this, f.buttonBox);
     bindSwitches();
     bindAltitudeAiding();
@@ -163,16 +166,38 @@ void hemisphereUiNavigationMode_t::bindAltitudeAiding()
     d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->altitudeAiding);
 }
 
+// The receiver reports a dynamic mode only while its settings match one of
+// the presets; in none of them it reports nothing. So the group opens as
+// soon as the receiver answers this page at all: the label stays "--" and
+// the list on no item until a preset comes back, and the operator can
+// choose one and send it.
 void hemisphereUiNavigationMode_t::bindDynamicMode()
 {
     remoteBramlet_t* p = d->proxy;
     auto& f = d->form;
+    auto answered = [p] {
+        if (p->dynamicModeConfigValid() || p->altitudeAidingConfigValid())
+            return true;
+        for (const switchRow_t& row : switchRows())
+            if ((p->*row.valid)())
+                return true;
+        return false;
+    };
     d->dynamicMode = &d->binding.add(
-        [p] { return p->dynamicModeConfigValid(); }, {f.dynamicModeLabel},
-        [p, &f] { f.dynamicModeLabel->setText(vorn_common_qt::toString(p->dynamicModeConfig().mode)); },
+        answered, {f.dynamicModeLabel},
+        [p, &f] {
+            f.dynamicModeLabel->setText(p->dynamicModeConfigValid() ? vorn_common_qt::toString(p->dynamicModeConfig().mode)
+                                                                    : vorn_common_qt::NoDataString);
+        },
         {f.dynamicModeCombo},
-        [p, &f] { f.dynamicModeCombo->setCurrentIndex(f.dynamicModeCombo->findData(unsigned(p->dynamicModeConfig().mode))); });
+        [p, &f] {
+            f.dynamicModeCombo->setCurrentIndex(
+                p->dynamicModeConfigValid() ? f.dynamicModeCombo->findData(unsigned(p->dynamicModeConfig().mode)) : -1);
+        });
     d->binding.follow(p, &remoteBramlet_t::dynamicModeConfigUpdated, *d->dynamicMode);
+    d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->dynamicMode);
+    for (const switchRow_t& row : switchRows())
+        d->binding.follow(p, row.updated, *d->dynamicMode);
 }
 
 unsigned hemisphereUiNavigationMode_t::selectedAltitudeAidingMode() const
@@ -205,36 +230,67 @@ void hemisphereUiNavigationMode_t::updateAltitudeAidingMode()
 }
 
 // Rows in table order, then altitude aiding, then the dynamic mode; a row
-// or group the receiver has not reported is left out.
+// or group the receiver has not reported is left out, and so is altitude
+// aiding while its parameter does not read (the operator is told).
 void hemisphereUiNavigationMode_t::submit()
 {
     remoteBramlet_t* p = d->proxy;
-    auto& f = d->form;
     const auto& rows = switchRows();
     for (size_t i = 0; i < rows.size(); ++i) {
         bool yes = false;
         if (yesNoToSend(*d->switches[i], findChild<QComboBox*>(QString::fromLatin1(rows[i].combo)), yes))
             (p->*rows[i].set)(yes != rows[i].inverted);
     }
-    const unsigned altitudeMode = selectedAltitudeAidingMode();
-    if (d->altitudeAiding->sendable() && altitudeMode < altitudeModeCount) {
-        hemisphereAltitudeAidingConfig_t c;
-        c.mode = hemisphereAltitudeAidingMode_t(altitudeMode);
-        if (altitudeMode == 1)
-            c.pdop = f.pdopThresholdLineEdit->text().toDouble();
-        else if (altitudeMode == 2)
-            c.satCount = std::uint8_t(f.satCountLineEdit->text().toUInt(nullptr, 10));
-        else if (altitudeMode == 3 || altitudeMode == 4)
-            c.fixedHeight = f.fixedHeightEdit->meters();
-        p->setAltitudeAidingConfig(c);
-    }
+    errorText_t errors;
+    hemisphereAltitudeAidingConfig_t aiding;
+    if (altitudeAidingToSend(errors, aiding))
+        p->setAltitudeAidingConfig(aiding);
     const unsigned dynamicMode = selectedDynamicMode();
     if (d->dynamicMode->sendable() && dynamicMode < dynamicModeCount) {
         hemisphereDynamicModeConfig_t c;
         c.mode = hemisphereDynamicMode_t(dynamicMode);
         c.isVectorDevice = p->isVector();
         p->setDynamicModeConfig(c);
+        d->dynamicMode->countSend();
     }
+    errors.report(this);
+}
+
+// The mode's one parameter as the operator sees it: an emptied threshold
+// or a height that does not read is refused, never sent as 0 or as the
+// last good value.
+bool hemisphereUiNavigationMode_t::altitudeAidingToSend(errorText_t& errors,
+                                                        hemisphereAltitudeAidingConfig_t& c) const
+{
+    auto& f = d->form;
+    const bindingGroup_t& group = *d->altitudeAiding;
+    const unsigned mode = selectedAltitudeAidingMode();
+    if (!group.sendable() || mode >= altitudeModeCount)
+        return false;
+    c.mode = hemisphereAltitudeAidingMode_t(mode);
+    if (mode == 1) {
+        double pdop = 0.0;
+        if (!doubleToSend(group, f.pdopThresholdLineEdit, 0.0, 99.9, tr("PDOP Threshold must be "), errors, pdop))
+            return false;
+        c.pdop = pdop;
+        return true;
+    }
+    if (mode == 2) {
+        unsigned count = 0;
+        if (!uintToSend(group, f.satCountLineEdit, 0, 99, tr("Sat Count must be "), errors, count))
+            return false;
+        c.satCount = std::uint8_t(count);
+        return true;
+    }
+    if (mode == 3 || mode == 4) {
+        if (!f.fixedHeightEdit->isValid()) {
+            errors << tr("Fixed Height is not a valid height") << Qt::endl;
+            return false;
+        }
+        c.fixedHeight = f.fixedHeightEdit->meters();
+    }
+    group.countSend();
+    return true;
 }
 
 void hemisphereUiNavigationMode_t::reset()

@@ -105,6 +105,7 @@ struct hemisphereUiOutputMessages_t::private_t {
     Ui_hemisphereUiOutputMessages ui;
     dialogPage_t* disableDialog = nullptr;
     dialogPage_t* disableAllDialog = nullptr;
+    dialogPage_t* intervalWarning = nullptr;
     QPushButton* disableButton = nullptr;
     QPushButton* disableAllButton = nullptr;
     hemisphereOutputSettings_t* settings = nullptr;
@@ -171,6 +172,10 @@ hemisphereUiOutputMessages_t::hemisphereUiOutputMessages_t(remoteBramlet_t* prox
     // the boxes have no parent: they end their work with the proxy on their own
     closeWithProxy(one, proxy);
     closeWithProxy(all, proxy);
+    auto* warning = new QMessageBox(QMessageBox::Warning, tr("Invalid Custom Interval"),
+                                    tr("Message output interval must be greater than 0."), QMessageBox::Ok, this);
+    warning->setObjectName(QStringLiteral("invalidIntervalBox"));
+    d->intervalWarning = new dialogPage_t(warning, this);
 
     for (int port = 0; port < outputPortCount; ++port)
         ui.portsCombo->addItem(vorn_common_qt::hemispherePortName(hemispherePort_t(port)));
@@ -220,15 +225,12 @@ void hemisphereUiOutputMessages_t::submitMessageSettings()
         if (ui.rateCombo->currentIndex() != 0) {
             rate = ui.rateCombo->currentText().toDouble();
         } else {
+            // An interval that does not read or is not above 0 is refused
+            // with a warning that leaves the page usable.
             bool ok = false;
             const double interval = ui.intervalLineEdit->text().toDouble(&ok);
-            if (!ok) {
-                qWarning("Failed to convert interval line edit text to a double value");
-                return;
-            }
-            if (!(interval > 0)) {
-                QMessageBox::warning(this, tr("Invalid Custom Interval"),
-                                     tr("Message output interval must be greater than 0."), QMessageBox::Ok);
+            if (!ok || !(interval > 0)) {
+                d->intervalWarning->show();
                 return;
             }
             rate = 1.0 / interval;

@@ -24,6 +24,7 @@ hemisphereUiPortConfiguration_t::hemisphereUiPortConfiguration_t(remoteBramlet_t
 {
     d->proxy = proxy;
     d->form.setupUi(this);
+    d->form.controllerTitleLabel->setText(serverPortCaption(proxy));
     connectFrameButtons(this, d->form.buttonBox);
     connect(d->form.portCombo, &QComboBox::currentIndexChanged, this,
             &hemisphereUiPortConfiguration_t::checkSelectedPort);

@@ -109,11 +109,16 @@ hemisphereUiSolutionControl_t::hemisphereUiSolutionControl_t(remoteBramlet_t* pr
     d->binding.follow(proxy, &remoteBramlet_t::elevationMaskUpdated, *d->elevationMask);
     connect(f.sbasModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &hemisphereUiSolutionControl_t::checkSbasMode);
+    // The PRN edits belong to the group, so that PRNs the operator typed
+    // stay until Apply or Reset; the mode then opens or closes them.
     d->sbas = &d->binding.add([proxy] { return proxy->sbasPrnsValid(); },
                               {f.sbasModeLabel, f.prn1Label, f.prn2Label, f.prn3Label}, [this] { updateSbasPrns(); },
-                              {f.sbasModeCombo}, [this] { resetSbasPrns(); });
+                              {f.sbasModeCombo, f.prn1LineEdit, f.prn2LineEdit, f.prn3LineEdit},
+                              [this] { resetSbasPrns(); });
     d->binding.follow(proxy, &remoteBramlet_t::sbasPrnsAutoModeSet, *d->sbas);
     d->binding.follow(proxy, &remoteBramlet_t::sbasPrnsUpdated, *d->sbas);
+    connect(proxy, &remoteBramlet_t::sbasPrnsAutoModeSet, this, &hemisphereUiSolutionControl_t::checkSbasMode);
+    connect(proxy, &remoteBramlet_t::sbasPrnsUpdated, this, &hemisphereUiSolutionControl_t::checkSbasMode);
     connect(proxy, &remoteBramlet_t::diffTypeEnabledUpdated, this,
             &hemisphereUiSolutionControl_t::updateCorrectionsTypeEnabled);
 
@@ -178,6 +183,7 @@ void hemisphereUiSolutionControl_t::submitElevationMask(errorText_t& errors)
         return;
     }
     d->proxy->setElevationMask(std::uint8_t(degrees));
+    d->elevationMask->countSend();
 }
 
 void hemisphereUiSolutionControl_t::submitSbasPrns(errorText_t& errors)
@@ -219,6 +225,7 @@ void hemisphereUiSolutionControl_t::submitCorrectionsTypesEnabled()
             entries.push_back(e);
         }
     d->proxy->setDiffTypesEnabled(entries);
+    d->binding.countSend();
 }
 
 void hemisphereUiSolutionControl_t::updateSbasPrns()
@@ -250,7 +257,7 @@ void hemisphereUiSolutionControl_t::resetSbasPrns()
 void hemisphereUiSolutionControl_t::checkSbasMode()
 {
     auto& f = d->form;
-    const bool manual = f.sbasModeCombo->currentIndex() <= 0;
+    const bool manual = f.sbasModeCombo->isEnabled() && f.sbasModeCombo->currentIndex() <= 0;
     for (QLineEdit* edit : {f.prn1LineEdit, f.prn2LineEdit, f.prn3LineEdit})
         edit->setEnabled(manual);
 }

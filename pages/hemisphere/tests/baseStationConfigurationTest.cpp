@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("all good") << "ANT 1" << "0007" << all << QStringList();
         QTest::newRow("empty name means none") << "" << "4095" << all << QStringList();
         QTest::newRow("station ID too big") << "ANT" << "4096" << QList<unsigned>{36, 62, 63, 73}
-                                            << QStringList{"Station ID must be 0 - 4095"};
+                                            << QStringList{"Station ID must be 0-4095"};
         QTest::newRow("no station ID") << "ANT" << "" << QList<unsigned>{36, 62, 63, 73} << QStringList();
         QTest::newRow("comma in the name") << "A,B" << "0001" << QList<unsigned>{62, 63, 73, 35}
                                            << QStringList{"*Antenna name*"};

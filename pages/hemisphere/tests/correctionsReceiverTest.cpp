@@ -153,6 +153,34 @@ private slots:
         QCOMPARE(count, 1);
     }
 
+    // The selection follows the receiver until the operator changes it: a
+    // satellite chosen elsewhere (a custom one, in no list) shows "From
+    // List" with nothing to apply, never "Auto" beside Auto Select "No".
+    void selectionFollowsTheReceiverUntilEdited()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        reportSat(f, 1545.5, 1200);
+        reportSelected(f, allSelectedBits, true);
+        auto* combo = page.findChild<QComboBox*>("selectionModeCombo");
+        QCOMPARE(combo->currentIndex(), 0);
+        reportSelected(f, allSelectedBits, false, 1539.8825, 1200);
+        QCOMPARE(labelText(page, "autoSelectLabel"), NoString);
+        QCOMPARE(combo->currentIndex(), 1);
+        QVERIFY(!applyButton(page)->isEnabled());
+        page.show();
+        freshScreenshot(page, "hemisphere-correctionsReceiver-customFollowed");
+        // back on the listed satellite: it is selected again
+        reportSelected(f, allSelectedBits, false, 1545.5, 1200);
+        auto* list = page.findChild<QTreeWidget*>("satList");
+        QCOMPARE(list->selectedItems().size(), 1);
+        // the operator's choice stays through later reports
+        combo->setCurrentIndex(0);
+        reportSelected(f, allSelectedBits, false, 1539.8825, 1200);
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(applyButton(page)->isEnabled());
+    }
+
     void applyNeedsASelectableRow_data()
     {
         QTest::addColumn<unsigned>("rowMask");

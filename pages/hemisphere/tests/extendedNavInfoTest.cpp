@@ -8,6 +8,8 @@
 
 #include "hemispherePageTestSupport.h"
 
+#include "vorn-wire/codec.h"
+
 #include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 
 #include "vorn-common-qt/strings.h"
@@ -45,6 +47,29 @@ void reportDiffType(proxyFixture_t& f, unsigned type)
     f.inject(m);
 }
 
+// A position record of the device, with or without a position.
+void reportPosition(proxyFixture_t& f, bool valid)
+{
+    std::vector<std::uint8_t> fields;
+    vorn_wire::writer_t w(fields);
+    w.put_bool(valid);
+    w.put_bool(valid);
+    w.put_double(valid ? 0.9 : 0.0);
+    w.put_double(valid ? 0.1 : 0.0);
+    f.seam.injectRecord(proxyFixture_t::portId, 10, 1000.0, fields);
+}
+
+// A differential record: correction age and station.
+void reportStation(proxyFixture_t& f, unsigned station)
+{
+    std::vector<std::uint8_t> fields;
+    vorn_wire::writer_t w(fields);
+    w.put_bool(true);
+    w.put_float(5.0f);
+    w.put_u16(std::uint16_t(station));
+    f.seam.injectRecord(proxyFixture_t::portId, 2, 1000.0, fields);
+}
+
 } // namespace
 
 class extendedNavInfoTest : public QObject {
@@ -69,6 +94,24 @@ private slots:
         QCOMPARE(labelText(page, "stationIdLabel"), QString("--"));
         reportDiffType(f, 1);
         freshScreenshot(page, "hemisphere-extendedNavInfo");
+    }
+
+    // A receiver with a fix and corrections: "Nav Valid" and "Station ID"
+    // say so (the station as its GGA writes it), and go stale with the rest.
+    void navValidAndStationFollowTheReceiver()
+    {
+        proxyFixture_t f;
+        hemisphereUiExtendedNavInfo_t page(f.dev);
+        page.show();
+        reportPosition(f, true);
+        QCOMPARE(labelText(page, "navValidLabel"), YesString);
+        reportStation(f, 100);
+        QCOMPARE(labelText(page, "stationIdLabel"), QString("0100"));
+        freshScreenshot(page, "hemisphere-extendedNavInfo-fix");
+        reportPosition(f, false);
+        QCOMPARE(labelText(page, "navValidLabel"), NoString);
+        QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "navValidLabel"), NoDataString, 10000);
+        QCOMPARE(labelText(page, "stationIdLabel"), NoDataString);
     }
 
     void datum_data()

@@ -16,6 +16,7 @@
 #include "vorn_common_qt_gui/coordinateEdits.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -212,6 +213,104 @@ private slots:
         QCOMPARE(count, 1);
         QCOMPARE(unsigned(dynamic.config.mode), 3u);
         QVERIFY(!dynamic.config.isVectorDevice);
+    }
+
+    // A receiver whose settings match no preset reports no dynamic mode.
+    // Once it has answered the page, the operator can still choose a
+    // preset: the list opens on no item beside "--", Apply sends the
+    // choice, and the preset that comes back shows; what the operator
+    // chose is not taken back by later reports of the other rows.
+    void dynamicModeChosenOnAReceiverInNoPreset()
+    {
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        page.show();
+        auto* dynamic = combo(page, "dynamicModeCombo");
+        QVERIFY(!dynamic->isEnabled());
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
+        reportAltitudeAiding(f, 0, 0, 0, 0);
+        QVERIFY(dynamic->isEnabled());
+        QCOMPARE(dynamic->currentIndex(), -1);
+        QCOMPARE(labelText(page, "dynamicModeLabel"), NoDataString);
+        freshScreenshot(page, "hemisphere-navigationMode-noPreset");
+        // nothing chosen: no dynamic mode goes out
+        f.seam.clearSent();
+        apply(page);
+        int count = 0;
+        lastSent<hemisphereDynamicModeConfigMsg_t>(f, &count);
+        QCOMPARE(count, 0);
+        dynamic->setCurrentIndex(dynamic->findData(2u));
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, true);
+        QCOMPARE(dynamic->currentData().toUInt(), 2u);
+        f.seam.clearSent();
+        QVERIFY(apply(page).isEmpty());
+        const auto sent = lastSent<hemisphereDynamicModeConfigMsg_t>(f, &count);
+        QCOMPARE(count, 1);
+        QCOMPARE(unsigned(sent.config.mode), 2u);
+        QVERIFY(!takeNothingSentNotice(page));
+        reportDynamicMode(f, 2);
+        QCOMPARE(labelText(page, "dynamicModeLabel"), toString(hemisphereDynamicMode_t(2)));
+        QCOMPARE(dynamic->currentData().toUInt(), 2u);
+    }
+
+    // A preset reported before any choice selects itself.
+    void reportedPresetSeedsTheList()
+    {
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
+        QCOMPARE(combo(page, "dynamicModeCombo")->currentIndex(), -1);
+        reportDynamicMode(f, 3);
+        QCOMPARE(combo(page, "dynamicModeCombo")->currentData().toUInt(), 3u);
+    }
+
+    void parameterThatDoesNotReadIsRefused_data()
+    {
+        QTest::addColumn<unsigned>("mode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("emptied PDOP") << 1u << "." << "PDOP Threshold must be 0 - 99.9";
+        QTest::newRow("emptied sat count") << 2u << "" << "Sat Count must be 0 - 99";
+        QTest::newRow("height with a letter") << 3u << "12x.5" << "Fixed Height is not a valid height";
+        QTest::newRow("emptied height") << 4u << "" << "Fixed Height is not a valid height";
+    }
+
+    // A threshold or height the operator cannot have meant is refused with
+    // a line saying which; it is never sent as 0 or as the last good value,
+    // and the other rows still go out.
+    void parameterThatDoesNotReadIsRefused()
+    {
+        QFETCH(unsigned, mode);
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
+        reportAltitudeAiding(f, mode, 2.5, 7, 12.0);
+        page.show();
+        QLineEdit* edit = mode == 1   ? page.findChild<QLineEdit*>("pdopThresholdLineEdit")
+                          : mode == 2 ? page.findChild<QLineEdit*>("satCountLineEdit")
+                                      : page.findChild<distanceEdit_t*>("fixedHeightEdit")->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        f.seam.clearSent();
+        QCOMPARE(apply(page), QStringList{error});
+        int count = 0;
+        lastSent<hemisphereAltitudeAidingConfigMsg_t>(f, &count);
+        QCOMPARE(count, 0);
+        QCOMPARE(sentFlags(f), QStringList{"67=0"});
+        QVERIFY(!takeNothingSentNotice(page));
+    }
+
+    // The note's "help page" opens the page's help.
+    void noteLinksToTheHelpPage()
+    {
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        auto* note = page.findChild<QLabel*>("noteLabel");
+        QCOMPARE(note->property("helpPage").toString(), QString("hemisphere/navModes.html"));
+        QVERIFY(note->text().contains("<a href=\"hemisphere/navModes.html\">help page</a>"));
     }
 
     void queryOrder()

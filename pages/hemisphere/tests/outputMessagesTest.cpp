@@ -253,17 +253,19 @@ private slots:
         QCOMPARE(combo(p.page, "rateCombo")->currentText(), QString("1"));
         combo(p.page, "rateCombo")->setCurrentIndex(0);
         QVERIFY(edit(p.page, "intervalLineEdit")->isEnabled());
-        edit(p.page, "intervalLineEdit")->setText("0000.00");
-        QStringList shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown << box->windowTitle() << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        apply(p.page, "messagesButtonBox");
-        QCOMPARE(shown, (QStringList{"Invalid Custom Interval", "Message output interval must be greater than 0."}));
-        QCOMPARE(sentOutputs(p.f), QStringList());
+        // a zero or unreadable interval: a warning that blocks nothing, and
+        // nothing sent
+        for (const char* interval : {"0000.00", "."}) {
+            edit(p.page, "intervalLineEdit")->setText(interval);
+            apply(p.page, "messagesButtonBox");
+            auto* box = p.page.findChild<QMessageBox*>("invalidIntervalBox");
+            QVERIFY2(box && box->isVisible(), interval);
+            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(box->windowTitle(), QString("Invalid Custom Interval"));
+            QCOMPARE(box->text(), QString("Message output interval must be greater than 0."));
+            QCOMPARE(sentOutputs(p.f), QStringList());
+            box->close();
+        }
         edit(p.page, "messageNameLineEdit")->setText("NOPE");
         QTest::ignoreMessage(QtWarningMsg, "No item found for message with id NOPE");
         edit(p.page, "intervalLineEdit")->setText("0002.00");

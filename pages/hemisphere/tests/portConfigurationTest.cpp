@@ -67,6 +67,8 @@ private slots:
         f.seam.clearSent();
         hemisphereUiPortConfiguration_t page(f.dev);
         page.show();
+        // the connection is named by the server's port, as the snapshot does
+        QCOMPARE(labelText(page, "controllerTitleLabel"), QString("ttyS3:"));
         QCOMPARE(labelText(page, "controllerPortLabel"), NoDataString);
         QCOMPARE(labelText(page, "baudLabel"), NoDataString);
         QVERIFY(!combo(page, "baudCombo")->isEnabled());

@@ -222,6 +222,33 @@ private slots:
         takeNothingSentNotice(page);
     }
 
+    // PRNs the operator typed stay through later reports until Apply or
+    // Reset; PRNs not touched follow the receiver; the mode keeps the edits
+    // open or closed whatever the report.
+    void typedSbasPrnsStay()
+    {
+        proxyFixture_t f;
+        hemisphereUiSolutionControl_t page(f.dev);
+        reportSbas(f, false, {129});
+        QCOMPARE(editText(page, "prn1LineEdit"), QString("129"));
+        reportSbas(f, false, {133});
+        QCOMPARE(editText(page, "prn1LineEdit"), QString("133"));
+        setEdit(page, "prn2LineEdit", "131");
+        reportSbas(f, false, {135});
+        QCOMPARE(labelText(page, "prn1Label"), QString("135"));
+        QCOMPARE(editText(page, "prn1LineEdit"), QString("133"));
+        QCOMPARE(editText(page, "prn2LineEdit"), QString("131"));
+        QVERIFY(page.findChild<QLineEdit*>("prn2LineEdit")->isEnabled());
+        page.show();
+        freshScreenshot(page, "hemisphere-solutionControl-typedPrns");
+        pressReset(page);
+        QCOMPARE(editText(page, "prn1LineEdit"), QString("135"));
+        QCOMPARE(editText(page, "prn2LineEdit"), QString("000"));
+        page.findChild<QComboBox*>("sbasModeCombo")->setCurrentIndex(1);
+        reportSbas(f, false, {135});
+        QVERIFY(!page.findChild<QLineEdit*>("prn1LineEdit")->isEnabled());
+    }
+
     void sbasAutoReport()
     {
         proxyFixture_t f;

@@ -90,6 +90,7 @@ void outputUiSettings_t::applyInputRules()
     f.ggaWqlQualityCombo->setEnabled(mbrtk);
     if (!mbrtk) {
         f.outputHehdtCombo->setCurrentIndex(0);
+        f.outputTtmCombo->setCurrentIndex(0);
         f.rangeVerticalCombo->setCurrentIndex(0);
         f.ggaWqlQualityCombo->setCurrentIndex(0);
         f.ttmTargetNumLineEdit->setText(QString::number(0));

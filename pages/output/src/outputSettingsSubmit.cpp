@@ -1,7 +1,7 @@
-// Apply: one whole configuration record. Each format group whose page is
-// open fills its members from the form; a group not sendable (closed by
-// the input device's rules) keeps what the device reported, and so does a
-// list left on no item.
+// Apply: one whole configuration record, every format group read from the
+// form. A group the input device's rules have closed is read as it stands:
+// the rules set its outputs to "No", so the record asks for none of them.
+// A list left on no item keeps what the device reported.
 
 #include "outputSettingsPrivate.h"
 
@@ -154,8 +154,6 @@ void outputUiSettings_t::submitOutputConfig(errorText_t& errors)
     for (int g = 0; g < formatGroupCount; ++g) {
         const auto group = formatGroup_t(g);
         copyGroup(group, current, cfg);
-        if (!d->groups[std::size_t(g)]->sendable())
-            continue;
         switch (group) {
         case nmeaGroup: readNmea(f, cfg); break;
         case vornGroup: readVorn(f, cfg); break;
@@ -166,8 +164,10 @@ void outputUiSettings_t::submitOutputConfig(errorText_t& errors)
         case formatGroupCount: break;
         }
     }
-    if (ok)
+    if (ok) {
         d->device->setOutputCfg(cfg);
+        d->binding.countSend();
+    }
 }
 
 } // namespace vorn_common_qt_gui

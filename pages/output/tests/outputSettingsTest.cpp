@@ -73,30 +73,35 @@ outputCfg_t sample()
     return c;
 }
 
+// The enable bits of one format group.
+QList<int> groupBits(int group)
+{
+    switch (group) {
+    case 0: return {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    case 1: return {13, 14};
+    case 2: return {19};
+    case 3: return {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
+    case 4: return {17, 18};
+    default: return {15, 16};
+    }
+}
+
 // The members of one format group, for comparing records group by group.
 QVariantList groupMembers(int group, const outputCfg_t& c)
 {
-    auto bits = [&c](std::initializer_list<int> list) {
-        QVariantList out;
-        for (int b : list)
-            out << c.outputEnabled.testBit(b);
-        return out;
-    };
+    QVariantList out;
+    for (int b : groupBits(group))
+        out << c.outputEnabled.testBit(b);
     switch (group) {
     case 0:
-        return bits({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-               << c.nmeaVersion << c.strictNmea << c.forceTalker << c.ggaRefId << c.ggaWqlQuality;
-    case 1:
-        return bits({13, 14});
+        return out << c.nmeaVersion << c.strictNmea << c.forceTalker << c.ggaRefId << c.ggaWqlQuality;
     case 2:
-        return bits({19}) << c.dpggaPrefix << c.limitFixModeMax << c.limitRefStationId << c.filterOutput
-                          << double(c.maxHdop) << double(c.maxError) << int(c.minSats) << int(c.min3dTime);
-    case 3:
-        return bits({27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37});
-    case 4:
-        return bits({17, 18});
+        return out << c.dpggaPrefix << c.limitFixModeMax << c.limitRefStationId << c.filterOutput
+                   << double(c.maxHdop) << double(c.maxError) << int(c.minSats) << int(c.min3dTime);
+    case 5:
+        return out << c.hdtTalker << c.ttmTargetNumber << c.rangeIncludesVertical;
     default:
-        return bits({15, 16}) << c.hdtTalker << c.ttmTargetNumber << c.rangeIncludesVertical;
+        return out;
     }
 }
 
@@ -129,6 +134,7 @@ private slots:
     void laterConfigurationLeavesTouchedEditsUntilReset();
     void inputDeviceOpensAndClosesGroups_data();
     void inputDeviceOpensAndClosesGroups();
+    void aLesserInputClearsTheOutputsItCannotFeed();
     void galtrinForcesTheTalkerOnEachChoice();
     void validationTexts_data();
     void validationTexts();
@@ -160,6 +166,8 @@ void outputSettingsTest::beforeAnyConfigurationNothingIsShownOrSent()
     QVERIFY(child<QWidget>(page, "stackedWidget")->isEnabled());
     page_test::apply(page);
     QCOMPARE(f.sentRecords().size(), 1);
+    // the record went out: no notice
+    QVERIFY(!notice->isVisible());
 }
 
 void outputSettingsTest::seedsEveryEditFromOneRecord()
@@ -428,13 +436,20 @@ void outputSettingsTest::inputDeviceOpensAndClosesGroups()
     if (closedGroups.contains(5))
         QCOMPARE(edit(page, "ttmTargetNumLineEdit")->text(), QString("0"));
 
-    // A closed group is not sent: the record carries what the device has;
-    // an open group carries the form, with the rules' "No" in it.
+    // Every group is read as the form stands: a closed group asks for none
+    // of its outputs (the device's earlier bits do not survive a change of
+    // input), an open group carries the form with the rules' "No" in it.
     page_test::apply(page);
     const QList<outputCfg_t> sent = f.sentRecords();
     QCOMPARE(sent.size(), 1);
     for (int g : closedGroups)
-        QVERIFY2(groupMembers(g, sent[0]) == groupMembers(g, sample()), groupPages[g]);
+        for (int bit : groupBits(g))
+            QVERIFY2(!sent[0].outputEnabled.testBit(bit), qPrintable(QString("%1 bit %2").arg(groupPages[g]).arg(bit)));
+    if (closedGroups.contains(5)) {
+        QVERIFY(!sent[0].rangeIncludesVertical);
+        QCOMPARE(int(sent[0].ttmTargetNumber), 0);
+    }
+    QCOMPARE(unsigned(sent[0].inputPortId), inputPort);
     for (int bit : sentBitsClear)
         QVERIFY2(!sent[0].outputEnabled.testBit(bit), qPrintable(QString::number(bit)));
     QCOMPARE(sent[0].auxFlag, std::uint8_t(type == "pannix" ? 0 : 1));
@@ -444,6 +459,28 @@ void outputSettingsTest::inputDeviceOpensAndClosesGroups()
         child<QPushButton>(page, "rawSettingsButton")->click();
         page_test::screenshot(page, "output_settings_input_" + type + "_raw");
     }
+}
+
+// The device forwards a misket's every output; the operator chooses a
+// torvel that gives position alone: the record names the torvel and asks
+// for nothing the misket's groups held.
+void outputSettingsTest::aLesserInputClearsTheOutputsItCannotFeed()
+{
+    outputPageFixture_t f;
+    f.addInput(inputPort, deviceNameMisket, allCaps, "Bridge GNSS");
+    f.addInput(5, deviceNameTorvel, capsOf({1, 2}), "Torvel");
+    outputUiSettings_t page(f.proxy);
+    f.report(sample());
+    child<deviceSelectWidget_t>(page, "deviceSelectWidget")->selectDevice(5);
+    page_test::apply(page);
+    const QList<outputCfg_t> sent = f.sentRecords();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(unsigned(sent[0].inputPortId), 5u);
+    for (int bit : {13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37})
+        QVERIFY2(!sent[0].outputEnabled.testBit(bit), qPrintable(QString::number(bit)));
+    QVERIFY(!sent[0].rangeIncludesVertical);
+    // what the torvel can feed keeps the form's choice
+    QCOMPARE(sent[0].outputEnabled.testBit(19), sample().outputEnabled.testBit(19));
 }
 
 void outputSettingsTest::galtrinForcesTheTalkerOnEachChoice()
@@ -489,9 +526,10 @@ void outputSettingsTest::validationTexts_data()
         << false
         << QStringList{"Invalid DPGGA Max HDOP", "Invalid DPGGA Max Error", "Invalid DPGGA Min Sats",
                        "Invalid DPGGA Min 3D Time", "Invalid TTM Target Number"};
-    // Without an input device the DP GGA group is closed, so its empty edit
-    // is not read.
-    QTest::newRow("no device") << QStringList{"maxErrorLineEdit"} << true << QStringList{"Invalid port id"};
+    // Without an input device the DP GGA group is closed, and read all the
+    // same: both lines, nothing sent.
+    QTest::newRow("no device") << QStringList{"maxErrorLineEdit"} << true
+                               << QStringList{"Invalid port id", "Invalid DPGGA Max Error"};
 }
 
 void outputSettingsTest::validationTexts()

@@ -6,6 +6,7 @@
 #include "bramlet/msg_handler.h"
 
 #include "vorn-decode/nmea_msg.h"
+#include "vorn-decode/nmea_sentences.h"
 #include "vorn/data_marine.h"
 
 #include <cmath>
@@ -46,6 +47,25 @@ diffRow_t diffRowOf(unsigned type, unsigned fixMode)
         return {4, 4, 2};
     default:
         return {0, 0, 0};
+    }
+}
+
+// What the GGA's fix quality says when the differential type does not
+// (none, automatic, or a type without a row): the fix-mode code is the
+// quality itself, the source the family's name for that kind of fix.
+diffRow_t ggaRowOf(unsigned quality)
+{
+    switch (quality) {
+    case 1:
+        return {1, 0, 1};
+    case 2:
+        return {3, 1, 2};
+    case 4:
+        return {8, 3, 4};
+    case 5:
+        return {7, 3, 5};
+    default:
+        return {0, 0, quality};
     }
 }
 } // namespace
@@ -105,7 +125,9 @@ unsigned bramlet_t::handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_
     case vorn::nmeaTypeGGA: {
         msg_list_t gga;
         parser.decode(*nmea, gga);
-        generateDiffDetail(gga);
+        unsigned quality = 0;
+        const auto* fix = dynamic_cast<const vorn::ggaMsgBase_t*>(nmea.get());
+        generateDiffDetail(gga, fix && fix->decodeQuality(quality) ? static_cast<int>(quality) : -1);
         out.splice(out.end(), gga);
         return inputGga;
     }
@@ -167,9 +189,19 @@ unsigned bramlet_t::handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_li
     return inputTss;
 }
 
-void bramlet_t::updateDiffDetail()
+void bramlet_t::updateDiffDetail(int ggaQuality)
 {
-    const diffRow_t row = diffRowOf(static_cast<unsigned>(currentDiffType), static_cast<unsigned>(currentFixMode));
+    diffRow_t row = diffRowOf(static_cast<unsigned>(currentDiffType), static_cast<unsigned>(currentFixMode));
+    // A type that names no fix (none, automatic) must not contradict the
+    // receiver's own GGA: a position with quality 2 is not "No Fix".
+    if (ggaQuality > 0 && row.fixCode == 0) {
+        const diffRow_t gga = ggaRowOf(static_cast<unsigned>(ggaQuality));
+        row.fixCode = gga.fixCode;
+        if (row.source == 0 || gga.source != 1) {
+            row.source = gga.source;
+            row.diffClass = gga.diffClass;
+        }
+    }
     const auto& names = deviceInfo().nav_modes;
     diffDetail.diff_type = row.source;
     diffDetail.diff_type_name = row.source < names.size() ? names[row.source] : std::string();
@@ -179,7 +211,7 @@ void bramlet_t::updateDiffDetail()
     fixMode.set_time(dataTimestamp());
 }
 
-void bramlet_t::generateDiffDetail(msg_list_t& out)
+void bramlet_t::generateDiffDetail(msg_list_t& out, int ggaQuality)
 {
     double t = 0.0;
     for (const vorn::msg_t* m : out)
@@ -189,7 +221,7 @@ void bramlet_t::generateDiffDetail(msg_list_t& out)
         }
     if (t == 0.0)
         return;
-    updateDiffDetail();
+    updateDiffDetail(ggaQuality);
     if (std::fabs(t - diffDetail.timestamp) <= 2.0) {
         auto* d = static_cast<vorn::data_diff_detail_t*>(diffDetail.clone());
         d->set_time(t);

@@ -258,7 +258,9 @@ TEST_F(CoreTest, OnlyRealTss1RecordsAreRead)
 }
 
 // The differential detail and fix mode after each GGA, from the current
-// differential type and RTK fix mode.
+// differential type and RTK fix mode; a type that names no fix (none,
+// automatic, unknown) takes the fix from the GGA's own quality, so a
+// receiver with a differential fix is never shown "No Fix".
 TEST_F(CoreTest, DifferentialDetailFollowsGga)
 {
     struct case_t {
@@ -267,19 +269,23 @@ TEST_F(CoreTest, DifferentialDetailFollowsGga)
         const char* source;
         unsigned diffClass;
         unsigned fixCode;
+        unsigned quality;
     };
     const case_t cases[] = {
-        {0, 0, "None", 0, 0},    {1, 4, "Atlas-I", 2, 4}, {1, 3, "Atlas-F", 2, 5}, {2, 0, "--", 0, 0},
-        {3, 0, "Other", 4, 2},   {6, 0, "Other", 4, 2},   {4, 4, "RTK-I", 3, 4},   {10, 3, "RTK-F", 3, 5},
-        {8, 0, "DGPS", 1, 2},    {9, 0, "DGPS", 1, 2},    {11, 0, "SBAS", 4, 2},   {12, 0, "--", 0, 0},
+        {0, 0, "None", 0, 1, 1},  {1, 4, "Atlas-I", 2, 4, 1}, {1, 3, "Atlas-F", 2, 5, 1}, {2, 0, "None", 0, 1, 1},
+        {3, 0, "Other", 4, 2, 1}, {6, 0, "Other", 4, 2, 1},   {4, 4, "RTK-I", 3, 4, 1},   {10, 3, "RTK-F", 3, 5, 1},
+        {8, 0, "DGPS", 1, 2, 1},  {9, 0, "DGPS", 1, 2, 1},    {11, 0, "SBAS", 4, 2, 1},   {12, 0, "None", 0, 1, 1},
+        {2, 0, "DGPS", 1, 2, 2},  {2, 0, "RTK-I", 3, 4, 4},   {2, 0, "RTK-F", 3, 5, 5},   {12, 0, "DGPS", 1, 2, 2},
+        {0, 0, "DGPS", 1, 2, 2},  {11, 0, "SBAS", 4, 2, 2},
     };
     // a dated sentence first, so the GGA times are whole time stamps
     const double day = 1797336000.0;  // 2026-12-15 12:00:00 UTC
     feed(line("$GPZDA,120000.00,15,12,2026,00,00"));
     unsigned second = 1;
-    auto gga = [&](double dataTime) {
+    auto gga = [&](double dataTime, unsigned quality = 1) {
         char body[120];
-        std::snprintf(body, sizeof body, "$GPGGA,1200%02u.00,5000.0000,N,00800.0000,E,1,08,1.0,100.0,M,47.0,M,,", second);
+        std::snprintf(body, sizeof body, "$GPGGA,1200%02u.00,5000.0000,N,00800.0000,E,%u,08,1.0,100.0,M,47.0,M,,",
+                      second, quality);
         dev.set_data_timestamp(dataTime);
         feed(line(body));
         ++second;
@@ -287,15 +293,15 @@ TEST_F(CoreTest, DifferentialDetailFollowsGga)
     for (const case_t& c : cases) {
         dev.setDiffType(static_cast<vh::diffType_t>(c.type));
         dev.setFixMode(static_cast<vh::rtkFixMode_t>(c.fix));
-        gga(day + second + 2.0);  // 2.0 s away still counts
+        gga(day + second + 2.0, c.quality);  // 2.0 s away still counts
         const auto d = driver_test::of<vorn::data_diff_detail_t>(out, vorn::msg_t::CATEGORY_DATA,
                                                                  vorn::DATA_TYPE_DIFF_DETAIL);
         const auto f = driver_test::of<vorn::data_fix_mode_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_FIX_MODE);
-        ASSERT_EQ(d.size(), 1u) << c.type << "/" << c.fix;
-        ASSERT_EQ(f.size(), 1u) << c.type << "/" << c.fix;
-        EXPECT_EQ(d[0]->diff_type_name, c.source) << c.type << "/" << c.fix;
-        EXPECT_EQ(d[0]->diff_class, c.diffClass) << c.type << "/" << c.fix;
-        EXPECT_EQ(f[0]->mode, c.fixCode) << c.type << "/" << c.fix;
+        ASSERT_EQ(d.size(), 1u) << c.type << "/" << c.fix << "/" << c.quality;
+        ASSERT_EQ(f.size(), 1u) << c.type << "/" << c.fix << "/" << c.quality;
+        EXPECT_EQ(d[0]->diff_type_name, c.source) << c.type << "/" << c.fix << "/" << c.quality;
+        EXPECT_EQ(d[0]->diff_class, c.diffClass) << c.type << "/" << c.fix << "/" << c.quality;
+        EXPECT_EQ(f[0]->mode, c.fixCode) << c.type << "/" << c.fix << "/" << c.quality;
         EXPECT_EQ(d[0]->timestamp, day + second - 1) << "stamped with the GGA's time";
     }
     // more than 2 s between the GGA and the data: neither record

@@ -77,6 +77,7 @@ serialPortsCore_t<Family, Form>::serialPortsCore_t(QWidget* page_, device_t* pro
 {
     auto& f = form;
     f.setupUi(page);
+    f.controllerTitleLabel->setText(serverPortCaption(proxy));
     connectFrameButtons(page, f.buttonBox);
     auto* p = proxy;
     greeting = &binding.yesNo([p] { return p->greetingValid(); }, [p] { return p->greetingEnabled(); },

@@ -9,6 +9,9 @@
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
 
+#include <QObject>
+#include <QString>
+
 #include <cstdint>
 
 namespace vorn_common_qt_gui {
@@ -30,6 +33,16 @@ inline bool reconfigureServerSerialPort(vorn_common_qt::remoteDevice_t* device, 
     cfg.stopBits = stopBits;
     port->configure(cfg, false);
     return true;
+}
+
+// The caption of the row showing the receiver port the server talks
+// through: the server's name of its own port, as the device's snapshot
+// names the connection ("PTY3:", "ttyUSB0:").
+inline QString serverPortCaption(const vorn_common_qt::remoteDevice_t* device)
+{
+    const vorn_common_qt::remotePort_t* port = device ? device->port() : nullptr;
+    const QString name = port ? QString::fromStdString(port->info().name) : QString();
+    return (name.isEmpty() ? QObject::tr("Connected Port") : name) + QLatin1Char(':');
 }
 
 } // namespace vorn_common_qt_gui

@@ -35,9 +35,10 @@ struct range_t {
 bool comboToSend(const bindingGroup_t& group, const QComboBox* combo, int& index);
 // A Yes/No combo whose items are No, Yes: true for any index but 0.
 bool yesNoToSend(const bindingGroup_t& group, const QComboBox* combo, bool& on);
-// message is written as given, followed by the bounds: "... must be " lo " - " hi.
+// message is written as given, followed by the bounds: "... must be " lo " - " hi
+// (a page whose text joins them otherwise, "0-4095", gives between).
 bool uintToSend(const bindingGroup_t& group, const QLineEdit* edit, unsigned lo, unsigned hi, const QString& message,
-                errorText_t& errors, unsigned& value);
+                errorText_t& errors, unsigned& value, const char* between = " - ");
 bool intToSend(const bindingGroup_t& group, const QLineEdit* edit, int lo, int hi, const QString& message,
                errorText_t& errors, int& value);
 bool doubleToSend(const bindingGroup_t& group, const QLineEdit* edit, double lo, double hi, const QString& message,

@@ -41,6 +41,8 @@ public slots:
 private:
     class satItem_t;
     satItem_t* selectedItem() const;
+    // The selection shown: mode and chosen satellite.
+    QString selectionState() const;
 
     struct private_t;
     private_t* d;

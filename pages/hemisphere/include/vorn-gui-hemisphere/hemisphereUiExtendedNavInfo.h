@@ -9,10 +9,10 @@ class remoteBramlet_t;
 
 namespace vorn_common_qt_gui {
 
-// GPS time and week, the differential source and its datum, the residuals'
-// standard deviation and the velocity of a Hemisphere receiver. Every value
-// is blanked 2 s after the last update of either the differential type or
-// the navigation record.
+// GPS time and week, whether the receiver has a valid position, the
+// differential source, its datum and the correction station, the
+// residuals' standard deviation and the velocity of a Hemisphere receiver.
+// Every value is blanked 2 s after the last update of any of them.
 class Q_DECL_EXPORT hemisphereUiExtendedNavInfo_t : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,8 @@ private slots:
     void clearDiffType();
     void updateExtendedNavInfo();
     void clearExtendedNavInfo();
+    void updateNavValid();
+    void updateStationId();
     void clear();
 
 private:

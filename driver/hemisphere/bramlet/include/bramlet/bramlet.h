@@ -99,8 +99,9 @@ public:
     void setGps2utc(const vorn::gps2utc_t& p);
     double utcTimestamp(unsigned week, double seconds) const;
     void handlePosition(double latitude, double longitude, double timestamp, msg_list_t& out);
-    void updateDiffDetail();
-    void generateDiffDetail(msg_list_t& out);
+    // ggaQuality: the GGA's fix quality, negative when it has none.
+    void updateDiffDetail(int ggaQuality);
+    void generateDiffDetail(msg_list_t& out, int ggaQuality);
 
     const std::string& msgPrefix() const { return prefix; }
     port_t activePort() const { return currentPort; }
