@@ -72,8 +72,8 @@ private slots:
         checkQcObjects(gui);
     }
 
-    // The RTK entry opens a page that says it is the RTK configuration
-    // (torvel's holds the moving-base antenna alignment alone).
+    // The RTK entry opens the family's RTK page: pannix's says it is the RTK
+    // configuration, torvel's holds the moving-base antenna alignment alone.
     void rtkEntryOpensTheRtkPage()
     {
         proxyFixture_t f;
@@ -90,8 +90,9 @@ private slots:
         for (auto* box : rtk->widget()->findChildren<QGroupBox*>())
             if (box->isVisible())
                 titles << box->title();
-        QVERIFY2(!titles.filter("RTK Configuration").isEmpty(), qPrintable(titles.join('|')));
-        QVERIFY2(titles.filter("Antenna Alignment Configuration").isEmpty(), qPrintable(titles.join('|')));
+        const bool torvel = word == QLatin1String("torvel");
+        QVERIFY2(titles.filter("RTK Configuration").isEmpty() == torvel, qPrintable(titles.join('|')));
+        QVERIFY2(titles.filter("Antenna Alignment Configuration").isEmpty() != torvel, qPrintable(titles.join('|')));
         screenshot(*rtk->widget(), word + "-plugin-rtk-entry");
     }
 

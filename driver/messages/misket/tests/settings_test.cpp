@@ -515,11 +515,11 @@ TEST(MisketSettings, LoadFailureTable)
              EXPECT_TRUE(m.blocks.empty());
              return ok;
          }},
-        {"only the third prn", {{"sbas_auto_prns", "false"}, {"sbas_prn3", "300"}}, true,
+        {"a prn past 255 is refused, never wrapped", {{"sbas_auto_prns", "false"}, {"sbas_prn3", "300"}}, false,
          [](ZQConfig& c) {
              misket_sbas_prns_t m;
              const bool ok = m.load_cfg(c, "");
-             EXPECT_EQ(std::vector<unsigned char>{300 & 0xFF}, m.prns);
+             EXPECT_TRUE(m.prns.empty());
              return ok;
          }},
         {"automatic prns leave the list", {{"sbas_auto_prns", "true"}}, true,
@@ -540,18 +540,9 @@ TEST(MisketSettings, LoadFailureTable)
              EXPECT_EQ("h", m.host);
              return ok;
          }},
-        {"vcom port out of range keeps the default, unknown mode reads udp_any",
-         {{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp"}, {"remote_ip_addr", "10.0.0.1"}, {"remote_port", "70000"}, {"local_port", "5000"}}, true,
-         [](ZQConfig& c) {
-             misket_ethernet_vcom_t m;
-             m.mode = misket_family_t::tcp_regular;
-             const bool ok = m.load_cfg(c, "");
-             EXPECT_EQ(0, m.remote_port);
-             EXPECT_EQ(5000, m.local_port);
-             EXPECT_EQ(misket_family_t::udp_any, m.mode);
-             EXPECT_EQ(0x0A000001u, m.remote_ip_addr);
-             return ok;
-         }},
+        {"vcom port out of range drops the message",
+         {{"port", "ETH1"}, {"enabled", "true"}, {"mode", "tcp"}, {"remote_ip_addr", "10.0.0.1"}, {"remote_port", "70000"}, {"local_port", "5000"}}, false,
+         [](ZQConfig& c) { return misket_ethernet_vcom_t().load_cfg(c, ""); }},
         {"vcom address that does not parse", {{"port", "ETH1"}, {"enabled", "true"}, {"mode", "udp_any"}, {"remote_ip_addr", "10.0.0"},
                                               {"remote_port", "1"}, {"local_port", "1"}}, false,
          [](ZQConfig& c) { return misket_ethernet_vcom_t().load_cfg(c, ""); }},
@@ -631,13 +622,8 @@ TEST(MisketSettings, LoadFailureTable)
         {"antenna heights need both antennas", {{"antenna_0_use_ant_height", "true"}, {"antenna_0_ant_height", "1"},
                                                 {"antenna_0_slant_range", "0"}, {"antenna_0_ant_radius", "0"}}, false,
          [](ZQConfig& c) { return misket_ant_height_t().load_cfg(c, ""); }},
-        {"unparsable number keeps going", {{"pdop_limit", "lots"}}, true,
-         [](ZQConfig& c) {
-             misket_pdop_limit_t m;
-             const bool ok = m.load_cfg(c, "");
-             EXPECT_EQ(10.0, m.limit);
-             return ok;
-         }},
+        {"unparsable number drops the message", {{"pdop_limit", "lots"}}, false,
+         [](ZQConfig& c) { return misket_pdop_limit_t().load_cfg(c, ""); }},
     };
     for (const auto& row : rows) {
         ZQConfig cfg;
