@@ -222,8 +222,10 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     port.parity = vorn::PARITY_EVEN;
     port.stop_bits = vorn::STOP_BITS_1;
     ASSERT_TRUE(send(port));
-    ASSERT_TRUE(serve_until([&] { return emu.port_framing(2) != nullptr; }, wait_ms));
-    EXPECT_EQ(*emu.port_framing(2), "38400,8,1,EVEN");
+    // the receiver starts with a framing of its own on every port
+    EXPECT_TRUE(serve_until(
+        [&] { return emu.port_framing(2) != nullptr && *emu.port_framing(2) == "38400,8,1,EVEN"; }, wait_ms))
+        << (emu.port_framing(2) ? *emu.port_framing(2) : std::string("no framing"));
 }
 
 TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
