@@ -20,18 +20,27 @@
 
 namespace hobrak_test::raw_log_drop {
 
+// Starts the device's diagnostic logging into a new folder under /tmp
+// (named in dir, for the caller to remove) and checks its raw channel is open.
 template <class Fixture>
-void expect_masked_across_dropped_input(Fixture& f, const std::vector<reported_secret_t>& reports)
+void open_raw_log(Fixture& f, const std::string& base_name, std::string& dir)
 {
-    char tmpl[] = "/tmp/raw_drop_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    std::string tmpl = "/tmp/raw_" + base_name + "_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
     vorn::log_cfg_t cfg;
     cfg.enabled = cfg.diagnostic = true;
     cfg.directory = dir;
-    cfg.base_name = "drop";
+    cfg.base_name = base_name;
     f.dev.handle_logging_cfg(cfg, f.out);
     ASSERT_TRUE(f.dev.channel_open(0));
+}
+
+template <class Fixture>
+void expect_masked_across_dropped_input(Fixture& f, const std::vector<reported_secret_t>& reports)
+{
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(open_raw_log(f, "drop", dir));
 
     auto decode = [&](const std::string& s) {
         return f.dev.decode(1000.0, static_cast<unsigned>(s.size()), reinterpret_cast<const unsigned char*>(s.data()),

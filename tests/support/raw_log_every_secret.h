@@ -9,6 +9,7 @@
 // other byte as it came.
 
 #include "driver_fixture.h"
+#include "raw_log_drop_checks.h"
 #include "reported_secrets.h"
 
 #include <gtest/gtest.h>
@@ -34,15 +35,8 @@ inline std::string masked_frame_of(const reported_secret_t& r)
 template <class Fixture>
 void expect_every_secret_masked(Fixture& f, const std::vector<std::string>& own_lines = {})
 {
-    char tmpl[] = "/tmp/raw_every_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    vorn::log_cfg_t cfg;
-    cfg.enabled = cfg.diagnostic = true;
-    cfg.directory = dir;
-    cfg.base_name = "every";
-    f.dev.handle_logging_cfg(cfg, f.out);
-    ASSERT_TRUE(f.dev.channel_open(0));
+    std::string dir;
+    ASSERT_NO_FATAL_FAILURE(raw_log_drop::open_raw_log(f, "every", dir));
     const std::string raw_path = f.dev.channel_path(0);
 
     // as the server does: what a decode left unread comes again in front of
