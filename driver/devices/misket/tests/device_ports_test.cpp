@@ -462,17 +462,23 @@ TEST(MisketSerialSettings, ReportedSerialTablesAreSavedAndReplayedInOrder)
     feed(fresh, ascii_frame("PING", "USB1"));
     out.clear_and_delete();
     ASSERT_TRUE(fresh.settings_load(cfg, out));
-    std::vector<std::string> sent = commands(out);
-    out.clear_and_delete();
-    for (int i = 0; i < 100 && sent.size() + ctl2.sent.size() < 4; ++i)
-        run_for(0.002);
-    sent.insert(sent.end(), ctl2.sent.begin(), ctl2.sent.end());
     const std::vector<std::string> stored = {"[PORT]2,38400,8,2,ODD\r\n", "[SERIALMODE]RS232,2\r\n",
                                              "[PORT]4,9600,8,1,EVEN\r\n", "[SERIALMODE]RS422,4\r\n"};
+    const std::vector<std::string> first = commands(out);
+    out.clear_and_delete();
     std::vector<std::string> replayed;  // the stored settings among the queries
-    for (const auto& c : sent)
-        if (has(stored, c))
-            replayed.push_back(c);
+    auto collect = [&] {
+        std::vector<std::string> sent = first;
+        sent.insert(sent.end(), ctl2.sent.begin(), ctl2.sent.end());
+        replayed.clear();
+        for (const auto& c : sent)
+            if (has(stored, c))
+                replayed.push_back(c);
+    };
+    // the queries go out among them: wait for the stored ones (2 s at most,
+    // for a loaded machine)
+    for (int i = 0; i < 1000 && (collect(), replayed.size() < stored.size()); ++i)
+        run_for(0.002);
     EXPECT_EQ(replayed, stored);
 }
 
