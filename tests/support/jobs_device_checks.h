@@ -12,7 +12,10 @@
 // - an update whose scan cannot start ends at once with its reason, its
 //   alarm down and the port the driver's;
 // - from the request on the query pump writes nothing, with every row
-//   pending, until the update has ended.
+//   pending, until the update has ended;
+// - an update asked while the watchdog sets the link up again runs over the
+//   port the receiver last named, and the late answer to the relink's ping
+//   does not bring the link up under it.
 
 #include "devengine/detached_worker.h"
 #include "driver_fixture.h"
@@ -135,6 +138,42 @@ void nothing_is_queried_once_an_update_is_taken(Fixture& f)
     // the scan of the missing package takes its first look half a second on
     EXPECT_TRUE(driver_test::main_loop_until([&] { return !f.dev.update_active(); }, 10));
     EXPECT_TRUE(f.ctl.sent.empty()) << f.ctl.sent.front();
+    f.out.clear_and_delete();
+}
+
+template <class Msgs, class Fixture>
+void an_update_runs_while_the_link_is_set_up_again(Fixture& f)
+{
+    f.connect();
+    f.dev.init(f.out);  // the watchdog's relink: the active port is forgotten
+    ASSERT_FALSE(f.dev.connected);
+    f.out.clear_and_delete();
+    f.request(nav_update<Msgs>("/tmp/relink_fw.pkg"));
+    const auto r = reports<typename Msgs::web_state_t>(f.out);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.front(), "fw 1:Scanning firmware package");
+    ASSERT_TRUE(f.dev.update_active());
+    f.out.clear_and_delete();
+    f.ctl.sent.clear();
+    // the relink's ping is answered while the update owns the port
+    f.feed(fixtures::ascii_frame("PING", "USB1"));
+    EXPECT_FALSE(f.dev.connected);
+    EXPECT_TRUE(driver_test::commands(f.out).empty()) << driver_test::commands(f.out).front();
+    f.out.clear_and_delete();
+    EXPECT_TRUE(driver_test::main_loop_until([&] { return !f.dev.update_active(); }, 10));
+    f.out.clear_and_delete();
+}
+
+// A device that never named its port refuses an update in words.
+template <class Msgs, class Fixture>
+void an_update_waits_for_the_receiver_to_name_its_port(Fixture& f)
+{
+    f.dev.init(f.out);
+    f.out.clear_and_delete();
+    f.request(nav_update<Msgs>("/tmp/unnamed_fw.pkg"));
+    EXPECT_EQ(reports<typename Msgs::web_state_t>(f.out),
+              std::vector<std::string>{"fw 0:Invalid port for update"});
+    EXPECT_FALSE(f.dev.update_active());
     f.out.clear_and_delete();
 }
 

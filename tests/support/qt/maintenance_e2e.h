@@ -119,8 +119,9 @@ void firmware_update_from_the_page(Emulator& emu, const char* driver, const QStr
     QObject::connect(s.device, &vorn_common_qt::remoteDevice_t::firmwareUpdateProgressUpdated, &context,
                      [&] { percents.shown << percent->text(); });
     start->click();
-    QVERIFY(live.until([&] { return shown_box("firmwareSuccessBox") || shown_box("firmwareFailureBox"); }, 120000));
     auto* status = page.template findChild<QLabel*>("statusLabel");
+    QVERIFY2(live.until([&] { return shown_box("firmwareSuccessBox") || shown_box("firmwareFailureBox"); }, 120000),
+             qPrintable(status->text()));
     QVERIFY2(shown_box("firmwareSuccessBox"), qPrintable(status->text()));
     QCOMPARE(status->text(), QString("Update complete"));
     QVERIFY2(percents.between(), qPrintable(percents.shown.join(' ')));

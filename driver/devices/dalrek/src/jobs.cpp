@@ -8,5 +8,5 @@
 // the NTRIP port.
 void dalrek_device_t::handle_ui_fw_update(const vorn::dalrek_fw_update_t& m, list_t& out)
 {
-    start_firmware_update(m, port_allows_update(active_port, 2, 4, 7), out);
+    start_firmware_update(m, port_allows_update(update_port(), 2, 4, 7), out);
 }

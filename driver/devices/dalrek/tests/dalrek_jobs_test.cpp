@@ -63,5 +63,15 @@ TEST_F(device_fixture, NothingIsQueriedOnceAnUpdateIsTaken)
     hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<dalrek_job_msgs_t>(*this);
 }
 
+TEST_F(device_fixture, AnUpdateRunsWhileTheLinkIsSetUpAgain)
+{
+    hobrak_test::jobs_checks::an_update_runs_while_the_link_is_set_up_again<dalrek_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, AnUpdateWaitsForTheReceiverToNameItsPort)
+{
+    hobrak_test::jobs_checks::an_update_waits_for_the_receiver_to_name_its_port<dalrek_job_msgs_t>(*this);
+}
+
 } // namespace
 } // namespace dalrek_test

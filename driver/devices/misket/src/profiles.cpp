@@ -103,7 +103,7 @@ void misket_device_t::handle_ui_profile_dump(const vorn::misket_profile_dump_t& 
 // Ethernet port when the PC's port is a TCP Connect link.
 bool misket_device_t::firmware_port_ok()
 {
-    return port_allows_update(active_port, 5, 7, 14);
+    return port_allows_update(update_port(), 5, 7, 14);
 }
 
 void misket_device_t::handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out)

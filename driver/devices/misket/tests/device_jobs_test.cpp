@@ -221,5 +221,15 @@ TEST_F(device_fixture, NothingIsQueriedOnceAnUpdateIsTaken)
     hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<misket_job_msgs_t>(*this);
 }
 
+TEST_F(device_fixture, AnUpdateRunsWhileTheLinkIsSetUpAgain)
+{
+    hobrak_test::jobs_checks::an_update_runs_while_the_link_is_set_up_again<misket_job_msgs_t>(*this);
+}
+
+TEST_F(device_fixture, AnUpdateWaitsForTheReceiverToNameItsPort)
+{
+    hobrak_test::jobs_checks::an_update_waits_for_the_receiver_to_name_its_port<misket_job_msgs_t>(*this);
+}
+
 } // namespace
 } // namespace misket_test

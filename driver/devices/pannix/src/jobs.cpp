@@ -8,7 +8,7 @@
 // receiver named its port.
 bool FAM_DEVICE::firmware_port_ok()
 {
-    return port_allows_update(active_port, vorn::PNX_N(usb2), vorn::PNX_N(eth1),
+    return port_allows_update(update_port(), vorn::PNX_N(usb2), vorn::PNX_N(eth1),
                               vorn::PNX_N(eth8));
 }
 

@@ -203,4 +203,14 @@ TEST_F(fixture, NothingIsQueriedOnceAnUpdateIsTaken)
     hobrak_test::jobs_checks::nothing_is_queried_once_an_update_is_taken<family_job_msgs_t>(*this);
 }
 
+TEST_F(fixture, AnUpdateRunsWhileTheLinkIsSetUpAgain)
+{
+    hobrak_test::jobs_checks::an_update_runs_while_the_link_is_set_up_again<family_job_msgs_t>(*this);
+}
+
+TEST_F(fixture, AnUpdateWaitsForTheReceiverToNameItsPort)
+{
+    hobrak_test::jobs_checks::an_update_waits_for_the_receiver_to_name_its_port<family_job_msgs_t>(*this);
+}
+
 } // namespace

@@ -550,6 +550,11 @@ public:
         active_port = port;
         if (port == port_unknown)
             return false;
+        named_port_ = port;
+        // An answer to the ping of a relink that an update overtook: the
+        // link comes up once the job has given the port back.
+        if (update_active_)
+            return true;
         if (!this->connected) {
             this->connected = true;
             self().on_connected(out);
@@ -748,6 +753,10 @@ public:
         }
     }
     bool update_active() const { return update_active_; }
+    // The receiver port an update would run over: the active one, or while
+    // the link is set up again the one the receiver last named (none before
+    // it ever named one).
+    unsigned update_port() const { return active_port != port_unknown ? active_port : named_port_; }
     // The job has ended: the port is the driver's again. The input
     // watchdog's next tick re-initialises the link (ping, output set-up,
     // queries, held settings) and restarts every timer, whether or not the
@@ -795,6 +804,9 @@ protected:
     bool general_settings_dirty = false;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
+    // The port the receiver last named; a relink forgets the active port
+    // until the ping is answered again, not which port the link runs over.
+    unsigned named_port_ = port_unknown;
     unsigned monitor_rate = 1;
     profile_dump_t<Traits> profile_dump;
     message_cache_t<typename Traits::type_t, request_t> cache;
