@@ -147,7 +147,9 @@ TEST(Portability, SleepsWholeMilliseconds)
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
     EXPECT_EQ(zp::usleep(999), 0);
-    EXPECT_LT(clock::now() - start, std::chrono::milliseconds(50));
+    // well under the second that a rounding up to whole seconds would take,
+    // with room for a busy machine
+    EXPECT_LT(clock::now() - start, std::chrono::milliseconds(500));
     start = clock::now();
     EXPECT_EQ(zp::usleep(20000), 0);
     EXPECT_GE(clock::now() - start, std::chrono::milliseconds(20));

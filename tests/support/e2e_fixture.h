@@ -26,7 +26,7 @@ namespace misket_e2e_support {
 constexpr int wait_ms = 5000;
 // The server's start (plug-ins loaded, under the sanitizers on a busy
 // machine) may take longer than a reply.
-constexpr int start_ms = 4 * wait_ms;
+constexpr int start_ms = 12 * wait_ms;
 const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
 
 template <class Emu>

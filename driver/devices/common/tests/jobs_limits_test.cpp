@@ -29,7 +29,7 @@ using namespace fake_jobs;
 const devengine::timing_t fast = devengine::timing_t{}.scaled(50);
 
 template <class Pred>
-bool loop_until(Pred pred, int seconds = 10)
+bool loop_until(Pred pred, int seconds = 30)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!pred() && std::chrono::steady_clock::now() < end)

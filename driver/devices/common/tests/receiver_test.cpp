@@ -298,7 +298,11 @@ TEST_F(receiver_fixture, ReplayPassesOverASettingThatChangesItsOwnLink)
             g_main_context_iteration(nullptr, TRUE);
         sent.insert(sent.end(), ctl2.sent.begin(), ctl2.sent.end());
         sent.erase(std::remove_if(sent.begin(), sent.end(),
-                                  [](const std::string& s) { return s.rfind("[MODE]", 0) != 0 && s.rfind("[LEVEL]", 0) != 0; }),
+                                  [](const std::string& s) {
+                                      // the settings only: a query the pump sent meanwhile has no argument
+                                      const bool setting = s.rfind("[MODE]", 0) == 0 || s.rfind("[LEVEL]", 0) == 0;
+                                      return !setting || s.find("]\r\n") != std::string::npos;
+                                  }),
                    sent.end());
         EXPECT_EQ(sent, c.sent);
     }
