@@ -9,6 +9,7 @@
 #include "pageTestSupport.h"
 
 #include <vorn-common-qt/strings.h>
+#include <vorn-common-qt/usbDrive.h>
 #include <vorn_common_qt_gui/tarselDeviceGui.h>
 
 #include <vorn_common_qt_gui/qcBases.h>
@@ -16,10 +17,13 @@
 #include <vorn_common_qt_gui/tarselPage.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <zqconfig/config.h>
@@ -134,6 +138,46 @@ inline void checkPageDialogsEndWithProxy(const char* plugin, const QString& fami
     gui->setDevice(f.dev);
     checkDialogsEndWithProxy(f.seam, proxyFixture_t::portId, f.dev, pagesOf(gui), before,
                              family + "-plugin-device-gone");
+}
+
+// The dialogs a press of a page's button opens end with the device too
+// (dialogLifetimeSupport.h): first without a USB drive watcher (the pages
+// offer file choosers), then with one that sees a drive (they offer the
+// drive lists, which the pages made at once and the first check covers as
+// well). Qt's own file dialog is used, the one a test can press. The
+// watcher stays for the rest of the process: run this last.
+inline void checkPressedPageDialogsEndWithProxy(const char* plugin, const QString& family)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir media;
+    QVERIFY(media.isValid());
+    QVERIFY(QDir().mkpath(media.filePath("stick")));
+    const QString file = media.filePath("chosen.srec");
+    QFile touched(file);
+    QVERIFY(touched.open(QIODevice::WriteOnly));
+    touched.close();
+    for (bool drives : {false, true}) {
+        if (drives) {
+            auto* manager = vorn_common_qt::usbDriveManager_t::instance();
+            if (!manager)
+                manager = vorn_common_qt::usbDriveManager_t::create();
+            manager->setMediaRoots({media.path()}, false);
+            manager->refresh();
+            QCOMPARE(manager->drives().size(), 1);
+            checkPageDialogsEndWithProxy(plugin, family + "-drives");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        proxyFixture_t f;
+        QObject window;
+        vorn_common_qt_gui::tarselDeviceGui_t* gui = createDeviceGui(plugin, &window);
+        gui->setDevice(f.dev);
+        checkPressedDialogsEndWithProxy(f.seam, proxyFixture_t::portId, f.dev, pagesOf(gui), file,
+                                        family + (drives ? "-plugin-drives-pressed-device-gone"
+                                                         : "-plugin-pressed-device-gone"));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // A device GUI without a device of its family has no pages and keeps no

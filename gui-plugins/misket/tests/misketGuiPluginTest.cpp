@@ -88,6 +88,10 @@ private slots:
 
     // The device goes with every page dialog open: none reaches the freed proxy.
     void pageDialogsEndWithTheProxy() { checkPageDialogsEndWithProxy("tarsel-gui-misket", "misket"); }
+
+    // So do the dialogs a press of a page's button opens, with and without a
+    // USB drive (last: the drive watcher stays).
+    void pressedPageDialogsEndWithTheProxy() { checkPressedPageDialogsEndWithProxy("tarsel-gui-misket", "misket"); }
 };
 
 QTEST_MAIN(misketGuiPluginTest)

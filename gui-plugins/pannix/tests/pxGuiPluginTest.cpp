@@ -125,6 +125,10 @@ private slots:
 
     // The device goes with every page dialog open: none reaches the freed proxy.
     void pageDialogsEndWithTheProxy() { checkPageDialogsEndWithProxy(plugin, word); }
+
+    // So do the dialogs a press of a page's button opens, with and without a
+    // USB drive (last: the drive watcher stays).
+    void pressedPageDialogsEndWithTheProxy() { checkPressedPageDialogsEndWithProxy(plugin, word); }
 };
 
 QTEST_MAIN(pxGuiPluginTest)

@@ -35,6 +35,17 @@ bool yesNoToSend(const bindingGroup_t& group, const QComboBox* combo, bool& on)
     return true;
 }
 
+bool switchToSend(const bindingGroup_t& group, const QComboBox* combo, const QComboBox* detail, int& index,
+                  int& detailIndex)
+{
+    if (combo->currentIndex() > 0 && detail->currentIndex() < 0)
+        return false;
+    if (!comboToSend(group, combo, index))
+        return false;
+    detailIndex = index > 0 ? detail->currentIndex() : -1;
+    return true;
+}
+
 bool uintToSend(const bindingGroup_t& group, const QLineEdit* edit, unsigned lo, unsigned hi, const QString& message,
                 errorText_t& errors, unsigned& value, const char* between)
 {

@@ -50,6 +50,18 @@ inline QStringList apply(QWidget& page, const char* boxName = "buttonBox")
     return catcher.lines;
 }
 
+// The text of the page's nothing-sent notice when it is shown (then closed);
+// empty when none is.
+inline QString takeNothingSentText(QWidget& page)
+{
+    auto* box = page.findChild<QMessageBox*>("nothingSentBox");
+    if (!box || !box->isVisible())
+        return {};
+    const QString text = box->text();
+    box->close();
+    return text;
+}
+
 inline void pressReset(QWidget& page)
 {
     page.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Reset)->click();

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <string>
 
 namespace page_test {
@@ -221,6 +222,44 @@ void checkUntouchedBaseNameNotChecked()
     f.seam.clearSent();
     QCOMPARE(apply(f.page), QStringList());
     QCOMPARE(lastSent<NameMsg>(f).name, std::string("HILL"));
+}
+
+// A switch with a second list for what kind (GLONASS corrections and their
+// type, a service and its protocol): report puts the switch on with a kind
+// the list lacks. Left so, the group cannot go out, and an Apply sending
+// nothing else opens the notice naming row; a kind chosen (kindPick), or
+// the switch turned off, goes out without the notice. Fixture holds the
+// page as `page`.
+template <typename Fixture>
+void checkSwitchNeedsItsKind(const std::function<void(Fixture&)>& report, const char* switchCombo,
+                             const char* kindCombo, int kindPick, const QString& row)
+{
+    const struct {
+        const char* what;
+        int switchIndex, kindIndex;
+        bool sent;
+    } rows[] = {
+        {"a kind the list lacks", 1, -1, false},
+        {"a kind chosen", 1, kindPick, true},
+        {"switched off", 0, -1, true},
+    };
+    for (const auto& r : rows) {
+        Fixture f;
+        f.page.show();
+        report(f);
+        auto* kind = f.page.template findChild<QComboBox*>(kindCombo);
+        QCOMPARE(kind->currentIndex(), -1);
+        f.page.template findChild<QComboBox*>(switchCombo)->setCurrentIndex(r.switchIndex);
+        if (r.kindIndex >= 0)
+            kind->setCurrentIndex(r.kindIndex);
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY2(sentTypes(f).isEmpty() == !r.sent, r.what);
+        const QString notice = takeNothingSentText(f.page);
+        QVERIFY2(notice.isEmpty() == r.sent, qPrintable(QString(r.what) + ": " + notice));
+        if (!r.sent)
+            QVERIFY2(notice.contains("\n" + row + "\n"), qPrintable(notice));
+    }
 }
 
 } // namespace page_test

@@ -3,6 +3,8 @@
 #include "vorn-message-dalrek/remoteDalrekDevice.h"
 #include "vorn-message-dalrek/remoteDalrekLogDevice.h"
 
+#include "vorn_common_qt_gui/dialogPage.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +16,11 @@ struct dalrekUiLogDevice_t::private_t {
     vorn_common_qt::remoteDalrekLogDevice_t* device;
     vorn_common_qt::dalrekLogDevice_t type;
     widgets_t w;
+    // The format question, made on the first Format and kept; the file
+    // system it asks about is the one sent on Yes.
+    QMessageBox* confirm = nullptr;
+    dialogPage_t* confirmPage = nullptr;
+    int askedFilesystem = -1;
 };
 
 dalrekUiLogDevice_t::dalrekUiLogDevice_t(vorn_common_qt::remoteDalrekDevice_t* proxy,
@@ -60,22 +67,31 @@ void dalrekUiLogDevice_t::updateFormatDesc()
 }
 
 // Formatting erases every file of the drive: the operator confirms first.
+// The question blocks nothing; it is the page's (it ends with the page's
+// proxy) and sends the file system it named only on Yes.
 void dalrekUiLogDevice_t::startFormat()
 {
     const int fs = d->w.filesystem->currentIndex();
     if (fs < 0)
         return;
+    if (!d->confirm) {
+        auto* page = qobject_cast<QWidget*>(parent());
+        d->confirm = new QMessageBox(QMessageBox::Warning, tr("Format Logging Drive"), QString(),
+                                     QMessageBox::Yes | QMessageBox::Cancel, page ? page : d->w.format->window());
+        d->confirm->setObjectName(QStringLiteral("formatConfirmBox"));
+        d->confirm->setDefaultButton(QMessageBox::Cancel);
+        connect(d->confirm, &QDialog::finished, this, [this](int result) {
+            if (result == QMessageBox::Yes && d->askedFilesystem >= 0)
+                d->device->format(vorn_common_qt::dalrekFilesystem_t(d->askedFilesystem));
+        });
+        d->confirmPage = new dialogPage_t(d->confirm, this);
+    }
     const bool flash = unsigned(d->type) == 1;
-    QMessageBox box(QMessageBox::Warning, tr("Format Logging Drive"),
-                    (flash ? tr("Formatting erases every file in the receiver's internal memory.")
-                           : tr("Formatting erases every file on the receiver's USB drive.")) +
-                        "\n" + tr("Format with %1?").arg(d->w.filesystem->currentText()),
-                    QMessageBox::Yes | QMessageBox::Cancel, d->w.format->window());
-    box.setObjectName(QStringLiteral("formatConfirmBox"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    d->device->format(vorn_common_qt::dalrekFilesystem_t(fs));
+    d->askedFilesystem = fs;
+    d->confirm->setText((flash ? tr("Formatting erases every file in the receiver's internal memory.")
+                               : tr("Formatting erases every file on the receiver's USB drive.")) +
+                        "\n" + tr("Format with %1?").arg(d->w.filesystem->currentText()));
+    d->confirmPage->show();
 }
 
 } // namespace vorn_common_qt_gui

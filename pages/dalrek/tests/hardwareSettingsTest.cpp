@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -30,20 +31,32 @@ struct pageFixture_t : proxyFixture_t {
     QComboBox* combo(const char* name) { return page.findChild<QComboBox*>(name); }
     QPushButton* button(const char* name) { return page.findChild<QPushButton*>(name); }
 
-    // Presses Format and answers the confirmation; true when one was asked.
-    bool format(const char* name, QMessageBox::StandardButton answer)
+    // The format question now shown, if any.
+    QMessageBox* question()
     {
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->objectName() == "formatConfirmBox") {
-                asked = true;
-                screenshot(*box, "dalrek-format-confirm");
-                box->button(answer)->click();
+        for (auto* box : page.findChildren<QMessageBox*>("formatConfirmBox"))
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // Presses Format: the question it opens blocks nothing (no modal loop,
+    // the page's other buttons still work); null when none opened.
+    QMessageBox* askFormat(const char* name)
+    {
+        // A question in a modal loop of its own is closed, not waited on.
+        bool blocking = false;
+        QTimer::singleShot(0, &page, [&blocking] {
+            if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                blocking = true;
+                modal->reject();
             }
         });
         button(name)->click();
-        return asked;
+        QCoreApplication::processEvents();
+        if (blocking)
+            qWarning("the format question ran a modal loop");
+        return blocking ? nullptr : question();
     }
 };
 
@@ -118,19 +131,65 @@ private slots:
         QCOMPARE(commands, (QList<unsigned>{0, 1, 2, 3, 4, 5}));
     }
 
-    // Format asks first: Cancel sends nothing, Yes sends the file system.
+    // Format asks first, in a box that blocks nothing: Cancel or closing
+    // sends nothing, Yes sends the file system the question named, even
+    // when the list changed while it was open; each drive asks its own.
     void formatAsksFirst()
     {
+        const struct {
+            const char* what;
+            const char* button;
+            int device;
+            QMessageBox::StandardButton answer;
+            int changedTo;  // the list while the question is open, -1 untouched
+            int sent;       // the file system sent, -1 none
+        } rows[] = {
+            {"USB, Cancel", "usbFormatButton", 0, QMessageBox::Cancel, -1, -1},
+            {"USB, closed", "usbFormatButton", 0, QMessageBox::NoButton, -1, -1},
+            {"USB, Yes", "usbFormatButton", 0, QMessageBox::Yes, -1, 2},
+            {"USB, Yes after the list changed", "usbFormatButton", 0, QMessageBox::Yes, 0, 2},
+            {"internal, Yes", "internalFormatButton", 1, QMessageBox::Yes, -1, 2},
+        };
+        for (const auto& r : rows) {
+            pageFixture_t f;
+            f.page.show();
+            f.combo(r.device ? "internalFormatCombo" : "usbFormatCombo")->setCurrentIndex(2);
+            f.seam.clearSent();
+            QMessageBox* box = f.askFormat(r.button);
+            QVERIFY2(box, r.what);
+            QVERIFY2(box->text().contains(r.device ? "internal memory" : "USB drive"), qPrintable(box->text()));
+            QVERIFY2(sentTypes(f).isEmpty(), r.what);
+            if (r.device == 0 && r.answer == QMessageBox::Yes && r.changedTo < 0)
+                screenshot(*box, "dalrek-format-confirm");
+            // the page stays usable while the question is open
+            f.button(r.device ? "internalStopButton" : "usbStopButton")->click();
+            QCOMPARE(sentTypes(f), QList<unsigned>{dalrekLogCommandMsg_t::messageId});
+            if (r.changedTo >= 0)
+                f.combo(r.device ? "internalFormatCombo" : "usbFormatCombo")->setCurrentIndex(r.changedTo);
+            if (r.answer == QMessageBox::NoButton)
+                box->close();
+            else
+                box->button(r.answer)->click();
+            QCoreApplication::processEvents();
+            QVERIFY2(!box->isVisible(), r.what);
+            int formats = 0;
+            const auto m = lastSent<dalrekLogDriveFormatMsg_t>(f, &formats);
+            QVERIFY2(formats == (r.sent < 0 ? 0 : 1), r.what);
+            if (r.sent >= 0) {
+                QCOMPARE(unsigned(m.device), unsigned(r.device));
+                QCOMPARE(int(m.filesystem), r.sent);
+            }
+        }
+        // A second Format asks again, once.
         pageFixture_t f;
         f.page.show();
-        f.combo("usbFormatCombo")->setCurrentIndex(2);
-        f.seam.clearSent();
-        QVERIFY(f.format("usbFormatButton", QMessageBox::Cancel));
-        QVERIFY(sentTypes(f).isEmpty());
-        QVERIFY(f.format("usbFormatButton", QMessageBox::Yes));
-        const auto m = lastSent<dalrekLogDriveFormatMsg_t>(f);
-        QCOMPARE(unsigned(m.device), 0u);
-        QCOMPARE(unsigned(m.filesystem), 2u);
+        f.combo("usbFormatCombo")->setCurrentIndex(1);
+        QMessageBox* first = f.askFormat("usbFormatButton");
+        QVERIFY(first);
+        first->button(QMessageBox::Cancel)->click();
+        QMessageBox* again = f.askFormat("usbFormatButton");
+        QVERIFY(again);
+        QCOMPARE(f.page.findChildren<QMessageBox*>("formatConfirmBox").size(), 1);
     }
 };
 

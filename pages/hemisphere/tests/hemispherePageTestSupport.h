@@ -60,14 +60,7 @@ inline QString labelText(QWidget& page, const char* name)
 }
 
 // The page's nothing-sent notice, when shown; closed.
-inline bool takeNothingSentNotice(QWidget& page)
-{
-    QWidget* box = page.findChild<QWidget*>("nothingSentBox");
-    if (!box || !box->isVisible())
-        return false;
-    box->close();
-    return true;
-}
+inline bool takeNothingSentNotice(QWidget& page) { return !takeNothingSentText(page).isEmpty(); }
 
 } // namespace page_test
 

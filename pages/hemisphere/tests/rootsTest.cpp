@@ -112,6 +112,18 @@ private slots:
                                  "hemisphere-plugin-device-gone");
     }
 
+    // So do the dialogs a press of a page's button opens (questions,
+    // notices): every button of every page pressed, then the device goes.
+    void pressedPageDialogsEndWithTheProxy()
+    {
+        proxyFixture_t f;
+        QObject window;
+        tarselDeviceGui_t* gui = loadPluginGui(&window, "hemisphereVector");
+        gui->setDevice(f.dev);
+        checkPressedDialogsEndWithProxy(f.seam, proxyFixture_t::portId, f.dev, pagesOf(gui), QString(),
+                                        "hemisphere-plugin-pressed-device-gone");
+    }
+
     // The device window loads "tarsel-gui-" + the device's plug-in word,
     // which a Hemisphere proxy takes from its model.
     void pluginPerModel()

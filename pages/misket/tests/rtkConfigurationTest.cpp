@@ -209,6 +209,19 @@ private slots:
         QCOMPARE(sentTypes(f), without(without(allGroups, incline), baseline));
     }
 
+    // GLONASS on with a type the list lacks: the record cannot go out, and
+    // an Apply that sends nothing else says so and names the row.
+    void glonassWithoutATypeOpensTheNotice()
+    {
+        checkSwitchNeedsItsKind<pageFixture_t>(
+            [](pageFixture_t& f) {
+                misketRtkGlonassMsg_t g;
+                g.config = {misketRtkGlonassState_t(1), misketRtkGlonassType_t(9)};
+                f.inject(g);
+            },
+            "glonassCombo", "glonassTypeCombo", 2, "GLONASS Rover Corrections Type");
+    }
+
     void sentValuesAndQueryOrder()
     {
         pageFixture_t f;

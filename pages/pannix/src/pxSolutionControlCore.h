@@ -139,16 +139,13 @@ template <typename Family, typename Form>
 void pxSolutionControlCore_t<Family, Form>::submitNtripPPP()
 {
     int mode = 0;
-    if (!comboToSend(*ntripPPP, form.ntripPPPModeCombo, mode))
+    int protocol = -1;
+    if (!switchToSend(*ntripPPP, form.ntripPPPModeCombo, form.ntripPPPProtocolCombo, mode, protocol))
         return;
     typename Family::ntripPPP_t c{};
     c.mode = decltype(c.mode)(mode);
-    if (mode != 0) {
-        const int protocol = form.ntripPPPProtocolCombo->currentIndex();
-        if (protocol < 0)
-            return;
+    if (protocol >= 0)
         c.protocol = decltype(c.protocol)(protocol);
-    }
     proxy->setNtripPPPMode(c);
 }
 

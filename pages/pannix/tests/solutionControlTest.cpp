@@ -178,6 +178,14 @@ private slots:
         }
     }
 
+    // "On" with a protocol the list lacks cannot go out: an Apply sending
+    // nothing else says so and names the row.
+    void leoOtiProtocolTheListLacks()
+    {
+        checkSwitchNeedsItsKind<solutionPage_t>([](solutionPage_t& f) { f.reportPPP(1, 7); }, "ntripPPPModeCombo",
+                                                "ntripPPPProtocolCombo", 1, "LEO OTI Mode");
+    }
+
     void sbasPresetGivesWayToTheReceiver()
     {
         solutionPage_t f;

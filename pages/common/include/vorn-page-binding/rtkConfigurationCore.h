@@ -330,16 +330,13 @@ template <typename Family, typename Form>
 void rtkConfigurationCore_t<Family, Form>::submitGlonass()
 {
     int state = 0;
-    if (!comboToSend(*glonass, form.glonassCombo, state))
+    int type = -1;
+    if (!switchToSend(*glonass, form.glonassCombo, form.glonassTypeCombo, state, type))
         return;
     typename Family::rtkGlonassConfig_t c;
     c.state = typename Family::rtkGlonassState_t(state);
-    if (state != 0) {
-        const int type = form.glonassTypeCombo->currentIndex();
-        if (type < 0)
-            return;
+    if (type >= 0)
         c.type = typename Family::rtkGlonassType_t(type);
-    }
     proxy->setRtkGlonassConfig(c);
 }
 

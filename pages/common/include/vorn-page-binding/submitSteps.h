@@ -35,6 +35,13 @@ struct range_t {
 bool comboToSend(const bindingGroup_t& group, const QComboBox* combo, int& index);
 // A Yes/No combo whose items are No, Yes: true for any index but 0.
 bool yesNoToSend(const bindingGroup_t& group, const QComboBox* combo, bool& on);
+// A combo whose items past the first (a switch that is on) go out with a
+// second combo's choice (what kind): false, and no send counted, while the
+// switch is on and the second shows no item, so that an Apply sending
+// nothing else opens the notice naming that row. detailIndex is the second
+// combo's item while the switch is on, else -1.
+bool switchToSend(const bindingGroup_t& group, const QComboBox* combo, const QComboBox* detail, int& index,
+                  int& detailIndex);
 // message is written as given, followed by the bounds: "... must be " lo " - " hi
 // (a page whose text joins them otherwise, "0-4095", gives between).
 bool uintToSend(const bindingGroup_t& group, const QLineEdit* edit, unsigned lo, unsigned hi, const QString& message,
