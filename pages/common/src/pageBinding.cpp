@@ -29,6 +29,11 @@ void bindingGroup_t::update()
             l->setText(vorn_common_qt::NoDataString);
         for (QWidget* w : edits_)
             w->setEnabled(false);
+        if (!blankWhileUnknown_.isEmpty()) {
+            for (QComboBox* c : blankWhileUnknown_)
+                c->setCurrentIndex(-1);
+            filled_ = false;
+        }
         return;
     }
     show_();
@@ -49,6 +54,16 @@ void bindingGroup_t::fill()
 {
     fill_();
     filledState_ = editsState(edits_);
+}
+
+bindingGroup_t& bindingGroup_t::noItemWhileUnknown(QList<QComboBox*> combos)
+{
+    if (combos.isEmpty())
+        for (QWidget* w : edits_)
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                combos << c;
+    blankWhileUnknown_ = std::move(combos);
+    return *this;
 }
 
 bool bindingGroup_t::sendable() const { return !edits_.isEmpty() && edits_.first()->isEnabled(); }

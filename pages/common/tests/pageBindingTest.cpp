@@ -289,6 +289,53 @@ private slots:
         }
     }
 
+    // A list that shows no item while its value is unknown: from the start,
+    // and again when the value stops being known; each known value fills it.
+    // A list without the rule keeps what it showed, as before.
+    void listShowsNoItemWhileItsValueIsUnknown()
+    {
+        QWidget page;
+        auto* label = new QLabel("--", &page);
+        auto* combo = new QComboBox(&page);
+        auto* plainLabel = new QLabel("--", &page);
+        auto* plain = new QComboBox(&page);
+        for (QComboBox* c : {combo, plain})
+            c->addItems({"Low", "Medium", "High"});
+        bool known = false;
+        int value = 0;
+        pageBinding_t binding;
+        auto& group = binding.combo([&] { return known; }, [&] { return value; }, label, combo).noItemWhileUnknown();
+        auto& plainGroup = binding.combo([&] { return known; }, [&] { return value; }, plainLabel, plain);
+        const struct {
+            const char* what;
+            bool known;
+            int value;
+            const char* label;
+            int index;
+        } rows[] = {
+            {"never reported", false, 0, "--", -1},
+            {"reported", true, 2, "High", 2},
+            {"no longer known", false, 2, "--", -1},
+            {"known again", true, 1, "Medium", 1},
+        };
+        for (const auto& r : rows) {
+            known = r.known;
+            value = r.value;
+            group.update();
+            plainGroup.update();
+            QVERIFY2(label->text() == r.label, r.what);
+            QVERIFY2(combo->currentIndex() == r.index, r.what);
+            QVERIFY2(combo->currentText() == (r.index < 0 ? QString() : QString(r.label)), r.what);
+            QVERIFY2(combo->isEnabled() == r.known, r.what);
+            QVERIFY2(plainLabel->text() == r.label, r.what);
+        }
+        // The list without the rule went on showing its first item, then
+        // the last value, while nothing was known.
+        known = false;
+        plainGroup.update();
+        QCOMPARE(plain->currentText(), QString("Medium"));
+    }
+
     // A later report refills an edit the operator has not touched since the
     // last fill, so a list never keeps showing a value the receiver left;
     // an edit the operator changed keeps the change.

@@ -5,12 +5,16 @@
 // the error box read back and closed, and Reset.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+#include <initializer_list>
 
 namespace page_test {
 
@@ -60,6 +64,33 @@ inline QString takeNothingSentText(QWidget& page)
     const QString text = box->text();
     box->close();
     return text;
+}
+
+// A list and the label showing its value, by object name.
+struct listBesideLabel_t {
+    const char* combo;
+    const char* label;
+};
+
+// Before the receiver has reported (reported false) each label says "--"
+// and its list shows no item; after, each label shows a value and its list
+// the same. Returns the first pair that disagrees, empty when none does.
+inline QString listsAgreeWithLabels(const QWidget& page, std::initializer_list<listBesideLabel_t> rows,
+                                    bool reported)
+{
+    for (const auto& r : rows) {
+        const QString label = page.findChild<QLabel*>(r.label)->text();
+        const auto* combo = page.findChild<QComboBox*>(r.combo);
+        const bool agree = reported ? label != QLatin1String("--") && combo->currentText() == label
+                                    : label == QLatin1String("--") && combo->currentIndex() == -1 &&
+                                          combo->currentText().isEmpty();
+        if (!agree)
+            return QString("%1 \"%2\" (item %3) beside %4 \"%5\"")
+                .arg(r.combo, combo->currentText())
+                .arg(combo->currentIndex())
+                .arg(r.label, label);
+    }
+    return {};
 }
 
 inline void pressReset(QWidget& page)

@@ -151,6 +151,13 @@ private slots:
         QVERIFY(f.combo("rtkModeCombo")->isEnabled());
         f.combo("rtkModeCombo")->setCurrentIndex(3);
         f.combo("velocitySmoothingCombo")->setCurrentIndex(1);
+        // The WQL mode was never reported in an overall setting: it shows
+        // no item, and nothing goes until the operator picks one.
+        QCOMPARE(f.combo("wqlModeCombo")->currentIndex(), -1);
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList{"WQL dynamic mode must be specified"});
+        QVERIFY(!sentTypes(f).contains(dalrekDynamicsMsg_t::messageId));
+        f.combo("wqlModeCombo")->setCurrentIndex(0);
         f.seam.clearSent();
         apply(f.page);
         sent = lastSent<dalrekDynamicsMsg_t>(f).config;

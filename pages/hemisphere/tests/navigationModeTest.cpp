@@ -215,6 +215,21 @@ private slots:
         QVERIFY(!dynamic.config.isVectorDevice);
     }
 
+    // The dynamic mode list shows no item beside its "--" until the
+    // receiver has answered, then the preset it reports.
+    void dynamicModeListEmptyUntilReported()
+    {
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        page.show();
+        const auto rows = {listBesideLabel_t{"dynamicModeCombo", "dynamicModeLabel"}};
+        QCOMPARE(listsAgreeWithLabels(page, rows, false), QString());
+        freshScreenshot(page, "hemisphere-navigationMode-dynamicUnknown");
+        reportDynamicMode(f, 1);
+        QCOMPARE(listsAgreeWithLabels(page, rows, true), QString());
+        freshScreenshot(page, "hemisphere-navigationMode-dynamicReported");
+    }
+
     // A receiver whose settings match no preset reports no dynamic mode.
     // Once it has answered the page, the operator can still choose a
     // preset: the list opens on no item beside "--", Apply sends the

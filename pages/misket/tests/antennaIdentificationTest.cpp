@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(f.tree()->headerItem()->text(6), QString("Radius (mm)"));
         QCOMPARE(f.text("antRemoteNameLabel"), QString("--"));
         QVERIFY(!f.page.findChild<QPushButton*>("configureButton")->isEnabled());
-        QCOMPARE(f.combo("antRemoteNameCombo")->currentText(), QString("AUTO"));
+        // Nothing known, nothing shown.
+        QCOMPARE(f.combo("antRemoteNameCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         QVERIFY(sentTypes(f).isEmpty());  // nothing the receiver reported, nothing sent

@@ -81,6 +81,33 @@ private slots:
         screenshot(f.page, "misket-differential-configuration-empty");
     }
 
+    // Each list shows no item while its label says "--", and the label's
+    // value once reported. A rover has no output port: its list shows none.
+    void listsShowNoItemUntilReported()
+    {
+        const auto rows = {listBesideLabel_t{"diffModeCombo", "diffModeLabel"},
+                           listBesideLabel_t{"dynamicModeCombo", "dynamicModeLabel"},
+                           listBesideLabel_t{"outputPortCombo", "outputPortLabel"},
+                           listBesideLabel_t{"wrappedPortCombo", "wrappedPortLabel"},
+                           listBesideLabel_t{"rtcmVersionCombo", "rtcmVersionLabel"},
+                           listBesideLabel_t{"rtkXCombo", "rtkXLabel"}};
+        pageFixture_t f;
+        f.page.resize(879, 559);
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        screenshot(f.page, "misket-differential-configuration-unknown");
+        f.diff(5, 42, 1, true);  // a dynamic base sending on COM2
+        f.wrapped(true, 2);
+        f.inject(report(&misketRtcmVersionMsg_t::version, misketRtcmVersion_t(1)));
+        f.inject(report(&misketRtkXMsg_t::enabled, false));
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        QCOMPARE(f.combo("outputPortCombo")->currentText(), QString("COM2"));
+        screenshot(f.page, "misket-differential-configuration-reported");
+
+        pageFixture_t rover;
+        rover.diff(0, 42);
+        QCOMPARE(listsAgreeWithLabels(rover.page, {{"outputPortCombo", "outputPortLabel"}}, false), QString());
+    }
+
     // Every mode at the ends of its identifier range and one past each end.
     void stationIdTableOfTheSixteenModes()
     {

@@ -64,6 +64,40 @@ const unsigned verticalId = misketVerticalModeMsg_t::messageId, measId = misketM
 class navigationModeTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each list shows no item while its label says "--", and the label's
+    // value once reported; in one overall mode the per-solution lists
+    // stay empty beside their "--".
+    void listsShowNoItemUntilReported()
+    {
+        const auto vertical = {listBesideLabel_t{"verticalModeCombo", "verticalModeLabel"},
+                               listBesideLabel_t{"l1Combo", "l1Label"}};
+        const auto dynamic = {listBesideLabel_t{"overallModeCombo", "overallModeLabel"},
+                              listBesideLabel_t{"rtkModeCombo", "rtkModeLabel"},
+                              listBesideLabel_t{"wqlModeCombo", "wqlModeLabel"},
+                              listBesideLabel_t{"velocitySmoothingCombo", "velocitySmoothingLabel"}};
+        pageFixture_t f;
+        f.page.resize(879, 538);
+        QCOMPARE(listsAgreeWithLabels(f.page, vertical, false), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, dynamic, false), QString());
+        QCOMPARE(f.combo("heightSignCombo")->currentIndex(), -1);
+        screenshot(f.page, "misket-navigation-mode-unknown");
+
+        f.vertical(0, false, 0);
+        f.measUse({{"L1", true}});
+        f.dynamic(false, 2);
+        QCOMPARE(listsAgreeWithLabels(f.page, vertical, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {{"overallModeCombo", "overallModeLabel"}}, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page,
+                                      {{"rtkModeCombo", "rtkModeLabel"},
+                                       {"wqlModeCombo", "wqlModeLabel"},
+                                       {"velocitySmoothingCombo", "velocitySmoothingLabel"}},
+                                      false),
+                 QString());
+        screenshot(f.page, "misket-navigation-mode-overall");
+        f.dynamic(true, 0, 3, 1, true);
+        QCOMPARE(listsAgreeWithLabels(f.page, dynamic, true), QString());
+    }
+
     void nothingReportedNothingSent()
     {
         pageFixture_t f;

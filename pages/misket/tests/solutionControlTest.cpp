@@ -139,6 +139,25 @@ private slots:
         screenshot(f.page, "misket-solution-control-empty");
     }
 
+    // Each list shows no item while its label says "--", and the label's
+    // value once reported.
+    void listsShowNoItemUntilReported()
+    {
+        const auto rows = {listBesideLabel_t{"geoidalModelCombo", "geoidalModelLabel"},
+                           listBesideLabel_t{"datumCombo", "datumLabel"},
+                           listBesideLabel_t{"setCombo", "setLabel"},
+                           listBesideLabel_t{"sbasModeCombo", "sbasModeLabel"},
+                           listBesideLabel_t{"geofenceCombo", "geofenceLabel"},
+                           listBesideLabel_t{"dataRateCombo", "dataRateLabel"}};
+        pageFixture_t f;
+        f.page.resize(879, 535);
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        screenshot(f.page, "misket-solution-control-unknown");
+        f.fill();
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        screenshot(f.page, "misket-solution-control-reported");
+    }
+
     void firstFillThenLabelsOnlyThenReset()
     {
         pageFixture_t f;

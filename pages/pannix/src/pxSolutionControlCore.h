@@ -63,7 +63,8 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName);
+                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName)
+                        .noItemWhileUnknown();
     rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.

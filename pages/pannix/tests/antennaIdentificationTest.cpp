@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
@@ -87,6 +89,54 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
         f.page.resize(879, 538);
         screenshot(f.page, family + "-antenna-identification-empty");
+    }
+
+    // A list whose value the receiver has not reported shows no item beside
+    // its "--", the list of names arriving included; once reported, label
+    // and list show the same value. What the operator picks before that is
+    // what Apply sends.
+    void listsShowNoItemUntilReported()
+    {
+        const struct {
+            const char* combo;
+            const char* label;
+            std::function<void(pageFixture_t&)> reportValue;
+            const char* shownLabel;
+            const char* shown;
+            int pick;  // the operator's choice before the report
+            unsigned sent;
+        } rows[] = {
+            {"antRemoteNameCombo", "antRemoteNameLabel", [](pageFixture_t& f) { f.remote(true, ""); }, "(Auto) ", "AUTO", 1,
+             M(AntennaRemoteMsg_t)::messageId},
+            {"antDualModeCombo", "antDualModeLabel",
+             [](pageFixture_t& f) { f.inject(report(&M(AntennaDualModeMsg_t)::mode, std::string("DEFAULT"))); },
+             "DEFAULT", "DEFAULT", 1, M(AntennaDualModeMsg_t)::messageId},
+        };
+        for (const auto& r : rows) {
+            pageFixture_t f;
+            f.antennaList({"ASH700936D_M"});
+            QVERIFY2(f.combo(r.combo)->currentIndex() == -1, r.combo);
+            QVERIFY2(f.combo(r.combo)->currentText().isEmpty(), r.combo);
+            QVERIFY2(f.text(r.label) == NoDataString, r.label);
+            f.seam.clearSent();
+            apply(f.page);
+            QVERIFY2(sentTypes(f).isEmpty(), r.combo);
+            if (r.combo == QString("antRemoteNameCombo")) {
+                f.page.resize(879, 538);
+                screenshot(f.page, family + "-antenna-identification-unknown");
+            }
+
+            r.reportValue(f);
+            QVERIFY2(f.text(r.label) == r.shownLabel, r.label);
+            QVERIFY2(f.combo(r.combo)->currentText() == r.shown, r.combo);
+
+            // The operator's own choice goes out before any report.
+            pageFixture_t g;
+            g.combo(r.combo)->setCurrentIndex(r.pick);
+            g.seam.clearSent();
+            QCOMPARE(apply(g.page), QStringList());
+            QVERIFY2(sentTypes(g) == QList<unsigned>{r.sent}, r.combo);
+        }
     }
 
     void baseAntennaAndDualModeThroughTheProxy()

@@ -94,6 +94,29 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
     }
 
+    // Every list beside a value label shows no item while the label says
+    // "--", and the label's value once the receiver has reported it.
+    void listsShowNoItemUntilReported()
+    {
+        const auto rows = {listBesideLabel_t{"multipathCombo", "multipathLabel"},
+                           listBesideLabel_t{"fixModeCombo", "fixModeLabel"},
+                           listBesideLabel_t{"singleFrequencyCombo", "singleFrequencyLabel"},
+                           listBesideLabel_t{"glonassCombo", "glonassLabel"},
+                           listBesideLabel_t{"glonassTypeCombo", "glonassTypeLabel"},
+                           listBesideLabel_t{"extrapolateCombo", "extrapolateLabel"},
+                           listBesideLabel_t{"limitInclinationCombo", "limitInclinationLabel"},
+                           listBesideLabel_t{"fixedBaselineCombo", "fixedBaselineLabel"},
+                           listBesideLabel_t{"alignmentCombo", "alignmentLabel"}};
+        pageFixture_t f;
+        f.page.resize(879, 538);
+        f.page.show();
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        screenshot(f.page, "pannix-rtk-configuration-unknown");
+        f.reportAll();
+        QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        screenshot(f.page, "pannix-rtk-configuration-reported");
+    }
+
     void reportedValuesGoBackThroughTheProxy()
     {
         pageFixture_t f;

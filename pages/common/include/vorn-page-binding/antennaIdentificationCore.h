@@ -129,6 +129,9 @@ antennaIdentificationCore_t<Family, Form>::antennaIdentificationCore_t(QWidget* 
     initAntList();
     initAntDualMode();
     checkSelectedAntenna();
+    // What the proxy already holds shows on the labels as in the lists.
+    updateAntRemote();
+    updateAntDualMode();
 }
 
 template <typename Family, typename Form>
@@ -195,8 +198,11 @@ void antennaIdentificationCore_t<Family, Form>::initAntList()
     QComboBox* combo = form.antRemoteNameCombo;
     combo->clear();
     combo->addItems({tables::antennaAuto, tables::antennaNone});
+    // No item until the receiver reports its choice or the operator makes one.
+    combo->setCurrentIndex(-1);
     for (const QString& name : proxy->antennaList())
         addAntName(name);
+    resetAntRemote();
 }
 
 template <typename Family, typename Form>
@@ -217,6 +223,10 @@ void antennaIdentificationCore_t<Family, Form>::updateAntRemote()
     QLabel* label = form.antRemoteNameLabel;
     if (!proxy->antennaRemoteValid()) {
         label->setText(vorn_common_qt::NoDataString);
+        // The receiver's choice is no longer known: neither is the list's.
+        if (remoteFilled)
+            form.antRemoteNameCombo->setCurrentIndex(-1);
+        remoteFilled = false;
         return;
     }
     const auto& r = proxy->antennaRemote();
@@ -245,6 +255,8 @@ void antennaIdentificationCore_t<Family, Form>::initAntDualMode()
     form.antDualModeCombo->clear();
     for (const char* mode : tables::antennaDualModes)
         form.antDualModeCombo->addItem(mode);
+    form.antDualModeCombo->setCurrentIndex(-1);
+    resetAntDualMode();
 }
 
 template <typename Family, typename Form>
@@ -252,6 +264,9 @@ void antennaIdentificationCore_t<Family, Form>::updateAntDualMode()
 {
     if (!proxy->antennaDualModeValid()) {
         form.antDualModeLabel->setText(vorn_common_qt::NoDataString);
+        if (dualFilled)
+            form.antDualModeCombo->setCurrentIndex(-1);
+        dualFilled = false;
         return;
     }
     form.antDualModeLabel->setText(QString::fromStdString(proxy->antennaDualMode().mode));
@@ -287,8 +302,9 @@ void antennaIdentificationCore_t<Family, Form>::query()
     proxy->queryAntennaDualMode();
 }
 
-// Each setting goes only once the receiver has reported it and the combo
-// shows a choice: an Apply never sends what nobody chose.
+// Each setting goes while its list shows an item: the receiver's reported
+// choice or the operator's. A list shows none before either, so an Apply
+// never sends what nobody chose.
 template <typename Family, typename Form>
 void antennaIdentificationCore_t<Family, Form>::submit()
 {
@@ -296,7 +312,7 @@ void antennaIdentificationCore_t<Family, Form>::submit()
     auto* p = proxy;
     QComboBox* remote = form.antRemoteNameCombo;
     const int i = remote->currentIndex();
-    if (p->antennaRemoteValid() && i >= 0) {
+    if (i >= 0) {
         typename Family::antennaRemote_t r;
         r.useAuto = i == 0;
         const QString name = i == 0 ? QString() : remote->currentText().toUpper();
@@ -311,7 +327,7 @@ void antennaIdentificationCore_t<Family, Form>::submit()
         }
     }
     QComboBox* dual = form.antDualModeCombo;
-    if (p->antennaDualModeValid() && dual->currentIndex() >= 0) {
+    if (dual->currentIndex() >= 0) {
         typename Family::antennaDualMode_t m;
         m.mode = dual->currentText().toUpper().toStdString();
         p->setAntennaDualMode(m);

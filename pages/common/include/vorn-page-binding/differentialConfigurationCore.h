@@ -137,8 +137,14 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                      [this] { configureBasePosition(); });
     QObject::connect(f.startButton, &QPushButton::clicked, &context, [this] { startSelfSurvey(); });
     QObject::connect(f.stopButton, &QPushButton::clicked, &context, [this] { stopSelfSurvey(); });
-    QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
-                     [this] { checkDiffMode(); });
+    QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] {
+        // A base mode chosen on a page that shows no port starts on the
+        // first one; a reported base's own port follows in its fill.
+        if (page_detail::isBase<Family>(form.diffModeCombo->currentIndex()) &&
+            form.outputPortCombo->currentIndex() < 0)
+            form.outputPortCombo->setCurrentIndex(0);
+        checkDiffMode();
+    });
     f.wrappedPortCombo->addItem(QWidget::tr("None"));
     for (unsigned port : tables::diffPorts) {
         f.outputPortCombo->addItem(Family::portName(typename Family::port_t(port)));
@@ -160,6 +166,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                                                                  : vorn_common_qt::NoDataString);
         },
         {f.diffConfigGroup}, [this] { resetDiffConfig(); });
+    diffConfig->noItemWhileUnknown({f.diffModeCombo, f.dynamicModeCombo, f.outputPortCombo});
     wrapped = &b.add(
         [p] { return p->wrappedCorrOutputValid(); }, {f.wrappedPortLabel},
         [this, p] {
@@ -172,10 +179,13 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                                  : comboValueText(form.wrappedPortCombo, i));
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
+    wrapped->noItemWhileUnknown();
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
-                           f.rtcmVersionLabel, f.rtcmVersionCombo);
+                           f.rtcmVersionLabel, f.rtcmVersionCombo)
+                       .noItemWhileUnknown();
     baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
-    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
+    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo)
+                .noItemWhileUnknown();
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
@@ -219,8 +229,10 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
         f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
     } else {
+        // A mode without RTK X shows it off, once the receiver has said
+        // anything about it.
         f.rtkXCombo->setEnabled(false);
-        f.rtkXCombo->setCurrentIndex(0);
+        f.rtkXCombo->setCurrentIndex(proxy->rtkXValid() ? 0 : -1);
     }
 }
 
@@ -234,8 +246,11 @@ void differentialConfigurationCore_t<Family, Form>::resetDiffConfig()
     selectComboValue(f.diffModeCombo, int(c.mode));
     setEditUInt(f.stationIdLineEdit, c.siteId, 4);
     f.dynamicModeCombo->setCurrentIndex(c.baseDynamic ? 1 : 0);
-    if (page_detail::isBase<Family>(int(c.mode)))
-        f.outputPortCombo->setCurrentIndex(page_detail::diffPortIndex<Family>(c.baseOutputPort));
+    // A rover has no output port: the list shows none until the operator
+    // picks one for a base mode.
+    f.outputPortCombo->setCurrentIndex(page_detail::isBase<Family>(int(c.mode))
+                                           ? page_detail::diffPortIndex<Family>(c.baseOutputPort)
+                                           : -1);
 }
 
 template <typename Family, typename Form>

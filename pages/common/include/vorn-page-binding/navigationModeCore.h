@@ -113,7 +113,7 @@ navigationModeCore_t<Family, Form>::navigationModeCore_t(QWidget* page_, device_
         auto* label = page->findChild<QLabel*>(key + "Label");
         auto* combo = page->findChild<QComboBox*>(key + "Combo");
         const std::string name = *signal;
-        auto& row = bindMeasUse(binding, proxy, name, label, combo);
+        auto& row = bindMeasUse(binding, proxy, name, label, combo).noItemWhileUnknown();
         measRows << &row;
         measCombos << combo;
     }
@@ -131,6 +131,9 @@ void navigationModeCore_t<Family, Form>::checkVerticalMode()
     const bool fixedHeight = form.verticalModeCombo->currentIndex() == tables::vertical2dIndex;
     form.heightLineEdit->setEnabled(fixedHeight);
     form.heightSignCombo->setEnabled(fixedHeight);
+    // A height the operator is about to give starts above the ellipsoid.
+    if (fixedHeight && form.heightSignCombo->currentIndex() < 0)
+        form.heightSignCombo->setCurrentIndex(0);
 }
 
 template <typename Family, typename Form>
@@ -150,6 +153,10 @@ void navigationModeCore_t<Family, Form>::updateVerticalConfig()
         f.verticalModeLabel->setText(vorn_common_qt::NoDataString);
         f.heightLabel->setText(vorn_common_qt::NoDataString);
         f.vertModeGroup->setEnabled(false);
+        // Nothing known: the lists show no item until the next report.
+        for (QComboBox* c : {f.verticalModeCombo, f.heightSignCombo})
+            c->setCurrentIndex(-1);
+        verticalFilled = false;
         return;
     }
     const auto& c = proxy->verticalConfig();
@@ -170,8 +177,7 @@ void navigationModeCore_t<Family, Form>::resetVerticalConfig()
     const auto& c = proxy->verticalConfig();
     selectComboValue(f.verticalModeCombo, int(c.mode));
     setEditDouble(f.heightLineEdit, c.use2dHeight ? std::fabs(c.height2d) : 0.0, 9, 3);
-    if (c.use2dHeight)
-        f.heightSignCombo->setCurrentIndex(c.height2d < 0 ? 1 : 0);
+    f.heightSignCombo->setCurrentIndex(c.use2dHeight ? (c.height2d < 0 ? 1 : 0) : -1);
     verticalFilledState = editsState(verticalEdits());
 }
 
@@ -197,6 +203,9 @@ void navigationModeCore_t<Family, Form>::updateDynamicConfig()
         for (QLabel* l : {f.overallModeLabel, f.rtkModeLabel, f.wqlModeLabel, f.velocitySmoothingLabel})
             l->setText(vorn_common_qt::NoDataString);
         f.dynModeGroup->setEnabled(false);
+        for (QComboBox* c : {f.overallModeCombo, f.rtkModeCombo, f.wqlModeCombo, f.velocitySmoothingCombo})
+            c->setCurrentIndex(-1);
+        dynamicFilled = false;
         return;
     }
     const auto& c = proxy->dynamicConfig();
@@ -229,7 +238,10 @@ void navigationModeCore_t<Family, Form>::resetDynamicConfig()
         selectComboValue(f.wqlModeCombo, int(c.rtgDynamics));
         f.velocitySmoothingCombo->setCurrentIndex(c.velocitySmoothing ? 1 : 0);
     } else {
+        // One overall mode: the receiver reports no separate modes.
         selectComboValue(f.overallModeCombo, int(c.overall));
+        for (QComboBox* combo : {f.rtkModeCombo, f.wqlModeCombo, f.velocitySmoothingCombo})
+            combo->setCurrentIndex(-1);
     }
     dynamicFilledState = editsState(dynamicEdits());
 }

@@ -5,7 +5,8 @@
 // to its current-value labels and its edit widgets.
 //
 // update(): while the item is not valid the labels show NoDataString and the
-//           edits are disabled (what they show stays); once valid the labels
+//           edits are disabled (what they show stays, except the lists the
+//           group shows no item in while unknown); once valid the labels
 //           show the value, the first valid value seeds the edits (first
 //           fill), and the edits are enabled. A later update fills the
 //           edits again only while they are as the last fill left them, so
@@ -49,6 +50,11 @@ public:
     void update();
     void reset();
     bool sendable() const;
+    // While the item is not known (from the start, and again whenever it
+    // stops being known) combos show no item rather than one the receiver
+    // never reported; the next known value fills them again. Without
+    // combos: every list among the group's edits.
+    bindingGroup_t& noItemWhileUnknown(QList<QComboBox*> combos = {});
     bool firstFilled() const { return filled_; }
     // Counts a send of the current submit on the binding holding the group.
     void countSend() const;
@@ -62,6 +68,7 @@ private:
     std::function<void()> show_;
     QList<QWidget*> edits_;
     std::function<void()> fill_;
+    QList<QComboBox*> blankWhileUnknown_;
     bool filled_ = false;
     // What the edits showed after the last fill.
     QStringList filledState_;

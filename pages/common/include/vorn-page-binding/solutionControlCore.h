@@ -176,11 +176,14 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo);
+                            f.geoidalModelLabel, f.geoidalModelCombo)
+                        .noItemWhileUnknown();
     datum = &b.combo([p] { return p->datumConfigValid(); }, [p] { return int(p->datumConfig().outputDatum); },
-                     f.datumLabel, f.datumCombo);
+                     f.datumLabel, f.datumCombo)
+                 .noItemWhileUnknown();
     solidEarthTide = &b.yesNo([p] { return p->useSolidEarthTideValid(); }, [p] { return p->useSolidEarthTide(); },
-                              f.setLabel, f.setCombo);
+                              f.setLabel, f.setCombo)
+                          .noItemWhileUnknown();
     // Rapid recovery reported off shows "Off" and leaves the edit empty:
     // the page never turns it back on by itself, the operator's FOM does.
     QLabel* fomLabel = f.rapidRecoveryFomLabel;
@@ -216,8 +219,10 @@ void solutionControlCore_t<Family, Form>::buildGroups()
             for (int i = 0; i < prnEdits.size(); ++i)
                 setEditUInt(prnEdits[i], i < prns.size() ? prns[i] : 0, 3);
         });
+    sbasPrns->noItemWhileUnknown();
     sbasGeofence = &b.yesNo([p] { return p->sbasGeofenceValid(); }, [p] { return p->sbasGeofence(); },
-                            f.geofenceLabel, f.geofenceCombo);
+                            f.geofenceLabel, f.geofenceCombo)
+                       .noItemWhileUnknown();
     rows = bindCorrectionRows<Family>(b, p, f);
 }
 
@@ -275,6 +280,8 @@ void solutionControlCore_t<Family, Form>::updateMonitorRateList()
     combo->clear();
     for (unsigned rate : proxy->validNavRates())
         combo->addItem(QString::number(rate));
+    // The rate shows only once the receiver has reported it.
+    combo->setCurrentIndex(-1);
     resetMonitorRate();
 }
 
@@ -293,6 +300,8 @@ void solutionControlCore_t<Family, Form>::updateMonitorRate()
     if (!proxy->monitorRateValid()) {
         f.dataRateLabel->setText(vorn_common_qt::NoDataString);
         f.dataRateCombo->setEnabled(false);
+        f.dataRateCombo->setCurrentIndex(-1);
+        rateFilled = false;
         return;
     }
     f.dataRateLabel->setText(QString::number(proxy->monitorRate()));
