@@ -1,5 +1,6 @@
 #include "vorn-decode/nmea_format.h"
 
+#include "vorn-decode/plain_digits.h"
 #include "vorn-decode/text.h"
 #include "vorn/hex_digit.h"
 #include "angles.h"
@@ -85,22 +86,6 @@ nmeaMsgType_t typeOfAddress(const char* text, std::size_t length)
 // readers below take those directly and leave everything else (signs,
 // blanks, exponents, long texts) to the whole-text rule of decodeChars, with
 // the same results.
-
-// Up to nine digits and nothing else.
-inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
-{
-    if (length == 0 || length > 9)
-        return false;
-    unsigned value = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-        if (digit > 9)
-            return false;
-        value = value * 10 + digit;
-    }
-    out = value;
-    return true;
-}
 
 // Up to fifteen digits with at most one point: the digits are an exact
 // integer and the power of ten is exact, so the one division rounds as the
