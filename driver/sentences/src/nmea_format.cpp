@@ -487,20 +487,29 @@ public:
     {
     }
 
+    // Room for n more fields, so that the next n need no check.
+    void reserve(std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_end - m_next) < n)
+            grow(n);
+    }
+
     nmeaField_t& next()
     {
-        if (m_next == m_end)
-            grow();
+        reserve(1);
         return *m_next++;
     }
+
+    // A field after reserve.
+    nmeaField_t& reserved() { return *m_next++; }
 
     unsigned count() const { return static_cast<unsigned>(m_next - m_fields.data()); }
 
 private:
-    void grow()
+    void grow(std::size_t n)
     {
         const std::size_t used = count();
-        m_fields.resize(used < 8 ? 16 : 2 * used);
+        m_fields.resize(used + n < 16 ? 16 : 2 * (used + n));
         m_next = m_fields.data() + used;
         m_end = m_fields.data() + m_fields.size();
     }
@@ -603,20 +612,17 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
     fieldAppender_t fields(*d);
     std::uint64_t sum = 0;
     std::size_t start = 0;
-    auto step = [&](std::size_t at, std::uint64_t w) {
+    for (std::size_t at = 0; at < length; at += 8) {
+        const std::uint64_t w = length - at >= 8 ? load8(body + at) : lastBytes(body, length, length - at);
         sum ^= w;
         store8(own + at, w);
+        fields.reserve(8);  // a word holds eight commas at most
         for (std::uint64_t marks = commaMask(w); marks; marks &= marks - 1) {
             const std::size_t comma = at + byteIndex(marks);
-            fields.next().setView(own + start, static_cast<unsigned>(comma - start));
+            fields.reserved().setView(own + start, static_cast<unsigned>(comma - start));
             start = comma + 1;
         }
-    };
-    std::size_t at = 0;
-    for (; length - at >= 8; at += 8)
-        step(at, load8(body + at));
-    if (at < length)
-        step(at, lastBytes(body, length, length - at));
+    }
     fields.next().setView(own + start, static_cast<unsigned>(length - start));
     d->count = fields.count();
     publishFields();
