@@ -1,5 +1,6 @@
 #include "vorn-decode/nmea_format.h"
 
+#include "vorn-decode/plain_digits.h"
 #include "vorn-decode/text.h"
 #include "vorn/hex_digit.h"
 #include "angles.h"
@@ -85,22 +86,6 @@ nmeaMsgType_t typeOfAddress(const char* text, std::size_t length)
 // readers below take those directly and leave everything else (signs,
 // blanks, exponents, long texts) to the whole-text rule of decodeChars, with
 // the same results.
-
-// Up to nine digits and nothing else.
-inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
-{
-    if (length == 0 || length > 9)
-        return false;
-    unsigned value = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-        if (digit > 9)
-            return false;
-        value = value * 10 + digit;
-    }
-    out = value;
-    return true;
-}
 
 // Up to fifteen digits with at most one point: the digits are an exact
 // integer and the power of ten is exact, so the one division rounds as the
@@ -193,35 +178,43 @@ inline std::uint64_t load8(const char* p)
     return w;
 }
 
-// XOR of the bytes, eight at a time.
-inline unsigned xorOf(const char* p, std::size_t length)
+// The inverse of load8.
+inline void store8(char* p, std::uint64_t w)
 {
-    std::uint64_t wide = 0;
-    for (; length >= 8; p += 8, length -= 8)
-        wide ^= load8(p);
-    wide ^= wide >> 32;
-    wide ^= wide >> 16;
-    wide ^= wide >> 8;
-    unsigned sum = static_cast<unsigned>(wide & 0xFF);
-    for (; length > 0; ++p, --length)
-        sum ^= static_cast<unsigned char>(*p);
-    return sum;
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    std::memcpy(p, &w, sizeof w);
 }
 
-// The top bit of every byte of the eight at p that is a comma; exact per
-// byte (no carry crosses into the next byte).
-inline std::uint64_t commaMask(const char* p)
+// The last `count` (1 to 7) of the `length` bytes at p as a word of load8's
+// order, the bytes above them zero. Reads no byte outside the text.
+inline std::uint64_t lastBytes(const char* p, std::size_t length, std::size_t count)
+{
+    if (length >= 8)
+        return load8(p + length - 8) >> (8 * (8 - count));
+    std::uint64_t w = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[length - count + i])) << (8 * i);
+    return w;
+}
+
+// The XOR of the eight bytes of a word.
+inline unsigned foldXor(std::uint64_t w)
+{
+    w ^= w >> 32;
+    w ^= w >> 16;
+    w ^= w >> 8;
+    return static_cast<unsigned>(w & 0xFF);
+}
+
+// The top bit of every byte of a word that is a comma; exact per byte (no
+// carry crosses into the next byte).
+inline std::uint64_t commaMask(std::uint64_t w)
 {
     constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t x = load8(p) ^ 0x2C2C2C2C2C2C2C2Cull;
+    const std::uint64_t x = w ^ 0x2C2C2C2C2C2C2C2Cull;
     return ~(((x & low7) + low7) | x | low7);
-}
-
-// How many bytes a mask marks (a byte's mark is its top bit): the marks
-// moved to the bottom of their bytes and summed into the top byte.
-inline std::size_t markCount(std::uint64_t mask)
-{
-    return static_cast<std::size_t>(((mask >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 // The byte of the lowest mark of a mask over load8.
@@ -478,7 +471,52 @@ struct nmeaFormat_t::privateData_t {
     nmeaMsgType_t type = nmeaTypeUnknown;
     std::vector<nmeaField_t> fields;
     unsigned count = 0;  // fields in use; the vector keeps spare field objects for reuse
-    std::string text;    // the body of the last valid sentence; the fields are views of it
+    // The body of the last valid sentence, written a word at a time: its
+    // size is the body rounded up to whole words. The fields are views of it.
+    std::string text;
+};
+
+// Appends fields to a format's list, growing it only when the spare field
+// objects run out.
+class nmeaFormat_t::fieldAppender_t {
+public:
+    explicit fieldAppender_t(privateData_t& d)
+        : m_fields(d.fields)
+        , m_next(d.fields.data() + d.count)
+        , m_end(d.fields.data() + d.fields.size())
+    {
+    }
+
+    // Room for n more fields, so that the next n need no check.
+    void reserve(std::size_t n)
+    {
+        if (static_cast<std::size_t>(m_end - m_next) < n)
+            grow(n);
+    }
+
+    nmeaField_t& next()
+    {
+        reserve(1);
+        return *m_next++;
+    }
+
+    // A field after reserve.
+    nmeaField_t& reserved() { return *m_next++; }
+
+    unsigned count() const { return static_cast<unsigned>(m_next - m_fields.data()); }
+
+private:
+    void grow(std::size_t n)
+    {
+        const std::size_t used = count();
+        m_fields.resize(used + n < 16 ? 16 : 2 * (used + n));
+        m_next = m_fields.data() + used;
+        m_end = m_fields.data() + m_fields.size();
+    }
+
+    std::vector<nmeaField_t>& m_fields;
+    nmeaField_t* m_next;
+    nmeaField_t* m_end;
 };
 
 nmeaFormat_t::nmeaFormat_t()
@@ -538,29 +576,57 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
         d->formatError = formatBadFraming;
         return false;
     }
-    unsigned bodyLength = length - 2;
-    if (length > 4 && text[length - 5] == '*') {
-        unsigned sent = 0;
-        if (!hexByte(text + length - 4, sent)) {
-            unsigned long long value = 0;
-            if (!decodeChars(text + length - 4, 2, value, 16)) {
-                d->formatError = formatBadFraming;
-                return false;
-            }
-            sent = static_cast<unsigned>(value & 0xFF);
-        }
-        if (sent != xorOf(text + 1, length - 6)) {
-            d->formatError = formatBadChecksum;
+    const bool checked = length > 4 && text[length - 5] == '*';
+    unsigned sent = 0;
+    if (checked && !hexByte(text + length - 4, sent)) {
+        unsigned long long value = 0;
+        if (!decodeChars(text + length - 4, 2, value, 16)) {
+            d->formatError = formatBadFraming;
             return false;
         }
-        bodyLength = length - 5;
+        sent = static_cast<unsigned>(value & 0xFF);
+    }
+    const unsigned bodyLength = checked ? length - 5 : length - 2;
+    // The checksum covers the body after the start character.
+    const unsigned sum = copyAndSplit(text, bodyLength) ^ static_cast<unsigned char>(text[0]);
+    if (checked && sent != sum) {
+        d->count = 0;
+        publishFields();
+        d->formatError = formatBadChecksum;
+        return false;
     }
     d->valid = true;
     d->formatError = formatNoStart;
-    d->text.assign(text, bodyLength);
-    splitFields(d->text.data(), bodyLength);
     d->type = typeOfAddress(d->fields[0].data(), d->fields[0].size());
     return true;
+}
+
+unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
+{
+    // One pass, eight bytes a step: each word is XORed into the sum, stored
+    // into this format's text and searched for commas, which end the fields.
+    const std::size_t words = (length + 7) / 8;
+    if (d->text.size() < words * 8)
+        d->text.resize(words * 8);
+    char* const own = d->text.data();
+    fieldAppender_t fields(*d);
+    std::uint64_t sum = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < length; at += 8) {
+        const std::uint64_t w = length - at >= 8 ? load8(body + at) : lastBytes(body, length, length - at);
+        sum ^= w;
+        store8(own + at, w);
+        fields.reserve(8);  // a word holds eight commas at most
+        for (std::uint64_t marks = commaMask(w); marks; marks &= marks - 1) {
+            const std::size_t comma = at + byteIndex(marks);
+            fields.reserved().setView(own + start, static_cast<unsigned>(comma - start));
+            start = comma + 1;
+        }
+    }
+    fields.next().setView(own + start, static_cast<unsigned>(length - start));
+    d->count = fields.count();
+    publishFields();
+    return foldXor(sum);
 }
 
 void nmeaFormat_t::splitFields(const char* text, unsigned length)
@@ -569,45 +635,25 @@ void nmeaFormat_t::splitFields(const char* text, unsigned length)
     const std::uintptr_t own = reinterpret_cast<std::uintptr_t>(d->text.data());
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text);
     const bool view = at >= own && at + length <= own + d->text.size();
-    const char* const end = text + length;
-
-    // Room for every field first (one per comma and one more), eight
-    // characters a step: a mask has the top bit of every comma byte.
-    std::size_t commas = 0;
-    const char* p = text;
-    for (; end - p >= 8; p += 8)
-        commas += markCount(commaMask(p));
-    for (; p != end; ++p)
-        commas += *p == ',';
-    const std::size_t total = d->count + commas + 1;
-    if (d->fields.size() < total)
-        d->fields.resize(total);
-
-    nmeaField_t* field = d->fields.data() + d->count;
+    fieldAppender_t fields(*d);
     const char* start = text;
     auto addField = [&](const char* fieldEnd) {
         const unsigned fieldLength = static_cast<unsigned>(fieldEnd - start);
+        nmeaField_t& field = fields.next();
         if (view)
-            field->setView(start, fieldLength);
+            field.setView(start, fieldLength);
         else
-            field->init(start, fieldLength);
-        ++field;
+            field.init(start, fieldLength);
     };
-    for (p = text; end - p >= 8; p += 8) {
-        for (std::uint64_t marks = commaMask(p); marks; marks &= marks - 1) {
-            const char* comma = p + byteIndex(marks);
-            addField(comma);
-            start = comma + 1;
-        }
-    }
-    for (; p != end; ++p) {
+    const char* const end = text + length;
+    for (const char* p = text; p != end; ++p) {
         if (*p == ',') {
             addField(p);
             start = p + 1;
         }
     }
     addField(end);
-    d->count = static_cast<unsigned>(total);
+    d->count = fields.count();
     publishFields();
 }
 

@@ -279,6 +279,9 @@ TEST(NmeaFraming, RandomBodiesSplitAndCheckAsCharacterByCharacter)
 {
     std::mt19937 rng(21);
     const char alphabet[] = ",,,,0123456789.ABZaz*- \x7f\x80\xff";
+    // One format kept across sentences, as a scanner keeps it: nothing of a
+    // longer sentence before may show in a shorter one.
+    nmeaFormat_t reused;
     for (int round = 0; round < 3000; ++round) {
         std::string body = "$";
         const unsigned length = rng() % 90;
@@ -298,6 +301,10 @@ TEST(NmeaFraming, RandomBodiesSplitAndCheckAsCharacterByCharacter)
         for (unsigned i = 0; i < expected.size(); ++i)
             EXPECT_EQ(std::string(f.field(i)->data(), f.field(i)->size()), expected[i]) << body << " field " << i;
         EXPECT_EQ(f.field(f.fieldCount()), nullptr);
+        ASSERT_TRUE(reused.init(text.data(), static_cast<unsigned>(text.size()))) << body;
+        ASSERT_EQ(reused.fieldCount(), expected.size()) << body;
+        for (unsigned i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(reused.field(i)->toString(), expected[i]) << body << " field " << i;
 
         // one bit off anywhere in the body
         if (body.size() > 1) {

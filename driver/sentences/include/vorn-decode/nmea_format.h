@@ -125,6 +125,11 @@ public:
     void splitFields(const char* text, unsigned length);
 
 private:
+    class fieldAppender_t;
+
+    // Copies the body into this format's text and splits it into fields in
+    // one pass; returns the XOR of the body's bytes.
+    unsigned copyAndSplit(const char* body, unsigned length);
     // After a copy: the views of the copied fields point into this format's text.
     void rebaseFields(const char* from);
     // Refreshes m_fields and m_count from the private data.

@@ -3,6 +3,7 @@
 #include "nmea_parse/nmea_parser.h"
 #include "record_helper.h"
 
+#include <vorn-decode/plain_digits.h>
 #include <vorn/commands.h>
 #include <vorn/data_marine.h>
 #include <vorn/data_nav.h>
@@ -118,14 +119,21 @@ unsigned systemOfSystemId(unsigned id)
     }
 }
 
-// Files a satellite number of a GSA or GBS: the system from the system ID
-// when the sentence has one, else from the talker, else from the number
+// The system a GSA or GBS files its satellite numbers under: the system ID's
+// when the sentence has one (systemId not null), else the talker's.
+unsigned sentenceSystem(const nmeaMsg_t& msg, const unsigned* systemId)
+{
+    return systemId ? systemOfSystemId(*systemId) : systemOfTalker(msg);
+}
+
+// Files a satellite number of a GSA or GBS under the sentence's system (see
+// sentenceSystem), else, without a system ID, under the system of the number
 // (1-64 GPS, 65-96 GLONASS). False when no system is known or the number has
 // no 8-bit id in it: such a number is left out, never filed elsewhere.
-bool fileSatNumber(const nmeaMsg_t& msg, const unsigned* systemId, unsigned number, unsigned& system, unsigned& id)
+bool fileSatNumber(unsigned sentence, bool hasSystemId, unsigned number, unsigned& system, unsigned& id)
 {
-    system = systemId ? systemOfSystemId(*systemId) : systemOfTalker(msg);
-    if (!systemId && system == systemNone) {
+    system = sentence;
+    if (!hasSystemId && system == systemNone) {
         if (number >= 1 && number <= 64)
             system = systemGps;
         else if (number >= 65 && number <= 96)
@@ -133,6 +141,59 @@ bool fileSatNumber(const nmeaMsg_t& msg, const unsigned* systemId, unsigned numb
     }
     return system != systemNone && satIdOfSystem(system, number, id);
 }
+
+// A field of plain digits (the form the GSV and GSA numbers take) read in
+// place; a missing field and any other text are left to the sentence's own
+// readers.
+inline bool plainField(const nmeaField_t* f, unsigned& out)
+{
+    return f && plainDigits(f->data(), f->size(), out);
+}
+
+// The sentence's number at `index` in place when it is plain digits, else by
+// its reader.
+template <typename M>
+bool readUnsigned(const M& msg, unsigned index, bool (M::*reader)(unsigned&) const, unsigned& out)
+{
+    return plainField(msg.field(index), out) || (msg.*reader)(out);
+}
+
+// Degrees to radians, as the field readers convert.
+constexpr double degToRad = pi / 180.0;
+
+// One satellite block of a GSV sentence: its number, its elevation and
+// azimuth in radians, its signal. False when one of the first three does not
+// read; the signal may be missing.
+struct gsvSatellite_t {
+    unsigned prn = 0;
+    double elevation = 0.0;
+    double azimuth = 0.0;
+    bool snrValid = false;
+    double snr = 0.0;
+
+    bool read(const gsvMsg_t& msg, unsigned block)
+    {
+        const unsigned first = 4 + 4 * block;
+        unsigned degrees = 0;
+        if (!plainField(msg.field(first), prn) && !msg.decodeSatPrn(block, prn))
+            return false;
+        if (plainField(msg.field(first + 1), degrees))
+            elevation = degrees * degToRad;
+        else if (!msg.decodeSatElevation(block, elevation))
+            return false;
+        if (plainField(msg.field(first + 2), degrees))
+            azimuth = degrees * degToRad;
+        else if (!msg.decodeSatAzimuth(block, azimuth))
+            return false;
+        unsigned signal = 0;
+        snrValid = plainField(msg.field(first + 3), signal);
+        if (snrValid)
+            snr = signal;
+        else
+            snrValid = msg.decodeSatSnr(block, snr);
+        return true;
+    }
+};
 
 template <typename M>
 void emitPos(const M& msg, nmeaParser_t& parser, msg_list_t& out)
@@ -301,24 +362,31 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     });
     if (!parser.generatesType(DATA_TYPE_SAT_USE))
         return;
-    std::vector<unsigned> ids;
-    ids.reserve(12);  // the sentence's twelve places: one allocation
-    if (!msg.decodeSatIds(ids))
-        return;
     std::unique_ptr<data_sat_use_t> record(new data_sat_use_t);
-    record->sats.reserve(ids.size());
+    record->sats.reserve(12);  // the sentence's twelve places: one allocation
     record->timestamp = parser.timestamp();
     record->multi_system = talkerIs(msg, "$GN");
     record->system = 4;
-    bool mixed = false;
     unsigned sys = 0;
     const bool hasSystemId = msg.decodeSignalId(sys);
     if (hasSystemId && systemOfSystemId(sys) != systemNone)
         record->multi_system = false;
-    for (unsigned number : ids) {
+    const unsigned sentence = sentenceSystem(msg, hasSystemId ? &sys : nullptr);
+    bool mixed = false;
+    // Fields 3 to 14 hold the numbers; a place may be empty. One that is
+    // missing or does not read spoils the list.
+    for (unsigned i = 3; i <= 14; ++i) {
+        const nmeaField_t* f = msg.field(i);
+        if (!f)
+            return;
+        if (f->isEmpty())
+            continue;
+        unsigned number = 0;
+        if (!plainField(f, number) && !f->decode(number, 10))
+            return;
         unsigned system = systemNone;
         unsigned id = number;
-        if (!fileSatNumber(msg, hasSystemId ? &sys : nullptr, number, system, id))
+        if (!fileSatNumber(sentence, hasSystemId, number, system, id))
             continue;
         if (record->sats.empty())
             record->system = system;
@@ -357,8 +425,9 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.generatesType(DATA_TYPE_SAT_TRACK) || !parser.timestampSet())
         return;
     unsigned count = 0, number = 0, total = 0, blocks = 0;
-    if (!msg.decodeMessageCount(count) || !msg.decodeMessageNumber(number) || !msg.decodeTotalSatCount(total)
-        || !msg.decodeSatCount(blocks)) {
+    if (!readUnsigned(msg, 1, &gsvMsg_t::decodeMessageCount, count)
+        || !readUnsigned(msg, 2, &gsvMsg_t::decodeMessageNumber, number)
+        || !readUnsigned(msg, 3, &gsvMsg_t::decodeTotalSatCount, total) || !msg.decodeSatCount(blocks)) {
         resetState();
         return;
     }
@@ -376,12 +445,12 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     }
     const unsigned talkerSystem = systemOfTalker(msg);
     for (unsigned i = 0; i < blocks; ++i) {
-        unsigned prn = 0;
-        double elevation = 0.0, azimuth = 0.0;
-        if (!msg.decodeSatPrn(i, prn) || !msg.decodeSatElevation(i, elevation) || !msg.decodeSatAzimuth(i, azimuth))
+        gsvSatellite_t sat;
+        if (!sat.read(msg, i))
             continue;
-        if (elevation < 0.0 || elevation > pi / 2 || azimuth < 0.0 || azimuth > 2 * pi)
+        if (sat.elevation < 0.0 || sat.elevation > pi / 2 || sat.azimuth < 0.0 || sat.azimuth > 2 * pi)
             continue;
+        const unsigned prn = sat.prn;
         unsigned system = 4;
         if (prn >= 1 && prn <= 64)
             system = 0;
@@ -405,11 +474,10 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             continue;
         data_sat_track_t::sat_info_t info;
         info.id = static_cast<std::uint8_t>(id);
-        info.azimuth = static_cast<float>(azimuth);
-        info.elevation = static_cast<float>(elevation);
-        double snr = 0.0;
-        info.snr_valid = msg.decodeSatSnr(i, snr);
-        info.snr = info.snr_valid ? static_cast<float>(snr) : 0.0f;
+        info.azimuth = static_cast<float>(sat.azimuth);
+        info.elevation = static_cast<float>(sat.elevation);
+        info.snr_valid = sat.snrValid;
+        info.snr = sat.snrValid ? static_cast<float>(sat.snr) : 0.0f;
         info.snr2_valid = false;
         info.snr2 = 0.0f;
         m_tracks[system].sats.push_back(info);
@@ -428,7 +496,12 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             track.timestamp = parser.timestamp();
             std::unique_ptr<data_sat_track_t> record(new data_sat_track_t(track.system));
             record->timestamp = track.timestamp;
-            record->sats = track.sats;
+            // The gathered list moves into the record; the track keeps room
+            // for as many in the next group.
+            const std::size_t room = track.sats.capacity();
+            record->sats = std::move(track.sats);
+            track.sats = std::vector<data_sat_track_t::sat_info_t>();
+            track.sats.reserve(room);
             out.push_back(record.get());
             record.release();
         }
@@ -502,7 +575,8 @@ void gbsDecoder_t::decode(const gbsMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         unsigned systemId = 0;
         const bool hasSystemId = msg.decodeSystemId(systemId);
         unsigned system = systemNone;
-        if (!fileSatNumber(msg, hasSystemId ? &systemId : nullptr, number, system, sat)) {
+        const unsigned sentence = sentenceSystem(msg, hasSystemId ? &systemId : nullptr);
+        if (!fileSatNumber(sentence, hasSystemId, number, system, sat)) {
             sat = 0;
             probability = bias = stdDev = std::nan("");
         }

@@ -227,6 +227,52 @@ TEST(GsvDecoder, GroupsWithGapsAndSystems)
     EXPECT_TRUE(f.feed(gsv("GP", 1, 1, 1, "05,10,10,30")).out.empty());
 }
 
+// Numbers of plain digits are read in place, any other form by the field
+// rules: the records must not tell the two apart.
+TEST(GsvGsaDecoders, NumbersInOtherFormsMakeTheSameRecords)
+{
+    struct row_t {
+        const char* plain;
+        const char* other;
+    };
+    const row_t rows[] = {
+        {"$GPGSV,1,1,2,05,10,090,30,12,45,270,", "$GPGSV,01,0000000001,002,0000000005,10.0,90.,30.0,12,45.,270.0,"},
+        {"$GLGSV,1,1,1,70,0,359,99", "$GLGSV,1,1,1,070,0.0,0000000359,0000000099"},
+        {"$GAGSV,1,1,1,301,80,10,40", "$GAGSV,1,1,1,0000000301,80.000,10,40."},
+        {"$GPGSA,A,3,05,12,,,,,,,,,,,1.5,0.9,1.2", "$GPGSA,A,3,0000000005,012,,,,,,,,,,,1.5,0.9,1.2"},
+        {"$GNGSA,A,3,11,12,,,,,,,,,,,1.5,0.9,1.2,3", "$GNGSA,A,3,0000000011,12,,,,,,,,,,,1.5,0.9,1.2,3"},
+    };
+    for (const row_t& row : rows) {
+        stamped_t plain, other;
+        plain.feed(row.plain);
+        other.feed(row.other);
+        EXPECT_EQ(other.types(), plain.types()) << row.other;
+        const auto tracks = plain.all<data_sat_track_t>(), otherTracks = other.all<data_sat_track_t>();
+        const auto uses = plain.all<data_sat_use_t>(), otherUses = other.all<data_sat_use_t>();
+        ASSERT_EQ(tracks.size() + uses.size(), 1u) << row.plain;
+        ASSERT_EQ(otherTracks.size(), tracks.size()) << row.other;
+        ASSERT_EQ(otherUses.size(), uses.size()) << row.other;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            ASSERT_EQ(otherTracks[i]->sats.size(), tracks[i]->sats.size()) << row.other;
+            EXPECT_EQ(otherTracks[i]->system, tracks[i]->system) << row.other;
+            for (std::size_t k = 0; k < tracks[i]->sats.size(); ++k) {
+                const auto& a = tracks[i]->sats[k];
+                const auto& b = otherTracks[i]->sats[k];
+                // exact: the same float, not a near one
+                EXPECT_TRUE(a.id == b.id && a.elevation == b.elevation && a.azimuth == b.azimuth
+                    && a.snr_valid == b.snr_valid && a.snr == b.snr)
+                    << row.other << " satellite " << k;
+            }
+        }
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            EXPECT_EQ(otherUses[i]->system, uses[i]->system) << row.other;
+            ASSERT_EQ(otherUses[i]->sats.size(), uses[i]->sats.size()) << row.other;
+            for (std::size_t k = 0; k < uses[i]->sats.size(); ++k)
+                EXPECT_EQ(otherUses[i]->sats[k].id, uses[i]->sats[k].id) << row.other;
+        }
+    }
+}
+
 TEST(GstGbsDtmZdaDecoders, Records)
 {
     stamped_t f;
