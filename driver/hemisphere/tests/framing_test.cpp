@@ -303,3 +303,43 @@ TEST(Framing, SentenceKeepsItsFields)
     ASSERT_EQ(format.fieldCount(), 3u);
     EXPECT_EQ(format.field(1)->toString(), "SURETRACK");
 }
+
+// The sentence's text ends at its LF, or earlier at a byte no sentence
+// holds: wherever that byte sits in the line, the candidate is junk up to
+// it. A CR inside the line and every printable byte are text.
+TEST(Framing, SentenceEndsAtTheFirstByteNoSentenceHolds)
+{
+    const std::string line = sentence("$GPGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    for (std::size_t at = 1; at + 2 < line.size(); ++at) {
+        for (const int c : {0x00, 0x09, 0x0A, 0x1F, int('$'), 0x7F, 0x80, 0xFF}) {
+            bytes damaged = text(line);
+            damaged[at] = static_cast<std::uint8_t>(c);
+            deviceNmeaMsg_t msg;
+            msg.decode(damaged.data(), static_cast<unsigned>(damaged.size()));
+            const bool lineEnd = c == '\n';
+            EXPECT_EQ(msg.state(), deviceMsgInvalid) << "byte " << c << " at " << at;
+            EXPECT_EQ(msg.size(), lineEnd ? at + 1 : at) << "byte " << c << " at " << at;
+        }
+        // a stray CR does not end the text: the sentence is read to its LF
+        // (and refused, its CR LF not at the end, or its checksum wrong)
+        for (const char c : {'\r', ' ', '~', '*', ','}) {
+            bytes other = text(line);
+            other[at] = static_cast<std::uint8_t>(c);
+            deviceNmeaMsg_t msg;
+            msg.decode(other.data(), static_cast<unsigned>(other.size()));
+            EXPECT_EQ(msg.size(), line.size()) << "byte " << c << " at " << at;
+        }
+    }
+    // without its LF the line is waited for, then refused at the longest sentence
+    for (const std::size_t length : {std::size_t(2), std::size_t(9), std::size_t(17), line.size() - 1}) {
+        deviceNmeaMsg_t msg;
+        msg.decode(text(line).data(), static_cast<unsigned>(length));
+        EXPECT_EQ(msg.state(), deviceMsgIncomplete) << length;
+        EXPECT_EQ(msg.size(), length);
+    }
+    const bytes endless = text("$" + std::string(deviceNmeaMsg_t::maxLength + 40, 'A') + "\r\n");
+    deviceNmeaMsg_t msg;
+    msg.decode(endless.data(), static_cast<unsigned>(endless.size()));
+    EXPECT_EQ(msg.state(), deviceMsgInvalid);
+    EXPECT_EQ(msg.size(), endless.size());
+}
