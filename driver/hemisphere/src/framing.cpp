@@ -58,6 +58,28 @@ unsigned sentenceEnd(const uint8* data, unsigned length)
     return length;
 }
 
+// The sum of the bytes of a block's data (at most maxDataLength), eight at
+// a time: each 16-bit lane of the two accumulators takes one byte of a
+// word, and 512 bytes fill a lane to at most 64 * 255.
+unsigned byteSum(const uint8* data, unsigned length)
+{
+    constexpr std::uint64_t lowBytes = 0x00FF00FF00FF00FFull;
+    std::uint64_t even = 0, odd = 0;
+    unsigned i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, sizeof w);
+        even += w & lowBytes;
+        odd += (w >> 8) & lowBytes;
+    }
+    std::uint64_t lanes = even + odd;
+    lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
+    unsigned sum = static_cast<unsigned>((lanes & 0xFFFFFFFFu) + (lanes >> 32));
+    for (; i < length; ++i)
+        sum += data[i];
+    return sum;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -125,9 +147,7 @@ void deviceBinaryMsg_t::decode(const uint8* p, unsigned len)
         return finish(deviceMsgInvalid, errorNoCr, dataLength + 10);
     if (p[dataLength + 11] != '\n')
         return finish(deviceMsgInvalid, errorNoLf, dataLength + 11);
-    unsigned sum = 0;
-    for (const uint8* q = p + 8; q != p + 8 + dataLength; ++q)
-        sum += *q;
+    const unsigned sum = byteSum(p + 8, dataLength);
     const bool match = (sum & 0xFFFFu) == loadLe<std::uint16_t>(p + 8 + dataLength);
     finish(match ? deviceMsgComplete : deviceMsgInvalid, match ? errorNone : errorChecksum,
            dataLength + overhead);

@@ -159,6 +159,33 @@ TEST(Framing, BinaryDecodeErrors)
     EXPECT_EQ(msg.body(), good.data() + 8);
 }
 
+// The checksum is the 16-bit sum of every data byte, whatever the length:
+// data of high bytes up to the longest block, each length with a tail of
+// its own, is complete; the same data with one byte one lower is not.
+TEST(Framing, BlockChecksumCoversEveryDataByte)
+{
+    for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9),
+                                std::size_t(15), std::size_t(63), std::size_t(257), std::size_t(511),
+                                std::size_t(512)}) {
+        bytes data(n, 0xFF);
+        for (std::size_t i = 0; i < n; i += 3)
+            data[i] = static_cast<std::uint8_t>(0xF0 + i % 16);
+        const bytes good = binBlock(209, data);
+        deviceBinaryMsg_t msg;
+        msg.decode(good.data(), static_cast<unsigned>(good.size()));
+        EXPECT_EQ(msg.state(), deviceMsgComplete) << n;
+        for (std::size_t at : {std::size_t(0), n / 2, n - 1}) {
+            if (n == 0)
+                break;
+            bytes bad = good;
+            --bad[8 + at];
+            deviceBinaryMsg_t damaged;
+            damaged.decode(bad.data(), static_cast<unsigned>(bad.size()));
+            EXPECT_EQ(damaged.decodeError(), deviceBinaryMsg_t::errorChecksum) << n << " at " << at;
+        }
+    }
+}
+
 TEST(Framing, IncompleteOrDefaultBlockReadsNothing)
 {
     deviceBinaryMsg_t fresh;
