@@ -10,9 +10,12 @@ namespace hemisphere {
 template <typename T>
 T deviceBinaryMsg_t::bodyField(unsigned offset) const
 {
-    if (bodySize() < sizeof(T) || offset > bodySize() - sizeof(T))
+    if (!isComplete())
         return T(0);
-    return loadLe<T>(body() + offset);
+    const unsigned n = size() - overhead;
+    if (n < sizeof(T) || offset > n - sizeof(T))
+        return T(0);
+    return loadLe<T>(data() + 8 + offset);
 }
 
 std::uint8_t deviceBinaryMsg_t::u8(unsigned offset) const { return bodyField<std::uint8_t>(offset); }

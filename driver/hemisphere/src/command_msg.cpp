@@ -113,7 +113,7 @@ commandMsgFactory_t* commandMsgFactory_t::instance()
 
 commandMsgFactory_t::commandMsgFactory_t()
 {
-    std::map<std::string, creator_t>& t = m_table;
+    auto& t = m_table;
     t[jairMsg_t::id] = createCommandMsg<jairMsg_t>;
     t[jbaudMsg_t::id] = createCommandMsg<jbaudMsg_t>;
     t[jdiffMsg_t::id] = createCommandMsg<jdiffMsg_t>;
@@ -152,7 +152,7 @@ commandMsg_t* commandMsgFactory_t::createMsg(const vorn::nmeaFormat_t& format) c
     const vorn::nmeaField_t* address = format.field(0);
     if (!address)
         return nullptr;
-    const auto it = m_table.find(address->toString());
+    const auto it = m_table.find(std::string_view(address->data(), address->size()));
     return it == m_table.end() ? nullptr : it->second(format);
 }
 

@@ -18,17 +18,66 @@ unsigned bytesBefore(int ch, const uint8* data, unsigned length)
     return hit ? static_cast<unsigned>(static_cast<const uint8*>(hit) - data) : length;
 }
 
+constexpr std::uint64_t everyByte(std::uint8_t b) { return 0x0101010101010101ull * b; }
+
+// Whether any of the eight bytes of w could end a sentence's text: a '$', a
+// control byte (CR and LF included) or a byte above 0x7E. Exact per word;
+// the byte itself is then found one at a time.
+inline bool mayEndText(std::uint64_t w)
+{
+    constexpr std::uint64_t high = everyByte(0x80);
+    const std::uint64_t below20 = (w - everyByte(0x20)) & ~w;
+    const std::uint64_t dollar = w ^ everyByte('$');
+    const std::uint64_t isDollar = (dollar - everyByte(0x01)) & ~dollar;
+    const std::uint64_t from7F = ((w & ~high) + everyByte(0x01)) | w;
+    return ((below20 | isDollar | from7F) & high) != 0;
+}
+
+inline bool endsText(uint8 c) { return c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'); }
+
 // Offset of the LF ending the sentence that starts at data[0], or of the
 // first byte that ends the candidate early: another '$', a control byte
-// other than CR, or a byte above 0x7F. length when there is none.
+// other than CR, or a byte above 0x7F. length when there is none. Eight
+// bytes at a time: only a word that holds such a byte, or the CR before
+// the LF, is looked at byte by byte.
 unsigned sentenceEnd(const uint8* data, unsigned length)
 {
-    for (unsigned i = 1; i < length; ++i) {
-        const uint8 c = data[i];
-        if (c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'))
-            return i;
+    unsigned i = 1;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, sizeof w);
+        if (!mayEndText(w))
+            continue;
+        for (unsigned j = i; j < i + 8; ++j)
+            if (endsText(data[j]))
+                return j;
     }
+    for (; i < length; ++i)
+        if (endsText(data[i]))
+            return i;
     return length;
+}
+
+// The sum of the bytes of a block's data (at most maxDataLength), eight at
+// a time: each 16-bit lane of the two accumulators takes one byte of a
+// word, and 512 bytes fill a lane to at most 64 * 255.
+unsigned byteSum(const uint8* data, unsigned length)
+{
+    constexpr std::uint64_t lowBytes = 0x00FF00FF00FF00FFull;
+    std::uint64_t even = 0, odd = 0;
+    unsigned i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, sizeof w);
+        even += w & lowBytes;
+        odd += (w >> 8) & lowBytes;
+    }
+    std::uint64_t lanes = even + odd;
+    lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
+    unsigned sum = static_cast<unsigned>((lanes & 0xFFFFFFFFu) + (lanes >> 32));
+    for (; i < length; ++i)
+        sum += data[i];
+    return sum;
 }
 
 } // namespace
@@ -98,9 +147,7 @@ void deviceBinaryMsg_t::decode(const uint8* p, unsigned len)
         return finish(deviceMsgInvalid, errorNoCr, dataLength + 10);
     if (p[dataLength + 11] != '\n')
         return finish(deviceMsgInvalid, errorNoLf, dataLength + 11);
-    unsigned sum = 0;
-    for (const uint8* q = p + 8; q != p + 8 + dataLength; ++q)
-        sum += *q;
+    const unsigned sum = byteSum(p + 8, dataLength);
     const bool match = (sum & 0xFFFFu) == loadLe<std::uint16_t>(p + 8 + dataLength);
     finish(match ? deviceMsgComplete : deviceMsgInvalid, match ? errorNone : errorChecksum,
            dataLength + overhead);
@@ -138,12 +185,13 @@ deviceNmeaMsg_t::~deviceNmeaMsg_t() = default;
 void deviceNmeaMsg_t::decode(const uint8* p, unsigned len)
 {
     setData(nullptr, 0);
-    // An empty init clears the format but keeps its field storage.
-    m_format.init("", 0);
     // The line end is looked for only within the longest sentence, so a run
     // of junk is never taken for one sentence however far away an LF is.
     const unsigned window = len < maxLength ? len : maxLength;
     const unsigned n = sentenceEnd(p, window);
+    if (n == window || p[n] != '\n')
+        // An empty init clears the format but keeps its field storage.
+        m_format.init("", 0);
     if (n == window) {
         setState(len < maxLength ? deviceMsgIncomplete : deviceMsgInvalid);
         setData(p, len);
@@ -220,8 +268,9 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
         consume(msg.size());
         return &msg;
     };
+    // A ':' matters only before the next '$': it is looked for no further.
     unsigned dp = bytesBefore('$', buf, rem);
-    unsigned cp = bytesBefore(':', buf, rem);
+    unsigned cp = dp == 0 ? rem : bytesBefore(':', buf, dp);
     if (dp == 0) {
         m_binary.decode(buf, rem);
         if (deviceMsg_t* msg = take(m_binary))
@@ -234,6 +283,7 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
                 return msg;
         }
         dp = 1 + bytesBefore('$', buf + 1, rem - 1);
+        cp = bytesBefore(':', buf, dp);
     } else if (cp == 0) {
         m_tss.decode(buf, rem);
         if (deviceMsg_t* msg = take(m_tss))

@@ -159,6 +159,33 @@ TEST(Framing, BinaryDecodeErrors)
     EXPECT_EQ(msg.body(), good.data() + 8);
 }
 
+// The checksum is the 16-bit sum of every data byte, whatever the length:
+// data of high bytes up to the longest block, each length with a tail of
+// its own, is complete; the same data with one byte one lower is not.
+TEST(Framing, BlockChecksumCoversEveryDataByte)
+{
+    for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9),
+                                std::size_t(15), std::size_t(63), std::size_t(257), std::size_t(511),
+                                std::size_t(512)}) {
+        bytes data(n, 0xFF);
+        for (std::size_t i = 0; i < n; i += 3)
+            data[i] = static_cast<std::uint8_t>(0xF0 + i % 16);
+        const bytes good = binBlock(209, data);
+        deviceBinaryMsg_t msg;
+        msg.decode(good.data(), static_cast<unsigned>(good.size()));
+        EXPECT_EQ(msg.state(), deviceMsgComplete) << n;
+        for (std::size_t at : {std::size_t(0), n / 2, n - 1}) {
+            if (n == 0)
+                break;
+            bytes bad = good;
+            --bad[8 + at];
+            deviceBinaryMsg_t damaged;
+            damaged.decode(bad.data(), static_cast<unsigned>(bad.size()));
+            EXPECT_EQ(damaged.decodeError(), deviceBinaryMsg_t::errorChecksum) << n << " at " << at;
+        }
+    }
+}
+
 TEST(Framing, IncompleteOrDefaultBlockReadsNothing)
 {
     deviceBinaryMsg_t fresh;
@@ -302,4 +329,44 @@ TEST(Framing, SentenceKeepsItsFields)
     ASSERT_TRUE(format.isValid());
     ASSERT_EQ(format.fieldCount(), 3u);
     EXPECT_EQ(format.field(1)->toString(), "SURETRACK");
+}
+
+// The sentence's text ends at its LF, or earlier at a byte no sentence
+// holds: wherever that byte sits in the line, the candidate is junk up to
+// it. A CR inside the line and every printable byte are text.
+TEST(Framing, SentenceEndsAtTheFirstByteNoSentenceHolds)
+{
+    const std::string line = sentence("$GPGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    for (std::size_t at = 1; at + 2 < line.size(); ++at) {
+        for (const int c : {0x00, 0x09, 0x0A, 0x1F, int('$'), 0x7F, 0x80, 0xFF}) {
+            bytes damaged = text(line);
+            damaged[at] = static_cast<std::uint8_t>(c);
+            deviceNmeaMsg_t msg;
+            msg.decode(damaged.data(), static_cast<unsigned>(damaged.size()));
+            const bool lineEnd = c == '\n';
+            EXPECT_EQ(msg.state(), deviceMsgInvalid) << "byte " << c << " at " << at;
+            EXPECT_EQ(msg.size(), lineEnd ? at + 1 : at) << "byte " << c << " at " << at;
+        }
+        // a stray CR does not end the text: the sentence is read to its LF
+        // (and refused, its CR LF not at the end, or its checksum wrong)
+        for (const char c : {'\r', ' ', '~', '*', ','}) {
+            bytes other = text(line);
+            other[at] = static_cast<std::uint8_t>(c);
+            deviceNmeaMsg_t msg;
+            msg.decode(other.data(), static_cast<unsigned>(other.size()));
+            EXPECT_EQ(msg.size(), line.size()) << "byte " << c << " at " << at;
+        }
+    }
+    // without its LF the line is waited for, then refused at the longest sentence
+    for (const std::size_t length : {std::size_t(2), std::size_t(9), std::size_t(17), line.size() - 1}) {
+        deviceNmeaMsg_t msg;
+        msg.decode(text(line).data(), static_cast<unsigned>(length));
+        EXPECT_EQ(msg.state(), deviceMsgIncomplete) << length;
+        EXPECT_EQ(msg.size(), length);
+    }
+    const bytes endless = text("$" + std::string(deviceNmeaMsg_t::maxLength + 40, 'A') + "\r\n");
+    deviceNmeaMsg_t msg;
+    msg.decode(endless.data(), static_cast<unsigned>(endless.size()));
+    EXPECT_EQ(msg.state(), deviceMsgInvalid);
+    EXPECT_EQ(msg.size(), endless.size());
 }

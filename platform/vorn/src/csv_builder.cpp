@@ -63,15 +63,18 @@ std::string csv_builder_t::select(const std::string& line, std::uint32_t fields)
 
 void csv_builder_t::clear()
 {
+    if (!any_ && tstamp_ == 0.0)
+        return;
+    // a cell's value is read only by its kind
     for (cell_t& c : cells_)
-        c = cell_t{};
+        c.kind = cell_t::empty;
     any_ = false;
     tstamp_ = 0.0;
 }
 
 void csv_builder_t::flush()
 {
-    if (any_ && sink_ && (!wanted_ || wanted_()))
+    if (any_ && wanted())
         sink_(row());
     clear();
 }

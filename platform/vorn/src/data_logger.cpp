@@ -48,7 +48,8 @@ std::string log_name_refusal(const std::string& directory, const std::string& ba
 
 data_logger_t::data_logger_t(dev_controller_t* parent) : device_t(parent)
 {
-    csv_.set_sink([this](const std::string& line) { write_csv_line(line); }, [this] { return csv_active_; });
+    csv_.set_sink([this](const std::string& line) { write_csv_line(line); },
+                  [this] { return csv_active_ && csv_taken(); });
 }
 
 data_logger_t::~data_logger_t()
@@ -269,6 +270,16 @@ void data_logger_t::stop_csv_log()
     if (csv_active_)
         csv_.flush();
     csv_active_ = false;
+}
+
+bool data_logger_t::csv_taken() const
+{
+    if (csv_file_)
+        return true;
+    for (const auto& kv : channels_)
+        if (kv.second.file && kv.second.ext == ".csv")
+            return true;
+    return false;
 }
 
 void data_logger_t::write_csv_line(const std::string& line)

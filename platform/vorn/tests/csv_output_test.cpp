@@ -112,6 +112,48 @@ void write_two_rows(csv_device_t& dev)
 
 } // namespace
 
+// A row is wanted only while something takes it: a sink that takes rows now.
+TEST(CsvOutput, RowsAreWantedOnlyWhileTheyAreTaken)
+{
+    bool taking = false;
+    const struct {
+        const char* name;
+        bool sink, ask, taking, wanted;
+    } rows[] = {
+        {"no sink", false, false, false, false},
+        {"a sink that takes every row", true, false, false, true},
+        {"a sink not taking now", true, true, false, false},
+        {"a sink taking now", true, true, true, true},
+    };
+    for (const auto& r : rows) {
+        csv_builder_t csv;
+        taking = r.taking;
+        if (r.sink)
+            csv.set_sink([](const std::string&) {}, r.ask ? csv_builder_t::wanted_t([&] { return taking; }) : nullptr);
+        EXPECT_EQ(csv.wanted(), r.wanted) << r.name;
+    }
+    // the device's rows: while its CSV log runs and a file is open to take them
+    csv_temp_dir_t dir;
+    csv_controller_t ctl;
+    csv_device_t dev(&ctl, true);
+    msg_list_t out;
+    EXPECT_FALSE(dev.csv_builder().wanted());
+    dev.start_csv_log();
+    EXPECT_FALSE(dev.csv_builder().wanted());
+    csv_output_cfg_t cfg;
+    cfg.enabled = true;
+    cfg.new_file_mode = LOG_NEW_FILE_NEVER;
+    cfg.path = dir.path + "/rows.csv";
+    dev.handle_csv_output_cfg(cfg, out);
+    EXPECT_TRUE(dev.csv_builder().wanted());
+    dev.stop_csv_log();
+    EXPECT_FALSE(dev.csv_builder().wanted());
+    dev.start_csv_log();
+    cfg.enabled = false;
+    dev.handle_csv_output_cfg(cfg, out);
+    EXPECT_FALSE(dev.csv_builder().wanted());
+}
+
 TEST(CsvOutput, SelectKeepsTheTimeAndTheChosenColumns)
 {
     const std::string header = csv_builder_t::header();

@@ -3,10 +3,12 @@
 // commands, the look angles of the correction satellites in the position
 // frame, and the per-source settings through save and load.
 
+#include "csv_output_file.h"
 #include "device_fixture.h"
 
 #include "vorn/data_sat.h"
 #include "vorn/msg_codec.h"
+#include "vorn/text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -339,11 +342,18 @@ TEST_F(corr_fixture, NoLookAnglesBeforeAnySatelliteList)
     EXPECT_TRUE(of<vorn::data_csv_ea_t>(out, 3, vorn::DATA_TYPE_CSV_EA).empty());
 }
 
-TEST_F(corr_fixture, PositionFrameFillsTheCsvRow)
+TEST_F(corr_fixture, PositionFrameFillsTheCsvRowWhileACsvOutputTakesIt)
 {
-    // nav mode 3 (RTK fixed) is correction mode 12
+    // with nothing to take the rows the row is left empty
     feed(pvt_at(ms, 0x30));
     const auto& csv = dev.csv_builder();
+    EXPECT_EQ(csv.msg_tstamp(), 0.0);
+    EXPECT_EQ(csv.value(vorn::csv_builder_t::COL_LATITUDE), "");
+    out.clear_and_delete();
+
+    hobrak_test::csv_output_file_t csv_file(dev);
+    // nav mode 3 (RTK fixed) is correction mode 12
+    feed(pvt_at(ms, 0x30));
     EXPECT_DOUBLE_EQ(csv.msg_tstamp(), frame_utc);
     EXPECT_NEAR(std::stod(csv.value(vorn::csv_builder_t::COL_LATITUDE)), 1.0, 1e-6);
     EXPECT_NEAR(std::stod(csv.value(vorn::csv_builder_t::COL_LONGITUDE)), 0.0, 1e-6);
@@ -353,10 +363,22 @@ TEST_F(corr_fixture, PositionFrameFillsTheCsvRow)
     EXPECT_EQ(csv.value(vorn::csv_builder_t::COL_SATS_USED), "0");
     EXPECT_FALSE(csv.value(vorn::csv_builder_t::COL_CORR_AGE).empty());
     EXPECT_FALSE(csv.value(vorn::csv_builder_t::COL_PDOP).empty());
+
+    // the next epoch hands the row to the file
+    feed(pvt_at(ms + 1000, 0x30));
+    csv_file.stop();
+    std::istringstream file(csv_file.text());
+    std::string header, row, more;
+    std::getline(file, header);
+    std::getline(file, row);
+    EXPECT_EQ(header.rfind("time,latitude,longitude,", 0), 0u) << header;
+    EXPECT_EQ(row.rfind(vorn::format_fixed(frame_utc, 3) + ",1.00000000,", 0), 0u) << row;
+    EXPECT_FALSE(std::getline(file, more)) << more;
 }
 
 TEST_F(corr_fixture, MovingBaseHeadingGoesIntoTheCsvRow)
 {
+    hobrak_test::csv_output_file_t csv_file(dev);
     bytes p(50, 0);
     p[6] = 0x80;  // heading valid
     const float heading = -90.0f;

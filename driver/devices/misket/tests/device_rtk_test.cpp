@@ -5,6 +5,7 @@
 #include "device_fixture.h"
 
 #include "vorn/corr_sat_set.h"
+#include "csv_output_file.h"
 #include "vorn/csv_builder.h"
 #include "vorn/data_sat.h"
 #include "vorn/feedback.h"
@@ -500,7 +501,9 @@ TEST_F(sbas_fixture, SbasSatellitesTheServerKnowsGetLookAngleAndSignalRecords)
         }
     }
     // the tracking records come first, then the look angles, then the
-    // signal; the logger's row takes the number of satellites tracked
+    // signal; the logger's row (while a CSV output takes it) takes the
+    // number of satellites tracked
+    hobrak_test::csv_output_file_t csv_file(dev);
     bytes p(9, 0);
     p[7] = 0x40 | 17;  // position status 1, 17 satellites tracked
     sat(p, 133, 90, 30, {{0, 40}});

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace hemisphere {
 
@@ -162,15 +163,19 @@ protected:
         const auto it = m_table.find(key);
         return it == m_table.end() ? nullptr : it->second(generic.format());
     }
-    // The reply of the word in field 1, or null without field 1.
+    // The reply of the word in field 1, or null without field 1; the word
+    // is looked up where it stands in the sentence.
     commandMsg_t* createByWord(const Base& generic) const
     {
         const vorn::nmeaField_t* word = generic.field(1);
-        return word ? create(word->toString(), generic) : nullptr;
+        if (!word)
+            return nullptr;
+        const auto it = m_table.find(std::string_view(word->data(), word->size()));
+        return it == m_table.end() ? nullptr : it->second(generic.format());
     }
 
 private:
-    std::map<Key, creator_t> m_table;
+    std::map<Key, creator_t, std::less<>> m_table;
 };
 
 // The root factory: a typed reply by the sentence's address.
@@ -191,7 +196,7 @@ private:
     commandMsgFactory_t();
     ~commandMsgFactory_t();
 
-    std::map<std::string, creator_t> m_table;
+    std::map<std::string, creator_t, std::less<>> m_table;
 };
 
 } // namespace hemisphere

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cctype>
 #include <random>
 #include <vector>
 
@@ -102,6 +104,34 @@ TEST(MessageTable, LookupsByNameAndIdentifier)
     EXPECT_EQ(msg_pvt1b_t::msg_name, "PVT1B");
     EXPECT_EQ(msg_enable_rtcm23_t::msg_info.id(), 30u);
     EXPECT_EQ(&msg_ok_t::msg_info, table->find("OK"));
+}
+
+// Every name of the family's list is found, in any case, as the entry of
+// its identifier; a name one byte longer, shorter or different finds at
+// most the entry of its own.
+TEST(MessageTable, EveryListedNameIsFoundAndNoNearMiss)
+{
+    const auto* table = msg_table_t::instance();
+    const rxp::msg_def_t* defs = family_t::defs();
+    ASSERT_GT(family_t::def_count(), 50u);
+    for (std::size_t i = 0; i < family_t::def_count(); ++i) {
+        const std::string name = defs[i].name;
+        const msg_info_t* info = table->find(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_EQ(*info->name(), name);
+        EXPECT_EQ(table->get_info(info->id()), info) << name;
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(table->find(lower), info) << name;
+        std::string changed = name;
+        changed.back() = changed.back() == '#' ? '%' : '#';
+        for (const std::string& miss : {name + "#", name.substr(0, name.size() - 1), changed}) {
+            // nothing, or the entry listed under exactly that name
+            const msg_info_t* found = table->find(miss);
+            EXPECT_TRUE(found == nullptr || *found->name() == miss) << name << " / " << miss;
+        }
+    }
 }
 
 TEST(Frame, BinaryFrameLengthRuleAndHeader)

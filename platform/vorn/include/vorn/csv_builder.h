@@ -50,6 +50,10 @@ public:
         sink_ = std::move(sink);
         wanted_ = std::move(wanted);
     }
+    // Whether a finished row would be taken now. A driver may skip a row's
+    // values while it is not (and clear() the row, so no stale values wait
+    // for the next consumer).
+    bool wanted() const { return sink_ && (!wanted_ || wanted_()); }
 
     void set_latitude(double rad, double t) { set_angle(COL_LATITUDE, rad, t); }
     void set_longitude(double rad, double t) { set_angle(COL_LONGITUDE, rad, t); }

@@ -214,6 +214,8 @@ private:
     void roll_channels(msg_list_t& out);
     std::string ledger_path(const std::string& suffix) const;
     void write_csv_line(const std::string& line);
+    // A CSV log channel or the CSV output file is open to take rows.
+    bool csv_taken() const;
     std::map<unsigned, channel_t> channels_;
     log_cfg_t log_cfg_;
     log_files_t files_;

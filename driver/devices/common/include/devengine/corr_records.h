@@ -97,8 +97,10 @@ void mbrtk_records(const View& v, double t, Csv& csv, List& out)
     b->north = v.baseline_north(), b->east = v.baseline_east(), b->up = v.baseline_up();
     b->set_time(t);
     out.push_back(b);
-    csv.set_heading(h->heading, t);
-    csv.set_mbrtk_heading(deg, t);
+    if (csv.wanted()) {
+        csv.set_heading(h->heading, t);
+        csv.set_mbrtk_heading(deg, t);
+    }
 }
 
 } // namespace devengine

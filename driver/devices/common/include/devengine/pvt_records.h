@@ -4,7 +4,8 @@
 // The records of one valid navigation solution of a PVT frame (PVT1B of the
 // maker's families): height, fix mode and type, differential detail, used
 // satellites, dilutions of precision, speed and course, dual frequency,
-// figure of merit, and the data logger's CSV row of the epoch.
+// figure of merit, and the data logger's CSV row of the epoch (set only
+// while a CSV log or output takes it).
 //
 // View: latitude, longitude, ellipsoidal_height, geoid_separation,
 // is_nav_3d, is_nav_valid, is_dual_freq, pdop_north/east/up,
@@ -168,7 +169,11 @@ void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[N], Csv& c
     fom->set_time(t);
     out.push_back(fom);
 
-    // the logger's CSV row of this epoch
+    // the logger's CSV row of this epoch, when a CSV log or output takes it
+    if (!csv.wanted()) {
+        csv.clear();
+        return;
+    }
     csv.set_msg_tstamp(t);
     csv.set_latitude(v.latitude(), t), csv.set_longitude(v.longitude(), t);
     csv.set_height(v.ellipsoidal_height(), t);

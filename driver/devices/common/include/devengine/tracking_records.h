@@ -131,7 +131,8 @@ void channel_status(const View& v, Utc utc, Parser& parser, Csv& csv, List& out)
         parser.setTimestamp(t);
     }
     tracking_records<Traits>(v, t, out);
-    csv.set_sats_tracked(v.num_sats_tracked(), t);
+    if (csv.wanted())
+        csv.set_sats_tracked(v.num_sats_tracked(), t);
 }
 
 } // namespace devengine

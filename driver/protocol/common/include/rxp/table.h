@@ -4,13 +4,14 @@
 // The message table of a receiver family: every message's name, identifier and
 // kind (binary or ASCII). A family lists its messages once, as an array of
 // msg_def_t; the table is built from that list on first use and is read-only
-// afterwards. Names are looked up without regard to case.
+// afterwards. Names are looked up without regard to case, in a hash table of
+// the upper-cased names: a frame's name costs one pass over its bytes and,
+// as a rule, one comparison.
 
 #include <cstddef>
 #include <cstring>
-#include <map>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace rxp {
@@ -68,7 +69,16 @@ public:
             return;
         if (static_cast<unsigned>(info->id()) < slots)
             m_by_id[info->id()] = info;
-        m_by_name[upper(*info->name())] = info;
+        std::string name = upper(*info->name());
+        if (name.size() > max_name_len)
+            return;  // no frame can carry it
+        if (2 * (m_named + 1) > m_by_name.size())
+            rehash(m_by_name.empty() ? 64 : 2 * m_by_name.size());
+        named_t& slot = m_by_name[place(name.data(), name.size(), hash(name.data(), name.size()))];
+        if (!slot.info)
+            ++m_named;
+        slot.name = std::move(name);
+        slot.info = info;
     }
 
     const info_t* find(const std::string& name) const { return find(name.data(), name.size()); }
@@ -76,13 +86,12 @@ public:
     // Lookup without allocation: names longer than any registered name fail.
     const info_t* find(const char* name, std::size_t len) const
     {
-        if (len > max_name_len)
+        if (len > max_name_len || m_by_name.empty())
             return nullptr;
         char up[max_name_len];
         for (std::size_t i = 0; i < len; ++i)
             up[i] = ascii_upper(name[i]);
-        auto it = m_by_name.find(std::string_view(up, len));
-        return it == m_by_name.end() ? nullptr : it->second;
+        return m_by_name[place(up, len, hash(up, len))].info;
     }
 
     const std::string* get_name(unsigned id) const
@@ -114,6 +123,41 @@ private:
             delete info;
     }
 
+    struct named_t {
+        std::string name;  // upper-cased
+        const info_t* info = nullptr;
+    };
+
+    // FNV-1a over the upper-cased name.
+    static std::uint32_t hash(const char* name, std::size_t len)
+    {
+        std::uint32_t h = 2166136261u;
+        for (std::size_t i = 0; i < len; ++i)
+            h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+        return h;
+    }
+
+    // The slot holding the name, or the empty slot where it would go (the
+    // table is never more than half full, so there is one).
+    std::size_t place(const char* name, std::size_t len, std::uint32_t h) const
+    {
+        const std::size_t mask = m_by_name.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            const named_t& slot = m_by_name[i];
+            if (!slot.info || (slot.name.size() == len && std::memcmp(slot.name.data(), name, len) == 0))
+                return i;
+        }
+    }
+
+    void rehash(std::size_t size)
+    {
+        std::vector<named_t> old(size);
+        old.swap(m_by_name);
+        for (named_t& n : old)
+            if (n.info)
+                m_by_name[place(n.name.data(), n.name.size(), hash(n.name.data(), n.name.size()))] = std::move(n);
+    }
+
     static std::string upper(const std::string& s)
     {
         std::string r(s);
@@ -123,7 +167,8 @@ private:
     }
 
     const info_t* m_by_id[slots] = {};
-    std::map<std::string, const info_t*, std::less<>> m_by_name;
+    std::vector<named_t> m_by_name;  // a power of two of slots, or none
+    std::size_t m_named = 0;
     std::vector<std::string> m_names;
     std::vector<info_t*> m_infos;
 };
