@@ -252,6 +252,69 @@ private slots:
         QVERIFY(screenshot(&dlg, "qc_all_error_ellipses"));
     }
 
+    // Five devices, three with statistics, two of those with the same
+    // figures: every ellipse drawn is named in the legend with its device's
+    // colour, and the plot notes no figures of its own.
+    void allErrorEllipsesTellDevicesApart()
+    {
+        app_t app;
+        const QList<QColor> colours{Qt::blue, QColor(0xd62728), QColor(0x2ca02c), QColor(0xe6a100),
+                                    QColor(0xb000b0)};
+        const QStringList names{"Simulator", "Misket Base", "Dalrek Base", "Pannix Rover", "V500"};
+        for (int i = 0; i < 5; ++i)
+            app.device(unsigned(i), names[i], colours[i]);
+        dlgAllErrorEllipse_t dlg(app.context.get(), nullptr);
+        errorEllipseConfigSettings_t s;
+        s.labelType = vorn_common_qt_gui::graphLabelHorizontal;
+        dlg.setConfigSettings(s);
+        app.gst(0, 0.3, 0.2, 20, 1, 1, 1);
+        app.gst(1, 0.6, 0.4, 120, 1, 1, 1);
+        app.gst(4, 0.6, 0.4, 120, 1, 1, 1);   // lies on the Misket's
+        dlg.handleClockTimeout();
+        QCOMPARE(ellipses(&dlg).size(), 3);
+        auto *plot = dlg.findChild<vorn_common_qt_gui::errorEllipseWidget_t *>("errorEllipseWidget");
+        QVERIFY(screenshot(&dlg, "qc_all_error_ellipses_named"));
+        const QList<QPair<QString, QColor>> expected{
+            {app.windows[0]->deviceDescription(), colours[0]},
+            {app.windows[1]->deviceDescription(), colours[1]},
+            {app.windows[4]->deviceDescription(), colours[4]}};
+        QCOMPARE(plot->legend(), expected);
+        QCOMPARE(plot->footerTextRects().size(), 1);   // the range alone, no note of figures
+    }
+
+    // However small the plot and whatever the range, ring labels never
+    // cover one another, and the range itself is always labelled.
+    void ringLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<double>("range");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("side");
+        QTest::newRow("1 m across, the All Error Ellipses size") << 1.0 << 1 << 300;
+        QTest::newRow("1 m across, small") << 1.0 << 1 << 160;
+        QTest::newRow("10000 km across") << 1e7 << 1 << 330;
+        QTest::newRow("5 cm across") << 0.05 << 1 << 250;
+        QTest::newRow("1 m up") << 1.0 << 2 << 160;
+        QTest::newRow("20000 km up") << 2e7 << 2 << 200;
+    }
+    void ringLabelsNeverOverlap()
+    {
+        QFETCH(double, range);
+        QFETCH(int, labels);
+        QFETCH(int, side);
+        vorn_common_qt_gui::errorEllipseWidget_t plot;
+        plot.resize(side, side);
+        plot.setRange(range);
+        plot.setGraphLabelType(labels);
+        QVERIFY(screenshot(&plot, "qc_ring_labels_" + QString(QTest::currentDataTag()).replace(' ', '_').remove(',')));
+        const auto rings = plot.ringLabels();
+        QVERIFY(!rings.isEmpty());
+        QCOMPARE(rings.first().text, plot.distanceLabel(range));
+        for (int i = 0; i < rings.size(); ++i)
+            for (int j = i + 1; j < rings.size(); ++j)
+                QVERIFY2(!rings[i].box.intersects(rings[j].box),
+                         qPrintable(rings[i].text + " covers " + rings[j].text));
+    }
+
     // Receivers on different continents and nothing configured: at the
     // first tick the range grows to hold them all, with no warning; the
     // centre in use is named as chosen with its position, and every name
