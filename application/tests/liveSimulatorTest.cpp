@@ -216,7 +216,7 @@ private slots:
         // ... and names the Simulator as the device it measures from.
         auto *centreLabel = comparison->findChild<QLabel *>("activeDeviceLabel");
         QVERIFY(centreLabel);
-        QTRY_COMPARE_WITH_TIMEOUT(centreLabel->text(), sim->deviceDescription(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(centreLabel->text(), "(Auto) " + sim->deviceDescription(), 5000);
         // Quality: the count the receiver's use lists mark in use (the sky
         // plot marks those of them it draws).
         auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());

@@ -2,7 +2,9 @@
 #include "tarsel/mainDialogs.h"
 
 #include "tarsel/deviceInformationGroupBox.h"
+#include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/frameworkHelpers.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -54,6 +56,11 @@ void dlgAddNewDevice_t::updateUi()
     d->deviceGroup->updateDeviceTypeList();   // the server may have told its types since
     d->deviceGroup->setDefaults();
     d->deviceGroup->setName(QStringLiteral("Device %1").arg(deviceStore_t::instance()->numDevices()));
+    // a colour no other device has, so the plots of all devices tell them apart
+    QList<QColor> inUse;
+    for (const device_t *device : deviceStore_t::instance()->devices())
+        inUse << device->deviceColor();
+    d->deviceGroup->setColor(newDeviceColor(inUse));
 }
 
 void dlgAddNewDevice_t::showEvent(QShowEvent *event)

@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
 Q_LOGGING_CATEGORY(tarselDebug, "tarsel.debug", QtInfoMsg)
 
@@ -81,6 +83,39 @@ QColor textColorForBackground(const QColor &background)
 {
     const double l = 0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
     return (1.0 - l / 255.0) >= 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+namespace {
+
+// Hues at least 40 degrees apart, blue first (the colour a new device has
+// always had); the last ones close to earlier ones, for many devices.
+const QRgb deviceColors[] = {0x0000ff, 0xd62728, 0x2ca02c, 0xe6a100, 0xb000b0,
+                             0x00a5b8, 0x8b4513, 0x7f7f7f, 0x000080, 0xff69b4};
+
+bool isGrey(const QColor &c) { return c.hsvSaturation() < 64 || c.value() < 64; }
+
+// Two colours a user could take for one another on a plot.
+bool alike(const QColor &a, const QColor &b)
+{
+    if (isGrey(a) || isGrey(b))
+        return isGrey(a) && isGrey(b) && std::abs(a.value() - b.value()) < 64;
+    const int d = std::abs(a.hsvHue() - b.hsvHue()) % 360;
+    return std::min(d, 360 - d) < 40;
+}
+
+} // namespace
+
+QColor newDeviceColor(const QList<QColor> &inUse)
+{
+    for (QRgb rgb : deviceColors) {
+        const QColor c(rgb);
+        if (std::none_of(inUse.cbegin(), inUse.cend(), [&c](const QColor &u) { return u.isValid() && alike(c, u); }))
+            return c;
+    }
+    for (QRgb rgb : deviceColors)
+        if (!inUse.contains(QColor(rgb)))
+            return QColor(rgb);
+    return QColor(deviceColors[inUse.size() % std::size(deviceColors)]);
 }
 
 bool connectActionToDialog(QAction *action, QDialog *dialog)

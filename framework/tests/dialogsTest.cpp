@@ -466,6 +466,30 @@ private slots:
         QVERIFY(!dlg.isVisible());
     }
 
+    // Each new device is offered a colour apart from those of the devices
+    // there are (the first-run Simulator's blue among them), blue while no
+    // device has one of its hue: the plots of all devices tell them apart.
+    void addDeviceOffersColoursApart()
+    {
+        captured_t app;
+        dlgAddNewDevice_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QCOMPARE(dlg.deviceGroup()->color(), QColor(Qt::blue));
+        dlg.hide();
+        app.window("Simulator")->setDeviceColor(QColor(0x1f, 0x77, 0xb4));
+        QStringList offered;
+        for (int i = 0; i < 6; ++i) {
+            dlg.show();
+            const QColor c = dlg.deviceGroup()->color();
+            offered << c.name();
+            dlg.hide();
+            app.window(QStringLiteral("Rx %1").arg(i))->setDeviceColor(c);
+        }
+        QCOMPARE(offered, (QStringList{"#d62728", "#2ca02c", "#e6a100", "#b000b0", "#7f7f7f", "#0000ff"}));
+        dlg.show();
+        screenshot(&dlg, "dlgAddNewDevice-seventh");
+    }
+
     // The add-device dialog offers the types the device server has a
     // plug-in for, once the server has named them; the properties dialog
     // still shows a window's type the server lacks.

@@ -95,7 +95,10 @@ void dlgAllErrorEllipse_t::handleClockTimeout()
         if (!s.orientation.valid || !s.semiMajor.valid || !s.semiMinor.valid)
             continue;
         largest = std::max(largest, double(s.semiMajor.value));
-        d->plot->addEllipse(s.orientation.value, s.semiMajor.value, s.semiMinor.value, device->deviceColor());
+        // named, so that devices whose ellipses lie on each other can still
+        // be told apart
+        d->plot->addEllipse(s.orientation.value, s.semiMajor.value, s.semiMinor.value, device->deviceColor(),
+                            device->deviceDescription());
     }
     if (d->plot->settings().autoRange)
         d->plot->autoScale(largest);

@@ -79,6 +79,8 @@ dlgGraphs_t::dlgGraphs_t(tarsel::context_t *context, QWidget *parent)
     ruler->setShowMinorTicks(true);
     ruler->setInverted(true);
     ruler->setTicks({{5.0, 5}}, 1.0);
+    // the graphs span half an hour: the ruler reads minutes before now
+    ruler->setUnit(tr("min"));
 
     d->resizeTimer.setSingleShot(true);
     connect(settings, &QPushButton::clicked, this, &dlgGraphs_t::showConfigSettings);

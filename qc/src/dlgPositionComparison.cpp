@@ -70,6 +70,8 @@ void dlgPositionComparison_t::item_t::setColor(const QColor &c)
         return;
     colour = c;
     setBackground(deviceColumn, QBrush(c, Qt::SolidPattern));
+    // the name stays readable on a dark colour as on a light one
+    setForeground(deviceColumn, QBrush(textColorForBackground(c)));
 }
 
 bool dlgPositionComparison_t::item_t::operator<(const QTreeWidgetItem &other) const
@@ -192,19 +194,24 @@ void dlgPositionComparison_t::updateActiveDevice()
                                                            : NoDataString);
 }
 
-void dlgPositionComparison_t::showChosenCenter(device_t *chosen)
+void dlgPositionComparison_t::showChosenCenter(device_t *chosen, const position_t &center)
 {
     // Without a configured device or centre the first device with a
-    // position is the centre: the label names it, so the user sees what the
-    // ranges are measured from.
+    // position is the centre: the labels name it, marked as chosen here
+    // (the settings still name none), and give the position the ranges are
+    // measured from.
     if (!chosen) {
         d->activeDeviceLabel->setText(NoDataString);
         d->activeDeviceLabel->setToolTip(QString());
+        updateCenterPosition();
         return;
     }
-    d->activeDeviceLabel->setText(chosen->deviceDescription());
+    d->activeDeviceLabel->setText(QStringLiteral("(Auto) ") + chosen->deviceDescription());
     d->activeDeviceLabel->setToolTip(tr("Chosen as the centre because no device or center is configured: "
                                         "the first device with a position. Settings chooses another."));
+    const latLonStringOptions_t options = latLonOptions();
+    d->latitudeLabel->setText(latitudeString(center.lat, options));
+    d->longitudeLabel->setText(longitudeString(center.lon, options));
 }
 
 void dlgPositionComparison_t::updateCenterPosition()
@@ -321,7 +328,7 @@ void dlgPositionComparison_t::handleClockTimeout()
     device_t *chosen = nullptr;
     const bool found = findCenter(center, chosen);
     if (!d->settings.activeDevice)
-        showChosenCenter(chosen);
+        showChosenCenter(chosen, center);
     if (!found)
         return;
     if (!center.latValid || !center.lonValid) {

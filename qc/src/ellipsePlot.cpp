@@ -48,9 +48,10 @@ void ellipsePlot_t::autoScale(double value)
 
 void ellipsePlot_t::clear() { m_plot->clear(); }
 
-void ellipsePlot_t::addEllipse(double orientation, double semiMajor, double semiMinor, const QColor &colour)
+void ellipsePlot_t::addEllipse(double orientation, double semiMajor, double semiMinor, const QColor &colour,
+                               const QString &name)
 {
-    m_plot->addEllipse(orientation * 180.0 / pi, semiMajor, semiMinor, m_settings.range, colour);
+    m_plot->addEllipse(orientation * 180.0 / pi, semiMajor, semiMinor, m_settings.range, colour, name);
 }
 
 } // namespace qc

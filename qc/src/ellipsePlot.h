@@ -34,8 +34,10 @@ public:
     // when none is), also when that is smaller than now.
     void autoScale(double value);
     void clear();
-    // One ellipse: orientation in radians, axes in metres.
-    void addEllipse(double orientation, double semiMajor, double semiMinor, const QColor &colour);
+    // One ellipse: orientation in radians, axes in metres; a name puts it in
+    // the plot's legend.
+    void addEllipse(double orientation, double semiMajor, double semiMinor, const QColor &colour,
+                    const QString &name = QString());
 
 private:
     vorn_common_qt_gui::errorEllipseWidget_t *m_plot;

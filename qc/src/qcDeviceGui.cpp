@@ -1,8 +1,6 @@
 #include "tarsel/qc/qcDeviceGui.h"
 
 #include "vorn-common-qt/remoteDevice.h"
-#include "vorn_common_qt_gui/deviceGraphSet.h"
-#include "vorn_common_qt_gui/graphSources.h"
 #include "vorn_common_qt_gui/qcGraphsView.h"
 #include "vorn_common_qt_gui/qualityConfigWidgets.h"
 #include "vorn_common_qt_gui/qualityWidgets.h"
@@ -30,16 +28,6 @@ vorn_common_qt_gui::qualityConfigWidget_t *qcDeviceGui_t::createQualityConfigWid
     if (vorn_common_qt::remoteDevice_t *dev = device())
         widget->setCorrectionModes(&dev->deviceInfo());
     return widget;
-}
-
-vorn_common_qt_gui::deviceGraphSet_t *qcDeviceGui_t::createGraphSet()
-{
-    using namespace vorn_common_qt_gui;
-    auto *set = new deviceGraphSet_t(this);
-    for (qualityGraph_t *source : QList<qualityGraph_t *>{new numSatsGraph_t, new hdopGraph_t, new pdopGraph_t,
-                                                          new vdopGraph_t, new diffTypeGraph_t})
-        set->addSource(source);
-    return set;
 }
 
 vorn_common_qt_gui::qcGraphsView_t *qcDeviceGui_t::createQcGraphsView()

@@ -7,6 +7,7 @@
 
 #include "plotsTestSupport.h"
 
+#include "tarsel/frameworkHelpers.h"
 #include "tarsel/qc/almanacInfo.h"
 #include "tarsel/qc/dlgAllErrorEllipse.h"
 #include "tarsel/qc/dlgErrorEllipse.h"
@@ -89,7 +90,7 @@ private slots:
         QTest::newRow("GPGST sample") << 0.023 << 0.020 << 273.6 << 0.05;
         QTest::newRow("on a table value") << 0.5 << 0.2 << 0.0 << 1.0;
         QTest::newRow("north-east") << 3.2 << 1.1 << 45.0 << 5.0;
-        QTest::newRow("beyond the table") << 25000.0 << 9000.0 << 120.0 << 10000.0;
+        QTest::newRow("beyond the table") << 3.0e7 << 9000.0 << 120.0 << 2.0e7;
     }
     void errorEllipseFromGst()
     {
@@ -251,6 +252,111 @@ private slots:
         QVERIFY(screenshot(&dlg, "qc_all_error_ellipses"));
     }
 
+    // Five devices, three with statistics, two of those with the same
+    // figures: every ellipse drawn is named in the legend with its device's
+    // colour, and the plot notes no figures of its own.
+    void allErrorEllipsesTellDevicesApart()
+    {
+        app_t app;
+        const QList<QColor> colours{Qt::blue, QColor(0xd62728), QColor(0x2ca02c), QColor(0xe6a100),
+                                    QColor(0xb000b0)};
+        const QStringList names{"Simulator", "Misket Base", "Dalrek Base", "Pannix Rover", "V500"};
+        for (int i = 0; i < 5; ++i)
+            app.device(unsigned(i), names[i], colours[i]);
+        dlgAllErrorEllipse_t dlg(app.context.get(), nullptr);
+        errorEllipseConfigSettings_t s;
+        s.labelType = vorn_common_qt_gui::graphLabelHorizontal;
+        dlg.setConfigSettings(s);
+        app.gst(0, 0.3, 0.2, 20, 1, 1, 1);
+        app.gst(1, 0.6, 0.4, 120, 1, 1, 1);
+        app.gst(4, 0.6, 0.4, 120, 1, 1, 1);   // lies on the Misket's
+        dlg.handleClockTimeout();
+        QCOMPARE(ellipses(&dlg).size(), 3);
+        auto *plot = dlg.findChild<vorn_common_qt_gui::errorEllipseWidget_t *>("errorEllipseWidget");
+        QVERIFY(screenshot(&dlg, "qc_all_error_ellipses_named"));
+        const QList<QPair<QString, QColor>> expected{
+            {app.windows[0]->deviceDescription(), colours[0]},
+            {app.windows[1]->deviceDescription(), colours[1]},
+            {app.windows[4]->deviceDescription(), colours[4]}};
+        QCOMPARE(plot->legend(), expected);
+        QCOMPARE(plot->footerTextRects().size(), 1);   // the range alone, no note of figures
+    }
+
+    // However small the plot and whatever the range, ring labels never
+    // cover one another, and the range itself is always labelled.
+    void ringLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<double>("range");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("side");
+        QTest::newRow("1 m across, the All Error Ellipses size") << 1.0 << 1 << 300;
+        QTest::newRow("1 m across, small") << 1.0 << 1 << 160;
+        QTest::newRow("10000 km across") << 1e7 << 1 << 330;
+        QTest::newRow("5 cm across") << 0.05 << 1 << 250;
+        QTest::newRow("1 m up") << 1.0 << 2 << 160;
+        QTest::newRow("20000 km up") << 2e7 << 2 << 200;
+    }
+    void ringLabelsNeverOverlap()
+    {
+        QFETCH(double, range);
+        QFETCH(int, labels);
+        QFETCH(int, side);
+        vorn_common_qt_gui::errorEllipseWidget_t plot;
+        plot.resize(side, side);
+        plot.setRange(range);
+        plot.setGraphLabelType(labels);
+        QVERIFY(screenshot(&plot, "qc_ring_labels_" + QString(QTest::currentDataTag()).replace(' ', '_').remove(',')));
+        const auto rings = plot.ringLabels();
+        QVERIFY(!rings.isEmpty());
+        QCOMPARE(rings.first().text, plot.distanceLabel(range));
+        for (int i = 0; i < rings.size(); ++i)
+            for (int j = i + 1; j < rings.size(); ++j)
+                QVERIFY2(!rings[i].box.intersects(rings[j].box),
+                         qPrintable(rings[i].text + " covers " + rings[j].text));
+    }
+
+    // Receivers on different continents and nothing configured: at the
+    // first tick the range grows to hold them all, with no warning; the
+    // centre in use is named as chosen with its position, and every name
+    // reads on its colour.
+    void positionComparisonOfDistantReceivers()
+    {
+        app_t app;
+        app.device(0, "Simulator", Qt::blue);
+        app.device(1, "Misket Base", QColor(250, 250, 200));
+        app.device(2, "Dalrek Base", QColor(0xd62728));
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        positionComparisonConfigSettings_t s;
+        s.labelType = vorn_common_qt_gui::graphLabelHorizontal;
+        dlg.setConfigSettings(s);
+        QCOMPARE(label(&dlg, "rangeLabel"), QString("(Auto) 1.00 m"));
+        app.position(0, 52.37, 4.89);
+        app.position(1, 40.71, -74.0);
+        app.position(2, 21.3, -157.86);   // 11,750 km from the first
+        const QStringList seen = boxes([&] { dlg.handleClockTimeout(); });
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(dlg.configSettings().range, 2e7);
+        QCOMPARE(label(&dlg, "rangeLabel"), QString("(Auto) 20000000.00 m"));
+        auto *plot = dlg.findChild<vorn_common_qt_gui::positionComparisonWidget_t *>("positionComparisonWidget");
+        QCOMPARE(plot->positions().size(), 3);
+        for (const auto &m : plot->positions())
+            QVERIFY2(m.fraction <= 1.0, qPrintable(m.name));
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), "(Auto) " + app.windows[0]->deviceDescription());
+        QVERIFY2(label(&dlg, "latitudeLabel").startsWith("52"), qPrintable(label(&dlg, "latitudeLabel")));
+        auto *tree = dlg.findChild<QTreeWidget *>("deviceTree");
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = tree->topLevelItem(i);
+            const QColor back = row->background(0).color();
+            const QColor text = row->foreground(0).color();
+            QCOMPARE(text, textColorForBackground(back));
+        }
+        QCOMPARE(tree->findItems(app.windows[0]->deviceDescription(), Qt::MatchExactly).first()->foreground(0).color(),
+                 QColor(Qt::white));
+        QVERIFY(screenshot(&dlg, "qc_position_comparison_distant"));
+    }
+
     // The centre, the rows with range and bearing, numeric sorting, a range
     // that only grows, and the "No Center" warning once until new settings.
     void positionComparison()
@@ -270,18 +376,20 @@ private slots:
         device_t *far = app.device(1, "Far", QColor(250, 250, 200));
         device_t *mid = app.device(2, "Mid", Qt::red);
         // Without a centre the first device with a position is the centre,
-        // and the dialog names it.
+        // and the dialog names it as chosen and gives its position.
         app.position(1, 50 - northDeg(120), 4);
         app.position(2, 50 + northDeg(40), 4);
         QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
         QCOMPARE(dlg.findChild<QTreeWidget *>("deviceTree")->topLevelItemCount(), 2);
-        QCOMPARE(label(&dlg, "activeDeviceLabel"), far->deviceDescription());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), "(Auto) " + far->deviceDescription());
+        QVERIFY2(label(&dlg, "latitudeLabel").startsWith("49"), qPrintable(label(&dlg, "latitudeLabel")));
+        QVERIFY2(label(&dlg, "longitudeLabel").startsWith("4"), qPrintable(label(&dlg, "longitudeLabel")));
         QVERIFY(!dlg.findChild<QLabel *>("activeDeviceLabel")->toolTip().isEmpty());
         QVERIFY(screenshot(&dlg, "qc_position_comparison_chosen_centre"));
         // that device gone quiet, the next one with a position takes over
         app.position(1, 50, 4, dataTimestamp() - 10);
         dlg.handleClockTimeout();
-        QCOMPARE(label(&dlg, "activeDeviceLabel"), mid->deviceDescription());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), "(Auto) " + mid->deviceDescription());
 
         positionComparisonConfigSettings_t s;
         s.range = 10;
@@ -331,10 +439,11 @@ private slots:
         QCOMPARE(plot->positions().size(), 2);
 
         // new settings arm the warnings again; too far for every table
-        // range: one warning
+        // range (the antipode of the centre, beyond half the circumference):
+        // one warning
         dlg.configDialog()->setConfigSettings(dlg.configSettings());
         dlg.getNewConfigSettings();
-        app.position(0, 10, 4);
+        app.position(0, -50, -176);
         seen = boxes([&] { dlg.handleClockTimeout(); });
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen[0].startsWith("Range is too large|"));

@@ -1,11 +1,12 @@
 // The quality-control device window: its pages, menus, tool bar and docks,
-// the signal-status rules, the man-overboard fix, the quality-control
+// the graphs a receiver of each family offers, the signal-status rules, the man-overboard fix, the quality-control
 // settings saved with the window, and the style sheets.
 
 #include "qcTestSupport.h"
 
 #include "tarsel/dialogBases.h"
 #include "tarsel/fixes/fixManager.h"
+#include "tarsel/qc/dlgGraphs.h"
 #include "tarsel/qc/signalStatusWidget.h"
 #include "tarsel/qc/styleSheets.h"
 
@@ -15,13 +16,18 @@
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/units.h"
 #include "vorn-wire/codec.h"
+#include "vorn_common_qt_gui/graph.h"
 #include "vorn_common_qt_gui/qcBases.h"
+#include "vorn_common_qt_gui/qualityGraph.h"
 
 #include "zqconfig/config.h"
 
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -50,8 +56,17 @@ std::vector<std::uint8_t> satelliteFields(unsigned system, unsigned char prn, fl
     return out;
 }
 
+// The fields of a record, written by fill.
+template <typename Fill>
+std::vector<std::uint8_t> fields(Fill fill)
+{
+    std::vector<std::uint8_t> out;
+    vorn_wire::writer_t w(out);
+    fill(w);
+    return out;
+}
 
-enum recordType_t { recHeight = 9, recPos = 10, recSatTrack = 13 };
+enum recordType_t { recHDop = 8, recHeight = 9, recPos = 10, recPvDop = 12, recSatTrack = 13, recSatUse = 15 };
 } // namespace
 
 class qcDeviceTest : public QObject
@@ -171,6 +186,86 @@ private slots:
         QVERIFY(!state.isEmpty());
         QCOMPARE(warnings, QStringList());
         qctest::screenshot(w, "qc_device_window_docks_" + typeWord);
+    }
+
+    // A receiver of every family offers the graphs of what its proxy keeps:
+    // the Settings list names them, the window shows the first four, and
+    // each draws the receiver's figure.
+    void graphsOfEveryFamily_data()
+    {
+        QTest::addColumn<QString>("typeWord");
+        for (const char *word : {"sim", "misket", "dalrek", "pannix", "torvel", "hemisphereV500"})
+            QTest::newRow(word) << QString(word);
+    }
+
+    void graphsOfEveryFamily()
+    {
+        QFETCH(QString, typeWord);
+        const auto *info = vorn_common_qt::allDeviceInfo_t::instance().findByType(typeWord.toStdString());
+        QVERIFY2(info, qPrintable(typeWord));
+        qcDevice_t *w = app->window("Rx", 2, info->desc(), typeWord.toStdString());
+        QVERIFY2(w->deviceGui(), "no device GUI plug-in");
+        auto *graphs = qctest::pageDialog<tarsel::qc::dlgGraphs_t>(w);
+        QVERIFY(graphs);
+        graphs->handleClockTimeout();
+        QVERIFY(graphs->graphSet());
+
+        QPushButton *settings = nullptr;
+        for (auto *b : graphs->findChild<QDialogButtonBox *>("buttonBox")->buttons())
+            if (b->text() == "Settings")
+                settings = qobject_cast<QPushButton *>(b);
+        QVERIFY(settings);
+        settings->click();
+        auto *list = graphs->findChild<vorn_common_qt_gui::deviceGraphSettingsDialog_t *>()->findChild<QListWidget *>();
+        QStringList offered;
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text() + (list->item(i)->checkState() == Qt::Checked ? "+" : "");
+        QCOMPARE(offered, (QStringList{"Satellites Used+", "HDOP+", "PDOP+", "VDOP+"}));
+        graphs->findChild<vorn_common_qt_gui::deviceGraphSettingsDialog_t *>()->hide();
+
+        // Three GPS satellites tracked, two of them in use, and the DOPs.
+        const double now = dataTimestamp();
+        app->seam->injectRecord(2, recSatTrack, now, fields([](vorn_wire::writer_t &f) {
+                                    f.put_u32(0);
+                                    f.put_u32(3);
+                                    for (unsigned char prn : {5, 12, 21}) {
+                                        f.put_u8(prn);
+                                        f.put_float(90.0f * prn / 7);
+                                        f.put_float(40.0f);
+                                        f.put_bool(true);
+                                        f.put_float(44.0f);
+                                        f.put_bool(false);
+                                        f.put_float(0.0f);
+                                    }
+                                }));
+        app->seam->injectRecord(2, recSatUse, now, fields([](vorn_wire::writer_t &f) {
+                                    f.put_bool(false);
+                                    f.put_u32(0);
+                                    f.put_u32(2);
+                                    f.put_u8(5);
+                                    f.put_u8(21);
+                                }));
+        app->seam->injectRecord(2, recHDop, now, fields([](vorn_wire::writer_t &f) {
+                                    f.put_bool(true);
+                                    f.put_float(0.75f);
+                                }));
+        app->seam->injectRecord(2, recPvDop, now, fields([](vorn_wire::writer_t &f) {
+                                    f.put_bool(true);
+                                    f.put_bool(true);
+                                    f.put_float(1.5f);
+                                    f.put_float(1.25f);
+                                }));
+        graphs->resize(610, 546);
+        graphs->show();
+        graphs->handleClockTimeout();
+        QStringList drawn;
+        for (auto *g : graphs->graphWidgets()) {
+            QVERIFY(g->isVisibleTo(graphs));
+            QCOMPARE(g->samples().size(), 1);
+            drawn << g->source()->title() + " " + QString::number(g->samples().last().value);
+        }
+        QCOMPARE(drawn, (QStringList{"Satellites Used 2", "HDOP 0.75", "PDOP 1.5", "VDOP 1.25"}));
+        qctest::screenshot(graphs, "qc_graphs_" + typeWord);
     }
 
     void qualityPanelMayBeDestroyed()

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QColor>
+#include <QList>
 #include <QIcon>
 #include <QStyle>
 #include <QString>
@@ -50,6 +51,10 @@ std::string unconnectedDevicePrefix(unsigned n);
 bool portNameComparison(const QString &a, const QString &b);
 // White or black, whichever reads better on the background.
 QColor textColorForBackground(const QColor &background);
+// The colour to offer a new device: blue for the first, then the first of a
+// set of colours far apart whose hue no device has yet (grey against greys);
+// when every one is near a colour in use, the first no device has exactly.
+QColor newDeviceColor(const QList<QColor> &inUse);
 // The action shows the dialog; the dialog's dlgClosed(bool) enables the action.
 bool connectActionToDialog(QAction *action, QDialog *dialog);
 

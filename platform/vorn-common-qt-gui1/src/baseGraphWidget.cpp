@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vorn_common_qt_gui {
 
@@ -213,26 +214,53 @@ void baseGraphWidget_t::drawFace(QPainter &p)
                                    QString::fromLatin1(cardinal[i]), false);
 
     p.setFont(font);
-    if (m_labelType != graphLabelNone) {
-        // Each ring's distance just beside the axis, inside the ring, clear
-        // of the axis line and of the cardinal letters.
-        const bool horizontal = m_labelType == graphLabelHorizontal;
-        const QFontMetricsF fm(font);
-        QList<double> labelled = rings;
-        labelled.append(m_range);
-        for (double v : labelled) {
-            const QString text = distanceLabel(v);
-            const double half = fm.horizontalAdvance(text) / 2.0 + 3.0;
-            const double r = R * v / m_range;
-            const QPointF at = horizontal ? QPointF(c.x() + r - half, c.y() + fm.height() * 0.75)
-                                          : QPointF(c.x() + half + 2.0, c.y() - r + fm.height() * 0.75);
-            plotStyle::drawCentredText(p, at, text);
-        }
-    }
+    drawRingLabels(p, rings);
     // The range is always written in a corner, so the scale reads even
     // without ring labels.
     p.drawText(QRectF(6, height() - 20, width() - 12, 16), Qt::AlignLeft | Qt::AlignVCenter, rangeText());
 
+}
+
+void baseGraphWidget_t::drawRingLabels(QPainter &p, const QList<double> &rings)
+{
+    // Each ring's distance just beside the axis, inside the ring, clear of
+    // the axis line and of the cardinal letters: below the east axis (right
+    // of the north axis), else on the other side where that would cover a
+    // label already written, else left out. The outer rings go first, so
+    // the range itself is always written.
+    m_ringLabels.clear();
+    if (m_labelType == graphLabelNone)
+        return;
+    const QPointF c = plotCentre();
+    const double R = plotRadius();
+    const bool horizontal = m_labelType == graphLabelHorizontal;
+    const QFontMetricsF fm(p.font());
+    const double off = fm.height() * 0.75;
+    QList<double> labelled = rings;
+    labelled.append(m_range);
+    std::sort(labelled.begin(), labelled.end(), std::greater<double>());
+    for (double v : labelled) {
+        const QString text = distanceLabel(v);
+        const double half = fm.horizontalAdvance(text) / 2.0 + 3.0;
+        const double r = R * v / m_range;
+        const QPointF places[2] = {
+            horizontal ? QPointF(c.x() + r - half, c.y() + off) : QPointF(c.x() + half + 2.0, c.y() - r + off),
+            horizontal ? QPointF(c.x() + r - half, c.y() - off) : QPointF(c.x() - half - 2.0, c.y() - r + off)};
+        for (const QPointF &at : places) {
+            QRectF box(0, 0, fm.horizontalAdvance(text) + 4, fm.height());
+            box.moveCenter(at);
+            // past the centre the label would read as another ring's
+            const bool pastCentre = horizontal ? box.left() < c.x() + 2 : box.top() > c.y() - 2;
+            const bool covers = std::any_of(m_ringLabels.cbegin(), m_ringLabels.cend(), [&box](const ringLabel_t &l) {
+                return l.box.adjusted(-3, -1, 3, 1).intersects(box);
+            });
+            if (pastCentre || covers)
+                continue;
+            plotStyle::drawCentredText(p, at, text);
+            m_ringLabels.append({text, box});
+            break;
+        }
+    }
 }
 
 void baseGraphWidget_t::drawContents(QPainter &) {}
@@ -252,6 +280,11 @@ void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
 }
 
 QString baseGraphWidget_t::rangeText() const { return QStringLiteral("Range %1").arg(distanceLabel(m_range)); }
+
+QList<baseGraphWidget_t::ringLabel_t> baseGraphWidget_t::ringLabels() const
+{
+    return m_ringLabels;
+}
 
 QList<QRectF> baseGraphWidget_t::footerTextRects() const
 {

@@ -34,13 +34,13 @@ void errorEllipseWidget_t::clear()
 }
 
 void errorEllipseWidget_t::addEllipse(double orientation, double semiMajor, double semiMinor,
-                                      double range, const QColor &colour)
+                                      double range, const QColor &colour, const QString &name)
 {
     if (!std::isfinite(orientation) || !std::isfinite(semiMajor) || !std::isfinite(semiMinor))
         return;
     setRange(range);
     m_ellipses.append({orientation, std::fabs(semiMajor), std::fabs(semiMinor),
-                       colour.isValid() ? colour : drawColor()});
+                       colour.isValid() ? colour : drawColor(), name});
     update();
 }
 
@@ -74,12 +74,47 @@ void errorEllipseWidget_t::drawContents(QPainter &p)
         p.setPen(plotStyle::text());
         p.drawText(QRectF(6, 4, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, m_scale);
     }
-    if (!m_ellipses.isEmpty()) {
+    m_legend.clear();
+    const bool named = std::any_of(m_ellipses.cbegin(), m_ellipses.cend(),
+                                   [](const ellipse_t &e) { return !e.name.isEmpty(); });
+    if (named) {
+        drawLegend(p);
+    } else if (!m_ellipses.isEmpty()) {
         const ellipse_t &e = m_ellipses.last();
         drawNote(p, QStringLiteral("major %1, minor %2, %3°")
                        .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
                        .arg(e.orientation, 0, 'f', 1));
     }
+}
+
+void errorEllipseWidget_t::drawLegend(QPainter &p)
+{
+    // Top left, one line per ellipse in the order drawn: a patch of its
+    // colour and its name. Ellipses of the same size lie on each other;
+    // the list still names each.
+    const QFontMetricsF fm(p.font());
+    const double line = std::max(fm.height(), 12.0) + 2;
+    const double patch = fm.height() * 0.7;
+    double y = 4;
+    for (const ellipse_t &e : m_ellipses) {
+        if (y + line > height() - 24)
+            break;
+        const QRectF swatch(6, y + (line - patch) / 2, patch, patch);
+        p.setPen(QPen(e.colour.darker(140), 1.0));
+        p.setBrush(e.colour);
+        p.drawRect(swatch);
+        const QString text = e.name.isEmpty() ? QStringLiteral("?") : e.name;
+        const QRectF box(swatch.right() + 4, y, std::min(fm.horizontalAdvance(text) + 2, width() / 2.0), line);
+        p.setPen(plotStyle::text());
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, box.width()));
+        m_legend.append({text, e.colour});
+        y += line;
+    }
+}
+
+QList<QPair<QString, QColor>> errorEllipseWidget_t::legend() const
+{
+    return m_legend;
 }
 
 void errorEllipseWidget_t::setScaleText(const QString &text)

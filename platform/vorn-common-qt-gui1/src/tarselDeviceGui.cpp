@@ -2,6 +2,7 @@
 
 #include "vorn_common_qt_gui/deviceGraphSet.h"
 #include "vorn_common_qt_gui/deviceWidget.h"
+#include "vorn_common_qt_gui/graphSources.h"
 #include "vorn_common_qt_gui/qcBases.h"
 #include "vorn_common_qt_gui/qcGraphsView.h"
 #include "vorn_common_qt_gui/qualityDisplayWidget.h"
@@ -85,7 +86,17 @@ void tarselDeviceGui_t::useDefaults()
 qcPanelBase_t *tarselDeviceGui_t::createQcPanel() { return nullptr; }
 qcConfigWidgetBase_t *tarselDeviceGui_t::createQcConfigWidget() { return nullptr; }
 qualityConfigWidget_t *tarselDeviceGui_t::createQualityConfigWidget() { return nullptr; }
-deviceGraphSet_t *tarselDeviceGui_t::createGraphSet() { return nullptr; }
+deviceGraphSet_t *tarselDeviceGui_t::createGraphSet()
+{
+    // What every receiver's proxy keeps from the server's records: the
+    // satellites in use and the three DOPs. Sources that would never get a
+    // value are not offered.
+    auto *set = new deviceGraphSet_t;
+    for (qualityGraph_t *source : QList<qualityGraph_t *>{new numSatsGraph_t, new hdopGraph_t, new pdopGraph_t,
+                                                          new vdopGraph_t})
+        set->addSource(source);
+    return set;
+}
 qcGraphsView_t *tarselDeviceGui_t::createQcGraphsView() { return nullptr; }
 
 vorn_common_qt::remoteDevice_t *tarselDeviceGui_t::device() const

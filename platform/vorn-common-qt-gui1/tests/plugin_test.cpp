@@ -67,7 +67,10 @@ void pluginTest::pluginFoundAndCreated()
     QVERIFY(gui->deviceWidget());
     QVERIFY(gui->deviceWidget()->displayWidget());
     QVERIFY(!gui->createQcPanel());
-    QVERIFY(!gui->graphSet());
+    // Every receiver's GUI offers the graphs of what every proxy keeps,
+    // its own plug-in overriding nothing.
+    QVERIFY(gui->graphSet());
+    QCOMPARE(deviceGraphSettings_t(gui->graphSet()).ids(), (QStringList{"num_sats", "hdop", "pdop", "vdop"}));
     QCOMPARE(gui->outputKey("rate", 4), std::string("port_4_rate"));
     QCOMPARE(gui->portId(), -1);
 

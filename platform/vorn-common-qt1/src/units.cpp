@@ -144,8 +144,11 @@ double calcBearing(const position_t& a, const position_t& b)
     return br;
 }
 
+// Up to half the earth's circumference: receivers on different continents
+// still fit one plot.
 const double GRAPH_AUTO_RANGE_VALUES[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50,
-                                          100, 200, 500, 1000, 2000, 5000, 10000, 0};
+                                          100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 1e5, 2e5, 5e5,
+                                          1e6, 2e6, 5e6, 1e7, 2e7, 0};
 
 QString toString(int constellation, bool ownReceiver)
 {

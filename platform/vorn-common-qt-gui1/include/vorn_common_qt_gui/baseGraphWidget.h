@@ -69,6 +69,14 @@ public:
     // Where the last paint put the footer's texts: the range, and the note
     // while there is one.
     QList<QRectF> footerTextRects() const;
+    // The ring labels the last drawing of the face wrote, outermost first;
+    // a label that would have covered another is left out.
+    struct ringLabel_t
+    {
+        QString text;
+        QRectF box;
+    };
+    QList<ringLabel_t> ringLabels() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +91,7 @@ private:
     // things they show changes, so a plot whose contents change every
     // second repaints little more than its contents.
     void drawFace(QPainter &painter);
+    void drawRingLabels(QPainter &painter, const QList<double> &rings);
     QPixmap m_face;
     QString m_faceKey;
     double m_range = 1.0;
@@ -91,6 +100,7 @@ private:
     bool m_first = true;
     QRectF m_rangeRect;
     mutable QRectF m_noteRect;
+    QList<ringLabel_t> m_ringLabels;
 };
 
 } // namespace vorn_common_qt_gui

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include "vorn_common_qt_gui/baseGraphWidget.h"
@@ -22,16 +23,21 @@ public:
         double semiMajor;   // metres
         double semiMinor;   // metres
         QColor colour;
+        QString name;       // the device's, for the legend; may be empty
     };
 
     explicit errorEllipseWidget_t(QWidget *parent = nullptr);
     ~errorEllipseWidget_t() override;
 
     void clear();
-    // Adds an ellipse; range (metres) becomes the plot's range.
+    // Adds an ellipse; range (metres) becomes the plot's range. Named
+    // ellipses are listed in a legend, with their colours; without names the
+    // plot notes the last ellipse's figures instead.
     void addEllipse(double orientation, double semiMajor, double semiMinor, double range,
-                    const QColor &colour);
+                    const QColor &colour, const QString &name = QString());
     QList<ellipse_t> ellipses() const;
+    // The legend the last paint wrote: name and colour per line.
+    QList<QPair<QString, QColor>> legend() const;
     // What the axes stand for ("1 sigma"), written with the axes.
     void setScaleText(const QString &text);
     QString scaleText() const;
@@ -40,8 +46,10 @@ protected:
     void drawContents(QPainter &painter) override;
 
 private:
+    void drawLegend(QPainter &painter);
     QList<ellipse_t> m_ellipses;
     QString m_scale;
+    QList<QPair<QString, QColor>> m_legend;
 };
 
 class positionComparisonWidget_t : public baseGraphWidget_t

@@ -46,8 +46,9 @@ public:
     virtual void saveSettings(zqconfig::config_t &config);
     virtual void loadSettings(zqconfig::config_t &config);
     virtual void useDefaults();
-    // The quality-control and graph parts; the base offers none (null). The
-    // caller owns what a create operation returns.
+    // The quality-control and graph parts; the base offers none (null),
+    // but for the graph set: the graphs of the figures every receiver
+    // reports. The caller owns what a create operation returns.
     virtual qcPanelBase_t *createQcPanel();
     virtual qcConfigWidgetBase_t *createQcConfigWidget();
     virtual qualityConfigWidget_t *createQualityConfigWidget();

@@ -60,7 +60,7 @@ private:
     // The centre; chosen is the device found as the centre when none is
     // configured, else null.
     bool findCenter(vorn_common_qt::position_t &center, tarsel::device_t *&chosen) const;
-    void showChosenCenter(tarsel::device_t *chosen);
+    void showChosenCenter(tarsel::device_t *chosen, const vorn_common_qt::position_t &center);
     void warn(const QString &title, const QString &text);
     struct private_t;
     private_t *d;

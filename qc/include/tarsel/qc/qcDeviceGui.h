@@ -18,9 +18,6 @@ public:
     vorn_common_qt_gui::qcPanelBase_t *createQcPanel() override;
     vorn_common_qt_gui::qcConfigWidgetBase_t *createQcConfigWidget() override;
     vorn_common_qt_gui::qualityConfigWidget_t *createQualityConfigWidget() override;
-    // The figures every device reports through the server's records: what
-    // the Graphs and QC Graphs windows offer.
-    vorn_common_qt_gui::deviceGraphSet_t *createGraphSet() override;
     vorn_common_qt_gui::qcGraphsView_t *createQcGraphsView() override;
 };
 
