@@ -5,6 +5,7 @@
 #include "tarsel/context.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/fixes/fixManager.h"
+#include "tarsel/frameworkHelpers.h"
 
 #include "vorn-common-qt/strings.h"
 
@@ -32,18 +33,10 @@ bool sameFile(const QString &a, const QString &b)
 
 QString qcMainWindow_t::askFile(bool save, const QString &caption, const QString &filter, const QString &suffix)
 {
-    QString path;
-    if (save) {
-        // a name typed without the extension gets it (and an existing file
-        // of that name is asked about), so that the import lists it
-        QFileDialog dialog(this, caption, QDir::currentPath(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().first();
-    } else {
-        path = QFileDialog::getOpenFileName(this, caption, QDir::currentPath(), filter);
-    }
+    // a name typed without the extension gets it, so that the import lists it
+    if (save)
+        return tarsel::askSaveFileName(this, caption, filter, suffix);
+    const QString path = QFileDialog::getOpenFileName(this, caption, QDir::currentPath(), filter);
     if (!path.isEmpty())
         QDir::setCurrent(QFileInfo(path).absolutePath());
     return path;

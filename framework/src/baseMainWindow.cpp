@@ -18,9 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -493,11 +491,11 @@ void baseMainWindow_t::saveSnapshot()
                              QMessageBox::Ok);
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Snapshot"), QDir::currentPath(),
-                                                      QStringLiteral("Snapshot Files (*.html);;All Files (*)"));
+    // a name typed without an extension gets .html, as the filter asks
+    const QString path = askSaveFileName(this, QStringLiteral("Save Snapshot"),
+                                         QStringLiteral("Snapshot Files (*.html);;All Files (*)"), QStringLiteral("html"));
     if (path.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(path).absolutePath());
     snapshotSettings_t settings;
     settings.title = d->context->appName().toStdString() + " " + d->context->version().toStdString();
     // The file is an HTML document (its name asks for .html).

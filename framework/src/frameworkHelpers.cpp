@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -52,6 +53,18 @@ QDialogButtonBox *addButtonBoxGroup(QWidget *dialog, QBoxLayout *layout, QDialog
 void warningBox(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &suffix)
+{
+    QFileDialog dialog(parent, caption, QDir::currentPath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString path = dialog.selectedFiles().first();
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
 }
 
 std::string unconnectedDevicePrefix(unsigned n) { return "device_" + std::to_string(n) + "_"; }

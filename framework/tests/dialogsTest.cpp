@@ -41,6 +41,7 @@
 #include <QDoubleSpinBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -1046,6 +1047,58 @@ private slots:
             if (QMessageBox *box = boxNamed(r.title))
                 box->accept();
         delete window;
+    }
+
+    // Save Snapshot asks for an HTML file: a name typed without an
+    // extension gets .html, one typed with its own keeps it.
+    void snapshotNameTypedWithoutExtensionGetsHtml()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->stopClock();
+        testSeam_t seam(context->controllerContext()->controller());
+        seam.connectAndInitialize();
+        auto *window = new baseMainWindow_t(context, nullptr);
+        window->initialize();
+        QDir::setCurrent(dir.path());
+        const struct {
+            const char *typed, *saved;
+        } rows[] = {{"snap1", "snap1.html"}, {"snap2.html", "snap2.html"}, {"notes.txt", "notes.txt"}};
+        for (const auto &r : rows) {
+            seam.clearSent();
+            QStringList titles;
+            QTimer typer;
+            typer.setInterval(10);
+            QObject::connect(&typer, &QTimer::timeout, [&] {
+                auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!files)
+                    return;
+                titles << files->windowTitle();
+                if (titles.size() == 1)
+                    screenshot(files, "save-snapshot-dialog");
+                // typed into the name field, as a user would
+                files->findChild<QLineEdit *>("fileNameEdit")->setText(r.typed);
+                static_cast<QDialog *>(files)->accept();
+            });
+            typer.start();
+            window->saveSnapshot();
+            typer.stop();
+            QCOMPARE(titles, QStringList{"Save Snapshot"});
+            QStringList paths;
+            for (const auto &m : seam.sent())
+                if (m.key.type == vorn_wire::req_snapshot)
+                    paths << QString::fromStdString(vorn_wire::payload_from<vorn_wire::snapshot_req_t>(m.contents).path);
+            QCOMPARE(paths, QStringList{QDir(dir.path()).absoluteFilePath(r.saved)});
+            // the answer ends the snapshot in progress, so the next one may start
+            seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_snapshot_finished,
+                             vorn_wire::payload_bytes(vorn_wire::snapshot_finished_ev_t{true, paths.value(0).toStdString(), ""}));
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "snapshotResultBox")
+                w->close();
+        delete window;
+        QDir::setCurrent(before);
     }
 
     // Every page the application opens, and every link of every help page,

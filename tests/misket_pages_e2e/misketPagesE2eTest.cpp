@@ -3,10 +3,12 @@
 // (the solution control page the datum, the output page a message of
 // another port). Apply goes through the proxy, the server and the misket
 // driver to the receiver, which keeps the new setting; the driver's query
-// brings it back, and the page shows it.
+// brings it back, and the page shows it. The port page lists what the
+// receiver reports of its serial ports.
 
 #include "vorn-gui-misket/misketUiOutputMessages.h"
 #include "vorn-gui-misket/misketUiExtendedNavInfo.h"
+#include "vorn-gui-misket/misketUiPortConfiguration.h"
 #include "vorn-gui-misket/misketUiSolutionControl.h"
 #include "vorn-message-misket/remoteMisketDevice.h"
 
@@ -46,6 +48,43 @@ private slots:
     {
         const QString err = hobrak_test::prepare_e2e_environment(dir);
         QVERIFY2(err.isEmpty(), qPrintable(err));
+    }
+
+    // The port page of a receiver on USB1: its four serial ports, each with
+    // the framing the receiver reports and, for COM2 and COM4, the line mode.
+    // The first session: the server has stored no framing yet that its
+    // replay would set over the receiver's.
+    void portConfigurationListsEveryPortWithItsFraming()
+    {
+        emu.set_port_framing(3, "38400,8,2,EVEN");
+        emu.set("SERIALMODE", "RS232,2");
+        emu.set("SERIALMODE", "RS422,4");
+        hobrak_test::controller_session_t<remoteMisketDevice_t, hobrak_test::misket_stateful_receiver_t> s(emu);
+        const QString err = s.start("misket");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        misketUiPortConfiguration_t page(s.device);
+        page.resize(550, 388);
+        page.show();
+        auto* tree = page.findChild<QTreeWidget*>("physicalTreeWidget");
+        const auto rows = [&] {
+            QStringList out;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QStringList columns;
+                for (int c = 0; c < 7; ++c)
+                    columns << tree->topLevelItem(i)->text(c);
+                out << columns.join('|');
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList expected = {
+            "COM1|115200|8|None|1|--|Auxiliary",
+            "COM2|115200|8|None|1|RS-232|Auxiliary",
+            "COM3|38400|8|Even|2|--|Auxiliary",
+            "COM4|115200|8|None|1|RS-422|Auxiliary",
+        };
+        QVERIFY2(runUntil([&] { return rows() == expected; }, 30000), qPrintable(rows().join('\n')));
+        page.grab().save(hobrak_test::screenshot_dir() + "/misket-port-configuration-live.png");
     }
 
     void extendedNavInfoFillsFromTheSolutions()

@@ -25,6 +25,7 @@ struct no_loaders_t {
 
 struct dalrek_family_table_t {
     using loaders_t = dalrek_loaders_t;
+    static constexpr unsigned serial_ports = 2;
     static bool streamed(const std::string& msg)
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "SFSTATUS1B";
@@ -64,9 +65,6 @@ public:
                       + R::ascii("ANTLIST", "...Use keyword LAST200 for remaining antennas"));
         answer_to("ANTLIST", "LAST200", R::ascii("ANTLIST", "USER DEFINED TYPE  2"));
         // ---- end of logging, drives, equipment and clock ----
-        // its two serial ports, as it reports them to "[PORT]N"
-        for (unsigned port = 1; port <= 2; ++port)
-            set_port_framing(port, "115200,8,1,NONE");
     }
 };
 

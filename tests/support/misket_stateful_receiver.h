@@ -2,8 +2,8 @@
 #define HOBRAK_TEST_MISKET_STATEFUL_RECEIVER_H
 
 // The stateful receiver (stateful_receiver.h) of the misket family: its
-// bootloader and web loader, and the PVT1B, MBRTK1B and CHNLSTATUS1B
-// streams.
+// bootloader and web loader, its four serial ports, and the PVT1B, MBRTK1B
+// and CHNLSTATUS1B streams.
 
 #include "receiver_loaders.h"
 #include "misket_receiver.h"
@@ -13,6 +13,7 @@ namespace hobrak_test {
 
 struct misket_family_table_t {
     using loaders_t = misket_loaders_t;
+    static constexpr unsigned serial_ports = 4;
     static bool streamed(const std::string& msg)
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B";

@@ -19,6 +19,7 @@ namespace hobrak_test {
 
 struct pannix_family_table_t {
     using loaders_t = misket_loaders_t;
+    static constexpr unsigned serial_ports = 4;
     static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
     static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
@@ -67,8 +68,6 @@ public:
         this->set("ETHCONFIG", "AUTO,192.168.1.20,255.255.255.0,192.168.1.1,8.8.8.8,8.8.4.4");
         for (int i = 1; i <= 8; ++i)
             this->set("ETHVCOM", "OFF,0.0.0.0,0,TCP1," + std::to_string(5000 + i) + ",ETH" + std::to_string(i));
-        for (unsigned port = 1; port <= 4; ++port)
-            this->set_port_framing(port, "115200,8,1,NONE");
         for (const std::string source : {"RTCM1", "WAASEGNOS", "SF"}) {
             this->set("PRDGPSMODE", source + ",ON");
             this->set("PRDGPSTIMEOUT", source + ",60");

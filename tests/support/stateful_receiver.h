@@ -25,7 +25,9 @@
 // commands for another port ("NMEAGGA,ONTIME,0.2,2") are kept per port and
 // listed to its query ("[OUTPUT],,,2").
 //
-// The family table: `loaders_t` (its bootloader and web loader), `streamed`
+// The family table: `loaders_t` (its bootloader and web loader),
+// `serial_ports` (its COM ports, numbered from 1, each at 115200,8,1,NONE
+// at first), `streamed`
 // (the names of the messages it streams at an OUTPUT rate) and `frame`
 // (one such message at a time tag); the frame builders are those of
 // misket_receiver.h, whose framing every family of the maker shares.
@@ -53,6 +55,9 @@ public:
     explicit stateful_receiver_t(const std::string& port_name = "USB1") : port_(port_name)
     {
         settings_["DATUM"] = "WGS84";
+        // its serial ports, as it reports them to "[PORT]N"
+        for (unsigned port = 1; port <= Family::serial_ports; ++port)
+            set_port_framing(port, "115200,8,1,NONE");
     }
 
     // The port the receiver names in its PING answer (USB1, COM1, ...).

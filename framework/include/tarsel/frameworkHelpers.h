@@ -44,6 +44,11 @@ QDialogButtonBox *addButtonBoxGroup(QWidget *dialog, QBoxLayout *layout, QDialog
                                     const char *groupName);
 // A warning box with the Ok button.
 void warningBox(QWidget *parent, const QString &title, const QString &text);
+// Asks for a file to write, from the current folder: a name typed without an
+// extension gets `suffix` (and an existing file of that name is asked
+// about), so the name matches the dialog's filter. Empty when cancelled;
+// otherwise the file's folder becomes the current one.
+QString askSaveFileName(QWidget *parent, const QString &caption, const QString &filter, const QString &suffix);
 // "device_N_": the keys of the N-th device window without a port.
 std::string unconnectedDevicePrefix(unsigned n);
 // Natural order of port names: COM2 before COM10, names of another form

@@ -91,18 +91,26 @@ public:
     }
 
     // Reads key into v only when its text is a value of T's form: an
-    // integer must fit T, a bool is one of the store's bool words. False
-    // when the key is missing or its text does not read (v untouched); such
-    // a text is noted in dropped(), so the caller can say what it left out.
-    // Types read through their own text reader always read.
+    // integer must fit T, a bool is one of the store's bool words, a type
+    // with its own text reader (an enumeration's words) a text that names
+    // one of its values. False when the key is missing or its text does not
+    // read (v untouched); such a text is noted in dropped(), so the caller
+    // can say what it left out.
     template <typename T>
     bool read(const std::string& key, T& v) const
+    {
+        return readWith(key, v, [](const std::string& s, T& x) { return fromTextFitting(s, x); });
+    }
+    // read() with the caller's reader: parse(text, value) says whether the
+    // text is a value it takes (a settings word of the caller's own table).
+    template <typename T, typename Parse>
+    bool readWith(const std::string& key, T& v, Parse&& parse) const
     {
         const std::string* text = findText(key);
         if (!text)
             return false;
         T value = v;
-        if (!fromTextFitting(*text, value)) {
+        if (!parse(*text, value)) {
             noteDropped(key, *text);
             return false;
         }
@@ -115,6 +123,9 @@ public:
     // Notes an entry its reader refused for a reason of its own (a value
     // outside its setting's range).
     void noteDropped(const std::string& key, const std::string& text) const;
+    // How many times a read was refused (every time, where dropped() notes
+    // an entry once): a reader of several keys compares it before and after.
+    std::size_t refusals() const { return refusals_; }
 
     // Text forms of the store's own types.
     static std::string toText(bool v) { return v ? "true" : "false"; }
@@ -163,7 +174,10 @@ public:
         }
     }
 
-    // fromText, with an integer refused unless it fits T.
+    // fromText, with an integer refused unless it fits T, and a text of a
+    // type with its own reader refused unless it names a value: the reader
+    // turns a text that names none into a fallback value, whose text is not
+    // the one read.
     template <typename T>
     static bool fromTextFitting(const std::string& s, T& v)
     {
@@ -181,8 +195,16 @@ public:
                 v = static_cast<T>(n);
             }
             return true;
-        } else {
+        } else if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>
+                             || std::is_same_v<T, std::string>) {
             return fromText(s, v);
+        } else {
+            T read = v;
+            fromText(s, read);
+            if (toText(read) != s)
+                return false;
+            v = read;
+            return true;
         }
     }
 
@@ -195,6 +217,7 @@ private:
     std::vector<ConfigEntry> entries_;
     // bounded by the entries: each is noted once
     mutable std::vector<ConfigEntry> dropped_;
+    mutable std::size_t refusals_ = 0;
 };
 
 #endif

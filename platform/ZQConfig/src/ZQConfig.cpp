@@ -250,6 +250,7 @@ bool ZQConfig::load(std::string* error)
 
 void ZQConfig::noteDropped(const std::string& key, const std::string& text) const
 {
+    ++refusals_;
     for (const ConfigEntry& e : dropped_)
         if (e.key == key)
             return;

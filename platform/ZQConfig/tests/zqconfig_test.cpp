@@ -147,8 +147,10 @@ TEST(ZQConfig, MissingAndUnparsableKeys)
 }
 
 // read() takes only a text of the value's form: a bool word, a number that
-// fits the field. Everything else is left out and noted once, so a driver
-// can say which stored settings it dropped.
+// fits the field, a word that names a value of a type with its own reader
+// (whose reader would turn any other word into its fallback). Everything
+// else is left out and noted once, so a driver can say which stored
+// settings it dropped.
 TEST(ZQConfig, ReadTakesOnlyValuesOfTheirForm)
 {
     ZQConfig cfg;
@@ -160,6 +162,9 @@ TEST(ZQConfig, ReadTakesOnlyValuesOfTheirForm)
     cfg.setText("n", "12x");
     cfg.setText("x", "1.5");
     cfg.setText("ok", "255");
+    cfg.setText("mode", "Server");
+    cfg.setText("mode_ok", "client");
+    cfg.setText("mode_off", "off");
     bool b = true;
     std::uint8_t prn = 7;
     std::uint16_t port = 9;
@@ -183,10 +188,31 @@ TEST(ZQConfig, ReadTakesOnlyValuesOfTheirForm)
     EXPECT_EQ(x, 1.5);
     EXPECT_TRUE(cfg.read("ok", prn));
     EXPECT_EQ(prn, 255);
+    conn_mode_t mode = conn_mode_t::server;
+    EXPECT_FALSE(cfg.read("mode", mode));  // the reader's fallback would be "off"
+    EXPECT_EQ(mode, conn_mode_t::server);
+    EXPECT_TRUE(cfg.get("mode", mode));  // get() keeps what the reader makes of it
+    EXPECT_EQ(mode, conn_mode_t::off);
+    EXPECT_TRUE(cfg.read("mode_ok", mode));
+    EXPECT_EQ(mode, conn_mode_t::client);
+    EXPECT_TRUE(cfg.read("mode_off", mode));
+    EXPECT_EQ(mode, conn_mode_t::off);
+    // a reader of the caller's: its refusal is noted like the store's own
+    const auto word = [](const std::string& text, int& v) {
+        v = text == "one" ? 1 : 0;
+        return text == "one";
+    };
+    int w = 5;
+    EXPECT_FALSE(cfg.readWith("flag", w, word));
+    EXPECT_EQ(w, 5);
+    const std::size_t refusals = cfg.refusals();
+    EXPECT_FALSE(cfg.readWith("n", w, word));  // noted once, counted again
+    EXPECT_EQ(cfg.refusals(), refusals + 1);
     std::vector<std::string> keys;
     for (const auto& e : cfg.dropped())
         keys.push_back(e.key + "=" + e.value);
-    EXPECT_EQ(keys, (std::vector<std::string>{"flag=garbage", "prn=301", "port=70000", "small=-129", "n=12x"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"flag=garbage", "prn=301", "port=70000", "small=-129", "n=12x",
+                                              "mode=Server"}));
     cfg.clear();
     EXPECT_TRUE(cfg.dropped().empty());
 }

@@ -2,6 +2,8 @@
 // and a load replays it in the load order through the request handlers.
 
 #include "device_fixture.h"
+#include "settings_table.h"
+#include "stored_words.h"
 
 #include "devengine/keyed_settings.h"
 
@@ -57,6 +59,18 @@ struct settings_fixture : device_fixture {
         out.clear_and_delete();
     }
 };
+
+// Every stored setting in turn: a key holding a word that is no value of its
+// field sends nothing for the setting and is logged. The free texts take the
+// word; the L1 fallback is always replayed off, and no 2D height is read for
+// the automatic vertical mode.
+TEST(DalrekStoredWords, AWordThatNamesNoValueDropsItsSettingAndIsLogged)
+{
+    driver_test::expect_unreadable_stored_words_dropped<D, dalrek_settings::save_order_t>(
+        {"ant_name", "ant_serial", "base_name", "meas_use_0_name", "meas_use_1_name", "ntrip_host", "ntrip_mount_point", "ntrip_username", "use_l1_fallback",
+         "height_2d"},
+        {{static_cast<unsigned>(vorn::dalrek_meas_use_t::id), driver_test::two_measurements()}});
+}
 
 TEST_F(settings_fixture, NothingReportedSavesNothingAndLoadsOnlyL1FallbackOff)
 {

@@ -5,6 +5,8 @@
 
 #include "device.h"
 #include "driver_fixture.h"
+#include "settings_table.h"
+#include "stored_words.h"
 
 #include "devengine/keyed_settings.h"
 #include "devmsg/secret_store.h"
@@ -383,8 +385,7 @@ TEST_F(fixture, BadStoredValuesLeaveTheGoodOnesLoading)
 // Stored values the setting cannot take are dropped with their message and
 // noted for the log, never sent as the message's default: a monitor rate
 // outside the accepted ones, a 16-bit port past its range, a flag that is
-// no boolean, a number past its field. A mode word without a value keeps
-// the message's own.
+// no boolean, a number past its field, a mode word that names no mode.
 TEST_F(fixture, StoredValuesTheSettingCannotTakeDropTheirMessage)
 {
     const std::vector<ConfigEntry> vcom = {{"ethernet_vcom0_port", "ETH2"},
@@ -407,7 +408,16 @@ TEST_F(fixture, StoredValuesTheSettingCannotTakeDropTheirMessage)
         {{"greeting", "garbage"}, {}, {}, true},
         {{"corr_enable_sbas", "garbage"}, {}, {}, true},
         {{"corr_enable_sbas", "true"}, {}, {22}, false},
-        {{"ethernet_vcom0_mode", "carrier-pigeon"}, vcom, {34}, false},
+        {{"ethernet_vcom0_mode", "carrier-pigeon"}, vcom, {}, true},
+        {{"com1_serial_port_parity", "Stick"},
+         {{"com1_serial_port_baud", "9600"}, {"com1_serial_port_data_bits", "8"}, {"com1_serial_port_stop_bits", "1"}},
+         {},
+         true},
+        {{"output0_block_1_method", "sometimes"},
+         {{"output0_port", "COM2"}, {"output0_block_0_method", "interval"}, {"output0_block_0_msg", "NMEAGGA"},
+          {"output0_block_0_interval", "0.2"}, {"output0_block_1_msg", "NMEAVTG"}, {"output0_block_1_interval", "0"}},
+         {},
+         true},
     };
     for (const auto& c : cases) {
         store_t s;
@@ -417,10 +427,19 @@ TEST_F(fixture, StoredValuesTheSettingCannotTakeDropTheirMessage)
         EXPECT_EQ(types_of(msgs), c.types) << c.bad.key << "=" << c.bad.value;
         const bool noted = !s.cfg.dropped().empty() && s.cfg.dropped()[0].key == c.bad.key;
         EXPECT_EQ(noted, c.dropped) << c.bad.key << "=" << c.bad.value;
-        if (c.bad.key == "ethernet_vcom0_mode" && !msgs.empty()) {
-            EXPECT_EQ(static_cast<const FAM_MSG(ethernet_vcom)&>(*msgs[0]).mode, FAM_MSG(ethernet_vcom)().mode);
-        }
     }
+}
+
+// Every stored setting in turn: a key holding a word that is no value of its
+// field sends nothing for the setting and is logged. The free texts (the
+// dual-antenna mode is the receiver's own word) take the word; no 2D height
+// is read for the automatic vertical mode.
+TEST(StoredWords, AWordThatNamesNoValueDropsItsSettingAndIsLogged)
+{
+    driver_test::expect_unreadable_stored_words_dropped<D, family_settings::stored_t>(
+        {"ant_dual_mode_mode", "antenna_0_ant_name", "antenna_0_ant_serial", "antenna_1_ant_name",
+         "antenna_1_ant_serial", "base_name", "meas_use_0_name", "meas_use_1_name", "height_2d"},
+        {{static_cast<unsigned>(FAM_MSG(meas_use)::id), driver_test::two_measurements()}});
 }
 
 // The receiver's replies fill source 0 only, and the Ethernet request acts

@@ -376,13 +376,25 @@ void diffHandler_t::saveSettings(ZQConfig& cfg)
 
 void diffHandler_t::loadSettings(ZQConfig& cfg, msg_list_t& out)
 {
+    // A text that names no source or type is dropped (and logged) with the
+    // other half of the pair: neither is sent with a value it was not stored
+    // with.
+    const auto known = [](auto fromText, auto count) {
+        return [=](const std::string& text, auto& v) {
+            v = fromText(text);
+            return v < count;
+        };
+    };
+    const std::size_t refusals = cfg.refusals();
     unsigned char mask = 0;
-    std::string sourceText, typeText;
-    if (cfg.read(diffSourceKey, sourceText))
+    diffSource_t storedSource = DIFF_SRC_COUNT;
+    diffType_t storedType = DIFF_TYPE_COUNT;
+    if (cfg.readWith(diffSourceKey, storedSource, known(diffSourceFromString, DIFF_SRC_COUNT)))
         mask |= diffSourceTypeMsg_t::SOURCE;
-    if (cfg.read(diffTypeKey, typeText))
+    if (cfg.readWith(diffTypeKey, storedType, known(diffTypeFromString, DIFF_TYPE_COUNT)))
         mask |= diffSourceTypeMsg_t::TYPE;
-    handleDiffSourceType(diffSourceFromString(sourceText), diffTypeFromString(typeText), mask, out);
+    if (cfg.refusals() == refusals)
+        handleDiffSourceType(storedSource, storedType, mask, out);
 
     std::vector<diffTypesEnabledMsg_t::entry_t> types;
     for (unsigned i = 0; i < DIFF_TYPE_COUNT; ++i) {

@@ -159,32 +159,51 @@ TEST_F(SettingsTest, EmptyStoreSendsNothing)
         EXPECT_FALSE(dev.queryPending(q)) << q;
 }
 
-// A stored flag that is not a boolean is dropped and logged, never read as
-// false and sent; the same key with a boolean goes out.
-TEST_F(SettingsTest, StoredFlagsThatAreNoBooleansAreDropped)
+// A stored value that does not read (a flag that is no boolean, a word that
+// names no source, type or mode, no output kind or binary message) is
+// dropped and logged, never read as a default (false, the first mode) and
+// sent; the store with a value it reads sends its command.
+TEST_F(SettingsTest, StoredValuesThatDoNotReadAreDropped)
 {
     struct case_t {
-        const char* key;
-        const char* command;  // what "true" sends, a command starting so
+        std::vector<ConfigEntry> entries;
+        const char* bad;      // the key given a word that names nothing
+        const char* command;  // what the entries send, a command starting so
+    };
+    const auto flag = [](const char* key, const char* command) {
+        return case_t{{{key, "true"}}, key, command};
     };
     const case_t cases[] = {
-        {"rtk_transmit_enabled", "$JRTK,5,1"},
-        {"diff_types_enabled_RTCM3", "$JDIFFX,INCLUDE,RTCM3"},
-        {"output_constellation_GPS", "$JDIFFX,GNSSOUT,GPS,YES"},
-        {"mode_tunnel", "$JMODE,TUNNEL,YES"},
-        {"signal_GPS", "$JSIGNAL,INCLUDE"},
-        {"gga_all_gnss", "$JNMEA,GGAALLGNSS,YES"},
-        {"sbas_auto_mode", "$JWAASPRN,AUTO"},
-        {"lband_sat_auto_mode", "$JFREQ,0"},
-        {"rtcm3_msg_enabled_1004", "$JRTCM3,INCLUDE,1004"},
+        flag("rtk_transmit_enabled", "$JRTK,5,1"),
+        flag("diff_types_enabled_RTCM3", "$JDIFFX,INCLUDE,RTCM3"),
+        flag("output_constellation_GPS", "$JDIFFX,GNSSOUT,GPS,YES"),
+        flag("mode_tunnel", "$JMODE,TUNNEL,YES"),
+        flag("signal_GPS", "$JSIGNAL,INCLUDE"),
+        flag("gga_all_gnss", "$JNMEA,GGAALLGNSS,YES"),
+        flag("sbas_auto_mode", "$JWAASPRN,AUTO"),
+        flag("lband_sat_auto_mode", "$JFREQ,0"),
+        flag("rtcm3_msg_enabled_1004", "$JRTCM3,INCLUDE,1004"),
+        {{{"diff_source", "L-band"}, {"diff_type", "RTCM3"}}, "diff_source", "$JDIFF,LBAND"},
+        {{{"diff_source", "L-band"}, {"diff_type", "RTCM3"}}, "diff_type", "$JDIFF,LBAND"},
+        {{{"altitude_aiding_mode", "ellipsoidal"}, {"altitude_aiding_fixed_height", "12.5"}}, "altitude_aiding_mode",
+         "$JALT,"},
+        {{{"dynamic_mode_config_Mode", "Transit"}, {"dynamic_mode_config_Is Vector Device", "false"}},
+         "dynamic_mode_config_Mode", "$JAIR,"},
+        {{{"output_cfg_port_b_0_id", "GPGGA"}, {"output_cfg_port_b_0_rate", "1"}, {"output_cfg_port_b_0_type", "ascii"}},
+         "output_cfg_port_b_0_type", "$JASC,GPGGA,1,PORTB"},
+        {{{"output_cfg_port_b_0_id", "Bin1"}, {"output_cfg_port_b_0_rate", "1"}, {"output_cfg_port_b_0_type", "binary"}},
+         "output_cfg_port_b_0_id", "$JBIN,1,1,PORTB"},
     };
     connect("PORTA");
     reply("$>JRTCM3,INCLUDE,1004");
     for (const case_t& c : cases) {
-        for (const char* value : {"garbage", "true"}) {
-            const bool taken = std::string(value) == "true";
+        for (const bool reads : {true, false}) {
+            SCOPED_TRACE(std::string(c.bad) + (reads ? " read" : " not read"));
             ZQConfig cfg;
-            cfg.setText(c.key, value);
+            for (const ConfigEntry& e : c.entries)
+                cfg.setText(e.key, e.value);
+            if (!reads)
+                cfg.setText(c.bad, "no-such-word");
             ctl.lines.clear();
             out.clear_and_delete();
             dev.settings_load(cfg, out);
@@ -192,15 +211,15 @@ TEST_F(SettingsTest, StoredFlagsThatAreNoBooleansAreDropped)
             const bool sent = std::any_of(cmds.begin(), cmds.end(), [&](const std::string& cmd) {
                 return cmd.rfind(c.command, 0) == 0;
             });
-            EXPECT_EQ(sent, taken) << c.key << "=" << value << ": " << ::testing::PrintToString(cmds);
-            if (!taken) {
-                EXPECT_TRUE(cmds.empty()) << c.key << ": " << ::testing::PrintToString(cmds);
+            EXPECT_EQ(sent, reads) << ::testing::PrintToString(cmds);
+            if (!reads) {
+                EXPECT_TRUE(cmds.empty()) << ::testing::PrintToString(cmds);
             }
             bool logged = false;
             for (const auto& [level, text] : ctl.lines)
                 logged = logged
-                    || text.find(std::string("stored setting ") + c.key + " dropped: \"garbage\"") != std::string::npos;
-            EXPECT_EQ(logged, !taken) << c.key << "=" << value;
+                    || text.find(std::string("stored setting ") + c.bad + " dropped: \"no-such-word\"") != std::string::npos;
+            EXPECT_EQ(logged, !reads);
         }
     }
 }

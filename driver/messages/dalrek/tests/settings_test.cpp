@@ -427,24 +427,34 @@ TEST_F(DalrekSettings, LoadRules)
     }
 }
 
-// Bad stored values: a text in another case or unknown reads as the table's
-// fallback; a number out of range is refused and the value kept.
+// Bad stored values: a text in another case or one that names no value is
+// dropped (the load fails, the value is kept); the text written for values
+// without one of their own reads back; a number out of range is refused and
+// the value kept.
 TEST_F(DalrekSettings, BadStoredValues)
 {
     dalrek_vert_mode_t vert;
-    EXPECT_TRUE(load({{"vert_mode", "2D"}, {"use_2d_height", "false"}}, vert));
-    EXPECT_EQ(dalrek_vert_mode_t::auto_mode, vert.mode);
+    vert.mode = dalrek_vert_mode_t::mode_3d;
+    EXPECT_FALSE(load({{"vert_mode", "2D"}, {"use_2d_height", "false"}}, vert));
+    EXPECT_EQ(dalrek_vert_mode_t::mode_3d, vert.mode);
 
     dalrek_wrapped_corr_output_t wrapped;
-    EXPECT_TRUE(load({{"wrapped_corr_output_enabled", "true"}, {"wrapped_corr_output_port", "FH1"}}, wrapped));
+    wrapped.port = dalrek_com2;
+    EXPECT_FALSE(load({{"wrapped_corr_output_enabled", "true"}, {"wrapped_corr_output_port", "FH1"}}, wrapped));
+    EXPECT_EQ(dalrek_com2, wrapped.port);
+    EXPECT_TRUE(load({{"wrapped_corr_output_enabled", "true"}, {"wrapped_corr_output_port", "unknown"}}, wrapped));
     EXPECT_EQ(dalrek_no_port, wrapped.port);
 
     dalrek_usb_mode_t usb;
-    EXPECT_TRUE(load({{"usb_mode", "mass storage"}}, usb));
-    EXPECT_EQ(dalrek_usb_mode_t::host, usb.mode);
+    usb.mode = dalrek_usb_mode_t::serial_port;
+    EXPECT_FALSE(load({{"usb_mode", "mass storage"}}, usb));
+    EXPECT_EQ(dalrek_usb_mode_t::serial_port, usb.mode);
 
     dalrek_rtk_glonass_t glonass;
-    EXPECT_TRUE(load({{"rtk_glonass_state", "on"}, {"rtk_glonass_type", "Leica"}}, glonass));
+    glonass.type = dalrek_rtk_glonass_t::topcon;
+    EXPECT_FALSE(load({{"rtk_glonass_state", "on"}, {"rtk_glonass_type", "Leica"}}, glonass));
+    EXPECT_EQ(dalrek_rtk_glonass_t::topcon, glonass.type);
+    EXPECT_TRUE(load({{"rtk_glonass_state", "on"}, {"rtk_glonass_type", "unknown"}}, glonass));
     EXPECT_EQ(dalrek_rtk_glonass_t::unknown, glonass.type);
 
     // a rate the setting cannot take is dropped, not loaded as the default

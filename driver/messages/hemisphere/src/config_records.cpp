@@ -18,6 +18,14 @@ constexpr double cfg_pi = 3.14159265358979323846;
 // Whether lo <= v <= hi; false for NaN.
 bool cfg_within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
+// A mode stored as its settings word; a word that names no mode is dropped
+// (noted in the store), not read as a default mode.
+template <typename E>
+bool readConfigWord(const ZQConfig& cfg, const std::string& key, E& mode)
+{
+    return cfg.readWith(key, mode, [](const std::string& word, E& m) { return fromConfigString(word, m); });
+}
+
 } // namespace
 
 // ---- altitude aiding -----------------------------------------------------
@@ -83,8 +91,7 @@ void altitudeAidingConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) co
 
 bool altitudeAidingConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    std::string word;
-    if (!cfg.read(prefix + "mode", word) || !fromConfigString(word, mode))
+    if (!readConfigWord(cfg, prefix + "mode", mode))
         return false;
     switch (mode) {
     case ALT_AID_NEVER:
@@ -121,8 +128,7 @@ void dynamicModeConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 
 bool dynamicModeConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    std::string word;
-    if (!cfg.read(prefix + "Mode", word) || !fromConfigString(word, mode))
+    if (!readConfigWord(cfg, prefix + "Mode", mode))
         return false;
     return cfg.read(prefix + "Is Vector Device", isVector);
 }

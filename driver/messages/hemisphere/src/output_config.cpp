@@ -76,21 +76,38 @@ void portOutputConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
 bool portOutputConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
 {
     clear();
+    const std::size_t refusals = cfg.refusals();
     unsigned i = 0;
     for (;; ++i) {
         const std::string p = output_entry_prefix(prefix, i);
         std::string id;
-        std::string type;
+        bool isAscii = false;
         double rate = 0.0;
-        if (!cfg.read(p + "id", id) || !cfg.read(p + "rate", rate) || !cfg.read(p + "type", type))
+        const auto type = [](const std::string& word, bool& a) {
+            a = word == "ascii";
+            return a || word == "binary";
+        };
+        if (!cfg.read(p + "id", id) || !cfg.has(p + "rate") || !cfg.has(p + "type"))
             break;
-        if (type == "ascii") {
+        // every entry is read, so that each one that does not read is noted
+        if (!cfg.read(p + "rate", rate) || !cfg.readWith(p + "type", isAscii, type))
+            continue;
+        if (isAscii) {
             ascii.setRate(id, rate);
             continue;
         }
+        // a binary entry names its message by number after the prefix
         unsigned int number = 0;
         if (id.size() > 3 && output_block_number(id.substr(3), number))
             binary.setRate(number, rate);
+        else
+            cfg.noteDropped(p + "id", id);
+    }
+    // a list with an entry left out is no list to send: the port's outputs
+    // go off before a list is sent, and the entry's would stay off
+    if (cfg.refusals() != refusals) {
+        clear();
+        return false;
     }
     return i > 0;
 }

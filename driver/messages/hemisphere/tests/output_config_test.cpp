@@ -114,11 +114,14 @@ TEST(HemisphereOutputConfig, Load)
     const row_t rows[] = {
         {"nothing stored", {}, false, {}, {}},
         {"entries 0 and 2, no 1", {{0, "GGA", "1", "ascii"}, {2, "GSV", "1", "ascii"}}, true, {"GGA@1.000000"}, {}},
-        {"Bin alone skipped", {{0, "Bin", "1", "binary"}, {1, "GGA", "2", "ascii"}}, true, {"GGA@2.000000"}, {}},
-        {"Bin and a letter skipped", {{0, "BinX", "1", "binary"}}, true, {}, {}},
-        {"any other type and three letters", {{0, "Xyz12", "4", "blocks"}}, true, {}, {"12@4.000000"}},
+        // an entry that does not read leaves no list to send
+        {"Bin alone", {{0, "Bin", "1", "binary"}, {1, "GGA", "2", "ascii"}}, false, {}, {}},
+        {"Bin and a letter", {{0, "BinX", "1", "binary"}}, false, {}, {}},
+        {"a type that names none", {{0, "GGA", "2", "ascii"}, {1, "Xyz12", "4", "blocks"}}, false, {}, {}},
+        {"a rate that is no number", {{0, "GGA", "fast", "ascii"}}, false, {}, {}},
+        {"binary after three letters", {{0, "Xyz12", "4", "binary"}}, true, {}, {"12@4.000000"}},
         {"rate 0 adds nothing", {{0, "GGA", "0", "ascii"}, {1, "Bin1", "-2", "binary"}}, true, {}, {}},
-        {"number too large", {{0, "Bin99999999999", "1", "binary"}}, true, {}, {}},
+        {"number too large", {{0, "Bin99999999999", "1", "binary"}}, false, {}, {}},
     };
     for (const auto& r : rows) {
         ZQConfig cfg;

@@ -589,12 +589,12 @@ TEST(MisketSettings, LoadFailureTable)
          [](ZQConfig& c) { return misket_correction_sat_select_t().load_cfg(c, ""); }},
         {"serial port without baud", {{"com2_serial_port_data_bits", "8"}, {"com2_serial_port_parity", "None"}, {"com2_serial_port_stop_bits", "1"}}, false,
          [](ZQConfig& c) { return misket_serial_port_config_t().load_cfg(c, "com2_"); }},
-        {"unknown usb mode reads as serial port", {{"usb_mode", "mass storage"}}, true,
+        {"unknown usb mode is dropped, the mode kept", {{"usb_mode", "mass storage"}}, false,
          [](ZQConfig& c) {
              misket_usb_mode_t m;
              m.mode = misket_usb_mode_t::drive;
              const bool ok = m.load_cfg(c, "");
-             EXPECT_EQ(misket_usb_mode_t::serial_port, m.mode);
+             EXPECT_EQ(misket_usb_mode_t::drive, m.mode);
              return ok;
          }},
         {"rtcm version from its flag", {{"enable_rtcm23", "false"}}, true,

@@ -52,10 +52,13 @@ TEST(PannixSettings, DifferentialModeTextsAndFallback)
     ASSERT_TRUE(loaded.load_cfg(cfg, ""));
     EXPECT_EQ(contents(loaded), contents(saved));
 
-    cfg.set("diff_mode", std::string("base_cmr"));   // a misket mode
-    ASSERT_TRUE(loaded.load_cfg(cfg, ""));
-    EXPECT_EQ(static_cast<unsigned>(loaded.mode), 0u);
-    EXPECT_FALSE(loaded.is_base_mode());
+    // a misket mode names none of this family's: dropped, not read as the
+    // rover mode the reader falls back to
+    cfg.set("diff_mode", std::string("base_cmr"));
+    EXPECT_FALSE(loaded.load_cfg(cfg, ""));
+    EXPECT_EQ(contents(loaded), contents(saved));
+    ASSERT_EQ(cfg.dropped().size(), 1u);
+    EXPECT_EQ(cfg.dropped()[0].key, "diff_mode");
 }
 
 TEST(PannixSettings, PortTextsAndNoPort)

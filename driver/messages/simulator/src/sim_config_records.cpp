@@ -20,12 +20,12 @@ void simVesselModeConfig_t::save(ZQConfig& cfg, const std::string& prefix) const
 
 void simVesselModeConfig_t::load(const ZQConfig& cfg, const std::string& prefix)
 {
-    cfg.get(prefix + "initial_heading", initialHeading);
-    cfg.get(prefix + "heading_change_interval", headingChangeInterval);
-    cfg.get(prefix + "max_heading_change", maxHeadingChange);
-    cfg.get(prefix + "initial_speed", initialSpeed);
-    cfg.get(prefix + "speed_change_interval", speedChangeInterval);
-    cfg.get(prefix + "max_speed_change", maxSpeedChange);
+    cfg.read(prefix + "initial_heading", initialHeading);
+    cfg.read(prefix + "heading_change_interval", headingChangeInterval);
+    cfg.read(prefix + "max_heading_change", maxHeadingChange);
+    cfg.read(prefix + "initial_speed", initialSpeed);
+    cfg.read(prefix + "speed_change_interval", speedChangeInterval);
+    cfg.read(prefix + "max_speed_change", maxSpeedChange);
 }
 
 bool simVesselModeConfig_t::operator==(const simVesselModeConfig_t& o) const
@@ -45,13 +45,13 @@ void simRangeBearingTargetConfig_t::save(ZQConfig& cfg, const std::string& prefi
 
 bool simRangeBearingTargetConfig_t::load(const ZQConfig& cfg, const std::string& prefix)
 {
-    if (!cfg.get(prefix + "target_number", targetNumber))
+    if (!cfg.read(prefix + "target_number", targetNumber))
         return false;
-    if (!cfg.get(prefix + "latitude", latitude))
+    if (!cfg.read(prefix + "latitude", latitude))
         return false;
-    if (!cfg.get(prefix + "longitude", longitude))
+    if (!cfg.read(prefix + "longitude", longitude))
         return false;
-    cfg.get(prefix + "description", description);
+    cfg.read(prefix + "description", description);
     return true;
 }
 

@@ -64,20 +64,26 @@ void sim_config_t::save(ZQConfig& cfg, const std::string& prefix) const
 
 void sim_config_t::load(const ZQConfig& cfg, const std::string& prefix)
 {
-    cfg.get(prefix + "latitude", latitude);
-    cfg.get(prefix + "longitude", longitude);
-    std::string m;
-    if (cfg.get(prefix + "mode", m))
-        mode = simModeFromString(m);
-    cfg.get(prefix + "pr_stats_min", prStatsMin);
-    cfg.get(prefix + "pr_stats_max", prStatsMax);
+    cfg.read(prefix + "latitude", latitude);
+    cfg.read(prefix + "longitude", longitude);
+    // a word that names no motion model does not read as the random walk
+    cfg.readWith(prefix + "mode", mode, [](const std::string& word, simMode_t& m) {
+        m = simModeFromString(word);
+        return word == simModeToString(m);
+    });
+    cfg.read(prefix + "pr_stats_min", prStatsMin);
+    cfg.read(prefix + "pr_stats_max", prStatsMax);
     vesselMode.load(cfg, prefix + "vessel_mode_");
+    // the targets up to the first without a number; one whose values do not
+    // read is left out
     targets.clear();
     for (unsigned i = 0;; ++i) {
-        simRangeBearingTargetConfig_t t;
-        if (!t.load(cfg, prefix + "range_bearing_target_" + std::to_string(i) + "_"))
+        const std::string p = prefix + "range_bearing_target_" + std::to_string(i) + "_";
+        if (!cfg.has(p + "target_number"))
             break;
-        targets.push_back(t);
+        simRangeBearingTargetConfig_t t;
+        if (t.load(cfg, p))
+            targets.push_back(t);
     }
 }
 

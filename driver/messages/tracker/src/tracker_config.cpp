@@ -72,29 +72,33 @@ void tracker_config_t::set_cfg(ZQConfig& cfg, const std::string& prefix) const
 
 void tracker_config_t::load_cfg(const ZQConfig& cfg, const std::string& prefix)
 {
-    devices.clear();
-    std::string version;
-    if (cfg.get(prefix + "nmea_version", version))
-        nmeaVersionFromString(version, nmeaVersion);
-    cfg.get(prefix + "strict_nmea", strictNmea);
-    // Without a stored count no device is read; a device whose id is missing
-    // ends the list (it would otherwise be taken from an unset value).
+    cfg.readWith(prefix + "nmea_version", nmeaVersion, [](const std::string& text, nmeaVersion_t& v) {
+        return nmeaVersionFromString(text, v);
+    });
+    cfg.read(prefix + "strict_nmea", strictNmea);
+    cfg.read(prefix + "interval", interval);
+    // The device list is one setting: without a stored count no device is
+    // read, a device whose id is missing ends the list, and a list with a
+    // value that does not read (a count or id that does not fit, a flag
+    // that is no bool) is not taken at all.
+    const std::size_t refusals = cfg.refusals();
     unsigned count = 0;
-    cfg.get(prefix + "number_devices", count);
+    cfg.read(prefix + "number_devices", count);
     if (count > MAX_DEVICES)
         count = MAX_DEVICES;
+    std::vector<device_info_t> read;
     for (unsigned i = 0; i < count; ++i) {
         const std::string d = prefix + "device_" + std::to_string(i) + "_";
-        int id = 0;
-        if (!cfg.get(d, id))
-            break;
         device_info_t info;
-        info.device = static_cast<std::int8_t>(id & 0xff);
-        cfg.get(d + "output_gga", info.outputGga);
-        cfg.get(d + "output_hdt", info.outputHdt);
-        devices.push_back(info);
+        if (!cfg.has(d))
+            break;
+        cfg.read(d, info.device);
+        cfg.read(d + "output_gga", info.outputGga);
+        cfg.read(d + "output_hdt", info.outputHdt);
+        read.push_back(info);
     }
-    cfg.get(prefix + "interval", interval);
+    if (cfg.refusals() == refusals)
+        devices = std::move(read);
 }
 
 std::ostream& operator<<(std::ostream& os, std::int8_t v) { return os << static_cast<int>(v); }

@@ -3,6 +3,8 @@
 
 #include "sim_csv.h"
 
+#include "devengine/dropped_settings.h"
+
 #include "vorn/feedback.h"
 
 #include "vorn/device_info_sim.h"
@@ -58,7 +60,11 @@ R* stampedCopy(const R& r, double t)
 } // namespace
 
 sim_device_t::sim_device_t(vorn::dev_controller_t* controller, clock_fn clk)
-    : vorn::data_logger_t(controller), clock(std::move(clk))
+    : vorn::data_logger_t(controller), clock(std::move(clk)),
+      log("simulator: ", [controller](unsigned level, const std::string& text) {
+          if (controller)
+              controller->log(level, text);
+      })
 {
     timer.connect(this, &sim_device_t::handleTimer);
     // its records are logged as CSV rows, as those of any receiver
@@ -222,11 +228,20 @@ bool sim_device_t::settings_save(ZQConfig& cfg)
 
 bool sim_device_t::settings_load(ZQConfig& cfg, vorn::msg_list_t& out)
 {
-    vorn::sim_config_t c;
-    c.load(cfg, "");
-    setConfig(c);
+    loadConfig(cfg, "");
     query(out);
     return true;
+}
+
+void sim_device_t::loadConfig(const ZQConfig& cfg, const std::string& prefix)
+{
+    // a stored value that does not read keeps the setting the simulator has
+    const std::size_t from = cfg.dropped().size();
+    vorn::sim_config_t c;
+    getConfig(c);
+    c.load(cfg, prefix);
+    devengine::log_dropped_settings(cfg, log, from);
+    setConfig(c);
 }
 
 bool sim_device_t::settings_save_general(ZQConfig& cfg, const std::string& prefix)
@@ -241,9 +256,7 @@ bool sim_device_t::settings_save_general(ZQConfig& cfg, const std::string& prefi
 
 bool sim_device_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
 {
-    vorn::sim_config_t c;
-    c.load(cfg, prefix);
-    setConfig(c);
+    loadConfig(cfg, prefix);
     vorn::data_logger_t::settings_load_general(cfg, prefix);
     needsSave = false;
     return true;

@@ -7,6 +7,7 @@
 
 #include "data_generator.h"
 
+#include "devengine/driver_log.h"
 #include "gtimer.h"
 #include "vorn/data_records.h"
 #include "vorn/device.h"
@@ -53,6 +54,9 @@ private:
     void generateRanges(double t, vorn::msg_list_t& out);
     void fakeSatTrack(vorn::data_sat_track_t::sat_info_t& sat) const;
     double now() const;
+    // The stored configuration over the current one, then applied; what
+    // does not read is logged.
+    void loadConfig(const ZQConfig& cfg, const std::string& prefix);
 
     gtimer_t<sim_device_t> timer;
     bool needsSave = false;
@@ -74,6 +78,7 @@ private:
     double prStatsMax = 0.5;
     std::vector<vorn::simRangeBearingTargetConfig_t> targets;
     clock_fn clock;
+    devengine::driver_log_t log;
 };
 
 #endif

@@ -8,7 +8,11 @@
 #include <ZQConfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <map>
 
 namespace {
@@ -21,7 +25,9 @@ public:
     bool get_net_port_cfg(unsigned, vorn::net_port_cfg_t&) override { return false; }
     bool get_port_cfg(unsigned, vorn::port_cfg_t&) override { return false; }
     unsigned port_id() const override { return 7; }
+    void log(unsigned, const std::string& text) override { lines.push_back(text); }
     vorn::msg_list_t received;
+    std::vector<std::string> lines;
 };
 
 struct SimFixture : ::testing::Test {
@@ -279,4 +285,58 @@ TEST_F(SimFixture, SettingsSaveClearsTheSaveFlagAndLoadRestores)
     EXPECT_TRUE(other.settings_save_general(store, "port_3_"));
     EXPECT_FALSE(other.require_save());
     EXPECT_TRUE(store.has("port_3_vessel_mode_initial_speed"));
+}
+
+// A stored value that does not read keeps the setting the simulator has and
+// is logged, never loaded as a default (the start position, the random
+// walk); a target that does not read is left out, the next one taken.
+TEST_F(SimFixture, StoredValuesThatDoNotReadKeepTheSettingAndAreLogged)
+{
+    vorn::sim_config_t current;
+    current.mode = vorn::SIM_MODE_VESSEL;
+    current.latitude = 0.5;
+    current.prStatsMax = 0.4;
+    current.vesselMode.initialSpeed = 3.0f;
+    current.vesselMode.headingChangeInterval = 9;
+    vorn::simRangeBearingTargetConfig_t target;
+    target.targetNumber = 12;
+    current.targets = {target, target};
+    current.targets[1].targetNumber = 13;
+    const struct {
+        const char* key;
+        const char* value;
+        std::function<bool(const vorn::sim_config_t&)> kept;
+    } rows[] = {
+        {"latitude", "north", [](const vorn::sim_config_t& c) { return c.latitude == 0.5; }},
+        {"mode", "Vessel", [](const vorn::sim_config_t& c) { return c.mode == vorn::SIM_MODE_VESSEL; }},
+        {"mode", "", [](const vorn::sim_config_t& c) { return c.mode == vorn::SIM_MODE_VESSEL; }},
+        {"pr_stats_max", "high", [](const vorn::sim_config_t& c) { return c.prStatsMax == 0.4; }},
+        {"vessel_mode_initial_speed", "fast", [](const vorn::sim_config_t& c) { return c.vesselMode.initialSpeed == 3.0f; }},
+        // past 32 bits: refused, not wrapped
+        {"vessel_mode_heading_change_interval", "4294967305",
+         [](const vorn::sim_config_t& c) { return c.vesselMode.headingChangeInterval == 9; }},
+        {"range_bearing_target_0_latitude", "far",
+         [](const vorn::sim_config_t& c) { return c.targets.size() == 1 && c.targets[0].targetNumber == 13; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+        fakeController_t ctl2;
+        sim_device_t other(&ctl2, [this] { return t; });
+        vorn::msg_list_t reply;
+        sendConfig(other, current, reply);
+        ZQConfig store;
+        other.settings_save(store);
+        store.setText(r.key, r.value);
+        vorn::msg_list_t out;
+        other.settings_load(store, out);
+        vorn::sim_config_t loaded;
+        other.getConfig(loaded);
+        EXPECT_TRUE(r.kept(loaded));
+        const std::string line = std::string("stored setting ") + r.key + " dropped: \"" + r.value + "\"";
+        EXPECT_TRUE(std::any_of(ctl2.lines.begin(), ctl2.lines.end(),
+                                [&](const std::string& l) { return l.find(line) != std::string::npos; }))
+            << ::testing::PrintToString(ctl2.lines);
+        reply.clear_and_delete();
+        out.clear_and_delete();
+    }
 }

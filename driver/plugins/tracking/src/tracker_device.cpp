@@ -1,5 +1,6 @@
 #include "tracker_device.h"
 
+#include "devengine/dropped_settings.h"
 #include "vorn/commands.h"
 #include "vorn/device_info_tracker.h"
 #include "vorn/feedback.h"
@@ -18,7 +19,11 @@ void tracker_device_t::inputBlock_t::handleDataMsg(const data_msg_t& rec)
             block->cacheUpdated = true;
 }
 
-tracker_device_t::tracker_device_t(dev_controller_t* controller) : data_logger_t(controller)
+tracker_device_t::tracker_device_t(dev_controller_t* controller)
+    : data_logger_t(controller), log("tracker: ", [controller](unsigned level, const std::string& text) {
+          if (controller)
+              controller->log(level, text);
+      })
 {
     connected = false;
     input_device = false;
@@ -180,7 +185,9 @@ bool tracker_device_t::settings_save_general(ZQConfig& cfg, const std::string& p
 bool tracker_device_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
 {
     tracker_config_t copy(config);
+    const std::size_t from = cfg.dropped().size();
     copy.load_cfg(cfg, prefix);
+    devengine::log_dropped_settings(cfg, log, from);
     setConfig(copy);
     data_logger_t::settings_load_general(cfg, prefix);
     needsSave = false;

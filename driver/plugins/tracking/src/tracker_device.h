@@ -5,6 +5,7 @@
 // and writes GGA and HDT sentences to its own port, at most one of each kind
 // per configured interval and source.
 
+#include "devengine/driver_log.h"
 #include "vorn/device.h"
 #include "vorn/glib_timer.h"
 #include "vorn/nmea_builder.h"
@@ -66,6 +67,7 @@ private:
     glibTimer_t timer;
     bool needsSave = false;
     rawMsgSet_t rawFbSet{false};
+    devengine::driver_log_t log;
 };
 
 } // namespace vorn

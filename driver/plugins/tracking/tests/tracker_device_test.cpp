@@ -7,7 +7,9 @@
 #include <ZQConfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace vorn;
 
@@ -19,6 +21,8 @@ public:
     bool get_net_port_cfg(unsigned, net_port_cfg_t&) override { return false; }
     bool get_port_cfg(unsigned, port_cfg_t&) override { return false; }
     unsigned port_id() const override { return 9; }
+    void log(unsigned, const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
 };
 
 data_pos_t* position(unsigned source)
@@ -151,4 +155,41 @@ TEST_F(TrackerFixture, DeletingAFeedingPortRemovesItAndAsksForASave)
     tracker_device_t other(&ctl);
     other.settings_load_general(store, "port_9_");
     EXPECT_EQ(other.currentConfig().devices, dev.currentConfig().devices);
+}
+
+// A stored value that does not read keeps what the tracker has and is
+// logged: a field keeps its value, a device list with one value that does
+// not read keeps the whole list. Numbers that do not fit are refused, not
+// wrapped (70000 seconds, a port 300).
+TEST_F(TrackerFixture, StoredValuesThatDoNotReadKeepTheSettingAndAreLogged)
+{
+    configure(2);
+    ZQConfig saved;
+    dev.settings_save_general(saved, "p_");
+    const tracker_config_t before = dev.currentConfig();
+    const struct {
+        const char* key;
+        const char* value;
+    } rows[] = {
+        {"p_interval", "70000"},       {"p_nmea_version", "5.0"},       {"p_strict_nmea", "garbage"},
+        {"p_number_devices", "many"},  {"p_device_1_", "300"},           {"p_device_0_output_gga", "garbage"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + "=" + r.value);
+        fakeController_t ctl2;
+        tracker_device_t other(&ctl2);
+        other.setConfig(before);
+        ZQConfig store = saved;
+        store.setText(r.key, r.value);
+        other.settings_load_general(store, "p_");
+        const tracker_config_t& c = other.currentConfig();
+        EXPECT_EQ(c.interval, before.interval);
+        EXPECT_EQ(c.nmeaVersion, before.nmeaVersion);
+        EXPECT_EQ(c.strictNmea, before.strictNmea);
+        EXPECT_EQ(c.devices, before.devices);
+        const std::string line = std::string("stored setting ") + r.key + " dropped: \"" + r.value + "\"";
+        EXPECT_TRUE(std::any_of(ctl2.lines.begin(), ctl2.lines.end(),
+                                [&](const std::string& l) { return l.find(line) != std::string::npos; }))
+            << ::testing::PrintToString(ctl2.lines);
+    }
 }

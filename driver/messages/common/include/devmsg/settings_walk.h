@@ -31,10 +31,10 @@
 // A condition is plain C++ on the fields walked so far. Load stops at the
 // first missing required key and reports false; fields read before keep their
 // new values. A stored value that is not of its field's form (a bool that is
-// no bool word, a number that does not parse or does not fit its field) is
-// never taken, not even an optional one's default: the load fails as for a
-// missing key, and the store notes the entry (ZQConfig::dropped) for the
-// driver's log.
+// no bool word, a number that does not parse or does not fit its field, a
+// word that names no value of its enumeration) is never taken, not even an
+// optional one's default: the load fails as for a missing key, and the store
+// notes the entry (ZQConfig::dropped) for the driver's log.
 
 #include "secret_store.h"
 
@@ -236,8 +236,10 @@ public:
     {
         if (!ok_ || read(name, e))
             return;
+        // the older key stands in for a missing key, not for one that does
+        // not read
         bool on = false;
-        if (cfg_.read(prefix_ + old, on))
+        if (!cfg_.has(prefix_ + name) && cfg_.read(prefix_ + old, on))
             e = static_cast<E>(on ? 1 : 0);
         else
             ok_ = false;
@@ -256,13 +258,16 @@ public:
             nested(antenna_prefix(n, prefix_), a[n]);
     }
     // The list is replaced by the blocks 0, 1, 2 ... up to the first one with
-    // a missing key; with `need_one` an empty result fails the load.
+    // a missing key; with `need_one` an empty result fails the load. A block
+    // with a value that does not read fails it too: the list is not cut
+    // short there and sent.
     template <class L>
     void blocks(const std::string& block_prefix, L& l, bool need_one)
     {
         if (!ok_)
             return;
         l.clear();
+        const std::size_t refusals = cfg_.refusals();
         for (std::size_t i = 0;; ++i) {
             typename L::value_type el{};
             nested(prefix_ + block_prefix + std::to_string(i) + "_", el);
@@ -270,7 +275,7 @@ public:
                 break;
             l.push_back(el);
         }
-        ok_ = !(need_one && l.empty());
+        ok_ = !(need_one && l.empty()) && cfg_.refusals() == refusals;
     }
     // The list is cleared, then each of name1 .. name<max> that is present is
     // appended; missing ones are skipped, a number that does not fit an
@@ -308,11 +313,16 @@ private:
     bool read(const std::string& name, T& v)
     {
         if constexpr (has_texts<Texts<T>>::value) {
-            std::string text;
-            if (!cfg_.get(prefix_ + name, text))
-                return false;
-            Texts<T>::read(text, v);
-            return true;
+            // a word the table turns into its fallback names no value: the
+            // value read would not write back as that word
+            return cfg_.readWith(prefix_ + name, v, [](const std::string& text, T& x) {
+                T read = x;
+                Texts<T>::read(text, read);
+                if (Texts<T>::write(read) != text)
+                    return false;
+                x = read;
+                return true;
+            });
         } else {
             return cfg_.read(prefix_ + name, v);
         }

@@ -102,7 +102,10 @@ public:
     // configuration; no count.
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // Clears, then reads entries 0, 1, ... up to the first with a key
-    // missing. True when entry 0 was read.
+    // missing. True when entry 0 was read and every entry read; an entry
+    // that does not read (a rate that is no number, a type other than
+    // "ascii" or "binary", a binary id without its number) is noted in the
+    // store's dropped() and leaves the list empty.
     bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
     // One row per entry (the rate with one decimal), or a none row.
     void takeSnapshot(std::ostream& os, bool markup) const;

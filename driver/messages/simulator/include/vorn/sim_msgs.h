@@ -33,7 +33,9 @@ struct simVesselModeConfig_t {
     float maxSpeedChange = 0.05f;                      // metres per second
 
     void save(ZQConfig& cfg, const std::string& prefix) const;
-    // Reads each key that is present; absent keys leave their field alone.
+    // Reads each key that is present; absent keys, and keys whose text is
+    // not of their field's form (noted in the store's dropped()), leave
+    // their field alone.
     void load(const ZQConfig& cfg, const std::string& prefix);
     bool operator==(const simVesselModeConfig_t& o) const;
 };
@@ -48,8 +50,9 @@ struct simRangeBearingTargetConfig_t {
     std::string description;
 
     void save(ZQConfig& cfg, const std::string& prefix) const;
-    // False as soon as one of number, latitude, longitude is missing (fields
-    // read until then keep their new values); the description is optional.
+    // False as soon as one of number, latitude, longitude is missing or does
+    // not read (fields read until then keep their new values); the
+    // description is optional.
     bool load(const ZQConfig& cfg, const std::string& prefix);
     bool operator==(const simRangeBearingTargetConfig_t& o) const;
     bool operator!=(const simRangeBearingTargetConfig_t& o) const { return !(*this == o); }
@@ -87,6 +90,9 @@ public:
     void decodeContents(msg_decoder_t& dec) override;
 
     void save(ZQConfig& cfg, const std::string& prefix) const;
+    // Reads what the store holds over the fields as they are: a key that is
+    // missing or does not read (noted in the store's dropped()) leaves its
+    // field alone, a target that does not read is left out.
     void load(const ZQConfig& cfg, const std::string& prefix);
 
     // Empty when the configuration can be applied; otherwise why not
