@@ -340,6 +340,31 @@ private slots:
         dlg->hide();
     }
 
+    // With no free serial port, Open says so and the dialog stays: nothing
+    // is asked of the server (here a Tracker whose server's only port the
+    // Simulator holds).
+    void openPortWithoutAFreePortSaysSo()
+    {
+        captured_t app;
+        app.seam->addPort(1, "PTY1");
+        app.seam->loadDevice(1, deviceNameSim, "Other");
+        device_t *dev = app.window("Out", "Tracker");
+        auto *dlg = pageDialog<dlgOpenPort_t>(dev);
+        QVERIFY(dlg);
+        dlg->show();
+        QCOMPARE(dlg->portCombo()->count(), 0);
+        app.seam->clearSent();
+        QStringList shown = warnings([&] { dlg->openButton()->click(); });
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith("No Port|There is no free serial port to open"), qPrintable(shown.first()));
+        QVERIFY(dlg->isVisible());
+        for (const auto &m : app.seam->sent())
+            QVERIFY(m.key.type != vorn_wire::req_load_device);
+        QCOMPARE(int(dev->deviceStatus()), int(deviceDisconnected));
+        screenshot(dlg, "dlgOpenPort-no-free-port");
+        dlg->hide();
+    }
+
     // Open: the name is checked, the dialog is hidden before the port opens
     // (so it is not saved as open), and the requests carry the choice.
     void openPortOpensAndHides()
