@@ -217,8 +217,7 @@ private slots:
         auto *centreLabel = comparison->findChild<QLabel *>("activeDeviceLabel");
         QVERIFY(centreLabel);
         QTRY_COMPARE_WITH_TIMEOUT(centreLabel->text(), "(Auto) " + sim->deviceDescription(), 5000);
-        // Quality: the count the receiver's use lists mark in use (the sky
-        // plot marks those of them it draws).
+        // Quality: the count the receiver's use lists mark in use.
         auto *panel = qobject_cast<vorn_common_qt_gui::qcQualityPanel_t *>(sim->qcQualityPanel());
         QVERIFY(panel);
         auto *satellites = panel->panel()->lights().value(0);
@@ -232,15 +231,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!satellites->valueText().isEmpty() && sky->usedText() != vorn_common_qt::NoDataString,
                                  15000);
         QTRY_COMPARE_WITH_TIMEOUT(satellites->valueText(), listedInUse(), 5000);
-        QVERIFY2(sky->usedText().toInt() <= satellites->valueText().toInt(),
-                 qPrintable(sky->usedText() + " / " + satellites->valueText()));
-        // The two counts differ when the sky plot leaves out satellites the
-        // solution uses: each says what it counts.
+        // ... and the sky plot's "Used" is the same count of the same
+        // satellites, whatever signals each is heard on.
+        QTRY_COMPARE_WITH_TIMEOUT(sky->usedText(), satellites->valueText(), 5000);
         QCOMPARE(satellites->label(), QString("Sats in solution"));
         auto *used = sky->findChild<QLabel *>("usedLabel");
         QVERIFY(used);
-        QVERIFY2(used->toolTip().contains("listed here") && used->toolTip().contains("may use more"),
-                 qPrintable(used->toolTip()));
+        QVERIFY2(used->toolTip().contains("Sats in solution"), qPrintable(used->toolTip()));
         QCOMPARE(boxes.seen.join(" / "), QString());
         extTest::saveScreenshot(graphs, "live_simulator_graphs");
         extTest::saveScreenshot(qcGraphs, "live_simulator_qc_graphs");

@@ -437,7 +437,7 @@ bool dlgOpenPort_t::validateInput()
         return false;
     }
     if (!ethernetPageCurrent())
-        return true;
+        return validatePortChoice();
     std::uint16_t port = 0;
     if (combo("useRemotePortCombo")->currentIndex() == 1 && !d->remotePort->getPort(port)) {
         warningBox(this, QStringLiteral("Invalid value"), QStringLiteral("Remote Port must be between 0 and 65535"));
@@ -448,6 +448,20 @@ bool dlgOpenPort_t::validateInput()
         return false;
     }
     return true;
+}
+
+// Open with no serial port to open does not close as if it had opened one.
+bool dlgOpenPort_t::validatePortChoice()
+{
+    const QString chosen = portCombo()->currentText();
+    controllerContext_t *cc = context() ? context()->controllerContext() : nullptr;
+    if (!chosen.isEmpty() && (!cc || cc->controller()->findPortByName(chosen.toStdString())))
+        return true;
+    warningBox(this, QStringLiteral("No Port"),
+               chosen.isEmpty() ? QStringLiteral("There is no free serial port to open: the device server's serial "
+                                                 "ports are all in use by other devices, or it has none.")
+                                : QStringLiteral("The port \"%1\" is no longer on the device server.").arg(chosen));
+    return false;
 }
 
 void dlgOpenPort_t::open()

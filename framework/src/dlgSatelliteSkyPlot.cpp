@@ -12,6 +12,7 @@
 #include "vorn-common-qt/units.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
+#include "vorn-common-qt/satelliteUse.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/signalCell.h"
@@ -45,6 +46,8 @@ const QStringList columnTexts = {QStringLiteral("ID"), QStringLiteral("Azim"), Q
                                  QStringLiteral("L1/L2 Signal"), QStringLiteral("Type"), QStringLiteral("Health")};
 constexpr int sbasIdOffset = 87;
 constexpr double maxAge = 3.0;
+// the second signal level of a satellite heard on one signal only
+constexpr float singleSignal = -2.0f;
 } // namespace
 
 namespace skyPlotIds {
@@ -217,13 +220,12 @@ dlgSatelliteSkyPlot_t::dlgSatelliteSkyPlot_t(context_t *context, QWidget *parent
     d->refIdLabel = value();
     d->activeWqlSatLabel = value();
     d->activeWqlSatNameLabel = caption(QStringLiteral("Active WQL Sat:"));
-    // Both counts are of the satellites listed here (those with a current
-    // position in the sky and signal levels), which may be fewer than the
-    // receiver's solution uses.
+    // "Used" is the count of the quality panel, of the same satellites:
+    // every satellite in use is listed.
     const QString visibleTip = QStringLiteral("Satellites listed here: those with a current position in the sky "
-                                              "and signal levels");
-    const QString usedTip = QStringLiteral("Satellites listed here that the position solution uses; the solution "
-                                           "may use more than are listed");
+                                              "and signal levels, and every satellite in use");
+    const QString usedTip = QStringLiteral("Satellites the position solution uses, at or above the elevation "
+                                           "mask; the quality panel's \"Sats in solution\" counts the same");
     d->visibleLabel->setToolTip(visibleTip);
     d->usedLabel->setToolTip(usedTip);
     QLabel *visibleCaption = caption(QStringLiteral("Visible:"));
@@ -450,19 +452,20 @@ void dlgSatelliteSkyPlot_t::updateNavSat()
             continue;
         info.azimuth = sat->azimuth.value;
         info.elevation = sat->elevation.value;
-        info.inUse = fresh(sat->inUse, now) && sat->inUse.value;
+        // one rule with the quality panel: a satellite in use is listed
+        // and counted even without a second signal
+        info.inUse = countsInUse(*dev, *sat, now);
         const auto *f0 = sat->freq(0);
         if (!f0 || !fresh(*f0, now))
             continue;
         info.signal1 = f0->value.snr;
-        if (isHemisphere()) {
-            info.signal2 = -2.0f;
-        } else {
-            const auto *f1 = sat->freq(1);
-            if (!f1 || !fresh(*f1, now))
-                continue;
+        const auto *f1 = sat->freq(1);
+        if (isHemisphere() || ((!f1 || !fresh(*f1, now)) && info.inUse))
+            info.signal2 = singleSignal;
+        else if (!f1 || !fresh(*f1, now))
+            continue;
+        else
             info.signal2 = f1->value.snr;
-        }
         // Each constellation's store by the satellite's number in it.
         const bool numbered = info.constellation == 2 || info.constellation == 3;
         info.health = getHealthForSat(skyPlotIds::almanacNumber(info.constellation, sat->nativeId()),
@@ -532,7 +535,7 @@ bool dlgSatelliteSkyPlot_t::testNavSatPurge(const remoteNavSat_t *sat) const
     const auto *f0 = sat->freq(0);
     if (!f0 || !fresh(*f0, now))
         return true;
-    if (isHemisphere())
+    if (isHemisphere() || (remoteDevice() && countsInUse(*remoteDevice(), *sat, now)))
         return false;
     const auto *f1 = sat->freq(1);
     return !f1 || !fresh(*f1, now);

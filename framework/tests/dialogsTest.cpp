@@ -202,6 +202,13 @@ void injectTracking(testSeam_t &seam, std::uint32_t system, const QList<int> &id
     seam.injectRecord(0, 13, dataTimestamp(), bytes);
 }
 
+// The receiver's elevation mask in degrees, as port 0's driver reports it.
+void injectElevationMask(testSeam_t &seam, float degrees)
+{
+    msgEncoder_t e;
+    e << 0u << degrees;
+    seam.injectEvent(0, vorn_wire::ev_elevation_mask, e.bytes());
+}
 // The health column of the sky list by satellite name.
 QMap<QString, QString> skyListHealth(dlgSatelliteSkyPlot_t *sky)
 {
@@ -331,6 +338,31 @@ private slots:
             QVERIFY2(!dlg->combo(name)->isEnabled(), name);
         dlg->combo("autoDetectCombo")->setCurrentIndex(0);
         QVERIFY(dlg->combo("baudCombo")->isEnabled());
+        dlg->hide();
+    }
+
+    // With no free serial port, Open says so and the dialog stays: nothing
+    // is asked of the server (here a Tracker whose server's only port the
+    // Simulator holds).
+    void openPortWithoutAFreePortSaysSo()
+    {
+        captured_t app;
+        app.seam->addPort(1, "PTY1");
+        app.seam->loadDevice(1, deviceNameSim, "Other");
+        device_t *dev = app.window("Out", "Tracker");
+        auto *dlg = pageDialog<dlgOpenPort_t>(dev);
+        QVERIFY(dlg);
+        dlg->show();
+        QCOMPARE(dlg->portCombo()->count(), 0);
+        app.seam->clearSent();
+        QStringList shown = warnings([&] { dlg->openButton()->click(); });
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith("No Port|There is no free serial port to open"), qPrintable(shown.first()));
+        QVERIFY(dlg->isVisible());
+        for (const auto &m : app.seam->sent())
+            QVERIFY(m.key.type != vorn_wire::req_load_device);
+        QCOMPARE(int(dev->deviceStatus()), int(deviceDisconnected));
+        screenshot(dlg, "dlgOpenPort-no-free-port");
         dlg->hide();
     }
 
@@ -1469,6 +1501,81 @@ private slots:
         sky->hide();
     }
 
+    // One count of the satellites in use everywhere: the sky plot's "Used"
+    // and the quality panel's figure (the device's count) are of the same
+    // satellites. A satellite in use heard on one signal only is listed and
+    // counted; one below the receiver's elevation mask is not in use.
+    void skyPlotAndQualityCountTheSameSatellitesInUse_data()
+    {
+        QTest::addColumn<float>("mask");          // degrees
+        QTest::addColumn<QList<int>>("elevations");  // degrees, of GPS 1, 2, ...
+        QTest::addColumn<QList<bool>>("second");  // second signal heard
+        QTest::addColumn<QList<int>>("used");     // the receiver's use list
+        QTest::addColumn<int>("inUse");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("both signals, no mask")
+            << 0.0f << QList<int>{20, 40, 60} << QList<bool>{true, true, true} << QList<int>{1, 2, 3} << 3
+            << QStringList{"1", "2", "3"};
+        QTest::newRow("in use on one signal")
+            << 0.0f << QList<int>{20, 40, 60, 70} << QList<bool>{false, true, false, false} << QList<int>{1, 2, 3}
+            << 3 << QStringList{"1", "2", "3"};
+        QTest::newRow("below a 30 degree mask")
+            << 30.0f << QList<int>{10, 25, 30, 45, 80} << QList<bool>{true, true, true, true, true}
+            << QList<int>{1, 2, 3, 4, 5} << 3 << QStringList{"1", "2", "3", "4", "5"};
+        QTest::newRow("one signal and the mask")
+            << 30.0f << QList<int>{10, 50, 60} << QList<bool>{false, false, true} << QList<int>{1, 2, 3} << 2
+            << QStringList{"2", "3"};
+    }
+    void skyPlotAndQualityCountTheSameSatellitesInUse()
+    {
+        QFETCH(float, mask);
+        QFETCH(QList<int>, elevations);
+        QFETCH(QList<bool>, second);
+        QFETCH(QList<int>, used);
+        QFETCH(int, inUse);
+        QFETCH(QStringList, listed);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Counts");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        injectElevationMask(*app.seam, mask);
+        const double now = dataTimestamp();
+        std::vector<std::uint8_t> track;
+        vorn_wire::writer_t t(track);
+        t.put_u32(0);
+        t.put_u32(std::uint32_t(elevations.size()));
+        for (int i = 0; i < elevations.size(); ++i) {
+            t.put_u8(std::uint8_t(i + 1));
+            t.put_float(float(0.5 + i));
+            t.put_float(float(elevations[i] * M_PI / 180.0));
+            t.put_bool(true);
+            t.put_float(42.0f);
+            t.put_bool(second[i]);
+            t.put_float(second[i] ? 36.0f : 0.0f);
+        }
+        app.seam->injectRecord(0, 13, now, track);
+        std::vector<std::uint8_t> use;
+        vorn_wire::writer_t u(use);
+        u.put_bool(true);
+        u.put_u32(0);
+        u.put_u32(std::uint32_t(used.size()));
+        for (int id : used)
+            u.put_u8(std::uint8_t(id));
+        app.seam->injectRecord(0, 15, now, use);
+        sky->updateUi();
+        QCOMPARE(int(dev->remoteDevice()->satsUsed().value), inUse);
+        QCOMPARE(sky->usedText(), QString::number(inUse));
+        QStringList names;
+        for (int i = 0; i < sky->satTree()->topLevelItemCount(); ++i)
+            names << sky->satTree()->topLevelItem(i)->text(idColumn);
+        QCOMPARE(names, listed);
+        if (QTest::currentDataTag() == QLatin1String("one signal and the mask")) {
+            sky->resize(760, 520);
+            screenshot(sky, "dlgSatelliteSkyPlot-in-use");
+            sky->hide();
+        }
+    }
+
     // The receiver reports its elevation mask in degrees; the plot holds it
     // in radians and shades only the band below it.
     void skyPlotElevationMaskInDegrees_data()
@@ -1488,9 +1595,7 @@ private slots:
         device_t *dev = app.connectedWindow("Mask");
         auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
         QVERIFY(sky);
-        msgEncoder_t e;
-        e << 0u << degrees;
-        app.seam->injectEvent(0, vorn_wire::ev_elevation_mask, e.bytes());
+        injectElevationMask(*app.seam, degrees);
         QCOMPARE(dev->remoteDevice()->elevationMask(), degrees);
         sky->updateUi();
         QVERIFY2(std::abs(double(sky->plot()->elevMask()) - degrees * M_PI / 180.0) < 1e-5,

@@ -1,6 +1,6 @@
 // The simulator and the tracker inside the real device server: data once a
 // second, vessel motion, control commands, refused configurations, and the
-// tracker's sentences on its own pseudo-terminal.
+// tracker's sentences on its own pseudo-terminal (or why there are none).
 
 #include "receiver_emulator.h"
 #include "server_process.h"
@@ -86,6 +86,15 @@ protected:
             wait_ms);
         ASSERT_TRUE(ev) << server.stderr_text();
         ASSERT_EQ(vw::payload_from<vw::device_changed_ev_t>(ev->contents).error, "") << server.stderr_text();
+    }
+
+    // The simulator on the first pseudo-terminal and a tracker on the
+    // second, whose output `reader` hears.
+    void loadSimAndTracker(receiver_emulator_t& reader)
+    {
+        ASSERT_EQ(reader.open_pty(pty_paths[1]), "");
+        load(pty_ids[0], "sim");
+        load(pty_ids[1], "tracker");
     }
 
     void send(std::uint32_t port, const vorn::msg_t& m)
@@ -191,14 +200,40 @@ TEST_F(SimServer, OneDataSetPerSecondAndVesselMotion)
     EXPECT_NE(server.stderr_text().find("configuration refused"), std::string::npos);
 }
 
+// A tracker opened with no source device says so, and writes nothing
+// although the simulator beside it streams; named as its source, the
+// simulator's position goes out.
+TEST_F(SimServer, TrackerWithoutASourceSaysSoThenWritesOnceGivenOne)
+{
+    const std::uint32_t sim = pty_ids[0];
+    const std::uint32_t tracker = pty_ids[1];
+    receiver_emulator_t reader;
+    ASSERT_NO_FATAL_FAILURE(loadSimAndTracker(reader));
+    auto said = client.wait_for(
+        [&](const vw::frame_t& f) { return vw::is_event(f, vw::ev_error) && f.route == tracker; }, wait_ms);
+    ASSERT_TRUE(said) << server.stderr_text();
+    const auto err = vw::payload_from<vw::error_ev_t>(said->contents);
+    EXPECT_EQ(err.request, std::uint32_t(vorn::tracker_config_t::TYPE));
+    EXPECT_NE(err.text.find("no source device"), std::string::npos) << err.text;
+    EXPECT_NE(server.stderr_text().find("no source device"), std::string::npos) << server.stderr_text();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until)
+        reader.pump(100);
+    EXPECT_EQ(reader.received(), "");
+
+    vorn::tracker_config_t cfg;
+    cfg.devices.push_back({static_cast<std::int8_t>(sim), true, false});
+    cfg.interval = 1;
+    send(tracker, cfg);
+    EXPECT_TRUE(reader.wait_received("GGA,", 4000)) << reader.received();
+}
+
 TEST_F(SimServer, TrackerWritesSentencesFedByTheSimulator)
 {
     const std::uint32_t sim = pty_ids[0];
     const std::uint32_t tracker = pty_ids[1];
     receiver_emulator_t reader;
-    ASSERT_EQ(reader.open_pty(pty_paths[1]), "");
-    load(sim, "sim");
-    load(tracker, "tracker");
+    ASSERT_NO_FATAL_FAILURE(loadSimAndTracker(reader));
 
     vorn::tracker_config_t cfg;
     cfg.devices.push_back({static_cast<std::int8_t>(sim), true, true});

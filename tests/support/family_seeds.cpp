@@ -44,9 +44,7 @@ const seed_t maker_rows[] = {
         {"PRDGPSMODE", "RTCM1,ON"}, {"PRDGPSMODE", "WAASEGNOS,ON"}, {"PRDGPSTIMEOUT", "RTCM1,60"},             \
         {"PRDGPSTIMEOUT", "WAASEGNOS,60"}, {"SETL1RTK", "OFF"}, {"UPTIME", "0 days 00:42:17"},                   \
         {"SETSFALMSWITCHMODE", "AUTO,2,30"}, {"SFNETPRIORITY", "DEFAULT"}, {"STARFIREALTSAT", "OFF"},           \
-        {"STDDEVMODE", "FIX"}, {"WEBCONTROL", "ENABLE,OEM"}, {"WRAPPEDRTK", "SET,USB1"},                         \
-        {"ANTLIST", "AG25 GNSS       NONE\n...Use keyword LAST200 for remaining antennas", ""},                   \
-        {"ANTLIST", "USER DEFINED TYPE  2", "LAST200"}
+        {"STDDEVMODE", "FIX"}, {"WEBCONTROL", "ENABLE,OEM"}, {"WRAPPEDRTK", "SET,USB1"}
 
 const seed_t misket_rows[] = {
     MISKET_LINE_ROWS,
@@ -75,8 +73,13 @@ const seed_t misket_rows[] = {
     {"ETHVCOM", "OFF,0.0.0.0,0,TCP1,5008,ETH8"},
 };
 
+// The misket receiver lists its antennas itself (misket_stateful_receiver.h),
+// unframed after the list frame; the dalrek receiver one framed name a line,
+// the rest behind the LAST200 keyword.
 const seed_t dalrek_rows[] = {
     MISKET_LINE_ROWS,
+    {"ANTLIST", "AG25 GNSS       NONE\n...Use keyword LAST200 for remaining antennas", ""},
+    {"ANTLIST", "USER DEFINED TYPE  2", "LAST200"},
     {"PRODUCTINFO", "DR6500,DR6500-200317"},
     {"ANTENNAHEIGHT", "OFF,0,0,0"},
     {"ANTENNAINFO", "AG25,A0001,1"},

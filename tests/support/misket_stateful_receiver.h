@@ -2,8 +2,8 @@
 #define HOBRAK_TEST_MISKET_STATEFUL_RECEIVER_H
 
 // The stateful receiver (stateful_receiver.h) of the misket family: its
-// bootloader and web loader, its four serial ports, and the PVT1B, MBRTK1B
-// and CHNLSTATUS1B streams.
+// bootloader and web loader, its four serial ports, the PVT1B, MBRTK1B and
+// CHNLSTATUS1B streams, and its antenna list.
 
 #include "receiver_loaders.h"
 #include "misket_receiver.h"
@@ -28,7 +28,14 @@ struct misket_family_table_t {
     }
 };
 
-using misket_stateful_receiver_t = stateful_receiver_t<misket_family_table_t>;
+class misket_stateful_receiver_t : public stateful_receiver_t<misket_family_table_t> {
+public:
+    explicit misket_stateful_receiver_t(const std::string& port_name = "USB1")
+        : stateful_receiver_t<misket_family_table_t>(port_name)
+    {
+        answer_antenna_list({"AG25 GNSS       NONE", "USER DEFINED TYPE  2"});
+    }
+};
 
 } // namespace hobrak_test
 

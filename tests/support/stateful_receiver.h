@@ -92,6 +92,16 @@ public:
     {
         scripted_[name + '\n' + body] = frames;
     }
+    // The antenna list as the misket and pannix lines give it: the list
+    // frame, then one 20-character name a line, unframed, the last of them
+    // the one that ends every list.
+    void answer_antenna_list(const std::vector<std::string>& names)
+    {
+        std::string frames = R::ascii("ANTLIST", "Antenna names:");
+        for (const std::string& name : names)
+            frames += name + "\r\n";
+        answer_to("ANTLIST", "", frames);
+    }
     void refuse(const std::string& name) { refused_.insert(name); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }

@@ -61,6 +61,7 @@ private slots:
 
 private:
     bool validateInput();
+    bool validatePortChoice();
     void openSerial(const QString &portName);
     void openNet();
     void updateSerialUi();

@@ -2,6 +2,7 @@
 #include "vorn-common-qt/qualitySettings.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/satelliteUse.h"
 #include "vorn-common-qt/strings.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -229,6 +230,23 @@ bool remoteDevice_t::vornReceiver() const
 {
     const std::string& t = info_->type();
     return t == deviceNameMisket || t == deviceNameDalrek || t == deviceNamePannix || t == deviceNameTorvel;
+}
+
+bool countsInUse(const remoteDevice_t& device, const remoteNavSat_t& sat, double now)
+{
+    const auto current = [now](const auto& item) { return item.valid && isSatDataRecent(item.time, now); };
+    if (!current(sat.inUse) || !sat.inUse.value || !current(sat.azimuth) || !current(sat.elevation))
+        return false;
+    // a satellite without a place in the sky (both angles exactly 0) is not drawn, nor counted
+    if (sat.azimuth.value == 0 && sat.elevation.value == 0)
+        return false;
+    const auto* first = sat.freq(0);
+    if (!first || !current(*first))
+        return false;
+    // the mask in degrees, the elevation in radians; a tenth of a
+    // thousandth of a degree for the float's rounding
+    constexpr double degreesPerRadian = 57.29577951308232;
+    return double(sat.elevation.value) * degreesPerRadian + 1e-4 >= double(device.elevationMask());
 }
 
 bool remoteDevice_t::isInput() const

@@ -4,6 +4,7 @@
 
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/satelliteUse.h"
 #include "vorn-common-qt/strings.h"
 
 #include "vorn-wire/ids.h"
@@ -155,11 +156,11 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
             for (remoteNavSat_t& s : navSats_)
                 if (multiSystem || s.id_ / 1000u == system)
                     s.inUse.set(used.contains(s.nativeId_), t);
-            // The count in use is what the lists say now, over every
-            // system: the figure the quality panel and the graphs show.
+            // The count in use over every system: the figure the quality
+            // panel and the graphs show, and the sky plot's "Used".
             unsigned inUse = 0;
             for (const remoteNavSat_t& s : navSats_)
-                inUse += s.inUse.valid && s.inUse.value && isSatDataRecent(s.inUse.time, t);
+                inUse += countsInUse(*this, s, t);
             satsUsed_.set(inUse, t);
             emit satellitesUpdated();
             break;

@@ -12,8 +12,6 @@
 #include "pannix_stateful_receiver.h"
 #include "receiver_seeds.h"
 
-#include "misket_msg/types.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -75,8 +73,7 @@ struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         this->serve_until([] { return false; }, ms);
     }
 
-    void expect_replay_read_back(const std::string& family, std::initializer_list<std::string> replayed,
-                                 std::initializer_list<unsigned> not_compared = {})
+    void expect_replay_read_back(const std::string& family, std::initializer_list<std::string> replayed)
     {
         this->device_type = family;
         this->emu.family = family;
@@ -88,9 +85,7 @@ struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_TRUE(this->serve_until([&] { return this->received("[1PPS]\r\n"); }, 6 * wait_ms))
             << this->server.stderr_text();
         serve_for(2000);
-        std::set<unsigned> first = reported(0);
-        for (unsigned t : not_compared)
-            first.erase(t);
+        const std::set<unsigned> first = reported(0);
         const std::string first_log = this->server.stderr_text();
         ASSERT_EQ(first_log.find("could not be read"), std::string::npos) << first_log;
 
@@ -122,11 +117,17 @@ using dalrek_replay = replay_e2e<dalrek_stateful_receiver_t>;
 using pannix_replay = replay_e2e<pannix_stateful_receiver_t>;
 using torvel_replay = replay_e2e<torvel_stateful_receiver_t>;
 
-// The misket antenna list (its names follow the list frame unframed) is
-// not compared: after the replay it is at times not read at all.
+// The misket antenna list among them: its names follow the list frame
+// unframed, and the list is read whole on both connections.
 TEST_F(misket_replay, EveryStoredSettingIsReadBackAfterTheReplay)
 {
-    expect_replay_read_back("misket", {"[ANTREMOTE]AUTO\r\n"}, {unsigned(vorn::misket_type_t::ant_list)});
+    expect_replay_read_back("misket", {"[ANTREMOTE]AUTO\r\n"});
+    // asked once a connection, not again and again
+    const std::string& got = emu.received();
+    std::size_t asked = 0;
+    for (std::size_t at = got.find("[ANTLIST]\r\n"); at != std::string::npos; at = got.find("[ANTLIST]\r\n", at + 1))
+        ++asked;
+    EXPECT_LE(asked, 2u) << server.stderr_text();
 }
 TEST_F(dalrek_replay, EveryStoredSettingIsReadBackAfterTheReplay) { expect_replay_read_back("dalrek", {"[ANTREMOTE]AUTO\r\n", "[ETHCONFIG]AUTO\r\n"}); }
 TEST_F(pannix_replay, EveryStoredSettingIsReadBackAfterTheReplay) { expect_replay_read_back("pannix", {"[ETHCONFIG]AUTO\r\n"}); }

@@ -38,10 +38,42 @@ tracker_device_t::~tracker_device_t() { timer.stop(); }
 
 const deviceInfo_t& tracker_device_t::deviceInfo() const { return deviceInfoTracker_t::instance(); }
 
-void tracker_device_t::init(msg_list_t&)
+void tracker_device_t::init(msg_list_t& out)
 {
     connected = true;
     needsSave = false;
+    reportIdle(out);
+}
+
+std::string tracker_device_t::idleReason() const
+{
+    std::string why;
+    const auto add = [&why](const char* text) { why += (why.empty() ? "" : "; ") + std::string(text); };
+    if (config.devices.empty()) {
+        add("no source device is set");
+    } else {
+        bool sentence = false;
+        for (const auto& d : config.devices)
+            sentence = sentence || d.outputGga || d.outputHdt;
+        if (!sentence)
+            add("no sentence (GGA or HDT) is chosen for its source devices");
+    }
+    if (config.interval == 0)
+        add("the output interval is 0");
+    return why;
+}
+
+void tracker_device_t::reportIdle(msg_list_t& out)
+{
+    const std::string why = idleReason();
+    if (why.empty())
+        return;
+    const std::string text = "Tracker writes nothing: " + why
+                             + ". It writes the position and heading of other devices of this server, as its "
+                               "configuration names them, once per output interval.";
+    if (get_parent())
+        get_parent()->log(2, "tracker: " + text);
+    out.push_back(new fb_error_t(tracker_config_t::TYPE, text));
 }
 
 void tracker_device_t::query(msg_list_t& out) { configFeedback(out); }
@@ -56,6 +88,7 @@ void tracker_device_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
     setConfig(cfg);
     configFeedback(out);
     needsSave = true;
+    reportIdle(out);
 }
 
 unsigned tracker_device_t::decode(double, unsigned len, const unsigned char*, msg_list_t&) { return len; }
@@ -159,6 +192,7 @@ void tracker_device_t::handle_port_delete(unsigned port_id, msg_list_t& out)
             setConfig(copy);
             configFeedback(out);
             needsSave = true;
+            reportIdle(out);
             return;
         }
     }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <sigc++/sigc++.h>
+#include <string>
 #include <vector>
 
 namespace vorn {
@@ -52,12 +53,18 @@ public:
     void setConfig(const tracker_config_t& cfg);
     const tracker_config_t& currentConfig() const { return config; }
     const tracker_config_t::device_info_t* findDevice(int id) const;
+    // What keeps the configuration from writing anything (no source
+    // device, no sentence, interval 0); empty when it can write.
+    std::string idleReason() const;
     // The interval timer's work, callable from tests.
     void handleTimerEvent();
     bool timerActive() const { return timer.isActive(); }
 
 private:
     void configFeedback(msg_list_t& out);
+    // Tells the application and the log why nothing will be written, when
+    // nothing will.
+    void reportIdle(msg_list_t& out);
     void restart();
     void resetBlocks();
     void output(msg_list_t& commands, rawMsgType_t raw_type, msg_list_t& out);

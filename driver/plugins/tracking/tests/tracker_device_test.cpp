@@ -193,3 +193,63 @@ TEST_F(TrackerFixture, StoredValuesThatDoNotReadKeepTheSettingAndAreLogged)
             << ::testing::PrintToString(ctl2.lines);
     }
 }
+
+// A tracker that cannot write says why, to the application and the log, at
+// its start and when a change leaves it so; one that can write says nothing.
+TEST(TrackerIdle, SaysWhatKeepsItFromWriting)
+{
+    struct case_t {
+        const char* what;
+        std::vector<tracker_config_t::device_info_t> devices;
+        std::uint16_t interval;
+        std::vector<std::string> reasons;  // none: it can write
+    };
+    const std::vector<case_t> cases = {
+        {"factory configuration", {}, 0, {"no source device", "interval is 0"}},
+        {"interval but no source", {}, 1, {"no source device"}},
+        {"source without a sentence", {{3, false, false}}, 1, {"no sentence"}},
+        {"source but interval 0", {{3, true, false}}, 0, {"interval is 0"}},
+        {"GGA from one source", {{3, true, false}}, 1, {}},
+        {"HDT from a second source", {{3, false, false}, {4, false, true}}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeController_t ctl;
+        tracker_device_t dev(&ctl);
+        tracker_config_t cfg;
+        cfg.devices = c.devices;
+        cfg.interval = c.interval;
+        dev.setConfig(cfg);
+        msg_list_t out;
+        dev.init(out);
+        const fb_error_t* error = nullptr;
+        for (const auto* m : out)
+            if (const auto* e = dynamic_cast<const fb_error_t*>(m))
+                error = e;
+        if (c.reasons.empty()) {
+            EXPECT_EQ(error, nullptr) << error->text;
+        } else {
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->request, tracker_config_t::TYPE);
+            for (const auto& r : c.reasons)
+                EXPECT_NE(error->text.find(r), std::string::npos) << error->text;
+        }
+        out.clear_and_delete();
+    }
+
+    // the last source's port goes: it says so
+    fakeController_t ctl;
+    tracker_device_t dev(&ctl);
+    tracker_config_t cfg;
+    cfg.devices.push_back({3, true, true});
+    cfg.interval = 1;
+    dev.setConfig(cfg);
+    msg_list_t out;
+    dev.handle_port_delete(3, out);
+    std::string said;
+    for (const auto* m : out)
+        if (const auto* e = dynamic_cast<const fb_error_t*>(m))
+            said = e->text;
+    EXPECT_NE(said.find("no source device"), std::string::npos) << said;
+    out.clear_and_delete();
+}
