@@ -158,6 +158,46 @@ private slots:
         QCOMPARE(unsigned(lastSent<dalrekMonitorRateMsg_t>(f).rate), 1u);
     }
 
+    // A mask typed as the operator writes it: the whole digits right-aligned
+    // in the edit's form as the point is typed, and again when the edit is
+    // left, never with a gap inside the number ("7 .5"); the value sent is
+    // the one typed. The receiver's 10.0 is shown as it is.
+    void typedElevationMaskKeepsItsForm()
+    {
+        const struct {
+            const char* typed;
+            const char* typing;  // what the edit shows while it has the focus
+            const char* left;    // and once it is left
+            double sent;
+        } rows[] = {
+            {"7.5", "07.5", "07.5", 7.5},
+            {"12.5", "12.5", "12.5", 12.5},
+            {".5", "00.5", "00.5", 0.5},
+            {"7", "7 . ", "07.0", 7.0},
+        };
+        for (const auto& r : rows) {
+            solutionPage_t f;
+            f.inject(report(&dalrekElevationMaskMsg_t::mask, 10.0));
+            f.page.resize(760, 620);
+            f.page.show();
+            f.page.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f.page));
+            QLineEdit* e = f.edit("elevationMaskLineEdit");
+            QCOMPARE(e->displayText(), QString("10.0"));
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, r.typed);
+            QCOMPARE(e->displayText(), QString(r.typing));
+            if (QString(r.typed) == "7.5")
+                screenshot(f.page, "dalrek-solution-control-typed-mask");
+            e->clearFocus();
+            QCOMPARE(e->displayText(), QString(r.left));
+            f.seam.clearSent();
+            QCOMPARE(apply(f.page), QStringList());
+            QCOMPARE(lastSent<dalrekElevationMaskMsg_t>(f).mask, r.sent);
+        }
+    }
+
     void wqlLeavingTheInternetAsksToDisconnect()
     {
         solutionPage_t f;
