@@ -23,11 +23,6 @@ QString qcGraph_t::title() const
 
 void qcGraph_t::update(vorn_common_qt::remoteDevice_t *, double) {}
 
-void qcGraph_t::record(vorn_common_qt::remoteDevice_t *device, double now)
-{
-    update(device, now);
-}
-
 dialogPage_t *qcGraph_t::infoPage()
 {
     return nullptr;
@@ -114,11 +109,6 @@ qcSourceGraph_t::~qcSourceGraph_t() = default;
 void qcSourceGraph_t::update(vorn_common_qt::remoteDevice_t *device, double now)
 {
     m_chart->update(now, device);
-}
-
-void qcSourceGraph_t::record(vorn_common_qt::remoteDevice_t *device, double now)
-{
-    m_chart->record(now, device);
 }
 
 graph_t *qcSourceGraph_t::chart() const

@@ -25,9 +25,6 @@ public:
     QString title() const;
     // Takes the device's values up to now (seconds) into the graph.
     virtual void update(vorn_common_qt::remoteDevice_t *device, double now);
-    // The same without redrawing: shown with the next redraw. The base
-    // takes and redraws.
-    virtual void record(vorn_common_qt::remoteDevice_t *device, double now);
     // The graph's information page, or null when it has none.
     virtual dialogPage_t *infoPage();
     // Prepares the information page before it is shown.
@@ -81,7 +78,6 @@ public:
     ~qcSourceGraph_t() override;
 
     void update(vorn_common_qt::remoteDevice_t *device, double now) override;
-    void record(vorn_common_qt::remoteDevice_t *device, double now) override;
     graph_t *chart() const;
 
 private:
