@@ -228,6 +228,9 @@ private slots:
                 n += sat->inUse.valid && sat->inUse.value;
             return QString::number(n);
         };
+        // The sky plot lies under the windows opened after it and draws
+        // nothing there; brought to the front, it fills.
+        pageOf(sim->pageGroup()->pages(), sky)->show();
         QTRY_VERIFY_WITH_TIMEOUT(!satellites->valueText().isEmpty() && sky->usedText() != vorn_common_qt::NoDataString,
                                  15000);
         QTRY_COMPARE_WITH_TIMEOUT(satellites->valueText(), listedInUse(), 5000);

@@ -1,11 +1,12 @@
 // What the program costs while it only watches: ten simulated devices on the
-// real device server, each with its window and its sky and scatter plots
-// open, the clock ticking. After a warm-up it measures, over a fixed wall
+// real device server, each with its window and every plot it offers open
+// (with --sky-scatter only the sky and scatter plots), the main window's
+// plots too, the clock ticking. After a warm-up it measures, over a fixed wall
 // time, the CPU seconds of the whole process (every thread) per wall second,
 // and per clock tick the GUI thread's time in the clock's slots and in
 // painting.
 //
-//   bench_tarsel [--seconds N] [--devices N] [--paints]
+//   bench_tarsel [--seconds N] [--devices N] [--sky-scatter] [--paints]
 //
 // --paints lists which widgets painted, how often and how many pixels.
 //
@@ -29,6 +30,7 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -165,6 +167,24 @@ int argInt(int argc, char **argv, const char *name, int fallback)
     return fallback;
 }
 
+bool hasFlag(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+// The pages that show a plot, in device windows and in the main window.
+bool isPlotPage(const QString &title, bool skyAndScatterOnly)
+{
+    static const QStringList skyAndScatter = {"Satellite Sky Plot...", "Scatter Plot..."};
+    static const QStringList others = {"Error Ellipse Plot...", "Graphs...", "QC Graphs...", "Satellite Forecast...",
+                                       "Tape Display...", "Compass Rose...", "All Error Ellipses...",
+                                       "Position Comparison Plot..."};
+    return skyAndScatter.contains(title) || (!skyAndScatterOnly && others.contains(title));
+}
+
 void seedSimulatorSettings(const QString &dataDir, unsigned portId)
 {
     QDir().mkpath(dataDir + "/hobrak/settings");
@@ -187,8 +207,8 @@ int main(int argc, char **argv)
     qputenv("VORN_DATA_PATH", (dir.path() + "/data").toUtf8());
     qputenv("HOBRAK_SOCKET", (dir.path() + "/bench.sock").toUtf8());
     benchApplication_t app(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        app.listPaints = app.listPaints || std::strcmp(argv[i], "--paints") == 0;
+    app.listPaints = hasFlag(argc, argv, "--paints");
+    const bool skyAndScatterOnly = hasFlag(argc, argv, "--sky-scatter");
 
     auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
     // First on the clock, so it sees each tick begin; the end is connected last.
@@ -235,10 +255,22 @@ int main(int argc, char **argv)
         device->resize(560, 420);
         device->showDevice();
         for (auto *page : device->pageGroup()->pages())
-            if (page->title() == QLatin1String("Satellite Sky Plot...") || page->title() == QLatin1String("Scatter Plot..."))
+            if (isPlotPage(page->title(), skyAndScatterOnly))
                 page->show();
         devices << device;
     }
+    QStringList shown;
+    // the main window's plots open from its menu, as the operator opens them
+    for (auto *action : window->findChildren<QAction *>())
+        if (isPlotPage(action->text(), skyAndScatterOnly) && !shown.contains(action->text())) {
+            action->trigger();
+            shown << action->text();
+        }
+    if (!devices.isEmpty())
+        for (auto *page : devices.first()->pageGroup()->pages())
+            if (isPlotPage(page->title(), skyAndScatterOnly))
+                shown << page->title();
+    std::fprintf(stderr, "bench_tarsel: plots open: %s\n", qPrintable(shown.join(", ")));
     if (devices.size() != deviceCount) {
         std::fprintf(stderr, "bench_tarsel: %d pseudo-terminal ports, %d wanted\n", int(devices.size()), deviceCount);
         return 1;
@@ -277,8 +309,8 @@ int main(int argc, char **argv)
     const double wall = after.wall - before.wall;
     const double cpu = after.cpu - before.cpu;
     const double ticks = clockSlots.count > 0 ? double(clockSlots.count) : 1.0;
-    std::printf("bench_tarsel: %d simulated devices, sky and scatter plots open, %.1f s wall, %s window\n",
-                deviceCount, wall,
+    std::printf("bench_tarsel: %d simulated devices, %s open, %.1f s wall, %s window\n", deviceCount,
+                skyAndScatterOnly ? "sky and scatter plots" : "every plot", wall,
 #ifdef BENCH_TARSEL_APP_WINDOW
                 "program"
 #else

@@ -22,6 +22,7 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/deviceWidget.h"
 #include "vorn_common_qt_gui/qualityDisplayWidget.h"
+#include "vorn_common_qt_gui/refreshGate.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -289,7 +290,12 @@ void device_t::buildStatusBar()
 void device_t::makeConnections()
 {
     connect(d->controller, &vorn_common_qt::remoteController_t::portError, this, &device_t::handlePortError);
-    connect(d->context, &context_t::clockTimeout, this, &device_t::ageData);
+    // The window's own displays age while it is shown and not minimised, and
+    // catch up when it is shown again. Its pages lie over it; it still ages
+    // under them, as its quality lights are what the operator looks for.
+    auto *ageing = new vorn_common_qt_gui::refreshGate_t(this, [this] { ageData(); },
+                                                         vorn_common_qt_gui::refreshGate_t::seenWhenCovered);
+    connect(d->context, &context_t::clockTimeout, ageing, &vorn_common_qt_gui::refreshGate_t::request);
     connect(d->context, &context_t::clockTimeout, d->pageGroup, &vorn_common_qt_gui::tarselPageGroup_t::clockTimeout);
     connect(d->controllerContext, &controllerContext_t::closeAllSubWindows, d->pageGroup,
             &vorn_common_qt_gui::tarselPageGroup_t::closeAll);

@@ -11,6 +11,7 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/refreshGate.h"
 #include "vorn_common_qt_gui/scatterPlotWidget.h"
 #include "zqconfig/config.h"
 
@@ -68,6 +69,7 @@ struct dlgScatterPlot_t::private_t
     QPointer<coordConverter_t> converter;
     QTimer redrawTimer;
     bool redrawing = false;
+    bool missedTicks = false;
     int rangeAnswer = 0;
     QLabel *latitudeLabel = nullptr;
     QLabel *longitudeLabel = nullptr;
@@ -164,21 +166,49 @@ void dlgScatterPlot_t::updateUi() { handleClockTimeout(); }
 
 void dlgScatterPlot_t::updateDeviceColor() { d->plot->setDrawColor(deviceColor()); }
 
-void dlgScatterPlot_t::handleClockTimeout()
+const position_t *dlgScatterPlot_t::currentPosition() const
 {
     auto *dev = remoteDevice();
     if (!dev)
-        return;
+        return nullptr;
     const auto &item = dev->displayPosition();
     if (!item.valid || !isDataRecent(item.time, dataTimestamp(), maxAge) || !item.value.latValid || !item.value.lonValid)
+        return nullptr;
+    return &item.value;
+}
+
+void dlgScatterPlot_t::handleClockTimeout()
+{
+    const position_t *current = currentPosition();
+    if (!current)
         return;
+    auto *dev = remoteDevice();
     followConverter();
     if (d->settings.centerType == centerTrackCurrent || (d->settings.centerType == centerFixedHere && d->plot->first())) {
         d->settings.center = dev->inputPosition().value;
         updateCenterPosition();
         redrawPositions();
     }
-    addPoint(item.value);
+    addPoint(*current);
+}
+
+void dlgScatterPlot_t::recordTick()
+{
+    if (!clockGate()->canBeSeen())
+        d->missedTicks = true;
+}
+
+void dlgScatterPlot_t::refreshView()
+{
+    if (d->missedTicks) {
+        d->missedTicks = false;
+        // The history ends with the current position, which this tick adds.
+        recreatePointsList();
+        if (!d->positions.isEmpty() && currentPosition())
+            d->positions.removeLast();
+        redrawPositions();
+    }
+    handleClockTimeout();
 }
 
 void dlgScatterPlot_t::addPoint(const position_t &position)

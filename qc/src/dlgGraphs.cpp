@@ -169,11 +169,23 @@ void dlgGraphs_t::handleGraphSetDestroyed()
 
 void dlgGraphs_t::handleClockTimeout()
 {
+    recordTick();
+    refreshView();
+}
+
+void dlgGraphs_t::recordTick()
+{
     if (!checkGraphSet() || !remoteDevice())
         return;
     const double t = vorn_common_qt::dataTimestamp();
     for (graph_t *g : d->graphs)
-        g->update(t, remoteDevice());
+        g->record(t, remoteDevice());
+}
+
+void dlgGraphs_t::refreshView()
+{
+    for (graph_t *g : d->graphs)
+        g->QWidget::update();
 }
 
 void dlgGraphs_t::clear()

@@ -101,8 +101,14 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Ticks missed while the window could not be seen are made up from the
+    // receiver's position history when it is shown again.
+    void recordTick() override;
+    void refreshView() override;
 
 private:
+    // The receiver's display position when it is recent and whole.
+    const vorn_common_qt::position_t *currentPosition() const;
     void autoScale(double distance, const vorn_common_qt::position_t &position);
     void recreatePointsList();
     void followConverter();

@@ -32,6 +32,8 @@ QString forecasterTypeString(forecasterType_t type)
 forecastGraph_t::forecastGraph_t(QWidget *host, QWidget *parent) : QWidget(host ? host : parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
     plotStyle::followDisplaySettings(this);
     if (host) {
         QLayout *layout = host->layout();

@@ -21,6 +21,8 @@ namespace vorn_common_qt_gui {
 graph_t::graph_t(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
     plotStyle::followDisplaySettings(this);
 }
 
@@ -64,6 +66,14 @@ void graph_t::update(double t, vorn_common_qt::remoteDevice_t *device)
 {
     if (!m_source || !std::isfinite(t))
         return;
+    record(t, device);
+    QWidget::update();
+}
+
+void graph_t::record(double t, vorn_common_qt::remoteDevice_t *device)
+{
+    if (!m_source || !std::isfinite(t))
+        return;
     if (t < m_now) // the clock went back: start again
         m_samples.clear();
     m_now = t;
@@ -74,7 +84,6 @@ void graph_t::update(double t, vorn_common_qt::remoteDevice_t *device)
     const auto keep = std::find_if(m_samples.begin(), m_samples.end(),
                                    [oldest](const sample_t &s) { return s.time >= oldest; });
     m_samples.erase(m_samples.begin(), keep);
-    QWidget::update();
 }
 
 void graph_t::clear()

@@ -144,7 +144,11 @@ void compassRoseStatusWidget_t::drawDial(QPainter &p, const QPointF &c, double R
     }
 }
 
-headingStatusWidget_t::headingStatusWidget_t(QWidget *parent) : headingDisplay_t(parent) {}
+headingStatusWidget_t::headingStatusWidget_t(QWidget *parent) : headingDisplay_t(parent)
+{
+    // every paint covers the whole widget: nothing behind it need be drawn
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QSize headingStatusWidget_t::sizeHint() const
 {

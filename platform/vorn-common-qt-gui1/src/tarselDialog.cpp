@@ -1,11 +1,13 @@
 #include "vorn_common_qt_gui/tarselDialog.h"
 
+#include "vorn_common_qt_gui/refreshGate.h"
+
 #include <QCloseEvent>
 
 namespace vorn_common_qt_gui {
 
 tarselDialog_t::tarselDialog_t(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
+    : QDialog(parent, flags), m_clockGate(new refreshGate_t(this, [this] { refreshView(); }))
 {
 }
 
@@ -91,6 +93,24 @@ void tarselDialog_t::updateWindowTitle()
 }
 
 void tarselDialog_t::handleClockTimeout() {}
+
+refreshGate_t *tarselDialog_t::clockGate() const
+{
+    return m_clockGate;
+}
+
+void tarselDialog_t::clockTick()
+{
+    recordTick();
+    m_clockGate->request();
+}
+
+void tarselDialog_t::recordTick() {}
+
+void tarselDialog_t::refreshView()
+{
+    handleClockTimeout();
+}
 
 void tarselDialog_t::done(int result)
 {

@@ -108,7 +108,7 @@ QAction *tarselPageGroup_t::addPage(tarselPage_t *page)
     connect(action, &QAction::triggered, page, &tarselPage_t::show);
     connect(this, &tarselPageGroup_t::hideAllSubWindows, page, &tarselPage_t::hide);
     if (tarselDialog_t *dlg = page->dialog()) {
-        connect(this, &tarselPageGroup_t::clockTimeout, dlg, &tarselDialog_t::handleClockTimeout);
+        connect(this, &tarselPageGroup_t::clockTimeout, dlg, &tarselDialog_t::clockTick);
         connect(dlg, &tarselDialog_t::configurationModified, this,
                 &tarselPageGroup_t::configurationModified);
     }

@@ -177,9 +177,16 @@ void basesTest::groupRunsDialogsInPageOrderAndRelays()
                                "defaults dlgB", "defaults dlgA"}));
     QVERIFY(config.contains("port_3_dlgb_geometry"));
 
+    // the clock reaches a dialog that can be seen; a hidden one catches up
+    // when it is shown
+    a->show();
+    QVERIFY(QTest::qWaitForWindowExposed(a));
     emit group.clockTimeout();
     QCOMPARE(a->ticks, 1);
-    QCOMPARE(b->ticks, 1);
+    QCOMPARE(b->ticks, 0);
+    window.show();
+    b->show();
+    QTRY_COMPARE(b->ticks, 1);
     QSignalSpy modified(&group, &tarselPageGroup_t::configurationModified);
     emit a->configurationModified();
     QCOMPARE(modified.count(), 1);

@@ -1,6 +1,7 @@
 // Sky plot, scatter plot and signal cell; the screenshot case writes PNGs of
 // both plots with sample data into the build directory.
 #include "qtest_group.h"
+#include "paintCounter.h"
 
 #include <vorn_common_qt_gui/headingWidgets.h>
 #include <vorn_common_qt_gui/positionPlots.h>
@@ -31,21 +32,6 @@ QImage render(QWidget &w)
     w.render(&image);
     return image;
 }
-
-// Counts the paint events a widget gets.
-class paintCounter_t : public QObject
-{
-public:
-    explicit paintCounter_t(QWidget *w) { w->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 bool near(const QPointF &a, const QPointF &b)
 {

@@ -38,8 +38,10 @@ public:
     double span() const;
     void setLineColor(const QColor &colour);
 
-    // Samples the source at time t (seconds on the data clock).
+    // Samples the source at time t (seconds on the data clock) and redraws.
     void update(double t, vorn_common_qt::remoteDevice_t *device);
+    // Samples without redrawing: the sample is shown with the next redraw.
+    void record(double t, vorn_common_qt::remoteDevice_t *device);
     void clear();
 
     struct sample_t

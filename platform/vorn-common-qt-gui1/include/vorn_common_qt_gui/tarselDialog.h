@@ -8,6 +8,8 @@
 
 namespace vorn_common_qt_gui {
 
+class refreshGate_t;
+
 // Base of the application's dialogs: a title of its own, settings under a
 // per-port key, defaults, clock ticks and a close notice.
 class tarselDialog_t : public QDialog
@@ -36,9 +38,16 @@ public:
     // "port_<index>_" + key; a negative index leaves the key unchanged.
     virtual std::string outputKey(const std::string &key, int index);
 
+    // Decides when the clock's refresh runs: while the dialog can be seen,
+    // at most once a second, and once more when it is shown again.
+    refreshGate_t *clockGate() const;
+
 public slots:
     virtual void updateWindowTitle();
     virtual void handleClockTimeout();
+    // The clock as the page group relays it: recordTick now, the refresh
+    // (refreshView) through the clock gate.
+    void clockTick();
 
 signals:
     void dlgClosed();
@@ -49,10 +58,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Settings key word of the dialog: its object name, lower case.
     std::string keyWord() const;
+    // What must be kept from every tick, seen or not: a history that cannot
+    // be had later. The base keeps nothing.
+    virtual void recordTick();
+    // Brings what the dialog shows up to date; the base runs
+    // handleClockTimeout.
+    virtual void refreshView();
 
 private:
     mutable QString m_title;
     bool m_isWindow = false;
+    refreshGate_t *m_clockGate;
 };
 
 } // namespace vorn_common_qt_gui

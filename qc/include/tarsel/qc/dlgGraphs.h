@@ -42,6 +42,10 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Every tick is sampled, seen or not; the graphs redraw through the
+    // clock gate.
+    void recordTick() override;
+    void refreshView() override;
 
 private:
     bool checkGraphSet();
