@@ -166,8 +166,8 @@ TEST(DevmsgSettings, MissingOptionalUnknownAndOutOfRangeStoredValues)
     } cases[] = {
         {"optional height missing", "station_height", nullptr, true, [](const station_t& m) { EXPECT_EQ(m.height, 2.5); }},
         {"required name missing", "station_name", nullptr, false, [](const station_t&) {}},
-        {"unknown kind text", "station_kind", "satellite", true,
-         [](const station_t& m) { EXPECT_EQ(m.kind, station_t::local); }},
+        // a word that names no kind is no default to send
+        {"unknown kind text", "station_kind", "satellite", false, [](const station_t&) {}},
         // a port that does not fit its field is no default to send either
         {"port above 65535", "station_port", "70000", false, [](const station_t&) {}},
         {"one PRN missing", "station_id1", nullptr, true,
@@ -186,13 +186,13 @@ TEST(DevmsgSettings, MissingOptionalUnknownAndOutOfRangeStoredValues)
         if (c.loads)
             c.check(m);
     }
-    // a level text the table does not hold reads as the table's other value
+    // a level text the table does not hold fails the load and keeps the level
     ZQConfig plain;
     plain.set("level", std::string("extreme"));
     level_t l;
     l.mode = level_t::high;
-    ASSERT_TRUE(l.load_cfg(plain, ""));
-    EXPECT_EQ(l.mode, level_t::medium);
+    EXPECT_FALSE(l.load_cfg(plain, ""));
+    EXPECT_EQ(l.mode, level_t::high);
 }
 
 // A secret goes to the side file (owner only), never to the plain store,
