@@ -52,8 +52,9 @@ TEST_F(dalrek_jobs_e2e, FirmwareUpdateAt57600LoadsThePackageHoldsSettingsAndGive
     const std::size_t from = start_update({{1, 4}, {0, 2}}, path);
     ASSERT_TRUE(serve_until([&] { return has_text(fw_states(from), "NAV: Ping bootloader"); }, job_ms))
         << server.stderr_text();
-    // the receiver and the line went to 57600 before the bootloader answered
-    EXPECT_EQ(emu.baud(), 57600u);
+    // the receiver and the line go to 57600 for the bootloader (the state
+    // may reach the client before the receiver has read the change)
+    EXPECT_TRUE(serve_until([&] { return emu.baud() == 57600u; }, wait_ms)) << emu.baud();
     EXPECT_TRUE(emu.speeds_match());
     // while the job owns the port a setting waits and a one-off command is refused
     vorn::dalrek_elev_mask_t mask;

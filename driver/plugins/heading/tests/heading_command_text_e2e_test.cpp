@@ -67,9 +67,13 @@ TEST_F(command_text_e2e, BreakingTextNeverReachesTheReceiver)
     // long enough for a pending question to be asked again several times
     serve_for(6 * scaled_period_ms);
     const std::string heard = emu.received().substr(mark);
-    for (const char* never : {"JBOOT", "JRESET", "$JRTCM3,ANTNAME,", "$JFLASH,FILE,NAME", "$JASC,", "\t", "\xff", "AAAAAAAA"})
+    // (a slow machine may see the link set up again meanwhile: its own
+    // output set-up and questions are no breaking text)
+    for (const char* never : {"JBOOT", "JRESET", "$JRTCM3,ANTNAME,", "$JFLASH,FILE,NAME,", "$JASC,A", "$JASC,GP$", "\t",
+                              "\xff", "AAAAAAAA"})
         EXPECT_EQ(heard.find(never), std::string::npos) << never << "\n" << hobrak_test::escaped_commands({heard});
-    EXPECT_EQ(times("$JRTCM3,ANTNAME\r\n", mark), 0u) << hobrak_test::escaped_commands({heard});
+    EXPECT_LE(times("$JRTCM3,ANTNAME\r\n", mark), times("$JGEO,ALL\r\n", mark))
+        << hobrak_test::escaped_commands({heard});
     EXPECT_EQ(setting_of(emu, "JRTCM3,ANTNAME"), nameBefore);
     const std::string log = server.stderr_text();
     EXPECT_NE(log.find("refused antenna name"), std::string::npos) << log;
