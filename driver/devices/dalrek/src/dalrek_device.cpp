@@ -36,7 +36,8 @@ void dalrek_device_t::handle_auto_comms(bool enable, list_t&) { serial_cycler.se
 // The PC side's serial settings, sent to the receiver's own serial port.
 void dalrek_device_t::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
 {
-    if (!connected || (active_port != vorn::dalrek_com1 && active_port != vorn::dalrek_com2))
+    const unsigned port = serial_link_port();
+    if (port != vorn::dalrek_com1 && port != vorn::dalrek_com2)
         return;
     dalrek::build_port_t b(this);
     devengine::set_port_framing<dalrek::msg_port_t>(b, cmd.cfg.baud, cmd.cfg.char_size, cmd.cfg.parity,

@@ -78,7 +78,7 @@ void misket_device_t::handle_ui_serial_rs232_mode(const vorn::misket_serial_rs23
 // receiver applies it to the port it arrives on.
 void misket_device_t::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
 {
-    if (!connected || active_port > vorn::misket_com4)
+    if (serial_link_port() > vorn::misket_com4)
         return;
     misket::build_port_t b(this);
     set_framing(b, cmd.cfg.baud, cmd.cfg.parity, cmd.cfg.stop_bits);

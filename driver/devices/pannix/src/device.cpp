@@ -55,7 +55,7 @@ void FAM_DEVICE::handle_auto_comms(bool enable, list_t&) { serial_cycler.setEnab
 // carries the link.
 void FAM_DEVICE::handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out)
 {
-    if (!connected || active_port > 3)
+    if (serial_link_port() > 3)
         return;
     fam::build_port_t b(this);
     devengine::set_port_framing<fam::msg_port_t>(b, cmd.cfg.baud, cmd.cfg.parity, cmd.cfg.stop_bits);

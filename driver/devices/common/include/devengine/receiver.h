@@ -757,6 +757,16 @@ public:
     // the link is set up again the one the receiver last named (none before
     // it ever named one).
     unsigned update_port() const { return active_port != port_unknown ? active_port : named_port_; }
+    // The receiver port at the other end of a serial link whose PC side
+    // changes: the active one on a link that is up, and while an update
+    // owns the port the one it runs over (the update may have begun while
+    // the link was being set up again); none otherwise.
+    unsigned serial_link_port() const
+    {
+        if (update_active_)
+            return update_port();
+        return this->connected ? active_port : port_unknown;
+    }
     // The job has ended: the port is the driver's again. The input
     // watchdog's next tick re-initialises the link (ping, output set-up,
     // queries, held settings) and restarts every timer, whether or not the
