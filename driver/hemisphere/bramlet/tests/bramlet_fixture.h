@@ -79,14 +79,7 @@ struct fixture_t : ::testing::Test {
         return driver_test::of<M>(out, vorn::msg_t::CATEGORY_DEVICE, type);
     }
     // Short timer periods (2 s becomes 20 ms).
-    // The periods a hundred times shorter, but for the silence limit: the
-    // receivers of these tests answer and stream nothing.
-    void fast_timers()
-    {
-        devengine::timing_t t = devengine::timing_t{}.scaled(100.0);
-        t.input_silence_s = devengine::timing_t{}.input_silence_s;
-        acc::timing(dev) = t;
-    }
+    void fast_timers() { acc::timing(dev) = devengine::timing_t{}.scaled(100.0); }
 };
 
 } // namespace bramlet_test
