@@ -51,7 +51,6 @@ bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgP
     save_timer.setSingleShot(true);
     save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));
     store_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleStoreTimer));
-    input_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleInputTimer));
     addCoreHandlers(this);
 }
 
@@ -60,7 +59,6 @@ bramlet_t::~bramlet_t()
     query_timer.stop();
     save_timer.stop();
     store_timer.stop();
-    input_timer.stop();
     for (msgHandler_t* h : handlers)
         delete h;
 }
@@ -111,7 +109,6 @@ void bramlet_t::init(msg_list_t& out)
     // what a new link starts with is nothing to write yet
     storeWatch.rebase([this](ZQConfig& cfg) { settings_save(cfg); });
     store_timer.start(timing.ms(devengine::store_check_ms), true);
-    input_timer.start(timing.input_ms, true);
 }
 
 void bramlet_t::deviceInit(msg_list_t&) {}
@@ -188,30 +185,6 @@ void bramlet_t::handleStoreTimer()
     if (!storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }))
         return;
     msg_list_t out;
-    handle_dev_msgs(out);
-}
-
-// A link that is up and whose streams (every input but the replies) all
-// stopped for the silence limit is set up again. The first time is worth a
-// line and keeps "No communication" up until a stream flows; the attempts
-// meanwhile are quiet.
-void bramlet_t::handleInputTimer()
-{
-    if (!connected)
-        return;  // until the receiver names its port the query timer asks
-    double last = linkUpTime;
-    for (const auto& [kind, t] : input_times)
-        if (kind != inputOther && t > last)
-            last = t;
-    if (vorn::gettstamp_sys() - last <= timing.input_silence_s)
-        return;
-    if (!silent) {
-        silent = true;
-        const auto ms = static_cast<unsigned>(timing.input_silence_s * 1000);
-        driver_log(devengine::log_info, "no input for " + std::to_string(ms) + " ms: the link is set up again");
-    }
-    msg_list_t out;
-    init(out);
     handle_dev_msgs(out);
 }
 
@@ -351,10 +324,7 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
     if (currentPort == bramletNoPort || connected)
         return;
     connected = true;
-    linkUpTime = vorn::gettstamp_sys();
-    // a receiver that answers but streams nothing stays in alarm
-    if (!silent)
-        general_alarm_flag(0, false);
+    general_alarm_flag(0, false);
     cycler.succeed(out);
     setupOutput(out);
 }

@@ -101,11 +101,6 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
         }
         if (kind != receiveNoInput)
             input_times[kind] = tstamp;
-        if (silent && kind != receiveNoInput && kind != inputOther) {
-            silent = false;
-            if (connected)
-                general_alarm_flag(0, false);
-        }
     }
     data_cache.add(local);
     out.splice(out.end(), local);

@@ -1,6 +1,6 @@
 // The heading-receiver plug-ins through the real device server on a
 // pseudo-terminal, against the stateful Hemisphere receiver: the
-// connection, a receiver that stops streaming, a setting of each handler there and back, a refused and a
+// connection, a setting of each handler there and back, a refused and a
 // silent command, a receive buffer split inside a "$BIN" block, and the
 // stored settings replayed after a restart.
 
@@ -127,45 +127,6 @@ TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
         << this->reported_types(from);
     // and the receiver's records flow
     EXPECT_TRUE(this->serve_until([&] { return this->seen(this->data(vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
-        << this->server.stderr_text();
-}
-
-// A receiver that answers every command but streams nothing: "No
-// communication" is raised once and stays up through the attempts to set
-// the link up again, which the log names once; it goes once the streams
-// flow again.
-TYPED_TEST(heading_connection, AnAnsweringButSilentReceiverRaisesNoCommunicationOnce)
-{
-    ASSERT_NO_FATAL_FAILURE(this->connect());
-    const auto no_communication = [this](std::size_t from) {
-        std::vector<bool> states;
-        for (std::size_t i = from; i < this->client.history().size(); ++i) {
-            const auto& f = this->client.history()[i];
-            if (is_event(f, ev_alarms) && f.route == this->port) {
-                const auto general = payload_from<alarms_ev_t>(f.contents).general;
-                states.push_back(!general.empty() && general[0]);
-            }
-        }
-        return states;
-    };
-    ASSERT_TRUE(this->serve_until([&] { auto s = no_communication(0); return !s.empty() && !s.back(); }, wait_ms));
-
-    this->emu.hold_streams(true);
-    const std::size_t from = this->client.history().size(), mark = this->emu.received().size();
-    // set up again and again: the port asked for each time
-    EXPECT_TRUE(this->serve_until([&] { return this->times("$JSHOW,THISPORT\r\n", mark) >= 3; }, 6 * wait_ms))
-        << this->server.stderr_text();
-    this->serve_for(3 * scaled_period_ms);
-    EXPECT_EQ(no_communication(from), std::vector<bool>{true}) << this->server.stderr_text();
-    std::size_t lines = 0;
-    const std::string text = this->server.stderr_text();
-    for (std::size_t at = text.find("no input for"); at != std::string::npos; at = text.find("no input for", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u) << text;
-
-    this->emu.hold_streams(false);
-    EXPECT_TRUE(this->serve_until([&] { auto s = no_communication(from); return !s.empty() && !s.back(); },
-                                  4 * wait_ms))
         << this->server.stderr_text();
 }
 
@@ -385,12 +346,10 @@ TEST_F(vector_e2e, ABinBlockSplitAcrossReadsIsDecodedOnce)
     ASSERT_TRUE(serve_until([&] { return seen(data(vorn::DATA_TYPE_POS)); }, 2 * wait_ms)) << server.stderr_text();
 
     // the receiver falls quiet but for block 1, which the test lets out one
-    // at a time, and ZDA, which makes no position and keeps the link from
-    // counting as silent; the queries the driver keeps polling go
-    // unanswered meanwhile
+    // at a time; the queries the driver keeps polling go unanswered meanwhile
     emu.silence_word("JFREQ");
     emu.silence_word("JQUERY");
-    for (const char* id : {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA", "GPGST", "GPGSV", "GPVTG", "D1",
+    for (const char* id : {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA", "GPGST", "GPGSV", "GPVTG", "GPZDA", "D1",
                            "GPGGA", "GPGSA", "GPHDT", "HEHDT", "HEROT", "PTSS1"})
         emu.set(std::string("ASC,PORTA,") + id, "0");
     for (const char* id : {"1", "94", "209"})

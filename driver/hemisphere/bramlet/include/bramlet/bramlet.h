@@ -7,8 +7,7 @@
 // messages the same way; sends the handlers' commands; repeats unanswered
 // queries every 2 s and saves the receiver's settings 2 s after a change;
 // asks the server to write its settings store soon after what it would
-// store changed; sets the link up again when the receiver's streams stop,
-// with "No communication" raised until they flow again.
+// store changed.
 // Abstract: a heading-receiver plug-in supplies the device information.
 
 #include "bramlet/kinds.h"
@@ -121,7 +120,6 @@ protected:
     void handleQueryTimer();
     void handleSaveTimer();
     void handleStoreTimer();
-    void handleInputTimer();
 
 private:
     friend struct devengine::test_access_t;
@@ -135,11 +133,6 @@ private:
     vorn::glibTimer_t query_timer;
     vorn::glibTimer_t save_timer;
     vorn::glibTimer_t store_timer;
-    vorn::glibTimer_t input_timer;
-    // When the link last came up: the streams get the silence limit from then.
-    double linkUpTime = 0.0;
-    // The streams stopped on a link that was up; the next stream clears it.
-    bool silent = false;
     devengine::store_watch_t storeWatch;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
