@@ -63,10 +63,13 @@ void firstRun_t::addSimulator()
         qWarning("first start: no pseudo-terminal port or no simulator type; no device added");
         return;
     }
-    QString dataDir = qEnvironmentVariable("VORN_DATA_PATH");
+    // The server reads its settings from the folder it names: a server the
+    // user started alone keeps its own, not the one this program would give
+    // a server it starts.
+    const QString dataDir = controller->serverDataPath();
     if (dataDir.isEmpty())
-        dataDir = m_context->appDataDir();
-    if (!seedServerSettings(dataDir, pty->id()))
+        qWarning("first start: the device server named no data folder; the simulator keeps its own settings");
+    else if (!seedServerSettings(dataDir, pty->id()))
         qWarning("first start: the simulator settings could not be written");
     tarsel::device_t *device = m_window->doAddNewDevice(info->desc(), QStringLiteral("Simulator"), QColor(0x1f, 0x77, 0xb4));
     device->setPortId(pty->id());

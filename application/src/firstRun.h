@@ -22,8 +22,9 @@ public:
     // Does nothing unless settingsFileExisted is false.
     firstRun_t(tarsel::context_t *context, tarsel::baseMainWindow_t *window, bool settingsFileExisted);
 
-    // The device server's settings file of a port's device: written only
-    // when absent, with the simulator in vessel mode.
+    // The device server's settings file of a port's device, in the server's
+    // data folder: written only when absent, with the simulator in vessel
+    // mode.
     static bool seedServerSettings(const QString &dataDir, unsigned portId);
 
     // Moves a top-level window to `at`, or as near as keeps its frame inside

@@ -1,11 +1,14 @@
 // The program as `make run` starts it, against the real device server and
 // the simulated receiver: a first start adds the "Simulator" device, whose
-// quality-control window fills its quality panel from live data. The main
-// window, the device window and its dialogs are kept as screenshots.
+// quality-control window fills its quality panel from live data; against a
+// server the user started alone, the Simulator starts in vessel mode as
+// well. The main window, the device window and its dialogs are kept as
+// screenshots.
 
 #include "firstRun.h"
 #include "tarselMainWindow.h"
 
+#include "env_guard.h"
 #include "extTestSupport.h"
 
 #include "tarsel/context.h"
@@ -40,8 +43,15 @@
 #include <QTreeWidget>
 
 #include <sys/stat.h>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -336,6 +346,90 @@ private slots:
         extTest::saveScreenshot(dlg, "live_log_failed");
         QCOMPARE(boxes.seen.join(" / "), QString());
         dlg->hide();
+
+        window->closeAll();
+        delete window;
+    }
+
+    // The README's own server: a server started alone, then the program,
+    // with no folder or socket chosen; they meet on the default socket. The
+    // server keeps its data in its own folder, not in the one the program
+    // gives a server it starts, so the first start puts the Simulator's
+    // vessel mode there, where the server reads it: the Simulator steers as
+    // a vessel (the random walk turns anywhere every second).
+    void firstStartMeetsAServerStartedAloneInVesselMode()
+    {
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        hobrak_test::env_guard_t restore({"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET",
+                                          "XDG_RUNTIME_DIR", "XDG_DATA_HOME"});
+        for (const char *n : {"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET"})
+            qunsetenv(n);
+        QVERIFY(QDir().mkpath(here.path() + "/run"));
+        QFile::setPermissions(here.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", (here.path() + "/run").toUtf8());
+        qputenv("XDG_DATA_HOME", (here.path() + "/data").toUtf8());
+
+        QProcess alone;
+        alone.setProgram(QCoreApplication::applicationDirPath() + "/Hobrak");
+        alone.setArguments({"--foreground", "--no-serial", "--pty", "2"});
+        auto stop = qScopeGuard([&] {
+            alone.terminate();
+            if (!alone.waitForFinished(5000))
+                alone.kill();
+            alone.waitForFinished(5000);
+        });
+        alone.start();
+        QVERIFY(alone.waitForStarted(5000));
+        QByteArray printed;
+        QDeadlineTimer listening(30000);
+        while (!printed.contains("socket ") && !listening.hasExpired() && alone.state() == QProcess::Running)
+            if (alone.waitForReadyRead(200))
+                printed += alone.readAllStandardOutput();
+        QVERIFY2(printed.contains("socket "), printed.constData());
+
+        extTest::boxAnswerer_t boxes;
+        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->controllerContext()->setPortSettleInterval(200);
+        auto *window = new tarselMainWindow_t(context, nullptr);
+        new firstRun_t(context, window, false);
+        window->initialize();
+        tarsel::qc::qcDevice_t *sim = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sim = qobject_cast<tarsel::qc::qcDevice_t *>(
+                                      tarsel::deviceStore_t::instance()->deviceForName("Simulator"))),
+                                 30000);
+        QCOMPARE(context->controllerContext()->controller()->processId(), unsigned(alone.processId()));
+        QTRY_VERIFY_WITH_TIMEOUT(sim->port() && sim->remoteDevice(), 30000);
+        const unsigned port = sim->port()->id();
+
+        // five headings, a second apart: a vessel starts north and turns
+        // by a few degrees at most in that time
+        const auto *heading = &sim->remoteDevice()->heading();
+        QList<double> offNorth;
+        double last = -1;
+        QDeadlineTimer sampling(30000);
+        while (offNorth.size() < 5 && !sampling.hasExpired()) {
+            QTest::qWait(100);
+            if (heading->valid && heading->time != last) {
+                last = heading->time;
+                const double deg = std::fmod(heading->value * 180.0 / M_PI + 360.0, 360.0);
+                offNorth << std::min(deg, 360.0 - deg);
+            }
+        }
+        QCOMPARE(offNorth.size(), 5);
+        QStringList seen;
+        for (double d : offNorth)
+            seen << QString::number(d, 'f', 1);
+        QVERIFY2(*std::max_element(offNorth.begin(), offNorth.end()) < 10.0,
+                 qPrintable("degrees off north: " + seen.join(", ")));
+        // the setting lies in the server's folder, none in the program's
+        const QString serverData = here.path() + "/data/Hobrak";
+        QFile stored(serverData + QStringLiteral("/hobrak/settings/port%1_sim.cfg").arg(port));
+        QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
+        QVERIFY(stored.readAll().contains("mode=vessel"));
+        QVERIFY(!QFileInfo::exists(context->appDataDir() + "hobrak/settings"));
+        QCOMPARE(boxes.seen.join(" / "), QString());
+        extTest::saveScreenshot(sim, "live_simulator_server_alone");
 
         window->closeAll();
         delete window;

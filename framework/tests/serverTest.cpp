@@ -3,6 +3,8 @@
 // plots, the settings file, and the loss of the server. Timer periods are
 // shortened so nothing waits seconds for a timer.
 
+#include "env_guard.h"
+
 #include "tarsel/baseMainWindow.h"
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -592,16 +594,8 @@ private slots:
     // own. A folder of the application's own gets a server of its own.
     void serverStartedAloneIsMet()
     {
-        const QStringList names{"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET",
-                                "XDG_RUNTIME_DIR", "XDG_DATA_HOME"};
-        QHash<QString, QByteArray> saved;
-        for (const QString &n : names)
-            if (qEnvironmentVariableIsSet(n.toUtf8()))
-                saved[n] = qgetenv(n.toUtf8());
-        auto restore = qScopeGuard([&] {
-            for (const QString &n : names)
-                saved.contains(n) ? qputenv(n.toUtf8(), saved[n]) : qunsetenv(n.toUtf8());
-        });
+        hobrak_test::env_guard_t restore({"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET",
+                                          "XDG_RUNTIME_DIR", "XDG_DATA_HOME"});
         QTemporaryDir home;
         QVERIFY(home.isValid());
         QVERIFY(QDir().mkpath(home.path() + "/run"));

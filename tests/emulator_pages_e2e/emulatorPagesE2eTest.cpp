@@ -21,15 +21,7 @@
 
 namespace {
 
-// The family's command-line emulator behind the interface the sessions
-// drive.
-struct seeded_emulator_t {
-    std::unique_ptr<hobrak_test::family_emulator_t> receiver;
-    bool is_open() const { return receiver->port().is_open(); }
-    void close() { receiver->port().close(); }
-    std::string open_pty(const std::string& path) { return receiver->port().open_pty(path); }
-    void serve(int ms) { receiver->serve(ms); }
-};
+using hobrak_test::seeded_emulator_t;
 
 // A value label of a page that the seeded receiver fills; `families` the
 // families whose page has it (null: all).
@@ -49,18 +41,6 @@ const filled_label_t filled_labels[] = {
     {"Navigation Modes...", "gpsLabel", "pannix torvel"},
     {"Navigation Modes...", "glonassLabel", "dalrek pannix torvel"},
 };
-
-// The add-device dialog's entry of a family.
-QString device_type_of(tarsel::baseMainWindow_t* window, const QString& family)
-{
-    auto* add = window->findChild<tarsel::dlgAddNewDevice_t*>();
-    if (!add)
-        return {};
-    for (int i = 0; i < add->typeCombo()->count(); ++i)
-        if (add->typeCombo()->itemText(i).contains(family, Qt::CaseInsensitive))
-            return add->typeCombo()->itemText(i);
-    return {};
-}
 
 QWidget* open_page(tarsel::device_t* device, const QString& title)
 {
@@ -102,7 +82,7 @@ private slots:
         hobrak_test::app_session_t<seeded_emulator_t> s(emu);
         QString err = s.start();
         QVERIFY2(err.isEmpty(), qPrintable(err));
-        const QString type = device_type_of(s.window, family);
+        const QString type = s.device_type(family);
         QVERIFY2(!type.isEmpty(), qPrintable(family));
         err = s.add_device(type, family + " emulator");
         QVERIFY2(err.isEmpty(), qPrintable(err));

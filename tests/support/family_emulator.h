@@ -31,6 +31,16 @@ extern const char* const family_names;
 // fixed, faster clock).
 std::unique_ptr<family_emulator_t> make_family_emulator(const std::string& family, bool real_time);
 
+// The command-line emulator of a family behind the interface the test
+// sessions drive (e2e_session.h).
+struct seeded_emulator_t {
+    std::unique_ptr<family_emulator_t> receiver;
+    bool is_open() const { return receiver->port().is_open(); }
+    void close() { receiver->port().close(); }
+    std::string open_pty(const std::string& path) { return receiver->port().open_pty(path); }
+    void serve(int ms) { receiver->serve(ms); }
+};
+
 } // namespace hobrak_test
 
 #endif

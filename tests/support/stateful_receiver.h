@@ -328,8 +328,12 @@ private:
         else
             streams_.erase(msg);
         send(R::ascii("OK", "OUTPUT"));
-        if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 6, ",ONCE,") == 0)
+        if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 6, ",ONCE,") == 0) {
+            // dated now, even when no stream has run yet to move the clock
+            if (real_time_)
+                gps_clock_now(week_, ms_);
             send(sky_almanacs::gps(week_, ms_) + sky_almanacs::glonass(week_, ms_));
+        }
     }
     // ",,,N" asks for port N's list (answered message by message, "NONE"
     // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a

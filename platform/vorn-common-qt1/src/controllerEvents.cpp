@@ -45,6 +45,7 @@ void remoteController_t::handleServerEvent(const frame_t& frame)
     case ev_hello: {
         const auto ev = payload_from<hello_ev_t>(frame.contents);
         pid_ = ev.pid;
+        serverDataPath_ = QString::fromStdString(ev.data_path);
         deviceTypes_ = ev.device_types;
         if (!helloDone_) {
             helloDone_ = true;

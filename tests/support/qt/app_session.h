@@ -1,7 +1,8 @@
 // An end-to-end test at the application's level: the framework's context
 // and main window with their own device server, a device added through the
 // add-device dialog and opened on the server's pseudo-terminal through its
-// open-port page, the receiver emulator on the far side.
+// open-port page, the receiver emulator on the far side. The window is the
+// framework's, or one of the program's that makes its own device windows.
 #pragma once
 
 #include "e2e_session.h"
@@ -21,7 +22,7 @@
 
 namespace hobrak_test {
 
-template <class Emulator>
+template <class Emulator, class Window = tarsel::baseMainWindow_t>
 class app_session_t {
 public:
     explicit app_session_t(Emulator& emu) : emu_(emu) {}
@@ -42,7 +43,7 @@ public:
         context = new context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
         context->controllerContext()->setPortSettleInterval(200);
         context->controllerContext()->controller()->setServerArguments({"--no-serial"});
-        window = new baseMainWindow_t(context, nullptr);
+        window = new Window(context, nullptr);
         window->initialize();
         QSignalSpy ready(context->controllerContext(), &controllerContext_t::controllerReady);
         if (!ready.wait(ms))
@@ -55,7 +56,7 @@ public:
     QString add_device(const QString& typeText, const QString& name, int ms = 20000)
     {
         using namespace tarsel;
-        auto* add = window->findChild<dlgAddNewDevice_t*>();
+        auto* add = window->template findChild<dlgAddNewDevice_t*>();
         if (!add)
             return QStringLiteral("no add-device dialog");
         add->show();
@@ -97,10 +98,22 @@ public:
         return QString::fromStdString(emu_.open_pty(on->info().path));
     }
 
+    // The add-device dialog's entry that names the family; empty if none.
+    QString device_type(const QString& family) const
+    {
+        auto* add = window->template findChild<tarsel::dlgAddNewDevice_t*>();
+        if (!add)
+            return {};
+        for (int i = 0; i < add->typeCombo()->count(); ++i)
+            if (add->typeCombo()->itemText(i).contains(family, Qt::CaseInsensitive))
+                return add->typeCombo()->itemText(i);
+        return {};
+    }
+
     bool run_until(const std::function<bool()>& pred, int ms) { return hobrak_test::run_until(emu_, pred, ms); }
 
     tarsel::context_t* context = nullptr;
-    tarsel::baseMainWindow_t* window = nullptr;
+    Window* window = nullptr;
     tarsel::device_t* device = nullptr;
 
 private:

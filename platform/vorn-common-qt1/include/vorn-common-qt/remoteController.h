@@ -67,6 +67,10 @@ public:
     // gone (or before it was reached).
     QProcess::ProcessState state() const;
     unsigned processId() const { return pid_; }
+    // The data folder of the server reached, as it names it; empty before
+    // it answered. A server the user started alone keeps its own folder,
+    // not the one this program would give a server it starts.
+    const QString& serverDataPath() const { return serverDataPath_; }
     // Whether the server has a plug-in for the device type word; true for
     // every type while the server has named none (not reached yet).
     bool servesDeviceType(const std::string& type) const;
@@ -201,6 +205,7 @@ private:
     bool helloDone_ = false;
     bool lost_ = false;
     unsigned pid_ = 0;
+    QString serverDataPath_;
     std::vector<std::string> deviceTypes_;  // served by the server's plug-ins
     unsigned rotSampleSize_ = 0;
     int timeDevicePortId_ = -1;
