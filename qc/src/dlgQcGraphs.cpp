@@ -187,6 +187,8 @@ void dlgQcGraphs_t::updateInfoButton()
 void dlgQcGraphs_t::startUpdate()
 {
     d->toggleButton->setText(tr("Stop Update"));
+    // on the whole second: the graphs of every device sample in one wake-up
+    d->timer.setTimerType(Qt::VeryCoarseTimer);
     d->timer.setInterval(updateInterval);
     d->timer.start();
     updateActiveGraph();
