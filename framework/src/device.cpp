@@ -290,11 +290,11 @@ void device_t::buildStatusBar()
 void device_t::makeConnections()
 {
     connect(d->controller, &vorn_common_qt::remoteController_t::portError, this, &device_t::handlePortError);
-    // The window's own displays (its quality lights) age while they can be
-    // seen: not while the window is hidden, minimised or wholly under the
-    // program's other windows, its own pages among them. They catch up when
-    // it can be seen again.
-    auto *ageing = new vorn_common_qt_gui::refreshGate_t(this, [this] { ageData(); });
+    // The window's own displays age while it is shown and not minimised, and
+    // catch up when it is shown again. Its pages lie over it; it still ages
+    // under them, as its quality lights are what the operator looks for.
+    auto *ageing = new vorn_common_qt_gui::refreshGate_t(this, [this] { ageData(); },
+                                                         vorn_common_qt_gui::refreshGate_t::seenWhenCovered);
     connect(d->context, &context_t::clockTimeout, ageing, &vorn_common_qt_gui::refreshGate_t::request);
     connect(d->context, &context_t::clockTimeout, d->pageGroup, &vorn_common_qt_gui::tarselPageGroup_t::clockTimeout);
     connect(d->controllerContext, &controllerContext_t::closeAllSubWindows, d->pageGroup,

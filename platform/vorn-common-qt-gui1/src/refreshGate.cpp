@@ -2,13 +2,12 @@
 
 #include "vorn_common_qt_gui/windowStack.h"
 
-#include <QDockWidget>
 #include <QEvent>
 
 namespace vorn_common_qt_gui {
 
-refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh)
-    : QObject(view), m_view(view), m_refresh(std::move(refresh))
+refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh, coverage_t coverage)
+    : QObject(view), m_view(view), m_refresh(std::move(refresh)), m_coverage(coverage)
 {
     m_later.setSingleShot(true);
     // a coarse timer may fire up to 5 % early, inside the second
@@ -31,14 +30,8 @@ bool refreshGate_t::canBeSeen() const
     if (!m_view || !m_view->isVisible())
         return false;
     const QWidget *window = m_view->window();
-    if (window->isMinimized())
-        return false;
-    if (!windowStack_t::instance()->isCovered(window))
-        return true;
-    for (const QDockWidget *dock : window->findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly))
-        if (dock->isFloating() && dock->isVisible())
-            return true;
-    return false;
+    return !window->isMinimized()
+           && (m_coverage == seenWhenCovered || !windowStack_t::instance()->isCovered(window));
 }
 
 bool refreshGate_t::isPending() const

@@ -13,10 +13,8 @@
 #include <vorn_common_qt_gui/windowStack.h>
 
 #include <QDir>
-#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMainWindow>
 #include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -84,7 +82,6 @@ private slots:
     void nothingUntilSeenAgain_data();
     void nothingUntilSeenAgain();
     void windowsOfAWindowStayAboveIt();
-    void coveredWindowIsSeenThroughItsFloatingDock();
     void hiddenPlotDoesNotPaintAndCatchesUpWhenShown();
 };
 
@@ -209,45 +206,6 @@ void refreshTest::windowsOfAWindowStayAboveIt()
     device.raise();
     QVERIFY(waitUntil([&] { return !stack->isCovered(page); }, 2000));
     QVERIFY(!stack->isCovered(&device));
-}
-
-void refreshTest::coveredWindowIsSeenThroughItsFloatingDock()
-{
-    // A window whose displays sit in a dock widget (a device window and its
-    // quality lights): covered, it refreshes nothing, unless the dock floats
-    // on show, a tool window of its own that the window stack does not follow.
-    QMainWindow window;
-    window.setGeometry(100, 100, 300, 300);
-    auto *dock = new QDockWidget(QStringLiteral("Quality"), &window);
-    dock->setObjectName(QStringLiteral("qualityDock"));
-    dock->setWidget(new QLabel(QStringLiteral("lights")));
-    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
-    int runs = 0;
-    auto *gate = new refreshGate_t(&window, [&runs] { ++runs; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QWidget cover;
-    cover.setGeometry(window.frameGeometry().adjusted(-20, -20, 20, 20));
-    cover.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&cover));
-    QVERIFY(waitUntil([&] { return windowStack_t::instance()->isCovered(&window); }, 2000));
-    QVERIFY(!gate->canBeSeen());
-    gate->request();
-    QCOMPARE(runs, 0);
-
-    auto *floating = window.findChild<QDockWidget *>(QStringLiteral("qualityDock"));
-    floating->setFloating(true);
-    floating->show();
-    QVERIFY(QTest::qWaitForWindowExposed(floating));
-    QVERIFY(gate->canBeSeen());
-    QVERIFY(waitUntil([&] { return runs == 1; }, 3000));
-    QVERIFY(floating->grab().save(artefactDir() + "/refresh_floating_dock.png"));
-
-    floating->setFloating(false);
-    QVERIFY(!gate->canBeSeen());
-    floating->setFloating(true);
-    floating->hide();
-    QVERIFY(!gate->canBeSeen());
 }
 
 void refreshTest::hiddenPlotDoesNotPaintAndCatchesUpWhenShown()

@@ -16,9 +16,7 @@ namespace vorn_common_qt_gui {
 // While the view is hidden, its window minimised or covered by the program's
 // other windows, or it lies on a page of a stacked widget that is not shown,
 // a request only marks the view stale; the refresh runs once the view can be
-// seen again. A covered window still counts as seen while one of its dock
-// widgets floats on show: a tool window, which the window stack does not
-// follow.
+// seen again.
 class refreshGate_t : public QObject
 {
     Q_OBJECT
@@ -26,8 +24,11 @@ class refreshGate_t : public QObject
 public:
     static constexpr int minimumInterval = 1000;  // ms between two refreshes
 
-    // The gate watches `view` and belongs to it.
-    refreshGate_t(QWidget *view, std::function<void()> refresh);
+    // The gate watches `view` and belongs to it. A view that is
+    // `seenWhenCovered` counts as seen under the program's other windows
+    // (a window whose pages may lie over it).
+    enum coverage_t { skipWhenCovered, seenWhenCovered };
+    refreshGate_t(QWidget *view, std::function<void()> refresh, coverage_t coverage = skipWhenCovered);
     ~refreshGate_t() override;
 
     // Whether anyone can see the view now.
@@ -51,6 +52,7 @@ private:
     std::function<void()> m_refresh;
     QElapsedTimer m_last;
     QTimer m_later;
+    coverage_t m_coverage;
     bool m_stale = false;
     bool m_running = false;
     int m_count = 0;
