@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -74,6 +75,9 @@ struct baseMainWindow_t::private_t
     vorn_common_qt_gui::tarselPageGroup_t *pageGroup = nullptr;
     bool configOpInProgress = true;
     coordConverter_t *converter = nullptr;
+    // a change within a second of the last write waits for the second
+    QTimer saveTimer;
+    QElapsedTimer lastSave;
 };
 
 baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
@@ -145,12 +149,19 @@ baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowFlags(Qt::Window);
     d->configOpInProgress = true;
+    d->saveTimer.setSingleShot(true);
+    // a coarse timer may fire up to 5 % early, inside the second
+    d->saveTimer.setTimerType(Qt::PreciseTimer);
+    connect(&d->saveTimer, &QTimer::timeout, this, qOverload<>(&baseMainWindow_t::saveSettings));
     connect(d->controllerContext, &controllerContext_t::controllerReady, this, &baseMainWindow_t::controllerInitialized);
     d->controller->connect();
 }
 
 baseMainWindow_t::~baseMainWindow_t()
 {
+    // a change still waiting for its second is not lost
+    if (d->saveTimer.isActive())
+        saveSettings();
     stopFollowingAlarms();   // the server's last reports come while the context goes
     helpManager_t::deleteInstance();
     delete d->context;
@@ -314,14 +325,14 @@ void baseMainWindow_t::makeConnections()
             [this](const QString &type, const QString &name, const QColor &colour) { doAddNewDevice(type, name, colour); });
     connect(d->alarmsDialog, &dlgAlarms_t::alarmStateChanged, this, &baseMainWindow_t::setAlarmButton);
     connect(d->alarmsDialog, &dlgAlarms_t::newAlarm, this, &baseMainWindow_t::showNewAlarm);
-    connect(this, &baseMainWindow_t::configurationModified, this, qOverload<>(&baseMainWindow_t::saveSettings));
+    connect(this, &baseMainWindow_t::configurationModified, this, &baseMainWindow_t::saveSettingsSoon);
     connect(d->controllerContext, &controllerContext_t::configurationModified, this,
-            qOverload<>(&baseMainWindow_t::saveSettings));
+            &baseMainWindow_t::saveSettingsSoon);
     connect(this, &baseMainWindow_t::closeAllSubWindows, d->controllerContext, &controllerContext_t::closeAllSubWindows);
     connect(d->context, &context_t::clockTimeout, d->pageGroup, &tarselPageGroup_t::clockTimeout);
     connect(this, &baseMainWindow_t::closeAllSubWindows, d->pageGroup, &tarselPageGroup_t::closeAll);
     connect(this, &baseMainWindow_t::hideAllSubWindows, d->pageGroup, &tarselPageGroup_t::hideAllSubWindows);
-    connect(d->pageGroup, &tarselPageGroup_t::configurationModified, this, qOverload<>(&baseMainWindow_t::saveSettings));
+    connect(d->pageGroup, &tarselPageGroup_t::configurationModified, this, &baseMainWindow_t::saveSettingsSoon);
     connect(d->tree, &QTreeWidget::itemSelectionChanged, this, &baseMainWindow_t::checkToolbarButtons);
     connect(d->tree, &deviceTreeWidget_t::showContextMenu, this, &baseMainWindow_t::showDeviceMenu);
     connect(d->tree, &deviceTreeWidget_t::showDevice, this, &baseMainWindow_t::showRaiseDevice);
@@ -612,10 +623,23 @@ void baseMainWindow_t::closeAll()
 
 // ---- the settings file ----
 
+void baseMainWindow_t::saveSettingsSoon()
+{
+    if (d->configOpInProgress || d->saveTimer.isActive())
+        return;
+    const qint64 since = d->lastSave.isValid() ? d->lastSave.elapsed() : minimumSaveInterval;
+    if (since >= minimumSaveInterval)
+        saveSettings();
+    else
+        d->saveTimer.start(int(minimumSaveInterval - since));
+}
+
 void baseMainWindow_t::saveSettings()
 {
     if (d->configOpInProgress)
         return;
+    d->saveTimer.stop();
+    d->lastSave.start();
     d->configOpInProgress = true;
     zqconfig::config_t config;
     config.setValue(cfgIdKey, cfgIdValue);

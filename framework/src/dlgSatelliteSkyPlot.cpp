@@ -250,6 +250,10 @@ dlgSatelliteSkyPlot_t::dlgSatelliteSkyPlot_t(context_t *context, QWidget *parent
     d->satTree->setRootIsDecorated(false);
     d->satTree->setSortingEnabled(true);
     d->satTree->setAllColumnsShowFocus(true);
+    // every row is a satellite in the same fonts with the same signal cell:
+    // one height for all, so the figures changing each second do not
+    // measure their rows again
+    d->satTree->setUniformRowHeights(true);
     d->satTree->header()->setDefaultSectionSize(75);
     dataLayout->addWidget(d->satTree);
     auto *widgetLayout = new QVBoxLayout(widgetGroup);

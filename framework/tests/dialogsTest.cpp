@@ -119,6 +119,35 @@ T *pageDialog(device_t *device)
     return nullptr;
 }
 
+// A main window on a context of its own (the window owns it), connected
+// through a test seam, that saves and loads its settings as it does once the
+// server is ready.
+struct readyWindow_t : baseMainWindow_t
+{
+    using baseMainWindow_t::baseMainWindow_t;
+    using baseMainWindow_t::setConfigOpInProgress;
+};
+
+struct readyMainWindow_t
+{
+    context_t *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+    testSeam_t seam{context->controllerContext()->controller()};
+    readyWindow_t *window = nullptr;
+
+    readyMainWindow_t()
+    {
+        context->stopClock();
+        seam.connectAndInitialize();
+    }
+    readyWindow_t *open()
+    {
+        window = new readyWindow_t(context, nullptr);
+        window->initialize();
+        window->setConfigOpInProgress(false);
+        return window;
+    }
+};
+
 // Runs `action`; the warning boxes it opens are read and closed. Returns
 // "title|text" of each, in order.
 QStringList warnings(const std::function<void()> &action)
@@ -1845,21 +1874,10 @@ private slots:
     // of the old kind (one such window under the "no port" id) still loads.
     void devicesWithoutAPortAreKept()
     {
-        // the main window owns its context
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->stopClock();
-        testSeam_t seam(context->controllerContext()->controller());
-        seam.connectAndInitialize();
+        readyMainWindow_t main;
+        context_t *context = main.context;
         QFile::remove(context->currentSettingsFile());
-        // settings are saved and loaded once the server is ready
-        struct readyWindow_t : baseMainWindow_t
-        {
-            using baseMainWindow_t::baseMainWindow_t;
-            using baseMainWindow_t::setConfigOpInProgress;
-        };
-        auto *window = new readyWindow_t(context, nullptr);
-        window->initialize();
-        window->setConfigOpInProgress(false);
+        auto *window = main.open();
         auto dropAll = [] { deviceStore_t::instance()->closeAllDevices(); };
         window->doAddNewDevice("Simulator", "First", Qt::red);
         window->doAddNewDevice("Simulator", "Second", Qt::green);
@@ -1893,19 +1911,10 @@ private slots:
     // loaders of windows without a port read.
     void devicesOfMissingPortsKeepTheirSettings()
     {
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->stopClock();
-        testSeam_t seam(context->controllerContext()->controller());
-        seam.connectAndInitialize();
-        seam.addPort(1, "COM1");
-        struct readyWindow_t : baseMainWindow_t
-        {
-            using baseMainWindow_t::baseMainWindow_t;
-            using baseMainWindow_t::setConfigOpInProgress;
-        };
-        auto *window = new readyWindow_t(context, nullptr);
-        window->initialize();
-        window->setConfigOpInProgress(false);
+        readyMainWindow_t main;
+        context_t *context = main.context;
+        main.seam.addPort(1, "COM1");
+        auto *window = main.open();
         auto dropAll = [] { deviceStore_t::instance()->closeAllDevices(); };
 
         zqconfig::config_t stored;
@@ -1978,6 +1987,74 @@ private slots:
         QVERIFY(deviceStore_t::instance()->deviceForName("Unplugged"));
         QVERIFY(deviceStore_t::instance()->deviceForName("Portless"));
         dropAll();
+        delete window;
+    }
+
+    // Changes a window makes by itself (the scatter plot's automatic range)
+    // reach the settings file at most once a second: a burst within the
+    // second is written once, with its last value, when the second is up.
+    // Closing writes a change that still waits.
+    void settingsChangesAreWrittenAtMostOncePerSecond()
+    {
+        readyMainWindow_t main;
+        context_t *context = main.context;
+        QFile::remove(context->currentSettingsFile());
+        auto *window = main.open();
+        device_t *dev = window->doAddNewDevice("Simulator", "Scaled", Qt::red);
+        auto *scatter = pageDialog<dlgScatterPlot_t>(dev);
+        QVERIFY(scatter);
+        const std::string file = context->currentSettingsFile().toStdString();
+        // the window has no port: its keys are the first spare ones
+        auto storedRange = [&file] {
+            zqconfig::config_t saved;
+            double range = 0;
+            if (!saved.read(file) || !saved.get("device_0_range", range))
+                return -1.0;
+            return range;
+        };
+        auto setRange = [scatter](double range) {
+            scatterPlotConfigSettings_t s = scatter->configSettings();
+            s.range = range;
+            scatter->setConfigSettings(s);
+        };
+        const int second = baseMainWindow_t::minimumSaveInterval;
+
+        // The file is written in this thread, so a write happens only while
+        // events are processed: a clock started before a write is at least
+        // as old as the write, one started after a read that saw the old
+        // value at most as old.
+        setRange(10);
+        QElapsedTimer sinceWrite;
+        sinceWrite.start();
+        window->saveSettings();
+        QCOMPARE(storedRange(), 10.0);
+        for (double range : {20.0, 50.0, 100.0})
+            setRange(range);
+        // a slow machine may have let the second pass before the burst
+        const bool inTheSecond = sinceWrite.elapsed() < second;
+        if (inTheSecond)
+            QCOMPARE(storedRange(), 10.0);
+        QList<double> stored;
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer beforeWrite;
+        for (double now = storedRange(); now != 100.0 && waited.elapsed() < 5000; now = storedRange()) {
+            beforeWrite.start();
+            if (!stored.contains(now))
+                stored << now;
+            QTest::qWait(5);
+        }
+        QCOMPARE(storedRange(), 100.0);
+        if (inTheSecond) {
+            QCOMPARE(stored, QList<double>{10.0});
+            QVERIFY2(sinceWrite.elapsed() >= second, qPrintable(QString::number(sinceWrite.elapsed())));
+        }
+
+        setRange(200);
+        if (beforeWrite.isValid() && beforeWrite.elapsed() < second)
+            QCOMPARE(storedRange(), 100.0);  // waits for its second
+        window->closeAll();
+        QCOMPARE(storedRange(), 200.0);
         delete window;
     }
 };

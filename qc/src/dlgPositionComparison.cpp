@@ -130,6 +130,9 @@ dlgPositionComparison_t::dlgPositionComparison_t(tarsel::context_t *context, QWi
     d->tree->setRootIsDecorated(false);
     d->tree->setSortingEnabled(true);
     d->tree->setAllColumnsShowFocus(true);
+    // every row is a device with its two-line position: one height for all,
+    // so the figures changing each second do not measure their rows again
+    d->tree->setUniformRowHeights(true);
     d->tree->header()->setDefaultSectionSize(100);
     d->tree->header()->setProperty("showSortIndicator", true);
     grid->addWidget(d->tree, 4, 0, 1, 3);

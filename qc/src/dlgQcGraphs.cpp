@@ -3,6 +3,7 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/dialogPage.h"
 #include "vorn_common_qt_gui/qcGraphsView.h"
+#include "vorn_common_qt_gui/refreshGate.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
 #include "zqconfig/config.h"
 
@@ -24,6 +25,7 @@ struct dlgQcGraphs_t::private_t
 {
     qcGraphsView_t *view = nullptr;
     QTimer timer;
+    bool unshown = false;  // a sample taken and not yet drawn
     QStackedWidget *stack = nullptr;
     QWidget *blankPage = nullptr;
     QComboBox *combo = nullptr;
@@ -75,7 +77,7 @@ dlgQcGraphs_t::dlgQcGraphs_t(tarsel::context_t *context, QWidget *parent)
     connect(d->toggleButton, &QPushButton::clicked, this, &dlgQcGraphs_t::toggleUpdate);
     connect(d->infoButton, &QPushButton::clicked, this, &dlgQcGraphs_t::showInfo);
     connect(d->combo, &QComboBox::currentIndexChanged, this, &dlgQcGraphs_t::selectGraph);
-    connect(&d->timer, &QTimer::timeout, this, &dlgQcGraphs_t::updateActiveGraph);
+    connect(&d->timer, &QTimer::timeout, this, &dlgQcGraphs_t::sampleActiveGraph);
     d->stack->setCurrentWidget(d->blankPage);
     d->infoButton->setEnabled(false);
     updateActiveGraph();
@@ -132,6 +134,29 @@ void dlgQcGraphs_t::updateActiveGraph()
             graph->update(remoteDevice(), t);
 }
 
+void dlgQcGraphs_t::sampleActiveGraph()
+{
+    if (!checkGraphsView())
+        return;
+    const double t = vorn_common_qt::dataTimestamp();
+    d->view->setCurrentTimestamp(t);
+    qcGraph_t *graph = d->view->currentGraph();
+    if (!graph || !remoteDevice())
+        return;
+    graph->record(remoteDevice(), t);
+    d->unshown = true;
+    clockGate()->request();
+}
+
+void dlgQcGraphs_t::refreshView()
+{
+    if (!d->unshown || !checkGraphsView())
+        return;
+    d->unshown = false;
+    if (qcGraph_t *graph = d->view->currentGraph())
+        graph->redraw();
+}
+
 void dlgQcGraphs_t::selectGraph(int index)
 {
     if (!checkGraphsView())
@@ -162,6 +187,8 @@ void dlgQcGraphs_t::updateInfoButton()
 void dlgQcGraphs_t::startUpdate()
 {
     d->toggleButton->setText(tr("Stop Update"));
+    // on the whole second: the graphs of every device sample in one wake-up
+    d->timer.setTimerType(Qt::VeryCoarseTimer);
     d->timer.setInterval(updateInterval);
     d->timer.start();
     updateActiveGraph();

@@ -6,6 +6,7 @@
 // graphs with their graph set and view. Screenshots of each dialog.
 
 #include "plotsTestSupport.h"
+#include "paintCounter.h"
 
 #include "tarsel/frameworkHelpers.h"
 #include "tarsel/qc/almanacInfo.h"
@@ -29,6 +30,7 @@
 #include "vorn_common_qt_gui/positionPlots.h"
 #include "vorn_common_qt_gui/qcGraphsView.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
+#include "vorn_common_qt_gui/windowStack.h"
 #include "zqconfig/config.h"
 
 #include <QComboBox>
@@ -815,6 +817,85 @@ private slots:
         config.setValue("port_0_selected_graph", "Renamed");
         loaded.loadSettings(config, 0);
         QCOMPARE(loaded.findChild<QComboBox *>("graphCombo")->currentIndex(), -1);
+    }
+
+    // The graph on show samples every second whether or not anyone sees it,
+    // and paints only while its window can be seen: hidden, minimised or
+    // wholly under another window of the program it paints nothing, and it
+    // shows what it took meanwhile once it can be seen again.
+    void qcGraphPaintsOnlyWhileSeen_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("hidden, then shown") << "hide";
+        QTest::newRow("minimised, then restored") << "minimise";
+        QTest::newRow("covered by a window of the program, which then closes") << "cover";
+    }
+    void qcGraphPaintsOnlyWhileSeen()
+    {
+        QFETCH(QString, away);
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        dlgQcGraphs_t dlg(app.context.get(), w);
+        dlg.setGeometry(120, 120, 610, 546);
+        dlg.findChild<QComboBox *>("graphCombo")->setCurrentIndex(0);  // HDOP
+        vorn_common_qt_gui::graph_t *chart = nullptr;
+        for (auto *g : dlg.findChildren<vorn_common_qt_gui::graph_t *>("qcGraphChart"))
+            if (g->isVisibleTo(&dlg))
+                chart = g;
+        QVERIFY(chart);
+        paintCounter_t counter(chart);
+        auto hdop = [&app](float value) {
+            app.record(0, 8, dataTimestamp(), [value](vorn_wire::writer_t &wr) {
+                wr.put_bool(true);
+                wr.put_float(value);
+            });
+        };
+        auto lastValue = [chart] { return chart->samples().isEmpty() ? -1.0 : chart->samples().last().value; };
+        const int waitMs = 5000;
+
+        // seen: a new value is taken and painted
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(100);
+        const int shownPaints = counter.paints;
+        hdop(1.5f);
+        QTRY_COMPARE_WITH_TIMEOUT(lastValue(), 1.5, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > shownPaints, waitMs);
+        QVERIFY(screenshot(&dlg, "qc_qc_graphs_seen"));
+
+        std::unique_ptr<QWidget> cover;
+        if (away == "hide") {
+            dlg.hide();
+        } else if (away == "minimise") {
+            dlg.showMinimized();
+            QTRY_VERIFY_WITH_TIMEOUT(dlg.isMinimized(), waitMs);
+        } else {
+            cover.reset(new QWidget);
+            cover->setGeometry(dlg.frameGeometry().adjusted(-20, -20, 20, 20));
+            cover->show();
+            QVERIFY(QTest::qWaitForWindowExposed(cover.get()));
+            QTRY_VERIFY_WITH_TIMEOUT(vorn_common_qt_gui::windowStack_t::instance()->isCovered(&dlg), waitMs);
+        }
+        // what was on its way to the screen has landed
+        QTest::qWait(100);
+        const int paints = counter.paints;
+        const int samples = chart->samples().size();
+        hdop(2.5f);
+        // the samples go on, at least two of them, and nothing paints
+        QTRY_VERIFY_WITH_TIMEOUT(chart->samples().size() >= samples + 2, waitMs);
+        QCOMPARE(lastValue(), 2.5);
+        QCOMPARE(counter.paints, paints);
+
+        if (away == "hide")
+            dlg.show();
+        else if (away == "minimise")
+            dlg.showNormal();
+        else
+            cover.reset();
+        // seen again: what was taken meanwhile is on the screen
+        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > paints, waitMs);
+        QCOMPARE(lastValue(), 2.5);
+        QVERIFY(screenshot(&dlg, "qc_qc_graphs_seen_again_" + away));
     }
 };
 

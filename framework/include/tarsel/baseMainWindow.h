@@ -28,6 +28,8 @@ class baseMainWindow_t : public vorn_common_qt_gui::tarselMainWindow_t
 {
     Q_OBJECT
 public:
+    static constexpr int minimumSaveInterval = 1000;  // ms between two automatic writes of the settings
+
     baseMainWindow_t(context_t *context, QWidget *parent = nullptr);
     ~baseMainWindow_t() override;
 
@@ -50,7 +52,12 @@ public slots:
     bool canCloseAll() override;
     void closeAll() override;
     void resetSettings();
+    // Writes the settings file now.
     virtual void saveSettings();
+    // Writes it for a change the program or the operator made: at once when
+    // the last write is a second old or more, else when that second is up,
+    // once for every change made in it. Closing writes what is left.
+    void saveSettingsSoon();
     virtual void loadSettings();
     virtual void loadDeviceSettings(zqconfig::config_t &config);
     virtual device_t *doAddNewDevice(const QString &type, const QString &name = QString(),

@@ -23,6 +23,16 @@ QString qcGraph_t::title() const
 
 void qcGraph_t::update(vorn_common_qt::remoteDevice_t *, double) {}
 
+void qcGraph_t::record(vorn_common_qt::remoteDevice_t *device, double now)
+{
+    update(device, now);
+}
+
+void qcGraph_t::redraw()
+{
+    QWidget::update();
+}
+
 dialogPage_t *qcGraph_t::infoPage()
 {
     return nullptr;
@@ -97,6 +107,7 @@ qcSourceGraph_t::qcSourceGraph_t(qualityGraph_t *source, double duration, QWidge
 {
     if (source && !source->parent())
         source->setParent(this);
+    m_chart->setObjectName(QStringLiteral("qcGraphChart"));
     m_chart->setSource(source);
     m_chart->setSpan(duration);
     auto *layout = new QVBoxLayout(this);
@@ -109,6 +120,18 @@ qcSourceGraph_t::~qcSourceGraph_t() = default;
 void qcSourceGraph_t::update(vorn_common_qt::remoteDevice_t *device, double now)
 {
     m_chart->update(now, device);
+}
+
+void qcSourceGraph_t::record(vorn_common_qt::remoteDevice_t *device, double now)
+{
+    m_chart->record(now, device);
+}
+
+// The chart paints the whole of the graph: an update of the graph widget
+// alone would not reach it.
+void qcSourceGraph_t::redraw()
+{
+    m_chart->QWidget::update();
 }
 
 graph_t *qcSourceGraph_t::chart() const

@@ -25,6 +25,12 @@ public:
     QString title() const;
     // Takes the device's values up to now (seconds) into the graph.
     virtual void update(vorn_common_qt::remoteDevice_t *device, double now);
+    // The same without redrawing: shown with the next redraw. The base
+    // takes and redraws.
+    virtual void record(vorn_common_qt::remoteDevice_t *device, double now);
+    // Draws again what the graph has taken. The base repaints the graph
+    // widget itself.
+    virtual void redraw();
     // The graph's information page, or null when it has none.
     virtual dialogPage_t *infoPage();
     // Prepares the information page before it is shown.
@@ -78,6 +84,8 @@ public:
     ~qcSourceGraph_t() override;
 
     void update(vorn_common_qt::remoteDevice_t *device, double now) override;
+    void record(vorn_common_qt::remoteDevice_t *device, double now) override;
+    void redraw() override;
     graph_t *chart() const;
 
 private:

@@ -33,7 +33,14 @@ public slots:
     void showInfo();
     void toggleUpdate();
 
+protected:
+    // Redraws the active graph when it took a sample since the last redraw.
+    void refreshView() override;
+
 private:
+    // The update timer: the active graph takes its sample every time, seen
+    // or not, and redraws through the clock gate.
+    void sampleActiveGraph();
     bool checkGraphsView();
     void updateInfoButton();
     void startUpdate();
