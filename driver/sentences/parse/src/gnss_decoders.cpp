@@ -500,7 +500,7 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             // for as many in the next group.
             const std::size_t room = track.sats.capacity();
             record->sats = std::move(track.sats);
-            track.sats = std::vector<data_sat_track_t::sat_info_t>();
+            track.sats = decltype(track.sats)();
             track.sats.reserve(room);
             out.push_back(record.get());
             record.release();
