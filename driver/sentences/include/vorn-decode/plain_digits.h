@@ -9,13 +9,34 @@
 
 namespace vorn {
 
+namespace plain_detail {
+
+inline unsigned digitOf(char c)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - static_cast<unsigned>('0');
+}
+
+} // namespace plain_detail
+
 inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
 {
+    using plain_detail::digitOf;
+    // Two and three digits (satellite numbers, angles, signals, counts) are
+    // most of them: read without a loop.
+    if (length == 2 || length == 3) {
+        const unsigned d0 = digitOf(text[0]);
+        const unsigned d1 = digitOf(text[1]);
+        const unsigned d2 = length == 3 ? digitOf(text[2]) : 0;
+        if (d0 > 9 || d1 > 9 || d2 > 9)
+            return false;
+        out = length == 3 ? d0 * 100 + d1 * 10 + d2 : d0 * 10 + d1;
+        return true;
+    }
     if (length == 0 || length > 9)
         return false;
     unsigned value = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        const unsigned digit = digitOf(text[i]);
         if (digit > 9)
             return false;
         value = value * 10 + digit;
