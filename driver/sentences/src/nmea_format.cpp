@@ -87,34 +87,6 @@ nmeaMsgType_t typeOfAddress(const char* text, std::size_t length)
 // blanks, exponents, long texts) to the whole-text rule of decodeChars, with
 // the same results.
 
-// Up to fifteen digits with at most one point: the digits are an exact
-// integer and the power of ten is exact, so the one division rounds as the
-// full conversion does.
-inline bool plainDecimal(const char* text, std::size_t length, double& out)
-{
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15};
-    if (length == 0 || length > 15)
-        return false;
-    unsigned long long mantissa = 0;
-    std::size_t point = length;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
-        if (digit <= 9) {
-            mantissa = mantissa * 10 + digit;
-        } else if (text[i] == '.' && point == length) {
-            point = i;
-        } else {
-            return false;
-        }
-    }
-    if (point != length && length == 1)
-        return false;  // a point alone
-    const std::size_t fraction = point == length ? 0 : length - point - 1;
-    out = static_cast<double>(mantissa) / powersOfTen[fraction];
-    return true;
-}
-
 inline bool readDecimal(const char* text, std::size_t length, double& out)
 {
     return plainDecimal(text, length, out) || decodeChars(text, length, out);

@@ -6,13 +6,6 @@
 
 namespace vorn {
 
-msg_t::msg_t(std::uint32_t category, std::uint32_t type, std::uint32_t reserved)
-{
-    msg_key.category = category;
-    msg_key.type = type;
-    msg_key.reserved = reserved;
-}
-
 msg_t::~msg_t() = default;
 
 void msg_t::encodeContents(msg_encoder_t&) const {}
@@ -48,17 +41,14 @@ msg_list_t::~msg_list_t() { clear_and_delete(); }
 
 void msg_list_t::clear_and_delete()
 {
-    // The elements are taken out first, so that the list is empty and whole
-    // whatever a destructor does; the nodes go in one walk, not one unlink each.
-    if (empty())
-        return;
-    std::list<msg_t*, block_pool::allocator_t<msg_t*>> doomed;
-    doomed.splice(doomed.begin(), *this);
-    for (msg_t*& m : doomed) {
+    // One walk: each element is unlinked before it is deleted, so that the
+    // list is whole whatever a destructor does, and anything a destructor
+    // appends is deleted too.
+    while (!empty()) {
+        msg_t* m = front();
+        pop_front();
         delete m;
-        m = nullptr;
     }
-    doomed.clear();
 }
 
 } // namespace vorn

@@ -35,8 +35,8 @@ private:
             T::fields(v, *this);
     }
     void fill(std::string& s) { s = "s" + std::to_string(++n_) + "=\n\xc3\xa9"; }
-    template <typename T>
-    void fill(std::vector<T>& list)
+    template <typename T, typename A>
+    void fill(std::vector<T, A>& list)
     {
         list.resize(3);
         for (T& x : list)

@@ -151,11 +151,20 @@ inline bool plainField(const nmeaField_t* f, unsigned& out)
 }
 
 // The sentence's number at `index` in place when it is plain digits, else by
-// its reader.
-template <typename M>
-bool readUnsigned(const M& msg, unsigned index, bool (M::*reader)(unsigned&) const, unsigned& out)
+// its reader (a template argument, so that the whole is made inline).
+template <auto reader, typename M>
+bool readUnsigned(const M& msg, unsigned index, unsigned& out)
 {
     return plainField(msg.field(index), out) || (msg.*reader)(out);
+}
+
+// The sentence's decimal at `index` in place when it is plain, else by its
+// reader.
+template <auto reader, typename M>
+bool readNumber(const M& msg, unsigned index, double& out)
+{
+    const nmeaField_t* f = msg.field(index);
+    return (f && plainDecimal(f->data(), f->size(), out)) || (msg.*reader)(out);
 }
 
 // Degrees to radians, as the field readers convert.
@@ -336,7 +345,7 @@ gsaDecoder_t::gsaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGSA) {}
 void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
 {
     unsigned mode = 0;
-    if (!parser.timestampSet() || !msg.decodeFixMode(mode))
+    if (!parser.timestampSet() || !readUnsigned<&gsaMsg_t::decodeFixMode>(msg, 2, mode))
         return;
     char manual = 0;
     if (msg.decodeManualMode(manual)) {
@@ -349,14 +358,14 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (mode <= 1)
         return;
     double hdop = 0.0;
-    const bool hdopOk = msg.decodeHdop(hdop);
+    const bool hdopOk = readNumber<&gsaMsg_t::decodeHdop>(msg, 16, hdop);
     emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
     emitIf<data_pv_dop_t>(parser, out, [&](data_pv_dop_t& r) {
         double dop = 0.0;
-        r.vdop_valid = msg.decodeVdop(dop);
+        r.vdop_valid = readNumber<&gsaMsg_t::decodeVdop>(msg, 17, dop);
         if (r.vdop_valid)
             r.vdop = static_cast<float>(dop);
-        r.pdop_valid = msg.decodePdop(dop);
+        r.pdop_valid = readNumber<&gsaMsg_t::decodePdop>(msg, 15, dop);
         if (r.pdop_valid)
             r.pdop = static_cast<float>(dop);
     });
@@ -368,7 +377,7 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     record->multi_system = talkerIs(msg, "$GN");
     record->system = 4;
     unsigned sys = 0;
-    const bool hasSystemId = msg.decodeSignalId(sys);
+    const bool hasSystemId = readUnsigned<&gsaMsg_t::decodeSignalId>(msg, 18, sys);
     if (hasSystemId && systemOfSystemId(sys) != systemNone)
         record->multi_system = false;
     const unsigned sentence = sentenceSystem(msg, hasSystemId ? &sys : nullptr);
@@ -425,9 +434,9 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.generatesType(DATA_TYPE_SAT_TRACK) || !parser.timestampSet())
         return;
     unsigned count = 0, number = 0, total = 0, blocks = 0;
-    if (!readUnsigned(msg, 1, &gsvMsg_t::decodeMessageCount, count)
-        || !readUnsigned(msg, 2, &gsvMsg_t::decodeMessageNumber, number)
-        || !readUnsigned(msg, 3, &gsvMsg_t::decodeTotalSatCount, total) || !msg.decodeSatCount(blocks)) {
+    if (!readUnsigned<&gsvMsg_t::decodeMessageCount>(msg, 1, count)
+        || !readUnsigned<&gsvMsg_t::decodeMessageNumber>(msg, 2, number)
+        || !readUnsigned<&gsvMsg_t::decodeTotalSatCount>(msg, 3, total) || !msg.decodeSatCount(blocks)) {
         resetState();
         return;
     }
@@ -500,7 +509,7 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             // for as many in the next group.
             const std::size_t room = track.sats.capacity();
             record->sats = std::move(track.sats);
-            track.sats = std::vector<data_sat_track_t::sat_info_t>();
+            track.sats = decltype(track.sats)();
             track.sats.reserve(room);
             out.push_back(record.get());
             record.release();
@@ -518,8 +527,8 @@ void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.timestampSet())
         return;
     double latError = 0.0, lonError = 0.0;
-    const bool latOk = msg.decodeLatitudeError(latError);
-    const bool lonOk = msg.decodeLongitudeError(lonError);
+    const bool latOk = readNumber<&gstMsg_t::decodeLatitudeError>(msg, 6, latError);
+    const bool lonOk = readNumber<&gstMsg_t::decodeLongitudeError>(msg, 7, lonError);
     emitIf<data_fom_t>(parser, out, [&](data_fom_t& r) {
         r.valid = latOk && lonOk;
         if (r.valid)
@@ -528,19 +537,20 @@ void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     emitIf<data_pr_stats_t>(parser, out, [&](data_pr_stats_t& r) {
         r.multi_system = talkerIs(msg, "$GN");
         r.system = talkerIs(msg, "$GL") ? 1 : 0;
-        auto read = [&](bool (gstMsg_t::*reader)(double&) const, bool& valid, float& value) {
-            double v = 0.0;
-            valid = (msg.*reader)(v);
-            if (valid)
+        // v by reference: read after the reader in the same call has set it.
+        auto keep = [](bool ok, const double& v, bool& valid, float& value) {
+            valid = ok;
+            if (ok)
                 value = static_cast<float>(v);
         };
-        read(&gstMsg_t::decodeRangeRms, r.range_rms_valid, r.range_rms);
-        read(&gstMsg_t::decodeSemiMajor, r.semi_major_valid, r.semi_major);
-        read(&gstMsg_t::decodeSemiMinor, r.semi_minor_valid, r.semi_minor);
-        read(&gstMsg_t::decodeOrientation, r.orientation_valid, r.orientation);
-        read(&gstMsg_t::decodeLatitudeError, r.lat_error_valid, r.lat_error);
-        read(&gstMsg_t::decodeLongitudeError, r.lon_error_valid, r.lon_error);
-        read(&gstMsg_t::decodeAltitudeError, r.alt_error_valid, r.alt_error);
+        double v = 0.0;
+        keep(readNumber<&gstMsg_t::decodeRangeRms>(msg, 2, v), v, r.range_rms_valid, r.range_rms);
+        keep(readNumber<&gstMsg_t::decodeSemiMajor>(msg, 3, v), v, r.semi_major_valid, r.semi_major);
+        keep(readNumber<&gstMsg_t::decodeSemiMinor>(msg, 4, v), v, r.semi_minor_valid, r.semi_minor);
+        keep(msg.decodeOrientation(v), v, r.orientation_valid, r.orientation);
+        keep(latOk, latError, r.lat_error_valid, r.lat_error);
+        keep(lonOk, lonError, r.lon_error_valid, r.lon_error);
+        keep(readNumber<&gstMsg_t::decodeAltitudeError>(msg, 8, v), v, r.alt_error_valid, r.alt_error);
     });
 }
 

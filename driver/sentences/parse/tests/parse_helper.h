@@ -101,8 +101,8 @@ struct printer_t {
     void print(const std::string& v) { os << " \"" << v << '"'; }
     void print(std::uint8_t v) { os << ' ' << static_cast<unsigned>(v); }
 
-    template <typename T>
-    void print(const std::vector<T>& list)
+    template <typename T, typename A>
+    void print(const std::vector<T, A>& list)
     {
         os << " [";
         for (const T& item : list) {

@@ -18,7 +18,7 @@ namespace vorn {
 
 class data_msg_t : public msg_t {
 public:
-    explicit data_msg_t(data_type_t type);
+    explicit data_msg_t(data_type_t type) : msg_t(CATEGORY_DATA, type) {}
     ~data_msg_t() override;
 
     void encodeContents(msg_encoder_t& enc) const final;

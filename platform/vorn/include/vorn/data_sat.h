@@ -5,12 +5,19 @@
 // correction-receiver quality and the CSV logger's satellite lists.
 // System codes: 0 GPS (with SBAS), 1 GLONASS, 2 Galileo, 3 BeiDou, 4 none.
 
+#include "vorn/block_pool.h"
 #include "vorn/data_msg.h"
 
 #include <string>
 #include <vector>
 
 namespace vorn {
+
+// The satellite list of a record made for every epoch: its buffer comes
+// from the block pool, like the record itself, so that a steady stream of
+// epochs makes no trip through the allocator.
+template <typename T>
+using pooled_list_t = std::vector<T, block_pool::allocator_t<T>>;
 
 class data_sat_track_t : public data_record_t<data_sat_track_t, DATA_TYPE_SAT_TRACK> {
 public:
@@ -32,7 +39,7 @@ public:
     explicit data_sat_track_t(std::uint32_t sys) { system = sys; }
     ~data_sat_track_t() override;
     std::uint32_t system = 0;
-    std::vector<sat_info_t> sats;
+    pooled_list_t<sat_info_t> sats;
     template <class S, class V> static void fields(S& s, V& v) { v(s.system, s.sats); }
 };
 
@@ -46,7 +53,7 @@ public:
     // Satellites of several systems in one list (ids then tell the system).
     bool multi_system = false;
     std::uint32_t system = 0;
-    std::vector<sat_info_t> sats;
+    pooled_list_t<sat_info_t> sats;
     template <class S, class V> static void fields(S& s, V& v) { v(s.multi_system, s.system, s.sats); }
 };
 
@@ -94,7 +101,7 @@ public:
     };
     ~data_sat_health_t() override;
     std::uint32_t constellation = 0;
-    std::vector<sat_info_t> sats;
+    pooled_list_t<sat_info_t> sats;
     template <class S, class V> static void fields(S& s, V& v) { v(s.constellation, s.sats); }
 };
 

@@ -27,7 +27,13 @@ public:
     };
     static constexpr std::uint32_t RESERVED_DEFAULT = 255;
 
-    msg_t(std::uint32_t category, std::uint32_t type, std::uint32_t reserved = RESERVED_DEFAULT);
+    // Inline: a message is made for every value received.
+    msg_t(std::uint32_t category, std::uint32_t type, std::uint32_t reserved = RESERVED_DEFAULT)
+    {
+        msg_key.category = category;
+        msg_key.type = type;
+        msg_key.reserved = reserved;
+    }
     msg_t(const msg_t&) = default;
     msg_t& operator=(const msg_t&) = default;
 

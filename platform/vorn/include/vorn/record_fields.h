@@ -36,8 +36,8 @@ private:
             T::fields(v, *this);
     }
     void put(const std::string& s) { e_.encodeString(s); }
-    template <typename T>
-    void put(const std::vector<T>& list)
+    template <typename T, typename A>
+    void put(const std::vector<T, A>& list)
     {
         if (list.size() > 0xffffffffu)
             throw encode_error("list too long");
@@ -69,8 +69,8 @@ private:
             T::fields(v, *this);
     }
     void get(std::string& s) { d_.decodeString(s); }
-    template <typename T>
-    void get(std::vector<T>& list)
+    template <typename T, typename A>
+    void get(std::vector<T, A>& list)
     {
         // every element takes at least one byte
         std::uint32_t n = d_.decodeCount<std::uint32_t>(1);
