@@ -11,6 +11,7 @@
 #include "hemisphere/jshow_msgs.h"
 #include "hemisphere/psat_msgs.h"
 #include "hemisphere/simple_replies.h"
+#include "hemisphere/word_table.h"
 #include "hemisphere_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace hemisphere;
 using hemisphere_test::sentence;
@@ -128,6 +131,45 @@ TEST(Replies, RootFactory)
     EXPECT_EQ(msg->capabilities(), 0);
     vorn::timeOfDay_t t;
     EXPECT_FALSE(msg->decodeTimeOfDay(t));
+
+    // Addresses match exactly: one cut short, run on, in other case or
+    // without its '>' is no reply; nor is a family's unknown first word.
+    runReplyRows({
+        {"$>JMOD,SURETRACK,YES", 0, nullptr, ""},
+        {"$>JMODES,SURETRACK,YES", 0, nullptr, ""},
+        {"$>jmode,SURETRACK,YES", 0, nullptr, ""},
+        {"$JMODE,SURETRACK,YES", 0, nullptr, ""},
+        {"$>J,X", 0, nullptr, ""},
+        {"$>,X", 0, nullptr, ""},
+        {"$>JSHOW,THISPOR,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,thisport,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,THISPORTS,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,THISPORT,PORTA", typeJshowThisPort, nullptr, ""},
+        {"$>JT,10", typeJt, nullptr, ""},
+        {"$>JI,1,2", typeJi, nullptr, ""},
+    });
+}
+
+TEST(Replies, WordTable)
+{
+    // Enough words to grow the table several times, each found with its
+    // last value; words that are a prefix of another or differ in one byte
+    // are not found.
+    wordTable_t<int> table;
+    EXPECT_EQ(table.find("A"), nullptr);
+    std::vector<std::string> words;
+    for (int i = 0; i < 100; ++i)
+        words.push_back("$>W" + std::to_string(i * 7919));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        table.add(words[i], static_cast<int>(i));
+    table.add(words[3], -3);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int* v = table.find(words[i]);
+        ASSERT_NE(v, nullptr) << words[i];
+        EXPECT_EQ(*v, i == 3 ? -3 : static_cast<int>(i)) << words[i];
+    }
+    for (const char* miss : {"", "$", "$>W", "$>W1", "$>w0", "$>W7919 ", "$>W79190x"})
+        EXPECT_EQ(table.find(miss), nullptr) << miss;
 }
 
 TEST(Replies, SharedDecoders)
