@@ -296,6 +296,19 @@ TEST(Replies, Rd1StatusLine)
              const bool ok2 = bers.ber2(b);
              return replyText(ok1) + replyText(ok2) + replyText(b) + replyText(as<rd1Msg_t>(m).decodeNavcon().isValid());
          }, "0170"},
+        // the BERs split at the first '-': an empty side or a second '-' reads nothing
+        {"$RD1,1.5,2250,1545.5,1,12-", 93, [](auto& m) {
+             unsigned b = 0;
+             const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
+             const bool ok1 = bers.ber1(b);
+             const bool ok2 = bers.ber2(b);
+             return replyText(ok1) + replyText(b) + replyText(ok2);
+         }, "1120"},
+        {"$RD1,1.5,2250,1545.5,1,-7-8", 93, [](auto& m) {
+             unsigned b = 0;
+             const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
+             return replyText(bers.ber1(b)) + replyText(bers.ber2(b)) + replyText(b);
+         }, "000"},
     });
 }
 
@@ -420,6 +433,13 @@ TEST(Replies, LBandFamily)
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" +
                     S(jlbeamSelectedSatMsg_t, decodeLongitude) + "|" + replyText(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
          }, "-|-|-|0"},
+        // a key with nothing after its blank, a value after two blanks, a
+        // number that does not fit, an upper-case key in mixed case
+        {"$>JLBEAM,BAUD ,SENT  1545.5,USED 1 2,GEO -,Baud 4294967296", 45, [](auto& m) {
+             return S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" + S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" +
+                    S(jlbeamSelectedSatMsg_t, decodeFreqUsed) + "|" + S(jlbeamSelectedSatMsg_t, decodeLongitude);
+         }, "-|1545.5|-|-"},
+        {"$>JLBEAM,bAuD 4294967295", 45, [](auto& m) { return S(jlbeamSelectedSatMsg_t, decodeBaudRate); }, "4294967295"},
     });
 }
 

@@ -116,8 +116,9 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
         records[i] = std::make_unique<vorn::data_sat_health_t>();
         records[i]->constellation = i;
     }
-    for (unsigned i = 0; i < ::hemisphere::bin209Msg_t::entryCount; ++i) {
-        const ::hemisphere::bin209SsvSnrData_t e = b.getSsvSnrData(i);
+    ::hemisphere::bin209SsvSnrData_t entries[::hemisphere::bin209Msg_t::entryCount];
+    b.getSsvSnrData(entries);
+    for (const ::hemisphere::bin209SsvSnrData_t& e : entries) {
         unsigned prn = e.prnId();
         if (prn == 0)
             continue;

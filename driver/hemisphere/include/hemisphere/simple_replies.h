@@ -191,7 +191,7 @@ public:
     class bers_t {
     public:
         bers_t() {}
-        explicit bers_t(const std::string& text);
+        explicit bers_t(std::string_view text);
         bool ber1(unsigned& out) const { return get(1, m_ber1, out); }
         bool ber2(unsigned& out) const { return get(2, m_ber2, out); }
 
