@@ -263,12 +263,16 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
     unsigned dp = bytesBefore('$', buf, rem);
     unsigned cp = dp == 0 ? rem : bytesBefore(':', buf, dp);
     if (dp == 0) {
-        m_binary.decode(buf, rem);
-        if (deviceMsg_t* msg = take(m_binary))
+        // A '$' and a second byte other than 'B' can start no block: the
+        // sync is not looked at again.
+        const bool mayBeBlock = rem < 2 || buf[1] == 'B';
+        if (mayBeBlock)
+            m_binary.decode(buf, rem);
+        if (deviceMsg_t* msg = mayBeBlock ? take(m_binary) : nullptr)
             return msg;
         // Past the sync a failed block is damaged, not text: it must not be
         // read as a sentence that would swallow the frames behind it.
-        if (m_binary.decodeError() == deviceBinaryMsg_t::errorSync) {
+        if (!mayBeBlock || m_binary.decodeError() == deviceBinaryMsg_t::errorSync) {
             m_nmea.decode(buf, rem);
             if (deviceMsg_t* msg = take(m_nmea))
                 return msg;
