@@ -79,6 +79,15 @@ bool commandMsg_t::fieldOneZero(unsigned index, bool& out) const
     return f && decodeOneZero(*f, out);
 }
 
+bool commandMsg_t::fieldWord(unsigned index, std::string_view& out) const
+{
+    const vorn::nmeaField_t* f = field(index);
+    if (!f)
+        return false;
+    out = std::string_view(f->data(), f->size());
+    return true;
+}
+
 bool commandMsg_t::anyFieldFrom(unsigned start, const std::string& text) const
 {
     return findField(text, start) != 0xFFFFFFFFu;

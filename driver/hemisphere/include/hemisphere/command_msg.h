@@ -89,6 +89,9 @@ protected:
     bool fieldFloat(unsigned index, float& out) const;
     bool fieldYesNo(unsigned index, bool& out) const;
     bool fieldOneZero(unsigned index, bool& out) const;
+    // The field's text where it stands in the sentence (valid as long as
+    // the sentence); false when the field is missing.
+    bool fieldWord(unsigned index, std::string_view& out) const;
     // True when any field from `start` on is exactly `text`.
     bool anyFieldFrom(unsigned start, const std::string& text) const;
 
@@ -109,6 +112,8 @@ bool copyIfValid(std::uint32_t valid, std::uint32_t bit, const T& value, T& out)
 // One-line accessors of a reply class: name, field index and decoding.
 #define HEMISPHERE_TEXT(name, index) \
     bool name(std::string& out) const { return fieldText(index, out); }
+#define HEMISPHERE_WORD(name, index) \
+    bool name(std::string_view& out) const { return fieldWord(index, out); }
 #define HEMISPHERE_DECIMAL(name, index) \
     bool name(unsigned int& out) const { return fieldUnsigned(index, out); }
 #define HEMISPHERE_HEX(name, index) \
