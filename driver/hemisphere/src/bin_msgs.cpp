@@ -41,6 +41,19 @@ bin209SsvSnrData_t bin209Msg_t::getSsvSnrData(unsigned index) const
     return bin209SsvSnrData_t(u64(12 + 8 * index));
 }
 
+void bin209Msg_t::getSsvSnrData(bin209SsvSnrData_t (&entries)[entryCount]) const
+{
+    constexpr unsigned first = 12;
+    if (!isComplete() || bodySize() < first + 8 * entryCount) {
+        for (unsigned i = 0; i < entryCount; ++i)
+            entries[i] = getSsvSnrData(i);
+        return;
+    }
+    const uint8* at = body() + first;
+    for (unsigned i = 0; i < entryCount; ++i)
+        entries[i] = bin209SsvSnrData_t(loadLe<std::uint64_t>(at + 8 * i));
+}
+
 double bin209SsvSnrData_t::elevation() const
 {
     return degreesToRadians(bits(16, 8));
@@ -51,11 +64,30 @@ double bin209SsvSnrData_t::azimuth() const
     return degreesToRadians(2.0 * bits(24, 8));
 }
 
-double bin209SsvSnrData_t::snr(unsigned raw)
+namespace {
+double decibels(unsigned raw)
 {
     if (raw == 0)
         return 0.0;
     return 10.0 * std::log10(raw * 0.8192) + 30.0;
+}
+
+// Every raw value of the widest strength field (11 bits), worked out once.
+constexpr unsigned snrValues = 1u << 11;
+struct snrTable_t {
+    double db[snrValues];
+    snrTable_t()
+    {
+        for (unsigned raw = 0; raw < snrValues; ++raw)
+            db[raw] = decibels(raw);
+    }
+};
+} // namespace
+
+double bin209SsvSnrData_t::snr(unsigned raw)
+{
+    static const snrTable_t table;
+    return raw < snrValues ? table.db[raw] : decibels(raw);
 }
 
 const char* bin209SsvSnrData_t::constellationToString(unsigned constellation)

@@ -79,6 +79,15 @@ bool commandMsg_t::fieldOneZero(unsigned index, bool& out) const
     return f && decodeOneZero(*f, out);
 }
 
+bool commandMsg_t::fieldWord(unsigned index, std::string_view& out) const
+{
+    const vorn::nmeaField_t* f = field(index);
+    if (!f)
+        return false;
+    out = std::string_view(f->data(), f->size());
+    return true;
+}
+
 bool commandMsg_t::anyFieldFrom(unsigned start, const std::string& text) const
 {
     return findField(text, start) != 0xFFFFFFFFu;
@@ -113,34 +122,33 @@ commandMsgFactory_t* commandMsgFactory_t::instance()
 
 commandMsgFactory_t::commandMsgFactory_t()
 {
-    auto& t = m_table;
-    t[jairMsg_t::id] = createCommandMsg<jairMsg_t>;
-    t[jbaudMsg_t::id] = createCommandMsg<jbaudMsg_t>;
-    t[jdiffMsg_t::id] = createCommandMsg<jdiffMsg_t>;
-    t[jgeoMsg_t::id] = createCommandMsg<jgeoMsg_t>;
-    t[jiMsg_t::id] = createCommandMsg<jiMsg_t>;
-    t[jmodeMsg_t::id] = createCommandMsg<jmodeMsg_t>;
-    t[jphoenixMsg_t::id] = createCommandMsg<jphoenixMsg_t>;
-    t[jprnMsg_t::id] = createCommandMsg<jprnMsg_t>;
-    t[jqueryMsg_t::id] = createCommandMsg<jqueryMsg_t>;
-    t[jraimMsg_t::id] = createCommandMsg<jraimMsg_t>;
-    t[jsignalMsg_t::id] = createCommandMsg<jsignalMsg_t>;
-    t[jsmoothMsg_t::id] = createCommandMsg<jsmoothMsg_t>;
-    t[jsysverMsg_t::id] = createCommandMsg<jsysverMsg_t>;
-    t[jtMsg_t::id] = createCommandMsg<jtMsg_t>;
-    t[jtauMsg_t::id] = createCommandMsg<jtauMsg_t>;
-    t[jversionMsg_t::id] = createCommandMsg<jversionMsg_t>;
-    t[jwaasprnMsg_t::id] = createCommandMsg<jwaasprnMsg_t>;
-    t[rd1Msg_t::id] = createCommandMsg<rd1Msg_t>;
-    t[jattMsg_t::id] = createFromFactory<jattMsg_t, jattMsgFactory_t>;
-    t[jdiffxMsg_t::id] = createFromFactory<jdiffxMsg_t, jdiffxMsgFactory_t>;
-    t[jflashMsg_t::id] = createFromFactory<jflashMsg_t, jflashMsgFactory_t>;
-    t[jlbeamMsg_t::id] = createFromFactory<jlbeamMsg_t, jlbeamMsgFactory_t>;
-    t[jnmeaMsg_t::id] = createFromFactory<jnmeaMsg_t, jnmeaMsgFactory_t>;
-    t[jrtcm3Msg_t::id] = createFromFactory<jrtcm3Msg_t, jrtcm3MsgFactory_t>;
-    t[jrtkMsg_t::id] = createFromFactory<jrtkMsg_t, jrtkMsgFactory_t>;
-    t[jshowMsg_t::id] = createFromFactory<jshowMsg_t, jshowMsgFactory_t>;
-    t[psatMsg_t::id] = createFromFactory<psatMsg_t, psatMsgFactory_t>;
+    m_table.add(jairMsg_t::id, createCommandMsg<jairMsg_t>);
+    m_table.add(jbaudMsg_t::id, createCommandMsg<jbaudMsg_t>);
+    m_table.add(jdiffMsg_t::id, createCommandMsg<jdiffMsg_t>);
+    m_table.add(jgeoMsg_t::id, createCommandMsg<jgeoMsg_t>);
+    m_table.add(jiMsg_t::id, createCommandMsg<jiMsg_t>);
+    m_table.add(jmodeMsg_t::id, createCommandMsg<jmodeMsg_t>);
+    m_table.add(jphoenixMsg_t::id, createCommandMsg<jphoenixMsg_t>);
+    m_table.add(jprnMsg_t::id, createCommandMsg<jprnMsg_t>);
+    m_table.add(jqueryMsg_t::id, createCommandMsg<jqueryMsg_t>);
+    m_table.add(jraimMsg_t::id, createCommandMsg<jraimMsg_t>);
+    m_table.add(jsignalMsg_t::id, createCommandMsg<jsignalMsg_t>);
+    m_table.add(jsmoothMsg_t::id, createCommandMsg<jsmoothMsg_t>);
+    m_table.add(jsysverMsg_t::id, createCommandMsg<jsysverMsg_t>);
+    m_table.add(jtMsg_t::id, createCommandMsg<jtMsg_t>);
+    m_table.add(jtauMsg_t::id, createCommandMsg<jtauMsg_t>);
+    m_table.add(jversionMsg_t::id, createCommandMsg<jversionMsg_t>);
+    m_table.add(jwaasprnMsg_t::id, createCommandMsg<jwaasprnMsg_t>);
+    m_table.add(rd1Msg_t::id, createCommandMsg<rd1Msg_t>);
+    m_table.add(jattMsg_t::id, createFromFactory<jattMsg_t, jattMsgFactory_t>);
+    m_table.add(jdiffxMsg_t::id, createFromFactory<jdiffxMsg_t, jdiffxMsgFactory_t>);
+    m_table.add(jflashMsg_t::id, createFromFactory<jflashMsg_t, jflashMsgFactory_t>);
+    m_table.add(jlbeamMsg_t::id, createFromFactory<jlbeamMsg_t, jlbeamMsgFactory_t>);
+    m_table.add(jnmeaMsg_t::id, createFromFactory<jnmeaMsg_t, jnmeaMsgFactory_t>);
+    m_table.add(jrtcm3Msg_t::id, createFromFactory<jrtcm3Msg_t, jrtcm3MsgFactory_t>);
+    m_table.add(jrtkMsg_t::id, createFromFactory<jrtkMsg_t, jrtkMsgFactory_t>);
+    m_table.add(jshowMsg_t::id, createFromFactory<jshowMsg_t, jshowMsgFactory_t>);
+    m_table.add(psatMsg_t::id, createFromFactory<psatMsg_t, psatMsgFactory_t>);
 }
 
 commandMsgFactory_t::~commandMsgFactory_t() = default;
@@ -152,8 +160,8 @@ commandMsg_t* commandMsgFactory_t::createMsg(const vorn::nmeaFormat_t& format) c
     const vorn::nmeaField_t* address = format.field(0);
     if (!address)
         return nullptr;
-    const auto it = m_table.find(std::string_view(address->data(), address->size()));
-    return it == m_table.end() ? nullptr : it->second(format);
+    const creator_t* make = m_table.find(std::string_view(address->data(), address->size()));
+    return make ? (*make)(format) : nullptr;
 }
 
 } // namespace hemisphere

@@ -3,7 +3,6 @@
 #include "little_endian.h"
 
 #include <cstring>
-#include <string>
 
 namespace hemisphere {
 
@@ -20,17 +19,18 @@ unsigned bytesBefore(int ch, const uint8* data, unsigned length)
 
 constexpr std::uint64_t everyByte(std::uint8_t b) { return 0x0101010101010101ull * b; }
 
-// Whether any of the eight bytes of w could end a sentence's text: a '$', a
-// control byte (CR and LF included) or a byte above 0x7E. Exact per word;
-// the byte itself is then found one at a time.
-inline bool mayEndText(std::uint64_t w)
+// The bytes of w that could end a sentence's text, each marked by its high
+// bit: a '$', a control byte (CR and LF included) or a byte above 0x7E. A
+// mark can be wrong only above a right one (a borrow runs upward), so the
+// lowest mark is always a byte that ends the text.
+inline std::uint64_t endMarks(std::uint64_t w)
 {
     constexpr std::uint64_t high = everyByte(0x80);
     const std::uint64_t below20 = (w - everyByte(0x20)) & ~w;
     const std::uint64_t dollar = w ^ everyByte('$');
     const std::uint64_t isDollar = (dollar - everyByte(0x01)) & ~dollar;
     const std::uint64_t from7F = ((w & ~high) + everyByte(0x01)) | w;
-    return ((below20 | isDollar | from7F) & high) != 0;
+    return (below20 | isDollar | from7F) & high;
 }
 
 inline bool endsText(uint8 c) { return c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'); }
@@ -38,19 +38,21 @@ inline bool endsText(uint8 c) { return c == '\n' || c == '$' || c > 0x7E || (c <
 // Offset of the LF ending the sentence that starts at data[0], or of the
 // first byte that ends the candidate early: another '$', a control byte
 // other than CR, or a byte above 0x7F. length when there is none. Eight
-// bytes at a time: only a word that holds such a byte, or the CR before
-// the LF, is looked at byte by byte.
+// bytes at a time, the words read in little-endian order so that the
+// lowest mark is the first such byte; a CR is stepped over.
 unsigned sentenceEnd(const uint8* data, unsigned length)
 {
     unsigned i = 1;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, data + i, sizeof w);
-        if (!mayEndText(w))
+    while (i + 8 <= length) {
+        const std::uint64_t marks = endMarks(loadLe<std::uint64_t>(data + i));
+        if (!marks) {
+            i += 8;
             continue;
-        for (unsigned j = i; j < i + 8; ++j)
-            if (endsText(data[j]))
-                return j;
+        }
+        const unsigned j = i + static_cast<unsigned>(__builtin_ctzll(marks)) / 8;
+        if (data[j] != '\r')
+            return j;
+        i = j + 1;
     }
     for (; i < length; ++i)
         if (endsText(data[i]))
@@ -105,12 +107,6 @@ void deviceMsg_t::decode(const uint8* data, unsigned length)
     setState(deviceMsgComplete);
 }
 
-void deviceMsg_t::setData(const uint8* data, unsigned size)
-{
-    m_data = data;
-    m_size = size;
-}
-
 // ---------------------------------------------------------------------------
 
 deviceBinaryMsg_t::deviceBinaryMsg_t()
@@ -122,7 +118,7 @@ deviceBinaryMsg_t::~deviceBinaryMsg_t() = default;
 
 void deviceBinaryMsg_t::decode(const uint8* p, unsigned len)
 {
-    static const std::string prefix("$BIN");
+    static constexpr char sync[] = "$BIN";
     auto finish = [&](deviceMsgState_t state, decodeError_t error, unsigned size) {
         m_decodeError = error;
         setState(state);
@@ -130,10 +126,10 @@ void deviceBinaryMsg_t::decode(const uint8* p, unsigned len)
     };
     m_decodeError = errorNone;
     setData(nullptr, 0);
-    for (unsigned i = 0; i < prefix.size(); ++i) {
+    for (unsigned i = 0; i + 1 < sizeof sync; ++i) {
         if (i == len)
             return finish(deviceMsgIncomplete, errorNone, len);
-        if (p[i] != static_cast<uint8>(prefix[i]))
+        if (p[i] != static_cast<uint8>(sync[i]))
             return finish(deviceMsgInvalid, errorSync, i);
     }
     if (len <= 7)
@@ -151,11 +147,6 @@ void deviceBinaryMsg_t::decode(const uint8* p, unsigned len)
     const bool match = (sum & 0xFFFFu) == loadLe<std::uint16_t>(p + 8 + dataLength);
     finish(match ? deviceMsgComplete : deviceMsgInvalid, match ? errorNone : errorChecksum,
            dataLength + overhead);
-}
-
-bool deviceBinaryMsg_t::isComplete() const
-{
-    return state() == deviceMsgComplete && data() && size() >= overhead;
 }
 
 std::uint16_t deviceBinaryMsg_t::id() const
@@ -272,12 +263,16 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
     unsigned dp = bytesBefore('$', buf, rem);
     unsigned cp = dp == 0 ? rem : bytesBefore(':', buf, dp);
     if (dp == 0) {
-        m_binary.decode(buf, rem);
-        if (deviceMsg_t* msg = take(m_binary))
+        // A '$' and a second byte other than 'B' can start no block: the
+        // sync is not looked at again.
+        const bool mayBeBlock = rem < 2 || buf[1] == 'B';
+        if (mayBeBlock)
+            m_binary.decode(buf, rem);
+        if (deviceMsg_t* msg = mayBeBlock ? take(m_binary) : nullptr)
             return msg;
         // Past the sync a failed block is damaged, not text: it must not be
         // read as a sentence that would swallow the frames behind it.
-        if (m_binary.decodeError() == deviceBinaryMsg_t::errorSync) {
+        if (!mayBeBlock || m_binary.decodeError() == deviceBinaryMsg_t::errorSync) {
             m_nmea.decode(buf, rem);
             if (deviceMsg_t* msg = take(m_nmea))
                 return msg;

@@ -1,9 +1,8 @@
 #include "hemisphere/jlbeam_msgs.h"
 
 #include "angles.h"
+#include "field_view.h"
 #include "reply_prefixes.h"
-
-#include "vorn-decode/text.h"
 
 namespace hemisphere {
 
@@ -24,27 +23,25 @@ jlbeamSelectedSatMsg_t::jlbeamSelectedSatMsg_t(const vorn::nmeaFormat_t& format)
     : jlbeamMsg_t(typeJlbeamSelectedSat, format)
 {
     for (unsigned i = 1; i < fieldCount(); ++i) {
-        const std::string& text = field(i)->toString();
-        if (text == tokenAUTO) {
+        const vorn::nmeaField_t& item = *field(i);
+        if (item == tokenAUTO) {
             m_autoMode = true;
             continue;
         }
-        const std::size_t blank = text.find(' ');
-        if (blank == std::string::npos)
+        std::string_view key, value;
+        if (!splitItem(fieldView(item), ' ', key, value))
             continue;
-        const std::string key = vorn::toUpper(text.substr(0, blank));
-        const std::string value = text.substr(blank + 1);
         double number = 0.0;
-        if (key == prefixBAUD) {
-            if (vorn::decode(value, m_baudRate, 10))
+        if (equalsUpper(key, prefixBAUD)) {
+            if (decodeUnsigned(value, m_baudRate))
                 m_valid |= validBaud;
-        } else if (key == prefixSENT) {
-            if (vorn::decode(value, m_freqRequested))
+        } else if (equalsUpper(key, prefixSENT)) {
+            if (decodeReal(value, m_freqRequested))
                 m_valid |= validSent;
-        } else if (key == prefixUSED) {
-            if (vorn::decode(value, m_freqUsed))
+        } else if (equalsUpper(key, prefixUSED)) {
+            if (decodeReal(value, m_freqUsed))
                 m_valid |= validUsed;
-        } else if (key == prefixGEO && vorn::decode(value, number)) {
+        } else if (equalsUpper(key, prefixGEO) && decodeReal(value, number)) {
             m_longitude = degreesToRadians(number);
             m_valid |= validGeo;
         }

@@ -1,9 +1,8 @@
 #include "hemisphere/simple_replies.h"
 
 #include "angles.h"
+#include "field_view.h"
 #include "reply_prefixes.h"
-
-#include "vorn-decode/text.h"
 
 namespace hemisphere {
 
@@ -123,15 +122,12 @@ jgeoMsg_t::jgeoMsg_t(const vorn::nmeaFormat_t& format)
     : commandMsg_t(typeJgeo, format)
 {
     for (unsigned i = 1; i < fieldCount(); ++i) {
-        const std::string& text = field(i)->toString();
-        const std::size_t eq = text.find('=');
-        if (eq == std::string::npos)
+        std::string_view key, value;
+        if (!splitItem(fieldView(*field(i)), '=', key, value))
             continue;
-        const std::string key = vorn::toUpper(text.substr(0, eq));
-        const std::string value = text.substr(eq + 1);
         double number = 0.0;
-        if (key == prefixPRN) {
-            if (vorn::decode(value, m_prn, 10))
+        if (equalsUpper(key, prefixPRN)) {
+            if (decodeUnsigned(value, m_prn))
                 m_valid |= validPrn;
             continue;
         }
@@ -143,7 +139,7 @@ jgeoMsg_t::jgeoMsg_t(const vorn::nmeaFormat_t& format)
             {prefixAZ, validAz, &m_azimuth, true},
         };
         for (const auto& r : reals) {
-            if (key == r.key && vorn::decode(value, number)) {
+            if (equalsUpper(key, r.key) && decodeReal(value, number)) {
                 *r.out = r.radians ? degreesToRadians(number) : number;
                 m_valid |= r.bit;
             }
@@ -202,21 +198,21 @@ std::vector<unsigned> jwaasprnMsg_t::decodePrns() const
     return prns;
 }
 
-rd1Msg_t::bers_t::bers_t(const std::string& text)
+rd1Msg_t::bers_t::bers_t(std::string_view text)
 {
-    const std::size_t dash = text.find('-');
-    if (dash == std::string::npos)
+    std::string_view first, second;
+    if (!splitItem(text, '-', first, second))
         return;
-    if (vorn::decode(text.substr(0, dash), m_ber1, 10))
+    if (decodeUnsigned(first, m_ber1))
         m_flags |= 1;
-    if (vorn::decode(text.substr(dash + 1), m_ber2, 10))
+    if (decodeUnsigned(second, m_ber2))
         m_flags |= 2;
 }
 
 rd1Msg_t::bers_t rd1Msg_t::decodeBers() const
 {
     const vorn::nmeaField_t* f = field(5);
-    return f ? bers_t(f->toString()) : bers_t();
+    return f ? bers_t(fieldView(*f)) : bers_t();
 }
 
 rd1Msg_t::navcon_t rd1Msg_t::decodeNavcon() const

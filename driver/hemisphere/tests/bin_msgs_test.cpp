@@ -180,6 +180,49 @@ TEST(BinViews, Block209Entries)
     EXPECT_NEAR(e.snr3(), 10 * std::log10(1023 * 0.8192) + 30, 1e-9);
 }
 
+TEST(BinViews, Block209EntriesAtOnceAsOneByOne)
+{
+    bytes body(332, 0);
+    for (unsigned i = 0; i < 332; ++i)
+        body[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    const bytes block = binBlock(209, body);
+    const bytes head(block.begin(), block.begin() + 60);  // cut inside the entries
+    const bytes longer = binBlock(209, bytes(400, 0x5A));
+    const struct { const char* name; bin209Msg_t view; } rows[] = {
+        {"whole block", bin209Msg_t(decoded(block))},
+        {"block cut inside its entries", bin209Msg_t(decoded(head))},
+        {"longer body", bin209Msg_t(decoded(longer))},
+        {"default view", bin209Msg_t()},
+    };
+    for (const auto& row : rows) {
+        bin209SsvSnrData_t all[bin209Msg_t::entryCount];
+        row.view.getSsvSnrData(all);
+        for (unsigned i = 0; i < bin209Msg_t::entryCount; ++i) {
+            const bin209SsvSnrData_t one = row.view.getSsvSnrData(i);
+            EXPECT_EQ(all[i].prnId(), one.prnId()) << row.name << " " << i;
+            EXPECT_EQ(all[i].constellation(), one.constellation()) << row.name << " " << i;
+            EXPECT_EQ(all[i].azimuth(), one.azimuth()) << row.name << " " << i;
+            EXPECT_EQ(all[i].snr1(), one.snr1()) << row.name << " " << i;
+            EXPECT_EQ(all[i].snr3(), one.snr3()) << row.name << " " << i;
+        }
+    }
+}
+
+TEST(BinViews, SignalStrengthOfEveryRawValue)
+{
+    // the strengths are the receiver's formula to the last bit, 0 for raw 0
+    for (unsigned raw = 0; raw < 2048; ++raw) {
+        const bin209SsvSnrData_t e((std::uint64_t(raw) << 32) | (std::uint64_t(raw) << 43) |
+                                   (std::uint64_t(raw & 1023u) << 54));
+        const double want = raw == 0 ? 0.0 : 10.0 * std::log10(raw * 0.8192) + 30.0;
+        const unsigned raw3 = raw & 1023u;
+        const double want3 = raw3 == 0 ? 0.0 : 10.0 * std::log10(raw3 * 0.8192) + 30.0;
+        EXPECT_EQ(e.snr1(), want) << raw;
+        EXPECT_EQ(e.snr2(), want) << raw;
+        EXPECT_EQ(e.snr3(), want3) << raw;
+    }
+}
+
 TEST(BinViews, ConstellationNames)
 {
     const struct { unsigned n; const char* text; } rows[] = {

@@ -356,6 +356,20 @@ TEST(Framing, SentenceEndsAtTheFirstByteNoSentenceHolds)
             msg.decode(other.data(), static_cast<unsigned>(other.size()));
             EXPECT_EQ(msg.size(), line.size()) << "byte " << c << " at " << at;
         }
+        // a stray CR, then a byte that ends the text up to nine bytes on (in
+        // the same eight-byte step or the next); a space right after the CR
+        for (std::size_t gap = 1; gap <= 9 && at + gap + 2 < line.size(); ++gap) {
+            for (const int c : {0x00, int('$'), 0x80}) {
+                bytes damaged = text(line);
+                damaged[at] = '\r';
+                damaged[at + 1] = ' ';
+                damaged[at + gap] = static_cast<std::uint8_t>(c);
+                deviceNmeaMsg_t msg;
+                msg.decode(damaged.data(), static_cast<unsigned>(damaged.size()));
+                EXPECT_EQ(msg.state(), deviceMsgInvalid) << "CR at " << at << ", byte " << c << " " << gap << " on";
+                EXPECT_EQ(msg.size(), at + gap) << "CR at " << at << ", byte " << c << " " << gap << " on";
+            }
+        }
     }
     // without its LF the line is waited for, then refused at the longest sentence
     for (const std::size_t length : {std::size_t(2), std::size_t(9), std::size_t(17), line.size() - 1}) {

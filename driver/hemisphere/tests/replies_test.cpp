@@ -11,6 +11,7 @@
 #include "hemisphere/jshow_msgs.h"
 #include "hemisphere/psat_msgs.h"
 #include "hemisphere/simple_replies.h"
+#include "hemisphere/word_table.h"
 #include "hemisphere_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace hemisphere;
 using hemisphere_test::sentence;
@@ -128,6 +131,45 @@ TEST(Replies, RootFactory)
     EXPECT_EQ(msg->capabilities(), 0);
     vorn::timeOfDay_t t;
     EXPECT_FALSE(msg->decodeTimeOfDay(t));
+
+    // Addresses match exactly: one cut short, run on, in other case or
+    // without its '>' is no reply; nor is a family's unknown first word.
+    runReplyRows({
+        {"$>JMOD,SURETRACK,YES", 0, nullptr, ""},
+        {"$>JMODES,SURETRACK,YES", 0, nullptr, ""},
+        {"$>jmode,SURETRACK,YES", 0, nullptr, ""},
+        {"$JMODE,SURETRACK,YES", 0, nullptr, ""},
+        {"$>J,X", 0, nullptr, ""},
+        {"$>,X", 0, nullptr, ""},
+        {"$>JSHOW,THISPOR,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,thisport,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,THISPORTS,PORTA", 0, nullptr, ""},
+        {"$>JSHOW,THISPORT,PORTA", typeJshowThisPort, nullptr, ""},
+        {"$>JT,10", typeJt, nullptr, ""},
+        {"$>JI,1,2", typeJi, nullptr, ""},
+    });
+}
+
+TEST(Replies, WordTable)
+{
+    // Enough words to grow the table several times, each found with its
+    // last value; words that are a prefix of another or differ in one byte
+    // are not found.
+    wordTable_t<int> table;
+    EXPECT_EQ(table.find("A"), nullptr);
+    std::vector<std::string> words;
+    for (int i = 0; i < 100; ++i)
+        words.push_back("$>W" + std::to_string(i * 7919));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        table.add(words[i], static_cast<int>(i));
+    table.add(words[3], -3);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const int* v = table.find(words[i]);
+        ASSERT_NE(v, nullptr) << words[i];
+        EXPECT_EQ(*v, i == 3 ? -3 : static_cast<int>(i)) << words[i];
+    }
+    for (const char* miss : {"", "$", "$>W", "$>W1", "$>w0", "$>W7919 ", "$>W79190x"})
+        EXPECT_EQ(table.find(miss), nullptr) << miss;
 }
 
 TEST(Replies, SharedDecoders)
@@ -254,6 +296,19 @@ TEST(Replies, Rd1StatusLine)
              const bool ok2 = bers.ber2(b);
              return replyText(ok1) + replyText(ok2) + replyText(b) + replyText(as<rd1Msg_t>(m).decodeNavcon().isValid());
          }, "0170"},
+        // the BERs split at the first '-': an empty side or a second '-' reads nothing
+        {"$RD1,1.5,2250,1545.5,1,12-", 93, [](auto& m) {
+             unsigned b = 0;
+             const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
+             const bool ok1 = bers.ber1(b);
+             const bool ok2 = bers.ber2(b);
+             return replyText(ok1) + replyText(b) + replyText(ok2);
+         }, "1120"},
+        {"$RD1,1.5,2250,1545.5,1,-7-8", 93, [](auto& m) {
+             unsigned b = 0;
+             const rd1Msg_t::bers_t bers = as<rd1Msg_t>(m).decodeBers();
+             return replyText(bers.ber1(b)) + replyText(bers.ber2(b)) + replyText(b);
+         }, "000"},
     });
 }
 
@@ -378,6 +433,13 @@ TEST(Replies, LBandFamily)
              return S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" + S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" +
                     S(jlbeamSelectedSatMsg_t, decodeLongitude) + "|" + replyText(as<jlbeamSelectedSatMsg_t>(m).decodeAutoMode());
          }, "-|-|-|0"},
+        // a key with nothing after its blank, a value after two blanks, a
+        // number that does not fit, an upper-case key in mixed case
+        {"$>JLBEAM,BAUD ,SENT  1545.5,USED 1 2,GEO -,Baud 4294967296", 45, [](auto& m) {
+             return S(jlbeamSelectedSatMsg_t, decodeBaudRate) + "|" + S(jlbeamSelectedSatMsg_t, decodeFreqRequested) + "|" +
+                    S(jlbeamSelectedSatMsg_t, decodeFreqUsed) + "|" + S(jlbeamSelectedSatMsg_t, decodeLongitude);
+         }, "-|1545.5|-|-"},
+        {"$>JLBEAM,bAuD 4294967295", 45, [](auto& m) { return S(jlbeamSelectedSatMsg_t, decodeBaudRate); }, "4294967295"},
     });
 }
 

@@ -201,7 +201,10 @@ void bramlet_t::setUiMsgHandler(msgType_t type, msgHandler_t* handler) { uiRoute
 
 void bramlet_t::setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler)
 {
-    replyRoutes[kind].push_back(handler);
+    const auto k = static_cast<std::size_t>(kind);
+    if (k >= replyRoutes.size())
+        replyRoutes.resize(k + 1);
+    replyRoutes[k].push_back(handler);
 }
 
 void bramlet_t::setBinaryHandler(unsigned id, msgHandler_t* handler) { binaryRoutes[id] = handler; }
@@ -216,8 +219,8 @@ msgHandler_t* bramlet_t::uiMsgHandler(msgType_t type) const
 
 std::vector<msgHandler_t*> bramlet_t::commandHandler(::hemisphere::commandMsgType_t kind) const
 {
-    const auto it = replyRoutes.find(kind);
-    return it == replyRoutes.end() ? std::vector<msgHandler_t*>() : it->second;
+    const auto k = static_cast<std::size_t>(kind);
+    return k < replyRoutes.size() ? replyRoutes[k] : std::vector<msgHandler_t*>();
 }
 
 msgHandler_t* bramlet_t::binaryHandler(unsigned id) const

@@ -108,12 +108,12 @@ unsigned dynamicModeConfigHandler_t::decodeCommand(const ::hemisphere::commandMs
     switch (msg.commandMsgType()) {
     case ::hemisphere::typeJair: {
         const auto& r = static_cast<const air&>(msg);
-        std::string mode, tolerance;
-        if (!r.decodeMode(mode) || !r.decodeTolerance(tolerance))
+        std::string_view mode, tolerance;
+        if (!r.modeWord(mode) || !r.toleranceWord(tolerance))
             break;
         received |= gotAir;
-        airMode = mode;
-        airTolerance = tolerance;
+        airMode.assign(mode);
+        airTolerance.assign(tolerance);
         device()->disableQuery(queryAir);
         decodeDynamicModeConfig(out);
         break;
@@ -130,9 +130,9 @@ unsigned dynamicModeConfigHandler_t::decodeCommand(const ::hemisphere::commandMs
     }
     case ::hemisphere::typeJtau: {
         const auto& r = static_cast<const tau&>(msg);
-        std::string word;
+        std::string_view word;
         double interval = 0.0;
-        if (!r.decodeCommand(word) || !r.decodeInterval(interval))
+        if (!r.commandWord(word) || !r.decodeInterval(interval))
             break;
         if (word == tau::cmdCOG) {
             received |= gotCourse;

@@ -145,8 +145,8 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
     using namespace ::hemisphere;
     switch (msg.commandMsgType()) {
     case typeJshowThisPort: {
-        std::string field;
-        if (!static_cast<const jshowThisPortMsg_t&>(msg).decodePort(field))
+        std::string_view field;
+        if (!static_cast<const jshowThisPortMsg_t&>(msg).portWord(field))
             break;
         const port_t p = portFromName(field, jshowNoPort);
         if (p == jshowNoPort)

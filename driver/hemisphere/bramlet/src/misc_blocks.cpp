@@ -59,19 +59,23 @@ unsigned miscHandler_t::decodeBinary(const ::hemisphere::deviceBinaryMsg_t& msg,
 void miscHandler_t::decodeBin1(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out)
 {
     const ::hemisphere::bin1Msg_t b(msg);
-    if (!b.isValid() || !miscUsablePosition(b.latitude(), b.longitude()) || !std::isfinite(b.gpsWeekSeconds()))
+    if (!b.isValid())
+        return;
+    const double lat = b.latitude();
+    const double lon = b.longitude();
+    if (!miscUsablePosition(lat, lon) || !std::isfinite(b.gpsWeekSeconds()))
         return;
     const double t = device()->utcTimestamp(b.gpsWeek(), b.gpsWeekSeconds());
     if (t == 0.0)
         return;
     auto pos = std::make_unique<vorn::data_pos_t>();
     pos->set_time(t, b.gpsWeek(), b.gpsWeekSeconds());
-    pos->lat = b.latitude();
+    pos->lat = lat;
     pos->lat_valid = true;
-    pos->lon = b.longitude();
+    pos->lon = lon;
     pos->lon_valid = true;
     out.push_back(pos.release());
-    device()->handlePosition(b.latitude(), b.longitude(), t, out);
+    device()->handlePosition(lat, lon, t, out);
     auto* nav = new extNavInfoMsg_t;
     nav->record.timeStamp = t;
     nav->record.gpsWeek = b.gpsWeek();
@@ -116,8 +120,9 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
         records[i] = std::make_unique<vorn::data_sat_health_t>();
         records[i]->constellation = i;
     }
-    for (unsigned i = 0; i < ::hemisphere::bin209Msg_t::entryCount; ++i) {
-        const ::hemisphere::bin209SsvSnrData_t e = b.getSsvSnrData(i);
+    ::hemisphere::bin209SsvSnrData_t entries[::hemisphere::bin209Msg_t::entryCount];
+    b.getSsvSnrData(entries);
+    for (const ::hemisphere::bin209SsvSnrData_t& e : entries) {
         unsigned prn = e.prnId();
         if (prn == 0)
             continue;

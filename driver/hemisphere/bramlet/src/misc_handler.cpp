@@ -234,8 +234,8 @@ unsigned miscHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg
         break;
     case typeJquery: {
         const auto& r = static_cast<const jqueryMsg_t&>(msg);
-        std::string word;
-        if (!r.decodeCommand(word) || word != jqueryMsg_t::cmdGUIDE)
+        std::string_view word;
+        if (!r.commandWord(word) || word != jqueryMsg_t::cmdGUIDE)
             break;
         bool status = true;
         if (!r.decodeGuideStatus(status))
@@ -252,9 +252,9 @@ unsigned miscHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg
 void miscHandler_t::decodeTau(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
     const auto& r = static_cast<const ::hemisphere::jtauMsg_t&>(msg);
-    std::string word;
+    std::string_view word;
     double interval = 0.0;
-    if (!r.decodeCommand(word) || !r.decodeInterval(interval))
+    if (!r.commandWord(word) || !r.decodeInterval(interval))
         return;
     if (word == ::hemisphere::jtauMsg_t::cmdCOG) {
         courseSmoothing = interval;

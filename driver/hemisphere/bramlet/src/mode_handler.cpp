@@ -125,9 +125,9 @@ unsigned modeHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg
     if (msg.commandMsgType() != ::hemisphere::typeJmode)
         return inputOther;
     const auto& r = static_cast<const jm&>(msg);
-    std::string word;
+    std::string_view word;
     bool on = false;
-    if (!r.decodeMode(word) || !r.decodeFlag(on))
+    if (!r.modeWord(word) || !r.decodeFlag(on))
         return inputOther;
     for (unsigned i = 0; i < rowCount; ++i)
         if (*modeInfo[i].word == word) {

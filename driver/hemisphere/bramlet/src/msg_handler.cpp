@@ -43,7 +43,7 @@ const std::string diffTokens[] = {"NONE", "ATLAS", "AUTO",   "BEIDOU", "CMR",  "
                                   "ROX",  "RTCM2", "RTCM23", "RTCM3",  "SBAS", "UNUSED"};
 } // namespace
 
-port_t portFromName(const std::string& name, port_t current)
+port_t portFromName(std::string_view name, port_t current)
 {
     if (name == ::hemisphere::commandMsg_t::tokenOTHER) {
         if (current == static_cast<port_t>(0))

@@ -10,6 +10,7 @@
 #include "vorn/data_marine.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace vorn::hemisphere::device {
@@ -75,6 +76,8 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     raw_mask.begin(data, len);
     scanner.reset(data, len);
     msg_list_t local;
+    // the kinds of input seen, their times set once at the end
+    std::uint32_t seen = 0;
     while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
         if (msg->state() == ::hemisphere::deviceMsgIncomplete) {
             scanner.backUp(msg->size());
@@ -99,9 +102,14 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             handleTrash(*msg);
             break;
         }
-        if (kind != receiveNoInput)
+        if (kind < 32)
+            seen |= 1u << kind;
+        else if (kind != receiveNoInput)
             input_times[kind] = tstamp;
     }
+    for (unsigned kind = 0; seen; ++kind, seen >>= 1)
+        if (seen & 1u)
+            input_times[kind] = tstamp;
     data_cache.add(local);
     out.splice(out.end(), local);
     const unsigned used = scanner.bytesUsed();
@@ -164,12 +172,12 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
     std::unique_ptr<::hemisphere::commandMsg_t> reply(::hemisphere::commandMsgFactory_t::instance()->createMsg(format));
     if (!reply)
         return inputOther;
-    const auto it = replyRoutes.find(reply->commandMsgType());
-    if (it == replyRoutes.end() || it->second.empty())
+    const auto route = static_cast<std::size_t>(reply->commandMsgType());
+    if (route >= replyRoutes.size() || replyRoutes[route].empty())
         return inputOther;
     unsigned kind = inputOther;
     bool first = true;
-    for (msgHandler_t* h : it->second) {
+    for (msgHandler_t* h : replyRoutes[route]) {
         const unsigned k = h->decodeCommand(*reply, out);
         if (first)
             kind = k;

@@ -111,6 +111,8 @@ public:
     unsigned page() const { return u8(11) & 0x0Fu; }
     unsigned antenna() const { return page() & 3u; }
     bin209SsvSnrData_t getSsvSnrData(unsigned index) const;
+    // All the entries at once, each as getSsvSnrData(index) gives it.
+    void getSsvSnrData(bin209SsvSnrData_t (&entries)[entryCount]) const;
 };
 
 } // namespace hemisphere

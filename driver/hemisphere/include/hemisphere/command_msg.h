@@ -5,12 +5,15 @@
 // factory and the pieces the reply families share. A reply refers to the
 // parsed sentence it was built on and never copies it.
 
+#include "hemisphere/word_table.h"
+
 #include "vorn-decode/nmea_msg.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace hemisphere {
 
@@ -86,6 +89,9 @@ protected:
     bool fieldFloat(unsigned index, float& out) const;
     bool fieldYesNo(unsigned index, bool& out) const;
     bool fieldOneZero(unsigned index, bool& out) const;
+    // The field's text where it stands in the sentence (valid as long as
+    // the sentence); false when the field is missing.
+    bool fieldWord(unsigned index, std::string_view& out) const;
     // True when any field from `start` on is exactly `text`.
     bool anyFieldFrom(unsigned start, const std::string& text) const;
 
@@ -106,6 +112,8 @@ bool copyIfValid(std::uint32_t valid, std::uint32_t bit, const T& value, T& out)
 // One-line accessors of a reply class: name, field index and decoding.
 #define HEMISPHERE_TEXT(name, index) \
     bool name(std::string& out) const { return fieldText(index, out); }
+#define HEMISPHERE_WORD(name, index) \
+    bool name(std::string_view& out) const { return fieldWord(index, out); }
 #define HEMISPHERE_DECIMAL(name, index) \
     bool name(unsigned int& out) const { return fieldUnsigned(index, out); }
 #define HEMISPHERE_HEX(name, index) \
@@ -132,9 +140,10 @@ bool copyIfValid(std::uint32_t valid, std::uint32_t bit, const T& value, T& out)
     static const std::string id;
 
 // The table of a reply family's factory: a key (the sub-command or number of
-// field 1) to the creator of the reply class. The factory is a single
-// instance, made on first use and destroyed with the module that holds it
-// (a driver plug-in that is unloaded leaves none behind).
+// field 1) to the creator of the reply class; words are kept in a word
+// table, numbers in a map. The factory is a single instance, made on first
+// use and destroyed with the module that holds it (a driver plug-in that is
+// unloaded leaves none behind).
 template <typename Self, typename Base, typename Key>
 class familyFactory_t {
 public:
@@ -155,11 +164,16 @@ protected:
 
     template <typename M> void add(const Key& key)
     {
-        m_table[key] = [](const vorn::nmeaFormat_t& f) -> Base* { return new M(f); };
+        const creator_t make = [](const vorn::nmeaFormat_t& f) -> Base* { return new M(f); };
+        if constexpr (byWord)
+            m_table.add(key, make);
+        else
+            m_table[key] = make;
     }
     // The reply of `key` built on the generic reply's sentence, or null.
     commandMsg_t* create(const Key& key, const Base& generic) const
     {
+        static_assert(!byWord, "a family keyed by words creates by the word of field 1");
         const auto it = m_table.find(key);
         return it == m_table.end() ? nullptr : it->second(generic.format());
     }
@@ -167,15 +181,17 @@ protected:
     // is looked up where it stands in the sentence.
     commandMsg_t* createByWord(const Base& generic) const
     {
+        static_assert(byWord, "only a family keyed by words creates by word");
         const vorn::nmeaField_t* word = generic.field(1);
         if (!word)
             return nullptr;
-        const auto it = m_table.find(std::string_view(word->data(), word->size()));
-        return it == m_table.end() ? nullptr : it->second(generic.format());
+        const creator_t* make = m_table.find(std::string_view(word->data(), word->size()));
+        return make ? (*make)(generic.format()) : nullptr;
     }
 
 private:
-    std::map<Key, creator_t, std::less<>> m_table;
+    static constexpr bool byWord = std::is_same_v<Key, std::string>;
+    std::conditional_t<byWord, wordTable_t<creator_t>, std::map<Key, creator_t>> m_table;
 };
 
 // The root factory: a typed reply by the sentence's address.
@@ -196,7 +212,7 @@ private:
     commandMsgFactory_t();
     ~commandMsgFactory_t();
 
-    std::map<std::string, creator_t, std::less<>> m_table;
+    wordTable_t<creator_t> m_table;
 };
 
 } // namespace hemisphere

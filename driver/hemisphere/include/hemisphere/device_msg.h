@@ -44,7 +44,11 @@ public:
     const char* charData() const { return reinterpret_cast<const char*>(m_data); }
     std::uint32_t size() const { return m_size; }
 
-    void setData(const uint8* data, unsigned size);
+    void setData(const uint8* data, unsigned size)
+    {
+        m_data = data;
+        m_size = size;
+    }
     void setState(deviceMsgState_t state) { m_state = state; }
 
 private:
@@ -79,7 +83,7 @@ public:
 
     // A complete block of at least the header and trailer; otherwise the
     // accessors below read nothing and give 0 / null.
-    bool isComplete() const;
+    bool isComplete() const { return state() == deviceMsgComplete && data() && size() >= overhead; }
     std::uint16_t id() const;
     const uint8* body() const;
     unsigned bodySize() const;

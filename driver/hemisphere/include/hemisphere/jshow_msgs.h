@@ -111,6 +111,7 @@ class jshowThisPortMsg_t : public jshowMsg_t {
 public:
     HEMISPHERE_FAMILY_REPLY(jshowThisPortMsg_t, jshowMsg_t, typeJshowThisPort)
     HEMISPHERE_TEXT(decodePort, 2)
+    HEMISPHERE_WORD(portWord, 2)
 };
 
 class jshowMsgFactory_t : public familyFactory_t<jshowMsgFactory_t, jshowMsg_t, std::string> {

@@ -24,6 +24,8 @@ public:
     HEMISPHERE_REPLY_BASICS(jairMsg_t, typeJair)
     HEMISPHERE_TEXT(decodeMode, 1)
     HEMISPHERE_TEXT(decodeTolerance, 2)
+    HEMISPHERE_WORD(modeWord, 1)
+    HEMISPHERE_WORD(toleranceWord, 2)
     static const std::string modeAUTO, modeMAN;
     static const std::string toleranceAUTO, toleranceHIGH, toleranceLOW, toleranceNORM;
 };
@@ -91,6 +93,7 @@ public:
     HEMISPHERE_REPLY_BASICS(jmodeMsg_t, typeJmode)
     HEMISPHERE_TEXT(decodeMode, 1)
     HEMISPHERE_YESNO(decodeFlag, 2)
+    HEMISPHERE_WORD(modeWord, 1)
     static const std::string modeBASE, modeBDSOFF, modeCMRPLUS, modeFIXLOC, modeFOREST, modeGLOFIX,
         modeGLOOFF, modeGPSOFF, modeGPSONLY, modeL1ONLY, modeMIXED, modeNULLNMEA, modeSBASNORTK,
         modeSBASR, modeSURETRACK, modeTIMEKEEP, modeTUNNEL;
@@ -122,6 +125,7 @@ public:
     HEMISPHERE_REPLY_BASICS(jqueryMsg_t, typeJquery)
     HEMISPHERE_TEXT(decodeCommand, 1)
     HEMISPHERE_YESNO(decodeGuideStatus, 2)
+    HEMISPHERE_WORD(commandWord, 1)
     static const std::string cmdGUIDE, cmdRTKPROG, cmdRTKSTAT;
 };
 
@@ -169,6 +173,7 @@ public:
     HEMISPHERE_REPLY_BASICS(jtauMsg_t, typeJtau)
     HEMISPHERE_TEXT(decodeCommand, 1)
     HEMISPHERE_REAL(decodeInterval, 2)
+    HEMISPHERE_WORD(commandWord, 1)
     static const std::string cmdCOG, cmdSPEED;
 };
 
@@ -191,7 +196,7 @@ public:
     class bers_t {
     public:
         bers_t() {}
-        explicit bers_t(const std::string& text);
+        explicit bers_t(std::string_view text);
         bool ber1(unsigned& out) const { return get(1, m_ber1, out); }
         bool ber2(unsigned& out) const { return get(2, m_ber2, out); }
 

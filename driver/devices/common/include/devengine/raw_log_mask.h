@@ -83,16 +83,13 @@ private:
     // name is cut but begins like one): the frame's '['; n when it does not.
     std::size_t open_secret_at(const char* s, std::size_t n) const
     {
-        std::size_t open = n;
-        for (std::size_t i = n; i > 0; --i) {
-            if (s[i - 1] == '\r' || s[i - 1] == '\n')
-                return n;
-            if (s[i - 1] == '[') {
-                open = i - 1;
-                break;
-            }
-        }
-        if (open == n)
+        // the last '[', unless a line end follows it
+        const void* last = n ? memrchr(s, '[', n) : nullptr;
+        if (!last)
+            return n;
+        const std::size_t open = static_cast<std::size_t>(static_cast<const char*>(last) - s);
+        const std::size_t after = n - open - 1;
+        if (after && (std::memchr(s + open + 1, '\n', after) || std::memchr(s + open + 1, '\r', after)))
             return n;
         for (const auto& f : fields_) {
             const std::size_t len = std::min(std::strlen(f.name), n - open);

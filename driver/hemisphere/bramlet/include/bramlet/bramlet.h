@@ -137,7 +137,8 @@ private:
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;
-    std::map<int, std::vector<msgHandler_t*>> replyRoutes;
+    // by reply kind
+    std::vector<std::vector<msgHandler_t*>> replyRoutes;
     std::map<unsigned, msgHandler_t*> binaryRoutes;
     std::map<queryType_t, msgHandler_t*> queryRoutes;
     vorn::data_diff_detail_t diffDetail;

@@ -21,6 +21,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ZQConfig;
@@ -107,7 +108,7 @@ void pushIncludedExcluded(Device* device, const Entries& entries, ToRaw toRaw, m
 
 // The port named by a reply's port token; "OTHER" is relative to `current`
 // (A and B swap, any other port gives none). Unknown tokens give none (6).
-port_t portFromName(const std::string& name, port_t current);
+port_t portFromName(std::string_view name, port_t current);
 // The port's token, or null.
 const std::string* portName(port_t port);
 // The query type asking for the port's baud rate, 0 for none.
