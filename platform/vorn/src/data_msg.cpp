@@ -4,10 +4,6 @@
 
 namespace vorn {
 
-data_msg_t::data_msg_t(data_type_t type) : msg_t(CATEGORY_DATA, type) {}
-
-data_msg_t::~data_msg_t() = default;
-
 void data_msg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << timestamp << time_valid << gps_week << gps_tow;

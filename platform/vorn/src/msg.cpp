@@ -6,15 +6,6 @@
 
 namespace vorn {
 
-msg_t::msg_t(std::uint32_t category, std::uint32_t type, std::uint32_t reserved)
-{
-    msg_key.category = category;
-    msg_key.type = type;
-    msg_key.reserved = reserved;
-}
-
-msg_t::~msg_t() = default;
-
 void msg_t::encodeContents(msg_encoder_t&) const {}
 
 void msg_t::decodeContents(msg_decoder_t&) {}
