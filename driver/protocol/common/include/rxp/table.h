@@ -89,9 +89,12 @@ public:
         if (len > max_name_len || m_by_name.empty())
             return nullptr;
         char up[max_name_len];
-        for (std::size_t i = 0; i < len; ++i)
+        std::uint32_t h = hash_start;
+        for (std::size_t i = 0; i < len; ++i) {
             up[i] = ascii_upper(name[i]);
-        return m_by_name[place(up, len, hash(up, len))].info;
+            h = hash_step(h, up[i]);
+        }
+        return m_by_name[place(up, len, h)].info;
     }
 
     const std::string* get_name(unsigned id) const
@@ -129,11 +132,13 @@ private:
     };
 
     // FNV-1a over the upper-cased name.
+    static constexpr std::uint32_t hash_start = 2166136261u;
+    static std::uint32_t hash_step(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
     static std::uint32_t hash(const char* name, std::size_t len)
     {
-        std::uint32_t h = 2166136261u;
+        std::uint32_t h = hash_start;
         for (std::size_t i = 0; i < len; ++i)
-            h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
+            h = hash_step(h, name[i]);
         return h;
     }
 
