@@ -4,8 +4,6 @@
 
 namespace vorn {
 
-data_msg_t::~data_msg_t() = default;
-
 void data_msg_t::encodeContents(msg_encoder_t& enc) const
 {
     enc << timestamp << time_valid << gps_week << gps_tow;

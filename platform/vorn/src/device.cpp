@@ -1,5 +1,7 @@
 #include "vorn/device.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 device_t::device_t(dev_controller_t* parent) : parent_(parent) {}
@@ -72,6 +74,16 @@ void device_t::set_flag(std::vector<bool>& v, unsigned i, bool on, bool& changed
 
 void device_t::general_alarm_flag(unsigned index, bool on) { set_flag(general_alarms_, index, on, alarms_changed_); }
 void device_t::device_alarm_flag(unsigned index, bool on) { set_flag(device_alarms_, index, on, alarms_changed_); }
+
+void device_t::device_alarms_off(unsigned first, unsigned last)
+{
+    const std::size_t end = std::min<std::size_t>(std::size_t(last) + 1, device_alarms_.size());
+    for (std::size_t i = first; i < end; ++i)
+        if (device_alarms_[i]) {
+            device_alarms_[i] = false;
+            alarms_changed_ = true;
+        }
+}
 bool device_t::general_alarm(unsigned i) const { return i < general_alarms_.size() && general_alarms_[i]; }
 bool device_t::device_alarm(unsigned i) const { return i < device_alarms_.size() && device_alarms_[i]; }
 

@@ -6,8 +6,6 @@
 
 namespace vorn {
 
-msg_t::~msg_t() = default;
-
 void msg_t::encodeContents(msg_encoder_t&) const {}
 
 void msg_t::decodeContents(msg_decoder_t&) {}

@@ -192,3 +192,50 @@ TEST(BlockPool, ClearAndDeleteDeletesEveryElementOnceAndLeavesTheListUsable)
         EXPECT_EQ(deleted, n + 1);
     }
 }
+
+TEST(BlockPool, SatelliteListsOfRecordsComeFromThePool)
+{
+    // A record's satellite list, made and freed with every frame, gives its
+    // block back to the pool and the next list of its size takes it again;
+    // a list too large for the pool's blocks goes to the allocator.
+    struct case_t {
+        const char* name;
+        std::size_t sats;
+        bool pooled;
+    };
+    const case_t cases[] = {{"one", 1, true}, {"a system's", 12, true}, {"past the largest block", 40, false}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t track_bytes = c.sats * sizeof(data_sat_track_t::sat_info_t);
+        ASSERT_EQ(track_bytes <= block_pool::max_block, c.pooled);
+        std::size_t before = 0;
+        {
+            data_sat_track_t track(1);
+            track.sats.reserve(c.sats);
+            for (std::size_t i = 0; i < c.sats; ++i) {
+                data_sat_track_t::sat_info_t s;
+                s.id = static_cast<std::uint8_t>(i + 1);
+                s.snr = 40.5f;
+                track.sats.push_back(s);
+            }
+            data_sat_track_t copy(track);
+            ASSERT_EQ(copy.sats.size(), c.sats);
+            EXPECT_EQ(copy.sats.back().id, c.sats);
+            EXPECT_EQ(copy.sats.back().snr, 40.5f);
+            before = kept(track_bytes);
+        }
+        // both lists' blocks are back (or were never the pool's)
+        EXPECT_EQ(kept(track_bytes), c.pooled ? before + 2 : before);
+        data_sat_track_t next;
+        next.sats.resize(c.sats);
+        // the next list of its size takes one of them
+        EXPECT_EQ(kept(track_bytes), c.pooled ? before + 1 : before);
+    }
+    data_sat_use_t use;
+    use.sats.reserve(64);
+    const std::size_t use_bytes = 64 * sizeof(data_sat_use_t::sat_info_t);
+    const std::size_t before = kept(use_bytes);
+    use.sats = {};
+    use.sats.shrink_to_fit();
+    EXPECT_EQ(kept(use_bytes), before + 1);
+}

@@ -113,6 +113,60 @@ TEST(DataCache, NewerRecordOverwritesTheKeptCopyWhole)
     EXPECT_NE(static_cast<const void*>(kept), static_cast<const void*>(newer));
 }
 
+TEST(DataCache, NewestRecordOfAListWinsOverItsOlderOnes)
+{
+    // one list with several records of each kind, as a read holding
+    // several epochs gives: the last of each kind and system is kept
+    struct case_t {
+        const char* name;
+        bool kept_before;  // a copy of every kind kept from an earlier list
+    };
+    for (const case_t& c : {case_t{"empty cache", false}, case_t{"copies kept", true}}) {
+        data_cache_t cache;
+        if (c.kept_before) {
+            msg_list_t earlier;
+            earlier.push_back(pos(0.9, 0.5));
+            earlier.push_back(track(0, 7, 0.5));
+            earlier.push_back(track(3, 7, 0.5));
+            cache.add(earlier);
+        }
+        msg_list_t list;
+        list.push_back(pos(0.1, 1.0));
+        list.push_back(track(0, 9, 1.0));
+        list.push_back(track(3, 4, 1.0));
+        list.push_back(pos(0.2, 2.0));
+        list.push_back(track(0, 2, 2.0));
+        list.push_back(track(0, 5, 3.0));
+        list.push_back(pos(0.3, 3.0));
+        cache.add(list);
+        ASSERT_NE(cache.get<data_pos_t>(), nullptr) << c.name;
+        EXPECT_EQ(cache.get<data_pos_t>()->lat, 0.3) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(0)->sats.size(), 5u) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(0)->timestamp, 3.0) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(3)->sats.size(), 4u) << c.name;
+        EXPECT_EQ(cache.size(), 3u) << c.name;
+
+        // the next list writes every kind again
+        msg_list_t next;
+        next.push_back(pos(0.4, 4.0));
+        next.push_back(track(0, 1, 4.0));
+        next.push_back(track(3, 3, 4.0));
+        cache.add(next);
+        EXPECT_EQ(cache.get<data_pos_t>()->lat, 0.4) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(0)->sats.size(), 1u) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(3)->sats.size(), 3u) << c.name;
+
+        // a copy of the cache goes on keeping the newest the same way
+        data_cache_t copy(cache);
+        msg_list_t third;
+        third.push_back(track(3, 6, 5.0));
+        third.push_back(track(3, 2, 6.0));
+        copy.add(third);
+        EXPECT_EQ(copy.get<data_sat_track_t>(3)->sats.size(), 2u) << c.name;
+        EXPECT_EQ(cache.get<data_sat_track_t>(3)->sats.size(), 3u) << c.name;
+    }
+}
+
 TEST(DataCache, KindsAndSystemsAreKeptApart)
 {
     data_cache_t cache;

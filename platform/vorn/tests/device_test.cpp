@@ -154,6 +154,40 @@ TEST(Device, ControllerLinkAndAlarms)
     EXPECT_FALSE(dev.device_alarm(5000));
 }
 
+TEST(Device, AlarmsClearedInARangeAsOneByOne)
+{
+    // device_alarms_off(first, last) against device_alarm_flag(i, false)
+    // for each i of the range, from the same alarms set
+    struct case_t {
+        const char* name;
+        std::vector<unsigned> set;
+        unsigned first, last;
+    };
+    const case_t cases[] = {
+        {"none set", {}, 0, 8},
+        {"some inside", {0, 3, 8}, 0, 8},
+        {"one past the range stays", {2, 9}, 0, 8},
+        {"before the range stays", {1, 4}, 2, 8},
+        {"range past the table", {3}, 2, 40},
+        {"set outside only", {12}, 0, 8},
+    };
+    for (const case_t& c : cases) {
+        fake_controller_t ctl;
+        test_device_t ranged(&ctl), single(&ctl);
+        for (unsigned i : c.set) {
+            ranged.device_alarm_flag(i, true);
+            single.device_alarm_flag(i, true);
+        }
+        ranged.take_alarms_changed();
+        single.take_alarms_changed();
+        ranged.device_alarms_off(c.first, c.last);
+        for (unsigned i = c.first; i <= c.last; ++i)
+            single.device_alarm_flag(i, false);
+        EXPECT_EQ(ranged.device_alarms(), single.device_alarms()) << c.name;
+        EXPECT_EQ(ranged.take_alarms_changed(), single.take_alarms_changed()) << c.name;
+    }
+}
+
 TEST(Device, LogChannelsFollowTheLoggingSetup)
 {
     temp_dir_t dir;

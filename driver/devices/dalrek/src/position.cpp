@@ -39,7 +39,7 @@ void dalrek_device_t::handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out)
     if (!devengine::pvt_position(*this, v, c, out, [&] { add_corr_look_angles(c.t, v.latitude(), v.longitude(), out); }))
         return;
     c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
-    c.detail_name = deviceInfo().navModeName(c.detail.name);
+    c.detail_name = &deviceInfo().navModeName(c.detail.name);
     bool automatic = false;
     if (received_valid(vorn::dalrek_type_t::vert_mode)) {
         automatic = cached<vorn::dalrek_vert_mode_t>().mode == vorn::dalrek_vert_mode_t::auto_mode;

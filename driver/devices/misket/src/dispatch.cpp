@@ -171,7 +171,7 @@ void misket_device_t::handle_dev_pvt1b(const misket::msg_t& m, list_t& out)
     const bool sf_amb = has_add && misket::msg_pvt1b_t::add_nav_starfire_ambiguities(add);
     const bool rapid = has_add && misket::msg_pvt1b_t::add_nav_rapid_recovery(add);
     c.detail = diff_detail(v.nav_mode(), v.nav_source(), sf_amb);
-    c.detail_name = deviceInfo().navModeName(c.detail.name);
+    c.detail_name = &deviceInfo().navModeName(c.detail.name);
     bool automatic = false;
     if (received_valid(vorn::misket_type_t::vertical_mode)) {
         automatic = cached<vorn::misket_vertical_mode_t>().mode == vorn::misket_vertical_mode_t::auto_mode;

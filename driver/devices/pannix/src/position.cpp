@@ -38,7 +38,7 @@ void FAM_DEVICE::handle_dev_pvt1b(const fam::msg_t& m, list_t& out)
     if (!devengine::pvt_position(*this, v, c, out, [] {}))
         return;
     c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
-    c.detail_name = deviceInfo().navModeName(c.detail.name);
+    c.detail_name = &deviceInfo().navModeName(c.detail.name);
     bool automatic = false;
     if (received_valid(famv::type_t::vertical_mode)) {
         automatic = static_cast<unsigned>(cached<FAM_MSG(vertical_mode)>().mode) == 0;

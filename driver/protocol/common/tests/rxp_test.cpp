@@ -122,6 +122,30 @@ TEST(RxpTable, NamesAndIdentifiersBothWays)
     EXPECT_EQ(status_view_t::msg_name, "STATUS");
 }
 
+TEST(RxpTable, NameFoundWithoutCaseAndOnlyWhole)
+{
+    struct case_t {
+        std::string name;
+        fake_proto::msg_id_t id;
+    };
+    const case_t cases[] = {
+        {"sTaTuS", id_status},
+        {"fix", id_fix},
+        {"Antlist", id_antlist},
+        {"setup", id_setup},
+        {"SETU", id_none},
+        {"SETUPS", id_none},
+        {std::string("FIX\0", 4), id_none},
+        {std::string("\0FIX", 4), id_none},
+        {"F\xC9X", id_none},
+        {"F\xE9X", id_none},
+        {"STATUSSTATUSSTATUSST", id_none},
+        {"STATUSSTATUSSTATUSSTATUS", id_none},
+    };
+    for (const case_t& c : cases)
+        EXPECT_EQ(frame_t::name_to_id(c.name), c.id) << c.name;
+}
+
 // One stream of every kind of record, cut at every chunk size: the same
 // records in the same order, nothing left over.
 TEST(RxpScanner, MixedStreamGivesTheSameRecordsAtAnyChunking)

@@ -19,9 +19,11 @@ public:
     data_cache_t& operator=(const data_cache_t& o);
     ~data_cache_t();
 
-    // Keeps a copy of every data record of the list (the list keeps its own);
-    // a record replaces the older one of its kind. A kept copy is
-    // overwritten in place, so a record already seen costs no allocation.
+    // Keeps a copy of the newest data record of each kind in the list (the
+    // list keeps its own); it replaces the older one of its kind. A kept
+    // copy is overwritten in place, so a record already seen costs no
+    // allocation, and the older records of a kind in the same list cost no
+    // copy.
     void add(const msg_list_t& list);
     void add(const data_msg_t& rec);
     void reset();
@@ -40,16 +42,22 @@ public:
 private:
     // Kinds other than the per-system ones below DATA_TYPE_COUNT sit in
     // their own slot; the rest are found by kind and system.
+    // `walk`: the walk over a list that last wrote the slot (see add).
     struct keyed_t {
         std::uint32_t type, system;
         std::unique_ptr<data_msg_t> rec;
+        std::uint32_t walk = 0;
     };
-    std::unique_ptr<data_msg_t>& slot(std::uint32_t type, std::uint32_t system);
+    keyed_t& keyed_slot(std::uint32_t type, std::uint32_t system);
     const std::unique_ptr<data_msg_t>* find_slot(std::uint32_t type, std::uint32_t system) const;
+    void add_newest(const msg_t& m);
+    void store(std::unique_ptr<data_msg_t>& kept, const data_msg_t& rec);
 
     std::array<std::unique_ptr<data_msg_t>, DATA_TYPE_COUNT> plain_;
+    std::array<std::uint32_t, DATA_TYPE_COUNT> plain_walk_{};
     std::vector<keyed_t> keyed_;
     std::size_t count_ = 0;
+    std::uint32_t walk_ = 0;
 };
 
 } // namespace vorn

@@ -18,8 +18,9 @@ namespace vorn {
 
 class data_msg_t : public msg_t {
 public:
+    // Inline, as msg_t's; encodeContents places the type information.
     explicit data_msg_t(data_type_t type) : msg_t(CATEGORY_DATA, type) {}
-    ~data_msg_t() override;
+    ~data_msg_t() override = default;
 
     void encodeContents(msg_encoder_t& enc) const final;
     void decodeContents(msg_decoder_t& dec) final;

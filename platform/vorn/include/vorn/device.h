@@ -131,6 +131,9 @@ public:
 
     void general_alarm_flag(unsigned index, bool on);
     void device_alarm_flag(unsigned index, bool on);
+    // Clears the device alarms first to last, as device_alarm_flag(i, false)
+    // for each would.
+    void device_alarms_off(unsigned first, unsigned last);
     bool general_alarm(unsigned index) const;
     bool device_alarm(unsigned index) const;
     const std::vector<bool>& general_alarms() const { return general_alarms_; }

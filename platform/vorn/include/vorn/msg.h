@@ -27,7 +27,6 @@ public:
     };
     static constexpr std::uint32_t RESERVED_DEFAULT = 255;
 
-    // Inline: a message is made for every value received.
     msg_t(std::uint32_t category, std::uint32_t type, std::uint32_t reserved = RESERVED_DEFAULT)
     {
         msg_key.category = category;
@@ -42,8 +41,11 @@ public:
     VORN_POOLED_ALLOCATION
 
     // Virtual slots, in order: destructor, deleting destructor,
-    // encodeContents, decodeContents, dump.
-    virtual ~msg_t();
+    // encodeContents, decodeContents, dump. The destructor and constructor
+    // are inline (a message is made and freed for every value received);
+    // encodeContents, defined in the core library, places the class's
+    // type information there once.
+    virtual ~msg_t() = default;
     // Writes the fields after the key. The base writes nothing.
     virtual void encodeContents(msg_encoder_t& enc) const;
     // Reads them back. The base reads nothing.

@@ -54,7 +54,7 @@ struct pvt_context_t {
     unsigned week = 0;
     double tow = 0;
     diff_detail_t detail{};
-    std::string detail_name;
+    const std::string* detail_name = nullptr;  // the device's text of detail.name
     const bool* fix_automatic = nullptr;  // null: the vertical mode is not known
 };
 
@@ -78,8 +78,7 @@ bool pvt_position(Dev& d, const View& v, const pvt_context_t& c, List& out, Vali
     stamp(pos);
     if (v.is_nav_valid())
         valid_position();
-    for (unsigned a = 0; a <= 8; ++a)
-        d.device_alarm_flag(a, false);
+    d.device_alarms_off(0, 8);
     if (!v.is_nav_valid()) {
         stamp(new vorn::data_fix_mode_t);
         d.general_alarm_flag(1, true);
@@ -119,7 +118,8 @@ void pvt_solution(const View& v, const pvt_context_t& c, bool (&used)[N], Csv& c
     auto* detail = new vorn::data_diff_detail_t;
     detail->diff_type = static_cast<std::uint16_t>(c.detail.name);
     detail->diff_class = c.detail.diff_class;
-    detail->diff_type_name = c.detail_name;
+    if (c.detail_name)
+        detail->diff_type_name = *c.detail_name;
     stamp(detail);
 
     // One list of every constellation's used satellites: multi-system, so

@@ -20,21 +20,9 @@ struct le_reader_t {
 
     bool has(unsigned off, unsigned width) const { return p && off <= n && width <= n - off; }
     std::uint8_t u8(unsigned off) const { return has(off, 1) ? p[off] : 0; }
-    std::uint16_t u16(unsigned off) const
-    {
-        return has(off, 2) ? static_cast<std::uint16_t>(p[off] | (p[off + 1] << 8)) : 0;
-    }
-    std::uint32_t u32(unsigned off) const
-    {
-        if (!has(off, 4))
-            return 0;
-        return std::uint32_t(p[off]) | (std::uint32_t(p[off + 1]) << 8) | (std::uint32_t(p[off + 2]) << 16)
-            | (std::uint32_t(p[off + 3]) << 24);
-    }
-    std::uint64_t u64(unsigned off) const
-    {
-        return has(off, 8) ? (std::uint64_t(u32(off)) | (std::uint64_t(u32(off + 4)) << 32)) : 0;
-    }
+    std::uint16_t u16(unsigned off) const { return has(off, 2) ? load<std::uint16_t>(p + off) : 0; }
+    std::uint32_t u32(unsigned off) const { return has(off, 4) ? load<std::uint32_t>(p + off) : 0; }
+    std::uint64_t u64(unsigned off) const { return has(off, 8) ? load<std::uint64_t>(p + off) : 0; }
     std::int8_t i8(unsigned off) const { return static_cast<std::int8_t>(u8(off)); }
     std::int16_t i16(unsigned off) const { return static_cast<std::int16_t>(u16(off)); }
     std::int32_t i32(unsigned off) const { return static_cast<std::int32_t>(u32(off)); }
@@ -66,6 +54,20 @@ struct le_reader_t {
     std::uint32_t be24(unsigned off) const
     {
         return has(off, 3) ? (std::uint32_t(p[off]) << 16) | (std::uint32_t(p[off + 1]) << 8) | p[off + 2] : 0;
+    }
+    // An unsigned word stored least significant byte first: one load on a
+    // little-endian machine, assembled byte by byte elsewhere.
+    template <typename U>
+    static U load(const unsigned char* q)
+    {
+        U v = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        std::memcpy(&v, q, sizeof v);
+#else
+        for (unsigned i = 0; i < sizeof v; ++i)
+            v = static_cast<U>(v | U(q[i]) << (8 * i));
+#endif
+        return v;
     }
     le_reader_t sub(unsigned off) const
     {

@@ -5,8 +5,8 @@
 // kind (binary or ASCII). A family lists its messages once, as an array of
 // msg_def_t; the table is built from that list on first use and is read-only
 // afterwards. Names are looked up without regard to case, in a hash table of
-// the upper-cased names: a frame's name costs one pass over its bytes and,
-// as a rule, one comparison.
+// the upper-cased names held as three eight-byte words: a frame's name is
+// copied, upper-cased and compared a word at a time.
 
 #include <cstddef>
 #include <cstring>
@@ -69,15 +69,16 @@ public:
             return;
         if (static_cast<unsigned>(info->id()) < slots)
             m_by_id[info->id()] = info;
-        std::string name = upper(*info->name());
+        const std::string& name = *info->name();
         if (name.size() > max_name_len)
             return;  // no frame can carry it
         if (2 * (m_named + 1) > m_by_name.size())
             rehash(m_by_name.empty() ? 64 : 2 * m_by_name.size());
-        named_t& slot = m_by_name[place(name.data(), name.size(), hash(name.data(), name.size()))];
+        const key_t key = key_of(name.data(), name.size());
+        named_t& slot = m_by_name[place(key)];
         if (!slot.info)
             ++m_named;
-        slot.name = std::move(name);
+        slot.key = key;
         slot.info = info;
     }
 
@@ -88,10 +89,7 @@ public:
     {
         if (len > max_name_len || m_by_name.empty())
             return nullptr;
-        char up[max_name_len];
-        for (std::size_t i = 0; i < len; ++i)
-            up[i] = ascii_upper(name[i]);
-        return m_by_name[place(up, len, hash(up, len))].info;
+        return m_by_name[place(key_of(name, len))].info;
     }
 
     const std::string* get_name(unsigned id) const
@@ -123,28 +121,60 @@ private:
             delete info;
     }
 
+    // A name of up to max_name_len bytes: upper-cased, zero-padded, and its
+    // length (a name may hold a zero byte).
+    struct key_t {
+        std::uint64_t w[3];
+        std::size_t len;
+        bool operator==(const key_t& o) const { return w[0] == o.w[0] && w[1] == o.w[1] && w[2] == o.w[2] && len == o.len; }
+    };
+    static_assert(sizeof(key_t::w) >= max_name_len, "a key holds the longest name");
+
     struct named_t {
-        std::string name;  // upper-cased
+        key_t key{};
         const info_t* info = nullptr;
     };
 
-    // FNV-1a over the upper-cased name.
-    static std::uint32_t hash(const char* name, std::size_t len)
+    // The ASCII lower-case letters of eight bytes upper-cased at once; other
+    // bytes, those past 0x7F among them, as they are.
+    static std::uint64_t upper8(std::uint64_t w)
     {
-        std::uint32_t h = 2166136261u;
-        for (std::size_t i = 0; i < len; ++i)
-            h = (h ^ static_cast<unsigned char>(name[i])) * 16777619u;
-        return h;
+        constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
+        const std::uint64_t low7 = w & ~high;
+        const std::uint64_t from_a = low7 + ones * (0x80 - 'a');    // high bit: at least 'a'
+        const std::uint64_t past_z = low7 + ones * (0x80 - 'z' - 1);  // high bit: past 'z'
+        const std::uint64_t lower = from_a & ~past_z & ~w & high;
+        return w - (lower >> 2);  // 0x20 off each
+    }
+
+    static key_t key_of(const char* name, std::size_t len)
+    {
+        unsigned char bytes[sizeof(key_t::w)] = {};
+        std::memcpy(bytes, name, len);
+        key_t k;
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::memcpy(&k.w[i], bytes + 8 * i, 8);
+            k.w[i] = upper8(k.w[i]);
+        }
+        k.len = len;
+        return k;
+    }
+
+    static std::uint32_t hash(const key_t& k)
+    {
+        const std::uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15u) ^ (k.w[1] * 0xC2B2AE3D27D4EB4Fu)
+                                ^ (k.w[2] * 0x165667B19E3779F9u) ^ k.len;
+        return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
     }
 
     // The slot holding the name, or the empty slot where it would go (the
     // table is never more than half full, so there is one).
-    std::size_t place(const char* name, std::size_t len, std::uint32_t h) const
+    std::size_t place(const key_t& key) const
     {
         const std::size_t mask = m_by_name.size() - 1;
-        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
             const named_t& slot = m_by_name[i];
-            if (!slot.info || (slot.name.size() == len && std::memcmp(slot.name.data(), name, len) == 0))
+            if (!slot.info || slot.key == key)
                 return i;
         }
     }
@@ -155,15 +185,7 @@ private:
         old.swap(m_by_name);
         for (named_t& n : old)
             if (n.info)
-                m_by_name[place(n.name.data(), n.name.size(), hash(n.name.data(), n.name.size()))] = std::move(n);
-    }
-
-    static std::string upper(const std::string& s)
-    {
-        std::string r(s);
-        for (auto& c : r)
-            c = ascii_upper(c);
-        return r;
+                m_by_name[place(n.key)] = n;
     }
 
     const info_t* m_by_id[slots] = {};
