@@ -101,6 +101,9 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
         }
         if (kind != receiveNoInput)
             input_times[kind] = tstamp;
+        // the first stream after a silence ends the alarm
+        if (kind != receiveNoInput && kind != inputOther && silence.end() && connected)
+            general_alarm_flag(0, false);
     }
     data_cache.add(local);
     out.splice(out.end(), local);
