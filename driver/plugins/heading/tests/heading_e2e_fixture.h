@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,21 @@ struct fixture_t : e2e_base<Emu> {
     fixture_t() { this->device_type = "hemisphereVector"; }
 
     void start(const std::map<std::string, std::string>& env = fast_periods) { base::start(env); }
+    // How often the server's log holds `text`.
+    std::size_t logged(const std::string& text) const
+    {
+        const std::string log = this->server.stderr_text();
+        std::size_t n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++n;
+        return n;
+    }
+    // A failed test says whether the driver set the link up again meanwhile.
+    void TearDown() override
+    {
+        if (this->HasFailure())
+            std::cerr << "the driver found the link silent " << logged("the link is set up again") << " time(s)\n";
+    }
 
     // An application request as the wire carries it.
     bool send(const vorn::msg_t& m)

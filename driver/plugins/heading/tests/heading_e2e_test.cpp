@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -173,15 +174,15 @@ TYPED_TEST(heading_connection, AReceiverSilentAfterItsGreetingRaisesNoCommunicat
     this->serve_for(3 * scaled_period_ms);
     EXPECT_EQ(no_communication(up), (std::vector<bool>{false, true})) << this->server.stderr_text();
     const std::string text = this->server.stderr_text();
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("no input for 500 ms: the link is set up again"); at != std::string::npos;
-         at = text.find("no input for 500 ms", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 1u) << text;
+    EXPECT_EQ(this->logged("no input for 500 ms: the link is set up again"), 1u) << text;
 
+    // the first stream ends it (a pause of the test thread past the fast
+    // limit may start another silence after that)
     this->emu.hold_streams(false);
-    EXPECT_TRUE(this->serve_until([&] { return no_communication(up).back() == false; }, 4 * wait_ms)) << text;
-    EXPECT_EQ(no_communication(up), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(this->serve_until([&] { return no_communication(up).size() >= 3; }, 4 * wait_ms)) << text;
+    const std::vector<bool> states = no_communication(up);
+    EXPECT_EQ(std::vector<bool>(states.begin(), states.begin() + std::min<std::size_t>(states.size(), 3)),
+              (std::vector<bool>{false, true, false}));
 }
 
 // ---------------------------------------------------------------------------
