@@ -183,7 +183,7 @@ void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
 
 void hemisphere_stateful_receiver_t::stream()
 {
-    if (rebooting())
+    if (rebooting() || streams_held_)
         return;
     const steady::time_point now = steady::now();
     const bool heading = model_ != model_plain;

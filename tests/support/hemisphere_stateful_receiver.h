@@ -30,7 +30,8 @@
 //   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
 // Fault hooks: fall silent for one command word, refuse the settings of a
-// word, cut the next frame across two writes, trash between frames, spoil
+// word, hold every stream while answering, cut the next frame across two
+// writes, trash between frames, spoil
 // the checksum of the next "$BIN" block, answer the next command under an
 // unknown reply word.
 //
@@ -102,6 +103,8 @@ public:
     // The frame the last cut fell in.
     const std::string& last_cut_frame() const { return last_cut_; }
     void trash_between_frames(bool on) { trash_ = on; }
+    // Answers every command but streams nothing, whatever is set up.
+    void hold_streams(bool on) { streams_held_ = on; }
     void bad_checksum_next_bin() { bad_bin_ = true; }
     void unknown_word_next_reply() { unknown_word_ = true; }
 
@@ -170,7 +173,7 @@ private:
     unsigned start_week_ = 2300;
     bool real_time_ = false;
     std::string cut_prefix_;
-    bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false;
+    bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false, streams_held_ = false;
 };
 
 } // namespace hobrak_test

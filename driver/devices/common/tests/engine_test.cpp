@@ -82,13 +82,16 @@ TEST_F(pump_fixture, RowWithItsOwnSpacingIsSentAtThatPaceAndKeepsThePumpRunning)
     EXPECT_EQ(sent, (sent_t{1, 1, 2, 2}));
 }
 
+// The input times the watchdog reads at `now`, and whether the link is lost.
+struct watchdog_case_t {
+    std::map<unsigned, double> times;
+    double now;
+    bool lost;
+};
+
 TEST(InputWatchdog, LostWhenAKindIsMissingOrOlderThanTheLimit)
 {
-    struct case_t {
-        std::map<unsigned, double> times;
-        double now;
-        bool lost;
-    } cases[] = {
+    const watchdog_case_t cases[] = {
         {{}, 10.0, true},
         {{{0, 10.0}}, 10.0, true},              // channel status never seen
         {{{0, 10.0}, {1, 10.0}}, 15.0, false},  // exactly 5.0 s is not lost
@@ -97,6 +100,40 @@ TEST(InputWatchdog, LostWhenAKindIsMissingOrOlderThanTheLimit)
     };
     for (auto& c : cases)
         EXPECT_EQ(devengine::input_lost(c.times, c.now, {0, 1}, 5.0), c.lost) << c.now;
+}
+
+// Streams the user chooses: lost when nothing but replies (kind 13 here)
+// came within the limit, counted from the link's start at the earliest.
+TEST(InputWatchdog, StreamsLostWhenNothingButRepliesCameWithinTheLimit)
+{
+    const watchdog_case_t cases[] = {
+        {{}, 15.0, false},                      // the link came up at 10.0
+        {{}, 15.1, true},
+        {{{13, 15.0}}, 15.1, true},             // a reply is no stream
+        {{{7, 4.0}}, 15.1, true},               // a stream of an earlier link
+        {{{7, 11.0}, {0, 9.0}}, 16.0, false},   // the newest stream counts
+        {{{7, 11.0}, {0, 9.0}}, 16.1, true},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(devengine::streams_lost(c.times, c.now, 10.0, 13, 5.0), c.lost) << c.now;
+}
+
+// One line per silence, however often the watchdog finds the link silent.
+TEST(InputWatchdog, ASilenceIsLoggedOnceAndEndsWithAStream)
+{
+    std::vector<std::string> lines;
+    devengine::driver_log_t log("x: ", [&](unsigned, const std::string& t) { lines.push_back(t); });
+    devengine::silence_t silence;
+    EXPECT_FALSE(silence.end());
+    for (int tick = 0; tick < 3; ++tick)
+        silence.begin(log, 0.5);
+    EXPECT_TRUE(silence.silent());
+    EXPECT_EQ(lines, std::vector<std::string>{"x: no input for 500 ms: the link is set up again"});
+    EXPECT_TRUE(silence.end());
+    EXPECT_FALSE(silence.end());
+    silence.begin(log, 5.0);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "x: no input for 5000 ms: the link is set up again");
 }
 
 TEST(ReplayQueueAndHeldRequests, KeepOrderAndTheLastPerKey)
@@ -128,6 +165,12 @@ TEST(Timing, ScaleDividesPeriodsAndLimitsAndIgnoresNonsense)
     EXPECT_DOUBLE_EQ(t.query_resend_s, 0.1);
     EXPECT_EQ(devengine::timing_t{}.scaled(0).profile_ms, 2000u);
     EXPECT_EQ(devengine::timing_t{}.scaled(-3).input_ms, 2000u);
+    // the silence limit alone scaled less, or kept as on a real link
+    const devengine::timing_t s = t.silence_scaled(2);
+    EXPECT_DOUBLE_EQ(s.input_silence_s, 2.5);
+    EXPECT_EQ(s.input_ms, 200u);
+    EXPECT_DOUBLE_EQ(t.silence_scaled(1).input_silence_s, 5.0);
+    EXPECT_DOUBLE_EQ(t.silence_scaled(0).input_silence_s, 5.0);
 }
 
 } // namespace

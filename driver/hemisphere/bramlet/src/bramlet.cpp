@@ -51,6 +51,7 @@ bramlet_t::bramlet_t(vorn::dev_controller_t* controller, const std::string& msgP
     save_timer.setSingleShot(true);
     save_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleSaveTimer));
     store_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleStoreTimer));
+    input_timer.timeoutSignal.connect(sigc::mem_fun(*this, &bramlet_t::handleInputTimer));
     addCoreHandlers(this);
 }
 
@@ -59,6 +60,7 @@ bramlet_t::~bramlet_t()
     query_timer.stop();
     save_timer.stop();
     store_timer.stop();
+    input_timer.stop();
     for (msgHandler_t* h : handlers)
         delete h;
 }
@@ -109,6 +111,7 @@ void bramlet_t::init(msg_list_t& out)
     // what a new link starts with is nothing to write yet
     storeWatch.rebase([this](ZQConfig& cfg) { settings_save(cfg); });
     store_timer.start(timing.ms(devengine::store_check_ms), true);
+    input_timer.start(timing.input_ms, true);
 }
 
 void bramlet_t::deviceInit(msg_list_t&) {}
@@ -185,6 +188,20 @@ void bramlet_t::handleStoreTimer()
     if (!storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }))
         return;
     msg_list_t out;
+    handle_dev_msgs(out);
+}
+
+// The streams are the user's to choose, so the link counts as silent only
+// when all of them (every input but the replies) stopped. Until the receiver
+// names its port the query timer asks for it.
+void bramlet_t::handleInputTimer()
+{
+    if (!connected
+        || !devengine::streams_lost(input_times, vorn::gettstamp_sys(), linkUpTime, inputOther, timing.input_silence_s))
+        return;
+    silence.begin(driver_log, timing.input_silence_s);
+    msg_list_t out;
+    init(out);
     handle_dev_msgs(out);
 }
 
@@ -327,7 +344,10 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
     if (currentPort == bramletNoPort || connected)
         return;
     connected = true;
-    general_alarm_flag(0, false);
+    linkUpTime = vorn::gettstamp_sys();
+    // a receiver that answers but streams nothing stays in alarm
+    if (!silence.silent())
+        general_alarm_flag(0, false);
     cycler.succeed(out);
     setupOutput(out);
 }

@@ -78,8 +78,9 @@ struct fixture_t : ::testing::Test {
     {
         return driver_test::of<M>(out, vorn::msg_t::CATEGORY_DEVICE, type);
     }
-    // Short timer periods (2 s becomes 20 ms).
-    void fast_timers() { acc::timing(dev) = devengine::timing_t{}.scaled(100.0); }
+    // Short timer periods (2 s becomes 20 ms), but for the silence limit of
+    // a real link: the receivers of these tests answer and stream nothing.
+    void fast_timers() { acc::timing(dev) = devengine::timing_t{}.scaled(100.0).silence_scaled(1.0); }
 };
 
 } // namespace bramlet_test

@@ -9,6 +9,7 @@
 #include "vorn/data_marine.h"
 #include "vorn/data_nav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -415,6 +416,54 @@ TEST_F(CoreTest, PendingQueriesAreResentUntilAnswered)
             dev.disableQuery(q);
     dev.disableQuery(78);
     EXPECT_FALSE(acc::query_timer(dev).isActive());
+}
+
+// A receiver that answers but whose streams all stop: the first watchdog
+// tick past the silence limit raises "No communication", logs one line and
+// sets the link up again; the attempts after it are quiet and the alarm
+// stays up through them, also while the link is up again and replies
+// arrive; the first stream ends it; the next silence has a line of its own.
+TEST_F(CoreTest, ASilentLinkRaisesNoCommunicationOnceAndIsSetUpAgain)
+{
+    acc::timing(dev) = devengine::timing_t{}.scaled(100.0);  // 50 ms of silence, a tick every 20 ms
+    connect();
+    const bytes gga = line("$GPGGA,120000.00,5000.0000,N,00800.0000,E,1,08,1.0,100.0,M,47.0,M,,");
+    feed(gga, vorn::gettstamp_sys());
+    ASSERT_FALSE(dev.general_alarm(0));
+    std::vector<bool> alarm{false};  // the alarm's changes
+    const auto watch = [&] {
+        if (dev.general_alarm(0) != alarm.back())
+            alarm.push_back(dev.general_alarm(0));
+    };
+    const auto logged = [&] {
+        return std::count_if(ctl.lines.begin(), ctl.lines.end(), [](const auto& l) {
+            return l.second.find("no input for 50 ms: the link is set up again") != std::string::npos;
+        });
+    };
+    const auto asked = [&] {
+        return std::count(ctl.sent.begin(), ctl.sent.end(), std::string("$JSHOW,THISPORT\r\n"));
+    };
+    ctl.sent.clear();
+    for (int relinks = 1; relinks <= 3; ++relinks) {
+        ASSERT_TRUE(driver_test::main_loop_until([&] {
+            watch();
+            return asked() >= relinks;
+        })) << relinks;
+        EXPECT_FALSE(dev.communicating()) << relinks;
+        // the receiver answers the port question and a query
+        reply("$>JSHOW,THISPORT,PORTA");
+        reply("$>JT,SX2g");
+        watch();
+        EXPECT_TRUE(dev.communicating()) << relinks;
+    }
+    EXPECT_EQ(alarm, (std::vector<bool>{false, true}));
+    EXPECT_EQ(logged(), 1);
+    feed(line("$GPZDA,120000.00,15,12,2026,00,00"), vorn::gettstamp_sys());
+    watch();
+    EXPECT_EQ(alarm, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(dev.communicating());
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return logged() == 2; }));
+    EXPECT_TRUE(dev.general_alarm(0));
 }
 
 // A change is saved on the receiver 2 s (scaled) after it, once.

@@ -1,8 +1,9 @@
 // The heading-receiver plug-ins through the real device server on a
 // pseudo-terminal, against the stateful Hemisphere receiver: the
-// connection, a setting of each handler there and back, a refused and a
-// silent command, a receive buffer split inside a "$BIN" block, and the
-// stored settings replayed after a restart.
+// connection, a receiver silent after its greeting, a setting of each
+// handler there and back, a refused and a silent command, a receive buffer
+// split inside a "$BIN" block, and the stored settings replayed after a
+// restart.
 
 #include "heading_e2e_fixture.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -128,6 +130,59 @@ TYPED_TEST(heading_connection, StartsUpSetsUpTheOutputAndAsksEveryHandler)
     // and the receiver's records flow
     EXPECT_TRUE(this->serve_until([&] { return this->seen(this->data(vorn::DATA_TYPE_POS)); }, 2 * wait_ms))
         << this->server.stderr_text();
+}
+
+// A receiver that answers every command but stays silent after its
+// greeting: once the silence limit has passed on the link, "No
+// communication" is raised and stays up through the attempts to set the
+// link up again, which the log names once; the first stream ends it.
+TYPED_TEST(heading_connection, AReceiverSilentAfterItsGreetingRaisesNoCommunicationOnce)
+{
+    this->emu.hold_streams(true);
+    // the silence limit as fast as the periods: 500 ms
+    ASSERT_NO_FATAL_FAILURE(this->connect(fast));
+    // "No communication" in history entry i: 1 up, 0 down, -1 no alarm event
+    const auto alarm_at = [this](std::size_t i) {
+        const auto& f = this->client.history()[i];
+        if (!is_event(f, ev_alarms) || f.route != this->port)
+            return -1;
+        const auto general = payload_from<alarms_ev_t>(f.contents).general;
+        return !general.empty() && general[0] ? 1 : 0;
+    };
+    // its changes from history entry `from` on
+    const auto no_communication = [&](std::size_t from) {
+        std::vector<bool> states;
+        for (std::size_t i = from; i < this->client.history().size(); ++i)
+            if (alarm_at(i) >= 0)
+                states.push_back(alarm_at(i) == 1);
+        return states;
+    };
+    // where the link came up: the first time the alarm went
+    const auto link_up = [&] {
+        for (std::size_t i = 0; i < this->client.history().size(); ++i)
+            if (alarm_at(i) == 0)
+                return i;
+        return std::string::npos;
+    };
+    ASSERT_TRUE(this->serve_until([&] { return link_up() != std::string::npos; }, wait_ms))
+        << this->server.stderr_text();
+    const std::size_t up = link_up();
+    // set up again and again: each time the output stops first
+    const std::size_t mark = this->emu.received().size();
+    EXPECT_TRUE(this->serve_until([&] { return this->times("$JOFF\r\n", mark) >= 3; }, 6 * wait_ms))
+        << this->server.stderr_text();
+    this->serve_for(3 * scaled_period_ms);
+    EXPECT_EQ(no_communication(up), (std::vector<bool>{false, true})) << this->server.stderr_text();
+    const std::string text = this->server.stderr_text();
+    EXPECT_EQ(this->logged("no input for 500 ms: the link is set up again"), 1u) << text;
+
+    // the first stream ends it (a pause of the test thread past the fast
+    // limit may start another silence after that)
+    this->emu.hold_streams(false);
+    EXPECT_TRUE(this->serve_until([&] { return no_communication(up).size() >= 3; }, 4 * wait_ms)) << text;
+    const std::vector<bool> states = no_communication(up);
+    EXPECT_EQ(std::vector<bool>(states.begin(), states.begin() + std::min<std::size_t>(states.size(), 3)),
+              (std::vector<bool>{false, true, false}));
 }
 
 // ---------------------------------------------------------------------------

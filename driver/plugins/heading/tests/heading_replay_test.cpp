@@ -96,8 +96,10 @@ std::string record_session(replay_plugin_t& p)
     receiver_emulator_t line;
     EXPECT_EQ(rx.create_pty(), "");
     EXPECT_EQ(line.open_pty(rx.slave_path()), "");
-    // the driver's periods as fast as the receiver's clock
+    // the driver's periods as fast as the receiver's clock; the decode
+    // below stamps every input alike, so the silence limit stays unscaled
     setenv("VORN_DRIVER_TIME_SCALE", "10", 1);
+    setenv("VORN_DRIVER_SILENCE_SCALE", "1", 1);
     replay_controller_t ctl;
     auto dev = p.create(&ctl);
     if (!dev)

@@ -1,11 +1,20 @@
 #ifndef DEVENGINE_INPUT_WATCHDOG_H
 #define DEVENGINE_INPUT_WATCHDOG_H
 
-// The input watchdog's test: the link is lost when one of the watched input
-// kinds has never arrived or is older than the silence limit.
+// The input watchdog's tests and its silence. A family whose driver sets
+// up its own streams watches each of them (input_lost: the link is lost
+// when one watched kind has never arrived or is older than the silence
+// limit); a family whose streams are the user's to choose watches them all
+// (streams_lost: nothing but replies since the link came up, or for longer
+// than the limit). Either way a silence on a link that was up raises "No
+// communication" and is worth one line until a watched stream flows again
+// (silence_t).
+
+#include "devengine/driver_log.h"
 
 #include <initializer_list>
 #include <map>
+#include <string>
 
 namespace devengine {
 
@@ -19,6 +28,47 @@ inline bool input_lost(const std::map<unsigned, double>& input_times, double now
     }
     return false;
 }
+
+// True when no input of any kind but `replies` arrived in the last `silence`
+// seconds, counting from `since` (when the link came up) at the earliest.
+inline bool streams_lost(const std::map<unsigned, double>& input_times, double now, double since, unsigned replies,
+                         double silence)
+{
+    double last = since;
+    for (const auto& [kind, t] : input_times)
+        if (kind != replies && t > last)
+            last = t;
+    return now - last > silence;
+}
+
+// One silence of a link that was up: its first watchdog tick logs the
+// restart, the later ones (the attempts to set the link up again) are
+// quiet; "No communication" stays up, also through a link that comes up
+// again meanwhile, until a watched stream flows.
+class silence_t {
+public:
+    // The watched streams stopped on a link that was up.
+    void begin(const driver_log_t& log, double limit_s)
+    {
+        if (silent_)
+            return;
+        silent_ = true;
+        log(log_info, "no input for " + std::to_string(static_cast<unsigned>(limit_s * 1000))
+                          + " ms: the link is set up again");
+    }
+    // A watched stream arrived: true when it ended a silence (the alarm may go).
+    bool end()
+    {
+        const bool was = silent_;
+        silent_ = false;
+        return was;
+    }
+    // While silent, a link that comes up keeps the alarm.
+    bool silent() const { return silent_; }
+
+private:
+    bool silent_ = false;
+};
 
 } // namespace devengine
 

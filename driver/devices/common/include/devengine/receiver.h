@@ -559,7 +559,7 @@ public:
             this->connected = true;
             self().on_connected(out);
             // a receiver that answers but streams nothing stays in alarm
-            if (!silent_)
+            if (!silence_.silent())
                 this->general_alarm_flag(0, false);
             output_setup::connection(self(), monitor_rate, out);
             this->csv_builder().clear();  // no half row of an earlier link
@@ -894,11 +894,8 @@ private:
         }
         const unsigned kind = self().handle_device_msg(*m, out);
         this->input_times[kind] = tstamp;
-        if (silent_ && watched(kind)) {
-            silent_ = false;
-            if (this->connected)
-                this->general_alarm_flag(0, false);
-        }
+        if (watched(kind) && silence_.end() && this->connected)
+            this->general_alarm_flag(0, false);
     }
     static bool watched(unsigned kind)
     {
@@ -999,11 +996,8 @@ private:
         // "No communication" alarm until its streams flow again; the
         // attempts to set it up again meanwhile, and a receiver that stays
         // away, are quiet.
-        if (lost && this->connected && !update_active_ && !silent_) {
-            silent_ = true;
-            driver_log(log_info, "no input for " + std::to_string(static_cast<unsigned>(timing.input_silence_s * 1000))
-                                     + " ms: the link is set up again");
-        }
+        if (lost && this->connected && !update_active_)
+            silence_.begin(driver_log, timing.input_silence_s);
         relink_due_ = false;
         init(out);
         send(out);
@@ -1044,7 +1038,7 @@ private:
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;
-    bool silent_ = false;  // the watched streams stopped on a link that was up
+    silence_t silence_;  // the watched streams stopped on a link that was up
 };
 
 } // namespace devengine

@@ -4,7 +4,11 @@
 // Periods of a driver's main-loop timers and its link limits. Every driver
 // takes them from one place so that tests can run the same code faster:
 // the environment variable VORN_DRIVER_TIME_SCALE (a number above 1)
-// divides every period and limit.
+// divides every period and limit. VORN_DRIVER_SILENCE_SCALE, when set,
+// divides the input watchdog's silence limit in its place (1 keeps the
+// limit of a real link): a test that runs the periods fast but is not about
+// a silent receiver keeps the limit far above the pauses of an emulator that
+// its own thread serves on a busy machine.
 
 #include <cstdlib>
 
@@ -48,11 +52,21 @@ struct timing_t {
         return t;
     }
 
+    // The same with the silence limit divided by its own factor.
+    timing_t silence_scaled(double silence_factor) const
+    {
+        timing_t t = *this;
+        t.input_silence_s = timing_t{}.input_silence_s / (silence_factor > 1.0 ? silence_factor : 1.0);
+        return t;
+    }
+
     // The default periods, scaled by VORN_DRIVER_TIME_SCALE when it is set.
     static timing_t from_environment()
     {
         const char* s = std::getenv("VORN_DRIVER_TIME_SCALE");
-        return timing_t{}.scaled(s ? std::strtod(s, nullptr) : 1.0);
+        const timing_t t = timing_t{}.scaled(s ? std::strtod(s, nullptr) : 1.0);
+        const char* silence = std::getenv("VORN_DRIVER_SILENCE_SCALE");
+        return silence ? t.silence_scaled(std::strtod(silence, nullptr)) : t;
     }
 };
 

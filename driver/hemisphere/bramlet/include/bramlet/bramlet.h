@@ -7,12 +7,14 @@
 // messages the same way; sends the handlers' commands; repeats unanswered
 // queries every 2 s and saves the receiver's settings 2 s after a change;
 // asks the server to write its settings store soon after what it would
-// store changed.
+// store changed; sets the link up again when every stream stopped, with
+// "No communication" raised until one flows again.
 // Abstract: a heading-receiver plug-in supplies the device information.
 
 #include "bramlet/kinds.h"
 
 #include "devengine/driver_log.h"
+#include "devengine/input_watchdog.h"
 #include "devengine/raw_log_mask.h"
 #include "devengine/store_watch.h"
 #include "devengine/test_access.h"
@@ -120,6 +122,7 @@ protected:
     void handleQueryTimer();
     void handleSaveTimer();
     void handleStoreTimer();
+    void handleInputTimer();
 
 private:
     friend struct devengine::test_access_t;
@@ -133,6 +136,10 @@ private:
     vorn::glibTimer_t query_timer;
     vorn::glibTimer_t save_timer;
     vorn::glibTimer_t store_timer;
+    vorn::glibTimer_t input_timer;
+    // When the link last came up: the streams get the silence limit from then.
+    double linkUpTime = 0.0;
+    devengine::silence_t silence;
     devengine::store_watch_t storeWatch;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
