@@ -21,7 +21,20 @@ using pooled_list_t = std::vector<T, block_pool::allocator_t<T>>;
 
 class data_sat_track_t : public data_record_t<data_sat_track_t, DATA_TYPE_SAT_TRACK> {
 public:
-    using sat_info_t = sat_track_info_t;
+    struct sat_info_t {
+        std::uint8_t id = 0;
+        float azimuth = 0.0f;    // radians
+        float elevation = 0.0f;  // radians
+        bool snr_valid = false;
+        float snr = 0.0f;  // first signal, as sent (dB-Hz)
+        bool snr2_valid = false;
+        float snr2 = 0.0f;  // second signal
+        template <class S, class V>
+        static void fields(S& s, V& v)
+        {
+            v(s.id, s.azimuth, s.elevation, s.snr_valid, s.snr, s.snr2_valid, s.snr2);
+        }
+    };
     data_sat_track_t() = default;
     explicit data_sat_track_t(std::uint32_t sys) { system = sys; }
     ~data_sat_track_t() override;
@@ -32,7 +45,10 @@ public:
 
 class data_sat_use_t : public data_record_t<data_sat_use_t, DATA_TYPE_SAT_USE> {
 public:
-    using sat_info_t = sat_use_info_t;
+    struct sat_info_t {
+        std::uint8_t id = 0;
+        template <class S, class V> static void fields(S& s, V& v) { v(s.id); }
+    };
     ~data_sat_use_t() override;
     // Satellites of several systems in one list (ids then tell the system).
     bool multi_system = false;
