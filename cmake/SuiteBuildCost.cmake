@@ -8,9 +8,12 @@
 # cores, the proxies, the driver engine) are parsed and their inline
 # templates generated once per batch instead of once per source. This file
 # is included before any target exists, so the default reaches every target.
-# Sixteen sources a batch keep every compile step under a minute on one
-# core; the device drivers and their tests, whose every source instantiates
-# the driver engine, set a smaller UNITY_BUILD_BATCH_SIZE of their own.
+# Sixteen sources a batch keep most compile steps well under 30 s on one
+# core; targets with heavier sources set a smaller UNITY_BUILD_BATCH_SIZE
+# of their own: the device drivers and their tests (every source
+# instantiates the driver engine), the proxy libraries, their test support
+# and test programs (templates instantiated for every message), the misket
+# pages.
 option(SUITE_UNITY_BUILD "Batch each target's sources into few translation units" ON)
 set(SUITE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity translation unit")
 if(SUITE_UNITY_BUILD)
