@@ -57,11 +57,14 @@ inline QStringList menuTexts(vorn_common_qt_gui::tarselDeviceGui_t* gui)
 // Opens every page of the menu as the device window does, each window
 // titled by its menu entry, each one's screenshot as
 // "<family>-plugin-<title>"; the first page (the solution control page)
-// shows the elevation mask `mask` the test reported.
+// shows the elevation mask `mask` the test reported. Nothing else has been
+// reported: no list shows an item beside a "--" but those in presetLists,
+// which the family shows on purpose until the receiver reports.
 template <typename Shot>
 void openEveryPage(vorn_common_qt_gui::tarselDeviceGui_t* gui, const QString& family, const QString& mask,
-                   Shot screenshot)
+                   Shot screenshot, const QStringList& presetLists = {})
 {
+    QStringList disagreeing;
     for (vorn_common_qt_gui::tarselPage_t* page : gui->pageGroup()->pages()) {
         QVERIFY(page->widget());
         gui->pageGroup()->action(page)->trigger();
@@ -69,7 +72,12 @@ void openEveryPage(vorn_common_qt_gui::tarselDeviceGui_t* gui, const QString& fa
         // the window is titled by its menu entry, never by the form's "Form"
         QCOMPARE(page->widget()->windowTitle(), QString(page->title()).remove("..."));
         screenshot(*page->widget(), family + "-plugin-" + page->title().remove("...").replace(' ', '-').toLower());
+        for (const QString& list : listsDisagreeingWithLabels(*page->widget(), presetLists))
+            disagreeing << page->title() + " " + list;
     }
+    for (const QString& line : disagreeing)
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(disagreeing.isEmpty(), "lists disagree with the labels beside them (listed above)");
     auto* label = gui->pageGroup()->pages().first()->widget()->findChild<QLabel*>("elevationMaskLabel");
     QVERIFY(label);
     QCOMPARE(label->text(), mask);

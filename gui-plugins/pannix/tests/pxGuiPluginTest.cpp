@@ -63,7 +63,13 @@ private slots:
         QCOMPARE(gui->qualityDisplayWidgets().size(), 1);
         // Every page is on the live proxy: a report reaches the first one.
         f.inject(report(&M(ElevationMaskMsg_t)::mask, 12.5));
-        openEveryPage(gui, word, "12.5", [](QWidget& w, const QString& n) { screenshot(w, n); });
+        // The lists these pages show on purpose before a report: the fixed
+        // constellation rows (GPS used, BeiDou not), the Ethernet mode that
+        // can be set before the first report, and torvel's SBAS "Yes".
+        QStringList presets{"gpsCombo", "beidouCombo", "modeCombo"};
+        if (word == QLatin1String("torvel"))
+            presets << "sbasEnabledCombo";
+        openEveryPage(gui, word, "12.5", [](QWidget& w, const QString& n) { screenshot(w, n); }, presets);
         QVERIFY(f.dev->showDtmWarning());
         // A second initUi rebuilds the menu rather than adding to it.
         gui->setDevice(f.dev);

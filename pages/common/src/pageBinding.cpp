@@ -17,6 +17,11 @@ bindingGroup_t::bindingGroup_t(std::function<bool()> valid, QList<QLabel*> label
     : valid_(std::move(valid)), labels_(std::move(labels)), show_(std::move(show)), edits_(std::move(edits)),
       fill_(std::move(fill))
 {
+    for (QWidget* w : edits_) {
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            blankWhileUnknown_ << c;
+        blankWhileUnknown_ << w->findChildren<QComboBox*>();
+    }
     for (QLabel* l : labels_) {
         QFont f = l->font();
         f.setBold(true);
@@ -60,11 +65,16 @@ void bindingGroup_t::fill()
 
 bindingGroup_t& bindingGroup_t::noItemWhileUnknown(QList<QComboBox*> combos)
 {
-    if (combos.isEmpty())
-        for (QWidget* w : edits_)
-            if (auto* c = qobject_cast<QComboBox*>(w))
-                combos << c;
-    blankWhileUnknown_ = std::move(combos);
+    for (QComboBox* c : combos)
+        if (!blankWhileUnknown_.contains(c))
+            blankWhileUnknown_ << c;
+    return *this;
+}
+
+bindingGroup_t& bindingGroup_t::keepItemWhileUnknown(QList<QComboBox*> combos)
+{
+    for (QComboBox* c : combos)
+        blankWhileUnknown_.removeAll(c);
     return *this;
 }
 
@@ -100,8 +110,26 @@ bindingGroup_t& pageBinding_t::add(std::function<bool()> valid, QList<QLabel*> l
 {
     groups_.push_back(std::make_unique<bindingGroup_t>(std::move(valid), std::move(labels), std::move(show),
                                                        std::move(edits), std::move(fill)));
-    groups_.back()->binding_ = this;
-    return *groups_.back();
+    bindingGroup_t& group = *groups_.back();
+    group.binding_ = this;
+    // A list that is a group's own edit follows that group only, not
+    // another whose edit holds it.
+    const auto ownLists = [](const bindingGroup_t& g) {
+        QList<QComboBox*> lists;
+        for (QWidget* w : g.edits_)
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                lists << c;
+        return lists;
+    };
+    for (const auto& other : groups_) {
+        if (other.get() == &group)
+            continue;
+        for (QComboBox* c : ownLists(group))
+            other->blankWhileUnknown_.removeAll(c);
+        for (QComboBox* c : ownLists(*other))
+            group.blankWhileUnknown_.removeAll(c);
+    }
+    return group;
 }
 
 void pageBinding_t::beginSubmit() { sendsOfSubmit_ = 0; }

@@ -289,23 +289,42 @@ private slots:
         }
     }
 
-    // A list that shows no item while its value is unknown: from the start,
-    // and again when the value stops being known; each known value fills it.
-    // A list without the rule keeps what it showed, as before.
+    // A list shows no item while its value is unknown: from the start, and
+    // again when the value stops being known; each known value fills it.
+    // So do the lists inside a group's container edit (but one that is
+    // another group's own edit, which follows that group) and a list the
+    // group fills outside its edits once named. A list kept on purpose (a
+    // selector) keeps what it showed.
     void listShowsNoItemWhileItsValueIsUnknown()
     {
         QWidget page;
         auto* label = new QLabel("--", &page);
         auto* combo = new QComboBox(&page);
-        auto* plainLabel = new QLabel("--", &page);
-        auto* plain = new QComboBox(&page);
-        for (QComboBox* c : {combo, plain})
+        auto* boxLabel = new QLabel("--", &page);
+        auto* box = new QWidget(&page);
+        auto* inBox = new QComboBox(box);
+        auto* othersInBox = new QComboBox(box);
+        auto* outside = new QComboBox(&page);
+        auto* keptLabel = new QLabel("--", &page);
+        auto* kept = new QComboBox(&page);
+        for (QComboBox* c : {combo, inBox, othersInBox, outside, kept})
             c->addItems({"Low", "Medium", "High"});
-        bool known = false;
+        bool known = false, otherKnown = true;
         int value = 0;
         pageBinding_t binding;
-        auto& group = binding.combo([&] { return known; }, [&] { return value; }, label, combo).noItemWhileUnknown();
-        auto& plainGroup = binding.combo([&] { return known; }, [&] { return value; }, plainLabel, plain);
+        auto& group = binding.combo([&] { return known; }, [&] { return value; }, label, combo);
+        auto& boxGroup = binding
+                             .add([&] { return known; }, {boxLabel}, [&] { boxLabel->setText(QString::number(value)); },
+                                  {box},
+                                  [&] {
+                                      inBox->setCurrentIndex(value);
+                                      outside->setCurrentIndex(value);
+                                  })
+                             .noItemWhileUnknown({outside});
+        auto& otherGroup = binding.combo([&] { return otherKnown; }, [] { return 2; }, new QLabel(&page), othersInBox);
+        auto& keptGroup = binding.combo([&] { return known; }, [&] { return value; }, keptLabel, kept)
+                              .keepItemWhileUnknown({kept});
+        otherGroup.update();
         const struct {
             const char* what;
             bool known;
@@ -321,19 +340,23 @@ private slots:
         for (const auto& r : rows) {
             known = r.known;
             value = r.value;
-            group.update();
-            plainGroup.update();
+            for (bindingGroup_t* g : {&group, &boxGroup, &keptGroup})
+                g->update();
             QVERIFY2(label->text() == r.label, r.what);
             QVERIFY2(combo->currentIndex() == r.index, r.what);
             QVERIFY2(combo->currentText() == (r.index < 0 ? QString() : QString(r.label)), r.what);
             QVERIFY2(combo->isEnabled() == r.known, r.what);
-            QVERIFY2(plainLabel->text() == r.label, r.what);
+            QVERIFY2(inBox->currentIndex() == r.index, r.what);
+            QVERIFY2(outside->currentIndex() == r.index, r.what);
+            QVERIFY2(keptLabel->text() == r.label, r.what);
+            // the other group's value is known throughout
+            QVERIFY2(othersInBox->currentIndex() == 2, r.what);
         }
-        // The list without the rule went on showing its first item, then
-        // the last value, while nothing was known.
+        // The kept list went on showing its first item, then the last
+        // value, while nothing was known.
         known = false;
-        plainGroup.update();
-        QCOMPARE(plain->currentText(), QString("Medium"));
+        keptGroup.update();
+        QCOMPARE(kept->currentText(), QString("Medium"));
     }
 
     // A later report refills an edit the operator has not touched since the

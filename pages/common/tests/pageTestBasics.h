@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QBoxLayout>
 #include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,6 +94,69 @@ inline QString listsAgreeWithLabels(const QWidget& page, std::initializer_list<l
                 .arg(r.label, label);
     }
     return {};
+}
+
+namespace basics_detail {
+
+// The widget right after w in the row of a layout inside lay (a grid's next
+// column, a form's field, a box's next item); null when none.
+inline QWidget* besideIn(QLayout* lay, const QWidget* w)
+{
+    const int at = lay->indexOf(const_cast<QWidget*>(w));
+    if (at >= 0) {
+        if (auto* grid = qobject_cast<QGridLayout*>(lay)) {
+            int row = 0, col = 0, rows = 0, cols = 0;
+            grid->getItemPosition(at, &row, &col, &rows, &cols);
+            for (int c = col + cols; c < grid->columnCount(); ++c)
+                if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
+                    return item->widget();
+            return nullptr;
+        }
+        if (auto* form = qobject_cast<QFormLayout*>(lay)) {
+            int row = 0;
+            QFormLayout::ItemRole role{};
+            form->getWidgetPosition(const_cast<QWidget*>(w), &row, &role);
+            QLayoutItem* item = role == QFormLayout::LabelRole ? form->itemAt(row, QFormLayout::FieldRole) : nullptr;
+            return item ? item->widget() : nullptr;
+        }
+        for (int i = at + 1; i < lay->count(); ++i)
+            if (QWidget* next = lay->itemAt(i)->widget())
+                return next;
+        return nullptr;
+    }
+    for (int i = 0; i < lay->count(); ++i)
+        if (QLayout* inner = lay->itemAt(i)->layout())
+            if (QWidget* found = besideIn(inner, w))
+                return found;
+    return nullptr;
+}
+
+} // namespace basics_detail
+
+// Every list on the page (on any tab) that disagrees with the label
+// beside it: one showing an item beside a "--" (a value the receiver never
+// reported), or one showing none beside a current-value label (bold) that
+// shows a value. Each as "<list> \"<item>\" beside <label> \"<text>\"";
+// lists named in keep show their item beside "--" on purpose. Empty when
+// every list agrees.
+inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QStringList& keep = {})
+{
+    QStringList out;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->parentWidget() || !label->parentWidget()->layout())
+            continue;
+        auto* combo = qobject_cast<QComboBox*>(basics_detail::besideIn(label->parentWidget()->layout(), label));
+        // a row the page hides for good (not one on another tab) is no row
+        if (!combo || label->isHidden() || combo->isHidden())
+            continue;
+        const bool unknown = label->text() == QLatin1String("--");
+        const bool disagree = unknown ? combo->currentIndex() >= 0 && !keep.contains(combo->objectName())
+                                      : label->font().bold() && combo->currentIndex() < 0;
+        if (disagree)
+            out << QString("%1 \"%2\" beside %3 \"%4\"")
+                       .arg(combo->objectName(), combo->currentText(), label->objectName(), label->text());
+    }
+    return out;
 }
 
 inline void pressReset(QWidget& page)

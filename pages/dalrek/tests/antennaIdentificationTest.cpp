@@ -68,7 +68,8 @@ private slots:
             QCOMPARE(f.text(l), NoDataString);
         QVERIFY(!f.widget("infoGroup")->isEnabled());
         QVERIFY(!f.widget("adjustGroup")->isEnabled());
-        QCOMPARE(f.combo("antRemoteNameCombo")->currentText(), QString("AUTO"));
+        // nothing known, nothing shown
+        QCOMPARE(f.combo("antRemoteNameCombo")->currentIndex(), -1);
         screenshot(f.page, "dalrek-antenna-identification-empty");
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());

@@ -98,8 +98,10 @@ private slots:
         f.active(dalrekPortCom1);
         f.serial(dalrekPortCom2, 38400, 2);
         QCOMPARE(f.text("baudLabel"), NoDataString);  // COM1 shown, not reported
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         f.combo("portCombo")->setCurrentIndex(1);
         QCOMPARE(f.text("baudLabel"), QString("38400"));
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         QCOMPARE(f.combo("baudCombo")->currentText(), QString("38400"));
         QCOMPARE(f.text("parityLabel"), QString("Even"));
         f.combo("baudCombo")->setCurrentText("115200");

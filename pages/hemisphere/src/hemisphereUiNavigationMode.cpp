@@ -194,7 +194,6 @@ void hemisphereUiNavigationMode_t::bindDynamicMode()
             f.dynamicModeCombo->setCurrentIndex(
                 p->dynamicModeConfigValid() ? f.dynamicModeCombo->findData(unsigned(p->dynamicModeConfig().mode)) : -1);
         });
-    d->dynamicMode->noItemWhileUnknown();
     d->binding.follow(p, &remoteBramlet_t::dynamicModeConfigUpdated, *d->dynamicMode);
     d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->dynamicMode);
     for (const switchRow_t& row : switchRows())

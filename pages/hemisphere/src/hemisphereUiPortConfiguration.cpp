@@ -76,6 +76,8 @@ void hemisphereUiPortConfiguration_t::checkSelectedPort()
     if (!config) {
         f.baudLabel->setText(vorn_common_qt::NoDataString);
         f.baudCombo->setEnabled(false);
+        // a rate not known shows no item either
+        f.baudCombo->setCurrentIndex(-1);
         return;
     }
     const QString rate = QString::number(unsigned(config->baudRate), 10);

@@ -83,7 +83,7 @@ QComboBox* combo(QWidget& page, const char* name)
 class navigationModeTest : public QObject {
     Q_OBJECT
 private slots:
-    // Before any report: no data, every row disabled at "No", and Apply
+    // Before any report: no data, every row disabled on no item, and Apply
     // sends nothing at all (a fresh page once switched GPS, GLONASS and
     // BeiDou off), saying so; Reset changes nothing.
     void emptyProxySendsNothing()
@@ -94,7 +94,7 @@ private slots:
         for (const row_t& r : rows) {
             QCOMPARE(labelText(page, r.label), NoDataString);
             QVERIFY2(!combo(page, r.combo)->isEnabled(), r.combo);
-            QCOMPARE(combo(page, r.combo)->currentIndex(), 0);
+            QCOMPARE(combo(page, r.combo)->currentIndex(), -1);
         }
         QCOMPARE(labelText(page, "altitudeAidingModeLabel"), NoDataString);
         QCOMPARE(labelText(page, "dynamicModeLabel"), NoDataString);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(takeNothingSentNotice(page));
         pressReset(page);
         for (const row_t& r : rows)
-            QCOMPARE(combo(page, r.combo)->currentIndex(), 0);
+            QCOMPARE(combo(page, r.combo)->currentIndex(), -1);
     }
 
     void firstFill_data()

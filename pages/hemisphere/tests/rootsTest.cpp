@@ -87,6 +87,9 @@ private slots:
             gui->pageGroup()->action(page)->trigger();
             QVERIFY2(page->widget()->isVisible(), qPrintable(page->title()));
             freshScreenshot(*page->widget()->window(), "hemisphere-plugin-" + page->title().remove("..."));
+            // nothing but that flag reported: no list shows a value beside "--"
+            const QStringList shown = listsDisagreeingWithLabels(*page->widget());
+            QVERIFY2(shown.isEmpty(), qPrintable(page->title() + ": " + shown.join("; ")));
         }
         const auto pages = gui->pageGroup()->pages();
         const auto nav = std::find_if(pages.begin(), pages.end(),
@@ -138,6 +141,13 @@ private slots:
             const bool vector = QString(word) == "hemisphereVector";
             QCOMPARE(menuOf(gui), tarselMenuOf(vector ? int(vorn_common_qt::hemisphereTypeVector)
                                                       : int(vorn_common_qt::hemisphereTypeEclipse)));
+            // Nothing reported yet: no page of the model shows a list's item
+            // beside a "--".
+            for (tarselPage_t* page : gui->pageGroup()->pages()) {
+                gui->pageGroup()->action(page)->trigger();
+                const QStringList shown = listsDisagreeingWithLabels(*page->widget());
+                QVERIFY2(shown.isEmpty(), qPrintable(QString(word) + " " + page->title() + ": " + shown.join("; ")));
+            }
         }
     }
 

@@ -125,6 +125,7 @@ private slots:
     {
         pageFixture_t f;
         f.ethernet(false);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         QCOMPARE(f.text("modeLabel"), QString("Manual"));
         QCOMPARE(f.text("ipAddressLabel"), QString("192.168.1.10"));
         QCOMPARE(f.text("dns2Label"), QString("1.1.1.1"));
@@ -169,7 +170,8 @@ private slots:
         QCOMPARE(f.text("wiFiStateLabel"), QString("Enabled"));
         QCOMPARE(f.text("wiFiRoleLabel"), QString("Access Point"));
         QCOMPARE(f.text("wiFiBandLabel"), QString("3.0 GHz"));
-        QCOMPARE(f.combo("wiFiBandCombo")->currentText(), QString("2.4 GHz"));
+        // a band the list does not hold: no item rather than another band
+        QCOMPARE(f.combo("wiFiBandCombo")->currentIndex(), -1);
         QCOMPARE(f.page.findChild<QStackedWidget*>("wiFiStackedWidget")->currentIndex(), 1);
         f.combo("wiFiBandCombo")->setCurrentIndex(1);
         f.combo("wiFiStateCombo")->setCurrentIndex(1);

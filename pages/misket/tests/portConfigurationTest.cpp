@@ -202,6 +202,7 @@ private slots:
         f.inject(report(&misketGreetingMsg_t::enabled, true));
         f.inject(report(&misketUsbModeMsg_t::mode, misketUsbMode_t(1)));
         QCOMPARE(f.page.findChild<QLabel*>("usbModeLabel")->text(), QString("Mass Storage"));
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         QCOMPARE(f.combo("greetingCombo")->currentIndex(), 1);
         QCOMPARE(f.combo("usbModeCombo")->isEnabled(), usbSent);
         f.combo("greetingCombo")->setCurrentIndex(0);

@@ -56,7 +56,9 @@ private slots:
     void firstReportFillsLaterOnesOnlyShow()
     {
         pageFixture_t f;
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         f.config(true, 1000, 1000, 0, 50);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         QCOMPARE(f.text("polarityLabel"), QString("Positive"));
         QCOMPARE(f.text("widthLabel"), QString("1000"));
         QCOMPARE(f.page.findChild<QComboBox*>("polarityCombo")->currentIndex(), 1);

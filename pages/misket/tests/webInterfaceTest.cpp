@@ -104,7 +104,9 @@ private slots:
     {
         webFixture_t f;
         f.port(4);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         f.enabled(true);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         QCOMPARE(f.text("uiEnabledLabel"), QString("Yes"));
         QCOMPARE(f.combo()->currentIndex(), 1);
         f.enabled(false);

@@ -15,13 +15,21 @@ namespace vcq = vorn_common_qt;
 
 namespace {
 
+// Sets a closed output to "No"; while no configuration is known the lists
+// show no item and stay so.
+void setNo(QComboBox* combo, bool known)
+{
+    if (known)
+        combo->setCurrentIndex(0);
+}
+
 // A combo the device cannot feed is closed and set to "No"; one it can
 // feed is opened with its choice kept.
-void followDevice(QComboBox* combo, bool offered)
+void followDevice(QComboBox* combo, bool offered, bool known)
 {
     combo->setEnabled(offered);
     if (!offered)
-        combo->setCurrentIndex(0);
+        setNo(combo, known);
 }
 
 void openGroup(QPushButton* button, QWidget* page, bool open)
@@ -50,19 +58,20 @@ void outputUiSettings_t::applyInputRules()
     const std::string type = device ? device->deviceInfo().type() : std::string();
     const int caps = device ? device->deviceInfo().capabilities() : 0;
     auto has = [caps](int bit) { return ((caps >> bit) & 1) != 0; };
+    const bool known = d->device && d->device->outputCfgValid();
 
-    followDevice(f.outputGstCombo, has(2));
-    followDevice(f.outputGsvCombo, has(5));
+    followDevice(f.outputGstCombo, has(2), known);
+    followDevice(f.outputGsvCombo, has(5), known);
     followDevice(f.outputDtmCombo,
-                 type == vcq::deviceNameMisket || type == vcq::deviceNameDalrek || type == vcq::deviceNameNmea);
+                 type == vcq::deviceNameMisket || type == vcq::deviceNameDalrek || type == vcq::deviceNameNmea, known);
     followDevice(f.outputRotCombo,
-                 has(9) && (type == vcq::deviceNameGaltrin || type == vcq::deviceNameNmea || has(18)));
+                 has(9) && (type == vcq::deviceNameGaltrin || type == vcq::deviceNameNmea || has(18)), known);
 
     const auto raw = rawCombos(f);
     auto closeRaw = [&] {
         openGroup(f.rawSettingsButton, d->groupPage(rawGroup), false);
         for (QComboBox* c : raw)
-            c->setCurrentIndex(0);
+            setNo(c, known);
     };
     if (has(0) || has(18) || has(19)) {
         openGroup(f.proprietarySettingsButton, d->groupPage(vornGroup), true);
@@ -80,8 +89,8 @@ void outputUiSettings_t::applyInputRules()
         }
     } else {
         openGroup(f.proprietarySettingsButton, d->groupPage(vornGroup), false);
-        f.outputNavqCombo->setCurrentIndex(0);
-        f.outputSatsCombo->setCurrentIndex(0);
+        setNo(f.outputNavqCombo, known);
+        setNo(f.outputSatsCombo, known);
         closeRaw();
     }
 
@@ -89,25 +98,25 @@ void outputUiSettings_t::applyInputRules()
     openGroup(f.mbrtkSettingsButton, d->groupPage(mbrtkGroup), mbrtk);
     f.ggaWqlQualityCombo->setEnabled(mbrtk);
     if (!mbrtk) {
-        f.outputHehdtCombo->setCurrentIndex(0);
-        f.outputTtmCombo->setCurrentIndex(0);
-        f.rangeVerticalCombo->setCurrentIndex(0);
-        f.ggaWqlQualityCombo->setCurrentIndex(0);
+        setNo(f.outputHehdtCombo, known);
+        setNo(f.outputTtmCombo, known);
+        setNo(f.rangeVerticalCombo, known);
+        setNo(f.ggaWqlQualityCombo, known);
         f.ttmTargetNumLineEdit->setText(QString::number(0));
     }
 
     const bool position = has(1) && has(2);
     openGroup(f.otherSettingsButton, d->groupPage(otherGroup), position || has(8) || has(15));
-    followDevice(f.outputTss1Combo, has(8));
-    followDevice(f.outputRtcmCombo, has(15));
-    followDevice(f.outputGgaCombo, position);
-    followDevice(f.outputGsaCombo, position);
+    followDevice(f.outputTss1Combo, has(8), known);
+    followDevice(f.outputRtcmCombo, has(15), known);
+    followDevice(f.outputGgaCombo, position, known);
+    followDevice(f.outputGsaCombo, position, known);
     openGroup(f.dpggaSettingsButton, d->groupPage(dpggaGroup), position);
     if (!position)
-        f.outputDpggaCombo->setCurrentIndex(0);
-    followDevice(f.ggaRefCombo, position && has(16));
-    followDevice(f.outputHdtCombo, has(9));
-    followDevice(f.outputThsCombo, has(9));
+        setNo(f.outputDpggaCombo, known);
+    followDevice(f.ggaRefCombo, position && has(16), known);
+    followDevice(f.outputHdtCombo, has(9), known);
+    followDevice(f.outputThsCombo, has(9), known);
 }
 
 } // namespace vorn_common_qt_gui

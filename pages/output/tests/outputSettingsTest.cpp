@@ -153,6 +153,9 @@ void outputSettingsTest::beforeAnyConfigurationNothingIsShownOrSent()
     for (const char* name : {"nmeaVersionLabel", "outputDtmLabel", "maxHdopLabel", "outputPvtLabel",
                              "ttmTargetNumLabel", "inputDeviceLabel"})
         QCOMPARE(label(page, name)->text(), NoDataString);
+    // no list shows a value the device never reported
+    QCOMPARE(page_test::listsDisagreeingWithLabels(page).join("; "), QString());
+    page_test::screenshot(page, "output_settings_unknown");
 
     // A chosen input and Apply: the form's defaults are no configuration.
     child<deviceSelectWidget_t>(page, "deviceSelectWidget")->selectDevice(int(inputPort));
@@ -290,7 +293,7 @@ void outputSettingsTest::showsValuesAsTheirTexts_data()
     auto none = [](outputCfg_t&) {};
     QTest::newRow("version out of range") << QString("misket") << cfgChange_t([](outputCfg_t& c) {
         c.nmeaVersion = 2;
-    }) << QStringList{"nmeaVersionLabel=" + NoDataString} << QStringList{"nmeaVersionCombo=0"};
+    }) << QStringList{"nmeaVersionLabel=" + NoDataString} << QStringList{"nmeaVersionCombo=-1"};
     QTest::newRow("no WQL quality") << QString("misket") << cfgChange_t([](outputCfg_t& c) {
         c.ggaWqlQuality = 0;
     }) << QStringList{"ggaWqlQualityLabel=" + NoDataString} << QStringList{"ggaWqlQualityCombo=-1"};
@@ -317,7 +320,7 @@ void outputSettingsTest::showsValuesAsTheirTexts_data()
     }) << QStringList{"outputAlmanacLabel=" + YesString, "outputEphemerisLabel=" + NoString,
                       "outputRawMeas1Label=" + YesString, "outputRawMeas3Label=" + NoDataString,
                       "outputPvtLabel=" + YesString, "rawSettingsLabel=3 Enabled"}
-                                     << QStringList{"outputAlmanacCombo=1", "outputRawMeas3Combo=0", "outputPvtCombo=1"};
+                                     << QStringList{"outputAlmanacCombo=1", "outputRawMeas3Combo=-1", "outputPvtCombo=1"};
     QTest::newRow("pannix PVT only") << QString("pannix") << cfgChange_t([](outputCfg_t& c) {
         c.outputEnabled.setBit(36);
         c.outputEnabled.setBit(37);

@@ -71,8 +71,10 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
         basePositionDialog->reset();
         basePositionPage->show();
     });
-    QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context,
-                     [this] { checkDiffMode(); });
+    QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] {
+        page_detail::startBaseOnFirstPort<Family>(form.diffModeCombo, form.outputPortCombo);
+        checkDiffMode();
+    });
     for (unsigned port : tables::diffPorts)
         f.outputPortCombo->addItem(Family::portName(port_t(port)));
 
@@ -155,8 +157,10 @@ void pxDifferentialConfigurationCore_t<Family, Form>::resetDiffConfig()
     f.diffModeCombo->setCurrentIndex(mode < page_detail::modeCount<Family> ? mode : -1);
     setEditUInt(f.stationIdLineEdit, c.siteId, 4);
     f.dynamicModeCombo->setCurrentIndex(c.baseDynamic ? 1 : 0);
-    if (page_detail::isBase<Family>(mode))
-        f.outputPortCombo->setCurrentIndex(page_detail::diffPortIndex<Family>(c.baseOutputPort));
+    // A rover has no output port: the list shows none until the operator
+    // picks a base mode.
+    f.outputPortCombo->setCurrentIndex(
+        page_detail::isBase<Family>(mode) ? page_detail::diffPortIndex<Family>(c.baseOutputPort) : -1);
 }
 
 template <typename Family, typename Form>

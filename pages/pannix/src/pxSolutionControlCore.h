@@ -63,13 +63,16 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName)
-                        .noItemWhileUnknown();
+                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName);
     rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.
-    if (tables::sbasEnabledPreset >= 0)
+    if (tables::sbasEnabledPreset >= 0) {
         f.sbasEnabledCombo->setCurrentIndex(tables::sbasEnabledPreset);
+        for (const auto& row : rows)
+            if (row.enabledCombo == f.sbasEnabledCombo)
+                row.enabled->keepItemWhileUnknown({f.sbasEnabledCombo});
+    }
 
     // LEO OTI: the protocol means something only while the mode is on; the
     // combos are sent only once the receiver has reported its mode, so an

@@ -78,7 +78,7 @@ private slots:
         // The SBAS preset reads "Yes" but waits, disabled, for the receiver.
         QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("Yes"));
 #else
-        QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("No"));
+        QCOMPARE(f.combo("sbasEnabledCombo")->currentIndex(), -1);
 #endif
         QVERIFY(!f.combo("sbasEnabledCombo")->isEnabled());
         pressQuery(f.page);

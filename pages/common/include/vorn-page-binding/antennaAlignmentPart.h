@@ -41,7 +41,6 @@ public:
                 selectComboValue(combo, int(p->antennaAlignmentMode()));
                 setEditDouble(angleEdit, user ? double(p->antennaAlignmentUserAngle()) : 0.0, 6, 2);
             });
-        group->noItemWhileUnknown();
         QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), context, [this] { check(); });
         QObject::connect(p, &device_t::antennaAlignmentModeUpdated, context, [this] { update(); });
         QObject::connect(p, &device_t::antennaAlignmentUserAngleUpdated, context, [this] { update(); });

@@ -124,6 +124,10 @@ void correctionAlmanacPart_t<Family, Form>::updateStarfireAlmSwitchPolicy()
     if (!proxy->starfireAlmSwitchPolicyValid()) {
         f.wqlAlmSwitchPolicyLabel->setText(vorn_common_qt::NoDataString);
         f.wqlAlmSwitchPolicyCombo->setEnabled(false);
+        // A policy not known shows none; the next known one fills the list.
+        if (f.wqlAlmSwitchPolicyCombo->currentIndex() >= 0)
+            f.wqlAlmSwitchPolicyCombo->setCurrentIndex(-1);
+        policyFilled = false;
         f.wqlAlmAutoSwitchTimeLineEdit->setEnabled(false);
         return;
     }

@@ -53,6 +53,15 @@ bool isBase(int mode)
     return mode >= 0 && mode < modeCount<Family> && Family::diffModeIsBase(typename Family::diffMode_t(mode));
 }
 
+// A base mode chosen on a page that shows no port starts on the first
+// one; a reported base's own port follows in its fill.
+template <typename Family>
+void startBaseOnFirstPort(const QComboBox* modeCombo, QComboBox* portCombo)
+{
+    if (isBase<Family>(modeCombo->currentIndex()) && portCombo->currentIndex() < 0)
+        portCombo->setCurrentIndex(0);
+}
+
 // A base position in the operator's display format: latitude and
 // longitude as the preferences say, the height in the display unit.
 inline void showBasePosition(QLabel* latitudeLabel, QLabel* longitudeLabel, QLabel* heightLabel, double latitude,
@@ -138,11 +147,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
     QObject::connect(f.startButton, &QPushButton::clicked, &context, [this] { startSelfSurvey(); });
     QObject::connect(f.stopButton, &QPushButton::clicked, &context, [this] { stopSelfSurvey(); });
     QObject::connect(f.diffModeCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] {
-        // A base mode chosen on a page that shows no port starts on the
-        // first one; a reported base's own port follows in its fill.
-        if (page_detail::isBase<Family>(form.diffModeCombo->currentIndex()) &&
-            form.outputPortCombo->currentIndex() < 0)
-            form.outputPortCombo->setCurrentIndex(0);
+        page_detail::startBaseOnFirstPort<Family>(form.diffModeCombo, form.outputPortCombo);
         checkDiffMode();
     });
     f.wrappedPortCombo->addItem(QWidget::tr("None"));
@@ -166,7 +171,6 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                                                                  : vorn_common_qt::NoDataString);
         },
         {f.diffConfigGroup}, [this] { resetDiffConfig(); });
-    diffConfig->noItemWhileUnknown({f.diffModeCombo, f.dynamicModeCombo, f.outputPortCombo});
     wrapped = &b.add(
         [p] { return p->wrappedCorrOutputValid(); }, {f.wrappedPortLabel},
         [this, p] {
@@ -179,13 +183,10 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                                  : comboValueText(form.wrappedPortCombo, i));
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
-    wrapped->noItemWhileUnknown();
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
-                           f.rtcmVersionLabel, f.rtcmVersionCombo)
-                       .noItemWhileUnknown();
+                           f.rtcmVersionLabel, f.rtcmVersionCombo);
     baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
-    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo)
-                .noItemWhileUnknown();
+    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });

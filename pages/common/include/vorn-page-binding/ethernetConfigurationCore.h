@@ -88,7 +88,14 @@ private:
     }
     void buildBoxes();
     void showEthernetPage(bool ethernet);
-    void updateConfig() { form.ethernetConfigGroup->setEnabled(addresses->update(source())); }
+    void updateConfig()
+    {
+        const bool known = addresses->update(source());
+        form.ethernetConfigGroup->setEnabled(known);
+        // no configuration, no mode either
+        if (!known)
+            form.modeCombo->setCurrentIndex(-1);
+    }
     void checkWiFiState();
     void submitWiFiControl();
     void checkWiFiSecurityMode();

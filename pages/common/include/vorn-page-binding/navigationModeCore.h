@@ -113,7 +113,7 @@ navigationModeCore_t<Family, Form>::navigationModeCore_t(QWidget* page_, device_
         auto* label = page->findChild<QLabel*>(key + "Label");
         auto* combo = page->findChild<QComboBox*>(key + "Combo");
         const std::string name = *signal;
-        auto& row = bindMeasUse(binding, proxy, name, label, combo).noItemWhileUnknown();
+        auto& row = bindMeasUse(binding, proxy, name, label, combo);
         measRows << &row;
         measCombos << combo;
     }

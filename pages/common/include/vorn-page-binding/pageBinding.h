@@ -4,9 +4,9 @@
 // The page frame: a group ties one proxy item (or several reported as one)
 // to its current-value labels and its edit widgets.
 //
-// update(): while the item is not valid the labels show NoDataString and the
-//           edits are disabled (what they show stays, except the lists the
-//           group shows no item in while unknown); once valid the labels
+// update(): while the item is not valid the labels show NoDataString, the
+//           edits are disabled and the group's lists show no item (the
+//           other edits keep what they show); once valid the labels
 //           show the value, the first valid value seeds the edits (first
 //           fill), and the edits are enabled. A later update fills the
 //           edits again only while they are as the last fill left them, so
@@ -51,10 +51,15 @@ public:
     void reset();
     bool sendable() const;
     // While the item is not known (from the start, and again whenever it
-    // stops being known) combos show no item rather than one the receiver
-    // never reported; the next known value fills them again. Without
-    // combos: every list among the group's edits.
-    bindingGroup_t& noItemWhileUnknown(QList<QComboBox*> combos = {});
+    // stops being known) the group's lists show no item rather than one the
+    // receiver never reported; the next known value fills them again. The
+    // group's lists are those among its edits and inside them, and those
+    // given here: lists the group fills that are not among its edits.
+    bindingGroup_t& noItemWhileUnknown(QList<QComboBox*> combos);
+    // Lists among the edits that keep their item while the item is not
+    // known: a list choosing what the page shows rather than a value, or
+    // one whose first item the page presents on purpose.
+    bindingGroup_t& keepItemWhileUnknown(QList<QComboBox*> combos);
     bool firstFilled() const { return filled_; }
     // Counts a send of the current submit on the binding holding the group.
     void countSend() const;

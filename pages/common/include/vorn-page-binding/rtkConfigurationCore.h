@@ -155,14 +155,11 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
     floatTimeout = &b.uintEdit([p] { return p->rtkFloatTimeoutValid(); }, [p] { return p->rtkFloatTimeout(); },
                                f.floatTimeoutLabel, f.floatTimeoutLineEdit, 6);
     multipath = &b.combo([p] { return p->rtkMultipathModeValid(); }, [p] { return int(p->rtkMultipathMode()); },
-                         f.multipathLabel, f.multipathCombo)
-                     .noItemWhileUnknown();
+                         f.multipathLabel, f.multipathCombo);
     fixMode = &b.combo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); }, f.fixModeLabel,
-                       f.fixModeCombo)
-                   .noItemWhileUnknown();
+                       f.fixModeCombo);
     l1 = &b.yesNo([p] { return p->rtkL1Valid(); }, [p] { return p->rtkL1(); }, f.singleFrequencyLabel,
-                  f.singleFrequencyCombo)
-              .noItemWhileUnknown();
+                  f.singleFrequencyCombo);
     glonass = &b.add(
         [p] { return p->rtkGlonassConfigValid(); }, {f.glonassLabel, f.glonassTypeLabel},
         [this, p] {
@@ -178,10 +175,9 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
             if (c.state != 0)
                 selectComboValue(form.glonassTypeCombo, int(c.type));
         });
-    glonass->noItemWhileUnknown({f.glonassCombo, f.glonassTypeCombo});
+    glonass->noItemWhileUnknown({f.glonassTypeCombo});
     extrapolate = &b.yesNo([p] { return p->mbrtkExtrapolateValid(); }, [p] { return p->mbrtkExtrapolate(); },
-                           f.extrapolateLabel, f.extrapolateCombo)
-                       .noItemWhileUnknown();
+                           f.extrapolateLabel, f.extrapolateCombo);
     incline = &b.add(
         [p] { return p->mbrtkInclineValid(); }, {f.limitInclinationLabel, f.maxAngleLabel},
         [this, p] {
@@ -196,7 +192,6 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
             form.limitInclinationCombo->setCurrentIndex(c.limitIncline ? 1 : 0);
             setEditDouble(form.maxAngleLineEdit, c.limitIncline ? c.maxIncline : 0.0, 6, 3);
         });
-    incline->noItemWhileUnknown();
     baseline = &b.add(
         [p] { return p->mbrtkFixBaselineValid(); }, {f.fixedBaselineLabel, f.lengthLabel, f.toleranceLabel},
         [this, p] {
@@ -214,7 +209,6 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
             setEditDouble(form.lengthLineEdit, c.fixBaseline ? c.baselineLength : 0.0, 7, 3);
             setEditDouble(form.toleranceLineEdit, c.fixBaseline ? c.baselineTolerance : 0.0, 4, 3);
         });
-    baseline->noItemWhileUnknown();
     alignment = std::make_unique<antennaAlignmentPart_t<Family>>(b, p, f.alignmentLabel, f.userAngleLabel,
                                                                  f.alignmentCombo, f.userAngleLineEdit, &context);
 }

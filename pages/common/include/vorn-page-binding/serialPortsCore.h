@@ -88,6 +88,7 @@ serialPortsCore_t<Family, Form>::serialPortsCore_t(QWidget* page_, device_t* pro
         [p] { return p->com2SerialModeValid(); }, {f.com2ModeLabel},
         [this] { form.com2ModeLabel->setText(comboValueText(form.com2ModeCombo, proxy->com2SerialModeIsRs232() ? 0 : 1)); },
         {}, [this] { form.com2ModeCombo->setCurrentIndex(proxy->com2SerialModeIsRs232() ? 0 : 1); });
+    com2Mode->noItemWhileUnknown({f.com2ModeCombo});
     binding.follow(p, &device_t::greetingUpdated, *greeting);
     QObject::connect(p, &device_t::com2SerialModeUpdated, &context, [this] {
         com2Mode->update();
@@ -158,6 +159,9 @@ void serialPortsCore_t<Family, Form>::checkSelectedPort()
     if (!c) {
         for (QLabel* l : {f.baudLabel, f.dataBitsLabel, f.parityLabel, f.stopBitsLabel})
             l->setText(vorn_common_qt::NoDataString);
+        // Settings not known show no choice either.
+        for (QComboBox* combo : serialCombos())
+            combo->setCurrentIndex(-1);
         return;
     }
     // A rate or code the combo does not list leaves it without a choice,

@@ -176,14 +176,11 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
     geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo)
-                        .noItemWhileUnknown();
+                            f.geoidalModelLabel, f.geoidalModelCombo);
     datum = &b.combo([p] { return p->datumConfigValid(); }, [p] { return int(p->datumConfig().outputDatum); },
-                     f.datumLabel, f.datumCombo)
-                 .noItemWhileUnknown();
+                     f.datumLabel, f.datumCombo);
     solidEarthTide = &b.yesNo([p] { return p->useSolidEarthTideValid(); }, [p] { return p->useSolidEarthTide(); },
-                              f.setLabel, f.setCombo)
-                          .noItemWhileUnknown();
+                              f.setLabel, f.setCombo);
     // Rapid recovery reported off shows "Off" and leaves the edit empty:
     // the page never turns it back on by itself, the operator's FOM does.
     QLabel* fomLabel = f.rapidRecoveryFomLabel;
@@ -219,10 +216,8 @@ void solutionControlCore_t<Family, Form>::buildGroups()
             for (int i = 0; i < prnEdits.size(); ++i)
                 setEditUInt(prnEdits[i], i < prns.size() ? prns[i] : 0, 3);
         });
-    sbasPrns->noItemWhileUnknown();
     sbasGeofence = &b.yesNo([p] { return p->sbasGeofenceValid(); }, [p] { return p->sbasGeofence(); },
-                            f.geofenceLabel, f.geofenceCombo)
-                       .noItemWhileUnknown();
+                            f.geofenceLabel, f.geofenceCombo);
     rows = bindCorrectionRows<Family>(b, p, f);
 }
 

@@ -146,6 +146,9 @@ void webInterfaceCore_t<Family, Form>::updateWebControl()
     if (!proxy->webControlValid()) {
         form.uiEnabledLabel->setText(vorn_common_qt::NoDataString);
         form.uiEnabledCombo->setEnabled(false);
+        // A switch not known shows neither state; the next known one fills it.
+        form.uiEnabledCombo->setCurrentIndex(-1);
+        filled = false;
         updateActivePort();
         return;
     }
