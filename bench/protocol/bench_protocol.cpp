@@ -14,23 +14,11 @@
 #include "fixtures.h"
 #include "misket/messages.h"
 
+#include "counting_new.h"
+
 namespace {
-std::atomic<unsigned long long> g_allocs{0};
+std::atomic<unsigned long>& g_allocs = counting_new::calls;
 }
-
-// Counting replacements of the global allocation functions (malloc-backed on
-// both sides; the compiler cannot see that pairing).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n)
-{
-    ++g_allocs;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

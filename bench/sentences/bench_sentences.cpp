@@ -19,25 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "counting_new.h"
+
 namespace {
-std::size_t allocations = 0;
+std::atomic<unsigned long>& allocations = counting_new::calls;
 }
-
-// The counting allocator hands out malloc memory and frees it with free; the
-// compiler cannot see that the two replacements belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -8,28 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::size_t allocationCount = 0;
-bool counting = false;
-} // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    if (counting)
-        ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "counting_new.h"
 
 namespace {
 
@@ -38,11 +17,9 @@ using namespace hemisphere_test;
 // Allocations made while f runs.
 template <typename F> std::size_t allocationsOf(F&& f)
 {
-    allocationCount = 0;
-    counting = true;
+    const unsigned long before = counting_new::calls.load();
     f();
-    counting = false;
-    return allocationCount;
+    return counting_new::calls.load() - before;
 }
 
 bytes receiveStream()

@@ -28,8 +28,12 @@
 using namespace vorn;
 
 namespace {
+// The blocks this thread keeps for requests of size bytes; none for a size
+// past the largest block, which goes to the allocator and back.
 std::size_t kept(std::size_t size)
 {
+    if (size > block_pool::max_block)
+        return 0;
     block_pool::cache_t* cache = block_pool::this_thread_cache();
     return cache ? cache->kept(block_pool::class_of(size)) : 0;
 }

@@ -12,22 +12,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "counting_new.h"
+
 namespace {
-std::atomic<unsigned long> allocations{0};
+std::atomic<unsigned long>& allocations = counting_new::calls;
 }
-
-// operator delete frees what this operator new took from malloc
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n)
-{
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace vorn;
 using vorn_test::withChecksum;
