@@ -139,11 +139,14 @@ struct readyMainWindow_t
         context->stopClock();
         seam.connectAndInitialize();
     }
-    readyWindow_t *open()
+    // The main window, initialised; `configDone` ends the start's
+    // configuration step at once, as the loaders do once they are through.
+    readyWindow_t *open(bool configDone = true)
     {
         window = new readyWindow_t(context, nullptr);
         window->initialize();
-        window->setConfigOpInProgress(false);
+        if (configDone)
+            window->setConfigOpInProgress(false);
         return window;
     }
 };
@@ -953,12 +956,9 @@ private slots:
     // hold time; another alarm is new at once.
     void flappingAlarmShowsTheWindowOnce()
     {
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->stopClock();
-        testSeam_t seam(context->controllerContext()->controller());
-        seam.connectAndInitialize();
-        auto *window = new baseMainWindow_t(context, nullptr);
-        window->initialize();
+        readyMainWindow_t main;
+        testSeam_t &seam = main.seam;
+        baseMainWindow_t *window = main.open(false);
         QVERIFY(QTest::qWaitForWindowActive(window, 5000));
         seam.addPort(1, "COM1");
         seam.loadDevice(1, deviceNameSim, "Rover");
@@ -1069,12 +1069,9 @@ private slots:
     // read.
     void snapshotResultsTellTheOperator()
     {
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->stopClock();
-        testSeam_t seam(context->controllerContext()->controller());
-        seam.connectAndInitialize();
-        auto *window = new baseMainWindow_t(context, nullptr);
-        window->initialize();
+        readyMainWindow_t main;
+        testSeam_t &seam = main.seam;
+        baseMainWindow_t *window = main.open(false);
         const struct {
             bool ok;
             const char *error;
@@ -1116,12 +1113,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString before = QDir::currentPath();
-        auto *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        context->stopClock();
-        testSeam_t seam(context->controllerContext()->controller());
-        seam.connectAndInitialize();
-        auto *window = new baseMainWindow_t(context, nullptr);
-        window->initialize();
+        readyMainWindow_t main;
+        testSeam_t &seam = main.seam;
+        baseMainWindow_t *window = main.open(false);
         QDir::setCurrent(dir.path());
         const struct {
             const char *typed, *saved;
