@@ -11,6 +11,7 @@
 #include <vorn/text.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace vorn {
@@ -183,6 +184,8 @@ struct gsvSatellite_t {
     bool read(const gsvMsg_t& msg, unsigned block)
     {
         const unsigned first = 4 + 4 * block;
+        if (readCommon(msg, first))
+            return true;
         unsigned degrees = 0;
         if (!plainField(msg.field(first), prn) && !msg.decodeSatPrn(block, prn))
             return false;
@@ -200,6 +203,46 @@ struct gsvSatellite_t {
             snr = signal;
         else
             snrValid = msg.decodeSatSnr(block, snr);
+        return true;
+    }
+
+    // The common block "PP,EE,AAA,SS" (two-digit number, elevation and
+    // signal, three-digit azimuth) read from the sentence's text at once,
+    // with the values of the field-by-field reading. False for any other
+    // form, which is then read field by field.
+    bool readCommon(const gsvMsg_t& msg, unsigned first)
+    {
+        const nmeaField_t* last = msg.field(first + 3);
+        if (!last)
+            return false;
+        const nmeaField_t* f = msg.field(first);
+        const char* p = f->data();
+        // Views of one text, one after the other: the block is twelve bytes.
+        if (f[0].size() != 2 || f[1].size() != 2 || f[2].size() != 3 || last->size() != 2 || last->data() != p + 10)
+            return false;
+        std::uint64_t head;  // "PP,EE,AA"
+        std::uint32_t tail;  // "A,SS"
+        std::memcpy(&head, p, sizeof head);
+        std::memcpy(&tail, p + 8, sizeof tail);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        head = __builtin_bswap64(head);
+        tail = __builtin_bswap32(tail);
+#endif
+        // Each byte minus '0' (a digit's value); the top bit of a byte is set
+        // where that is no digit.
+        constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+        const std::uint64_t h = head ^ 0x3030303030303030ull;
+        const std::uint64_t t = tail ^ 0x30303030ull;
+        const std::uint64_t notDigit = ((h & low7) + 0x7676767676767676ull) | h;
+        const std::uint64_t tailNotDigit = ((t & low7) + 0x76767676ull) | t;
+        if ((notDigit & 0x8080008080008080ull) != 0 || (tailNotDigit & 0x80800080ull) != 0)
+            return false;
+        auto digit = [](std::uint64_t w, unsigned byte) { return static_cast<unsigned>(w >> (8 * byte)) & 0xFu; };
+        prn = digit(h, 0) * 10 + digit(h, 1);
+        elevation = (digit(h, 3) * 10 + digit(h, 4)) * degToRad;
+        azimuth = (digit(h, 6) * 100 + digit(h, 7) * 10 + digit(t, 0)) * degToRad;
+        snrValid = true;
+        snr = digit(t, 2) * 10 + digit(t, 3);
         return true;
     }
 };
