@@ -503,17 +503,23 @@ nmeaFormat_t::nmeaFormat_t(const char* text, unsigned length)
 }
 
 nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t& other)
-    : d(new privateData_t(*other.d))
+    : d(new privateData_t)
 {
-    rebaseFields(other.d->text.data());
-    publishFields();
+    *this = other;
 }
 
 nmeaFormat_t& nmeaFormat_t::operator=(const nmeaFormat_t& other)
 {
     if (this != &other) {
-        *d = *other.d;
-        rebaseFields(other.d->text.data());
+        // The fields in use only: the spare ones hold nothing to keep.
+        const privateData_t& o = *other.d;
+        d->valid = o.valid;
+        d->formatError = o.formatError;
+        d->type = o.type;
+        d->text = o.text;
+        d->fields.assign(o.fields.begin(), o.fields.begin() + o.count);
+        d->count = o.count;
+        rebaseFields(o.text.data());
         publishFields();
     }
     return *this;
@@ -580,23 +586,34 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
     const std::size_t words = (length + 7) / 8;
     if (d->text.size() < words * 8)
         d->text.resize(words * 8);
+    // Room for every field the text can hold (a word holds eight commas at
+    // most), made once, so that the walk writes them without a check.
+    const std::size_t most = words * 8 + 1;
+    if (d->fields.size() < most)
+        d->fields.resize(most < 16 ? 16 : most);
     char* const own = d->text.data();
-    fieldAppender_t fields(*d);
+    nmeaField_t* out = d->fields.data();
+    const char* start = own;
     std::uint64_t sum = 0;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < length; at += 8) {
-        const std::uint64_t w = length - at >= 8 ? load8(body + at) : lastBytes(body, length, length - at);
+    auto word = [&](std::size_t at, std::uint64_t w) {
         sum ^= w;
         store8(own + at, w);
-        fields.reserve(8);  // a word holds eight commas at most
+        const char* const base = own + at;
         for (std::uint64_t marks = commaMask(w); marks; marks &= marks - 1) {
-            const std::size_t comma = at + byteIndex(marks);
-            fields.reserved().setView(own + start, static_cast<unsigned>(comma - start));
+            const char* const comma = base + byteIndex(marks);
+            out->setView(start, static_cast<unsigned>(comma - start));
+            ++out;
             start = comma + 1;
         }
-    }
-    fields.next().setView(own + start, static_cast<unsigned>(length - start));
-    d->count = fields.count();
+    };
+    std::size_t at = 0;
+    for (; length - at >= 8; at += 8)
+        word(at, load8(body + at));
+    if (at < length)
+        word(at, lastBytes(body, length, length - at));
+    out->setView(start, static_cast<unsigned>(own + length - start));
+    ++out;
+    d->count = static_cast<unsigned>(out - d->fields.data());
     publishFields();
     return foldXor(sum);
 }
