@@ -36,6 +36,14 @@ inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
         out = length == 3 ? d0 * 100 + d1 * 10 + d2 : d0 * 10 + d1;
         return true;
     }
+    // One digit: counts, modes and ids.
+    if (length == 1) {
+        const unsigned d0 = digitOf(text[0]);
+        if (d0 > 9)
+            return false;
+        out = d0;
+        return true;
+    }
     if (length == 0 || length > 9)
         return false;
     unsigned value = 0;

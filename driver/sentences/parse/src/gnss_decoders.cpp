@@ -427,10 +427,11 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     bool mixed = false;
     // Fields 3 to 14 hold the numbers; a place may be empty. One that is
     // missing or does not read spoils the list.
+    const nmeaField_t* const places = msg.field(3);
     for (unsigned i = 3; i <= 14; ++i) {
-        const nmeaField_t* f = msg.field(i);
-        if (!f)
+        if (i >= msg.fieldCount())
             return;
+        const nmeaField_t* f = places + (i - 3);
         if (f->isEmpty())
             continue;
         unsigned number = 0;
