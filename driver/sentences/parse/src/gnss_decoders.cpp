@@ -237,12 +237,16 @@ struct gsvSatellite_t {
         const std::uint64_t tailNotDigit = ((t & low7) + 0x76767676ull) | t;
         if ((notDigit & 0x8080008080008080ull) != 0 || (tailNotDigit & 0x80800080ull) != 0)
             return false;
-        auto digit = [](std::uint64_t w, unsigned byte) { return static_cast<unsigned>(w >> (8 * byte)) & 0xFu; };
-        prn = digit(h, 0) * 10 + digit(h, 1);
-        elevation = (digit(h, 3) * 10 + digit(h, 4)) * degToRad;
-        azimuth = (digit(h, 6) * 100 + digit(h, 7) * 10 + digit(t, 0)) * degToRad;
+        // The digit pairs at bytes 0, 3 and 6 made numbers in one step: each
+        // byte of the pair's first digit times ten plus the next (at most 99,
+        // no carry into the next byte).
+        const std::uint64_t d = h & 0x0F0F000F0F000F0Full;
+        const std::uint64_t pairs = d * 10 + (d >> 8);
+        prn = static_cast<unsigned>(pairs & 0xFF);
+        elevation = static_cast<unsigned>(pairs >> 24 & 0xFF) * degToRad;
+        azimuth = (static_cast<unsigned>(pairs >> 48 & 0xFF) * 10 + static_cast<unsigned>(t & 0xF)) * degToRad;
         snrValid = true;
-        snr = digit(t, 2) * 10 + digit(t, 3);
+        snr = static_cast<unsigned>(t >> 16 & 0xF) * 10 + static_cast<unsigned>(t >> 24 & 0xF);
         return true;
     }
 };
