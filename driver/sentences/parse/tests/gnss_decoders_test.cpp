@@ -239,6 +239,8 @@ TEST(GsvGsaDecoders, NumbersInOtherFormsMakeTheSameRecords)
         {"$GPGSV,1,1,2,05,10,090,30,12,45,270,", "$GPGSV,01,0000000001,002,0000000005,10.0,90.,30.0,12,45.,270.0,"},
         {"$GLGSV,1,1,1,70,0,359,99", "$GLGSV,1,1,1,070,0.0,0000000359,0000000099"},
         {"$GAGSV,1,1,1,301,80,10,40", "$GAGSV,1,1,1,0000000301,80.000,10,40."},
+        {"$GPGSV,1,1,1,09,90,359,99", "$GPGSV,1,1,1,9,90.0,359.,099"},
+        {"$GBGSV,1,1,2,01,00,000,00,19,05,100,45,4", "$GBGSV,1,1,2,1,0,0,0,019,5,100.0,45.0,4"},
         {"$GPGSA,A,3,05,12,,,,,,,,,,,1.5,0.9,1.2", "$GPGSA,A,3,0000000005,012,,,,,,,,,,,1.5,0.9,1.2"},
         {"$GNGSA,A,3,11,12,,,,,,,,,,,1.5,0.9,1.2,3", "$GNGSA,A,3,0000000011,12,,,,,,,,,,,1.5,0.9,1.2,3"},
     };
@@ -269,6 +271,43 @@ TEST(GsvGsaDecoders, NumbersInOtherFormsMakeTheSameRecords)
             ASSERT_EQ(otherUses[i]->sats.size(), uses[i]->sats.size()) << row.other;
             for (std::size_t k = 0; k < uses[i]->sats.size(); ++k)
                 EXPECT_EQ(otherUses[i]->sats[k].id, uses[i]->sats[k].id) << row.other;
+        }
+    }
+}
+
+// A satellite block of the common shape ("PP,EE,AAA,SS") with one byte that
+// is no digit: the number, elevation or azimuth leaves the satellite out
+// (its group no longer adds up, so nothing is made); a signal leaves only
+// the signal invalid.
+TEST(GsvDecoder, CommonBlockWithANonDigit)
+{
+    struct row_t {
+        const char* block;
+        bool kept;
+    };
+    const row_t rows[] = {
+        {"0x,10,090,30", false}, {"x5,10,090,30", false}, {"05,1x,090,30", false}, {"05,x0,090,30", false},
+        {"05,10,x90,30", false}, {"05,10,0x0,30", false}, {"05,10,09x,30", false}, {"05,10,090,x0", true},
+        {"05,10,090,3x", true}, {"05,10,090,30", true},
+    };
+    for (const row_t& row : rows) {
+        stamped_t f;
+        f.feed(std::string("$GPGSV,1,1,1,") + row.block);
+        const auto tracks = f.all<data_sat_track_t>();
+        if (!row.kept) {
+            EXPECT_TRUE(tracks.empty()) << row.block;
+            continue;
+        }
+        ASSERT_EQ(tracks.size(), 1u) << row.block;
+        ASSERT_EQ(tracks[0]->sats.size(), 1u) << row.block;
+        const auto& sat = tracks[0]->sats[0];
+        EXPECT_EQ(sat.id, 5u) << row.block;
+        EXPECT_EQ(sat.elevation, static_cast<float>(10 * deg)) << row.block;
+        EXPECT_EQ(sat.azimuth, static_cast<float>(90 * deg)) << row.block;
+        const bool signal = std::string(row.block) == "05,10,090,30";
+        EXPECT_EQ(sat.snr_valid, signal) << row.block;
+        if (signal) {
+            EXPECT_EQ(sat.snr, 30.0f) << row.block;
         }
     }
 }
