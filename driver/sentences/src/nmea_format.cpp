@@ -9,6 +9,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace vorn {
 
 namespace {
@@ -607,6 +611,27 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
         }
     };
     std::size_t at = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Sixteen bytes a step while they last: the commas of a step found at
+    // once, each mark's bit its byte.
+    const __m128i commas = _mm_set1_epi8(',');
+    __m128i sum16 = _mm_setzero_si128();
+    for (; length - at >= 16; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body + at));
+        sum16 = _mm_xor_si128(sum16, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(own + at), v);
+        const char* const base = own + at;
+        for (unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas))); marks;
+             marks &= marks - 1) {
+            const char* const comma = base + __builtin_ctz(marks);
+            out->setView(start, static_cast<unsigned>(comma - start));
+            ++out;
+            start = comma + 1;
+        }
+    }
+    sum = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum16))
+        ^ static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sum16, sum16)));
+#endif
     for (; length - at >= 8; at += 8)
         word(at, load8(body + at));
     if (at < length)
