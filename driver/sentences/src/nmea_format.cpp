@@ -585,8 +585,9 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
 
 unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
 {
-    // One pass, eight bytes a step: each word is XORed into the sum, stored
-    // into this format's text and searched for commas, which end the fields.
+    // One pass, eight bytes a step (sixteen where the CPU offers SSE2): each
+    // step is XORed into the sum, stored into this format's text and
+    // searched for commas, which end the fields.
     const std::size_t words = (length + 7) / 8;
     if (d->text.size() < words * 8)
         d->text.resize(words * 8);
@@ -612,25 +613,43 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
     };
     std::size_t at = 0;
 #if defined(__SSE2__) && defined(__x86_64__)
-    // Sixteen bytes a step while they last: the commas of a step found at
-    // once, each mark's bit its byte.
-    const __m128i commas = _mm_set1_epi8(',');
-    __m128i sum16 = _mm_setzero_si128();
-    for (; length - at >= 16; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body + at));
-        sum16 = _mm_xor_si128(sum16, v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(own + at), v);
-        const char* const base = own + at;
-        for (unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas))); marks;
-             marks &= marks - 1) {
-            const char* const comma = base + __builtin_ctz(marks);
-            out->setView(start, static_cast<unsigned>(comma - start));
-            ++out;
-            start = comma + 1;
+    if (length >= 16) {
+        // Sixteen bytes a step: the commas of a step found at once, each
+        // mark's bit its byte. The last step is the text's last sixteen
+        // bytes, of which only those not yet taken count.
+        const __m128i commas = _mm_set1_epi8(',');
+        __m128i sum16 = _mm_setzero_si128();
+        auto step = [&](std::size_t from, std::uint64_t marks) {
+            const char* const base = own + from;
+            for (; marks; marks &= marks - 1) {
+                const char* const comma = base + __builtin_ctzll(marks);
+                out->setView(start, static_cast<unsigned>(comma - start));
+                ++out;
+                start = comma + 1;
+            }
+        };
+        for (; length - at >= 16; at += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body + at));
+            sum16 = _mm_xor_si128(sum16, v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(own + at), v);
+            step(at, static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas))));
         }
+        if (const std::size_t rest = length - at) {
+            // The bytes of the last sixteen already taken are left out of the
+            // sum by a mask of 16 - rest zero bytes and rest 0xFF bytes.
+            alignas(16) static const unsigned char keepLast[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body + length - 16));
+            const __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keepLast + rest));
+            sum16 = _mm_xor_si128(sum16, _mm_and_si128(v, keep));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(own + length - 16), v);
+            const unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas)));
+            step(at, marks >> (16 - rest));
+            at = length;
+        }
+        sum = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum16))
+            ^ static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sum16, sum16)));
     }
-    sum = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum16))
-        ^ static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sum16, sum16)));
 #endif
     for (; length - at >= 8; at += 8)
         word(at, load8(body + at));
