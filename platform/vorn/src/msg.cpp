@@ -37,16 +37,4 @@ msg_list_t& msg_list_t::operator=(msg_list_t&& o) noexcept
 
 msg_list_t::~msg_list_t() { clear_and_delete(); }
 
-void msg_list_t::clear_and_delete()
-{
-    // One walk: each element is unlinked before it is deleted, so that the
-    // list is whole whatever a destructor does, and anything a destructor
-    // appends is deleted too.
-    while (!empty()) {
-        msg_t* m = front();
-        pop_front();
-        delete m;
-    }
-}
-
 } // namespace vorn

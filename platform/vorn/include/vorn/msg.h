@@ -79,10 +79,49 @@ public:
     msg_list_t& operator=(msg_list_t&& o) noexcept;
     ~msg_list_t();
 
-    // Deletes every element and empties the list.
-    void clear_and_delete();
+    // Appends an element; the list owns it from here.
+    void push_back(msg_t* m)
+    {
+#if defined(__GLIBCXX__)
+        // A node from the pool linked in place: no call into the library.
+        _Node* const node = this->_M_create_node(m);
+        std::__detail::_List_node_base* const head = &this->_M_impl._M_node;
+        node->_M_next = head;
+        node->_M_prev = head->_M_prev;
+        head->_M_prev->_M_next = node;
+        head->_M_prev = node;
+        this->_M_inc_size(1);
+#else
+        base_t::push_back(m);
+#endif
+    }
+
+    // Deletes every element and empties the list. Each element is unlinked
+    // before it is deleted, so that the list is whole whatever a destructor
+    // does, and anything a destructor appends is deleted too.
+    void clear_and_delete()
+    {
+        while (!empty()) {
+#if defined(__GLIBCXX__)
+            std::__detail::_List_node_base* const head = &this->_M_impl._M_node;
+            _Node* const node = static_cast<_Node*>(head->_M_next);
+            head->_M_next = node->_M_next;
+            node->_M_next->_M_prev = head;
+            this->_M_dec_size(1);
+            msg_t* const m = *node->_M_valptr();
+            this->_M_put_node(node);
+#else
+            msg_t* const m = front();
+            pop_front();
+#endif
+            delete m;
+        }
+    }
     // Moves every element of o to the end of this list.
     void append(msg_list_t& o) { splice(end(), o); }
+
+private:
+    using base_t = std::list<msg_t*, block_pool::allocator_t<msg_t*>>;
 };
 
 } // namespace vorn

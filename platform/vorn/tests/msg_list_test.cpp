@@ -1,0 +1,105 @@
+// The out-list's own node handling (append and delete) against the rest of
+// the list interface, which links and unlinks nodes its own way.
+
+#include "vorn/msg.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+struct tagged_t : msg_t {
+    tagged_t(int tag, std::vector<int>& deleted) : msg_t(CATEGORY_EVENT, 1), tag(tag), deleted(deleted) {}
+    ~tagged_t() override { deleted.push_back(tag); }
+    int tag;
+    std::vector<int>& deleted;
+};
+
+int tagOf(const msg_t* m) { return static_cast<const tagged_t*>(m)->tag; }
+
+std::vector<int> forward(const msg_list_t& list)
+{
+    std::vector<int> tags;
+    for (const msg_t* m : list)
+        tags.push_back(tagOf(m));
+    return tags;
+}
+
+std::vector<int> backward(const msg_list_t& list)
+{
+    std::vector<int> tags;
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        tags.push_back(tagOf(*it));
+    return tags;
+}
+
+// Appends one element whose destructor appends another to the same list.
+struct appending_t : msg_t {
+    appending_t(msg_list_t& list, std::vector<int>& deleted) : msg_t(CATEGORY_EVENT, 2), list(list), deleted(deleted) {}
+    ~appending_t() override
+    {
+        deleted.push_back(-1);
+        list.push_back(new tagged_t(99, deleted));
+    }
+    msg_list_t& list;
+    std::vector<int>& deleted;
+};
+
+} // namespace
+
+TEST(MsgList, AppendedNodesWorkWithTheWholeListInterface)
+{
+    std::vector<int> deleted;
+    msg_list_t list;
+    for (int tag = 1; tag <= 5; ++tag)
+        list.push_back(new tagged_t(tag, deleted));
+    EXPECT_EQ(list.size(), 5u);
+    EXPECT_EQ(forward(list), (std::vector<int> {1, 2, 3, 4, 5}));
+    EXPECT_EQ(backward(list), (std::vector<int> {5, 4, 3, 2, 1}));
+
+    // Unlinked by the library's own calls: the links the list made stay whole.
+    auto third = std::next(list.begin(), 2);
+    delete *third;
+    list.erase(third);
+    delete list.back();
+    list.pop_back();
+    list.push_front(new tagged_t(0, deleted));
+    EXPECT_EQ(forward(list), (std::vector<int> {0, 1, 2, 4}));
+    EXPECT_EQ(backward(list), (std::vector<int> {4, 2, 1, 0}));
+    EXPECT_EQ(list.size(), 4u);
+
+    msg_list_t other;
+    other.push_back(new tagged_t(7, deleted));
+    other.append(list);
+    other.push_back(new tagged_t(8, deleted));
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(forward(other), (std::vector<int> {7, 0, 1, 2, 4, 8}));
+    EXPECT_EQ(backward(other), (std::vector<int> {8, 4, 2, 1, 0, 7}));
+    EXPECT_EQ(other.size(), 6u);
+
+    deleted.clear();
+    other.clear_and_delete();
+    EXPECT_TRUE(other.empty());
+    EXPECT_EQ(other.size(), 0u);
+    EXPECT_EQ(deleted, (std::vector<int> {7, 0, 1, 2, 4, 8}));
+    // Still usable, at both ends.
+    other.push_back(new tagged_t(1, deleted));
+    other.push_front(new tagged_t(0, deleted));
+    EXPECT_EQ(forward(other), (std::vector<int> {0, 1}));
+}
+
+TEST(MsgList, ClearAndDeleteAlsoDeletesWhatADestructorAppends)
+{
+    std::vector<int> deleted;
+    msg_list_t list;
+    list.push_back(new tagged_t(1, deleted));
+    list.push_back(new appending_t(list, deleted));
+    list.push_back(new tagged_t(2, deleted));
+    list.clear_and_delete();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.size(), 0u);
+    EXPECT_EQ(deleted, (std::vector<int> {1, -1, 2, 99}));
+}
