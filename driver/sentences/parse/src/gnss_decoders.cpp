@@ -441,9 +441,13 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         unsigned number = 0;
         if (!plainField(f, number) && !f->decode(number, 10))
             return;
-        unsigned system = systemNone;
+        unsigned system = sentence;
         unsigned id = number;
-        if (!fileSatNumber(sentence, hasSystemId, number, system, id))
+        // A sentence of a known system files every number under it (the
+        // common case, without the search of fileSatNumber).
+        const bool filed = sentence != systemNone ? satIdOfSystem(sentence, number, id)
+                                                  : fileSatNumber(sentence, hasSystemId, number, system, id);
+        if (!filed)
             continue;
         if (record->sats.empty())
             record->system = system;
