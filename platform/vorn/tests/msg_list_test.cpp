@@ -91,6 +91,27 @@ TEST(MsgList, AppendedNodesWorkWithTheWholeListInterface)
     EXPECT_EQ(forward(other), (std::vector<int> {0, 1}));
 }
 
+// Nodes kept by one emptying serve the next fillings, beyond what is kept
+// too; a list destroyed with kept nodes gives them all back (the sanitizer
+// build sees any lost).
+TEST(MsgList, FilledAndEmptiedAgain)
+{
+    std::vector<int> deleted;
+    msg_list_t list;
+    for (int n : {3, 200, 1, 0, 150}) {
+        for (int tag = 0; tag < n; ++tag)
+            list.push_back(new tagged_t(tag, deleted));
+        EXPECT_EQ(list.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(backward(list).size(), static_cast<std::size_t>(n));
+        deleted.clear();
+        list.clear_and_delete();
+        ASSERT_EQ(deleted.size(), static_cast<std::size_t>(n));
+        for (int tag = 0; tag < n; ++tag)
+            EXPECT_EQ(deleted[static_cast<std::size_t>(tag)], tag);
+    }
+    list.push_back(new tagged_t(1, deleted));
+}
+
 TEST(MsgList, ClearAndDeleteAlsoDeletesWhatADestructorAppends)
 {
     std::vector<int> deleted;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <list>
+#include <new>
 
 namespace vorn {
 
@@ -83,8 +84,16 @@ public:
     void push_back(msg_t* m)
     {
 #if defined(__GLIBCXX__)
-        // A node from the pool linked in place: no call into the library.
-        _Node* const node = this->_M_create_node(m);
+        // A node kept by clear_and_delete, else one from the pool, linked in
+        // place: no call into the library.
+        _Node* node = m_spare;
+        if (node) {
+            m_spare = static_cast<_Node*>(node->_M_next);
+            --m_spareCount;
+            ::new (static_cast<void*>(node->_M_valptr())) msg_t*(m);
+        } else {
+            node = this->_M_create_node(m);
+        }
         std::__detail::_List_node_base* const head = &this->_M_impl._M_node;
         node->_M_next = head;
         node->_M_prev = head->_M_prev;
@@ -98,7 +107,9 @@ public:
 
     // Deletes every element and empties the list. Each element is unlinked
     // before it is deleted, so that the list is whole whatever a destructor
-    // does, and anything a destructor appends is deleted too.
+    // does, and anything a destructor appends is deleted too. The list keeps
+    // a few of the nodes for the next elements appended (a list is filled and
+    // emptied again for every value received).
     void clear_and_delete()
     {
         while (!empty()) {
@@ -109,7 +120,13 @@ public:
             node->_M_next->_M_prev = head;
             this->_M_dec_size(1);
             msg_t* const m = *node->_M_valptr();
-            this->_M_put_node(node);
+            if (m_spareCount < max_spare) {
+                node->_M_next = m_spare;
+                m_spare = node;
+                ++m_spareCount;
+            } else {
+                this->_M_put_node(node);
+            }
 #else
             msg_t* const m = front();
             pop_front();
@@ -122,6 +139,12 @@ public:
 
 private:
     using base_t = std::list<msg_t*, block_pool::allocator_t<msg_t*>>;
+#if defined(__GLIBCXX__)
+    // Nodes kept for reuse, linked through their next pointers.
+    static constexpr unsigned max_spare = 64;
+    _Node* m_spare = nullptr;
+    unsigned m_spareCount = 0;
+#endif
 };
 
 } // namespace vorn
