@@ -171,15 +171,42 @@ bool readNumber(const M& msg, unsigned index, double& out)
 // Degrees to radians, as the field readers convert.
 constexpr double degToRad = pi / 180.0;
 
+// Whole degrees of the common GSV blocks (elevation to 99, azimuth to 999)
+// in the forms the decoder takes: radians as the field readers give them,
+// the record's float, and whether they pass as an elevation and an azimuth.
+struct wholeDegree_t {
+    float asFloat;
+    bool elevationInRange;
+    bool azimuthInRange;
+};
+
+// Written as the test for out of range, so that what it lets through (a NaN
+// among them) stays the same.
+bool elevationInRange(double radians) { return !(radians < 0.0 || radians > pi / 2); }
+bool azimuthInRange(double radians) { return !(radians < 0.0 || radians > 2 * pi); }
+
+const struct wholeDegrees_t {
+    wholeDegrees_t()
+    {
+        for (unsigned degrees = 0; degrees < 1000; ++degrees) {
+            const double radians = degrees * degToRad;
+            table[degrees] = {static_cast<float>(radians), elevationInRange(radians), azimuthInRange(radians)};
+        }
+    }
+    wholeDegree_t table[1000];
+} wholeDegrees;
+
 // One satellite block of a GSV sentence: its number, its elevation and
-// azimuth in radians, its signal. False when one of the first three does not
-// read; the signal may be missing.
+// azimuth in radians, its signal; the record's floats of them and whether
+// the angles are in range. False when one of the first three does not read;
+// the signal may be missing.
 struct gsvSatellite_t {
     unsigned prn = 0;
-    double elevation = 0.0;
-    double azimuth = 0.0;
     bool snrValid = false;
-    double snr = 0.0;
+    bool inRange = false;
+    float elevation = 0.0f;
+    float azimuth = 0.0f;
+    float snr = 0.0f;
 
     bool read(const gsvMsg_t& msg, unsigned block)
     {
@@ -187,22 +214,27 @@ struct gsvSatellite_t {
         if (readCommon(msg, first))
             return true;
         unsigned degrees = 0;
+        double elevationRadians = 0.0, azimuthRadians = 0.0, signalValue = 0.0;
         if (!plainField(msg.field(first), prn) && !msg.decodeSatPrn(block, prn))
             return false;
         if (plainField(msg.field(first + 1), degrees))
-            elevation = degrees * degToRad;
-        else if (!msg.decodeSatElevation(block, elevation))
+            elevationRadians = degrees * degToRad;
+        else if (!msg.decodeSatElevation(block, elevationRadians))
             return false;
         if (plainField(msg.field(first + 2), degrees))
-            azimuth = degrees * degToRad;
-        else if (!msg.decodeSatAzimuth(block, azimuth))
+            azimuthRadians = degrees * degToRad;
+        else if (!msg.decodeSatAzimuth(block, azimuthRadians))
             return false;
         unsigned signal = 0;
         snrValid = plainField(msg.field(first + 3), signal);
         if (snrValid)
-            snr = signal;
+            signalValue = signal;
         else
-            snrValid = msg.decodeSatSnr(block, snr);
+            snrValid = msg.decodeSatSnr(block, signalValue);
+        inRange = elevationInRange(elevationRadians) && azimuthInRange(azimuthRadians);
+        elevation = static_cast<float>(elevationRadians);
+        azimuth = static_cast<float>(azimuthRadians);
+        snr = snrValid ? static_cast<float>(signalValue) : 0.0f;
         return true;
     }
 
@@ -243,10 +275,14 @@ struct gsvSatellite_t {
         const std::uint64_t d = h & 0x0F0F000F0F000F0Full;
         const std::uint64_t pairs = d * 10 + (d >> 8);
         prn = static_cast<unsigned>(pairs & 0xFF);
-        elevation = static_cast<unsigned>(pairs >> 24 & 0xFF) * degToRad;
-        azimuth = (static_cast<unsigned>(pairs >> 48 & 0xFF) * 10 + static_cast<unsigned>(t & 0xF)) * degToRad;
+        const wholeDegree_t& up = wholeDegrees.table[pairs >> 24 & 0xFF];
+        const wholeDegree_t& around =
+            wholeDegrees.table[static_cast<unsigned>(pairs >> 48 & 0xFF) * 10 + static_cast<unsigned>(t & 0xF)];
+        inRange = up.elevationInRange && around.azimuthInRange;
+        elevation = up.asFloat;
+        azimuth = around.asFloat;
         snrValid = true;
-        snr = static_cast<unsigned>(t >> 16 & 0xF) * 10 + static_cast<unsigned>(t >> 24 & 0xF);
+        snr = static_cast<float>(static_cast<unsigned>(t >> 16 & 0xF) * 10 + static_cast<unsigned>(t >> 24 & 0xF));
         return true;
     }
 };
@@ -509,7 +545,7 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         gsvSatellite_t sat;
         if (!sat.read(msg, i))
             continue;
-        if (sat.elevation < 0.0 || sat.elevation > pi / 2 || sat.azimuth < 0.0 || sat.azimuth > 2 * pi)
+        if (!sat.inRange)
             continue;
         const unsigned prn = sat.prn;
         unsigned system = 4;
@@ -535,10 +571,10 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             continue;
         data_sat_track_t::sat_info_t info;
         info.id = static_cast<std::uint8_t>(id);
-        info.azimuth = static_cast<float>(sat.azimuth);
-        info.elevation = static_cast<float>(sat.elevation);
+        info.azimuth = sat.azimuth;
+        info.elevation = sat.elevation;
         info.snr_valid = sat.snrValid;
-        info.snr = sat.snrValid ? static_cast<float>(sat.snr) : 0.0f;
+        info.snr = sat.snr;
         info.snr2_valid = false;
         info.snr2 = 0.0f;
         m_tracks[system].sats.push_back(info);

@@ -240,6 +240,7 @@ TEST(GsvGsaDecoders, NumbersInOtherFormsMakeTheSameRecords)
         {"$GLGSV,1,1,1,70,0,359,99", "$GLGSV,1,1,1,070,0.0,0000000359,0000000099"},
         {"$GAGSV,1,1,1,301,80,10,40", "$GAGSV,1,1,1,0000000301,80.000,10,40."},
         {"$GPGSV,1,1,1,09,90,359,99", "$GPGSV,1,1,1,9,90.0,359.,099"},
+        {"$GPGSV,1,1,1,05,90,360,30", "$GPGSV,1,1,1,5,90.,360.0,30"},
         {"$GBGSV,1,1,2,01,00,000,00,19,05,100,45,4", "$GBGSV,1,1,2,1,0,0,0,019,5,100.0,45.0,4"},
         {"$GPGSA,A,3,05,12,,,,,,,,,,,1.5,0.9,1.2", "$GPGSA,A,3,0000000005,012,,,,,,,,,,,1.5,0.9,1.2"},
         {"$GNGSA,A,3,11,12,,,,,,,,,,,1.5,0.9,1.2,3", "$GNGSA,A,3,0000000011,12,,,,,,,,,,,1.5,0.9,1.2,3"},
@@ -276,10 +277,10 @@ TEST(GsvGsaDecoders, NumbersInOtherFormsMakeTheSameRecords)
 }
 
 // A satellite block of the common shape ("PP,EE,AAA,SS") with one byte that
-// is no digit: the number, elevation or azimuth leaves the satellite out
-// (its group no longer adds up, so nothing is made); a signal leaves only
-// the signal invalid.
-TEST(GsvDecoder, CommonBlockWithANonDigit)
+// is no digit, or an angle out of range: the number, elevation or azimuth
+// leaves the satellite out (its group no longer adds up, so nothing is
+// made); a signal leaves only the signal invalid.
+TEST(GsvDecoder, CommonBlockWithANonDigitOrOutOfRange)
 {
     struct row_t {
         const char* block;
@@ -288,7 +289,7 @@ TEST(GsvDecoder, CommonBlockWithANonDigit)
     const row_t rows[] = {
         {"0x,10,090,30", false}, {"x5,10,090,30", false}, {"05,1x,090,30", false}, {"05,x0,090,30", false},
         {"05,10,x90,30", false}, {"05,10,0x0,30", false}, {"05,10,09x,30", false}, {"05,10,090,x0", true},
-        {"05,10,090,3x", true}, {"05,10,090,30", true},
+        {"05,10,090,3x", true}, {"05,10,090,30", true}, {"05,91,090,30", false}, {"05,10,361,30", false},
     };
     for (const row_t& row : rows) {
         stamped_t f;
