@@ -467,10 +467,10 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     bool mixed = false;
     // Fields 3 to 14 hold the numbers; a place may be empty. One that is
     // missing or does not read spoils the list.
+    if (msg.fieldCount() <= 14)
+        return;  // a place missing
     const nmeaField_t* const places = msg.field(3);
     for (unsigned i = 3; i <= 14; ++i) {
-        if (i >= msg.fieldCount())
-            return;
         const nmeaField_t* f = places + (i - 3);
         if (f->isEmpty())
             continue;
