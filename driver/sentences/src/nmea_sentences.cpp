@@ -131,15 +131,6 @@ bool gsvMsg_t::decodeMessageCount(unsigned& out) const { return fieldUnsigned(1,
 bool gsvMsg_t::decodeMessageNumber(unsigned& out) const { return fieldUnsigned(2, out); }
 bool gsvMsg_t::decodeTotalSatCount(unsigned& out) const { return fieldUnsigned(3, out); }
 
-bool gsvMsg_t::decodeSatCount(unsigned& out) const
-{
-    const unsigned n = fieldCount();
-    if (n < 4 || n % 4 == 2 || n % 4 == 3)
-        return false;
-    out = n / 4 - 1;
-    return true;
-}
-
 bool gsvMsg_t::decodeSatPrn(unsigned i, unsigned& out) const
 {
     return i < noIndex / 4 && fieldUnsigned(4 + 4 * i, out);

@@ -112,7 +112,15 @@ public:
     bool decodeMessageCount(unsigned& out) const;
     bool decodeMessageNumber(unsigned& out) const;
     bool decodeTotalSatCount(unsigned& out) const;
-    bool decodeSatCount(unsigned& out) const;
+    // Read for every sentence of a group: inline.
+    bool decodeSatCount(unsigned& out) const
+    {
+        const unsigned n = fieldCount();
+        if (n < 4 || n % 4 == 2 || n % 4 == 3)
+            return false;
+        out = n / 4 - 1;
+        return true;
+    }
     bool decodeSatPrn(unsigned i, unsigned& out) const;
     bool decodeSatElevation(unsigned i, double& out) const;
     bool decodeSatAzimuth(unsigned i, double& out) const;

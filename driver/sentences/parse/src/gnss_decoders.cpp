@@ -78,11 +78,13 @@ bool talkerIs(const nmeaMsg_t& msg, const char (&talker)[4])
 // 4.10, BeiDou; any other none.
 unsigned systemOfTalker(const nmeaMsg_t& msg)
 {
-    if (talkerIs(msg, "$GA"))
-        return systemGalileo;
-    if (talkerIs(msg, "$GB") || talkerIs(msg, "$BD"))
-        return systemBeidou;
-    return systemNone;
+    const nmeaField_t* address = msg.addressField();
+    if (address->size() < 3)
+        return systemNone;
+    const char* a = address->data();
+    if (a[0] == '$' && a[1] == 'G')
+        return a[2] == 'A' ? systemGalileo : a[2] == 'B' ? systemBeidou : systemNone;
+    return a[0] == '$' && a[1] == 'B' && a[2] == 'D' ? systemBeidou : systemNone;
 }
 
 // The 8-bit id of satellite `number` of a system known from the talker or the
@@ -244,10 +246,10 @@ struct gsvSatellite_t {
     // form, which is then read field by field.
     bool readCommon(const gsvMsg_t& msg, unsigned first)
     {
-        const nmeaField_t* last = msg.field(first + 3);
-        if (!last)
-            return false;
         const nmeaField_t* f = msg.field(first);
+        if (!f || first + 3 >= msg.fieldCount())
+            return false;
+        const nmeaField_t* last = f + 3;
         const char* p = f->data();
         // Views of one text, one after the other: the block is twelve bytes.
         if (f[0].size() != 2 || f[1].size() != 2 || f[2].size() != 3 || last->size() != 2 || last->data() != p + 10)
