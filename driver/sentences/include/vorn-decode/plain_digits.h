@@ -27,13 +27,21 @@ inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
     using plain_detail::digitOf;
     // Two and three digits (satellite numbers, angles, signals, counts) are
     // most of them: read without a loop.
-    if (length == 2 || length == 3) {
+    if (length == 2) {
         const unsigned d0 = digitOf(text[0]);
         const unsigned d1 = digitOf(text[1]);
-        const unsigned d2 = length == 3 ? digitOf(text[2]) : 0;
+        if (d0 > 9 || d1 > 9)
+            return false;
+        out = d0 * 10 + d1;
+        return true;
+    }
+    if (length == 3) {
+        const unsigned d0 = digitOf(text[0]);
+        const unsigned d1 = digitOf(text[1]);
+        const unsigned d2 = digitOf(text[2]);
         if (d0 > 9 || d1 > 9 || d2 > 9)
             return false;
-        out = length == 3 ? d0 * 100 + d1 * 10 + d2 : d0 * 10 + d1;
+        out = d0 * 100 + d1 * 10 + d2;
         return true;
     }
     // One digit: counts, modes and ids.
