@@ -251,8 +251,10 @@ struct gsvSatellite_t {
             return false;
         const nmeaField_t* last = f + 3;
         const char* p = f->data();
-        // Views of one text, one after the other: the block is twelve bytes.
-        if (f[0].size() != 2 || f[1].size() != 2 || f[2].size() != 3 || last->size() != 2 || last->data() != p + 10)
+        // Two bytes each, ten apart in one text (the format's copy): of the
+        // two fields between, only sizes two and three leave digits where
+        // the test below wants them, so the block is "PP,EE,AAA,SS".
+        if (f->size() != 2 || last->size() != 2 || last->data() != p + 10)
             return false;
         std::uint64_t head;  // "PP,EE,AA"
         std::uint32_t tail;  // "A,SS"
