@@ -70,23 +70,28 @@ inline bool plainDigits(const char* text, std::size_t length, unsigned& out)
 // full conversion does.
 inline bool plainDecimal(const char* text, std::size_t length, double& out)
 {
+    using plain_detail::digitOf;
     if (length == 0 || length > 15)
         return false;
+    // The digits before the point, then, after one point (not alone), the
+    // digits after it.
+    const char* p = text;
+    const char* const end = text + length;
     unsigned long long mantissa = 0;
-    std::size_t point = length;
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned digit = plain_detail::digitOf(text[i]);
-        if (digit <= 9) {
-            mantissa = mantissa * 10 + digit;
-        } else if (text[i] == '.' && point == length) {
-            point = i;
-        } else {
+    unsigned digit = 0;
+    for (; p != end && (digit = digitOf(*p)) <= 9; ++p)
+        mantissa = mantissa * 10 + digit;
+    std::size_t fraction = 0;
+    if (p != end) {
+        if (*p != '.' || length == 1)
             return false;
-        }
+        const char* const point = p;
+        for (++p; p != end && (digit = digitOf(*p)) <= 9; ++p)
+            mantissa = mantissa * 10 + digit;
+        if (p != end)
+            return false;
+        fraction = static_cast<std::size_t>(end - point - 1);
     }
-    if (point != length && length == 1)
-        return false;  // a point alone
-    const std::size_t fraction = point == length ? 0 : length - point - 1;
     out = static_cast<double>(mantissa) / plain_detail::powersOfTen[fraction];
     return true;
 }
