@@ -545,8 +545,8 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         return;
     }
     const unsigned talkerSystem = systemOfTalker(msg);
+    gsvSatellite_t sat;  // a read that succeeds sets every member
     for (unsigned i = 0; i < blocks; ++i) {
-        gsvSatellite_t sat;
         if (!sat.read(msg, i))
             continue;
         if (!sat.inRange)
