@@ -566,7 +566,7 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     d->valid = false;
     d->type = nmeaTypeUnknown;
     d->count = 0;
-    publishFields();
+    m_count = 0;  // no field until the split publishes them
 
     if (length == 0 || text == nullptr || (text[0] != '$' && text[0] != '!')) {
         d->formatError = formatNoStart;
