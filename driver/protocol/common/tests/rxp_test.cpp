@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -208,6 +209,88 @@ TEST(RxpScanner, BrokenFramesAreReportedAndTheNextFrameIsFound)
         ASSERT_FALSE(f.items.empty()) << c.what;
         EXPECT_EQ(f.items.back(), "frame STATUS GOOD") << c.what;
     }
+}
+
+// The four checksum digits of a frame read in either case; a tail with a
+// byte that is no hex digit is no checksum (the frame is taken whole,
+// tail and all), and a wrong checksum is reported.
+TEST(RxpScanner, ChecksumDigitsOfEitherCaseAndNoneOther)
+{
+    // a body whose checksum has a letter among its digits
+    std::string body;
+    bytes good;
+    for (int i = 0; i < 64 && body.empty(); ++i) {
+        const std::string b = "UP" + std::to_string(i);
+        good = fixtures::ascii_frame("STATUS", b, true);
+        for (std::size_t k = good.size() - 6; k < good.size() - 2; ++k)
+            if (good[k] >= 'A' && good[k] <= 'F')
+                body = b;
+    }
+    ASSERT_FALSE(body.empty());
+    const std::size_t first = good.size() - 6;
+    bytes lower = good;
+    for (std::size_t k = first; k < first + 4; ++k)
+        lower[k] = static_cast<unsigned char>(std::tolower(lower[k]));
+    bytes wrong = good;
+    wrong[first + 3] = wrong[first + 3] == '0' ? '1' : '0';
+
+    struct case_t {
+        std::string what;
+        bytes frame;
+        std::string item, error;
+    };
+    std::vector<case_t> cases = {
+        {"upper case", good, "frame STATUS " + body, ""},
+        {"lower case", lower, "frame STATUS " + body, ""},
+        {"wrong digit", wrong, "", "crc STATUS"},
+    };
+    for (unsigned char c : std::vector<unsigned char>{'/', ':', '@', 'G', '`', 'g', ' ', 0x80, 0xFF}) {
+        for (std::size_t k = first; k < first + 4; ++k) {
+            bytes f = good;
+            f[k] = c;
+            cases.push_back({"byte " + std::to_string(c) + " at digit " + std::to_string(k - first), f,
+                             "frame STATUS " + body + std::string(f.begin() + static_cast<long>(first) - 1, f.end() - 2),
+                             ""});
+        }
+    }
+    for (const auto& c : cases) {
+        client_t client;
+        const found_t f = scan(cat({c.frame, fixtures::ascii_frame("STATUS", "GOOD")}), 4096, &client);
+        const std::vector<std::string> errors = c.error.empty() ? std::vector<std::string>{}
+                                                                : std::vector<std::string>{c.error};
+        EXPECT_EQ(client.errors, errors) << c.what;
+        std::vector<std::string> items = {"frame STATUS GOOD"};
+        if (!c.item.empty())
+            items.insert(items.begin(), c.item);
+        EXPECT_EQ(f.items, items) << c.what;
+    }
+}
+
+// Signed 24-bit fields: the sign taken from the third byte, never from a
+// fourth, and zero for a field that does not fit the reader.
+TEST(RxpViews, SignedThreeByteFieldsAtAnyEnd)
+{
+    struct case_t {
+        std::vector<unsigned char> in;
+        unsigned n, off;
+        std::int32_t value;
+    } cases[] = {
+        {{0x01, 0x02, 0x03, 0xAA}, 4, 0, 0x030201},
+        {{0xFF, 0xFF, 0x7F, 0xFF}, 4, 0, 0x7FFFFF},
+        {{0x00, 0x00, 0x80, 0x00}, 4, 0, -8388608},
+        {{0x01, 0x00, 0x80, 0x7F}, 4, 0, -8388607},
+        {{0x00, 0x10, 0x20, 0xF0}, 4, 1, 0xF02010 - 0x1000000},
+        {{0xFF, 0xFF, 0xFF, 0x00}, 3, 0, -1},  // the fourth byte is past the reader
+        {{0xFE, 0xFF, 0x7F, 0xFF}, 3, 0, 0x7FFFFE},
+        {{0x00, 0x01, 0x02, 0x83}, 4, 1, -8191487},  // the last three bytes: 0x830201
+        {{0x01, 0x02, 0x03, 0x04}, 4, 2, 0},  // two bytes left
+        {{0x01, 0x02, 0x03, 0x04}, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const rxp::le_reader_t r{c.in.data(), c.n};
+        EXPECT_EQ(r.s24(c.off), c.value) << "n " << c.n << " off " << c.off << " byte0 " << int(c.in[0]);
+    }
+    EXPECT_EQ(rxp::le_reader_t{}.s24(0), 0);
 }
 
 // An ASCII frame that never ends is given up, and what follows is read.

@@ -33,15 +33,29 @@ public:
 // limit, when larger) are in view without one.
 inline constexpr unsigned ascii_frame_limit = 2048;
 
-inline int hex_value(unsigned char c)
+// The value of each byte as a hex digit, 0xFF for a byte that is none.
+struct hex_digits_t {
+    unsigned char value[256];
+    constexpr hex_digits_t() : value()
+    {
+        for (unsigned c = 0; c < 256; ++c)
+            value[c] = c >= '0' && c <= '9'   ? static_cast<unsigned char>(c - '0')
+                       : c >= 'a' && c <= 'f' ? static_cast<unsigned char>(c - 'a' + 10)
+                       : c >= 'A' && c <= 'F' ? static_cast<unsigned char>(c - 'A' + 10)
+                                              : 0xFF;
+    }
+};
+inline constexpr hex_digits_t hex_digits{};
+
+// Four hex digits (either case) as a 16-bit value; false when one is none.
+inline bool hex4(const unsigned char* p, std::uint16_t& out)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const unsigned a = hex_digits.value[p[0]], b = hex_digits.value[p[1]], c = hex_digits.value[p[2]],
+                   d = hex_digits.value[p[3]];
+    if ((a | b | c | d) > 0xF)
+        return false;
+    out = static_cast<std::uint16_t>(a << 12 | b << 8 | c << 4 | d);
+    return true;
 }
 
 inline bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -167,13 +181,7 @@ public:
         if (m_data[m_size - 7] != '*')
             return false;
         crc = 0;
-        for (unsigned i = m_size - 6; i < m_size - 2; ++i) {
-            const int v = hex_value(m_data[i]);
-            if (v < 0)
-                return false;
-            crc = static_cast<std::uint16_t>((crc << 4) | v);
-        }
-        return true;
+        return hex4(m_data + m_size - 6, crc);
     }
 
     std::uint16_t compute_crc() const { return crc(body(), m_body_len); }
