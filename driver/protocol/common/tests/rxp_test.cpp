@@ -147,6 +147,68 @@ TEST(RxpTable, NameFoundWithoutCaseAndOnlyWhole)
         EXPECT_EQ(frame_t::name_to_id(c.name), c.id) << c.name;
 }
 
+// A table of names at and around the eight-byte word boundaries.
+struct long_names_t {
+    enum msg_id_t : std::uint32_t { none = 0, n1, n7, n8, n9, n15, n16, n17, n20 };
+    using constants = fake_proto::constants_t;
+    static constexpr unsigned max_id = n20;
+    static const rxp::msg_def_t* defs()
+    {
+        static const rxp::msg_def_t list[] = {
+            {n1, "A", false},          {n7, "SEVEN_7", false},           {n8, "EIGHT_88", false},
+            {n9, "NINE_9999", false},  {n15, "FIFTEEN_1515151", false},  {n16, "SIXTEEN_16161616", false},
+            {n17, "SEVENTEEN_1717171", false}, {n20, "TWENTY_2020202020202", false}};
+        return list;
+    }
+    static std::size_t def_count() { return 8; }
+};
+
+// A name read in place from a buffer that goes on past it (the bytes after
+// the name are no part of it), read from a buffer that ends with it, and
+// given alone: the same entry, without regard to case, only for the whole name.
+TEST(RxpTable, NameInPlaceFoundAsAlone)
+{
+    using table_t = rxp::basic_msg_table_t<long_names_t>;
+    const table_t& t = *table_t::instance();
+    struct case_t {
+        std::string name;
+        long_names_t::msg_id_t id;
+    };
+    const case_t cases[] = {
+        {"A", long_names_t::n1},
+        {"a", long_names_t::n1},
+        {"seven_7", long_names_t::n7},
+        {"EIGHT_88", long_names_t::n8},
+        {"Nine_9999", long_names_t::n9},
+        {"fifteen_1515151", long_names_t::n15},
+        {"SIXTEEN_16161616", long_names_t::n16},
+        {"seventeen_1717171", long_names_t::n17},
+        {"TWENTY_2020202020202", long_names_t::n20},
+        {"", long_names_t::none},
+        {"EIGHT_8", long_names_t::none},
+        {"EIGHT_888", long_names_t::none},
+        {"NINE_9998", long_names_t::none},
+        {"SIXTEEN_1616161", long_names_t::none},
+        {"SIXTEEN_16161616X", long_names_t::none},
+        {"SEVENTEEN_1717170", long_names_t::none},
+        {"TWENTY_2020202020203", long_names_t::none},
+        {"TWENTY_20202020202020", long_names_t::none},
+        {std::string("EIGHT_88\0", 9), long_names_t::none},
+    };
+    for (const case_t& c : cases) {
+        for (char after : {']', 'X', '\0', 'a'}) {
+            std::string buf = c.name + std::string(40, after);
+            const auto* in_place = t.find_in(buf.data(), c.name.size(), buf.size());
+            const auto* at_end = t.find_in(buf.data(), c.name.size(), c.name.size());
+            const auto* alone = t.find(c.name);
+            const auto id_of = [](const auto* info) { return info ? info->id() : long_names_t::none; };
+            EXPECT_EQ(id_of(in_place), c.id) << c.name << " then " << int(after);
+            EXPECT_EQ(id_of(at_end), c.id) << c.name;
+            EXPECT_EQ(id_of(alone), c.id) << c.name;
+        }
+    }
+}
+
 // One stream of every kind of record, cut at every chunk size: the same
 // records in the same order, nothing left over.
 TEST(RxpScanner, MixedStreamGivesTheSameRecordsAtAnyChunking)

@@ -83,7 +83,7 @@ public:
         if (!close)
             return len <= max_name_len + 1 ? 0 : skip_to_start(len);
         const unsigned name_len = static_cast<unsigned>(close - data) - 1;
-        const auto* info = table_t::instance()->find(reinterpret_cast<const char*>(data + 1), name_len);
+        const auto* info = table_t::instance()->find_in(reinterpret_cast<const char*>(data + 1), name_len, len - 1);
         if (!info)
             return skip_to_start(len);
         m_id = info->id();
