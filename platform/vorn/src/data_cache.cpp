@@ -31,6 +31,12 @@ std::uint32_t system_of(const data_msg_t& rec)
 
 bool plain(std::uint32_t type) { return type < DATA_TYPE_COUNT && !per_system(type); }
 
+bool same_class(const msg_t& a, const msg_t& b)
+{
+    const std::type_info &ta = typeid(a), &tb = typeid(b);
+    return &ta == &tb || ta == tb;
+}
+
 // m as a record: a message of the class of the records kept for its kind
 // is one at once; the cast search, which costs more than the rest of
 // keeping a record, is left for the first of a kind and other classes.
@@ -147,8 +153,18 @@ void data_cache_t::add(const msg_list_t& list)
         if (!m || m->category() != msg_t::CATEGORY_DATA)
             continue;
         const std::uint32_t type = m->type();
-        if (type < DATA_TYPE_COUNT && plain_walk_[type] == walk_)
-            continue;  // a newer record of its kind is kept
+        if (type < DATA_TYPE_COUNT) {
+            if (plain_walk_[type] == walk_)
+                continue;  // a newer record of its kind is kept
+            // A record of the class kept for its kind is copied in place
+            // here; the first of a kind, another class and the per-system
+            // kinds (no plain slot) take the longer way.
+            data_msg_t* kept = plain_[type].get();
+            if (kept && same_class(*kept, *m) && kept->assign(static_cast<const data_msg_t&>(*m))) {
+                plain_walk_[type] = walk_;
+                continue;
+            }
+        }
         add_newest(*m);
     }
 }

@@ -319,3 +319,28 @@ TEST(DataCache, PerSystemKindThatIsNoRecordIsSkipped)
         EXPECT_EQ(cache.size(), 1u);
     }
 }
+
+// The newest record of a kind is kept whatever its class, also when its
+// class changes from one walk to the next (a record class of its own with
+// a kind the core has, then the core's class again): its values, whole.
+TEST(DataCache, NewestRecordKeptAcrossAChangeOfClass)
+{
+    data_cache_t cache;
+    const bool tagged_rounds[] = {false, true, true, false, true, false};
+    for (std::size_t round = 0; round < std::size(tagged_rounds); ++round) {
+        msg_list_t list;
+        list.push_back(pos(0.05, 0.5 + round));  // older, of the core's class
+        data_pos_t* p = tagged_rounds[round] ? new tagged_pos_t : new data_pos_t;
+        p->lat = 0.1 * static_cast<double>(round + 1);
+        p->lat_valid = round % 2 == 0;
+        p->set_time(1.0 + round);
+        list.push_back(p);
+        cache.add(list);
+        const data_pos_t* kept = cache.get<data_pos_t>();
+        ASSERT_NE(kept, nullptr) << round;
+        EXPECT_EQ(kept->lat, 0.1 * static_cast<double>(round + 1)) << round;
+        EXPECT_EQ(kept->lat_valid, round % 2 == 0) << round;
+        EXPECT_EQ(kept->timestamp, 1.0 + round) << round;
+        EXPECT_EQ(cache.size(), 1u);
+    }
+}
