@@ -148,25 +148,48 @@ void data_cache_t::add(const msg_list_t& list)
             k.slot.walk = 0;
         walk_ = 1;
     }
+    const std::uint32_t walk = walk_;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         const msg_t* m = *it;
         if (!m || m->category() != msg_t::CATEGORY_DATA)
             continue;
         const std::uint32_t type = m->type();
         if (type < DATA_TYPE_COUNT) {
-            if (plain_walk_[type] == walk_)
+            if (plain_walk_[type] == walk)
                 continue;  // a newer record of its kind is kept
             // A record of the class kept for its kind is copied in place
-            // here; the first of a kind, another class and the per-system
-            // kinds (no plain slot) take the longer way.
-            data_msg_t* kept = plain_[type].get();
-            if (kept && same_class(*kept, *m) && kept->assign(static_cast<const data_msg_t&>(*m))) {
-                plain_walk_[type] = walk_;
+            // here; the first of a kind or system, another class and a
+            // system past the direct slots take the longer way.
+            if (data_msg_t* kept = plain_[type].get()) {
+                if (same_class(*kept, *m) && kept->assign(static_cast<const data_msg_t&>(*m))) {
+                    plain_walk_[type] = walk;
+                    continue;
+                }
+            } else if (per_system(type) && copied_per_system(type, *m)) {
                 continue;
             }
         }
         add_newest(*m);
     }
+}
+
+bool data_cache_t::copied_per_system(std::uint32_t type, const msg_t& m)
+{
+    const unsigned kind = per_system_index(type);
+    const std::type_info* cls = sys_class_[kind];
+    if (!cls || !(&typeid(m) == cls || typeid(m) == *cls))
+        return false;
+    const data_msg_t& rec = static_cast<const data_msg_t&>(m);
+    const std::uint32_t system = system_of(rec);
+    if (system >= direct_systems)
+        return false;
+    slot_t& s = direct_[kind * direct_systems + system];
+    if (s.walk == walk_)
+        return true;  // a newer record of its kind and system is kept
+    if (!s.rec || !s.rec->assign(rec))
+        return false;
+    s.walk = walk_;
+    return true;
 }
 
 void data_cache_t::add_newest(const msg_t& m)

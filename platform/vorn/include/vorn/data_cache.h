@@ -60,6 +60,7 @@ private:
     slot_t& sys_slot(unsigned kind, std::uint32_t type, std::uint32_t system);
     const std::unique_ptr<data_msg_t>* find_slot(std::uint32_t type, std::uint32_t system) const;
     void add_newest(const msg_t& m);
+    bool copied_per_system(std::uint32_t type, const msg_t& m);
     void store(std::unique_ptr<data_msg_t>& kept, const data_msg_t& rec);
 
     std::array<std::unique_ptr<data_msg_t>, DATA_TYPE_COUNT> plain_;
