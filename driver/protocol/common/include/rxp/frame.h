@@ -33,16 +33,17 @@ public:
 // limit, when larger) are in view without one.
 inline constexpr unsigned ascii_frame_limit = 2048;
 
-// The value of each byte as a hex digit, 0xFF for a byte that is none.
+// The value of each byte as a hex digit; 0x10000 for a byte that is none,
+// so that four of them shifted into place and or-ed pass 0xFFFF when one is none.
 struct hex_digits_t {
-    unsigned char value[256];
+    std::uint32_t value[256];
     constexpr hex_digits_t() : value()
     {
         for (unsigned c = 0; c < 256; ++c)
-            value[c] = c >= '0' && c <= '9'   ? static_cast<unsigned char>(c - '0')
-                       : c >= 'a' && c <= 'f' ? static_cast<unsigned char>(c - 'a' + 10)
-                       : c >= 'A' && c <= 'F' ? static_cast<unsigned char>(c - 'A' + 10)
-                                              : 0xFF;
+            value[c] = c >= '0' && c <= '9'   ? c - '0'
+                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : 0x10000u;
     }
 };
 inline constexpr hex_digits_t hex_digits{};
@@ -50,11 +51,11 @@ inline constexpr hex_digits_t hex_digits{};
 // Four hex digits (either case) as a 16-bit value; false when one is none.
 inline bool hex4(const unsigned char* p, std::uint16_t& out)
 {
-    const unsigned a = hex_digits.value[p[0]], b = hex_digits.value[p[1]], c = hex_digits.value[p[2]],
-                   d = hex_digits.value[p[3]];
-    if ((a | b | c | d) > 0xF)
+    const std::uint32_t v = hex_digits.value[p[0]] << 12 | hex_digits.value[p[1]] << 8
+                            | hex_digits.value[p[2]] << 4 | hex_digits.value[p[3]];
+    if (v > 0xFFFF)
         return false;
-    out = static_cast<std::uint16_t>(a << 12 | b << 8 | c << 4 | d);
+    out = static_cast<std::uint16_t>(v);
     return true;
 }
 
