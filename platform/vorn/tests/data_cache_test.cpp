@@ -216,3 +216,131 @@ TEST(DataCache, MessageOfTheDataCategoryThatIsNoRecordIsSkipped)
         EXPECT_EQ(cache.size(), 1u);
     }
 }
+
+namespace {
+// A per-system record of the given kind and system, stamped t.
+data_msg_t* of_system(data_type_t type, std::uint32_t system, double t)
+{
+    data_msg_t* r = nullptr;
+    switch (type) {
+    case DATA_TYPE_SAT_TRACK: r = new data_sat_track_t(system); break;
+    case DATA_TYPE_SAT_USE: {
+        auto* u = new data_sat_use_t;
+        u->system = system;
+        r = u;
+        break;
+    }
+    case DATA_TYPE_PR_STATS: {
+        auto* s = new data_pr_stats_t;
+        s->system = system;
+        r = s;
+        break;
+    }
+    default: {
+        auto* h = new data_sat_health_t;
+        h->constellation = system;
+        r = h;
+        break;
+    }
+    }
+    r->set_time(t);
+    return r;
+}
+} // namespace
+
+// Every per-system kind, for systems of the small range kept by index and
+// for larger ones: each kind and system keeps its newest record apart from
+// the others, through lists, copies, assignment and reset.
+TEST(DataCache, PerSystemKindsKeepEachSystemApart)
+{
+    const data_type_t kinds[] = {DATA_TYPE_SAT_TRACK, DATA_TYPE_SAT_USE, DATA_TYPE_PR_STATS, DATA_TYPE_SAT_HEALTH};
+    const std::uint32_t systems[] = {0, 1, 15, 16, 17, 255, 0x80000000u};
+    data_cache_t cache;
+    for (int round = 0; round < 2; ++round) {
+        msg_list_t list;
+        for (data_type_t k : kinds)
+            for (std::uint32_t s : systems) {
+                // an older record of the same kind and system first: the newest wins
+                list.push_back(of_system(k, s, 1000.0 * round + s % 100));
+                list.push_back(of_system(k, s, 1000.0 * round + s % 100 + 0.5));
+            }
+        cache.add(list);
+        EXPECT_EQ(cache.size(), std::size(kinds) * std::size(systems)) << round;
+        for (data_type_t k : kinds)
+            for (std::uint32_t s : systems) {
+                const data_msg_t* r = cache.find(k, s);
+                ASSERT_NE(r, nullptr) << k << " " << s;
+                EXPECT_EQ(r->data_type(), k);
+                EXPECT_EQ(r->timestamp, 1000.0 * round + s % 100 + 0.5) << k << " " << s;
+            }
+    }
+    for (data_type_t k : kinds) {
+        EXPECT_EQ(cache.find(k, 2), nullptr) << k;
+        EXPECT_EQ(cache.find(k, 18), nullptr) << k;
+    }
+
+    data_cache_t copy(cache), assigned;
+    assigned = cache;
+    std::unique_ptr<data_msg_t> newer(of_system(DATA_TYPE_PR_STATS, 16, 5000.0));
+    cache.add(*newer);
+    newer.reset(of_system(DATA_TYPE_SAT_USE, 15, 5000.0));
+    cache.add(*newer);
+    EXPECT_EQ(cache.find(DATA_TYPE_PR_STATS, 16)->timestamp, 5000.0);
+    EXPECT_EQ(cache.find(DATA_TYPE_SAT_USE, 15)->timestamp, 5000.0);
+    for (const data_cache_t* c : {&copy, &assigned}) {
+        EXPECT_EQ(c->size(), std::size(kinds) * std::size(systems));
+        EXPECT_EQ(c->find(DATA_TYPE_PR_STATS, 16)->timestamp, 1016.5);
+        EXPECT_EQ(c->find(DATA_TYPE_SAT_USE, 15)->timestamp, 1015.5);
+    }
+
+    cache.reset();
+    EXPECT_TRUE(cache.empty());
+    for (data_type_t k : kinds)
+        for (std::uint32_t s : systems)
+            EXPECT_EQ(cache.find(k, s), nullptr) << k << " " << s;
+    EXPECT_EQ(copy.find(DATA_TYPE_SAT_HEALTH, 255)->timestamp, 1055.5);
+}
+
+// A message of a per-system kind that is no record is passed over, before
+// and after a record of its kind is kept.
+TEST(DataCache, PerSystemKindThatIsNoRecordIsSkipped)
+{
+    struct not_a_record_t : msg_t {
+        not_a_record_t() : msg_t(CATEGORY_DATA, DATA_TYPE_SAT_TRACK) {}
+    };
+    data_cache_t cache;
+    for (int round = 0; round < 2; ++round) {
+        msg_list_t list;
+        list.push_back(track(3, 2, 1.0 + round));
+        list.push_back(new not_a_record_t);
+        cache.add(list);
+        ASSERT_NE(cache.get<data_sat_track_t>(3), nullptr);
+        EXPECT_EQ(cache.get<data_sat_track_t>(3)->timestamp, 1.0 + round);
+        EXPECT_EQ(cache.size(), 1u);
+    }
+}
+
+// The newest record of a kind is kept whatever its class, also when its
+// class changes from one walk to the next (a record class of its own with
+// a kind the core has, then the core's class again): its values, whole.
+TEST(DataCache, NewestRecordKeptAcrossAChangeOfClass)
+{
+    data_cache_t cache;
+    const bool tagged_rounds[] = {false, true, true, false, true, false};
+    for (std::size_t round = 0; round < std::size(tagged_rounds); ++round) {
+        msg_list_t list;
+        list.push_back(pos(0.05, 0.5 + round));  // older, of the core's class
+        data_pos_t* p = tagged_rounds[round] ? new tagged_pos_t : new data_pos_t;
+        p->lat = 0.1 * static_cast<double>(round + 1);
+        p->lat_valid = round % 2 == 0;
+        p->set_time(1.0 + round);
+        list.push_back(p);
+        cache.add(list);
+        const data_pos_t* kept = cache.get<data_pos_t>();
+        ASSERT_NE(kept, nullptr) << round;
+        EXPECT_EQ(kept->lat, 0.1 * static_cast<double>(round + 1)) << round;
+        EXPECT_EQ(kept->lat_valid, round % 2 == 0) << round;
+        EXPECT_EQ(kept->timestamp, 1.0 + round) << round;
+        EXPECT_EQ(cache.size(), 1u);
+    }
+}

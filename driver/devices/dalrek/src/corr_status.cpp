@@ -129,6 +129,9 @@ void dalrek_device_t::handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out)
 // The look angles of the correction satellites from a valid position.
 void dalrek_device_t::add_corr_look_angles(double t, double lat, double lon, list_t& out)
 {
+    // a stale list has no look angles: the cached list is not looked up
+    if (!devengine::corr_sat_list_fresh(sf_sat_list_time, t))
+        return;
     if (auto* rec = devengine::corr_look_angles(cached<vorn::dalrek_corr_sat_list_t>().sats, sf_sat_list_time, t, lat, lon))
         out.push_back(rec);
 }

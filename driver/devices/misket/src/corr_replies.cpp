@@ -76,6 +76,9 @@ void misket_device_t::handle_dev_sf_sat_list_1b(const misket::msg_sf_sat_list_1b
 
 void misket_device_t::add_corr_look_angles(double t, double lat, double lon, list_t& out)
 {
+    // a stale list has no look angles: the cached list is not looked up
+    if (!devengine::corr_sat_list_fresh(sf_sat_list_time, t))
+        return;
     if (auto* rec = devengine::corr_look_angles(cached<vorn::misket_correction_sat_list_t>().sats, sf_sat_list_time, t, lat, lon))
         out.push_back(rec);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -146,6 +147,68 @@ TEST(RxpTable, NameFoundWithoutCaseAndOnlyWhole)
         EXPECT_EQ(frame_t::name_to_id(c.name), c.id) << c.name;
 }
 
+// A table of names at and around the eight-byte word boundaries.
+struct long_names_t {
+    enum msg_id_t : std::uint32_t { none = 0, n1, n7, n8, n9, n15, n16, n17, n20 };
+    using constants = fake_proto::constants_t;
+    static constexpr unsigned max_id = n20;
+    static const rxp::msg_def_t* defs()
+    {
+        static const rxp::msg_def_t list[] = {
+            {n1, "A", false},          {n7, "SEVEN_7", false},           {n8, "EIGHT_88", false},
+            {n9, "NINE_9999", false},  {n15, "FIFTEEN_1515151", false},  {n16, "SIXTEEN_16161616", false},
+            {n17, "SEVENTEEN_1717171", false}, {n20, "TWENTY_2020202020202", false}};
+        return list;
+    }
+    static std::size_t def_count() { return 8; }
+};
+
+// A name read in place from a buffer that goes on past it (the bytes after
+// the name are no part of it), read from a buffer that ends with it, and
+// given alone: the same entry, without regard to case, only for the whole name.
+TEST(RxpTable, NameInPlaceFoundAsAlone)
+{
+    using table_t = rxp::basic_msg_table_t<long_names_t>;
+    const table_t& t = *table_t::instance();
+    struct case_t {
+        std::string name;
+        long_names_t::msg_id_t id;
+    };
+    const case_t cases[] = {
+        {"A", long_names_t::n1},
+        {"a", long_names_t::n1},
+        {"seven_7", long_names_t::n7},
+        {"EIGHT_88", long_names_t::n8},
+        {"Nine_9999", long_names_t::n9},
+        {"fifteen_1515151", long_names_t::n15},
+        {"SIXTEEN_16161616", long_names_t::n16},
+        {"seventeen_1717171", long_names_t::n17},
+        {"TWENTY_2020202020202", long_names_t::n20},
+        {"", long_names_t::none},
+        {"EIGHT_8", long_names_t::none},
+        {"EIGHT_888", long_names_t::none},
+        {"NINE_9998", long_names_t::none},
+        {"SIXTEEN_1616161", long_names_t::none},
+        {"SIXTEEN_16161616X", long_names_t::none},
+        {"SEVENTEEN_1717170", long_names_t::none},
+        {"TWENTY_2020202020203", long_names_t::none},
+        {"TWENTY_20202020202020", long_names_t::none},
+        {std::string("EIGHT_88\0", 9), long_names_t::none},
+    };
+    for (const case_t& c : cases) {
+        for (char after : {']', 'X', '\0', 'a'}) {
+            std::string buf = c.name + std::string(40, after);
+            const auto* in_place = t.find_in(buf.data(), c.name.size(), buf.size());
+            const auto* at_end = t.find_in(buf.data(), c.name.size(), c.name.size());
+            const auto* alone = t.find(c.name);
+            const auto id_of = [](const auto* info) { return info ? info->id() : long_names_t::none; };
+            EXPECT_EQ(id_of(in_place), c.id) << c.name << " then " << int(after);
+            EXPECT_EQ(id_of(at_end), c.id) << c.name;
+            EXPECT_EQ(id_of(alone), c.id) << c.name;
+        }
+    }
+}
+
 // One stream of every kind of record, cut at every chunk size: the same
 // records in the same order, nothing left over.
 TEST(RxpScanner, MixedStreamGivesTheSameRecordsAtAnyChunking)
@@ -208,6 +271,88 @@ TEST(RxpScanner, BrokenFramesAreReportedAndTheNextFrameIsFound)
         ASSERT_FALSE(f.items.empty()) << c.what;
         EXPECT_EQ(f.items.back(), "frame STATUS GOOD") << c.what;
     }
+}
+
+// The four checksum digits of a frame read in either case; a tail with a
+// byte that is no hex digit is no checksum (the frame is taken whole,
+// tail and all), and a wrong checksum is reported.
+TEST(RxpScanner, ChecksumDigitsOfEitherCaseAndNoneOther)
+{
+    // a body whose checksum has a letter among its digits
+    std::string body;
+    bytes good;
+    for (int i = 0; i < 64 && body.empty(); ++i) {
+        const std::string b = "UP" + std::to_string(i);
+        good = fixtures::ascii_frame("STATUS", b, true);
+        for (std::size_t k = good.size() - 6; k < good.size() - 2; ++k)
+            if (good[k] >= 'A' && good[k] <= 'F')
+                body = b;
+    }
+    ASSERT_FALSE(body.empty());
+    const std::size_t first = good.size() - 6;
+    bytes lower = good;
+    for (std::size_t k = first; k < first + 4; ++k)
+        lower[k] = static_cast<unsigned char>(std::tolower(lower[k]));
+    bytes wrong = good;
+    wrong[first + 3] = wrong[first + 3] == '0' ? '1' : '0';
+
+    struct case_t {
+        std::string what;
+        bytes frame;
+        std::string item, error;
+    };
+    std::vector<case_t> cases = {
+        {"upper case", good, "frame STATUS " + body, ""},
+        {"lower case", lower, "frame STATUS " + body, ""},
+        {"wrong digit", wrong, "", "crc STATUS"},
+    };
+    for (unsigned char c : std::vector<unsigned char>{'/', ':', '@', 'G', '`', 'g', ' ', 0x80, 0xFF}) {
+        for (std::size_t k = first; k < first + 4; ++k) {
+            bytes f = good;
+            f[k] = c;
+            cases.push_back({"byte " + std::to_string(c) + " at digit " + std::to_string(k - first), f,
+                             "frame STATUS " + body + std::string(f.begin() + static_cast<long>(first) - 1, f.end() - 2),
+                             ""});
+        }
+    }
+    for (const auto& c : cases) {
+        client_t client;
+        const found_t f = scan(cat({c.frame, fixtures::ascii_frame("STATUS", "GOOD")}), 4096, &client);
+        const std::vector<std::string> errors = c.error.empty() ? std::vector<std::string>{}
+                                                                : std::vector<std::string>{c.error};
+        EXPECT_EQ(client.errors, errors) << c.what;
+        std::vector<std::string> items = {"frame STATUS GOOD"};
+        if (!c.item.empty())
+            items.insert(items.begin(), c.item);
+        EXPECT_EQ(f.items, items) << c.what;
+    }
+}
+
+// Signed 24-bit fields: the sign taken from the third byte, never from a
+// fourth, and zero for a field that does not fit the reader.
+TEST(RxpViews, SignedThreeByteFieldsAtAnyEnd)
+{
+    struct case_t {
+        std::vector<unsigned char> in;
+        unsigned n, off;
+        std::int32_t value;
+    } cases[] = {
+        {{0x01, 0x02, 0x03, 0xAA}, 4, 0, 0x030201},
+        {{0xFF, 0xFF, 0x7F, 0xFF}, 4, 0, 0x7FFFFF},
+        {{0x00, 0x00, 0x80, 0x00}, 4, 0, -8388608},
+        {{0x01, 0x00, 0x80, 0x7F}, 4, 0, -8388607},
+        {{0x00, 0x10, 0x20, 0xF0}, 4, 1, 0xF02010 - 0x1000000},
+        {{0xFF, 0xFF, 0xFF, 0x00}, 3, 0, -1},  // the fourth byte is past the reader
+        {{0xFE, 0xFF, 0x7F, 0xFF}, 3, 0, 0x7FFFFE},
+        {{0x00, 0x01, 0x02, 0x83}, 4, 1, -8191487},  // the last three bytes: 0x830201
+        {{0x01, 0x02, 0x03, 0x04}, 4, 2, 0},  // two bytes left
+        {{0x01, 0x02, 0x03, 0x04}, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const rxp::le_reader_t r{c.in.data(), c.n};
+        EXPECT_EQ(r.s24(c.off), c.value) << "n " << c.n << " off " << c.off << " byte0 " << int(c.in[0]);
+    }
+    EXPECT_EQ(rxp::le_reader_t{}.s24(0), 0);
 }
 
 // An ASCII frame that never ends is given up, and what follows is read.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace vorn {
@@ -40,21 +41,33 @@ public:
     }
 
 private:
-    // Kinds other than the per-system ones below DATA_TYPE_COUNT sit in
-    // their own slot; the rest are found by kind and system.
-    // `walk`: the walk over a list that last wrote the slot (see add).
-    struct keyed_t {
-        std::uint32_t type, system;
+    // A kept record and the walk over a list that last wrote it (see add).
+    struct slot_t {
         std::unique_ptr<data_msg_t> rec;
         std::uint32_t walk = 0;
     };
-    keyed_t& keyed_slot(std::uint32_t type, std::uint32_t system);
+    // Kinds other than the per-system ones below DATA_TYPE_COUNT sit in
+    // their own slot; the per-system kinds of the systems below
+    // direct_systems too, by kind and system; the rest are found by kind
+    // and system among keyed_.
+    struct keyed_t {
+        std::uint32_t type, system;
+        slot_t slot;
+    };
+    static constexpr unsigned per_system_count = 4;
+    static constexpr std::uint32_t direct_systems = 16;
+    slot_t& keyed_slot(std::uint32_t type, std::uint32_t system);
+    slot_t& sys_slot(unsigned kind, std::uint32_t type, std::uint32_t system);
     const std::unique_ptr<data_msg_t>* find_slot(std::uint32_t type, std::uint32_t system) const;
     void add_newest(const msg_t& m);
+    bool copied_per_system(std::uint32_t type, const msg_t& m);
     void store(std::unique_ptr<data_msg_t>& kept, const data_msg_t& rec);
 
     std::array<std::unique_ptr<data_msg_t>, DATA_TYPE_COUNT> plain_;
     std::array<std::uint32_t, DATA_TYPE_COUNT> plain_walk_{};
+    std::array<slot_t, per_system_count * direct_systems> direct_;
+    // The class of the records last kept for each per-system kind.
+    std::array<const std::type_info*, per_system_count> sys_class_{};
     std::vector<keyed_t> keyed_;
     std::size_t count_ = 0;
     std::uint32_t walk_ = 0;

@@ -20,6 +20,10 @@ namespace devengine {
 // A satellite list no older than this (seconds) gives look angles.
 constexpr double corr_sat_list_max_age = 10.0;
 
+// A correction-satellite list received at `list_time` still gives look
+// angles at `t`.
+inline bool corr_sat_list_fresh(double list_time, double t) { return t - list_time < corr_sat_list_max_age; }
+
 // SFSATLIST1B's satellites, in frame order, into the list message; false
 // for a frame that is not valid.
 template <class View, class Msg>
@@ -55,7 +59,7 @@ std::string corr_sat_name(const Sat& s)
 template <class Sats>
 vorn::data_csv_ea_t* corr_look_angles(const Sats& sats, double list_time, double t, double lat, double lon)
 {
-    if (!(t - list_time < corr_sat_list_max_age))
+    if (!corr_sat_list_fresh(list_time, t))
         return nullptr;
     constexpr double d2r = M_PI / 180.0;
     auto rec = std::make_unique<vorn::data_csv_ea_t>();

@@ -43,37 +43,40 @@ protected:
     // A frame a running job takes (false: none does; the device handles it).
     bool handle_job_frame(const typename Frames::frame_t& m, list_t& out)
     {
-        const auto id = m.msg_id();
-        if (id == Frames::boot_a) {
+        // one switch: the stream frames that most often arrive fall to the
+        // default at once
+        switch (m.msg_id()) {
+        case Frames::boot_a:
             if (fw_updater.is_active())
                 fw_updater.handle_boot_a(out);
             return true;
-        }
-        if (id == Frames::boot_b || id == Frames::pio_b) {
-            if (!fw_updater.is_active())
-                return true;
-            if (id == Frames::boot_b)
+        case Frames::boot_b:
+            if (fw_updater.is_active())
                 fw_updater.handle_reply(false, typename Frames::boot_b_view_t(m), out);
-            else
+            return true;
+        case Frames::pio_b:
+            if (fw_updater.is_active())
                 fw_updater.handle_reply(true, typename Frames::pio_b_view_t(m), out);
             return true;
-        }
-        if (id == Frames::pio_ping)
+        case Frames::pio_ping:
             return true;  // no phase waits for it
-        if (id == Frames::web) {
+        case Frames::web:
             if (webui_uploader.is_active())
                 webui_uploader.handle(typename WebTraits::web_view_t(m), out);
             return true;
-        }
-        if (id == Frames::chnl && fw_updater.is_active()) {
+        case Frames::chnl:
+            if (!fw_updater.is_active())
+                return false;
             fw_updater.data_during_update(out);
             return true;
-        }
-        if (id == Frames::ping && webui_uploader.is_active()) {
+        case Frames::ping:
+            if (!webui_uploader.is_active())
+                return false;
             webui_uploader.back_from_reboot(out);
             return true;
+        default:
+            return false;
         }
-        return false;
     }
 
     // Whether an update can run over the receiver port `port`: its serial and

@@ -12,6 +12,7 @@
 
 #include "devengine/driver_log.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -40,6 +41,29 @@ inline bool streams_lost(const std::map<unsigned, double>& input_times, double n
             last = t;
     return now - last > silence;
 }
+
+// The kinds of input one read carried: their arrival times are written
+// once, at the read's end, not once a frame. Kinds from 32 up are written
+// at once.
+class input_seen_t {
+public:
+    void add(unsigned kind, std::map<unsigned, double>& input_times, double t)
+    {
+        if (kind < 32)
+            kinds_ |= 1u << kind;
+        else
+            input_times[kind] = t;
+    }
+    void stamp(std::map<unsigned, double>& input_times, double t) const
+    {
+        for (unsigned kind = 0, left = kinds_; left; ++kind, left >>= 1)
+            if (left & 1u)
+                input_times[kind] = t;
+    }
+
+private:
+    std::uint32_t kinds_ = 0;
+};
 
 // One silence of a link that was up: its first watchdog tick logs the
 // restart, the later ones (the attempts to set the link up again) are

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace devengine {
 
@@ -86,7 +87,10 @@ bool pvt_position(Dev& d, const View& v, const pvt_context_t& c, List& out, Vali
             d.device_alarm_flag(v.failure_code() - 2, true);
         return false;
     }
-    d.general_alarm_flag(1, false);
+    // mostly down already: only a raised alarm is cleared
+    const std::vector<bool>& general = d.general_alarms();
+    if (general.size() > 1 && general[1])
+        d.general_alarm_flag(1, false);
     return true;
 }
 

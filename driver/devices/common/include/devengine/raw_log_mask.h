@@ -72,8 +72,10 @@ public:
             masking_ = false;  // the dropped frame's rest has passed
         const char* tail = reinterpret_cast<const char*>(data + used);
         const std::size_t n = len - used;
-        left_.assign(tail, std::min<std::size_t>(n, prefix_len));
         open_secret_ = open_secret_at(tail, n) < n;
+        // begin compares the next input with it only after an open secret
+        if (open_secret_)
+            left_.assign(tail, std::min<std::size_t>(n, prefix_len));
     }
 
 private:

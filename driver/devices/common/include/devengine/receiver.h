@@ -170,13 +170,15 @@ public:
     {
         raw_mask.begin(data, len);
         scanner.setData(data, len);
+        // The kinds of input the read carried, their times set once at its end.
+        input_seen_t seen;
         while (scanner.dataUsedSize() < len) {
             scanner.findNextMessage();
             if (scanner.messageSize() == 0)
                 break;
             switch (scanner.messageType()) {
             case rxp::scan_frame:
-                route_frame(tstamp, out);
+                route_frame(tstamp, seen, out);
                 break;
             case rxp::scan_nmea:
                 self().handle_nmea_msg(out);
@@ -191,6 +193,7 @@ public:
                 break;
             }
         }
+        seen.stamp(this->input_times, tstamp);
         const unsigned used = scanner.dataUsedSize();
         this->data_cache.add(out);
         if (used)
@@ -874,7 +877,7 @@ private:
         self().reset_family_state();
     }
 
-    void route_frame(double tstamp, list_t& out)
+    void route_frame(double tstamp, input_seen_t& seen, list_t& out)
     {
         const frame_t* m = scanner.frameMessage();
         if (!m)
@@ -893,7 +896,7 @@ private:
             return;
         }
         const unsigned kind = self().handle_device_msg(*m, out);
-        this->input_times[kind] = tstamp;
+        seen.add(kind, this->input_times, tstamp);
         if (watched(kind) && silence_.end() && this->connected)
             this->general_alarm_flag(0, false);
     }

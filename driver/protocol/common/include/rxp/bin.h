@@ -27,14 +27,13 @@ struct le_reader_t {
     std::int16_t i16(unsigned off) const { return static_cast<std::int16_t>(u16(off)); }
     std::int32_t i32(unsigned off) const { return static_cast<std::int32_t>(u32(off)); }
     // Signed 24-bit two's complement, least significant byte first.
+    // Two loads, the sign taken from the third byte's top bit.
     std::int32_t s24(unsigned off) const
     {
         if (!has(off, 3))
             return 0;
-        std::uint32_t v = std::uint32_t(p[off]) | (std::uint32_t(p[off + 1]) << 8) | (std::uint32_t(p[off + 2]) << 16);
-        if (v & 0x800000)
-            v |= 0xFF000000u;
-        return static_cast<std::int32_t>(v);
+        const std::uint32_t v = load<std::uint16_t>(p + off) | std::uint32_t(p[off + 2]) << 16;
+        return static_cast<std::int32_t>((v ^ 0x800000u) - 0x800000u);
     }
     float f32(unsigned off) const
     {

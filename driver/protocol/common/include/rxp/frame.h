@@ -33,15 +33,30 @@ public:
 // limit, when larger) are in view without one.
 inline constexpr unsigned ascii_frame_limit = 2048;
 
-inline int hex_value(unsigned char c)
+// The value of each byte as a hex digit; 0x10000 for a byte that is none,
+// so that four of them shifted into place and or-ed pass 0xFFFF when one is none.
+struct hex_digits_t {
+    std::uint32_t value[256];
+    constexpr hex_digits_t() : value()
+    {
+        for (unsigned c = 0; c < 256; ++c)
+            value[c] = c >= '0' && c <= '9'   ? c - '0'
+                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : 0x10000u;
+    }
+};
+inline constexpr hex_digits_t hex_digits{};
+
+// Four hex digits (either case) as a 16-bit value; false when one is none.
+inline bool hex4(const unsigned char* p, std::uint16_t& out)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    const std::uint32_t v = hex_digits.value[p[0]] << 12 | hex_digits.value[p[1]] << 8
+                            | hex_digits.value[p[2]] << 4 | hex_digits.value[p[3]];
+    if (v > 0xFFFF)
+        return false;
+    out = static_cast<std::uint16_t>(v);
+    return true;
 }
 
 inline bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -69,7 +84,7 @@ public:
         if (!close)
             return len <= max_name_len + 1 ? 0 : skip_to_start(len);
         const unsigned name_len = static_cast<unsigned>(close - data) - 1;
-        const auto* info = table_t::instance()->find(reinterpret_cast<const char*>(data + 1), name_len);
+        const auto* info = table_t::instance()->find_in(reinterpret_cast<const char*>(data + 1), name_len, len - 1);
         if (!info)
             return skip_to_start(len);
         m_id = info->id();
@@ -167,13 +182,7 @@ public:
         if (m_data[m_size - 7] != '*')
             return false;
         crc = 0;
-        for (unsigned i = m_size - 6; i < m_size - 2; ++i) {
-            const int v = hex_value(m_data[i]);
-            if (v < 0)
-                return false;
-            crc = static_cast<std::uint16_t>((crc << 4) | v);
-        }
-        return true;
+        return hex4(m_data + m_size - 6, crc);
     }
 
     std::uint16_t compute_crc() const { return crc(body(), m_body_len); }

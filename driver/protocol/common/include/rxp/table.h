@@ -84,6 +84,20 @@ public:
 
     const info_t* find(const std::string& name) const { return find(name.data(), name.size()); }
 
+    // The same for a name inside a buffer with `readable` bytes from its
+    // start (the name's own among them): with three words in reach, the key
+    // is read from the buffer in place, the bytes past the name masked off.
+    const info_t* find_in(const char* name, std::size_t len, std::size_t readable) const
+    {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if (readable >= sizeof(key_t::w) && len <= max_name_len && !m_by_name.empty())
+            return m_by_name[place(key_in_place(name, len))].info;
+#else
+        (void)readable;
+#endif
+        return find(name, len);
+    }
+
     // Lookup without allocation: names longer than any registered name fail.
     const info_t* find(const char* name, std::size_t len) const
     {
@@ -156,6 +170,27 @@ private:
             std::memcpy(&k.w[i], bytes + 8 * i, 8);
             k.w[i] = upper8(k.w[i]);
         }
+        k.len = len;
+        return k;
+    }
+
+    // key_of for a name with sizeof(key_t::w) bytes readable from its start
+    // (little-endian: a word's first bytes are its low ones); a word past
+    // the name is zero.
+    static std::uint64_t word_in_place(const char* p, std::size_t have)
+    {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (have < 8)
+            w &= (std::uint64_t(1) << (8 * have)) - 1;
+        return upper8(w);
+    }
+    static key_t key_in_place(const char* name, std::size_t len)
+    {
+        key_t k;
+        k.w[0] = word_in_place(name, len);
+        k.w[1] = len > 8 ? word_in_place(name + 8, len - 8) : 0;
+        k.w[2] = len > 16 ? word_in_place(name + 16, len - 16) : 0;
         k.len = len;
         return k;
     }
