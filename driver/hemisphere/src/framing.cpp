@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hemisphere {
 
 namespace {
@@ -35,14 +39,38 @@ inline std::uint64_t endMarks(std::uint64_t w)
 
 inline bool endsText(uint8 c) { return c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'); }
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at p that could end a sentence's
+// text: a '$' or a byte outside 0x20..0x7E (CR and LF included). Outside
+// that range means at least 0x5F once 0x20 is taken off, compared without
+// sign by flipping the top bit of both sides.
+inline unsigned endMarks16(const uint8* p)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i flipped = _mm_xor_si128(_mm_sub_epi8(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i outside = _mm_cmpgt_epi8(flipped, _mm_set1_epi8(static_cast<char>(0x5E ^ 0x80)));
+    const __m128i dollar = _mm_cmpeq_epi8(v, _mm_set1_epi8('$'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(outside, dollar)));
+}
+#endif
+
 // Offset of the LF ending the sentence that starts at data[0], or of the
 // first byte that ends the candidate early: another '$', a control byte
-// other than CR, or a byte above 0x7F. length when there is none. Eight
-// bytes at a time, the words read in little-endian order so that the
-// lowest mark is the first such byte; a CR is stepped over.
+// other than CR, or a byte above 0x7F. length when there is none. Sixteen
+// bytes at a time where the processor compares them at once, then eight,
+// the words read in little-endian order so that the lowest mark is the
+// first such byte; a CR is stepped over.
 unsigned sentenceEnd(const uint8* data, unsigned length)
 {
     unsigned i = 1;
+#if defined(__SSE2__)
+    for (; i + 16 <= length; i += 16)
+        for (unsigned marks = endMarks16(data + i); marks; marks &= marks - 1) {
+            const unsigned j = i + static_cast<unsigned>(__builtin_ctz(marks));
+            if (data[j] != '\r')
+                return j;
+        }
+#endif
     while (i + 8 <= length) {
         const std::uint64_t marks = endMarks(loadLe<std::uint64_t>(data + i));
         if (!marks) {
