@@ -288,7 +288,8 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
         return &msg;
     };
     // A ':' matters only before the next '$': it is looked for no further.
-    unsigned dp = bytesBefore('$', buf, rem);
+    // Most frames start right at their '$'.
+    unsigned dp = buf[0] == '$' ? 0 : bytesBefore('$', buf, rem);
     unsigned cp = dp == 0 ? rem : bytesBefore(':', buf, dp);
     if (dp == 0) {
         // A '$' and a second byte other than 'B' can start no block: the
