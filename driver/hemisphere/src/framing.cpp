@@ -88,9 +88,26 @@ unsigned sentenceEnd(const uint8* data, unsigned length)
     return length;
 }
 
-// The sum of the bytes of a block's data (at most maxDataLength), eight at
-// a time: each 16-bit lane of the two accumulators takes one byte of a
-// word, and 512 bytes fill a lane to at most 64 * 255.
+// The sum of the bytes of a block's data (at most maxDataLength).
+#if defined(__SSE2__)
+// Sixteen at a time: each half of the vector's sum of absolute differences
+// from zero is the sum of its eight bytes.
+unsigned byteSum(const uint8* data, unsigned length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    unsigned i = 0;
+    for (; i + 16 <= length; i += 16)
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), zero));
+    unsigned sum = static_cast<unsigned>(_mm_cvtsi128_si32(sums))
+        + static_cast<unsigned>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    for (; i < length; ++i)
+        sum += data[i];
+    return sum;
+}
+#else
+// Eight at a time: each 16-bit lane of the two accumulators takes one byte
+// of a word, and 512 bytes fill a lane to at most 64 * 255.
 unsigned byteSum(const uint8* data, unsigned length)
 {
     constexpr std::uint64_t lowBytes = 0x00FF00FF00FF00FFull;
@@ -109,6 +126,7 @@ unsigned byteSum(const uint8* data, unsigned length)
         sum += data[i];
     return sum;
 }
+#endif
 
 } // namespace
 

@@ -165,8 +165,8 @@ TEST(Framing, BinaryDecodeErrors)
 TEST(Framing, BlockChecksumCoversEveryDataByte)
 {
     for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9),
-                                std::size_t(15), std::size_t(63), std::size_t(257), std::size_t(511),
-                                std::size_t(512)}) {
+                                std::size_t(15), std::size_t(16), std::size_t(17), std::size_t(33), std::size_t(63),
+                                std::size_t(257), std::size_t(511), std::size_t(512)}) {
         bytes data(n, 0xFF);
         for (std::size_t i = 0; i < n; i += 3)
             data[i] = static_cast<std::uint8_t>(0xF0 + i % 16);
