@@ -176,9 +176,7 @@ void BM_DriverCoreDecode(benchmark::State& state)
     out.clear_and_delete();
     std::string pending;
     pending.reserve(4096);  // the server's receive buffer, made once
-    std::size_t passes = 0;
-    allocations = 0;
-    for (auto _ : state) {
+    auto pass = [&] {
         pending.clear();
         for (std::size_t at = 0; at < s.size(); at += chunk) {
             pending.append(s, at, chunk);
@@ -187,6 +185,17 @@ void BM_DriverCoreDecode(benchmark::State& state)
             pending.erase(0, used);
             out.clear_and_delete();
         }
+    };
+    // Two passes before the measured ones: the stream replayed from its
+    // start sends the minute's times again, and on that the sentence
+    // parser's copy of a held sentence grows once, after the first pass. A
+    // receiver does not repeat its times; the steady state is measured.
+    pass();
+    pass();
+    std::size_t passes = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        pass();
         ++passes;
     }
     const double frames_seen = static_cast<double>(frames_per_pass * passes);

@@ -71,24 +71,15 @@ double decibels(unsigned raw)
         return 0.0;
     return 10.0 * std::log10(raw * 0.8192) + 30.0;
 }
-
-// Every raw value of the widest strength field (11 bits), worked out once.
-constexpr unsigned snrValues = 1u << 11;
-struct snrTable_t {
-    double db[snrValues];
-    snrTable_t()
-    {
-        for (unsigned raw = 0; raw < snrValues; ++raw)
-            db[raw] = decibels(raw);
-    }
-};
 } // namespace
 
-double bin209SsvSnrData_t::snr(unsigned raw)
+bin209SnrTable_t::bin209SnrTable_t()
 {
-    static const snrTable_t table;
-    return raw < snrValues ? table.db[raw] : decibels(raw);
+    for (unsigned raw = 0; raw < values; ++raw)
+        db[raw] = decibels(raw);
 }
+
+const bin209SnrTable_t bin209SnrTable;
 
 const char* bin209SsvSnrData_t::constellationToString(unsigned constellation)
 {

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hemisphere {
 
 namespace {
@@ -35,14 +39,38 @@ inline std::uint64_t endMarks(std::uint64_t w)
 
 inline bool endsText(uint8 c) { return c == '\n' || c == '$' || c > 0x7E || (c < 0x20 && c != '\r'); }
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at p that could end a sentence's
+// text: a '$' or a byte outside 0x20..0x7E (CR and LF included). Outside
+// that range means at least 0x5F once 0x20 is taken off, compared without
+// sign by flipping the top bit of both sides.
+inline unsigned endMarks16(const uint8* p)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i flipped = _mm_xor_si128(_mm_sub_epi8(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i outside = _mm_cmpgt_epi8(flipped, _mm_set1_epi8(static_cast<char>(0x5E ^ 0x80)));
+    const __m128i dollar = _mm_cmpeq_epi8(v, _mm_set1_epi8('$'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(outside, dollar)));
+}
+#endif
+
 // Offset of the LF ending the sentence that starts at data[0], or of the
 // first byte that ends the candidate early: another '$', a control byte
-// other than CR, or a byte above 0x7F. length when there is none. Eight
-// bytes at a time, the words read in little-endian order so that the
-// lowest mark is the first such byte; a CR is stepped over.
+// other than CR, or a byte above 0x7F. length when there is none. Sixteen
+// bytes at a time where the processor compares them at once, then eight,
+// the words read in little-endian order so that the lowest mark is the
+// first such byte; a CR is stepped over.
 unsigned sentenceEnd(const uint8* data, unsigned length)
 {
     unsigned i = 1;
+#if defined(__SSE2__)
+    for (; i + 16 <= length; i += 16)
+        for (unsigned marks = endMarks16(data + i); marks; marks &= marks - 1) {
+            const unsigned j = i + static_cast<unsigned>(__builtin_ctz(marks));
+            if (data[j] != '\r')
+                return j;
+        }
+#endif
     while (i + 8 <= length) {
         const std::uint64_t marks = endMarks(loadLe<std::uint64_t>(data + i));
         if (!marks) {
@@ -60,9 +88,26 @@ unsigned sentenceEnd(const uint8* data, unsigned length)
     return length;
 }
 
-// The sum of the bytes of a block's data (at most maxDataLength), eight at
-// a time: each 16-bit lane of the two accumulators takes one byte of a
-// word, and 512 bytes fill a lane to at most 64 * 255.
+// The sum of the bytes of a block's data (at most maxDataLength).
+#if defined(__SSE2__)
+// Sixteen at a time: each half of the vector's sum of absolute differences
+// from zero is the sum of its eight bytes.
+unsigned byteSum(const uint8* data, unsigned length)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero;
+    unsigned i = 0;
+    for (; i + 16 <= length; i += 16)
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), zero));
+    unsigned sum = static_cast<unsigned>(_mm_cvtsi128_si32(sums))
+        + static_cast<unsigned>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    for (; i < length; ++i)
+        sum += data[i];
+    return sum;
+}
+#else
+// Eight at a time: each 16-bit lane of the two accumulators takes one byte
+// of a word, and 512 bytes fill a lane to at most 64 * 255.
 unsigned byteSum(const uint8* data, unsigned length)
 {
     constexpr std::uint64_t lowBytes = 0x00FF00FF00FF00FFull;
@@ -81,6 +126,7 @@ unsigned byteSum(const uint8* data, unsigned length)
         sum += data[i];
     return sum;
 }
+#endif
 
 } // namespace
 
@@ -260,7 +306,8 @@ deviceMsg_t* deviceMsgScanner_t::nextMessage()
         return &msg;
     };
     // A ':' matters only before the next '$': it is looked for no further.
-    unsigned dp = bytesBefore('$', buf, rem);
+    // Most frames start right at their '$'.
+    unsigned dp = buf[0] == '$' ? 0 : bytesBefore('$', buf, rem);
     unsigned cp = dp == 0 ? rem : bytesBefore(':', buf, dp);
     if (dp == 0) {
         // A '$' and a second byte other than 'B' can start no block: the

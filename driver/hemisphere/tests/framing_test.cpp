@@ -165,8 +165,8 @@ TEST(Framing, BinaryDecodeErrors)
 TEST(Framing, BlockChecksumCoversEveryDataByte)
 {
     for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9),
-                                std::size_t(15), std::size_t(63), std::size_t(257), std::size_t(511),
-                                std::size_t(512)}) {
+                                std::size_t(15), std::size_t(16), std::size_t(17), std::size_t(33), std::size_t(63),
+                                std::size_t(257), std::size_t(511), std::size_t(512)}) {
         bytes data(n, 0xFF);
         for (std::size_t i = 0; i < n; i += 3)
             data[i] = static_cast<std::uint8_t>(0xF0 + i % 16);
@@ -356,9 +356,10 @@ TEST(Framing, SentenceEndsAtTheFirstByteNoSentenceHolds)
             msg.decode(other.data(), static_cast<unsigned>(other.size()));
             EXPECT_EQ(msg.size(), line.size()) << "byte " << c << " at " << at;
         }
-        // a stray CR, then a byte that ends the text up to nine bytes on (in
-        // the same eight-byte step or the next); a space right after the CR
-        for (std::size_t gap = 1; gap <= 9 && at + gap + 2 < line.size(); ++gap) {
+        // a stray CR, then a byte that ends the text up to seventeen bytes
+        // on (in the same step of eight or sixteen bytes, or the next); a
+        // space right after the CR
+        for (std::size_t gap = 1; gap <= 17 && at + gap + 2 < line.size(); ++gap) {
             for (const int c : {0x00, int('$'), 0x80}) {
                 bytes damaged = text(line);
                 damaged[at] = '\r';
@@ -371,8 +372,9 @@ TEST(Framing, SentenceEndsAtTheFirstByteNoSentenceHolds)
             }
         }
     }
-    // without its LF the line is waited for, then refused at the longest sentence
-    for (const std::size_t length : {std::size_t(2), std::size_t(9), std::size_t(17), line.size() - 1}) {
+    // without its LF the line is waited for, then refused at the longest
+    // sentence; a CR at the end of what has come is no end either
+    for (std::size_t length = 2; length < line.size(); ++length) {
         deviceNmeaMsg_t msg;
         msg.decode(text(line).data(), static_cast<unsigned>(length));
         EXPECT_EQ(msg.state(), deviceMsgIncomplete) << length;

@@ -51,6 +51,7 @@ TEST(BlockPool, FreedBlockIsReusedOnlyForItsSizeClass)
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(testing::Message() << c.freed << " then " << c.asked);
+        ASSERT_LE(c.asked, block_pool::max_block);
         void* a = block_pool::allocate(c.freed);
         std::memset(a, 0xA5, c.freed);
         block_pool::deallocate(a, c.freed);
@@ -59,6 +60,39 @@ TEST(BlockPool, FreedBlockIsReusedOnlyForItsSizeClass)
         std::memset(b, 0x5A, c.asked);
         EXPECT_EQ(a == b, c.same_class);
         block_pool::deallocate(b, c.asked);
+    }
+}
+
+TEST(BlockPool, EveryClassServesExactlyItsOwnSizes)
+{
+    // Each size up to the largest block lands in a class at least as large,
+    // and the classes' sizes follow one another without a gap.
+    for (std::size_t n = 1; n <= block_pool::max_block; ++n) {
+        const std::size_t c = block_pool::class_of(n);
+        ASSERT_LT(c, block_pool::class_count) << n;
+        ASSERT_GE(block_pool::class_size(c), n) << n;
+        ASSERT_TRUE(c == 0 || block_pool::class_size(c - 1) < n) << n;
+    }
+    // A block freed at a class's size is handed out again for the smallest
+    // request of that class, and not for the first size past it.
+    for (std::size_t c = 0; c < block_pool::class_count; ++c) {
+        const std::size_t top = block_pool::class_size(c);
+        const std::size_t smallest = c == 0 ? 1 : block_pool::class_size(c - 1) + 1;
+        SCOPED_TRACE(top);
+        EXPECT_GT(block_pool::class_limit(c), 0u);
+        void* a = block_pool::allocate(top);
+        std::memset(a, 0xA5, top);
+        block_pool::deallocate(a, top);
+        void* b = block_pool::allocate(smallest);
+        EXPECT_EQ(a, b);
+        std::memset(b, 0x5A, smallest);
+        block_pool::deallocate(b, smallest);
+        if (top < block_pool::max_block) {
+            void* d = block_pool::allocate(top + 1);
+            EXPECT_NE(a, d);
+            std::memset(d, 0x3C, top + 1);
+            block_pool::deallocate(d, top + 1);
+        }
     }
 }
 
@@ -207,7 +241,15 @@ TEST(BlockPool, SatelliteListsOfRecordsComeFromThePool)
         std::size_t sats;
         bool pooled;
     };
-    const case_t cases[] = {{"one", 1, true}, {"a system's", 12, true}, {"past the largest block", 40, false}};
+    const std::size_t sat_bytes = sizeof(data_sat_track_t::sat_info_t);
+    const case_t cases[] = {
+        {"one", 1, true},
+        {"a system's", 12, true},
+        // the forty satellites a binary block can list, all of one system
+        {"a whole binary block's", 40, true},
+        {"the largest block's", block_pool::max_block / sat_bytes, true},
+        {"past the largest block", block_pool::max_block / sat_bytes + 1, false},
+    };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t track_bytes = c.sats * sizeof(data_sat_track_t::sat_info_t);

@@ -113,13 +113,9 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
     const double t = device()->utcTimestamp(b.GPSWeek(), b.GPSTimeOfWeek());
     if (t == 0.0 || b.antenna() != 0)
         return;
-    // made in place and handed over as they are: one allocation per
-    // constellation seen, for its list
+    // made in place, only for a constellation seen, and handed over as they
+    // are; each list takes a pool block that holds every entry
     std::unique_ptr<vorn::data_sat_health_t> records[4];
-    for (unsigned i = 0; i < 4; ++i) {
-        records[i] = std::make_unique<vorn::data_sat_health_t>();
-        records[i]->constellation = i;
-    }
     ::hemisphere::bin209SsvSnrData_t entries[::hemisphere::bin209Msg_t::entryCount];
     b.getSsvSnrData(entries);
     for (const ::hemisphere::bin209SsvSnrData_t& e : entries) {
@@ -155,13 +151,15 @@ void miscHandler_t::decodeBin209(const ::hemisphere::deviceBinaryMsg_t& msg, msg
         s.snr3 = static_cast<float>(e.snr3());
         s.healthy = e.isHealthy();
         s.used = e.isInUse();
-        auto& sats = records[k]->sats;
-        if (sats.empty())
-            sats.reserve(::hemisphere::bin209Msg_t::entryCount);
-        sats.push_back(s);
+        if (!records[k]) {
+            records[k] = std::make_unique<vorn::data_sat_health_t>();
+            records[k]->constellation = k;
+            records[k]->sats.reserve(::hemisphere::bin209Msg_t::entryCount);
+        }
+        records[k]->sats.push_back(s);
     }
     for (auto& r : records)
-        if (!r->sats.empty()) {
+        if (r) {
             r->set_time(t);
             out.push_back(r.release());
         }

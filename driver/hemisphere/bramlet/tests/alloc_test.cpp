@@ -4,8 +4,11 @@
 
 #include "bramlet_fixture.h"
 
+#include "vorn/data_sat.h"
+
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "counting_new.h"
@@ -43,6 +46,49 @@ TEST_F(AllocTest, DecodeOfBlocksAndTrashAllocatesNothing)
         }
     }
     EXPECT_EQ(allocations.load() - before, 0u);
+}
+
+// Block 209 lists up to forty satellites; each system's list goes to the
+// server with its record, and comes back to the block pool when the record
+// is deleted, so a steady stream of these blocks allocates nothing either.
+TEST_F(AllocTest, SatelliteBlockListsComeBackToThePool)
+{
+    struct case_t {
+        const char* name;
+        unsigned systems;  // satellites spread over this many systems
+    };
+    const case_t cases[] = {{"forty of one system", 1}, {"over four systems", 4}};
+    connect();
+    vorn::gps2utc_t utc;  // block 94's parameters: the blocks' times need them
+    utc.leap_seconds = 18;
+    dev.setGps2utc(utc);
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        bytes body(332, 0);
+        const double tow = 1000.0;
+        const std::uint16_t week = 2400;
+        std::memcpy(body.data(), &tow, 8);
+        std::memcpy(body.data() + 8, &week, 2);
+        for (unsigned i = 0; i < 40; ++i) {
+            const std::uint64_t entry = (i + 1) | ((i % c.systems) << 6) | (1u << 15);
+            std::memcpy(body.data() + 12 + 8 * i, &entry, 8);
+        }
+        const bytes block = hemisphere_test::binBlock(209, body);
+        feed(block);  // the first lists of their sizes come from the allocator
+        const auto recs = driver_test::of<vorn::data_sat_health_t>(out, vorn::msg_t::CATEGORY_DATA,
+                                                                   vorn::DATA_TYPE_SAT_HEALTH);
+        ASSERT_EQ(recs.size(), c.systems);
+        EXPECT_EQ(recs[0]->sats.size(), 40u / c.systems);
+        out.clear_and_delete();  // the server is done with them
+        const unsigned long before = allocations.load();
+        for (int i = 0; i < 10; ++i) {
+            vorn::msg_list_t l;
+            dev.decode(1.0, static_cast<unsigned>(block.size()), block.data(), l);
+            EXPECT_EQ(l.size(), c.systems);
+            l.clear_and_delete();
+        }
+        EXPECT_EQ(allocations.load() - before, 0u);
+    }
 }
 
 } // namespace

@@ -68,6 +68,16 @@ public:
     std::uint16_t dtlsf() const { return u16(92); }
 };
 
+// Decibels of every raw signal strength of block 209's widest field (11
+// bits), worked out once when the library is loaded; raw 0 is no signal
+// and gives 0.
+struct bin209SnrTable_t {
+    static constexpr unsigned values = 1u << 11;
+    double db[values];
+    bin209SnrTable_t();
+};
+extern const bin209SnrTable_t bin209SnrTable;
+
 // One satellite entry of block 209.
 class bin209SsvSnrData_t {
 public:
@@ -91,8 +101,8 @@ private:
     {
         return static_cast<unsigned>((m_value >> first) & ((std::uint64_t(1) << count) - 1));
     }
-    // Decibels of a raw strength; raw 0 is no signal and gives 0.
-    static double snr(unsigned raw);
+    // Decibels of a raw strength of at most 11 bits.
+    static double snr(unsigned raw) { return bin209SnrTable.db[raw & (bin209SnrTable_t::values - 1)]; }
 
     std::uint64_t m_value;
 };

@@ -40,19 +40,34 @@
 namespace vorn {
 namespace block_pool {
 
+// Blocks up to small_max bytes come in steps of granule, the larger ones
+// (a record's satellite list of a whole constellation) in steps of
+// large_granule up to max_block.
 constexpr std::size_t granule = 16;
+constexpr std::size_t small_max = 512;
+constexpr std::size_t large_granule = 256;
 // Larger blocks go straight to the allocator.
-constexpr std::size_t max_block = 512;
-constexpr std::size_t class_count = max_block / granule;
+constexpr std::size_t max_block = 2048;
+constexpr std::size_t small_classes = small_max / granule;
+constexpr std::size_t class_count = small_classes + (max_block - small_max) / large_granule;
 // Bytes a thread keeps at most in one size class's free list.
 constexpr std::size_t kept_bytes = 32 * 1024;
 
-constexpr std::size_t class_of(std::size_t n) { return n == 0 ? 0 : (n - 1) / granule; }
-constexpr std::size_t class_size(std::size_t c) { return (c + 1) * granule; }
-constexpr std::size_t class_limit(std::size_t c)
+constexpr std::size_t class_of(std::size_t n)
 {
-    return kept_bytes / class_size(c) < 64 ? 64 : kept_bytes / class_size(c);
+    return n <= small_max ? (n == 0 ? 0 : (n - 1) / granule)
+                          : small_classes + (n - small_max - 1) / large_granule;
 }
+constexpr std::size_t class_size(std::size_t c)
+{
+    return c < small_classes ? (c + 1) * granule : small_max + (c - small_classes + 1) * large_granule;
+}
+// Every class keeps at most kept_bytes, so a thread keeps at most
+// class_count * kept_bytes in all.
+constexpr std::size_t class_limit(std::size_t c) { return kept_bytes / class_size(c); }
+static_assert(class_size(class_count - 1) == max_block && class_of(max_block) == class_count - 1,
+              "the largest class holds max_block");
+static_assert(class_limit(class_count - 1) > 0, "every class keeps some blocks");
 
 // One thread's free lists. Plain data, so that reaching it costs one
 // thread-local access and no construction guard; a separate guard object
