@@ -52,6 +52,9 @@ QString qualityTag(int quality)
 qualityLight_t::qualityLight_t(const QString &label, QWidget *parent) : QWidget(parent), m_label(label)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Filled with the window colour, so a new value repaints the light alone
+    // and not the panel, dock and window behind it.
+    setAutoFillBackground(true);
     styleManager_t::get()->setWidgetTags(this, {});
 }
 

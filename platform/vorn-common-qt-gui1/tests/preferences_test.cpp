@@ -12,11 +12,14 @@
 
 #include <QSignalSpy>
 
+#include <QDir>
 #include <QLabel>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QMap>
 #include <QtEndian>
 
 namespace preferences_cases {
@@ -60,6 +63,7 @@ private slots:
     void qualityGrades_data();
     void qualityGrades();
     void qualityLightsAndPanels();
+    void aNewValueRepaintsTheLightAlone();
     void qualityEditorsRoundTrip();
 };
 
@@ -243,6 +247,45 @@ void preferencesTest::qualityLightsAndPanels()
     qc.update(1000.0, nullptr);
     qc.clear();
     QCOMPARE(qc.panel()->lights().first()->quality(), int(qualityNone));
+}
+
+// A device window's lights change every second, often under other windows:
+// each change repaints the light, never the panel (and the dock and window)
+// behind it.
+void preferencesTest::aNewValueRepaintsTheLightAlone()
+{
+    struct paintCounter_t : QObject {
+        QMap<QObject *, int> paints;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints[o];
+            return false;
+        }
+    } counter;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new qualityPanel_t(&window);
+    layout->addWidget(panel);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 5000));
+    QTest::qWait(50);
+    qualityLight_t *light = panel->lights().at(1);
+    window.installEventFilter(&counter);
+    panel->installEventFilter(&counter);
+    light->installEventFilter(&counter);
+
+    light->setValueText(QStringLiteral("1.4"));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(light) > 0, 5000);
+    light->setValueText(QStringLiteral("1.5"));
+    light->setQuality(qualityWarning);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints.value(light) > 1, 5000);
+    QCOMPARE(counter.paints.value(panel), 0);
+    QCOMPARE(counter.paints.value(&window), 0);
+    const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    QVERIFY(window.grab().save(dir + QStringLiteral("/quality_panel.png")));
 }
 
 void preferencesTest::qualityEditorsRoundTrip()
