@@ -110,6 +110,12 @@ def measure(build, case, work):
         raise Failure(f"{program} {bench}: no {per_pass} or bytes_per_pass counter")
     instructions = (high[0] - low[0]) / passes
     allocations = (high[1] - low[1]) / passes
+    # The count is switched on and off on entering a function named like the
+    # benchmark; a lambda inside it carries that name too and would switch
+    # the count off for its own run.
+    if instructions <= 0:
+        raise Failure(f"{program} {bench}: no instructions counted between {PASSES_LOW} and "
+                      f"{PASSES_HIGH} passes (is the measured loop in a lambda of {bench.split('/')[0]}?)")
     return {
         "name": name, "item": item, "items": items, "bytes": size,
         "instructions": instructions / items, "allocations": allocations / items,

@@ -159,6 +159,22 @@ std::size_t stream_frames()
     return n;
 }
 
+// One pass of the driver core's decode over `s` in reads of `chunk` bytes.
+// A function of its own, not a lambda: tools/bench-ir.py counts what runs
+// inside BM_DriverCoreDecode by its name, and a lambda carries that name.
+void decode_pass(benchCoreDevice_t& dev, const std::string& s, std::size_t chunk, std::string& pending,
+                 vorn::msg_list_t& out)
+{
+    pending.clear();
+    for (std::size_t at = 0; at < s.size(); at += chunk) {
+        pending.append(s, at, chunk);
+        const unsigned used = dev.decode(2.0, static_cast<unsigned>(pending.size()),
+                                         reinterpret_cast<const unsigned char*>(pending.data()), out);
+        pending.erase(0, used);
+        out.clear_and_delete();
+    }
+}
+
 // The driver core's decode (tstamp, len, data, list) on stream() in reads
 // of `chunk` bytes, a connected device (the receiver named its port), its
 // out-list cleared after each call; the same counters as BM_FormatsDecode.
@@ -176,26 +192,16 @@ void BM_DriverCoreDecode(benchmark::State& state)
     out.clear_and_delete();
     std::string pending;
     pending.reserve(4096);  // the server's receive buffer, made once
-    auto pass = [&] {
-        pending.clear();
-        for (std::size_t at = 0; at < s.size(); at += chunk) {
-            pending.append(s, at, chunk);
-            const unsigned used = dev.decode(2.0, static_cast<unsigned>(pending.size()),
-                                             reinterpret_cast<const unsigned char*>(pending.data()), out);
-            pending.erase(0, used);
-            out.clear_and_delete();
-        }
-    };
     // Two passes before the measured ones: the stream replayed from its
     // start sends the minute's times again, and on that the sentence
     // parser's copy of a held sentence grows once, after the first pass. A
     // receiver does not repeat its times; the steady state is measured.
-    pass();
-    pass();
+    decode_pass(dev, s, chunk, pending, out);
+    decode_pass(dev, s, chunk, pending, out);
     std::size_t passes = 0;
     allocations = 0;
     for (auto _ : state) {
-        pass();
+        decode_pass(dev, s, chunk, pending, out);
         ++passes;
     }
     const double frames_seen = static_cast<double>(frames_per_pass * passes);
