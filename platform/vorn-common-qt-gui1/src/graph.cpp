@@ -182,6 +182,12 @@ void graph_t::paintEvent(QPaintEvent *)
     p.setClipRect(area);
     p.setPen(QPen(m_line, 1.6));
     p.drawPath(line);
+    if (m_samples.size() == 1) {
+        // A single sample makes no line: it is shown as a dot.
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_line);
+        p.drawEllipse(line.currentPosition(), 2.5, 2.5);
+    }
 }
 
 deviceGraphSettingsDialog_t::deviceGraphSettingsDialog_t(QWidget *parent)

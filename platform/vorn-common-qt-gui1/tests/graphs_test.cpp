@@ -121,6 +121,21 @@ void graphsTest::stripChartSamples()
     source->next = 1.0;
     graph.update(50.0, nullptr);
     QCOMPARE(graph.samples().size(), 1);
+    // A lone sample is drawn, though it makes no line yet.
+    {
+        graph.setLineColor(QColor(0xcc, 0x00, 0x66));
+        QImage one(graph.size(), QImage::Format_ARGB32);
+        one.fill(Qt::white);
+        graph.render(&one);
+        int marked = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                marked += one.pixelColor(x, y) == QColor(0xcc, 0x00, 0x66);
+        QVERIFY2(marked > 0, "one sample: nothing of the line's colour drawn");
+        const QString dir = qEnvironmentVariable("SUITE_BUILD_DIR", QDir::currentPath()) + "/screenshots";
+        QDir().mkpath(dir);
+        QVERIFY(one.save(dir + "/graph_one_sample.png"));
+    }
     // A source with its own range keeps that axis.
     scriptedGraph_t fixed("snr", 0, 60);
     graph.setSource(&fixed);
