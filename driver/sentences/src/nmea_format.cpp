@@ -2,6 +2,7 @@
 
 #include "vorn-decode/plain_digits.h"
 #include "vorn-decode/text.h"
+#include "vorn/hex_digit.h"
 #include "angles.h"
 
 #include <cstdint>
@@ -131,33 +132,14 @@ bool decodeIntegerChars(const char* text, std::size_t length, T& out, int base)
     return true;
 }
 
-// The value of each byte as a hexadecimal digit (either case), -1 for any
-// other byte: a checksum's two digits read with two loads.
-struct hexDigits_t {
-    constexpr hexDigits_t()
-        : value()
-    {
-        for (int c = 0; c < 256; ++c)
-            value[c] = -1;
-        for (int i = 0; i < 10; ++i)
-            value['0' + i] = static_cast<signed char>(i);
-        for (int i = 0; i < 6; ++i) {
-            value['A' + i] = static_cast<signed char>(10 + i);
-            value['a' + i] = static_cast<signed char>(10 + i);
-        }
-    }
-    signed char value[256];
-};
-constexpr hexDigits_t hexDigits;
-
 // The two hexadecimal digits of a checksum, when they are plain digits.
 inline bool hexByte(const char* text, unsigned& out)
 {
-    const int high = hexDigits.value[static_cast<unsigned char>(text[0])];
-    const int low = hexDigits.value[static_cast<unsigned char>(text[1])];
-    if ((high | low) < 0)
+    const std::uint32_t* const hex = detail::hex_values.value;
+    const std::uint32_t v = hex[static_cast<unsigned char>(text[0])] << 4 | hex[static_cast<unsigned char>(text[1])];
+    if (v > 0xFF)
         return false;
-    out = static_cast<unsigned>(high << 4 | low);
+    out = v;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rxp/crc16.h"
+#include "vorn/hex_digit.h"
 #include "rxp/table.h"
 
 namespace rxp {
@@ -33,26 +34,11 @@ public:
 // limit, when larger) are in view without one.
 inline constexpr unsigned ascii_frame_limit = 2048;
 
-// The value of each byte as a hex digit; 0x10000 for a byte that is none,
-// so that four of them shifted into place and or-ed pass 0xFFFF when one is none.
-struct hex_digits_t {
-    std::uint32_t value[256];
-    constexpr hex_digits_t() : value()
-    {
-        for (unsigned c = 0; c < 256; ++c)
-            value[c] = c >= '0' && c <= '9'   ? c - '0'
-                       : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                       : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                              : 0x10000u;
-    }
-};
-inline constexpr hex_digits_t hex_digits{};
-
 // Four hex digits (either case) as a 16-bit value; false when one is none.
 inline bool hex4(const unsigned char* p, std::uint16_t& out)
 {
-    const std::uint32_t v = hex_digits.value[p[0]] << 12 | hex_digits.value[p[1]] << 8
-                            | hex_digits.value[p[2]] << 4 | hex_digits.value[p[3]];
+    const std::uint32_t* const hex = vorn::detail::hex_values.value;
+    const std::uint32_t v = hex[p[0]] << 12 | hex[p[1]] << 8 | hex[p[2]] << 4 | hex[p[3]];
     if (v > 0xFFFF)
         return false;
     out = static_cast<std::uint16_t>(v);
