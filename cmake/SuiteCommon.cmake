@@ -7,6 +7,11 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# clang: a typeid operand that is evaluated (a call through a smart pointer)
+# stops the build, as it would hide a side effect in a type test.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=potentially-evaluated-expression>)
+endif()
 
 include(SuiteBuildCost)
 

@@ -197,7 +197,8 @@ void data_cache_t::add_newest(const msg_t& m)
     const std::uint32_t type = m.type();
     if (plain(type)) {
         std::unique_ptr<data_msg_t>& kept = plain_[type];
-        if (const data_msg_t* rec = as_record(m, kept ? &typeid(*kept) : nullptr)) {
+        const data_msg_t* held = kept.get();
+        if (const data_msg_t* rec = as_record(m, held ? &typeid(*held) : nullptr)) {
             store(kept, *rec);
             plain_walk_[type] = walk_;
         }
@@ -205,7 +206,8 @@ void data_cache_t::add_newest(const msg_t& m)
     }
     if (!per_system(type)) {
         const std::unique_ptr<data_msg_t>* kept = find_slot(type, 0);
-        const data_msg_t* rec = as_record(m, kept && *kept ? &typeid(**kept) : nullptr);
+        const data_msg_t* held = kept ? kept->get() : nullptr;
+        const data_msg_t* rec = as_record(m, held ? &typeid(*held) : nullptr);
         if (!rec)
             return;
         slot_t& s = keyed_slot(type, 0);
