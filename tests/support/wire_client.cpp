@@ -91,10 +91,10 @@ bool wire_client_t::request_empty(std::uint32_t route, vorn_wire::command_t type
     return send_bytes(out);
 }
 
-bool wire_client_t::handshake(int timeout_ms)
+bool wire_client_t::handshake(int timeout_ms, const std::string& name)
 {
     vorn_wire::hello_req_t hello;
-    hello.client_name = "wire test client";
+    hello.client_name = name;
     if (!request(vorn_wire::route_server, vorn_wire::req_hello, hello))
         return false;
     if (!wait_event(vorn_wire::ev_hello, timeout_ms))

@@ -42,8 +42,9 @@ public:
     }
     bool request_empty(std::uint32_t route, vorn_wire::command_t type);
 
-    // hello + report-init-UI, then waits for ev_initialized; false on time-out.
-    bool handshake(int timeout_ms = 5000);
+    // hello (with `name`) + report-init-UI, then waits for ev_initialized;
+    // false on time-out or when the server closes the connection.
+    bool handshake(int timeout_ms = 5000, const std::string& name = "wire test client");
 
     // The next frame not yet returned by next() or wait_for(), or nothing
     // after timeout_ms (or when the server closed the connection).

@@ -65,6 +65,9 @@ public:
     // its time for the hello has passed.
     bool identified() const { return identified_; }
     void set_identified();
+    // One of the suite's applications (by the name it said hello with).
+    bool application() const { return application_; }
+    void set_application(bool v) { application_ = v; }
 
     // Queues whole frames (already encoded); false when the client was
     // closed because its queue overflowed.
@@ -91,6 +94,7 @@ private:
     int fd_;
     bool initialized_ = false;
     bool identified_ = false;
+    bool application_ = false;
     frame_cb_t on_frame_;
     closed_cb_t on_closed_;
     vorn_wire::frame_reader_t reader_;

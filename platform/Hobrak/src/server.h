@@ -55,11 +55,17 @@ struct port_entry_t {
 
 class server_t : public host_owner_t {
 public:
-    // Clients served at once (those that said hello). One more gets in when
-    // a client holds nothing (no device it loaded, no lock, no events asked
-    // for) and has sent nothing for idle_give_way_s: the one idle longest
-    // gives way. Otherwise the newcomer is refused.
+    // Clients served at once (those that said hello). When all places are
+    // taken, a client that has sent nothing for idle_give_way_s and holds
+    // nothing (no device it loaded, no lock, so no upload or firmware job)
+    // gives way to a newcomer, the one idle longest first. A client that
+    // asked for the server's events gives way only to an application (a
+    // client that says hello with an application's name), and never an
+    // application itself. An application that finds no client to give way
+    // takes one of application_reserve places beyond the limit; any other
+    // newcomer is refused.
     static constexpr std::size_t max_clients = 32;
+    static constexpr std::size_t application_reserve = 4;
     static constexpr double idle_give_way_s = 1.0;
     // Connections that have not said hello yet, on top of the clients:
     // silent connections cannot lock the others out.
@@ -105,7 +111,10 @@ private:
     // Whether a client that says hello may join; closes an idle client
     // that holds nothing when that makes the place.
     bool admit_client(const client_session_t& s);
-    bool holds_anything(const client_session_t& s) const;
+    // A device the client loaded or a lock it holds.
+    bool holds_port_or_lock(const client_session_t& s) const;
+    // Whether `other` gives way to the newcomer `s` (idle, holding nothing).
+    bool gives_way(const client_session_t& other, const client_session_t& s) const;
     void handle_request(client_session_t& s, vorn_wire::frame_t& f);
     void report_ports(client_session_t& s);
     void report_port(client_session_t* s, port_entry_t& p);

@@ -140,6 +140,14 @@ struct hello_req_t {
     std::string client_name;
 };
 
+// The names the suite's applications say hello with (their application
+// names): the server keeps a place for such a client whatever idle clients
+// hold.
+inline bool is_application_name(const std::string& client_name)
+{
+    return client_name == "Tarsel" || client_name == "Brenvale" || client_name == "Felvane";
+}
+
 struct hello_ev_t {
     std::uint32_t version = server_protocol_version;
     std::uint32_t pid = 0;
