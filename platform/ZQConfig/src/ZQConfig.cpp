@@ -1,6 +1,7 @@
 #include "ZQConfig.h"
 
 #include "vorn-wire/regular_file.h"
+#include "vorn-wire/replace_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -102,16 +103,6 @@ void setError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
-}
-
-std::string dirOf(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
 }
 
 } // namespace
@@ -264,50 +255,11 @@ bool ZQConfig::save(std::string* error) const
         return false;
     }
     const std::string text = serialize();
-    std::string tmpl = path_ + ".tmpXXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        setError(error, path_ + ": cannot create temporary file: " + std::strerror(errno));
+    // never a temporary under a name a crash would leave in the folder
+    const std::string err = vorn_wire::replace_file(path_, text, 0600);
+    if (!err.empty()) {
+        setError(error, path_ + ": " + err);
         return false;
-    }
-    const std::string tmp(name.data());
-    auto fail = [&](const std::string& what) {
-        int e = errno;
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(tmp.c_str());
-        setError(error, path_ + ": " + what + ": " + std::strerror(e));
-        return false;
-    };
-    // keep the mode of an existing file
-    struct stat st;
-    if (::stat(path_.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail("write failed");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        return fail("sync failed");
-    if (::close(fd) != 0) {
-        fd = -1;
-        return fail("close failed");
-    }
-    fd = -1;
-    if (::rename(tmp.c_str(), path_.c_str()) != 0)
-        return fail("rename failed");
-    int dfd = ::open(dirOf(path_).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     return true;
 }

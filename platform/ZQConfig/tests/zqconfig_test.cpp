@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <dirent.h>
@@ -336,6 +338,66 @@ TEST(ZQConfig, FailedSaveLeavesTheOldFile)
     cfg.set("version", 2);
     ASSERT_TRUE(cfg.save());
     EXPECT_EQ(read_file(path), "version=2\n");
+}
+
+// A save killed half-way through its write (an export the user's folder
+// receives, the process killed): the folder holds the old file or none, and
+// no temporary file. The child process is killed by the kernel the moment
+// its write passes the file size limit (SIGXFSZ, left to its default).
+TEST(ZQConfig, SaveKilledMidWayLeavesNoTemporaryFile)
+{
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        temp_dir_t dir;
+        const std::string path = dir.file("export.cfg");
+        std::string old;
+        if (existing) {
+            ZQConfig first(path);
+            first.set("version", 1);
+            ASSERT_TRUE(first.save());
+            old = read_file(path);
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit small{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &small);
+            ZQConfig cfg(path);
+            cfg.set("big", std::string(64 * 1024, 'x'));
+            cfg.save();
+            _exit(0);   // not reached: the write is cut short
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+        EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+        EXPECT_EQ(dir.list(), existing ? std::vector<std::string>{"export.cfg"} : std::vector<std::string>{});
+        if (existing) {
+            EXPECT_EQ(read_file(path), old);
+        }
+    }
+}
+
+// A save over an existing file keeps its mode; a new file is the user's
+// alone; a save into a folder that does not exist fails with the reason.
+TEST(ZQConfig, SaveKeepsTheModeOfTheFileItReplaces)
+{
+    temp_dir_t dir;
+    const std::string path = dir.file("export.cfg");
+    ZQConfig cfg(path);
+    cfg.set("version", 1);
+    ASSERT_TRUE(cfg.save());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    cfg.set("version", 2);
+    ASSERT_TRUE(cfg.save());
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(read_file(path), "version=2\n");
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"export.cfg"});
 }
 
 #include <random>

@@ -1,5 +1,7 @@
 #include "zqconfig/config.h"
 
+#include "vorn-wire/replace_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -34,23 +36,6 @@ void escapeInto(std::string& out, const std::string& s)
         default: out += c;
         }
     }
-}
-
-bool writeAll(int fd, const std::string& data)
-{
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -141,18 +126,8 @@ bool config_t::write(const std::string& path) const
         data += encodeLine(kv.first, kv.second);
         data += '\n';
     }
-    // Write beside the target, flush to disk, then rename over it.
-    std::string tmp = file + ".XXXXXX";
-    int fd = ::mkstemp(&tmp[0]);
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0644);
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), file.c_str()) == 0)
-        return true;
-    ::unlink(tmp.c_str());
-    return false;
+    // the whole file or the old one; no temporary a crash would leave
+    return vorn_wire::replace_file(file, data, 0644).empty();
 }
 
 bool config_t::getValue(const std::string& key, std::string& value) const

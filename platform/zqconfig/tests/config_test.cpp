@@ -184,6 +184,34 @@ TEST(ZqConfig, FailedWriteLeavesTheOldFile)
     EXPECT_EQ(std::system(("test $(ls '" + dir.path + "' | wc -l) -eq 1").c_str()), 0);
 }
 
+// A write killed half-way (the kernel ends the child the moment it passes
+// its file size limit): the folder holds the old file and nothing else.
+TEST(ZqConfig, KilledWriteLeavesNoTemporaryFile)
+{
+    tempDir_t dir;
+    const std::string file = dir.file("keep.ini");
+    config_t old;
+    old.setValue("version", "old");
+    ASSERT_TRUE(old.write(file));
+    const std::string before = slurp(file);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit lim{64, 64};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        config_t big;
+        big.setValue("version", std::string(100000, 'x'));
+        big.write(file);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not killed";
+    EXPECT_EQ(slurp(file), before);
+    EXPECT_EQ(std::system(("test \"$(ls -A '" + dir.path + "')\" = keep.ini").c_str()), 0);
+}
+
 TEST(ZqConfig, RandomLinesNeverBreakTheParser)
 {
     std::mt19937 rng(7);
