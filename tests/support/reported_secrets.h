@@ -31,10 +31,17 @@ inline const reported_secret_t bluetooth_pin_report{"BTSET", "BT AUTH # 864257",
 // The Wi-Fi client's connect command, as a receiver that echoes it reports it.
 inline const reported_secret_t wifi_client_passkey_report{"WIFICLIENT", "CONNECT,\"home net\",\"wifiClientKey5\"",
                                                           "\"wifiClientKey5\""};
-// Every frame of the maker's receivers that can carry a credential.
+// The answer to a PIN query in the command's own form, as the emulator
+// gives it.
+inline const reported_secret_t bluetooth_set_pin_report{"BTSET", "SETPIN,\"864258\"", "\"864258\""};
+// A web user's command, echoed (no user name: the mask may take it too).
+inline const reported_secret_t web_user_command_report{"WEBUSERS", "UPDATE,\"\",\"webCmdSecret3\",TECH",
+                                                       "\"webCmdSecret3\""};
+// Every frame of the maker's receivers that can carry a credential, in the
+// forms a receiver reports it and the forms of the commands.
 inline const std::vector<reported_secret_t> maker_secret_reports = {
-    ntrip_password_report, web_user_password_report, wifi_passkey_report, bluetooth_pin_report,
-    wifi_client_passkey_report};
+    ntrip_password_report,      web_user_password_report, wifi_passkey_report,      bluetooth_pin_report,
+    wifi_client_passkey_report, bluetooth_set_pin_report, web_user_command_report};
 
 // Every file in dir, one after the other.
 // The files of `dir`, sorted.

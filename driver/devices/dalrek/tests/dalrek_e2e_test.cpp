@@ -237,7 +237,8 @@ TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
 TEST_F(dalrek_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    expect_raw_log_masked(*this, {ntrip_password_report, web_user_password_report, bluetooth_pin_report});
+    expect_raw_log_masked(*this, {ntrip_password_report, web_user_password_report, bluetooth_pin_report,
+                                   bluetooth_set_pin_report, web_user_command_report});
 }
 
 } // namespace

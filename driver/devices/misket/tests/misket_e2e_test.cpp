@@ -367,7 +367,8 @@ TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     expect_raw_log_masked(*this,
-                          {ntrip_password_report, web_user_password_report, wifi_passkey_report, bluetooth_pin_report});
+                          {ntrip_password_report, web_user_password_report, wifi_passkey_report, bluetooth_pin_report,
+                           bluetooth_set_pin_report, web_user_command_report});
 }
 
 } // namespace

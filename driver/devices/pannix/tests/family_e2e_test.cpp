@@ -191,7 +191,8 @@ TEST_F(family_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
 TEST_F(family_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    expect_raw_log_masked(*this, {web_user_password_report, wifi_passkey_report, bluetooth_pin_report});
+    expect_raw_log_masked(*this, {web_user_password_report, wifi_passkey_report, bluetooth_pin_report,
+                                   bluetooth_set_pin_report, web_user_command_report});
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "dalrek/builders.h"
+#include "dalrek/secrets.h"
+#include "credential_frames.h"
 #include "builder_text.h"
 #include "text_refusal.h"
 #include "fixtures.h"
@@ -215,3 +217,12 @@ TEST(DalrekBuilders, RefuseTextsThatWouldBreakTheFrame)
 }
 
 } // namespace
+
+// Every credential frame the dalrek builders write is masked in the raw log,
+// as the receiver would send it back.
+TEST(DalrekBuilders, BuiltCredentialFramesAreMasked)
+{
+    rxp_tests::credential_frames_t c;
+    c.btset<build_btset_t>().web_users<build_web_users_t>().ntrip_config<build_ntrip_config_t>();
+    rxp_tests::expect_credentials_masked(c, [](std::string& bytes) { rxp::mask_secret_fields(bytes, secret_fields); });
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "misket/builders.h"
 #include "misket/secrets.h"
+#include "credential_frames.h"
 
 using misket::mask_secrets;
 
@@ -40,4 +42,17 @@ TEST(Secrets, ReportedCredentialsAreMasked)
         mask_secrets(bytes);
         EXPECT_EQ(bytes, c.second) << c.first;
     }
+}
+
+// Every credential frame the misket builders write is masked, as the
+// receiver would send it back.
+TEST(Secrets, BuiltCredentialFramesAreMasked)
+{
+    rxp_tests::credential_frames_t c;
+    c.btset<misket::build_btset_t>()
+        .web_users<misket::build_web_users_t>()
+        .ntrip_config<misket::build_ntrip_config_t>()
+        .wifi_client<misket::build_wifi_client_t>()
+        .wifi_passkey<misket::build_wifi_passkey_t>();
+    rxp_tests::expect_credentials_masked(c, [](std::string& bytes) { mask_secrets(bytes); });
 }

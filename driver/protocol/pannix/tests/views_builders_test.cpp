@@ -11,6 +11,7 @@
 #include "pannix/builders.h"
 #include "pannix/secrets.h"
 #include "builder_text.h"
+#include "credential_frames.h"
 #include "text_refusal.h"
 #include "fixtures.h"
 
@@ -266,6 +267,18 @@ TEST(PannixSecrets, ReportedCredentialsAreMasked)
         mask_secrets(bytes);
         EXPECT_EQ(bytes, c.second) << c.first;
     }
+}
+
+// Every credential frame the family's builders write is masked, as the
+// receiver would send it back (the family has no NTRIP client builder).
+TEST(PannixSecrets, BuiltCredentialFramesAreMasked)
+{
+    rxp_tests::credential_frames_t c;
+    c.btset<build_btset_t>()
+        .web_users<build_web_users_t>()
+        .wifi_client<build_wifi_client_t>()
+        .wifi_passkey<build_wifi_passkey_t>();
+    rxp_tests::expect_credentials_masked(c, [](std::string& bytes) { mask_secrets(bytes); });
 }
 
 } // namespace

@@ -18,25 +18,33 @@ struct secret_field_t {
     const char* name;    // frame name, with its brackets
     unsigned field;      // field index after the name
     const char* prefix;  // the secret follows this text within the field
-    // When set, only a frame whose first field is this text carries it.
+    // When set, only a frame whose first field is one of these words ('|'
+    // between them) carries it.
     const char* first = nullptr;
 };
 
-// The frames that carry a credential.
+// The frames that carry a credential, in each form a receiver reports them
+// and each form the command builders write them (a receiver may answer a
+// query in the command's own form, or echo the command).
 inline constexpr secret_field_t web_user_password{"[WEBUSERS]", 1, ""};
+// ADD, UPDATE or REMOVE, the user name, the password, the level.
+inline constexpr secret_field_t web_user_command_password{"[WEBUSERS]", 2, "", "ADD|UPDATE|REMOVE"};
 inline constexpr secret_field_t wifi_passkey{"[WIFIPASSKEY]", 1, ""};
 inline constexpr secret_field_t bluetooth_pin{"[BTSET]", 0, "BT AUTH # "};
+// SETPIN and the PIN.
+inline constexpr secret_field_t bluetooth_set_pin{"[BTSET]", 1, "", "SETPIN"};
 inline constexpr secret_field_t ntrip_password{"[NTRIPCONFIG]", 4, ""};
-// The Wi-Fi client's connect and add commands carry the network's passkey;
-// its other lines (status, scan results) carry none.
-inline constexpr secret_field_t wifi_client_connect_passkey{"[WIFICLIENT]", 2, "", "CONNECT"};
-inline constexpr secret_field_t wifi_client_add_passkey{"[WIFICLIENT]", 2, "", "ADD"};
+// The Wi-Fi client's commands (an action, the network, its passkey) carry
+// the network's passkey; its other lines (status, scan results) carry none.
+inline constexpr secret_field_t wifi_client_passkey{"[WIFICLIENT]", 2, "",
+                                                    "CONNECT|ADD|SCAN|DISCONNECT|REMOVE|REMOVEALL|LIST"};
 
 // Every frame of the maker's receivers that can carry a credential: what
-// each family's raw log masks.
-inline constexpr secret_field_t secret_fields[] = {web_user_password, wifi_passkey,
-                                                   bluetooth_pin,     ntrip_password,
-                                                   wifi_client_connect_passkey, wifi_client_add_passkey};
+// each family's raw log masks. A frame that matches several is masked by
+// each.
+inline constexpr secret_field_t secret_fields[] = {web_user_password, web_user_command_password, wifi_passkey,
+                                                   bluetooth_pin,     bluetooth_set_pin,         ntrip_password,
+                                                   wifi_client_passkey};
 
 // What stands in a masked secret's place.
 inline const std::string mask_text{"********"};
@@ -83,13 +91,21 @@ inline std::size_t mask_field(std::string& s, const secret_field_t& sf, std::siz
 }
 
 // Whether the frame whose body is [pos, end) carries sf's secret: its first
-// field is the one sf asks for, if any.
+// field is one of the words sf asks for, if any.
 inline bool carries(const std::string& s, const secret_field_t& sf, std::size_t pos, std::size_t end)
 {
     if (!sf.first)
         return true;
-    const std::size_t len = std::strlen(sf.first);
-    return field_end(s, pos, end) == pos + len && s.compare(pos, len, sf.first) == 0;
+    const std::size_t len = field_end(s, pos, end) - pos;
+    for (const char* word = sf.first;;) {
+        const char* bar = std::strchr(word, '|');
+        const std::size_t wlen = bar ? static_cast<std::size_t>(bar - word) : std::strlen(word);
+        if (wlen == len && s.compare(pos, len, word, wlen) == 0)
+            return true;
+        if (!bar)
+            return false;
+        word = bar + 1;
+    }
 }
 
 } // namespace secrets_detail
@@ -109,10 +125,8 @@ void mask_secret_fields(std::string& bytes, const secret_field_t (&fields)[N])
             std::size_t end = bytes.find_first_of("\r\n", body);
             if (end == std::string::npos)
                 end = bytes.size();
-            if (!secrets_detail::carries(bytes, sf, body, end))
-                continue;
-            open = secrets_detail::mask_field(bytes, sf, body, end, mask_text) - 1;
-            break;
+            if (secrets_detail::carries(bytes, sf, body, end))
+                secrets_detail::mask_field(bytes, sf, body, end, mask_text);
         }
     }
 }
