@@ -128,6 +128,37 @@ inline bytes web_reply(unsigned type, bool pass, const std::string& err = {})
     return fixtures::raw_bin_frame("WEBLOADB", body);
 }
 
+// The device's answers to the serial-number and firmware-version questions
+// (a connected fixture of device_fixture_t): none, the argument left alone,
+// until the receiver reported them; the firmware version is the navigation
+// component's, read into numbers and written dotted, never another
+// component's and never a text that does not read.
+template <class Fixture>
+void expect_identity_answers(Fixture& f)
+{
+    std::string s = "untouched";
+    EXPECT_FALSE(f.dev.get_firmware_version(s));
+    EXPECT_FALSE(f.dev.get_serial_number(s));
+    EXPECT_EQ(s, "untouched");
+    f.feed(fixtures::ascii_frame("VERSION", "BOOT,1.1"));
+    EXPECT_FALSE(f.dev.get_firmware_version(s));
+    // the version is the second word of the text, its digit runs the numbers
+    for (const char* unreadable : {"NAV,3.1.12", "NAV,NAV none"}) {
+        f.feed(fixtures::ascii_frame("VERSION", unreadable));
+        EXPECT_FALSE(f.dev.get_firmware_version(s)) << unreadable;
+        EXPECT_EQ(s, "untouched");
+    }
+    f.feed(fixtures::ascii_frame("VERSION", "NAV,NAV 3.1.12b"));
+    ASSERT_TRUE(f.dev.get_firmware_version(s));
+    EXPECT_EQ(s, "3.1.12");
+    f.feed(fixtures::ascii_frame("VERSION", "BOOT,BOOT 9.9"));
+    ASSERT_TRUE(f.dev.get_firmware_version(s));
+    EXPECT_EQ(s, "3.1.12");
+    f.feed(fixtures::ascii_frame("PRODUCTINFO", "M1,SN4711"));
+    ASSERT_TRUE(f.dev.get_serial_number(s));
+    EXPECT_EQ(s, "SN4711");
+}
+
 // Runs the main loop (the device's timers, a job's worker results) until
 // pred holds or `seconds` have passed.
 template <class Pred>

@@ -483,3 +483,62 @@ TEST(MisketSerialSettings, ReportedSerialTablesAreSavedAndReplayedInOrder)
 }
 
 } // namespace
+
+// ---- all outputs of a port off ------------------------------------------------
+
+// The application switches off every output of another port: the receiver
+// gets OUTPUT NONE for that port, the port's output list is asked again and
+// the profile is to be saved. The active port (the driver's own link) and a
+// port the receiver does not have take nothing.
+TEST_F(ports_fixture, OutputOffSwitchesOffTheOutputsOfAnotherPort)
+{
+    struct case_t {
+        const char* what;
+        unsigned port;
+        std::vector<std::string> cmds;
+    };
+    const case_t cases[] = {
+        {"COM2", vorn::misket_com2, {"[OUTPUT]NONE,,,2\r\n"}},
+        {"the active USB1", vorn::misket_usb1, {}},
+        {"no such port", 200, {}},
+    };
+    connect_on("USB1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const unsigned row = misket_device_t::port_to_output_query_idx(c.port);
+        if (row < misket_device_t::query_rows)
+            dev.remove_query(row);
+        acc::profile_save_pending(dev) = false;
+        out.clear_and_delete();
+        vorn::misket_output_off_t off;
+        off.port = static_cast<vorn::misket_port_t>(c.port);
+        request(off);
+        EXPECT_EQ(commands(out), c.cmds);
+        EXPECT_EQ(acc::profile_save_pending(dev), !c.cmds.empty());
+        if (row < misket_device_t::query_rows) {
+            EXPECT_EQ(acc::queries(dev).pending(row), !c.cmds.empty());
+        }
+    }
+}
+
+// A request before the receiver named its port waits, and goes out once the
+// ping's answer names it.
+TEST_F(ports_fixture, OutputOffBeforeTheActivePortIsSentOnceItIsKnown)
+{
+    dev.init(out);
+    out.clear_and_delete();
+    vorn::misket_output_off_t off;
+    off.port = vorn::misket_com2;
+    request(off);
+    EXPECT_TRUE(commands(out).empty());
+    feed(ascii_frame("PING", "USB1"));
+    EXPECT_TRUE(has(commands(out), "[OUTPUT]NONE,,,2\r\n")) << ::testing::PrintToString(commands(out));
+}
+
+// What the device answers when asked for the receiver's serial number and
+// firmware version.
+TEST_F(ports_fixture, SerialNumberAndFirmwareVersionAnswers)
+{
+    connect_on("USB1");
+    driver_test::expect_identity_answers(*this);
+}
