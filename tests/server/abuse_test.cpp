@@ -137,7 +137,9 @@ TEST_F(server_fixture_t, ConnectionsBeyondTheLimitAreRefused)
 // the application out: once all places are taken, the client idle the
 // longest that holds nothing gives way to each newcomer. A client that
 // loaded a device, holds a lock or asked for the server's events keeps its
-// place; when only such clients are left, the newcomer is refused.
+// place (the last only against clients other than the application,
+// admission_test.cpp); when only such clients are left, the newcomer is
+// refused.
 TEST_F(server_fixture_t, IdleClientsThatHoldNothingGiveWayToNewOnes)
 {
     start_server();   // the fixture's client asked for the events
