@@ -147,9 +147,9 @@ void outputUiSettings_t::resetRawOutputConfig(const outputCfg_t& cfg)
 
 // Another input chosen: the raw lists start from that input's own rows. The
 // reported input starts from what the device holds; any other input from
-// nothing on, since what the lists held were another input's messages (a
-// row the input type does not have, dalrek's raw measurements 3B, is left
-// as it is and never sent).
+// nothing on, since what the lists held were another input's messages. A
+// row the input type does not have (dalrek's raw measurements 3B) is never
+// sent; it shows "No" too rather than the other input's value.
 void outputUiSettings_t::followRawRows()
 {
     if (!d->device || !d->configFilled || !d->device->outputCfgValid())
@@ -163,9 +163,13 @@ void outputUiSettings_t::followRawRows()
     } else {
         const rawRows_t rows = rawRowsFor(chosen ? chosen->deviceInfo().type() : std::string());
         const auto combos = rawCombos(d->form);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] != rawUntouched)
-                seedYesNo(combos[i], false);
+        const auto labels = rawValueLabels(d->form);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            seedYesNo(combos[i], false);
+            // a row the type lacks: the device forwards none of it
+            if (rows[i] == rawUntouched)
+                labels[i]->setText(yesNoText(false));
+        }
         d->rawSeededFor = chosen;
     }
     d->groups[std::size_t(rawGroup)]->update();

@@ -656,9 +656,9 @@ void outputSettingsTest::anotherInputStartsFromItsOwnRawRows_data()
                                       << QStringList{no, no, no, no, no} << 36;
     QTest::newRow("torvel, PVT only") << QString::fromStdString(deviceNameTorvel) << capsOf({1, 2, 19})
                                       << QStringList{no, no, no, no, no} << 37;
-    // a dalrek has no raw measurements 3B: its row keeps the label it had
+    // a dalrek has no raw measurements 3B: the misket's "Yes" does not stay
     QTest::newRow("dalrek, all raw") << QString::fromStdString(deviceNameDalrek) << capsOf({0, 1, 2})
-                                     << QStringList{no, no, no, YesString, no} << 30;
+                                     << QStringList{no, no, no, no, no} << 30;
 }
 
 void outputSettingsTest::anotherInputStartsFromItsOwnRawRows()
