@@ -140,12 +140,13 @@ private slots:
             QCOMPARE(labelText(page, l), NoDataString);
         for (const char* l : {"sourceTypeLabel", "datumLabel", "navValidLabel", "stationIdLabel"})
             QCOMPARE(labelText(page, l), NoDataString);
+        freshScreenshot(page, "hemisphere-extendedNavInfo-stale-positions");
         // fresh again with the next extended navigation report
         reportNav(f);
         QCOMPARE(labelText(page, "gpsWeekLabel"), QString("2100"));
         reportPosition(f, true);
         QCOMPARE(labelText(page, "navValidLabel"), YesString);
-        freshScreenshot(page, "hemisphere-extendedNavInfo-stale-positions");
+        freshScreenshot(page, "hemisphere-extendedNavInfo-fresh-again");
     }
 
     void datum_data()
