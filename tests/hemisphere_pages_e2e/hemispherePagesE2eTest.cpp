@@ -401,6 +401,14 @@ private slots:
     // reaches the receiver and comes back.
     void antennaNameThatCannotBeReadIsAskedOnce()
     {
+        // a server of its own, with no store of the earlier tests: the
+        // driver would replay the antenna name stored there
+        QTemporaryDir own;
+        QVERIFY2(hobrak_test::prepare_e2e_environment(own).isEmpty(), "no folder of its own");
+        struct restore_t {
+            QTemporaryDir& shared;
+            ~restore_t() { hobrak_test::prepare_e2e_environment(shared); }
+        } restore{dir};
         emu.set("JRTCM3,ANTNAME", "AB$CD");
         emu.clear_received();
         hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
@@ -420,12 +428,17 @@ private slots:
         base.show();
         QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
         QCOMPARE(base.findChild<QLineEdit*>("antennaNameLineEdit")->text(), QString());
-        // the driver's query period is 0.2 s here: 3 s is fifteen periods
+        // Asked when the link came up (and by the application's first
+        // queries, if they came before the answer); once the answer has
+        // come, never again: the driver's query period is 0.2 s here, so
+        // 3 s is fifteen periods, and the page's Query asks nothing either.
+        const std::size_t atStart = asked();
+        QVERIFY(atStart >= 1);
         base.findChild<QPushButton*>("queryButton")->click();
         QElapsedTimer quiet;
         quiet.start();
         s.run_until([&] { return quiet.elapsed() > 3000; }, 5000);
-        QCOMPARE(asked(), std::size_t(1));
+        QCOMPARE(asked(), atStart);
         QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
         shot(base, "hemisphere-baseStation-unreadableName-live");
 
