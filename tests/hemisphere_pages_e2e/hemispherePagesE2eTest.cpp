@@ -394,6 +394,62 @@ private slots:
         shot(rtk, "hemisphere-rtkStatus-aged");
     }
 
+    // A receiver that already holds an antenna name with a '$': its answer
+    // ends at the '$' and cannot be read. The driver asks for the name once
+    // on the link and the page shows it as unreadable; neither the driver's
+    // query timer nor the page's Query asks again. A name typed on the page
+    // reaches the receiver and comes back.
+    void antennaNameThatCannotBeReadIsAskedOnce()
+    {
+        // a server of its own, with no store of the earlier tests: the
+        // driver would replay the antenna name stored there
+        QTemporaryDir own;
+        QVERIFY2(hobrak_test::prepare_e2e_environment(own).isEmpty(), "no folder of its own");
+        struct restore_t {
+            QTemporaryDir& shared;
+            ~restore_t() { hobrak_test::prepare_e2e_environment(shared); }
+        } restore{dir};
+        emu.set("JRTCM3,ANTNAME", "AB$CD");
+        emu.clear_received();
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const std::string ask = "$JRTCM3,ANTNAME\r\n";
+        auto asked = [&] {
+            std::size_t n = 0;
+            for (std::size_t at = emu.received().find(ask); at != std::string::npos;
+                 at = emu.received().find(ask, at + 1))
+                ++n;
+            return n;
+        };
+        QVERIFY2(s.run_until([&] { return s.device->antennaNameValid(); }, 30000), "no antenna name");
+
+        hemisphereUiBaseStationConfiguration_t base(s.device);
+        base.show();
+        QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
+        QCOMPARE(base.findChild<QLineEdit*>("antennaNameLineEdit")->text(), QString());
+        // Asked when the link came up (and by the application's first
+        // queries, if they came before the answer); once the answer has
+        // come, never again: the driver's query period is 0.2 s here, so
+        // 3 s is fifteen periods, and the page's Query asks nothing either.
+        const std::size_t atStart = asked();
+        QVERIFY(atStart >= 1);
+        base.findChild<QPushButton*>("queryButton")->click();
+        QElapsedTimer quiet;
+        quiet.start();
+        s.run_until([&] { return quiet.elapsed() > 3000; }, 5000);
+        QCOMPARE(asked(), atStart);
+        QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
+        shot(base, "hemisphere-baseStation-unreadableName-live");
+
+        QTest::keyClicks(base.findChild<QLineEdit*>("antennaNameLineEdit"), "HEMA45");
+        apply(base, "settingsButtonBox");
+        QVERIFY2(s.run_until([&] { return label(base, "antennaNameLabel") == "HEMA45"; }, 30000),
+                 qPrintable(label(base, "antennaNameLabel")));
+        QVERIFY(emu.setting("JRTCM3,ANTNAME"));
+        QCOMPARE(*emu.setting("JRTCM3,ANTNAME"), std::string("HEMA45"));
+    }
+
     // Reset from the restart page: the receiver reboots to its factory
     // settings, the device drops its active port and finds it again.
     void resetReachesTheReceiverAndTheDeviceReconnects()

@@ -1,6 +1,7 @@
 // A pannix (torvel) device that the real device server runs on its
 // pseudo-terminal, with the family's stateful receiver on the far side: the
-// solution control page's elevation mask there and back, and on torvel the
+// solution control page's elevation mask there and back, the requests the
+// family's driver has no receiver command for, and on torvel the
 // receiver's heading summary on the VHD page.
 
 #include "vorn-gui-pannix/pxUiExtendedNavInfo.h"
@@ -15,10 +16,14 @@
 #include "qt/elevation_mask_e2e.h"
 #include "qt/extended_nav_e2e.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
@@ -47,6 +52,78 @@ private slots:
     {
         hobrak_test::check_extended_nav_info_fills<PXQ_N(UiExtendedNavInfo_t), PXQ_PROXY>(
             emu, PXG_STR(PXQ_WORD), PXG_STR(PXQ_WORD) "-extended-nav-info-live");
+    }
+
+    // The remote antenna, the Bluetooth PIN, the Wi-Fi passkey and the
+    // Wi-Fi client's SSID: the proxy sends each request, but the family's
+    // driver has no receiver command for them and drops them. The receiver
+    // hears nothing of them (a setting sent after them arrives, so they
+    // were not merely late), and no file of the server's holds the secret.
+    void requestsWithoutAReceiverCommandSendNothing_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("remote antenna") << 0 << QString("LEIAR25.R4");
+        QTest::newRow("Bluetooth PIN") << 1 << QString("583041");
+        QTest::newRow("WiFi passkey") << 2 << QString("Kx7Wq9Lm2pass");
+        QTest::newRow("WiFi SSID") << 3 << QString("FieldNet07");
+    }
+
+    void requestsWithoutAReceiverCommandSendNothing()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, secret);
+        emu.set("NAVELEVMASK", "10.000000");
+        hobrak_test::controller_session_t<PXQ_PROXY, hobrak_test::px_emulator_t> s(emu);
+        const QString err = s.start(PXG_STR(PXQ_WORD));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QVERIFY2(runUntil([&] { return s.device->elevationMaskValid(); }, 30000), "the receiver never answered");
+        emu.clear_received();
+        const std::string text = secret.toStdString();
+        switch (field) {
+        case 0: {
+            PXQ_N(AntennaRemote_t) remote;
+            remote.name = text;
+            s.device->setAntennaRemote(remote);
+            break;
+        }
+        case 1: s.device->setBluetoothPin(text); break;
+        case 2: s.device->setWiFiPasskey(PXQ_N(WiFiWpa2), text); break;
+        default: s.device->wiFiConnectAcessPoint(text, "Zq4passkey"); break;
+        }
+        s.device->setElevationMask(13.5);
+        QVERIFY(runUntil([&] {
+            const std::string* mask = emu.setting("NAVELEVMASK");
+            return mask && std::strtod(mask->c_str(), nullptr) == 13.5;
+        }, 30000));
+        const std::string heard = emu.received();
+        for (const char* frame : {"[ANTREMOTE]", "[BTSET]", "[WIFIPASSKEY]", "[WIFICLIENT]"})
+            QVERIFY2(heard.find(frame) == std::string::npos, frame);
+        QVERIFY2(heard.find(text) == std::string::npos, heard.c_str());
+
+        // nothing of the secret in the files of the server and the driver,
+        // once the driver has stored the new mask
+        auto files = [this] {
+            QStringList out;
+            QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                out << it.next();
+            return out;
+        };
+        auto storeHoldsTheMask = [&] {
+            for (const QString& name : files()) {
+                QFile f(name);
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains("13.5"))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY2(runUntil(storeHoldsTheMask, 30000), qPrintable(files().join(", ")));
+        for (const QString& name : files()) {
+            QFile f(name);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(!f.readAll().contains(secret.toUtf8()), qPrintable(name));
+        }
     }
 
 #ifdef VORN_MESSAGE_TORVEL

@@ -17,6 +17,8 @@
 #include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 
+#include "hemisphere_family/family_data.h"
+
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,6 +38,12 @@ namespace {
 // The longest antenna descriptor an RTCM3 station message carries.
 constexpr int antennaNameMaxLength = 31;
 constexpr unsigned stationIdMax = 4095;
+
+// The receiver holds an antenna name its replies cannot carry.
+bool unreadableName(const std::string& name)
+{
+    return name == hemisphere_family::unreadable_antenna_name;
+}
 
 vorn_common_qt::latLonStringOptions_t baseLatLonOptions()
 {
@@ -188,9 +196,20 @@ void hemisphereUiBaseStationConfiguration_t::bindSettings()
     remoteBramlet_t* p = d->proxy;
     auto& f = d->form;
     auto& b = d->binding;
-    d->antennaName = &b.textEdit([p] { return p->antennaNameValid(); },
-                                 [p] { return QString::fromStdString(p->antennaName()); }, f.antennaNameLabel,
-                                 f.antennaNameLineEdit);
+    // A name the receiver cannot send back is shown as such; the edit then
+    // starts empty, for a new name.
+    QLabel* nameLabel = f.antennaNameLabel;
+    QLineEdit* nameEdit = f.antennaNameLineEdit;
+    d->antennaName = &b.add(
+        [p] { return p->antennaNameValid(); }, {nameLabel},
+        [p, nameLabel] {
+            nameLabel->setText(unreadableName(p->antennaName()) ? tr("Unreadable")
+                                                                : QString::fromStdString(p->antennaName()));
+        },
+        {nameEdit},
+        [p, nameEdit] {
+            nameEdit->setText(unreadableName(p->antennaName()) ? QString() : QString::fromStdString(p->antennaName()));
+        });
     d->cmrPlus = &b.yesNo([p] { return p->cmrPlusModeValid(); }, [p] { return p->cmrPlusMode(); },
                           f.cmrPlusModeLabel, f.cmrPlusModeCombo);
     d->fixedBase = &b.yesNo([p] { return p->fixedBaseModeValid(); }, [p] { return p->fixedBaseMode(); },
@@ -230,7 +249,11 @@ void hemisphereUiBaseStationConfiguration_t::submitSettings()
     errorText_t errors;
     std::string name;
     // An empty name is sent as it is: the receiver then has no antenna name.
-    if (textToSend(*d->antennaName, f.antennaNameLineEdit, tr("Antenna name"), 0, antennaNameMaxLength, errors,
+    // A name the receiver cannot send back is kept until the operator types
+    // another.
+    const bool keepUnreadable = p->antennaNameValid() && unreadableName(p->antennaName())
+                                && !f.antennaNameLineEdit->isModified();
+    if (!keepUnreadable && textToSend(*d->antennaName, f.antennaNameLineEdit, tr("Antenna name"), 0, antennaNameMaxLength, errors,
                    name))
         p->setAntennaName(name);
     bool on = false;

@@ -236,14 +236,29 @@ void hemisphereUiCorrectionsReceiver_t::clearStats()
         l->setText(NoDataString);
 }
 
+// A new list drops the rows and with them the row selected; a selection
+// the operator has not changed still follows the receiver, so the rows
+// that come next can take it again.
 void hemisphereUiCorrectionsReceiver_t::clearSatInfo()
 {
+    const bool followsReceiver = d->firstFillBits.testBit(0) && selectionState() == d->filledSelection;
     d->ui.satList->clear();
+    if (followsReceiver)
+        d->filledSelection = selectionState();
 }
 
+// The receiver's selection may arrive before the row it names: a row that
+// comes later is selected as if it had been there (the fill runs again
+// over the rows so far), unless the operator has changed the selection
+// meanwhile. The order of the reports never changes what the page shows.
 void hemisphereUiCorrectionsReceiver_t::updateSatInfo(const hemisphereLbandSatInfo_t& info)
 {
+    const bool followsReceiver = d->firstFillBits.testBit(0) && selectionState() == d->filledSelection;
     d->ui.satList->addTopLevelItem(new satItem_t(info));
+    if (followsReceiver) {
+        reset();
+        updateApplyButton();
+    }
 }
 
 void hemisphereUiCorrectionsReceiver_t::updateSelectionMode()

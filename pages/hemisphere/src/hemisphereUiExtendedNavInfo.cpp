@@ -64,24 +64,27 @@ hemisphereUiExtendedNavInfo_t::hemisphereUiExtendedNavInfo_t(vorn_common_qt::rem
     updateExtendedNavInfo();
 }
 
-// Whether the receiver's latest position record holds a position.
+// Whether the receiver's latest position record holds a position. Only
+// the extended navigation and differential reports keep the page fresh:
+// positions keep coming after those stop, and must not hold the page's
+// other values on screen. So the row is written only while the page is
+// fresh, and it goes stale with the rest.
 void hemisphereUiExtendedNavInfo_t::updateNavValid()
 {
     const auto& position = d->proxy->inputPosition();
-    if (!position.valid)
+    if (!position.valid || !d->stale.isActive())
         return;
     d->form.navValidLabel->setText(position.value.isValid() ? vorn_common_qt::YesString : vorn_common_qt::NoString);
-    d->stale.start(navStaleMs);
 }
 
-// The station the corrections come from, as the receiver's GGA writes it.
+// The station the corrections come from, as the receiver's GGA writes it;
+// written, like "Nav Valid", only while the page is fresh.
 void hemisphereUiExtendedNavInfo_t::updateStationId()
 {
     const auto& station = d->proxy->diffRefID();
-    if (!station.valid)
+    if (!station.valid || !d->stale.isActive())
         return;
     d->form.stationIdLabel->setText(QStringLiteral("%1").arg(unsigned(station.value), 4, 10, QLatin1Char('0')));
-    d->stale.start(navStaleMs);
 }
 
 hemisphereUiExtendedNavInfo_t::~hemisphereUiExtendedNavInfo_t()

@@ -225,6 +225,32 @@ private slots:
         QCOMPARE(lastSent<hemisphereFixedBaseModeMsg_t>(f).value, false);
     }
 
+    // A receiver whose antenna name its replies cannot carry: the label
+    // says so, the edit starts empty, and Apply leaves the name alone until
+    // the operator types one.
+    void unreadableAntennaName()
+    {
+        proxyFixture_t f;
+        hemisphereUiBaseStationConfiguration_t page(f.dev);
+        reportEverySetting(f);
+        reportAntennaName(f, "$");
+        page.findChild<QDialogButtonBox*>("settingsButtonBox")->button(QDialogButtonBox::Reset)->click();
+        QCOMPARE(labelText(page, "antennaNameLabel"), QString("Unreadable"));
+        auto* edit = page.findChild<QLineEdit*>("antennaNameLineEdit");
+        QCOMPARE(edit->text(), QString());
+        page.show();
+        freshScreenshot(page, "hemisphere-baseStation-unreadableName");
+        f.seam.clearSent();
+        QCOMPARE(apply(page, "settingsButtonBox"), QStringList());
+        QCOMPARE(sentSettings(f), (QList<unsigned>{62, 63, 73, 35}));
+
+        QTest::keyClicks(edit, "HEMA45");
+        f.seam.clearSent();
+        QCOMPARE(apply(page, "settingsButtonBox"), QStringList());
+        QCOMPARE(sentSettings(f), (QList<unsigned>{36, 62, 63, 73, 35}));
+        QCOMPARE(lastSent<hemisphereAntennaNameMsg_t>(f).name, std::string("HEMA45"));
+    }
+
     void queryOrder()
     {
         proxyFixture_t f;

@@ -181,6 +181,82 @@ private slots:
         QVERIFY(applyButton(page)->isEnabled());
     }
 
+    // The selection and the list in either order, and a new list after
+    // the selection: the receiver's satellite is selected and Apply sends
+    // it, whichever report came first.
+    void reportOrderDoesNotMatter_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("list, then selection") << 0;
+        QTest::newRow("selection, then list") << 1;
+        QTest::newRow("selection, list, new list") << 2;
+    }
+
+    void reportOrderDoesNotMatter()
+    {
+        QFETCH(int, order);
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        page.show();
+        auto list = [&f] {
+            reportSat(f, 1545.5, 600);
+            reportSat(f, 1545.5, 1200);
+            reportSat(f, 1557.8615, 2400);
+        };
+        if (order == 0)
+            list();
+        reportSelected(f, allSelectedBits, false, 1545.5, 1200);
+        if (order >= 1)
+            list();
+        if (order == 2) {
+            startSatList(f);
+            QVERIFY(!applyButton(page)->isEnabled());
+            list();
+        }
+        auto* tree = page.findChild<QTreeWidget*>("satList");
+        QCOMPARE(page.findChild<QComboBox*>("selectionModeCombo")->currentIndex(), 1);
+        QVERIFY(tree->isEnabled());
+        QCOMPARE(tree->selectedItems().size(), 1);
+        QCOMPARE(tree->selectedItems()[0]->text(0), QString("1545.5000"));
+        QCOMPARE(tree->selectedItems()[0]->text(1), QString("1200"));
+        QVERIFY(applyButton(page)->isEnabled());
+        freshScreenshot(page, QString("hemisphere-correctionsReceiver-order%1").arg(order));
+        f.seam.clearSent();
+        applyButton(page)->click();
+        int count = 0;
+        const auto sent = lastSent<hemisphereLbandSatSelectMsg_t>(f, &count);
+        QCOMPARE(count, 1);
+        QVERIFY(!sent.automatic);
+        QCOMPARE(sent.frequency, 1545.5);
+        QCOMPARE(unsigned(sent.baudRate), 1200u);
+    }
+
+    // A row the operator picked is kept when more rows of the list arrive,
+    // and a list that arrives after the operator changed the mode does not
+    // change it back.
+    void laterRowsKeepTheOperatorsChoice()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        reportSelected(f, allSelectedBits, false, 1545.5, 1200);
+        auto* combo = page.findChild<QComboBox*>("selectionModeCombo");
+        combo->setCurrentIndex(0);
+        reportSat(f, 1545.5, 1200);
+        QCOMPARE(combo->currentIndex(), 0);
+        auto* tree = page.findChild<QTreeWidget*>("satList");
+        QCOMPARE(tree->selectedItems().size(), 0);
+
+        proxyFixture_t g;
+        hemisphereUiCorrectionsReceiver_t other(g.dev);
+        reportSelected(g, allSelectedBits, false, 1545.5, 1200);
+        reportSat(g, 1557.8615, 2400);
+        auto* otherTree = other.findChild<QTreeWidget*>("satList");
+        otherTree->topLevelItem(0)->setSelected(true);
+        reportSat(g, 1545.5, 1200);
+        QCOMPARE(otherTree->selectedItems().size(), 1);
+        QCOMPARE(otherTree->selectedItems()[0]->text(1), QString("2400"));
+    }
+
     void applyNeedsASelectableRow_data()
     {
         QTest::addColumn<unsigned>("rowMask");

@@ -14,6 +14,8 @@
 
 #include "vorn-common-qt/strings.h"
 
+#include <QElapsedTimer>
+
 using namespace vorn_common_qt;
 using namespace vorn_common_qt_gui;
 using namespace page_test;
@@ -103,6 +105,7 @@ private slots:
         proxyFixture_t f;
         hemisphereUiExtendedNavInfo_t page(f.dev);
         page.show();
+        reportNav(f);
         reportPosition(f, true);
         QCOMPARE(labelText(page, "navValidLabel"), YesString);
         reportStation(f, 100);
@@ -112,6 +115,38 @@ private slots:
         QCOMPARE(labelText(page, "navValidLabel"), NoString);
         QTRY_COMPARE_WITH_TIMEOUT(labelText(page, "navValidLabel"), NoDataString, 10000);
         QCOMPARE(labelText(page, "stationIdLabel"), NoDataString);
+    }
+
+    // Positions and correction status keep coming after the extended
+    // navigation and differential reports stop: they do not hold those
+    // values on screen, and once the page has gone stale they do not
+    // fill it again.
+    void positionsAloneLetThePageGoStale()
+    {
+        proxyFixture_t f;
+        hemisphereUiExtendedNavInfo_t page(f.dev);
+        page.show();
+        reportNav(f);
+        reportDiffType(f, 11);
+        QCOMPARE(labelText(page, "gpsTimeLabel"), QString("345600"));
+        QElapsedTimer since;
+        since.start();
+        while (since.elapsed() < 3500) {
+            reportPosition(f, true);
+            reportStation(f, 100);
+            QTest::qWait(200);
+        }
+        for (const char* l : navLabels)
+            QCOMPARE(labelText(page, l), NoDataString);
+        for (const char* l : {"sourceTypeLabel", "datumLabel", "navValidLabel", "stationIdLabel"})
+            QCOMPARE(labelText(page, l), NoDataString);
+        freshScreenshot(page, "hemisphere-extendedNavInfo-stale-positions");
+        // fresh again with the next extended navigation report
+        reportNav(f);
+        QCOMPARE(labelText(page, "gpsWeekLabel"), QString("2100"));
+        reportPosition(f, true);
+        QCOMPARE(labelText(page, "navValidLabel"), YesString);
+        freshScreenshot(page, "hemisphere-extendedNavInfo-fresh-again");
     }
 
     void datum_data()

@@ -230,6 +230,37 @@ private slots:
         QVERIFY(!lastSent<misketCorrectionSatSelectMsg_t>(f).manual);
     }
 
+    // The dialog opened before the receiver's list: the satellite in use
+    // is selected once the list arrives, as when the list came first; a
+    // choice the operator made stays through a later list.
+    void satelliteInUseSelectedWhenTheListComesLater()
+    {
+        pageFixture_t f;
+        misketCorrectionSatSelectMsg_t sel;
+        sel.manual = true;
+        sel.satId = 3;
+        f.inject(sel);
+        f.stats({3}, 3);
+        f.page.findChild<QPushButton*>("selectSatButton")->click();
+        auto* dialog = f.page.findChild<misketUiCorrectionSatSelectDialog_t*>();
+        auto* satList = dialog->findChild<QTreeWidget*>("satList");
+        auto* ok = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+        QCOMPARE(satList->topLevelItemCount(), 0);
+        misketCorrectionSatListMsg_t list;
+        list.sats = {sat(3, -98.0, false, true), sat(1, 0.0, true, true), sat(2, 143.5, false, false, true, true)};
+        f.inject(list);
+        QCOMPARE(satList->selectedItems().size(), 1);
+        QCOMPARE(satList->selectedItems().first()->text(0), QString("3"));
+        QVERIFY(ok->isEnabled());
+        screenshot(*dialog, "misket-correction-sat-select-dialog-list-later");
+
+        satList->clearSelection();
+        satList->findItems("1", Qt::MatchExactly).first()->setSelected(true);
+        f.inject(list);
+        QCOMPARE(satList->selectedItems().size(), 1);
+        QCOMPARE(satList->selectedItems().first()->text(0), QString("1"));
+    }
+
     void customSatellite()
     {
         proxyFixture_t f;

@@ -48,6 +48,7 @@ void outputUiSettings_t::checkInputDevice()
     const vcq::remoteDevice_t* device = d->chosenDevice();
     if (device && device->deviceInfo().type() == vcq::deviceNameGaltrin)
         d->form.forceTalkerCombo->setCurrentIndex(6);
+    followRawRows();
     applyInputRules();
 }
 

@@ -63,10 +63,12 @@ void outputUiSettings_t::updateDpggaOutputConfig(const outputCfg_t& cfg)
     f.dpggaSettingsLabel->setText(summaryText(cfg, summaryBits(dpggaGroup)));
 }
 
+// The raw rows stand for the bits of the input chosen in the selector: a
+// newly chosen input shows what the device holds for that input's bits.
 void outputUiSettings_t::updateRawOutputConfig(const outputCfg_t& cfg)
 {
     auto& f = d->form;
-    const rawRows_t rows = rawRowsFor(deviceTypeOn(d->controller, cfg.inputPortId));
+    const rawRows_t rows = rawRowsFor(d->rawType(cfg));
     const auto labels = rawValueLabels(f);
     std::vector<int> counted;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -140,6 +142,37 @@ void outputUiSettings_t::resetRawOutputConfig(const outputCfg_t& cfg)
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i] != rawUntouched)
             seedYesNo(combos[i], enableBit(cfg, rows[i]));
+    d->rawSeededFor = d->reportedInput(cfg);
+}
+
+// Another input chosen: the raw lists start from that input's own rows. The
+// reported input starts from what the device holds; any other input from
+// nothing on, since what the lists held were another input's messages. A
+// row the input type does not have (dalrek's raw measurements 3B) is never
+// sent; it shows "No" too rather than the other input's value.
+void outputUiSettings_t::followRawRows()
+{
+    if (!d->device || !d->configFilled || !d->device->outputCfgValid())
+        return;
+    vorn_common_qt::remoteDevice_t* chosen = d->chosenDevice();
+    if (chosen == d->rawSeededFor)
+        return;
+    const outputCfg_t& cfg = d->device->outputCfg();
+    if (chosen && chosen == d->reportedInput(cfg)) {
+        resetRawOutputConfig(cfg);
+    } else {
+        const rawRows_t rows = rawRowsFor(chosen ? chosen->deviceInfo().type() : std::string());
+        const auto combos = rawCombos(d->form);
+        const auto labels = rawValueLabels(d->form);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            seedYesNo(combos[i], false);
+            // a row the type lacks: the device forwards none of it
+            if (rows[i] == rawUntouched)
+                labels[i]->setText(yesNoText(false));
+        }
+        d->rawSeededFor = chosen;
+    }
+    d->groups[std::size_t(rawGroup)]->update();
 }
 
 void outputUiSettings_t::resetOtherOutputConfig(const outputCfg_t& cfg)

@@ -78,6 +78,8 @@ struct outputUiSettings_t::private_t {
     // The device the configuration names as input; null while none has
     // that id.
     QPointer<vorn_common_qt::remoteDevice_t> inputDevice;
+    // The input device whose rows the raw lists were last seeded for.
+    QPointer<vorn_common_qt::remoteDevice_t> rawSeededFor;
     pageBinding_t binding;
     // One binding group per format group; its edit is the group box, so it
     // is sendable while the configuration is valid and no rule of the
@@ -87,6 +89,12 @@ struct outputUiSettings_t::private_t {
     QWidget* groupPage(output_page::formatGroup_t g) const { return form.stackedWidget->widget(int(g)); }
     // The device chosen in the selector, or null.
     vorn_common_qt::remoteDevice_t* chosenDevice() const;
+    // The device the configuration names as input, or null.
+    vorn_common_qt::remoteDevice_t* reportedInput(const vorn_common_qt::outputCfg_t& cfg) const;
+    // The type whose raw rows the page shows and sends: the chosen input's,
+    // or the reported one's while none is chosen; none while the reported
+    // input is no device.
+    std::string rawType(const vorn_common_qt::outputCfg_t& cfg) const;
 };
 
 } // namespace vorn_common_qt_gui

@@ -36,6 +36,20 @@ remoteDevice_t* outputUiSettings_t::private_t::chosenDevice() const
     return controller->device(int(id));
 }
 
+remoteDevice_t* outputUiSettings_t::private_t::reportedInput(const outputCfg_t& cfg) const
+{
+    return controller ? controller->device(cfg.inputPortId) : nullptr;
+}
+
+std::string outputUiSettings_t::private_t::rawType(const outputCfg_t& cfg) const
+{
+    const remoteDevice_t* reported = reportedInput(cfg);
+    if (!reported)
+        return {};
+    const remoteDevice_t* chosen = chosenDevice();
+    return (chosen ? chosen : reported)->deviceInfo().type();
+}
+
 outputUiSettings_t::outputUiSettings_t(vorn_common_qt::remoteOutputDevice_t* device)
     : QWidget(nullptr), d(new private_t)
 {

@@ -135,6 +135,8 @@ private slots:
     void inputDeviceOpensAndClosesGroups_data();
     void inputDeviceOpensAndClosesGroups();
     void aLesserInputClearsTheOutputsItCannotFeed();
+    void anotherInputStartsFromItsOwnRawRows_data();
+    void anotherInputStartsFromItsOwnRawRows();
     void galtrinForcesTheTalkerOnEachChoice();
     void validationTexts_data();
     void validationTexts();
@@ -601,6 +603,114 @@ void outputSettingsTest::removingTheProxyLeavesAPageThatSendsNothing()
     QVERIFY(f.seam.sentDeviceMessages(outputPageFixture_t::outputPort).isEmpty());
     page.show();
     page_test::screenshot(page, "output_settings_proxy_removed");
+}
+
+
+namespace {
+
+const char* const rawComboNames[5] = {"outputAlmanacCombo", "outputEphemerisCombo", "outputRawMeas1Combo",
+                                      "outputRawMeas3Combo", "outputPvtCombo"};
+const char* const rawLabelNames[5] = {"outputAlmanacLabel", "outputEphemerisLabel", "outputRawMeas1Label",
+                                      "outputRawMeas3Label", "outputPvtLabel"};
+
+QStringList rawLists(QWidget& page)
+{
+    QStringList out;
+    for (const char* n : rawComboNames)
+        out << combo(page, n)->currentText();
+    return out;
+}
+
+QStringList rawLabels(QWidget& page)
+{
+    QStringList out;
+    for (const char* n : rawLabelNames)
+        out << label(page, n)->text();
+    return out;
+}
+
+QList<int> rawBitsSet(const outputCfg_t& c)
+{
+    QList<int> out;
+    for (int bit = 27; bit <= 37; ++bit)
+        if (bit < c.outputEnabled.size() && c.outputEnabled.testBit(bit))
+            out << bit;
+    return out;
+}
+
+} // namespace
+
+// A misket input with all five raw outputs on; the operator chooses another
+// input. Its raw lists start from its own rows with nothing on, the labels
+// show what the device holds for that input's messages, and Apply sends no
+// raw bit the operator did not choose. Choosing the reported input again
+// brings back what the device holds.
+void outputSettingsTest::anotherInputStartsFromItsOwnRawRows_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("caps");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("pvtBit");
+    const QString no = NoString;
+    QTest::newRow("pannix, PVT only") << QString::fromStdString(deviceNamePannix) << capsOf({1, 2, 19})
+                                      << QStringList{no, no, no, no, no} << 36;
+    QTest::newRow("torvel, PVT only") << QString::fromStdString(deviceNameTorvel) << capsOf({1, 2, 19})
+                                      << QStringList{no, no, no, no, no} << 37;
+    // a dalrek has no raw measurements 3B: the misket's "Yes" does not stay
+    QTest::newRow("dalrek, all raw") << QString::fromStdString(deviceNameDalrek) << capsOf({0, 1, 2})
+                                     << QStringList{no, no, no, no, no} << 30;
+}
+
+void outputSettingsTest::anotherInputStartsFromItsOwnRawRows()
+{
+    QFETCH(QString, type);
+    QFETCH(int, caps);
+    QFETCH(QStringList, labels);
+    QFETCH(int, pvtBit);
+    outputPageFixture_t f;
+    f.addInput(inputPort, deviceNameMisket, allCaps, "Bridge GNSS");
+    f.addInput(6, type.toStdString(), caps, "Other GNSS");
+    outputUiSettings_t page(f.proxy);
+    page.resize(900, 520);
+    outputCfg_t reported = sample();
+    for (int bit = 31; bit <= 35; ++bit)
+        reported.outputEnabled.setBit(bit);
+    f.report(reported);
+    const QStringList allYes{YesString, YesString, YesString, YesString, YesString};
+    QCOMPARE(rawLists(page), allYes);
+    QCOMPARE(rawLabels(page), allYes);
+
+    auto* selector = child<deviceSelectWidget_t>(page, "deviceSelectWidget");
+    selector->selectDevice(6);
+    QCOMPARE(rawLabels(page), labels);
+    // each list says what its label says
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(combo(page, rawComboNames[i])->currentText(), labels[i]);
+    QCOMPARE(label(page, "rawSettingsLabel")->text(), QString("Disabled"));
+    QCOMPARE(page_test::listsDisagreeingWithLabels(page).join("; "), QString());
+    child<QStackedWidget>(page, "stackedWidget")->setCurrentIndex(3);
+    page_test::screenshot(page, "output_settings_raw_" + type);
+    page_test::apply(page);
+    QList<outputCfg_t> sent = f.sentRecords();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(unsigned(sent[0].inputPortId), 6u);
+    QCOMPARE(rawBitsSet(sent[0]), QList<int>());
+
+    // what the operator chooses is sent, and only that
+    combo(page, "outputPvtCombo")->setCurrentIndex(1);
+    page_test::apply(page);
+    sent = f.sentRecords();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(rawBitsSet(sent[0]), QList<int>{pvtBit});
+
+    // back to the reported input: the device's own raw outputs again
+    selector->selectDevice(int(inputPort));
+    QCOMPARE(rawLists(page), allYes);
+    QCOMPARE(rawLabels(page), allYes);
+    page_test::apply(page);
+    sent = f.sentRecords();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(rawBitsSet(sent[0]), (QList<int>{31, 32, 33, 34, 35}));
 }
 
 SUITE_QTEST_CLASS(outputSettingsTest)

@@ -16,6 +16,8 @@ void msgHandler_t::query(queryType_t, msg_list_t&) {}
 void msgHandler_t::queryUiMsg(msgType_t, msg_list_t&) {}
 void msgHandler_t::queryAll(msg_list_t&) {}
 unsigned msgHandler_t::decodeCommand(const ::hemisphere::commandMsg_t&, msg_list_t&) { return inputOther; }
+void msgHandler_t::decodeCutReply(std::string_view, msg_list_t&) {}
+
 unsigned msgHandler_t::decodeBinary(const ::hemisphere::deviceBinaryMsg_t&, msg_list_t&) { return inputOther; }
 void msgHandler_t::handleUiMsg(msg_decoder_t&, msg_list_t&) {}
 void msgHandler_t::takeSnapshot(std::ostream&, bool) {}

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace vorn::hemisphere::device {
 
@@ -84,7 +85,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             break;
         }
         if (msg->state() == ::hemisphere::deviceMsgInvalid) {
-            handleTrash(*msg);
+            handleTrash(*msg, local);
             continue;
         }
         unsigned kind = receiveNoInput;
@@ -99,7 +100,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             kind = handleTssMsg(static_cast<const ::hemisphere::deviceTssMsg_t&>(*msg), local);
             break;
         default:
-            handleTrash(*msg);
+            handleTrash(*msg, local);
             break;
         }
         if (kind < 32)
@@ -121,7 +122,19 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     return used;
 }
 
-void bramlet_t::handleTrash(const ::hemisphere::deviceMsg_t&) {}
+// Bytes that make no frame. A reply's start ended by a byte that ends a
+// sentence (a '$' inside a reply's text) goes to the handlers, which may
+// have asked for it.
+void bramlet_t::handleTrash(const ::hemisphere::deviceMsg_t& msg, msg_list_t& out)
+{
+    if (msg.size() < 3 || !msg.data())
+        return;
+    const std::string_view text(reinterpret_cast<const char*>(msg.data()), msg.size());
+    if (text.substr(0, 2) != "$>")
+        return;
+    for (msgHandler_t* h : handlers)
+        h->decodeCutReply(text, out);
+}
 
 unsigned bramlet_t::handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out)
 {
@@ -194,7 +207,7 @@ unsigned bramlet_t::handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_li
     // Only a record of TSS1's own characters counts; any other line that
     // happens to carry a ':' at the right place is trash.
     if (!vorn::decodeTss(msg.charData(), msg.size(), dataTimestamp(), out)) {
-        handleTrash(msg);
+        handleTrash(msg, out);
         return receiveNoInput;
     }
     return inputTss;

@@ -8,10 +8,13 @@
 #include "hemisphere/jrtcm3_msgs.h"
 #include "hemisphere/list_writers.h"
 
+#include "hemisphere_family/family_data.h"
+
 #include <ZQConfig.h>
 
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 namespace vorn::hemisphere::device {
 
@@ -21,6 +24,8 @@ const std::string rtcmMsgTypeTokens[] = {"1004", "1005", "1006", "1007", "1008",
                                          "1012", "1033", "MSM2", "MSM3", "MSM4"};
 const std::string rtcmAntennaNameKey("antenna_name");
 const std::string rtcmMsgEnabledKey("rtcm3_msg_enabled_");
+// The start of the receiver's answer to the antenna name query.
+constexpr std::string_view antennaNameReply = "$>JRTCM3,ANTNAME,";
 
 const std::string* rtcmMsgTypeToRaw(rtcm3MsgType_t t)
 {
@@ -62,6 +67,7 @@ rtcmHandler_t::~rtcmHandler_t() = default;
 void rtcmHandler_t::init(msg_list_t&)
 {
     valid = 0;
+    nameUnreadable = false;
     msgTypes.clear();
 }
 
@@ -86,10 +92,16 @@ void rtcmHandler_t::queryTypesExcluded(msg_list_t& out)
     device()->pushCommand(w, out);
 }
 
+// A name already found unreadable is not asked for again on this link; the
+// application hears so again instead.
 void rtcmHandler_t::queryAll(msg_list_t& out)
 {
-    queryAntennaName(out);
-    device()->enableQuery(queryAntennaNameId);
+    if (nameUnreadable) {
+        reportUnreadableName(out);
+    } else {
+        queryAntennaName(out);
+        device()->enableQuery(queryAntennaNameId);
+    }
     queryTypesIncluded(out);
     device()->enableQuery(queryIncludedId);
     queryTypesExcluded(out);
@@ -102,14 +114,17 @@ void rtcmHandler_t::query(queryType_t type, msg_list_t& out)
         queryTypesIncluded(out);
     else if (type == queryExcludedId)
         queryTypesExcluded(out);
-    else if (type == queryAntennaNameId)
+    else if (type == queryAntennaNameId && !nameUnreadable)
         queryAntennaName(out);
 }
 
 void rtcmHandler_t::queryUiMsg(msgType_t type, msg_list_t& out)
 {
     if (type == MSG_ANTENNA_NAME) {
-        queryAntennaName(out);
+        if (nameUnreadable)
+            reportUnreadableName(out);
+        else
+            queryAntennaName(out);
     } else if (type == MSG_RTCM3_MSGS_ENABLED) {
         queryTypesIncluded(out);
         queryTypesExcluded(out);
@@ -135,10 +150,32 @@ void rtcmHandler_t::decode(const ::hemisphere::jrtcm3AntNameMsg_t& msg, msg_list
         return;
     antennaName = name;
     valid |= validAntennaName;
+    nameUnreadable = false;
     auto* m = new antennaNameMsg_t;
     m->value = antennaName;
     out.push_back(m);
     device()->disableQuery(queryAntennaNameId);
+}
+
+// The answer to the name query, cut at a '$' of the name: the name can
+// never be read on this link. The query stops, and the application is told.
+void rtcmHandler_t::decodeCutReply(std::string_view text, msg_list_t& out)
+{
+    if (text.substr(0, antennaNameReply.size()) != antennaNameReply || nameUnreadable)
+        return;
+    nameUnreadable = true;
+    valid &= ~std::uint32_t(validAntennaName);
+    antennaName.clear();
+    device()->disableQuery(queryAntennaNameId);
+    device()->log()(devengine::log_warning, "the receiver's antenna name cannot be read (it holds a '$'): not asked again");
+    reportUnreadableName(out);
+}
+
+void rtcmHandler_t::reportUnreadableName(msg_list_t& out)
+{
+    auto* m = new antennaNameMsg_t;
+    m->value = hemisphere_family::unreadable_antenna_name;
+    out.push_back(m);
 }
 
 void rtcmHandler_t::decodeTypes(const ::hemisphere::jrtcm3TypesMsg_t& msg, bool enabled, msg_list_t& out)
@@ -176,6 +213,8 @@ void rtcmHandler_t::handleAntennaName(const std::string& name, msg_list_t& out)
         return;
     }
     device()->pushCommand(w, out);
+    // the receiver now holds a name it can send back
+    nameUnreadable = false;
     queryAntennaName(out);
     device()->enableQuery(queryAntennaNameId);
     device()->requireSave();
@@ -199,7 +238,8 @@ void rtcmHandler_t::takeSnapshot(std::ostream& os, bool html)
     for (const auto& [t, enabled] : msgTypes)
         (enabled ? on : off).push_back(t);
     snap::table_t tab(os, html, "RTCM3 Configuration");
-    tab << snap::row("Antenna Name", valid & validAntennaName, antennaName)
+    tab << snap::row("Antenna Name", nameUnreadable || (valid & validAntennaName),
+                     nameUnreadable ? std::string("(unreadable)") : antennaName)
         << snap::row("Message Types Enabled", true, objectList(on))
         << snap::row("Message Types Disabled", true, objectList(off));
 }

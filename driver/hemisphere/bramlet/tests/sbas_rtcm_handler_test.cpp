@@ -310,3 +310,62 @@ TEST_F(RtcmHandlerTest, SettingsSaveAndReplay)
 }
 
 } // namespace
+
+namespace {
+
+// The antenna name queries among the commands.
+std::size_t nameQueries(const std::vector<std::string>& commands)
+{
+    return static_cast<std::size_t>(std::count(commands.begin(), commands.end(), std::string("$JRTCM3,ANTNAME\r\n")));
+}
+
+} // namespace
+
+// A receiver that already holds a name with a '$': its answer ends at the
+// '$' and can never be read. The name is asked for once on the link, never
+// again by the query timer, a query of everything or the page's query, and
+// the application hears it as unreadable; a name set from here is asked
+// back, and the next link asks once more.
+TEST_F(RtcmHandlerTest, NameThatCannotBeReadIsAskedOncePerLink)
+{
+    fast_timers();
+    connect();
+    ASSERT_TRUE(dev.queryPending(32));
+    feed(text("$>JRTCM3,ANTNAME,AB$CD*00\r\n"));
+    const auto names = sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0]->value, "$");
+    EXPECT_FALSE(dev.queryPending(32));
+    // the answer cut again, as a receiver repeats it: told once
+    feed(text("$>JRTCM3,ANTNAME,AB$CD*00\r\n"));
+    EXPECT_TRUE(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME).empty());
+
+    out.clear_and_delete();
+    dev.query(out);
+    EXPECT_EQ(nameQueries(driver_test::commands(out)), 0u);
+    ASSERT_EQ(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME).size(), 1u);
+    EXPECT_EQ(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME)[0]->value, "$");
+    EXPECT_FALSE(dev.queryPending(32));
+    vh::queryMsg_t q;
+    q.id = vh::MSG_ANTENNA_NAME;
+    EXPECT_EQ(nameQueries(request(q)), 0u);
+    EXPECT_EQ(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME).size(), 1u);
+
+    std::ostringstream os;
+    dev.save_snapshot("d", "", os, false);
+    EXPECT_NE(os.str().find("(unreadable)"), std::string::npos);
+    ZQConfig cfg;
+    dev.settings_save(cfg);
+    std::string stored;
+    EXPECT_FALSE(cfg.read("antenna_name", stored));
+
+    vh::antennaNameMsg_t name;
+    name.value = "HEMA45";
+    EXPECT_EQ(nameQueries(request(name)), 1u);
+    EXPECT_TRUE(dev.queryPending(32));
+    reply("$>JRTCM3,ANTNAME,HEMA45");
+    EXPECT_FALSE(dev.queryPending(32));
+
+    connect();
+    EXPECT_TRUE(dev.queryPending(32));
+}

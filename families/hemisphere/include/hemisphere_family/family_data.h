@@ -54,6 +54,12 @@ struct alarm_t {
 constexpr unsigned alarm_accuracy = 0;
 constexpr alarm_t alarms[] = {{alarm_accuracy, false, "Accuracy not suitable for navigation"}};
 
+// The antenna name of a receiver that holds one its replies cannot carry
+// (a '$' in it starts a new sentence): the driver reports it as this text,
+// which no name that can be read or set can be, and the pages show it as
+// unreadable.
+constexpr const char* unreadable_antenna_name = "$";
+
 // Feature mask common to every model.
 constexpr unsigned capabilities = 0x5B0EE;
 

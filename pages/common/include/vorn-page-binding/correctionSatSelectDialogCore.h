@@ -29,7 +29,9 @@ public:
 
     correctionSatSelectDialogCore_t(QDialog* dialog, device_t* proxy);
 
-    // The proxy's selection mode and satellite in use.
+    // The proxy's selection mode and satellite in use. Until the operator
+    // changes the selection, a list that arrives later selects the
+    // satellite in use as well: the order of the reports does not matter.
     void setStateFromDevice();
 
 private:
@@ -51,10 +53,17 @@ private:
     void updateSatList();
     void updateOkButton();
     satItem_t* findItemBySatId(unsigned id) const;
+    void selectSatInUse();
+    // The operator changed the mode or the selection (not the dialog).
+    void noticeOperatorChange();
 
     QDialog* dialog;
     device_t* proxy;
     Form form;
+    // The selection is as setStateFromDevice left it.
+    bool followsDevice = false;
+    // The dialog itself is changing the selection.
+    bool filling = false;
     // Connections made for the core end with it.
     QObject context;
 };
@@ -127,10 +136,14 @@ correctionSatSelectDialogCore_t<Family, Form>::correctionSatSelectDialogCore_t(Q
     QObject::connect(f.buttonBox, &QDialogButtonBox::accepted, &context, [this] { submit(); });
     QObject::connect(f.buttonBox, &QDialogButtonBox::rejected, dialog, &QWidget::close);
     QObject::connect(f.autoSelectCombo, qOverload<int>(&QComboBox::currentIndexChanged), &context, [this] {
+        noticeOperatorChange();
         updateAutoSelect();
         updateOkButton();
     });
-    QObject::connect(f.satList, &QTreeWidget::itemSelectionChanged, &context, [this] { updateOkButton(); });
+    QObject::connect(f.satList, &QTreeWidget::itemSelectionChanged, &context, [this] {
+        noticeOperatorChange();
+        updateOkButton();
+    });
     QObject::connect(proxy, access::satsUpdated, &context, [this] { updateSatList(); });
     updateAutoSelect();
     updateSatList();
@@ -147,13 +160,29 @@ template <typename Family, typename Form>
 void correctionSatSelectDialogCore_t<Family, Form>::setStateFromDevice()
 {
     const device_t& p = *proxy;
+    filling = true;
     if (access::selectionValid(p))
         form.autoSelectCombo->setCurrentIndex(access::selectionIsAuto(p) ? 1 : 0);
+    selectSatInUse();
+    filling = false;
+    followsDevice = true;
+}
+
+template <typename Family, typename Form>
+void correctionSatSelectDialogCore_t<Family, Form>::selectSatInUse()
+{
     form.satList->clearSelection();
     unsigned inUse = 0;
-    if (access::inUse(p, inUse))
+    if (access::inUse(*proxy, inUse))
         if (satItem_t* item = findItemBySatId(inUse))
             item->setSelected(true);
+}
+
+template <typename Family, typename Form>
+void correctionSatSelectDialogCore_t<Family, Form>::noticeOperatorChange()
+{
+    if (!filling)
+        followsDevice = false;
 }
 
 template <typename Family, typename Form>
@@ -178,6 +207,7 @@ void correctionSatSelectDialogCore_t<Family, Form>::updateSatList()
 {
     QTreeWidget* list = form.satList;
     const auto& sats = access::sats(*proxy);
+    filling = true;
     for (const typename Family::correctionSat_t& sat : sats) {
         if (satItem_t* item = findItemBySatId(sat.satId))
             item->setSatellite(sat);
@@ -186,6 +216,9 @@ void correctionSatSelectDialogCore_t<Family, Form>::updateSatList()
     }
     removeTopLevelItems<satItem_t>(
         list, [&sats](const satItem_t& item) { return sats.contains((unsigned short)item.satId); });
+    if (followsDevice)
+        selectSatInUse();
+    filling = false;
 }
 
 template <typename Family, typename Form>

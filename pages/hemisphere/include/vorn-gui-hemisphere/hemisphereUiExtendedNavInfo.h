@@ -12,7 +12,9 @@ namespace vorn_common_qt_gui {
 // GPS time and week, whether the receiver has a valid position, the
 // differential source, its datum and the correction station, the
 // residuals' standard deviation and the velocity of a Hemisphere receiver.
-// Every value is blanked 2 s after the last update of any of them.
+// Every value is blanked 2 s after the last extended navigation or
+// differential-type report; positions and correction status alone do not
+// keep the page filled.
 class Q_DECL_EXPORT hemisphereUiExtendedNavInfo_t : public QWidget {
     Q_OBJECT
 public:

@@ -67,6 +67,8 @@ private:
     // The enabling rules of the chosen input device (all but the forced
     // talker, which follows only a change of the choice).
     void applyInputRules();
+    // The raw lists and labels of a newly chosen input device.
+    void followRawRows();
     private_t* d;
 };
 

@@ -114,7 +114,7 @@ public:
     const devengine::timing_t& periods() const { return timing; }
 
 protected:
-    void handleTrash(const ::hemisphere::deviceMsg_t& msg);
+    void handleTrash(const ::hemisphere::deviceMsg_t& msg, msg_list_t& out);
     unsigned handleBinaryMsg(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
     unsigned handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_list_t& out);
     unsigned handleTssMsg(const ::hemisphere::deviceTssMsg_t& msg, msg_list_t& out);

@@ -47,6 +47,10 @@ public:
     virtual void queryAll(msg_list_t& out);
     // A reply of a kind registered here; returns the input kind.
     virtual unsigned decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
+    // The start of a reply cut short by a byte that ends a sentence (the
+    // text up to that byte, "$>" first): the rest of the reply can never
+    // be read. Most handlers have no reply that can be cut so.
+    virtual void decodeCutReply(std::string_view text, msg_list_t& out);
     // A binary block of an id registered here; returns the input kind.
     virtual unsigned decodeBinary(const ::hemisphere::deviceBinaryMsg_t& msg, msg_list_t& out);
     // An application request of a type registered here.
