@@ -878,30 +878,33 @@ private slots:
         dlg.hide();
     }
 
-    // The alarms window stays above every window but a modal box: one open
-    // before the alarms window comes up, or opened while it is up, stays
-    // above it until it is closed.
+    // The alarms window is the main window's tool window, not a window above
+    // every other: a modal box open before it comes up, or opened while it
+    // is up, stays the one that waits for the user. (Their order on a real
+    // screen is tested under X, windowsX11Test.)
     void alarmsStayBelowAModalBox()
     {
         captured_t app;
-        dlgAlarms_t dlg(app.context.get(), nullptr);
-        auto onTop = [&] { return dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+        QWidget mainWindow;
+        mainWindow.show();
+        dlgAlarms_t dlg(app.context.get(), &mainWindow);
+        QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         for (const bool boxFirst : {true, false}) {
             QMessageBox box(QMessageBox::Warning, "Save Snapshot Incomplete", "The snapshot could not be saved.",
-                            QMessageBox::Ok);
+                            QMessageBox::Ok, &mainWindow);
             box.setWindowModality(Qt::ApplicationModal);
             if (boxFirst)
                 box.show();
             dlg.show();
-            if (!boxFirst) {
-                QTRY_VERIFY(onTop());
+            if (!boxFirst)
                 box.show();
-            }
-            QTRY_VERIFY(!onTop());
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(dlg.windowHandle()->transientParent(), mainWindow.windowHandle());
+            QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QVERIFY(dlg.isVisible());
+            QVERIFY(box.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &box);
             box.close();
-            QTRY_VERIFY(onTop());
             QVERIFY(dlg.isVisible());
             dlg.hide();
         }

@@ -181,6 +181,20 @@ QString desktop_t::describe() const
     return out;
 }
 
+QImage desktop_t::grab(window_t w) const
+{
+    if (!m_c || !isViewable(w))
+        return {};
+    reply_t<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, w), nullptr));
+    if (!g || g->depth != 24)
+        return {};
+    reply_t<xcb_get_image_reply_t> img(xcb_get_image_reply(
+        m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u), nullptr));
+    if (!img || xcb_get_image_data_length(img.r) < int(g->width) * g->height * 4)
+        return {};
+    return QImage(xcb_get_image_data(img.r), g->width, g->height, g->width * 4, QImage::Format_RGB32).copy();
+}
+
 void desktop_t::movePointer(QPoint at) const
 {
     if (!m_c)

@@ -6,6 +6,7 @@
 // screenshot of the whole screen. Read over a connection of its own, so it
 // sees the server's state, not the toolkit's idea of it.
 
+#include <QImage>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -49,6 +50,9 @@ public:
     QString describe() const;
     // Moves the pointer to a point of the screen, as the user's mouse would.
     void movePointer(QPoint at) const;
+    // The window's client area as the X server holds it (what is drawn in
+    // it); a null image for a window that is not viewable.
+    QImage grab(window_t w) const;
     // Writes the whole screen as a PNG; false (with the reason in `error`)
     // when it could not.
     bool screenshot(const QString &path, QString *error = nullptr) const;
