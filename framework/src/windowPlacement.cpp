@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tarsel {
 
@@ -76,18 +77,22 @@ QPoint windowPlacement_t::inside(QPoint at, QSize frame) const
 }
 
 // A spot near `at` for a window of frame size `frame`, stepped down and
-// right while another shown window of the program has its frame's corner
-// there (or within a few pixels of it); a step that would leave the screen
-// starts again at its top, one step further right each time.
+// right while another shown window of the program is there (its corner
+// less than a step away; places as move() takes them: the window manager's
+// frame may still shift one a little once it is on the screen); a step that would
+// leave the screen starts again at its top, one step further right each
+// time.
 QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame) const
 {
     const QRect avail = area();
     QList<QPoint> taken;
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != window && other->isVisible() && watches(other))
-            taken << other->frameGeometry().topLeft();
+            taken << other->pos();
     auto isTaken = [&taken](QPoint p) {
-        return std::any_of(taken.begin(), taken.end(), [p](QPoint t) { return (t - p).manhattanLength() < 8; });
+        return std::any_of(taken.begin(), taken.end(), [p](QPoint t) {
+            return std::abs(t.x() - p.x()) < cascadeStep && std::abs(t.y() - p.y()) < cascadeStep;
+        });
     };
     QPoint spot = inside(at, frame);
     for (int i = 1; i < 64 && isTaken(spot); ++i) {
@@ -125,35 +130,57 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         at = freeSpot(window, at, frame);
     }
     at = inside(at, frame);
-    if (at != window->pos()) {
-        const bool moved = window->testAttribute(Qt::WA_Moved);
+    // a window moved here has its place: shown again it comes back there
+    // (a dialog does not centre itself over the place chosen here)
+    if (at != window->pos() || !window->testAttribute(Qt::WA_Moved))
         window->move(at);
-        // a place chosen here is no place of the window's own
-        window->setAttribute(Qt::WA_Moved, moved);
-    }
+}
+
+// Whether the window manager has framed `w` (its frame is known).
+bool windowPlacement_t::framed(const QWidget *w)
+{
+    return w->frameGeometry() != w->geometry();
 }
 
 bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose) {
-        // first on the screen since it opened: the window manager has framed
-        // it, and its own frame is known
-        auto *handle = qobject_cast<QWindow *>(watched);
-        if (handle && handle->isExposed() && m_awaiting.removeAll(handle) > 0)
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->windowHandle() == handle && w->isVisible())
-                    QTimer::singleShot(0, w, [this, w] { place(w, false); });
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Expose && type != QEvent::Hide)
         return false;
+    QWidget *w = nullptr;
+    if (watched->isWidgetType()) {
+        w = static_cast<QWidget *>(watched);
+    } else if (type == QEvent::Expose && !m_unframed.isEmpty()) {
+        for (QWidget *u : std::as_const(m_unframed))
+            if (u && u->windowHandle() == watched)
+                w = u;
     }
-    if (event->type() != QEvent::Show || !watched->isWidgetType())
+    if (!w || !watches(w))
         return false;
-    auto *w = static_cast<QWidget *>(watched);
-    if (!watches(w) || w->isMinimized())
-        return false;
-    place(w, true);
-    m_awaiting.removeAll(nullptr);
-    if (QWindow *handle = w->windowHandle(); handle && !handle->isExposed() && !m_awaiting.contains(handle))
-        m_awaiting << handle;
+    switch (type) {
+    case QEvent::Show:
+        if (w->isMinimized())
+            break;
+        place(w, true);
+        m_unframed.removeAll(nullptr);
+        if (!framed(w) && !m_unframed.contains(w))
+            m_unframed << w;
+        break;
+    case QEvent::Hide:
+        m_unframed.removeAll(w);
+        break;
+    default:
+        // on the screen and framed at last: put right with its own frame
+        if (m_unframed.contains(w) && w->isVisible() && framed(w)) {
+            m_unframed.removeAll(w);
+            QPointer<QWidget> shown(w);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (shown && shown->isVisible())
+                    place(shown, false);
+            });
+        }
+        break;
+    }
     return false;
 }
 

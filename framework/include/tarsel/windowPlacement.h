@@ -6,7 +6,6 @@
 #include <QRect>
 
 class QWidget;
-class QWindow;
 
 namespace tarsel {
 
@@ -45,8 +44,9 @@ private:
     QPoint freeSpot(const QWidget *window, QPoint at, QSize frame) const;
 
     QPointer<QWidget> m_main;
-    // windows opened and not yet on the screen
-    QList<QPointer<QWindow>> m_awaiting;
+    static bool framed(const QWidget *w);
+    // windows opened and not yet framed by the window manager
+    QList<QPointer<QWidget>> m_unframed;
 };
 
 } // namespace tarsel
