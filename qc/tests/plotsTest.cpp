@@ -590,8 +590,9 @@ private slots:
         app.almanacs(t);
         QCOMPARE(label(&dlg, "gpsCountLabel"), QString("24"));
         auto *store = app.context->controllerContext()->controller()->almMgrGps();
-        const QString expected =
-            QDateTime::fromSecsSinceEpoch(store->newest(), Qt::UTC).toString(Qt::TextDate) + utcString;
+        // the newest almanac's time, its zone said once
+        const QString expected = vorn_common_qt::utcTimeText(store->newest());
+        QVERIFY2(expected.endsWith(" UTC") && !expected.contains("GMT"), qPrintable(expected));
         QCOMPARE(label(&dlg, "gpsNewestLabel"), expected);
         QVERIFY(screenshot(&dlg, "qc_almanac_info"));
         store->clear();
