@@ -14,7 +14,10 @@ BENCH_BUILD ?= build-bench
 # Seconds each fuzz target runs: briefly in `make test`, longer in `make fuzz`.
 FUZZ_SECONDS ?= 5
 FUZZ_LONG_SECONDS ?= 300
-JOBS       ?= $(shell nproc)
+# Build jobs: make's own -jN when given (`make -j3 bench` builds on three
+# cores), else JOBS=N, else every core.
+MAKE_JOBS   = $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS)))
+JOBS       ?= $(or $(MAKE_JOBS),$(shell nproc))
 # Tests run four to a core: most of their time is spent waiting on the
 # server's, the emulators' and the pages' timers, not computing.
 TEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 4 )))

@@ -146,6 +146,36 @@ function(suite_qtest)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# suite_x11_qtest(NAME test SOURCES ... LIBS ... [WM_RC file] [TIMEOUT s])
+# A Qt Test run on the xcb platform under a private X server with a window
+# manager (tests/support/x11/run_on_x11.sh): for what only a real display
+# shows, the windows' order, places and focus, read from the X server. Each
+# test has a display of its own, so they run side by side. WM_RC is an
+# openbox rc file of tests/support/x11 (openbox-rc.xml by default).
+function(suite_x11_qtest)
+    cmake_parse_arguments(T "" "NAME;TIMEOUT;WM_RC" "SOURCES;LIBS" ${ARGN})
+    if(SUITE_SANITIZE OR NOT SUITE_WITH_QT)
+        return()
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 180)
+    endif()
+    if(NOT T_WM_RC)
+        set(T_WM_RC openbox-rc.xml)
+    endif()
+    set(x11 ${PROJECT_SOURCE_DIR}/tests/support/x11)
+    add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON SUITE_QTEST ON)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} suite-x11-desktop Qt6::Test)
+    suite_test_program(${T_NAME})
+    # the program stops a little before ctest would, so the script can end
+    # the server and the window manager
+    math(EXPR inner "${T_TIMEOUT} - 15")
+    add_test(NAME ${T_NAME} COMMAND sh ${x11}/run_on_x11.sh -r ${x11}/${T_WM_RC} -t ${inner} -- $<TARGET_FILE:${T_NAME}>)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "x11"
+        ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
 # suite_qtest_group(NAME program LIBS ... [INCLUDES dirs] [DEPENDS targets] [BATCH n])
 # One program for many Qt Test classes, each added with suite_qtest_member:
 # their sources compiled in unity batches of n (default: the build's), moc

@@ -9,6 +9,7 @@
 #include "tarsel/dlgUpdateConfigFile.h"
 #include "tarsel/frameworkHelpers.h"
 #include "tarsel/mainDialogs.h"
+#include "tarsel/windowPlacement.h"
 
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
@@ -92,7 +93,7 @@ baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
     d->context = context;
     d->controllerContext = context->controllerContext();
     d->controller = d->controllerContext->controller();
-    d->busy = new dlgBusy_t(nullptr);
+    d->busy = new dlgBusy_t(this);
 
     setObjectName(QStringLiteral("baseMainWindow"));
     resize(722, 185);
@@ -192,6 +193,7 @@ std::string baseMainWindow_t::outputKey(const std::string &key) { return "mw_" +
 
 void baseMainWindow_t::initialize()
 {
+    windowPlacement_t::install(this);
     setWindowTitle(d->context->appName());
     makeDialogs();
     makeActions();
@@ -518,7 +520,8 @@ void baseMainWindow_t::saveSnapshot()
 void baseMainWindow_t::handleSnapshotFinished(const snapshotResult_t &result)
 {
     const QString file = QFileInfo(result.path).fileName();
-    auto *box = new QMessageBox(nullptr);
+    // on the main window, which the user sees, never on a hidden one
+    auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setStandardButtons(QMessageBox::Ok);

@@ -291,10 +291,9 @@ void device_t::makeConnections()
 {
     connect(d->controller, &vorn_common_qt::remoteController_t::portError, this, &device_t::handlePortError);
     // The window's own displays age while it is shown and not minimised, and
-    // catch up when it is shown again. Its pages lie over it; it still ages
-    // under them, as its quality lights are what the operator looks for.
-    auto *ageing = new vorn_common_qt_gui::refreshGate_t(this, [this] { ageData(); },
-                                                         vorn_common_qt_gui::refreshGate_t::seenWhenCovered);
+    // catch up when it is shown again; its pages lying over it do not stop
+    // it, as its quality lights are what the operator looks for.
+    auto *ageing = new vorn_common_qt_gui::refreshGate_t(this, [this] { ageData(); });
     connect(d->context, &context_t::clockTimeout, ageing, &vorn_common_qt_gui::refreshGate_t::request);
     connect(d->context, &context_t::clockTimeout, d->pageGroup, &vorn_common_qt_gui::tarselPageGroup_t::clockTimeout);
     connect(d->controllerContext, &controllerContext_t::closeAllSubWindows, d->pageGroup,

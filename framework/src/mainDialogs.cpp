@@ -16,6 +16,8 @@
 #include "zqconfig/config.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -52,10 +54,11 @@ dlgAlarms_t::dlgAlarms_t(context_t *context, QWidget *parent)
 {
     setObjectName(QStringLiteral("dlgAlarms"));
     setWindowTitle(QStringLiteral("Alarms"));
-    // a window of its own on top (not a widget inside its parent); coming
-    // up for an alarm it takes no focus from the user's menus and pages
+    // the main window's tool window: a window of its own that the window
+    // manager keeps above the main window (and only above it); coming up
+    // for an alarm it takes no focus from the user's menus and pages
     // (opened from the menu, the page activates it)
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Tool);
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
@@ -73,27 +76,21 @@ dlgAlarms_t::dlgAlarms_t(context_t *context, QWidget *parent)
 
 bool dlgAlarms_t::eventFilter(QObject *watched, QEvent *event)
 {
-    // a window shown or hidden may open or close a modal box; the modal
-    // stack is up to date once the event is through
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->isWindow())
-        QTimer::singleShot(0, this, &dlgAlarms_t::followModalWindows);
+    // a box that waits for the user, shown while this window is up, is
+    // brought over it once it is on the screen
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow() && isVisible())
+        QTimer::singleShot(0, this, &dlgAlarms_t::keepBelowModalBox);
     return false;
 }
 
-void dlgAlarms_t::followModalWindows()
+// Coming up for an alarm, this window lands on top of the main window's
+// windows: a modal box open at the time goes back over it, so the box the
+// user has to answer is never hidden.
+void dlgAlarms_t::keepBelowModalBox()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    const bool above = !modal || modal == this;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == above)
-        return;
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, above);   // hides the window
-    if (!shown)
-        return;
-    show();
-    if (!above)
-        modal->raise();   // shown again, this window came up over it
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this && modal->isVisible())
+        modal->raise();
 }
 
 void dlgAlarms_t::playAlarmSound() { emit alarmSoundPlayed(m_sound.playSound()); }
@@ -125,9 +122,9 @@ void dlgAlarms_t::updateAlarmStateChanged(bool on)
 
 void dlgAlarms_t::showEvent(QShowEvent *)
 {
-    QTimer::singleShot(0, this, &dlgAlarms_t::followModalWindows);
-    const QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
-    move(int((avail.width() - width()) * 0.5), int((avail.height() - height()) * 0.5));
+    // where it opens is the program's window placement's: over the main
+    // window, on its screen
+    QTimer::singleShot(0, this, &dlgAlarms_t::keepBelowModalBox);
 }
 
 // ---- busy ----
@@ -178,7 +175,15 @@ void dlgBusy_t::showWithText(const QString &text)
     }
     show();
     raise();
-    processUi(0);   // drawn before the caller goes on with its work
+    // drawn with its text before the caller goes on with its work: the
+    // window system shows the box a moment after it is asked to, and what
+    // is drawn before then is lost
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < exposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    repaint();
+    processUi(0);
 }
 
 // ---- about ----

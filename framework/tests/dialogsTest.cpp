@@ -32,6 +32,7 @@
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/helpLink.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
+#include "vorn_common_qt_gui/tarselDeviceGui.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
 
@@ -59,6 +60,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -396,6 +398,32 @@ private slots:
         QCOMPARE(int(dev->deviceStatus()), int(deviceDisconnected));
         screenshot(dlg, "dlgOpenPort-no-free-port");
         dlg->hide();
+    }
+
+    // A Tracker has no pages: the application asks its driver for nothing,
+    // so what the driver says at its start (it has no source device to
+    // write from) is no refusal to answer with a box: it stays in the
+    // window's status bar.
+    void aNoticeOfADriverWithoutPagesGoesToTheStatusBar()
+    {
+        captured_t app;
+        app.seam->addPort(1, "PTY2");
+        device_t *dev = app.window("Out", "Tracker");
+        dev->setPortId(1);
+        app.seam->loadDevice(1, deviceNameTracker, "Out");
+        dev->setPort(app.seam->controller()->port(1));
+        dev->show();
+        const std::string text = "Tracker writes nothing: no source device is set; the output interval is 0.";
+        QStringList boxes = warnings([&] {
+            app.seam->injectEvent(1, vorn_wire::ev_error, vorn_wire::payload_bytes(vorn_wire::error_ev_t{7, text}));
+            QTest::qWait(100);
+        });
+        QCOMPARE(boxes, QStringList());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!(qobject_cast<QMessageBox *>(w) && w->isVisible()), qPrintable(w->windowTitle()));
+        QCOMPARE(dev->statusBar()->currentMessage(), QString::fromStdString(text));
+        screenshot(dev, "tracker-notice");
+        dev->hide();
     }
 
     // Open: the name is checked, the dialog is hidden before the port opens
@@ -878,30 +906,33 @@ private slots:
         dlg.hide();
     }
 
-    // The alarms window stays above every window but a modal box: one open
-    // before the alarms window comes up, or opened while it is up, stays
-    // above it until it is closed.
+    // The alarms window is the main window's tool window, not a window above
+    // every other: a modal box open before it comes up, or opened while it
+    // is up, stays the one that waits for the user. (Their order on a real
+    // screen is tested under X, windowsX11Test.)
     void alarmsStayBelowAModalBox()
     {
         captured_t app;
-        dlgAlarms_t dlg(app.context.get(), nullptr);
-        auto onTop = [&] { return dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+        QWidget mainWindow;
+        mainWindow.show();
+        dlgAlarms_t dlg(app.context.get(), &mainWindow);
+        QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         for (const bool boxFirst : {true, false}) {
             QMessageBox box(QMessageBox::Warning, "Save Snapshot Incomplete", "The snapshot could not be saved.",
-                            QMessageBox::Ok);
+                            QMessageBox::Ok, &mainWindow);
             box.setWindowModality(Qt::ApplicationModal);
             if (boxFirst)
                 box.show();
             dlg.show();
-            if (!boxFirst) {
-                QTRY_VERIFY(onTop());
+            if (!boxFirst)
                 box.show();
-            }
-            QTRY_VERIFY(!onTop());
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCOMPARE(dlg.windowHandle()->transientParent(), mainWindow.windowHandle());
+            QVERIFY(!dlg.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             QVERIFY(dlg.isVisible());
+            QVERIFY(box.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &box);
             box.close();
-            QTRY_VERIFY(onTop());
             QVERIFY(dlg.isVisible());
             dlg.hide();
         }
@@ -1837,12 +1868,27 @@ private slots:
     }
 
     // The server's refusal of a port reaches the device window: shown, and
-    // the window stays disconnected; a driver's refusal is shown too.
+    // the window stays disconnected; a driver's refusal of what the window's
+    // pages asked is shown too.
     void refusalsAreShown()
     {
         captured_t app;
         app.seam->addPort(1, "COM1");
-        device_t *dev = app.window("Second");
+        // a window with pages of its own (the device types' plug-ins give
+        // them; here an empty set)
+        struct pagedDevice_t : device_t
+        {
+            using device_t::device_t;
+            vorn_common_qt_gui::tarselDeviceGui_t *createDefaultDeviceGui() override
+            {
+                return new vorn_common_qt_gui::tarselDeviceGui_t(this);
+            }
+        };
+        device_t *dev = new pagedDevice_t(app.context.get(), QStringLiteral("Simulator"), nullptr);
+        dev->initialize();
+        dev->setDeviceName("Second");
+        deviceStore_t::instance()->addDevice(dev);
+        QVERIFY(dev->deviceGui());
         QVERIFY(dev->openSerial(serialPortCfg_t(), 1, false));
         auto error = [&](std::uint32_t request, const std::string &text) {
             app.seam->injectEvent(1, vorn_wire::ev_error, vorn_wire::payload_bytes(vorn_wire::error_ev_t{request, text}));

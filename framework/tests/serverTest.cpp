@@ -30,7 +30,6 @@
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/scatterPlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
-#include "vorn_common_qt_gui/windowStack.h"
 #include "zqconfig/config.h"
 
 #include <QComboBox>
@@ -434,10 +433,8 @@ private slots:
         // The plot windows that were open are open again.
         QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgSatelliteSkyPlot_t>(device)->isVisible(), waitMs);
         QVERIFY(pageDialog<dlgScatterPlot_t>(device)->isVisible());
-        // The sky plot came back over the smaller scatter plot, which draws
-        // nothing while it is covered; brought to the front, it fills.
-        QTRY_VERIFY_WITH_TIMEOUT(vorn_common_qt_gui::windowStack_t::instance()->isCovered(pageDialog<dlgScatterPlot_t>(device)), waitMs);
-        pageDialog<dlgScatterPlot_t>(device)->activateWindow();
+        // The sky plot came back beside the scatter plot, which fills as the
+        // positions come.
         QTRY_VERIFY_WITH_TIMEOUT(pageDialog<dlgScatterPlot_t>(device)->positions().size() >= 2, waitMs);
         saveScreenshot(app, device);
 

@@ -133,7 +133,7 @@ void almanacInfoWidget_t::updateUi()
 
 QString almanacInfoWidget_t::timeString(unsigned seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC).toString(Qt::TextDate) + utcString;
+    return utcTimeText(qint64(seconds));
 }
 
 struct dlgAlmanacInfo_t::private_t

@@ -207,6 +207,9 @@ void dlgExtLogData_t::saveSettings(zqconfig::config_t &config, int index)
 void dlgExtLogData_t::loadSettings(zqconfig::config_t &config, int index)
 {
     dlgLogData_t::loadSettings(config, index);
+    // the place comes back, the height is the mode's (saved in the other
+    // mode, it would leave a gap or cut the fields off)
+    fitToMode();
     vorn_common_qt::remoteDevice_t *dev = remoteDevice();
     if (!dev)
         return;

@@ -30,7 +30,6 @@
 #include "vorn_common_qt_gui/positionPlots.h"
 #include "vorn_common_qt_gui/qcGraphsView.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
-#include "vorn_common_qt_gui/windowStack.h"
 #include "zqconfig/config.h"
 
 #include <QComboBox>
@@ -591,8 +590,9 @@ private slots:
         app.almanacs(t);
         QCOMPARE(label(&dlg, "gpsCountLabel"), QString("24"));
         auto *store = app.context->controllerContext()->controller()->almMgrGps();
-        const QString expected =
-            QDateTime::fromSecsSinceEpoch(store->newest(), Qt::UTC).toString(Qt::TextDate) + utcString;
+        // the newest almanac's time, its zone said once
+        const QString expected = vorn_common_qt::utcTimeText(store->newest());
+        QVERIFY2(expected.endsWith(" UTC") && !expected.contains("GMT"), qPrintable(expected));
         QCOMPARE(label(&dlg, "gpsNewestLabel"), expected);
         QVERIFY(screenshot(&dlg, "qc_almanac_info"));
         store->clear();
@@ -820,15 +820,14 @@ private slots:
     }
 
     // The graph on show samples every second whether or not anyone sees it,
-    // and paints only while its window can be seen: hidden, minimised or
-    // wholly under another window of the program it paints nothing, and it
-    // shows what it took meanwhile once it can be seen again.
+    // and paints only while its window can be seen: hidden or minimised it
+    // paints nothing, and it shows what it took meanwhile once it can be
+    // seen again.
     void qcGraphPaintsOnlyWhileSeen_data()
     {
         QTest::addColumn<QString>("away");
         QTest::newRow("hidden, then shown") << "hide";
         QTest::newRow("minimised, then restored") << "minimise";
-        QTest::newRow("covered by a window of the program, which then closes") << "cover";
     }
     void qcGraphPaintsOnlyWhileSeen()
     {
@@ -863,18 +862,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints > shownPaints, waitMs);
         QVERIFY(screenshot(&dlg, "qc_qc_graphs_seen"));
 
-        std::unique_ptr<QWidget> cover;
         if (away == "hide") {
             dlg.hide();
         } else if (away == "minimise") {
             dlg.showMinimized();
             QTRY_VERIFY_WITH_TIMEOUT(dlg.isMinimized(), waitMs);
-        } else {
-            cover.reset(new QWidget);
-            cover->setGeometry(dlg.frameGeometry().adjusted(-20, -20, 20, 20));
-            cover->show();
-            QVERIFY(QTest::qWaitForWindowExposed(cover.get()));
-            QTRY_VERIFY_WITH_TIMEOUT(vorn_common_qt_gui::windowStack_t::instance()->isCovered(&dlg), waitMs);
         }
         // what was on its way to the screen has landed
         QTest::qWait(100);
@@ -888,10 +880,8 @@ private slots:
 
         if (away == "hide")
             dlg.show();
-        else if (away == "minimise")
-            dlg.showNormal();
         else
-            cover.reset();
+            dlg.showNormal();
         // seen again: what was taken meanwhile is on the screen
         QTRY_VERIFY_WITH_TIMEOUT(counter.paints > paints, waitMs);
         QCOMPARE(lastValue(), 2.5);

@@ -188,6 +188,31 @@ private slots:
         dlg->hide();
     }
 
+    // Saved while it showed the CSV fields, the dialog comes back in raw
+    // mode at the raw mode's height, with no gap where the fields were.
+    void logDataComesBackAtItsModesHeight()
+    {
+        tarsel::qc::qcDevice_t *w = app->window("Sim", 1);
+        auto *dlg = qobject_cast<dlgExtLogData_t *>(w->dlgLogData());
+        QVERIFY(dlg);
+        vorn_wire::csv_output_config_t report;
+        app->seam->injectEvent(1, vorn_wire::ev_csv_output_config, vorn_wire::payload_bytes(report));
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        const int rawHeight = dlg->height();
+        dlg->findChild<QPushButton *>("csvLoggingButton")->click();
+        QVERIFY(dlg->height() > rawHeight);
+        zqconfig::config_t config;
+        dlg->saveSettings(config, 1);
+        dlg->findChild<QPushButton *>("rawLoggingButton")->click();
+        QCOMPARE(dlg->height(), rawHeight);
+        dlg->loadSettings(config, 1);
+        QVERIFY(!dlg->csvMode());
+        QCOMPARE(dlg->height(), rawHeight);
+        qctest::screenshot(dlg, "ext_log_data_raw_come_back");
+        dlg->hide();
+    }
+
     void csvKeysSaveAndLoad()
     {
         tarsel::qc::qcDevice_t *w = app->window("Sim", 1);

@@ -380,6 +380,20 @@ struct lband_beam_t {
 };
 const lband_beam_t lband_beams[] = {{1545.5300, -98}, {1539.8825, 25}};
 
+// A manual frequency as the receiver takes it: kHz, within the L-band the
+// correction satellites send on (1525 to 1560 MHz).
+bool lband_frequency_khz(const std::string& text)
+{
+    char* end = nullptr;
+    const double khz = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && khz >= 1525000.0 && khz <= 1560000.0;
+}
+
+bool lband_baud(const std::string& text)
+{
+    return text == "600" || text == "1200" || text == "2400" || text == "4800";
+}
+
 // The beam on a frequency, or the one nearest to it.
 const lband_beam_t& beam_near(double mhz)
 {
@@ -405,12 +419,15 @@ void hemisphere_stateful_receiver_t::lband(const fields_t& f)
         return;
     }
     if (has_values(f, 1)) {
-        if (f[1] == "0")
+        if (f[1] == "0") {
             live_["JFREQ"] = "AUTO";
-        else if (f.size() > 2)
+        } else if (!lband_frequency_khz(f[1]) || f.size() < 3 || !lband_baud(f[2])) {
+            // a frequency outside the L-band in kHz (one in MHz among them)
+            // or a missing or odd bit rate: refused, the selection kept
+            return reply("JFREQ,FAILED,INVALID FREQUENCY");
+        } else {
             live_["JFREQ"] = f[1] + "," + f[2];
-        else
-            return;
+        }
     }
     const std::string sel = value_or("JFREQ", "AUTO");
     char text[96];

@@ -78,9 +78,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 private:
-    // Above every window, except while a modal box waits for the user: it
-    // then stays below the box.
-    void followModalWindows();
+    // Above the main window, and below a modal box that waits for the user.
+    void keepBelowModalBox();
     bool m_state = false;
     QTimer m_timer;
     vorn_common_qt_gui::alarmsWidget_t *m_widget;
@@ -95,6 +94,8 @@ public:
     // The box has no parent; it centres itself on `reference` each time it
     // is shown, or on the primary screen when there is none.
     explicit dlgBusy_t(QWidget *reference = nullptr);
+    // how long showWithText waits at most for the box to be on the screen
+    static const int exposeWaitMs = 1000;
     QString text() const;
 public slots:
     void showWithText(const QString &text);

@@ -9,6 +9,7 @@
 #include "vorn-common-qt/strings.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QtTest>
 
 #include <limits>
@@ -17,9 +18,19 @@ using namespace vorn_common_qt_gui;
 
 namespace {
 
+// The times the table uses, as the pages show them: English names, the
+// zone said once.
 QString dateText(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::TextDate) + vorn_common_qt::utcString;
+    static const QMap<qint64, QString> texts{
+        {0, "Thu Jan 1 00:00:00 1970 UTC"},
+        {1700000000, "Tue Nov 14 22:13:20 2023 UTC"},
+        {4294967301, "Sun Feb 7 06:28:21 2106 UTC"},
+        {5, "Thu Jan 1 00:00:05 1970 UTC"},
+        {-1, "Wed Dec 31 23:59:59 1969 UTC"},
+        {4294967295, "Sun Feb 7 06:28:15 2106 UTC"},
+    };
+    return texts.value(seconds, "no text for this time");
 }
 
 } // namespace

@@ -160,7 +160,7 @@ private slots:
         info.info.updated = 1700000000.75;
         f.inject(info);
         QCOMPARE(f.text("wqlAlmUpdatedLabel"),
-                 QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC).toString(Qt::TextDate) + utcString);
+                 QString("Tue Nov 14 22:13:20 2023 UTC"));
         f.inject(report(&misketStarfireAlmStatusMsg_t::newAlmanacReady, true));
         auto* use = f.page.findChild<QPushButton*>("useNewWqlAlmButton");
         QVERIFY(use->isEnabled());

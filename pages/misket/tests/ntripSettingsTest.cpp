@@ -258,8 +258,7 @@ private slots:
         a.activity = {0.0, "Idle"};
         f.inject(a);
         QCOMPARE(f.text("activityLabel"), QString("Idle"));
-        QCOMPARE(f.text("activityTimeLabel"),
-                 QDateTime::fromSecsSinceEpoch(0, Qt::UTC).toString(Qt::TextDate) + " UTC");
+        QCOMPARE(f.text("activityTimeLabel"), QString("Thu Jan 1 00:00:00 1970 UTC"));
     }
 
     // Caster and receiver text with markup in it shows as it is.

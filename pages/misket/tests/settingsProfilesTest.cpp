@@ -121,12 +121,12 @@ private slots:
         f.inject(profileMsg(5, "Survey"));
         QCOMPARE(f.column(0), QStringList({QString(), YesString}));
         QCOMPARE(f.column(1), QStringList({"DEFAULT", "Survey"}));
-        QCOMPARE(f.column(2)[0], QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC).toString() + utcString);
+        QCOMPARE(f.column(2)[0], QString("Tue Nov 14 22:13:20 2023 UTC"));
         // A known name only gets its new time; the mark moves with the
         // receiver's answer.
         f.listed("DEFAULT", 1700009999);
         QCOMPARE(f.list()->topLevelItemCount(), 2);
-        QCOMPARE(f.column(2)[0], QDateTime::fromSecsSinceEpoch(1700009999, Qt::UTC).toString() + utcString);
+        QCOMPARE(f.column(2)[0], QString("Wed Nov 15 00:59:59 2023 UTC"));
         f.select("DEFAULT");
         QVERIFY(f.button("setActiveButton")->isEnabled());
         f.button("setActiveButton")->click();

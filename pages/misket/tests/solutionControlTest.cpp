@@ -446,7 +446,7 @@ private slots:
         f.inject(act);
         QCOMPARE(f.text("activityLabel"), QString("got 512 bytes"));
         QCOMPARE(f.text("activityTimeLabel"),
-                 QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC).toString(Qt::TextDate) + utcString);
+                 QString("Tue Nov 14 22:13:20 2023 UTC"));
     }
 };
 

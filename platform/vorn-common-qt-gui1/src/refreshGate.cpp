@@ -1,13 +1,11 @@
 #include "vorn_common_qt_gui/refreshGate.h"
 
-#include "vorn_common_qt_gui/windowStack.h"
-
 #include <QEvent>
 
 namespace vorn_common_qt_gui {
 
-refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh, coverage_t coverage)
-    : QObject(view), m_view(view), m_refresh(std::move(refresh)), m_coverage(coverage)
+refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh)
+    : QObject(view), m_view(view), m_refresh(std::move(refresh))
 {
     m_later.setSingleShot(true);
     // a coarse timer may fire up to 5 % early, inside the second
@@ -16,32 +14,26 @@ refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh, cover
     if (view)
         view->installEventFilter(this);
     watchWindow();
-    // a window uncovered catches up as one shown again
-    connect(windowStack_t::instance(), &windowStack_t::changed, this, [this] {
-        if (m_stale)
-            request();
-    });
 }
 
 refreshGate_t::~refreshGate_t() = default;
 
 bool refreshGate_t::canBeSeen() const
 {
+    // isVisible() is false on a stacked page not shown, and under a hidden
+    // parent
     if (!m_view || !m_view->isVisible())
         return false;
     const QWidget *window = m_view->window();
-    return !window->isMinimized()
-           && (m_coverage == seenWhenCovered || !windowStack_t::instance()->isCovered(window));
+    if (window->isMinimized())
+        return false;
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->isExposed();
 }
 
 bool refreshGate_t::isPending() const
 {
     return m_stale || m_later.isActive();
-}
-
-int refreshGate_t::refreshCount() const
-{
-    return m_count;
 }
 
 void refreshGate_t::request()
@@ -72,23 +64,43 @@ void refreshGate_t::run()
     m_stale = false;
     m_running = true;
     m_last.start();
-    ++m_count;
     m_refresh();
     m_running = false;
 }
 
-// The view's window can change (a page made a window of its own): the gate
-// follows the one it has now, for its minimise and restore.
+// The view's window can change (a page made a window of its own), and the
+// window gets its native window when first shown: the gate follows the ones
+// it has now, for their minimise, restore and exposure.
 void refreshGate_t::watchWindow()
 {
     QWidget *window = m_view ? m_view->window() : nullptr;
-    if (window == m_window)
-        return;
-    if (m_window && m_window != m_view)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (window && window != m_view)
-        window->installEventFilter(this);
+    if (window != m_window) {
+        if (m_window && m_window != m_view)
+            m_window->removeEventFilter(this);
+        m_window = window;
+        if (window && window != m_view)
+            window->installEventFilter(this);
+    }
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (handle != m_handle) {
+        if (m_handle)
+            m_handle->removeEventFilter(this);
+        m_handle = handle;
+        if (handle)
+            handle->installEventFilter(this);
+    }
+}
+
+// Catch up once the view can be seen again, after the event has done its
+// part (the view is on screen when the refresh runs), and still not sooner
+// than a second after the last refresh.
+void refreshGate_t::catchUpLater()
+{
+    if (m_stale)
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_stale)
+                request();
+        }, Qt::QueuedConnection);
 }
 
 bool refreshGate_t::eventFilter(QObject *watched, QEvent *event)
@@ -99,15 +111,13 @@ bool refreshGate_t::eventFilter(QObject *watched, QEvent *event)
             watchWindow();
         break;
     case QEvent::Show:
+    case QEvent::WinIdChange:
+        watchWindow();
+        catchUpLater();
+        break;
     case QEvent::WindowStateChange:
-        // Catch up once the view can be seen again, after the event has
-        // done its part (the view is on screen when the refresh runs), and
-        // still not sooner than a second after the last refresh.
-        if (m_stale)
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_stale)
-                    request();
-            }, Qt::QueuedConnection);
+    case QEvent::Expose:
+        catchUpLater();
         break;
     default:
         break;

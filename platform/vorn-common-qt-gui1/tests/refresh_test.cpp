@@ -1,7 +1,8 @@
 // When a view redraws from its data: at once while it can be seen, at most
-// once a second, nothing while it is hidden, minimised, on a stacked page not
-// shown or covered by the program's other windows, and once more when it can
-// be seen again. A plot dialog driven by the page group's clock is counted
+// once a second, nothing while it is hidden, minimised or on a stacked page
+// not shown, and once more when it can be seen again; a window that others
+// of the program lie over is refreshed (the stacking under a window manager
+// is tested in refresh_x11_test). A plot dialog driven by the page group's clock is counted
 // paint by paint and kept as screenshots.
 #include "qtest_group.h"
 #include "paintCounter.h"
@@ -10,7 +11,6 @@
 #include <vorn_common_qt_gui/satellitePlotWidget.h>
 #include <vorn_common_qt_gui/tarselDialog.h>
 #include <vorn_common_qt_gui/tarselPage.h>
-#include <vorn_common_qt_gui/windowStack.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,7 +81,7 @@ private slots:
     void atMostOncePerSecondWhileSeen();
     void nothingUntilSeenAgain_data();
     void nothingUntilSeenAgain();
-    void windowsOfAWindowStayAboveIt();
+    void aWindowUnderAnotherIsStillRefreshed();
     void hiddenPlotDoesNotPaintAndCatchesUpWhenShown();
 };
 
@@ -118,7 +118,6 @@ void refreshTest::nothingUntilSeenAgain_data()
     QTest::newRow("hidden, then shown") << "hide";
     QTest::newRow("minimised, then restored") << "minimise";
     QTest::newRow("on a stacked page not shown, then its page shown") << "stack";
-    QTest::newRow("covered by a window of the program, which then closes") << "cover";
 }
 
 void refreshTest::nothingUntilSeenAgain()
@@ -139,20 +138,13 @@ void refreshTest::nothingUntilSeenAgain()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(gate->canBeSeen());
 
-    std::unique_ptr<QWidget> cover;
     if (away == "hide") {
         window.hide();
     } else if (away == "minimise") {
         window.showMinimized();
         QVERIFY(waitUntil([&] { return window.isMinimized(); }, 2000));
-    } else if (away == "stack") {
-        stack->setCurrentWidget(front);
     } else {
-        cover.reset(new QWidget);
-        cover->setGeometry(window.frameGeometry().adjusted(-20, -20, 20, 20));
-        cover->show();
-        QVERIFY(QTest::qWaitForWindowExposed(cover.get()));
-        QVERIFY(windowStack_t::instance()->isCovered(&window));
+        stack->setCurrentWidget(front);
     }
     QVERIFY(!gate->canBeSeen());
     for (int i = 0; i < 3; ++i)
@@ -165,10 +157,8 @@ void refreshTest::nothingUntilSeenAgain()
         window.show();
     else if (away == "minimise")
         window.showNormal();
-    else if (away == "stack")
-        stack->setCurrentWidget(view);
     else
-        cover.reset();
+        stack->setCurrentWidget(view);
     // one refresh catches up with everything missed
     QVERIFY(waitUntil([&] { return runs == 1; }, 3000));
     QTest::qWait(100);
@@ -177,35 +167,27 @@ void refreshTest::nothingUntilSeenAgain()
     QVERIFY(!gate->isPending());
 }
 
-void refreshTest::windowsOfAWindowStayAboveIt()
+void refreshTest::aWindowUnderAnotherIsStillRefreshed()
 {
-    // A page window of a device window stays above it when the device window
-    // is activated, as the window manager keeps it: it is never covered by it.
-    QWidget device;
-    device.setGeometry(50, 50, 400, 400);
-    device.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&device));
-    auto *page = new QWidget(&device, Qt::Window);
-    page->setGeometry(100, 100, 100, 100);
-    page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
-    device.activateWindow();
-    QTest::qWait(50);
-    auto *stack = windowStack_t::instance();
-    QVERIFY(stack->order().indexOf(page) > stack->order().indexOf(&device));
-    QVERIFY(!stack->isCovered(page));
-    // a window of its own, shown later and larger, covers both
-    QWidget other;
-    other.setGeometry(0, 0, 600, 600);
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QVERIFY(stack->isCovered(page));
-    QVERIFY(stack->isCovered(&device));
-    // the device window brought to the front brings its page with it
-    device.activateWindow();
-    device.raise();
-    QVERIFY(waitUntil([&] { return !stack->isCovered(page); }, 2000));
-    QVERIFY(!stack->isCovered(&device));
+    // Another window of the program, shown later and larger, over the view's
+    // window: the view's window is still exposed, and only the window
+    // system knows what of it shows, so the refreshes go on.
+    QWidget window;
+    window.setGeometry(100, 100, 200, 200);
+    int runs = 0;
+    auto *gate = new refreshGate_t(&window, [&runs] { ++runs; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget cover;
+    cover.setGeometry(window.frameGeometry().adjusted(-20, -20, 20, 20));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    cover.activateWindow();
+    QVERIFY(gate->canBeSeen());
+    gate->request();
+    QCOMPARE(runs, 1);
+    gate->request();
+    QVERIFY(waitUntil([&] { return runs == 2; }, 3000));
 }
 
 void refreshTest::hiddenPlotDoesNotPaintAndCatchesUpWhenShown()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -56,6 +57,14 @@ bool isSatDataRecent(double time, double now)
 bool isCorrSatIdDataRecent(double time, double now)
 {
     return isDataRecent(time, now, CorrSatIdDataMaxAge);
+}
+
+QString utcTimeText(qint64 secondsSinceEpoch)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::UTC);
+    if (!t.isValid())
+        return UnknownString;
+    return QLocale::c().toString(t, QStringLiteral("ddd MMM d hh:mm:ss yyyy")) + utcString;
 }
 
 QString filenameTimestamp(unsigned seconds, int milliseconds)

@@ -548,3 +548,20 @@ TEST(HemisphereEmulator, CutFrameArrivesInTwoWrites)
 }
 
 } // namespace hemisphere_emulator_cases
+
+// A manual L-band frequency is given in kHz: one in MHz (as "$>JLBEAM"
+// prints it), out of the band, not a number, or without a bit rate the
+// receiver knows is refused, and the selection stays as it was.
+TEST(HemisphereEmulator, BadFrequencyIsRefusedAndKeepsTheSelection)
+{
+    for (const char* set : {"$JFREQ,1545.53,1200", "$JFREQ,1545530.000000", "$JFREQ,1545530.000000,1201",
+                            "$JFREQ,9999999,1200", "$JFREQ,15455x0,1200", "$JFREQ,-1545530,1200"}) {
+        SCOPED_TRACE(set);
+        hemisphere_rig_t rig;
+        ASSERT_EQ(rig.error, "");
+        EXPECT_NE(rig.ask(set, "FAILED").find("$>JFREQ,FAILED,INVALID FREQUENCY*"), std::string::npos);
+        EXPECT_EQ(*rig.rx.setting("JFREQ"), "AUTO");
+        EXPECT_NE(rig.ask("$JFREQ", "$>JLBEAM").find("SENT 1545.5300,USED 1545.5300,BAUD 1200,GEO -98,AUTO"),
+                  std::string::npos);
+    }
+}

@@ -71,8 +71,7 @@ void tracker_device_t::reportIdle(msg_list_t& out)
     const std::string text = "Tracker writes nothing: " + why
                              + ". It writes the position and heading of other devices of this server, as its "
                                "configuration names them, once per output interval.";
-    if (get_parent())
-        get_parent()->log(2, "tracker: " + text);
+    // the server logs what a driver reports, once
     out.push_back(new fb_error_t(tracker_config_t::TYPE, text));
 }
 

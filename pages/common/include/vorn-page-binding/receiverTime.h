@@ -29,11 +29,10 @@ inline bool receiverWholeSeconds(double seconds, qint64& whole)
     return true;
 }
 
-// The time in Qt's text date format followed by " UTC", or UnknownString.
+// The time as "Tue Nov 14 22:13:20 2023 UTC", or UnknownString.
 inline QString receiverUtcText(qint64 whole)
 {
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(whole, Qt::UTC);
-    return t.isValid() ? t.toString(Qt::TextDate) + vorn_common_qt::utcString : vorn_common_qt::UnknownString;
+    return vorn_common_qt::utcTimeText(whole);
 }
 
 inline QString receiverUtcText(double seconds)

@@ -42,7 +42,7 @@ struct profileItem_t : QTreeWidgetItem {
     void setModified(std::uint32_t t)
     {
         modified = t;
-        setText(2, QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC).toString() + vorn_common_qt::utcString);
+        setText(2, vorn_common_qt::utcTimeText(qint64(t)));
     }
     void setActive(bool a)
     {

@@ -57,6 +57,9 @@ bool isCorrSatIdDataRecent(double time, double now);
 
 // "yyyyMMdd_hhmmss" (UTC) of the seconds; a non-zero milliseconds argument
 // adds "_zzz".
+// A time of the UTC scale as the pages show it: "Tue Nov 14 22:13:20 2023
+// UTC" (English names, the zone said once), or UnknownString when invalid.
+QString utcTimeText(qint64 secondsSinceEpoch);
 QString filenameTimestamp(unsigned seconds, int milliseconds);
 
 // The path in clean form with "/" separators, ending with one "/".

@@ -1,0 +1,120 @@
+// The refresh gate under a real X server and a window manager whose focus
+// follows the mouse and never raises: a small window lying on a large one
+// stays on top while the large one has the focus, and goes on refreshing;
+// minimised, it refreshes nothing and catches up once restored. The order
+// and the focus are read from the X server.
+#include "x11Desktop.h"
+
+#include <vorn_common_qt_gui/refreshGate.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace vorn_common_qt_gui;
+using suite_x11::desktop_t;
+using suite_x11::waitFor;
+
+namespace {
+
+// A window that counts its refreshes; a clock asks for one every 100 ms.
+struct counted_t
+{
+    QWidget window;
+    QLabel *label;
+    refreshGate_t *gate;
+    int runs = 0;
+    QTimer clock;
+    counted_t(const QString &title, QRect at)
+    {
+        window.setWindowTitle(title);
+        label = new QLabel(QStringLiteral("0"), &window);
+        (new QVBoxLayout(&window))->addWidget(label);
+        gate = new refreshGate_t(&window, [this] { label->setText(QString::number(++runs)); });
+        window.setGeometry(at);
+        clock.setInterval(100);
+        QObject::connect(&clock, &QTimer::timeout, gate, &refreshGate_t::request);
+    }
+};
+
+} // namespace
+
+class refreshX11Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing();
+    void aMinimisedWindowCatchesUpWhenRestored();
+};
+
+void refreshX11Test::aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing()
+{
+    desktop_t x;
+    QVERIFY(x.connected());
+    counted_t large(QStringLiteral("Large"), QRect(100, 100, 900, 700));
+    counted_t small(QStringLiteral("Small"), QRect(300, 300, 300, 200));
+    large.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large.window, 10000));
+    small.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&small.window, 10000));
+    const auto largeId = suite_x11::window_t(large.window.winId());
+    const auto smallId = suite_x11::window_t(small.window.winId());
+    QVERIFY2(waitFor([&] { return x.isAbove(smallId, largeId); }, 10000), qPrintable(x.describe()));
+
+    // the mouse off both windows, then onto the large one away from the
+    // small one: the large window takes the focus and stays below (the
+    // window manager may pass over a crossing while it maps a window: the
+    // mouse goes again until the focus follows)
+    const QPoint off = x.screen().bottomRight() - QPoint(20, 20);
+    bool focused = false;
+    for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
+        x.movePointer(off);
+        x.movePointer(large.window.geometry().topLeft() + QPoint(50 + attempt, 50));
+        focused = waitFor([&] { return x.activeWindow() == largeId; }, 1000);
+    }
+    QVERIFY2(focused, qPrintable(x.describe()));
+    QVERIFY(waitFor([&] { return large.window.isActiveWindow(); }, 5000));
+    QVERIFY2(x.isAbove(smallId, largeId), qPrintable(x.describe()));
+
+    small.clock.start();
+    QElapsedTimer t;
+    t.start();
+    QVERIFY2(waitFor([&] { return small.runs >= 3; }, 8000),
+             qPrintable(QString("%1 refreshes in %2 ms\n").arg(small.runs).arg(t.elapsed()) + x.describe()));
+    // still the order the user sees
+    QVERIFY2(x.isAbove(smallId, largeId) && x.activeWindow() == largeId, qPrintable(x.describe()));
+    QString error;
+    QVERIFY2(x.screenshot(suite_x11::screenshotPath(QStringLiteral("x11_refresh_small_on_focused_large")), &error),
+             qPrintable(error));
+}
+
+void refreshX11Test::aMinimisedWindowCatchesUpWhenRestored()
+{
+    desktop_t x;
+    counted_t view(QStringLiteral("View"), QRect(200, 200, 300, 200));
+    view.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view.window, 10000));
+    view.gate->request();
+    QCOMPARE(view.runs, 1);
+
+    view.window.showMinimized();
+    const auto id = suite_x11::window_t(view.window.winId());
+    QVERIFY2(waitFor([&] { return x.states(id).contains(QStringLiteral("HIDDEN")) && !view.gate->canBeSeen(); }, 10000),
+             qPrintable(x.describe()));
+    QTest::qWait(refreshGate_t::minimumInterval);
+    view.clock.start();
+    QTest::qWait(1500);
+    QCOMPARE(view.runs, 1);
+    QVERIFY(view.gate->isPending());
+
+    view.window.showNormal();
+    view.window.activateWindow();
+    QVERIFY2(waitFor([&] { return view.runs >= 2; }, 10000), qPrintable(x.describe()));
+    QVERIFY(x.isViewable(id));
+}
+
+QTEST_MAIN(refreshX11Test)
+#include "refresh_x11_test.moc"
