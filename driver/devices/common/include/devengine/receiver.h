@@ -572,10 +572,10 @@ public:
             return true;
         if (!this->connected) {
             this->connected = true;
-            link_up_time_ = vorn::gettstamp_sys();
             stream_since_link_up_ = false;
             // the streams have the silence limit from now: checked when it ends
-            input_timer.start(next_check_ms(link_up_time_ + timing.input_silence_s, link_up_time_, timing.input_ms));
+            const double up = vorn::gettstamp_sys();
+            input_timer.start(next_check_ms(up + timing.input_silence_s, up, timing.input_ms));
             self().on_connected(out);
             // a receiver that answers but streams nothing stays in alarm
             if (!silence_.silent())
@@ -1103,8 +1103,7 @@ private:
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;
-    // When the link last came up, and whether a watched stream flowed since.
-    double link_up_time_ = 0;
+    // A watched stream flowed since the link last came up.
     bool stream_since_link_up_ = false;
     link_backoff_t backoff_;
     setting_acks_t setting_acks_;
