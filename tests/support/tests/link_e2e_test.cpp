@@ -213,6 +213,14 @@ TEST_F(misket_link, AReceiverResetBehindAnOpenPortGetsTheUserSettingBack)
 {
     expect_user_setting_back_after(misket, [this] { reset_in_place(); });
 }
+TEST_F(dalrek_link, AReceiverResetBehindAnOpenPortGetsTheUserSettingBack)
+{
+    expect_user_setting_back_after(dalrek, [this] { reset_in_place(); });
+}
+TEST_F(torvel_link, AReceiverResetBehindAnOpenPortGetsTheUserSettingBack)
+{
+    expect_user_setting_back_after(torvel, [this] { reset_in_place(); });
+}
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }
