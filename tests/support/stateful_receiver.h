@@ -103,6 +103,9 @@ public:
         answer_to("ANTLIST", "", frames);
     }
     void refuse(const std::string& name) { refused_.insert(name); }
+    // Queries of `name` go unanswered (its commands are still taken and
+    // acknowledged), as when the receiver's answer is long in coming.
+    void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
     // Answers every command but streams nothing, whatever is set up.
@@ -236,6 +239,8 @@ private:
         if (auto it = scripted_.find(name + '\n' + body); it != scripted_.end())
             return send(it->second);
         if (body.empty()) {
+            if (muted_.count(name))
+                return;
             auto it = settings_.find(name);
             if (it != settings_.end())
                 send(R::ascii(name, it->second));
@@ -421,7 +426,7 @@ private:
     receiver_profiles_t profiles_;
     std::map<unsigned, std::string> ports_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
-    std::set<std::string> refused_;
+    std::set<std::string> refused_, muted_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;
     bool silent_ = false;

@@ -77,10 +77,13 @@ void device_host_t::after_call()
 {
     if (!device_)
         return;
-    // The stored receiver settings go back once, the first time the device
-    // reports its receiver connected after the load.
-    if (!settings_replayed_ && device_->connected) {
-        settings_replayed_ = true;
+    // The stored receiver settings go back each time the device reports its
+    // receiver connected: after the load, and when a lost link comes back
+    // (a receiver that restarted with its own settings gets the user's).
+    const bool link_up = device_->connected;
+    const bool came_up = link_up && !link_up_;
+    link_up_ = link_up;
+    if (came_up) {
         ZQConfig cfg(settings_file_);
         std::string err;
         if (cfg.load(&err))

@@ -127,7 +127,8 @@ private:
     std::unique_ptr<vorn::device_t> device_;
     std::vector<std::uint8_t> pending_;
     std::map<unsigned, double> reported_inputs_;
-    bool settings_replayed_ = false;
+    // The device reported its receiver connected at the last look.
+    bool link_up_ = false;
     bool in_call_ = false;
     double time_offset_ = 0;
     timer_t save_timer_;

@@ -11,6 +11,7 @@
 #include "misket_stateful_receiver.h"
 #include "pannix_stateful_receiver.h"
 #include "receiver_seeds.h"
+#include "renewable_receiver.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,7 @@
 
 namespace {
 
-// A seeded receiver of a family that a test can replace by a fresh one.
-template <class Receiver>
-struct renewable_receiver_t {
-    using R = typename Receiver::R;
-    std::unique_ptr<Receiver> rx;
-    std::string family;
-
-    void renew()
-    {
-        rx = std::make_unique<Receiver>();
-        seed_family(*rx, family);
-    }
-    std::string open_pty(const std::string& path) { return rx->open_pty(path); }
-    void serve(int ms) { rx->serve(ms); }
-    const std::string& received() const { return rx->received(); }
-    bool wait_received(const std::string& needle, int ms) { return rx->wait_received(needle, ms); }
-    void close() { rx->close(); }
-};
+using hobrak_test::renewable_receiver_t;
 
 template <class Receiver>
 struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {

@@ -84,8 +84,10 @@ bool bramlet_t::get_firmware_version(std::string& out)
 void bramlet_t::init(msg_list_t& out)
 {
     connected = false;
+    setupPaused = false;
     pendingQueries.clear();
     query_timer.stop();
+    querySoon = false;
     save_timer.stop();
     general_alarm_flag(0, true);
     diffDetail.timestamp = 0.0;
@@ -192,15 +194,38 @@ void bramlet_t::handleStoreTimer()
 }
 
 // The streams are the user's to choose, so the link counts as silent only
-// when all of them (every input but the replies) stopped. Until the receiver
-// names its port the query timer asks for it.
+// when all of them (every input but the replies) stopped; the next check is
+// due just after the moment they would pass the limit, so a silence is seen
+// when it does. Until the receiver names its port the query timer asks for
+// it. A receiver that answers but streams nothing after a few set-ups is
+// set up again less and less often, the link down meanwhile.
 void bramlet_t::handleInputTimer()
 {
-    if (!connected
-        || !devengine::streams_lost(input_times, vorn::gettstamp_sys(), linkUpTime, inputOther, timing.input_silence_s))
-        return;
-    silence.begin(driver_log, timing.input_silence_s);
+    const double now = vorn::gettstamp_sys();
     msg_list_t out;
+    if (!connected) {
+        if (setupPaused && backoff.may_set_up(now)) {
+            setupPaused = false;
+            init(out);
+            handle_dev_msgs(out);
+        }
+        return;
+    }
+    const double deadline = devengine::streams_deadline(input_times, linkUpTime, inputOther, timing.input_silence_s);
+    if (!(now > deadline)) {
+        input_timer.start(devengine::next_check_ms(deadline, now, timing.input_ms), true);
+        return;
+    }
+    silence.begin(driver_log, timing.input_silence_s);
+    if (!streamSinceLinkUp && backoff.failed(now, driver_log, [this](unsigned ms) { return timing.ms(ms); }) > now) {
+        connected = false;
+        setupPaused = true;
+        pendingQueries.clear();
+        query_timer.stop();
+        general_alarm_flag(0, true);
+        input_timer.start(timing.input_ms, true);
+        return;
+    }
     init(out);
     handle_dev_msgs(out);
 }
@@ -252,11 +277,17 @@ msgHandler_t* bramlet_t::queryHandler(queryType_t type) const
     return it == queryRoutes.end() ? nullptr : it->second;
 }
 
+// A query made due (most often right after a setting's command) goes at
+// the next quick step, so the receiver's answer follows its acknowledgement
+// and the store has the new value within moments; unanswered, it is asked
+// again every period.
 void bramlet_t::enableQuery(queryType_t type)
 {
-    pendingQueries.insert(type);
-    if (!query_timer.isActive())
-        query_timer.start(timing.ms(bramletQueryPeriodMs), true);
+    const bool fresh = pendingQueries.insert(type).second;
+    if (!query_timer.isActive() || (fresh && !querySoon)) {
+        querySoon = true;
+        query_timer.start(timing.query_ms, true);
+    }
 }
 
 void bramlet_t::disableQuery(queryType_t type)
@@ -269,6 +300,10 @@ void bramlet_t::disableQuery(queryType_t type)
 
 void bramlet_t::handleQueryTimer()
 {
+    if (querySoon) {
+        querySoon = false;
+        query_timer.start(timing.ms(bramletQueryPeriodMs), true);
+    }
     msg_list_t out;
     if (!connected)
         queryActivePort(out);
@@ -345,6 +380,9 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
         return;
     connected = true;
     linkUpTime = vorn::gettstamp_sys();
+    streamSinceLinkUp = false;
+    // the streams have the silence limit from now: checked when it ends
+    input_timer.start(devengine::next_check_ms(linkUpTime + timing.input_silence_s, linkUpTime, timing.input_ms), true);
     // a receiver that answers but streams nothing stays in alarm
     if (!silence.silent())
         general_alarm_flag(0, false);

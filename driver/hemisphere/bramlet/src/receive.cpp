@@ -107,8 +107,12 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             seen |= 1u << kind;
         else if (kind != receiveNoInput)
             input_times[kind] = tstamp;
+        if (kind == receiveNoInput || kind == inputOther)
+            continue;
+        streamSinceLinkUp = true;
+        backoff.streams_flow();
         // the first stream after a silence ends the alarm
-        if (kind != receiveNoInput && kind != inputOther && silence.end() && connected)
+        if (silence.end() && connected)
             general_alarm_flag(0, false);
     }
     for (unsigned kind = 0; seen; ++kind, seen >>= 1)

@@ -190,7 +190,9 @@ TEST_F(CoreTest, RotSampleSizeChoosesTheSource)
     }
 }
 
-// A pending type asked for again keeps the period running as it was.
+// A type newly due goes at the next quick step (the query pump's period),
+// so the answer follows the setting's command at once; asked for again
+// while pending it keeps the timer as it was.
 TEST_F(CoreTest, EnablingAPendingQueryKeepsTheTimer)
 {
     fast_timers();
@@ -198,9 +200,9 @@ TEST_F(CoreTest, EnablingAPendingQueryKeepsTheTimer)
     for (unsigned q = 0; q < 100; ++q)
         dev.disableQuery(q);
     dev.enableQuery(21);
-    const unsigned interval = acc::query_timer(dev).interval();
-    EXPECT_EQ(interval, 20u) << "2 s scaled by 100";
+    EXPECT_EQ(acc::query_timer(dev).interval(), acc::timing(dev).query_ms) << "the quick step";
     dev.enableQuery(21);
+    EXPECT_EQ(acc::query_timer(dev).interval(), acc::timing(dev).query_ms);
     EXPECT_TRUE(acc::query_timer(dev).isActive());
     dev.disableQuery(21);
     EXPECT_FALSE(acc::query_timer(dev).isActive());

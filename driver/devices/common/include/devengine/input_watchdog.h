@@ -42,6 +42,47 @@ inline bool streams_lost(const std::map<unsigned, double>& input_times, double n
     return now - last > silence;
 }
 
+// When the watched input goes silent: the oldest of the kinds' last
+// arrivals plus the limit. A kind that never arrived, or arrived before
+// `since` (when the link came up), counts from `since`.
+template <class Kinds>
+double input_deadline(const std::map<unsigned, double>& input_times, const Kinds& kinds, double since, double silence)
+{
+    bool any = false;
+    double oldest = since;
+    for (unsigned k : kinds) {
+        auto it = input_times.find(k);
+        const double at = it == input_times.end() || it->second < since ? since : it->second;
+        if (!any || at < oldest)
+            oldest = at;
+        any = true;
+    }
+    return oldest + silence;
+}
+
+// The same for a family that watches every stream but the replies: the
+// last of them (not before `since`) plus the limit.
+inline double streams_deadline(const std::map<unsigned, double>& input_times, double since, unsigned replies,
+                               double silence)
+{
+    double last = since;
+    for (const auto& [kind, t] : input_times)
+        if (kind != replies && t > last)
+            last = t;
+    return last + silence;
+}
+
+// The watchdog's next check: just after `deadline` when that comes
+// before the regular period (a silence is seen when it passes the limit,
+// not up to a period later), else after the period.
+inline unsigned next_check_ms(double deadline, double now, unsigned period_ms)
+{
+    const double left = (deadline - now) * 1000.0 + 1.0;
+    if (!(left < period_ms))
+        return period_ms;
+    return left < 1.0 ? 1u : static_cast<unsigned>(left);
+}
+
 // The kinds of input one read carried: their arrival times are written
 // once, at the read's end, not once a frame. Kinds from 32 up are written
 // at once.

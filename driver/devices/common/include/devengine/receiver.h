@@ -54,6 +54,7 @@
 #include "devengine/dropped_settings.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
+#include "devengine/link_backoff.h"
 #include "devengine/message_cache.h"
 #include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
@@ -64,6 +65,7 @@
 #include "devengine/query_table.h"
 #include "devengine/raw_log_mask.h"
 #include "devengine/replay_queue.h"
+#include "devengine/setting_acks.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
 #include "gtimer.h"
@@ -342,15 +344,16 @@ public:
     // A command the builder refuses is not sent and asks for no save; the
     // re-armed row brings the receiver's unchanged setting back.
     template <class B, class Set>
-    void request(unsigned row, bool save, list_t& out, Set set)
+    bool request(unsigned row, bool save, list_t& out, Set set)
     {
         B b(this);
         if (!set(b))
-            return;
+            return false;
         const bool sent = push_cmd_dev(b, out);
         add_query(row);
         if (save && sent)
             profile_save_pending = true;
+        return sent;
     }
 
     // A reply of the shared pattern: `fill` reads the view into a new
@@ -485,11 +488,20 @@ public:
         if (settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read))
             after_settle<S>(self(), out);
     }
+    // The request of a stored setting waits for the receiver's
+    // acknowledgement: once accepted, the value set is the driver's copy
+    // (and so the store's) without waiting for the query's answer.
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
     {
-        request<typename S::builder_t>(S::row, S::profile_save, out,
-                                       [&m](typename S::builder_t& b) { return S::write(m, b); });
+        const std::string* name = nullptr;
+        const bool sent = request<typename S::builder_t>(S::row, S::profile_save, out, [&](typename S::builder_t& b) {
+            name = frame_t::id_to_name(b.msg_id());
+            return S::write(m, b);
+        });
+        if constexpr (settings_detail::stored<S>::value)
+            if (sent && name)
+                setting_acks_.expect(*name, [this, m] { cache.store(m); });
     }
 
     void add_query(unsigned row)
@@ -560,6 +572,10 @@ public:
             return true;
         if (!this->connected) {
             this->connected = true;
+            stream_since_link_up_ = false;
+            // the streams have the silence limit from now: checked when it ends
+            const double up = vorn::gettstamp_sys();
+            input_timer.start(next_check_ms(up + timing.input_silence_s, up, timing.input_ms));
             self().on_connected(out);
             // a receiver that answers but streams nothing stays in alarm
             if (!silence_.silent())
@@ -874,6 +890,7 @@ private:
         cache.clear_received();
         driver_log.reset_limits();
         queries.forget_sends();
+        setting_acks_.clear();
         self().reset_family_state();
     }
 
@@ -896,9 +913,32 @@ private:
             return;
         }
         const unsigned kind = self().handle_device_msg(*m, out);
+        take_acknowledgement(*m);
         seen.add(kind, this->input_times, tstamp);
-        if (watched(kind) && silence_.end() && this->connected)
+        if (!watched(kind))
+            return;
+        stream_since_link_up_ = true;
+        backoff_.streams_flow();
+        if (silence_.end() && this->connected)
             this->general_alarm_flag(0, false);
+    }
+    // The receiver's acceptance of a setting makes it the driver's copy,
+    // and the store is due at once; a refusal forgets it.
+    void take_acknowledgement(const frame_t& m)
+    {
+        if (!setting_acks_.waiting())
+            return;
+        const std::string* name = frame_t::id_to_name(m.msg_id());
+        if (!name)
+            return;
+        const bool ok = *name == ack_word(Traits::acks[0]);
+        if (!ok && *name != ack_word(Traits::acks[1]))
+            return;
+        const std::string cmd = setting_acks_t::named(reinterpret_cast<const char*>(m.body()), m.body_len());
+        if (!ok)
+            setting_acks_.refused(cmd);
+        else if (setting_acks_.accepted(cmd))
+            store_watch.check(save_into());
     }
     static bool watched(unsigned kind)
     {
@@ -979,11 +1019,16 @@ private:
         self().on_forward_tick(out);
         send(out);
     }
+    // The watchdog: a watched stream missing or older than the silence
+    // limit has the link set up again. The next check is due just after
+    // the moment the oldest stream would pass the limit, so a silence is
+    // seen when it does (a link that comes up is first checked when its
+    // streams have had the whole limit, see ping_answered).
     void handle_input_timer()
     {
-        bool lost = false;
-        for (unsigned kind : Traits::watched_inputs)
-            lost = lost || input_lost(this->input_times, vorn::gettstamp_sys(), {kind}, timing.input_silence_s);
+        const double now = vorn::gettstamp_sys();
+        const double deadline = input_deadline(this->input_times, Traits::watched_inputs, 0.0, timing.input_silence_s);
+        const bool lost = now > deadline;
         list_t out;
         if (!lost && !relink_due_) {
             // The streams flow but the ping's answer never came (the
@@ -993,17 +1038,34 @@ private:
                 push_ping(out);
                 send(out);
             }
+            input_timer.start(next_check_ms(this->connected ? deadline : 0.0, now, timing.input_ms));
             return;
         }
         // A link that was up and went silent is worth one line and the
         // "No communication" alarm until its streams flow again; the
         // attempts to set it up again meanwhile, and a receiver that stays
         // away, are quiet.
-        if (lost && this->connected && !update_active_)
+        if (lost && this->connected && !update_active_) {
             silence_.begin(driver_log, timing.input_silence_s);
+            if (!stream_since_link_up_
+                && backoff_.failed(now, driver_log, [this](unsigned ms) { return timing.ms(ms); }) > now)
+                drop_link();
+        }
+        if (!relink_due_ && !backoff_.may_set_up(now)) {
+            input_timer.start(timing.input_ms);
+            return;  // a receiver that answers but streams nothing waits its turn
+        }
         relink_due_ = false;
         init(out);
         send(out);
+    }
+    // The link is down until the next set-up: nothing is asked meanwhile.
+    void drop_link()
+    {
+        this->connected = false;
+        query_timer.stop();
+        settings_load_cancel();
+        this->general_alarm_flag(0, true);
     }
     void handle_profile_timer()
     {
@@ -1041,6 +1103,10 @@ private:
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;
     bool relink_due_ = false;
+    // A watched stream flowed since the link last came up.
+    bool stream_since_link_up_ = false;
+    link_backoff_t backoff_;
+    setting_acks_t setting_acks_;
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

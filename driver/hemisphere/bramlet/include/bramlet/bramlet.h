@@ -15,6 +15,7 @@
 
 #include "devengine/driver_log.h"
 #include "devengine/input_watchdog.h"
+#include "devengine/link_backoff.h"
 #include "devengine/raw_log_mask.h"
 #include "devengine/store_watch.h"
 #include "devengine/test_access.h"
@@ -139,6 +140,14 @@ private:
     vorn::glibTimer_t input_timer;
     // When the link last came up: the streams get the silence limit from then.
     double linkUpTime = 0.0;
+    // A watched stream flowed since the link came up.
+    bool streamSinceLinkUp = false;
+    // The set-ups of a receiver that streams nothing: paced, the link down
+    // while one waits its turn.
+    devengine::link_backoff_t backoff;
+    bool setupPaused = false;
+    // The query timer's next step is a quick one (a query just made due).
+    bool querySoon = false;
     devengine::silence_t silence;
     devengine::store_watch_t storeWatch;
     std::set<queryType_t> pendingQueries;

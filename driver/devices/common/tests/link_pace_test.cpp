@@ -1,0 +1,124 @@
+// The watchdog's deadline and next check, the pace of set-ups that never
+// stream, and the settings that wait for the receiver's acknowledgement.
+
+#include "devengine/input_watchdog.h"
+#include "devengine/link_backoff.h"
+#include "devengine/setting_acks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The moment the watched input passes the limit (5 s), counted from the
+// link's start (10.0) at the earliest.
+TEST(InputDeadline, TheOldestWatchedKindFromTheLinkStartPlusTheLimit)
+{
+    struct case_t {
+        std::map<unsigned, double> times;
+        double deadline;
+    };
+    const case_t cases[] = {
+        {{}, 15.0},                             // nothing yet: from the link's start
+        {{{0, 12.0}}, 15.0},                    // kind 1 never came
+        {{{0, 12.0}, {1, 13.0}}, 17.0},
+        {{{0, 4.0}, {1, 13.0}}, 15.0},          // a stream of an earlier link
+        {{{0, 12.0}, {1, 13.0}, {2, 1.0}}, 17.0},  // kind 2 is not watched
+    };
+    const unsigned kinds[] = {0, 1};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(devengine::input_deadline(c.times, kinds, 10.0, 5.0), c.deadline);
+    EXPECT_DOUBLE_EQ(devengine::streams_deadline({{13, 20.0}, {7, 12.0}}, 10.0, 13, 5.0), 17.0);
+    EXPECT_DOUBLE_EQ(devengine::streams_deadline({{13, 20.0}}, 10.0, 13, 5.0), 15.0);
+}
+
+// The next check comes just after the deadline when that is sooner than
+// the period: a gap of 5.3 s against 5 s is seen at 5 s, not at the next
+// tick of a 2 s period.
+TEST(InputDeadline, TheNextCheckIsJustAfterTheDeadlineWithinThePeriod)
+{
+    struct case_t {
+        double deadline, now;
+        unsigned period, next;
+    };
+    const case_t cases[] = {
+        {15.0, 14.0, 2000, 1001},
+        {15.0, 10.0, 2000, 2000},   // further than the period
+        {15.0, 15.0, 2000, 1},
+        {15.0, 16.0, 2000, 1},      // already past (the caller found it lost)
+        {0.0, 16.0, 200, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(devengine::next_check_ms(c.deadline, c.now, c.period), c.next) << c.deadline << " " << c.now;
+}
+
+// The first set-ups go at once; from the third failed one each waits
+// twice as long as the last (4 s, 8 s, ... up to a minute), said once; a
+// stream that flows starts again from the first.
+TEST(LinkBackoff, PacesTheSetUpsOfAReceiverThatNeverStreams)
+{
+    std::vector<std::string> lines;
+    devengine::driver_log_t log("x: ", [&](unsigned, const std::string& t) { lines.push_back(t); });
+    devengine::link_backoff_t b;
+    const auto same = [](unsigned ms) { return ms; };
+    double now = 100.0;
+    EXPECT_EQ(b.failed(now, log, same), now);
+    EXPECT_EQ(b.failed(now, log, same), now);
+    EXPECT_TRUE(lines.empty());
+    const double waits[] = {4, 8, 16, 32, 60, 60, 60};
+    for (double w : waits) {
+        EXPECT_DOUBLE_EQ(b.failed(now, log, same), now + w);
+        EXPECT_FALSE(b.may_set_up(now + w - 0.01));
+        EXPECT_TRUE(b.may_set_up(now + w));
+        now += w;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "x: the receiver answers but sends no data after 3 link set-ups: the set-up is asked "
+                        "less often, at most every 60 s");
+    b.streams_flow();
+    EXPECT_TRUE(b.may_set_up(now));
+    EXPECT_EQ(b.failed(now, log, same), now);
+    EXPECT_EQ(b.failed(now, log, same), now);
+    // the driver's time scale shortens the waits alike
+    EXPECT_DOUBLE_EQ(b.failed(now, log, [](unsigned ms) { return ms / 10; }), now + 0.4);
+    EXPECT_EQ(lines.size(), 2u);  // a new episode is said again
+}
+
+TEST(SettingAcks, TheAcceptedValueIsTakenAndARefusalForgetsIt)
+{
+    std::vector<std::string> taken;
+    devengine::setting_acks_t acks;
+    acks.expect("NAVELEVMASK", [&] { taken.push_back("mask 10"); });
+    acks.expect("NAVELEVMASK", [&] { taken.push_back("mask 15"); });  // the later one counts
+    acks.expect("DATUM", [&] { taken.push_back("datum"); });
+    EXPECT_FALSE(acks.accepted("DYNAMICS"));
+    acks.refused("DATUM");
+    EXPECT_FALSE(acks.accepted("DATUM"));
+    EXPECT_TRUE(acks.accepted("NAVELEVMASK"));
+    EXPECT_FALSE(acks.accepted("NAVELEVMASK"));  // once
+    EXPECT_EQ(taken, std::vector<std::string>{"mask 15"});
+    for (unsigned i = 0; i < 2 * devengine::setting_acks_t::max_waiting; ++i)
+        acks.expect("X" + std::to_string(i), [] {});
+    EXPECT_EQ(acks.waiting(), devengine::setting_acks_t::max_waiting);
+    acks.clear();
+    EXPECT_EQ(acks.waiting(), 0u);
+}
+
+TEST(SettingAcks, TheCommandAnAcknowledgementNames)
+{
+    struct case_t {
+        const char* body;
+        const char* name;
+    };
+    const case_t cases[] = {
+        {"NAVELEVMASK", "NAVELEVMASK"}, {" NAVELEVMASK ", "NAVELEVMASK"}, {"PORT,extra", "PORT"},
+        {"DATUM*1A2B", "DATUM"},        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(devengine::setting_acks_t::named(c.body, std::string(c.body).size()), c.name) << c.body;
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// The Hemisphere link through the real device server and the vector
+// plug-in, against the stateful receiver: a changed setting is in the store
+// moments after the receiver took it (a server killed then keeps it); a
+// receiver that comes back with its factory settings gets the user's
+// setting again; a receiver that answers but streams nothing is set up
+// again less and less often, said once; a gap of the streams just over the
+// limit is seen.
+
+#include "capture_file.h"
+#include "heading_e2e_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace heading_e2e;
+
+struct vector_link_e2e : fixture_t<vector_receiver_t> {
+    std::string store() const { return server.settings_store(port, device_type); }
+    bool stored(const std::string& line) const { return store().find(line) != std::string::npos; }
+    std::size_t logged_after(const std::string& text, std::size_t from) const
+    {
+        const std::string log = server.stderr_text();
+        std::size_t n = 0;
+        for (std::size_t at = log.find(text, from); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++n;
+        return n;
+    }
+    // The user's mask of 12, taken by the receiver and stored.
+    void set_mask_12()
+    {
+        ASSERT_TRUE(serve_until([&] { return stored("elev_mask=5\n"); }, 4 * wait_ms)) << store();
+        vh::elevationMaskMsg_t mask;
+        mask.value = 12;
+        ASSERT_TRUE(send(mask));
+        ASSERT_TRUE(serve_until([&] { return setting_of(emu, "JMASK") == "12"; }, wait_ms)) << emu.received();
+        EXPECT_TRUE(serve_until([&] { return stored("elev_mask=12\n"); }, 4 * wait_ms))
+            << store() << server.stderr_text();
+    }
+};
+
+TEST_F(vector_link_e2e, ASettingTheReceiverTookIsStoredAndSurvivesAKilledServer)
+{
+    ASSERT_NO_FATAL_FAILURE(connect());
+    ASSERT_NO_FATAL_FAILURE(set_mask_12());
+    ASSERT_TRUE(server.kill_now());
+    EXPECT_NE(store().find("elev_mask=12\n"), std::string::npos) << store();
+}
+
+// The receiver is switched off and on: its port closes and a receiver
+// with the factory settings (a mask of 5, no output set up) comes back on
+// the same pseudo-terminal. The driver finds the streams silent, sets the
+// link up again and, once the receiver named its port, sends the user's 12
+// back; the store keeps it.
+TEST_F(vector_link_e2e, APowerCycledReceiverGetsTheUserSettingBack)
+{
+    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    ASSERT_NO_FATAL_FAILURE(set_mask_12());
+    emu.close();
+    vector_receiver_t fresh;
+    ASSERT_EQ(setting_of(fresh, "JMASK"), "5");
+    ASSERT_EQ(fresh.open_pty(pty), "");
+    const auto serve_fresh_until = [&](const std::function<bool()>& pred, int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            fresh.serve(10);
+            while (client.next(0)) {
+            }
+            if (pred())
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(serve_fresh_until([&] { return fresh.received().find("$JSHOW,THISPORT\r\n") != std::string::npos; },
+                                  4 * wait_ms))
+        << server.stderr_text();
+    EXPECT_TRUE(serve_fresh_until([&] { return setting_of(fresh, "JMASK") == "12"; }, 4 * wait_ms))
+        << server.stderr_text() << hobrak_test::escaped_commands({fresh.received()});
+    const std::size_t replayed = fresh.received().find("$JMASK,12\r\n");
+    ASSERT_NE(replayed, std::string::npos);
+    // asked again after the replay, and answered 12
+    ASSERT_TRUE(
+        serve_fresh_until([&] { return fresh.received().find("$JSHOW", replayed + 1) != std::string::npos; }, 4 * wait_ms));
+    EXPECT_TRUE(serve_fresh_until([&] { return stored("elev_mask=12\n"); }, 4 * wait_ms)) << store();
+    fresh.close();
+}
+
+// A receiver that answers every command but streams nothing: after a few
+// set-ups the driver says once that it asks less often, and the set-ups
+// that follow are spaced out (the next three, ten times faster, at least
+// 0.4 + 0.8 + 1.6 s apart beside the silence limits; without the pause
+// they follow every limit). A load only stretches the spacing.
+TEST_F(vector_link_e2e, ASetUpThatNeverStreamsIsAskedLessOften)
+{
+    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    emu.hold_streams(true);
+    const std::string said = "the set-up is asked less often";
+    ASSERT_TRUE(serve_until([&] { return logged(said) > 0; }, 8 * wait_ms)) << server.stderr_text();
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::size_t mark = emu.received().size();
+    ASSERT_TRUE(serve_until([&] { return times("$JOFF\r\n", mark) >= 3; }, 8 * wait_ms)) << server.stderr_text();
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(secs, 2.8) << server.stderr_text();
+    EXPECT_EQ(logged(said), 1u) << server.stderr_text();
+}
+
+// The watchdog's period (2 s, the driver's periods at their real length)
+// is longer than the silence limit (a twentieth of its 5 s): a gap of the
+// streams just over the limit is seen all the same, while the gap lasts.
+TEST_F(vector_link_e2e, AGapJustOverTheLimitIsSeen)
+{
+    ASSERT_NO_FATAL_FAILURE(connect({{"VORN_DRIVER_TIME_SCALE", "1"}, {"VORN_DRIVER_SILENCE_SCALE", "20"}}));
+    const std::size_t mark = server.stderr_text().size(), asked = emu.received().size();
+    emu.hold_streams(true);
+    serve_until([] { return false; }, 400);
+    emu.hold_streams(false);
+    EXPECT_TRUE(serve_until([&] { return logged_after("no input for 250 ms", mark) > 0; }, wait_ms))
+        << server.stderr_text().substr(mark) << hobrak_test::escaped_commands({emu.received().substr(asked)});
+}
+
+} // namespace
