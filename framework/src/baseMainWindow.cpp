@@ -12,6 +12,7 @@
 
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -26,6 +27,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+
+#include <set>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QSettings>
@@ -34,6 +37,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <set>
 
 namespace tarsel {
 
@@ -662,10 +666,21 @@ void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
             dlg->saveSettings(config, -1);
     helpManager_t::instance()->saveSettings(config);
     const auto devices = deviceStore_t::instance()->devices();
+    std::set<std::string> taken;
+    for (device_t *dev : devices)
+        if (dev->portId() != device_t::noPort)
+            taken.insert(portCfgPrefix(dev->portId()));
     unsigned unconnected = 0;
     for (device_t *dev : devices) {
-        // windows without a port each get keys of their own
-        if (dev->portId() == device_t::noPort)
+        // A window whose port is missing keeps its port's keys, so that it
+        // is back on that port once the server has it again (unless another
+        // window took the id meanwhile); other windows without a port each
+        // get keys of their own.
+        const std::string &spare = dev->spareSettingsPrefix();
+        const bool keepsPort = dev->portMissing() && spare.compare(0, 5, "port_") == 0 && !taken.count(spare);
+        if (keepsPort)
+            taken.insert(spare);
+        else if (dev->portId() == device_t::noPort)
             dev->setSpareSettingsPrefix(unconnectedDevicePrefix(unconnected++));
         dev->saveSettings(config);
     }
@@ -786,8 +801,13 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
             break;
         QString type, name;
         QColor colour;
-        if (!d->controllerContext->controller()->serialPort(int(id))
-            || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
+        auto *port = d->controllerContext->controller()->serialPort(int(id));
+        if (!port || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
+            continue;
+        // the id names another port on this server (one with fewer
+        // pseudo-terminals, say): the device's own port is missing
+        std::string storedName;
+        if (config.getValue(portCfgPrefix(id) + keyPortName, storedName) && storedName != port->info().name)
             continue;
         ++count;
         device_t *dev = doAddNewDevice(type, name, colour);
