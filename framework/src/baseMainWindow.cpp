@@ -727,10 +727,15 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
 void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
 {
     emit showBusyDialog(QStringLiteral("Loading Input Devices..."));
-    const int created = loadSerialDevices(config, loadInputDevices);
-    loadEthernetDevices(config, loadInputDevices, created);
-    loadUnconnectedDevices(config, loadInputDevices);
-    loadDevicesOfMissingPorts(config, loadInputDevices);
+    loadDevicesOfType(config, loadInputDevices);
+}
+
+void baseMainWindow_t::loadDevicesOfType(zqconfig::config_t &config, int loadType)
+{
+    const int created = loadSerialDevices(config, loadType);
+    loadEthernetDevices(config, loadType, created);
+    loadUnconnectedDevices(config, loadType);
+    loadDevicesOfMissingPorts(config, loadType);
 }
 
 void baseMainWindow_t::loadUnconnectedDevices(zqconfig::config_t &config, int loadType)
