@@ -27,8 +27,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-
-#include <set>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QSettings>
@@ -677,7 +675,9 @@ void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
         // window took the id meanwhile); other windows without a port each
         // get keys of their own.
         const std::string &spare = dev->spareSettingsPrefix();
-        const bool keepsPort = dev->portMissing() && spare.compare(0, 5, "port_") == 0 && !taken.count(spare);
+        const std::string portPrefix = "port_";
+        const bool keepsPort =
+            dev->portMissing() && spare.compare(0, portPrefix.size(), portPrefix) == 0 && !taken.count(spare);
         if (keepsPort)
             taken.insert(spare);
         else if (dev->portId() == device_t::noPort)
