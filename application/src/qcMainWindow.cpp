@@ -159,15 +159,12 @@ void qcMainWindow_t::buildMenus()
 
 void qcMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
 {
+    // the windows whose port is missing now too: the program never drops one
     emit showBusyDialog(QStringLiteral("Loading Input Devices..."));
-    int created = loadSerialDevices(config, tarsel::loadInputDevices);
-    loadEthernetDevices(config, tarsel::loadInputDevices, created);
-    loadUnconnectedDevices(config, tarsel::loadInputDevices);
+    loadDevicesOfType(config, tarsel::loadInputDevices);
     vorn_common_qt::processUi(3);
     emit showBusyDialog(QStringLiteral("Loading Output Devices..."));
-    created = loadSerialDevices(config, tarsel::loadOutputDevices);
-    loadEthernetDevices(config, tarsel::loadOutputDevices, created);
-    loadUnconnectedDevices(config, tarsel::loadOutputDevices);
+    loadDevicesOfType(config, tarsel::loadOutputDevices);
     vorn_common_qt::processUi(1);
 }
 

@@ -33,6 +33,7 @@
 #include "vorn_common_qt_gui/qcBases.h"
 #include "vorn_common_qt_gui/qualityWidgets.h"
 #include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,9 @@
 #include <QTreeWidget>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -259,6 +263,80 @@ private slots:
 
         window->closeAll();
         delete window;
+    }
+
+    // The program's own window, with a server started with one
+    // pseudo-terminal where the saved file names PTY2, a serial port that is
+    // gone and a network device whose id is the pseudo-terminal: each window
+    // comes back with its port shown missing, and the file keeps its keys.
+    void savedDevicesOfPortsTheServerLacksInTheProgram()
+    {
+        QTemporaryDir here;
+        QVERIFY(QDir().mkpath(here.path() + "/user"));
+        const QString file = here.path() + "/user/ConnSetting.ini";
+        {
+            zqconfig::config_t stored;
+            stored.set("num_port_opened", 3u);
+            const struct
+            {
+                unsigned id;
+                const char *name, *kind, *portName;
+            } saved[] = {{1, "Pty Two", "serial", "PTY2"}, {4, "Gone Serial", "serial", "ttyUSB7"}, {0, "Net Rover", "net", nullptr}};
+            for (const auto &e : saved) {
+                const std::string p = "port_" + std::to_string(e.id) + "_";
+                stored.setValue(p + "device_type", "Simulator");
+                stored.setValue(p + "device_name", e.name);
+                stored.setValue(p + "device_color", "#1f77b4");
+                stored.setValue(p + "type", e.kind);
+                stored.set(p + "open", true);
+                if (e.portName)
+                    stored.setValue(p + "port_name", e.portName);
+                stored.set(p + "serial_speed", 115200u);
+                stored.set(p + "net_protocol", 2);
+                stored.setValue(p + "net_remote_host", "127.0.0.1");
+                stored.set(p + "net_remote_port", 9u);
+            }
+            QVERIFY(stored.write(file.toStdString()));
+        }
+        // a serial device of the test's own, which the server gets as id 1
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(master >= 0);
+        const auto closeMaster = qScopeGuard([&] { ::close(master); });
+        char slave[128];
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
+        hobrak_test::env_guard_t env({"VORN_APPDATA_PATH", "VORN_USERDATA_PATH", "VORN_DATA_PATH", "HOBRAK_SOCKET"});
+        qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
+        qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
+        qunsetenv("VORN_DATA_PATH");
+        qputenv("HOBRAK_SOCKET", (here.path() + "/fewer.sock").toUtf8());
+        extTest::boxAnswerer_t boxes;
+        auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        context->controllerContext()->setPortSettleInterval(200);
+        context->controllerContext()->controller()->setServerArguments({"--no-serial", "--pty", "1", "--serial", slave});
+        auto *window = new tarselMainWindow_t(context, nullptr);
+        window->initialize();
+        auto closeWindow = qScopeGuard([&] {
+            window->closeAll();
+            delete window;  // and the context
+        });
+        const QHash<QString, QString> labels{
+            {"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}, {"Net Rover", "Port: missing"}};
+        QTRY_COMPARE_WITH_TIMEOUT(tarsel::deviceStore_t::instance()->numDevices(), 3u, 30000);
+        auto *other = context->controllerContext()->controller()->serialPort(1);
+        QVERIFY2(other && !other->info().pseudoTerminal, "id 1 is not the test's serial device");
+        for (auto it = labels.begin(); it != labels.end(); ++it) {
+            tarsel::device_t *device = tarsel::deviceStore_t::instance()->deviceForName(it.key());
+            QVERIFY2(device, qPrintable(it.key()));
+            QVERIFY2(device->portMissing(), qPrintable(it.key()));
+            QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), it.value());
+        }
+        window->saveSettings();
+        zqconfig::config_t written;
+        QVERIFY(written.read(file.toStdString()));
+        for (const char *p : {"port_1_", "port_4_", "port_0_"}) {
+            std::string name;
+            QVERIFY2(written.getValue(std::string(p) + "device_name", name), p);
+        }
     }
 
     // The simulator's logging in the running program: the CSV controls come

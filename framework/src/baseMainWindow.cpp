@@ -13,6 +13,7 @@
 
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
+#include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -35,6 +36,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <set>
 
 namespace tarsel {
 
@@ -665,10 +667,23 @@ void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
             dlg->saveSettings(config, -1);
     helpManager_t::instance()->saveSettings(config);
     const auto devices = deviceStore_t::instance()->devices();
+    std::set<std::string> taken;
+    for (device_t *dev : devices)
+        if (dev->portId() != device_t::noPort)
+            taken.insert(portCfgPrefix(dev->portId()));
     unsigned unconnected = 0;
     for (device_t *dev : devices) {
-        // windows without a port each get keys of their own
-        if (dev->portId() == device_t::noPort)
+        // A window whose port is missing keeps its port's keys, so that it
+        // is back on that port once the server has it again (unless another
+        // window took the id meanwhile); other windows without a port each
+        // get keys of their own.
+        const std::string &spare = dev->spareSettingsPrefix();
+        const std::string portPrefix = "port_";
+        const bool keepsPort =
+            dev->portMissing() && spare.compare(0, portPrefix.size(), portPrefix) == 0 && !taken.count(spare);
+        if (keepsPort)
+            taken.insert(spare);
+        else if (dev->portId() == device_t::noPort)
             dev->setSpareSettingsPrefix(unconnectedDevicePrefix(unconnected++));
         dev->saveSettings(config);
     }
@@ -715,10 +730,15 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
 void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
 {
     emit showBusyDialog(QStringLiteral("Loading Input Devices..."));
-    const int created = loadSerialDevices(config, loadInputDevices);
-    loadEthernetDevices(config, loadInputDevices, created);
-    loadUnconnectedDevices(config, loadInputDevices);
-    loadDevicesOfMissingPorts(config, loadInputDevices);
+    loadDevicesOfType(config, loadInputDevices);
+}
+
+void baseMainWindow_t::loadDevicesOfType(zqconfig::config_t &config, int loadType)
+{
+    const int created = loadSerialDevices(config, loadType);
+    loadEthernetDevices(config, loadType, created);
+    loadUnconnectedDevices(config, loadType);
+    loadDevicesOfMissingPorts(config, loadType);
 }
 
 void baseMainWindow_t::loadUnconnectedDevices(zqconfig::config_t &config, int loadType)
@@ -789,8 +809,13 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
             break;
         QString type, name;
         QColor colour;
-        if (!d->controllerContext->controller()->serialPort(int(id))
-            || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
+        auto *port = d->controllerContext->controller()->serialPort(int(id));
+        if (!port || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
+            continue;
+        // the id names another port on this server (one with fewer
+        // pseudo-terminals, say): the device's own port is missing
+        std::string storedName;
+        if (config.getValue(portCfgPrefix(id) + keyPortName, storedName) && storedName != port->info().name)
             continue;
         ++count;
         device_t *dev = doAddNewDevice(type, name, colour);

@@ -275,6 +275,7 @@ void device_t::buildStatusBar()
     d->portLabel->setObjectName(QStringLiteral("portLabel"));
     if (isInputDevice()) {
         d->statusLabel = new QLabel(QStringLiteral("Status: %1").arg(deviceStatusTypeString(deviceDisconnected)), this);
+        d->statusLabel->setObjectName(QStringLiteral("statusLabel"));
         d->firmwareLabel = new QLabel(QStringLiteral("Firmware Update: Active"), this);
         d->firmwareLabel->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     }

@@ -333,12 +333,14 @@ void device_t::setPort(remotePort_t *port)
     }
     if (!port) {
         d->portLabel->setText(NoDataString);
+        emit portChanged();
         return;
     }
     d->port = port;
     d->portMissing = false;
     d->keptSettings.clear();
     d->portLabel->setText(QStringLiteral("Port: %1").arg(QString::fromStdString(port->info().name)));
+    emit portChanged();
     if (port->id() != d->portId)
         qWarning("Port IDs do not match");
     d->portId = port->id();
@@ -445,7 +447,9 @@ void device_t::disconnectPort()
     d->docks.clear();
     d->portId = noPort;
     d->port = nullptr;
+    d->portLabel->setText(QStringLiteral("Port: %1").arg(NoDataString));
     initUi();
+    emit portChanged();  // the main list shows it without the port too
 }
 
 bool device_t::canCloseAll() { return !d->port || d->port->lockState() == portUnlocked; }
@@ -469,6 +473,7 @@ std::string device_t::settingsPrefix() const
 }
 
 void device_t::setSpareSettingsPrefix(const std::string &prefix) { d->sparePrefix = prefix; }
+const std::string &device_t::spareSettingsPrefix() const { return d->sparePrefix; }
 
 std::string device_t::outputKey(const std::string &key) { return settingsPrefix() + key; }
 

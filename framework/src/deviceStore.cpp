@@ -80,6 +80,7 @@ bool deviceStore_t::addDevice(device_t *device)
     connect(device, &device_t::newLoggingStatus, this, &deviceStore_t::deviceDetailsChanged);
     connect(device, &device_t::newSerialPortConfig, this, &deviceStore_t::deviceDetailsChanged);
     connect(device, &device_t::newNetPortConfig, this, &deviceStore_t::deviceDetailsChanged);
+    connect(device, &device_t::portChanged, this, &deviceStore_t::deviceDetailsChanged);
     connect(device, &device_t::saveSnapshot, this, &deviceStore_t::saveSnapshot);
     m_devices.push_back(device);
     emit deviceAdded();

@@ -776,6 +776,32 @@ private slots:
 
     // The dialog and the window show the state the server reports, not what
     // was asked: a set-up that failed shows its reason and logging stopped.
+    // Close Port: the main list says what the window says, no port and no
+    // port settings, whatever the status was.
+    void closePortEmptiesTheMainListsPort_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("connected") << int(deviceConnected);
+        QTest::newRow("disconnected") << int(deviceDisconnected);
+    }
+    void closePortEmptiesTheMainListsPort()
+    {
+        QFETCH(int, status);
+        captured_t app;
+        deviceTreeWidget_t tree;
+        device_t *dev = app.connectedWindow("Closing");
+        dev->setDeviceStatus(deviceStatusType_t(status));
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QTreeWidgetItem *row = tree.topLevelItem(0);
+        QCOMPARE(row->text(deviceTreeWidget_t::portColumn), QString("PTY1"));
+        dev->disconnectPort();
+        const QString window = dev->findChild<QLabel *>("portLabel")->text();
+        QCOMPARE(window, QString("Port: %1").arg(NoDataString));
+        QCOMPARE(row->text(deviceTreeWidget_t::portColumn), NoDataString);
+        QCOMPARE(row->text(deviceTreeWidget_t::settingsColumn), NoDataString);
+        QCOMPARE(row->text(deviceTreeWidget_t::statusColumn), QString("Disconnected"));
+    }
+
     void logDataShowsTheServersState_data()
     {
         QTest::addColumn<bool>("enabled");
@@ -2009,10 +2035,13 @@ private slots:
             saved.getValue(key, v);
             return v;
         };
+        // the window whose port is missing keeps its port's keys, to be back
+        // on it when the server has it again; the other gets spare keys
         const std::string u = prefixOf("Unplugged");
         const std::string p = prefixOf("Portless");
-        QVERIFY(u.rfind("device_", 0) == 0 && p.rfind("device_", 0) == 0 && u != p);
-        QCOMPARE(value("num_unconnected_devices"), std::string("2"));
+        QCOMPARE(u, std::string("port_7_"));
+        QVERIFY(p.rfind("device_", 0) == 0);
+        QCOMPARE(value("num_unconnected_devices"), std::string("1"));
         QCOMPARE(value(u + "device_type"), std::string("Simulator"));
         QCOMPARE(value(u + "log_path"), std::string("/data/logs"));
         QCOMPARE(value(u + "log_mode"), std::string("1"));

@@ -48,6 +48,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -517,6 +518,105 @@ private slots:
             names.sort();
             QCOMPARE(names, QStringList({"Sim Gone", "Sim Net"}));
         }
+    }
+
+    // A server with fewer pseudo-terminals than the saved file names: the
+    // saved PTY2's id is now another serial port, a saved serial port is not
+    // there, and a network device's id is a pseudo-terminal. Each window
+    // comes back without a port, its port shown missing, and keeps its keys
+    // through saves and restarts; once a server has PTY2 again, the device
+    // is back on it.
+    void savedDevicesOfPortsTheServerLacks()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/fewer.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(dir.path() + "/user"));
+        // a serial device of the test's own, which that server gets as id 1
+        const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(master >= 0);
+        const auto closeMaster = qScopeGuard([&] { ::close(master); });
+        char slave[128];
+        QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
+        {
+            zqconfig::config_t stored;
+            stored.set("num_port_opened", 3u);
+            const struct
+            {
+                unsigned id;
+                const char *name, *kind, *portName;
+            } saved[] = {{1, "Pty Two", "serial", "PTY2"},
+                         {4, "Gone Serial", "serial", "ttyUSB7"},
+                         {0, "Net Rover", "net", nullptr}};
+            for (const auto &e : saved) {
+                const std::string p = "port_" + std::to_string(e.id) + "_";
+                stored.setValue(p + "device_type", "Simulator");
+                stored.setValue(p + "device_name", e.name);
+                stored.setValue(p + "device_color", "#1f77b4");
+                stored.setValue(p + "type", e.kind);
+                stored.set(p + "open", true);
+                if (e.portName)
+                    stored.setValue(p + "port_name", e.portName);
+                stored.set(p + "serial_speed", 115200u);
+                stored.set(p + "net_protocol", 2);
+                stored.setValue(p + "net_remote_host", "127.0.0.1");
+                stored.set(p + "net_remote_port", 9u);
+            }
+            QVERIFY(stored.write(file.toStdString()));
+        }
+        const QHash<QString, QString> labels{
+            {"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}, {"Net Rover", "Port: missing"}};
+        const QHash<QString, std::string> prefixes{{"Pty Two", "port_1_"}, {"Gone Serial", "port_4_"}, {"Net Rover", "port_0_"}};
+        for (int run = 0; run < 2; ++run) {
+            // a server started alone, with a data folder of its own: its
+            // port ids are its own too
+            hobrak_test::env_guard_t env({"VORN_DATA_PATH"});
+            qputenv("VORN_DATA_PATH", (dir.path() + "/alone").toUtf8());
+            app_t app({"--no-serial", "--pty", "1", "--serial", slave});
+            QVERIFY(waitReady(app.cc()));
+            QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 3u, waitMs);
+            auto *other = app.cc()->controller()->serialPort(1);
+            QStringList ports;
+            for (unsigned id : app.cc()->portIds())
+                if (auto *p = app.cc()->controller()->serialPort(int(id)))
+                    ports << QString("%1 %2").arg(id).arg(QString::fromStdString(p->info().name));
+            QVERIFY2(other && !other->info().pseudoTerminal, qPrintable("id 1 is not the test's serial device: " + ports.join(", ")));
+            QTest::qWait(3 * settleMs);
+            for (auto it = labels.begin(); it != labels.end(); ++it) {
+                device_t *device = deviceStore_t::instance()->deviceForName(it.key());
+                QVERIFY2(device, qPrintable(it.key()));
+                QVERIFY2(device->portMissing(), qPrintable(it.key()));
+                QVERIFY2(!device->port(), qPrintable(it.key()));
+                QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
+                QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), it.value());
+            }
+            if (run == 0)
+                screenshot(deviceStore_t::instance()->deviceForName("Pty Two"), "device-pty-missing");
+            app.window->saveSettings();
+            zqconfig::config_t written;
+            QVERIFY(written.read(file.toStdString()));
+            for (auto it = prefixes.begin(); it != prefixes.end(); ++it) {
+                std::string name;
+                QVERIFY2(written.getValue(it.value() + "device_name", name), it.value().c_str());
+                QCOMPARE(QString::fromStdString(name), it.key());
+            }
+            std::string kept;
+            QVERIFY(written.getValue("port_1_port_name", kept));
+            QCOMPARE(kept, std::string("PTY2"));
+        }
+        // the application's own server again, with PTY1 and PTY2 (a new
+        // one: the last may still be leaving): the device is back on it
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/again.sock").toUtf8());
+        app_t app;
+        QVERIFY(waitReady(app.cc()));
+        QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 3u, waitMs);
+        QVERIFY(app.portNamed("PTY2") && app.portNamed("PTY2")->id() == 1);
+        device_t *back = deviceStore_t::instance()->deviceForName("Pty Two");
+        QVERIFY(back);
+        QCOMPARE(back->portId(), 1u);
+        QTRY_VERIFY_WITH_TIMEOUT(back->port() != nullptr, waitMs);
+        QCOMPARE(QString::fromStdString(back->port()->info().name), QString("PTY2"));
+        QVERIFY(!back->portMissing());
     }
 
     // With several pseudo-terminals, Open loads the device on the one chosen

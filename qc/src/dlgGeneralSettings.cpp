@@ -124,6 +124,7 @@ dlgGeneralSettings_t::dlgGeneralSettings_t(tarsel::context_t *context, QWidget *
 
     getSoundsList();
     updateAll();
+    reset();  // the editors start at the values shown beside them
     checkGeneralAlertSoundSettings();
     checkQualityAlertSoundSettings();
 }
@@ -589,6 +590,7 @@ void dlgGeneralSettings_t::loadSettings(zqconfig::config_t &config, int index)
     if (getKey(config, key("rot_sample_size"), rot))
         context()->controllerContext()->controller()->setRotSampleSize(rot);
     applyDisplaySettings();
+    reset();  // the editors follow what was loaded
     mainWindowDialog_t::loadSettings(config, index);
 }
 

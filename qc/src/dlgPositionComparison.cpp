@@ -404,6 +404,11 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
     const rangeKeysRead_t read = loadRangeSettings(config, key, s);
     if (!read.range || !read.autoRange || !read.labels)
         return;
+    // Settings read from a file (at start, or imported) are the user's
+    // set-up as it was: they raise no question, whatever devices are there
+    // yet, until the user gives new settings. A missing centre is the
+    // automatic one.
+    d->warningsArmed = false;
     unsigned portId = 0;
     if (config.get(key("active_device"), portId)) {
         s.activeDevice = deviceStore_t::instance()->deviceForPortId(portId);

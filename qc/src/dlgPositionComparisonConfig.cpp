@@ -42,6 +42,10 @@ struct dlgPositionComparisonConfig_t::private_t
     deviceSelectWidget_t *deviceSelect = nullptr;
     vorn_common_qt_gui::latitudeEdit_t *latitudeEdit = nullptr;
     vorn_common_qt_gui::longitudeEdit_t *longitudeEdit = nullptr;
+    // The record came without a fixed centre, and what the edits showed
+    // then: left as they were, they mean no centre (the automatic one).
+    bool centreMissing = false;
+    double shownLat = 0, shownLon = 0;
     ~private_t() { delete editor; }
 
     // Null until the main window installs one, once the server is ready.
@@ -113,6 +117,8 @@ void dlgPositionComparisonConfig_t::setConfigSettings(const positionComparisonCo
     d->settings = settings;
     d->editor->show(settings);
     resetActiveDevice();
+    d->centreMissing = !settings.center.latValid || !settings.center.lonValid;
+    noteShownCentre();
     if (settings.activeDevice)
         return;
     position_t display;
@@ -125,6 +131,13 @@ void dlgPositionComparisonConfig_t::setConfigSettings(const positionComparisonCo
         d->latitudeEdit->setLatitude(display.lat);
     if (settings.center.lonValid)
         d->longitudeEdit->setLongitude(display.lon);
+    noteShownCentre();
+}
+
+void dlgPositionComparisonConfig_t::noteShownCentre()
+{
+    d->shownLat = d->latitudeEdit->radians();
+    d->shownLon = d->longitudeEdit->radians();
 }
 
 positionComparisonConfigSettings_t dlgPositionComparisonConfig_t::newConfigSettings() const { return d->settings; }
@@ -140,8 +153,14 @@ void dlgPositionComparisonConfig_t::submit()
     const unsigned portId = d->deviceSelect->selectedDevice();
     tarsel::device_t *device =
         portId == deviceSelectWidget_t::NoDevice ? nullptr : deviceStore_t::instance()->deviceForPortId(portId);
+    const bool centreUntouched = d->centreMissing && d->latitudeEdit->radians() == d->shownLat
+        && d->longitudeEdit->radians() == d->shownLon;
     if (device) {
         s.activeDevice = device;
+        s.center = position_t();
+    } else if (centreUntouched) {
+        // no centre was set and none is typed: the automatic centre, not
+        // the edits' 0°N 0°E
         s.center = position_t();
     } else {
         position_t typed;

@@ -306,6 +306,28 @@ private slots:
         QCOMPARE(label("utcOffsetLabel"), QStringLiteral("-0:30"));
     }
 
+    // The display rows' editors show the value beside them: in a new
+    // dialog (06:00, 19:00, day), and after settings are loaded.
+    void editorsShowTheValuesBesideThem()
+    {
+        const auto rows = [&] {
+            return QStringList{label("modeLabel") + " / " + child<QComboBox>("modeCombo")->currentText(),
+                               label("dayStartLabel") + " / " + child<QLineEdit>("dayStartLineEdit")->text(),
+                               label("nightStartLabel") + " / " + child<QLineEdit>("nightStartLineEdit")->text()};
+        };
+        QCOMPARE(rows(), (QStringList{"Day / Day", "06:00 / 06:00", "19:00 / 19:00"}));
+
+        zqconfig::config_t config;
+        config.setValue("display_mode", "auto");
+        config.setValue("display_day_mode_time", "05:45");
+        config.setValue("display_night_mode_time", "20:10");
+        dlg->loadSettings(config, -1);
+        QCOMPARE(rows(), (QStringList{"Auto / Auto", "05:45 / 05:45", "20:10 / 20:10"}));
+        config.setValue("display_mode", "night");
+        dlg->loadSettings(config, -1);
+        QCOMPARE(rows().first(), QStringLiteral("Night / Night"));
+    }
+
     void olderKeysAndMissingKeys()
     {
         zqconfig::config_t config;

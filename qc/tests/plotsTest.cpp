@@ -553,6 +553,63 @@ private slots:
         boxes([&] { app.context->controllerContext()->controller()->setCoordConverter(nullptr); });
     }
 
+    // Settings read from a file (at start, or by Import Settings while the
+    // window is open and no device is back yet) ask nothing: no "No
+    // Center", no "Invalid Coordinates", no settings dialog. A missing
+    // centre is the automatic one, and the settings dialog accepted as it
+    // came keeps it so rather than storing 0°N 0°E.
+    void positionComparisonLoadedAsksNothing()
+    {
+        app_t app;
+        zqconfig::config_t config;
+        {
+            dlgPositionComparison_t unset(app.context.get(), nullptr);
+            boxes([&] { unset.show(); });  // saved open, as the window was
+            unset.saveSettings(config, -1);
+        }
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QStringList seen = boxes([&] {
+            dlg.loadSettings(config, -1);
+            dlg.handleClockTimeout();
+        });
+        QCOMPARE(seen, QStringList());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.configDialog()->isVisible());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), NoDataString);
+        QCOMPARE(label(&dlg, "latitudeLabel"), NoDataString);
+        QVERIFY(!dlg.configSettings().center.latValid && !dlg.configSettings().center.lonValid);
+
+        // the first device with a position is the centre
+        device_t *base = app.device(0, "Base");
+        app.position(0, 10, 20);
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), "(Auto) " + base->deviceDescription());
+        QVERIFY2(label(&dlg, "latitudeLabel").startsWith("10"), qPrintable(label(&dlg, "latitudeLabel")));
+
+        // the settings dialog opened and accepted without a centre typed
+        boxes([&] { dlg.showConfigSettings(); });
+        QSignalSpy accepted(dlg.configDialog(), &QDialog::accepted);
+        auto *ok = dlg.configDialog()->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+        QVERIFY(boxes([&] { ok->click(); }).isEmpty());
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!dlg.configSettings().center.latValid && !dlg.configSettings().center.lonValid);
+        QVERIFY(boxes([&] { dlg.handleClockTimeout(); }).isEmpty());
+        QCOMPARE(label(&dlg, "activeDeviceLabel"), "(Auto) " + base->deviceDescription());
+        zqconfig::config_t saved;
+        dlg.saveSettings(saved, -1);
+        double lat = 0;
+        QVERIFY(saved.get("center_lat", lat));
+        QVERIFY2(!(lat >= -90 * rad && lat <= 90 * rad), qPrintable(QString::number(lat)));
+
+        // a centre typed there is kept
+        boxes([&] { dlg.showConfigSettings(); });
+        dlg.configDialog()->findChild<vorn_common_qt_gui::latitudeEdit_t *>("latitudeEdit")->setRadians(10 * rad);
+        dlg.configDialog()->findChild<vorn_common_qt_gui::longitudeEdit_t *>("longitudeEdit")->setRadians(20 * rad);
+        QVERIFY(boxes([&] { ok->click(); }).isEmpty());
+        QVERIFY(dlg.configSettings().center.latValid && dlg.configSettings().center.lonValid);
+    }
+
     // A fresh heading is shown, a stale one clears the display, and a new
     // device colour reaches it at once.
     void headingDialogs()

@@ -6,13 +6,16 @@
 
 #include "vorn-message-misket/remoteMisketDevice.h"
 
+#include "tarsel/deviceStore.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
 
 #include "misket_stateful_receiver.h"
 #include "qt/app_session.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +99,51 @@ private slots:
         // A quiet report clears them.
         QVERIFY(emu.write(txrxInfo({})));
         QVERIFY2(runUntil([&] { return listed(alarms).isEmpty(); }, waitMs), qPrintable(listed(alarms).join("|")));
+    }
+
+    // A receiver that answers the driver but streams nothing: "No
+    // communication" is raised, and the device window and the main list
+    // say "Connecting" (the port is open, no data comes) until the streams
+    // flow again.
+    void aSilentReceiverIsNotShownConnected()
+    {
+        QFile::remove(dir.path() + "/userdata/ConnSetting.ini");  // no device of the test before
+        hobrak_test::app_session_t<hobrak_test::misket_stateful_receiver_t> s(emu);
+        QString err = s.start(waitMs);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        err = s.add_device("Misket", "Quiet", waitMs);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const auto runUntil = [&](const std::function<bool()>& pred, int ms) { return s.run_until(pred, ms); };
+        auto* statusLabel = s.device->findChild<QLabel*>("statusLabel");
+        QVERIFY(statusLabel);
+        QTreeWidgetItem* row = s.window->devicesTreeWidget()->topLevelItem(0);
+        QVERIFY(row);
+        const auto shown = [&] {
+            return statusLabel->text() + " | " + row->text(deviceTreeWidget_t::statusColumn);
+        };
+        QVERIFY2(runUntil([&] { return shown() == "Status: Connected | Connected"; }, waitMs), qPrintable(shown()));
+
+        emu.hold_streams(true);
+        dlgAlarms_t* alarms = s.window->dlgAlarms();
+        const auto silent = [&] {
+            for (const QString& line : alarms->alarmsWidget()->alarmTexts())
+                if (line.startsWith(QLatin1String("Quiet")) && line.endsWith(QLatin1String(": No communication")))
+                    return true;
+            return false;
+        };
+        QVERIFY2(runUntil(silent, waitMs), qPrintable(alarms->alarmsWidget()->alarmTexts().join("|")));
+        QVERIFY2(runUntil([&] { return shown() == "Status: Connecting | Connecting"; }, waitMs), qPrintable(shown()));
+        QCOMPARE(int(s.device->deviceStatus()), int(deviceConnecting));
+        // it stays so while the receiver goes on answering the driver
+        QVERIFY(!runUntil([&] { return s.device->deviceStatus() != deviceConnecting; }, 3000));
+        QVERIFY(silent());
+        s.device->resize(700, 400);
+        s.device->show();
+        QVERIFY(s.device->grab().save(hobrak_test::screenshot_dir() + "/misket-silent-connecting.png"));
+
+        emu.hold_streams(false);
+        QVERIFY2(runUntil([&] { return shown() == "Status: Connected | Connected"; }, waitMs), qPrintable(shown()));
+        QVERIFY(runUntil([&] { return !silent(); }, waitMs));
     }
 };
 

@@ -45,7 +45,7 @@ void start_raw_log(e2e_base<Emu>& t, const std::string& dir, const std::string& 
 }
 
 // The raw log without diagnostic logging is still the receiver's own
-// bytes, in a file with the driver's extension.
+// bytes, in a file with the driver's extension, and that file alone.
 template <class Emu>
 void expect_plain_raw_log_of_receiver_bytes(e2e_base<Emu>& t, const std::string& extension)
 {
@@ -65,6 +65,9 @@ void expect_plain_raw_log_of_receiver_bytes(e2e_base<Emu>& t, const std::string&
         t.emu.pump(20);
     EXPECT_NE(text().find(mark), std::string::npos)
         << "files: " << ::testing::PrintToString(log_file_names(dir)) << "\n" << t.server.stderr_text();
+    // One mode, one file: the raw log writes no CSV file beside it (the
+    // driver's rows go to the CSV output, which is not on).
+    EXPECT_EQ(log_file_names(dir), std::vector<std::string>{"plain" + extension}) << t.server.stderr_text();
 }
 
 template <class Emu>

@@ -25,6 +25,7 @@ receiver_emulator_t::~receiver_emulator_t() { close(); }
 std::string receiver_emulator_t::open_pty(const std::string& slave_path)
 {
     close();
+    pty_path_ = slave_path;
     fd_ = ::open(slave_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0)
         return slave_path + ": " + std::strerror(errno);
@@ -67,6 +68,8 @@ std::string receiver_emulator_t::create_pty()
 std::string receiver_emulator_t::connect_tcp(const std::string& host, unsigned port, int timeout_ms)
 {
     close();
+    connect_host_ = host;
+    connect_port_ = port;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -115,6 +118,39 @@ std::string receiver_emulator_t::accept_tcp(int timeout_ms)
     return fd_ < 0 ? std::string(std::strerror(errno)) : std::string();
 }
 
+std::string receiver_emulator_t::await_next_link(int timeout_ms)
+{
+    if (fd_ >= 0 && !eof_)
+        return {};
+    if (listen_fd_ >= 0) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        eof_ = false;
+        return accept_tcp(timeout_ms);
+    }
+    if (!connect_host_.empty()) {
+        const std::string host = connect_host_;
+        return connect_tcp(host, connect_port_, timeout_ms);
+    }
+    if (pty_path_.empty())
+        return "the link cannot be made again";
+    // The slave is let go, so that its number is free for the next
+    // pseudo-terminal; the path comes back when a server makes one there.
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        const std::string path = pty_path_;
+        if (open_pty(path).empty())
+            return {};
+        if (ms_left(deadline) == 0)
+            return path + " is not there";
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms_left(deadline), 100)));
+    }
+}
+
 void receiver_emulator_t::close()
 {
     if (fd_ >= 0)
@@ -125,6 +161,8 @@ void receiver_emulator_t::close()
         ::close(held_slave_fd_);
     fd_ = listen_fd_ = held_slave_fd_ = -1;
     slave_path_.clear();
+    pty_path_.clear();
+    connect_host_.clear();
     eof_ = false;
 }
 

@@ -39,6 +39,12 @@ public:
     std::string listen_tcp(unsigned port);
     std::string accept_tcp(int timeout_ms);
     unsigned bound_port() const { return bound_port_; }
+    // After the peer closed the link, waits up to timeout_ms for the next
+    // one on the same port: the next connection to a listening port, the
+    // same TCP port connected again, or the pseudo-terminal's path again
+    // once a server makes it anew. What was received and the reply rules
+    // are kept. Empty when a link is up again, else why not (yet).
+    std::string await_next_link(int timeout_ms);
     void close();
     bool is_open() const { return fd_ >= 0; }
 
@@ -73,6 +79,9 @@ private:
     int listen_fd_ = -1;
     int held_slave_fd_ = -1;
     std::string slave_path_;
+    // how the link was made, to make it again
+    std::string pty_path_, connect_host_;
+    unsigned connect_port_ = 0;
     bool eof_ = false;
     unsigned bound_port_ = 0;
     std::string received_;

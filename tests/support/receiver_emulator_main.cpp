@@ -9,11 +9,14 @@
 //
 // A family receiver makes a pseudo-terminal of its own unless a port is
 // given, prints "pty PATH" and answers the driver on the real clock until
-// SIGINT / SIGTERM. A script run keeps answering reply rules for --linger ms
-// after the script. --listen waits for its connection until SIGINT /
-// SIGTERM, or --wait ms. A peer that closes the connection, or SIGINT / SIGTERM,
-// ends the run early; what was received is then written to --record (or,
-// for a script run, standard output).
+// SIGINT / SIGTERM. When its peer closes the link it prints "link closed",
+// keeps what it was set to and waits for the next link on the same port
+// (the next connection to --listen, --connect's port again, --pty's path
+// made again by a restarted server), then prints "link up". A script run
+// keeps answering reply rules for --linger ms after the script; a peer that
+// closes ends it early. --listen waits for its first connection until
+// SIGINT / SIGTERM, or --wait ms. What was received is written to --record
+// at the end (or, for a script run, standard output).
 
 #include "family_emulator.h"
 #include "receiver_emulator.h"
@@ -52,7 +55,10 @@ const char* usage_text =
     "  --script FILE       the steps to play (see tests/support/receiver_emulator.h)\n"
     "  --linger MS         keep answering reply rules this long after the script\n"
     "  --record FILE       where the received bytes go (default: standard output after a script)\n"
-    "  --help              this text\n";
+    "  --help              this text\n"
+    "  A family receiver keeps running when its link closes (a server that quits, a port\n"
+    "  closed): it keeps its settings and takes the next link on the same port (the next\n"
+    "  connection, the TCP port connected again, the pseudo-terminal's path made again).\n";
 
 int usage_error(const std::string& message)
 {
@@ -200,8 +206,26 @@ int run_family(const emulator_options_t& opt)
                      opt.family.c_str(), port.slave_path().c_str(), port.slave_path().c_str());
     else
         std::fprintf(stderr, "a %s receiver is ready; Ctrl-C stops it\n", opt.family.c_str());
-    while (!stop_requested && !port.peer_closed())
-        receiver->serve(50);
+    // A receiver outlives its links, as one on a cable does: when the peer
+    // closes (a server that quits, a port closed), it waits for the next
+    // one on the same port, with the settings it was given.
+    bool up = true;
+    while (!stop_requested) {
+        if (!port.peer_closed() && port.is_open()) {
+            receiver->serve(50);
+            continue;
+        }
+        if (up) {
+            std::printf("link closed\n");
+            std::fflush(stdout);
+            up = false;
+        }
+        if (port.await_next_link(200).empty()) {
+            std::printf("link up\n");
+            std::fflush(stdout);
+            up = true;
+        }
+    }
     return write_record(port, opt.record, false) ? 0 : 1;
 }
 

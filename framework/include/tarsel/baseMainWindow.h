@@ -64,6 +64,9 @@ public slots:
                                      const QColor &colour = QColor(Qt::blue));
     virtual void initializeDevice(tarsel::device_t *device, const QString &name = QString(),
                                   const QColor &colour = QColor(Qt::blue));
+    // Every stored device window of the load type: on their ports, without
+    // a port, and those whose port is missing now.
+    void loadDevicesOfType(zqconfig::config_t &config, int loadType);
     int loadSerialDevices(zqconfig::config_t &config, int loadType);
     void loadEthernetDevices(zqconfig::config_t &config, int loadType, int created);
     // Device windows that had no port when the settings were saved.

@@ -80,6 +80,7 @@ public:
     // port, the one the main window gives it ("device_N_").
     std::string settingsPrefix() const;
     void setSpareSettingsPrefix(const std::string &prefix);
+    const std::string &spareSettingsPrefix() const;
     // A window restored from the settings file whose port is not there
     // now: it stays disconnected and its status bar says the port is
     // missing until a port is opened.
@@ -122,6 +123,8 @@ signals:
     void showHelp(const QString &page);
     void newLoggingStatus(bool active);
     void newRemoteDevice(vorn_common_qt::remoteDevice_t *device);
+    // The window took a port, or let its port go.
+    void portChanged();
     void saveSnapshot();
 
 public slots:

@@ -110,6 +110,10 @@ bool device_host_t::take_new_inputs(std::vector<bool>& kinds)
     kinds.clear();
     if (!device_)
         return false;
+    // While the driver holds "no communication" (general alarm 0), what
+    // comes in is the receiver's answers to the driver's own calls, not its
+    // data: the link is not shown as sending until a stream flows again.
+    const bool silent = device_->general_alarm(0);
     bool any = false;
     for (auto& [kind, t] : device_->input_times) {
         if (kind > 255)
@@ -118,6 +122,8 @@ bool device_host_t::take_new_inputs(std::vector<bool>& kinds)
         if (t <= seen)
             continue;
         seen = t;
+        if (silent)
+            continue;
         if (kinds.size() <= kind)
             kinds.resize(kind + 1, false);
         kinds[kind] = true;

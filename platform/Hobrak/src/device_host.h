@@ -94,7 +94,8 @@ public:
     void set_time_offset(double o) { time_offset_ = o; }
     std::size_t pending_bytes() const { return pending_.size(); }
     // Per input kind of the device, whether input came since the last call;
-    // false when none did.
+    // false when none did, or while the device has no communication with
+    // its receiver.
     bool take_new_inputs(std::vector<bool>& kinds);
 
     // vorn::dev_controller_t

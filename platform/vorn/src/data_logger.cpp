@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -139,8 +140,14 @@ void data_logger_t::open_channels(msg_list_t& out)
     files_.start(log_cfg_.new_file_mode, log_cfg_.directory, base, log_cfg_.delete_age);
     bool opened = false;
     std::vector<std::string> open_paths;
+    const bool has_stream = std::any_of(channels_.begin(), channels_.end(),
+                                        [](const auto& kv) { return (kv.second.option & 1u) != 0; });
     for (auto& kv : channels_) {
         channel_t& c = kv.second;
+        // A device that logs its receiver's bytes writes them alone: its
+        // rows go to the CSV output, started on its own.
+        if (has_stream && is_csv_channel(c))
+            continue;
         c.path = files_.stem();
         // a fixed file named with the channel's extension keeps its name
         if (c.path.size() < c.ext.size() || c.path.compare(c.path.size() - c.ext.size(), c.ext.size(), c.ext) != 0)
@@ -155,7 +162,7 @@ void data_logger_t::open_channels(msg_list_t& out)
         }
         files_.note(c.path);
         open_paths.push_back(c.path);
-        if (c.ext == ".csv" && std::ftell(c.file) == 0)
+        if (is_csv_channel(c) && std::ftell(c.file) == 0)
             std::fprintf(c.file, "%s\n", csv_builder_t::header().c_str());
         opened = true;
     }
@@ -277,7 +284,7 @@ bool data_logger_t::csv_taken() const
     if (csv_file_)
         return true;
     for (const auto& kv : channels_)
-        if (kv.second.file && kv.second.ext == ".csv")
+        if (kv.second.file && is_csv_channel(kv.second))
             return true;
     return false;
 }
@@ -289,7 +296,7 @@ void data_logger_t::write_csv_line(const std::string& line)
     std::string text = line + "\n";
     msg_list_t unused;
     for (auto& kv : channels_)
-        if (kv.second.ext == ".csv")
+        if (is_csv_channel(kv.second))
             log_data(kv.first, text.data(), text.size(), unused);
     if (csv_file_ && csv_cfg_.new_file_mode != LOG_NEW_FILE_NEVER && csv_files_.roll()) {
         close_csv_output();

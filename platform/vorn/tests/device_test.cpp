@@ -90,6 +90,12 @@ std::string read_file(const std::string& path)
     return s.str();
 }
 
+bool file_exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
 struct temp_dir_t {
     temp_dir_t()
     {
@@ -200,9 +206,10 @@ TEST(Device, LogChannelsFollowTheLoggingSetup)
     cfg.directory = dir.path;
     cfg.base_name = "port5";
     dev.handle_logging_cfg(cfg, out);
-    // the receiver's stream is logged without diagnostic logging too
+    // the receiver's stream is logged without diagnostic logging too, and
+    // alone: the CSV channel stays shut while only the log runs
     ASSERT_TRUE(dev.channel_open(0));
-    EXPECT_TRUE(dev.channel_open(1));
+    EXPECT_FALSE(dev.channel_open(1));
     ASSERT_EQ(dev.new_files.size(), 1u);
     EXPECT_FALSE(dev.new_files[0]);
     dev.log_data(0, "\x01", 1, out);
@@ -222,13 +229,26 @@ TEST(Device, LogChannelsFollowTheLoggingSetup)
         log_cfg_t b = cfg;
         b.base_name = bad;
         dev.handle_logging_cfg(b, out);
-        EXPECT_FALSE(dev.channel_open(1)) << bad;
+        EXPECT_FALSE(dev.channel_open(0)) << bad;
     }
     dev.handle_logging_cfg(cfg, out);
-    EXPECT_TRUE(dev.channel_open(1));
+    EXPECT_TRUE(dev.channel_open(0));
     EXPECT_EQ(read_file(dir.path + "/port5.raw"), std::string("\x01\x02", 2));
 
-    // CSV rows go to the .csv channel while the CSV log runs
+    // rows while the CSV log runs reach no file beside the log: one mode,
+    // one file
+    dev.start_csv_log();
+    dev.csv_builder().set_msg_tstamp(90.0);
+    dev.csv_builder().set_sats_used(7, 90.0);
+    dev.stop_csv_log();
+    EXPECT_FALSE(file_exists(dir.path + "/port5.csv"));
+
+    // they go to the CSV output when it is on
+    csv_output_cfg_t csv_cfg;
+    csv_cfg.enabled = true;
+    csv_cfg.new_file_mode = LOG_NEW_FILE_NEVER;
+    csv_cfg.path = dir.path + "/port5.csv";
+    dev.handle_csv_output_cfg(csv_cfg, out);
     dev.start_csv_log();
     csv_builder_t& csv = dev.csv_builder();
     csv.set_msg_tstamp(100.0);
@@ -275,11 +295,12 @@ TEST(Device, LogFilesArePrivateAndFiltered)
     umask(old_mask);
     ASSERT_TRUE(dev.channel_open(0));
     dev.log_data(0, "user,secret\r\n", 13, out);
-    dev.log_data(1, "secret", 6, out);   // no filter on the CSV channel
+    dev.log_data(1, "secret", 6, out);   // the CSV channel is shut beside the log
     cfg.enabled = false;
     dev.handle_logging_cfg(cfg, out);
     EXPECT_EQ(read_file(dir.path + "/port6.raw"), "user,***\r\n");
-    for (const char* name : {"/port6.raw", "/port6.csv", "/out.csv"}) {
+    EXPECT_FALSE(file_exists(dir.path + "/port6.csv"));
+    for (const char* name : {"/port6.raw", "/out.csv"}) {
         struct stat st;
         ASSERT_EQ(stat((dir.path + name).c_str(), &st), 0) << name;
         EXPECT_EQ(st.st_mode & 0777, 0600u) << name;

@@ -62,24 +62,19 @@ public:
         return pid_ > 0;
     }
 
-    // Reads standard output until a line starts with `prefix`; the rest of
-    // that line, or empty when none came within timeout_ms.
-    std::string line_after(const std::string& prefix, int timeout_ms)
+    // Reads standard output (or error) until a line starts with `prefix`;
+    // the rest of that line, or empty when none came within timeout_ms.
+    std::string line_after(const std::string& prefix, int timeout_ms, bool from_stderr = false)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        for (;;) {
-            for (std::size_t at = 0; at < out_text_.size();) {
-                const std::size_t nl = out_text_.find('\n', at);
-                if (nl == std::string::npos)
-                    break;
-                if (out_text_.compare(at, prefix.size(), prefix) == 0)
-                    return out_text_.substr(at + prefix.size(), nl - at - prefix.size());
-                at = nl + 1;
-            }
-            const int left = ms_left(end);
-            if (left == 0 || !read_some(out_, out_text_, left))
-                return {};
-        }
+        std::string rest;
+        return lines_starting(prefix, 1, timeout_ms, from_stderr, &rest) ? rest : std::string();
+    }
+
+    // Reads standard output until `count` lines start with `prefix`; false
+    // when fewer came within timeout_ms.
+    bool wait_lines(const std::string& prefix, int count, int timeout_ms)
+    {
+        return lines_starting(prefix, count, timeout_ms, false, nullptr);
     }
 
     // Waits for the exit within timeout_ms (after SIGTERM when `terminate`);
@@ -113,6 +108,32 @@ public:
     const std::string& stderr_text() const { return err_text_; }
 
 private:
+    // Reads until `count` lines of the stream start with `prefix`; the rest
+    // of the last one into `rest`.
+    bool lines_starting(const std::string& prefix, int count, int timeout_ms, bool from_stderr, std::string* rest)
+    {
+        const int fd = from_stderr ? err_ : out_;
+        std::string& text = from_stderr ? err_text_ : out_text_;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        for (;;) {
+            int seen = 0;
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t nl = text.find('\n', at);
+                if (nl == std::string::npos)
+                    break;
+                if (text.compare(at, prefix.size(), prefix) == 0 && ++seen == count) {
+                    if (rest)
+                        *rest = text.substr(at + prefix.size(), nl - at - prefix.size());
+                    return true;
+                }
+                at = nl + 1;
+            }
+            const int left = ms_left(end);
+            if (left == 0 || !read_some(fd, text, left))
+                return false;
+        }
+    }
+
     static int ms_left(std::chrono::steady_clock::time_point end)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());

@@ -4,6 +4,7 @@
 // it at its own (unscaled) periods, and its positions carry the present time.
 
 #include "emulator_process.h"
+#include "receiver_emulator.h"
 #include "wire_client.h"
 
 #include "dalrek_msg/types.h"
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <algorithm>
@@ -338,8 +342,9 @@ TEST(EmulatorWithServer, EveryFamilyGivesPresentPositionsThroughItsDriver)
 }
 
 // The emulator on a pseudo-terminal of the server (--pty PATH), as with the
-// application's own server: it ends when the server goes away.
-TEST(EmulatorWithServer, OnTheServersPseudoTerminal)
+// application's own server: it outlives the server, lets the pseudo-terminal
+// go and takes it again when a server makes it anew at the same path.
+TEST(EmulatorWithServer, OnTheServersPseudoTerminalOutlivesTheServer)
 {
     server_process_t server;
     ASSERT_TRUE(server.start({"--no-serial", "--pty", "2"}));
@@ -363,5 +368,100 @@ TEST(EmulatorWithServer, OnTheServersPseudoTerminal)
     EXPECT_NEAR(position_time(*pos, port), now, 60.0);
     client.close();
     server.stop();
-    EXPECT_EQ(emu.finish(10000, false), 0) << emu.stderr_text();
+    ASSERT_TRUE(emu.wait_lines("link closed", 1, start_ms)) << emu.stderr_text();
+
+    // A pseudo-terminal made again at that path (as a restarted server's
+    // would be): the receiver is on it and answers. New pseudo-terminals
+    // take the lowest free number, so the ones below are held meanwhile.
+    const unsigned wanted = unsigned(std::stoul(path.substr(path.rfind('/') + 1)));
+    std::vector<int> held;
+    int master = -1;
+    for (int i = 0; i < 256 && master < 0; ++i) {
+        const int m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        char name[128];
+        if (m < 0 || grantpt(m) != 0 || unlockpt(m) != 0 || ptsname_r(m, name, sizeof name) != 0)
+            break;
+        const unsigned got = unsigned(std::stoul(std::string(name).substr(std::string(name).rfind('/') + 1)));
+        if (got == wanted)
+            master = m;
+        else
+            held.push_back(m);
+        if (got > wanted)
+            break;  // another program took the number meanwhile
+    }
+    for (int m : held)
+        ::close(m);
+    if (master < 0) {
+        EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
+        GTEST_SKIP() << path << " was taken by another program before it could be made again";
+    }
+    EXPECT_TRUE(emu.wait_lines("link up", 1, start_ms)) << emu.stderr_text();
+    const std::string ping = "[PING]\r\n";
+    ASSERT_EQ(::write(master, ping.data(), ping.size()), ssize_t(ping.size()));
+    std::string heard;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(start_ms);
+    while (heard.find("[PING]USB1") == std::string::npos && std::chrono::steady_clock::now() < end) {
+        struct pollfd p{master, POLLIN, 0};
+        char buf[512];
+        if (::poll(&p, 1, 200) > 0 && (p.revents & POLLIN)) {
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n > 0)
+                heard.append(buf, std::size_t(n));
+        }
+    }
+    EXPECT_NE(heard.find("[PING]USB1"), std::string::npos) << heard;
+    ::close(master);
+    EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
+}
+
+// A receiver listening for the server (--listen) takes one link after the
+// other, as a receiver on the network does when the application quits and
+// starts again, and keeps what it was set to across them: an output list
+// set on the first link is still there on the third, with the real server
+// and the misket driver on the second.
+TEST(EmulatorWithServer, AListeningReceiverTakesTheNextLinkWithItsSettings)
+{
+    emulator_process_t emu;
+    ASSERT_TRUE(emu.start({"--family", "misket", "--listen", "0"}));
+    const std::string bound = emu.line_after("listening on 127.0.0.1:", start_ms, true);
+    ASSERT_FALSE(bound.empty()) << emu.stderr_text();
+    const unsigned tcp = unsigned(std::stoul(bound));
+
+    const std::string set = "[OUTPUT]NMEAGGA,ONTIME,0.200000,2";
+    {
+        receiver_emulator_t peer;  // a terminal program on the receiver's port
+        ASSERT_EQ(peer.connect_tcp("127.0.0.1", tcp, start_ms), "");
+        ASSERT_TRUE(peer.write(set + "\r\n"));
+        ASSERT_TRUE(peer.wait_received("[OK]OUTPUT", start_ms)) << peer.received();
+    }
+    ASSERT_TRUE(emu.wait_lines("link closed", 1, start_ms)) << emu.stderr_text();
+
+    {
+        server_process_t server;
+        ASSERT_TRUE(server.start({"--no-serial"}));
+        wire_client_t client;
+        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
+        ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
+        net_cfg_t cfg;
+        cfg.enabled = true;
+        cfg.protocol = net_tcp_connect;
+        cfg.remote_host_given = cfg.remote_port_given = true;
+        cfg.remote_host = "127.0.0.1";
+        cfg.remote_port = static_cast<std::uint16_t>(tcp);
+        const std::uint32_t id = 10;
+        ASSERT_TRUE(client.request(id, req_create_net_port, configure_net_req_t{"misket", "misket net", "net", cfg}));
+        const auto pos =
+            client.wait_for([&](const frame_t& f) { return position_time(f, id) > 0; }, first_position_ms);
+        EXPECT_TRUE(pos) << server.stderr_text() << emu.stderr_text();
+        client.close();
+        server.stop();
+    }
+    ASSERT_TRUE(emu.wait_lines("link closed", 2, start_ms)) << emu.stderr_text();
+
+    receiver_emulator_t peer;
+    ASSERT_EQ(peer.connect_tcp("127.0.0.1", tcp, start_ms), "");
+    ASSERT_TRUE(peer.write("[OUTPUT],,,2\r\n"));
+    EXPECT_TRUE(peer.wait_received(set + "\r\n", start_ms)) << peer.received();
+    peer.close();
+    EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
 }

@@ -170,9 +170,11 @@ public:
     ~data_logger_t() override;
 
     // Registers log channel `kind` whose file gets extension `ext`. Option
-    // bit 0: the receiver's own byte stream. Every channel is written while
-    // the log runs; diagnostic logging only makes the driver ask the
-    // receiver for more (into that stream).
+    // bit 0: the receiver's own byte stream. The log writes every channel
+    // but the CSV one (extension ".csv") of a device that has such a
+    // stream: its rows go to the CSV output alone, so that the log is one
+    // file of the receiver's bytes. Diagnostic logging only makes the
+    // driver ask the receiver for more (into that stream).
     void add_log_channel(unsigned kind, const std::string& ext, unsigned option);
     // Writes raw bytes to a channel's file when it is open. A write error
     // closes the channel's file and is reported once on standard error.
@@ -208,6 +210,7 @@ private:
         std::string path;
         log_filter_t filter;
     };
+    static bool is_csv_channel(const channel_t& c) { return c.ext == ".csv"; }
     void close_channels();
     void open_channels(msg_list_t& out);
     void open_csv_output();

@@ -41,6 +41,7 @@ public slots:
     void checkAutoScale();
 
 private:
+    void noteShownCentre();
     struct private_t;
     private_t *d;
 };
