@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "vorn-page-binding/pageBinding.h"
+
 #include <initializer_list>
 
 namespace page_test {
@@ -137,8 +139,9 @@ inline QWidget* besideIn(QLayout* lay, const QWidget* w)
 // beside it: one showing an item beside a "--" (a value the receiver never
 // reported), or one showing none beside a current-value label (bold) that
 // shows a value. Each as "<list> \"<item>\" beside <label> \"<text>\"";
-// lists named in keep show their item beside "--" on purpose. Empty when
-// every list agrees.
+// lists named in keep, and those the page's binding keeps on their item
+// while unknown (a start item the page presents), show their item beside
+// "--" on purpose. Empty when every list agrees.
 inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QStringList& keep = {})
 {
     QStringList out;
@@ -150,7 +153,9 @@ inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QString
         if (!combo || label->isHidden() || combo->isHidden())
             continue;
         const bool unknown = label->text() == QLatin1String("--");
-        const bool disagree = unknown ? combo->currentIndex() >= 0 && !keep.contains(combo->objectName())
+        const bool kept = keep.contains(combo->objectName()) ||
+                          combo->property(vorn_common_qt_gui::bindingGroup_t::keptWhileUnknownProperty).toBool();
+        const bool disagree = unknown ? combo->currentIndex() >= 0 && !kept
                                       : label->font().bold() && combo->currentIndex() < 0;
         if (disagree)
             out << QString("%1 \"%2\" beside %3 \"%4\"")

@@ -142,6 +142,22 @@ private slots:
         QCOMPARE(sentTypes(f).contains(diffId), error.isEmpty());
     }
 
+    // A reported mode without a dynamic choice: the list says "Static" as
+    // its label does, also after later reports of the other groups.
+    void staticModeListAgreesWithItsLabel()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 600);
+        f.page.show();
+        f.diff(6, 42, 1);
+        f.inject(report(&dalrekRtkXMsg_t::enabled, false));
+        QCOMPARE(f.text("dynamicModeLabel"), QString("Static"));
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, "dalrek-differential-configuration-static");
+    }
+
     // A base mode lifts an identifier of 0 to 1 and offers the ports; the
     // dynamic and RTK X combos follow the mode; RTK X goes as "off" in a
     // mode without it, but only because the receiver reported it.
@@ -153,8 +169,8 @@ private slots:
         f.combo("diffModeCombo")->setCurrentIndex(6);  // Base - RTCM 1001
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        // no dynamic choice: no item rather than a value nobody reported
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // no dynamic choice: "Static", disabled
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(!f.combo("rtkXCombo")->isEnabled());
         QCOMPARE(f.combo("rtkXCombo")->currentIndex(), 0);
         QVERIFY(f.combo("outputPortCombo")->isEnabled());

@@ -65,6 +65,23 @@ class differentialConfigurationTest : public QObject {
 private slots:
     void laterReportsFollowUntouchedLists() { QCOMPARE(laterDifferentialReports<pageFixture_t>(), QString()); }
 
+    // A reported mode without a dynamic choice: the list says "Static" as
+    // its label does, also after later reports of the other groups.
+    void staticModeListAgreesWithItsLabel()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 559);
+        f.page.show();
+        f.diff(1, 42);
+        f.inject(report(&misketRtkXMsg_t::enabled, true));
+        f.wrapped(false, 0);
+        QCOMPARE(f.text("dynamicModeLabel"), QString("Static"));
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, "misket-differential-configuration-static");
+    }
+
     void nothingReportedNothingSent()
     {
         pageFixture_t f;
@@ -159,8 +176,8 @@ private slots:
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
         QVERIFY(!f.combo("wrappedPortCombo")->isEnabled());
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        // no dynamic choice: no item rather than a value nobody reported
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // no dynamic choice: "Static", disabled
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(f.combo("rtkXCombo")->isEnabled());
         f.edit("stationIdLineEdit")->setText("0007");
         f.seam.clearSent();

@@ -121,8 +121,8 @@ private slots:
 #endif
         f.combo("diffModeCombo")->setCurrentIndex(0);
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
-        // a rover has no dynamic choice: no item, not "Static"
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // a rover has no dynamic choice: its list says what its label says
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), f.text("dynamicModeLabel"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         f.page.resize(640, 520);
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
