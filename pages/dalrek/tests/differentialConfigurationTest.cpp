@@ -155,6 +155,7 @@ private slots:
         QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        QCoreApplication::processEvents();
         screenshot(f.page, "dalrek-differential-configuration-static");
     }
 

@@ -79,6 +79,7 @@ private slots:
         QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        QCoreApplication::processEvents();
         screenshot(f.page, "misket-differential-configuration-static");
     }
 
@@ -106,17 +107,21 @@ private slots:
                            listBesideLabel_t{"dynamicModeCombo", "dynamicModeLabel"},
                            listBesideLabel_t{"outputPortCombo", "outputPortLabel"},
                            listBesideLabel_t{"wrappedPortCombo", "wrappedPortLabel"},
-                           listBesideLabel_t{"rtcmVersionCombo", "rtcmVersionLabel"},
-                           listBesideLabel_t{"rtkXCombo", "rtkXLabel"}};
+                           listBesideLabel_t{"rtcmVersionCombo", "rtcmVersionLabel"}};
         pageFixture_t f;
         f.page.resize(879, 559);
         QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        // RTK X starts on "No", disabled, as in every mode without it
+        QCOMPARE(f.combo("rtkXCombo")->currentText(), QString("No"));
+        QVERIFY(!f.combo("rtkXCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         screenshot(f.page, "misket-differential-configuration-unknown");
         f.diff(5, 42, 1, true);  // a dynamic base sending on COM2
         f.wrapped(true, 2);
         f.inject(report(&misketRtcmVersionMsg_t::version, misketRtcmVersion_t(1)));
         f.inject(report(&misketRtkXMsg_t::enabled, false));
         QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {{"rtkXCombo", "rtkXLabel"}}, true), QString());
         QCOMPARE(f.combo("outputPortCombo")->currentText(), QString("COM2"));
         screenshot(f.page, "misket-differential-configuration-reported");
 

@@ -200,7 +200,8 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                            f.rtcmVersionLabel, f.rtcmVersionCombo);
     baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
-    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
+    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo)
+               .keepItemWhileUnknown({f.rtkXCombo});
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
@@ -244,10 +245,10 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
         f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
     } else {
-        // A mode without RTK X shows it off, once the receiver has said
-        // anything about it.
+        // A mode without RTK X shows it off ("No"), disabled; it is sent
+        // only once the receiver has reported it.
         f.rtkXCombo->setEnabled(false);
-        f.rtkXCombo->setCurrentIndex(proxy->rtkXValid() ? 0 : -1);
+        f.rtkXCombo->setCurrentIndex(0);
     }
 }
 
