@@ -32,12 +32,15 @@ inline void screenshot(QWidget& w, const QString& name)
 
 // Closes the modal error box that a submit opens and returns its lines;
 // empty when no box opened.
+// A catcher that ends before its look (no box came, no events ran) never
+// looks: its look ends with it.
 struct errorBoxCatcher_t {
     QStringList lines;
     bool seen = false;
+    QObject lookEndsWithCatcher;
     errorBoxCatcher_t()
     {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &lookEndsWithCatcher, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->objectName() == "errorTextBox") {
                 seen = true;

@@ -192,6 +192,24 @@ private slots:
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
     }
 
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        pageFixture_t f;
+        dalrekBasePositionMsg_t m;
+        m.position = {0.5, -1.0, 12.5};
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<dalrekUiBasePositionDialog_t*>();
+        QVERIFY(dialog);
+        screenshot(*dialog, "dalrek-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<dalrekBasePositionMsg_t>(f).position.height; }),
+                 QString());
+    }
+
     // A wrapped output on a port outside the offered list shows an empty
     // label and seeds "None"; RTK X without a report is never sent.
     void unlistedPortsAndUnreportedRtkX()

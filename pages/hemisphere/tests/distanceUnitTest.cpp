@@ -35,16 +35,6 @@ namespace distance_unit_cases {
 
 namespace {
 
-// The preference for one case, put back after it.
-struct distanceUnitPreference_t {
-    explicit distanceUnitPreference_t(distanceUnit_t unit) : old(guiSettings_t::get()->distanceUnit())
-    {
-        guiSettings_t::get()->setDistanceUnit(unit);
-    }
-    ~distanceUnitPreference_t() { guiSettings_t::get()->setDistanceUnit(old); }
-    distanceUnit_t old;
-};
-
 // The unit word an edit's list shows for a unit ("m", "sft").
 QString unitWord(distanceUnit_t unit)
 {

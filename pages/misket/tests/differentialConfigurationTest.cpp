@@ -345,6 +345,23 @@ private slots:
         dialog->reject();
     }
 
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        pageFixture_t f;
+        misketBasePositionMsg_t m;
+        m.position = {0.5, -1.0, 12.5};
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<misketUiBasePositionDialog_t*>();
+        screenshot(*dialog, "misket-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<misketBasePositionMsg_t>(f).position.height; }),
+                 QString());
+    }
+
     // A height below the ellipsoid can be typed and is sent as typed.
     void negativeBaseHeight()
     {

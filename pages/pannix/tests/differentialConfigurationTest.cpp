@@ -242,6 +242,26 @@ private slots:
         QCOMPARE(n, 0);
     }
 
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        diffPage_t f;
+        M(BasePositionMsg_t) m;
+        m.position.latitude = 0.5;
+        m.position.longitude = -1.0;
+        m.position.height = 12.5;
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<PXQ_N(UiBasePositionDialog_t)*>();
+        QVERIFY(dialog && dialog->isVisible());
+        screenshot(*dialog, PXG_STR(PXQ_WORD) "-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<M(BasePositionMsg_t)>(f).position.height; }),
+                 QString());
+    }
+
     // A reported height below the ellipsoid is shown, and one can be typed
     // and is sent as typed.
     void negativeBaseHeight()
