@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "vorn-page-binding/pageBinding.h"
 
 #include <initializer_list>
 
@@ -157,7 +156,9 @@ inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QString
             continue;
         const bool unknown = label->text() == QLatin1String("--");
         const bool kept = keep.contains(combo->objectName()) ||
-                          combo->property(vorn_common_qt_gui::bindingGroup_t::keptWhileUnknownProperty).toBool();
+                          // bindingGroup_t::keptWhileUnknownProperty (pageBinding.h), by
+                          // name: the plug-in tests see no page binding
+                          combo->property("vornKeptWhileUnknown").toBool();
         const bool disagree = unknown ? combo->currentIndex() >= 0 && !kept
                                       : label->font().bold() && combo->currentIndex() < 0;
         if (disagree)
