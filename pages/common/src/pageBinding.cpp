@@ -1,6 +1,7 @@
 #include "vorn-page-binding/pageBinding.h"
 
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/editParts.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -20,7 +21,11 @@ bindingGroup_t::bindingGroup_t(std::function<bool()> valid, QList<QLabel*> label
     for (QWidget* w : edits_) {
         if (auto* c = qobject_cast<QComboBox*>(w))
             blankWhileUnknown_ << c;
-        blankWhileUnknown_ << w->findChildren<QComboBox*>();
+        // a list that is a part of a composite edit (a distance's unit)
+        // says what the edit's value means and keeps its item
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (!isEditPart(c))
+                blankWhileUnknown_ << c;
     }
     for (QLabel* l : labels_) {
         QFont f = l->font();
@@ -73,8 +78,10 @@ bindingGroup_t& bindingGroup_t::noItemWhileUnknown(QList<QComboBox*> combos)
 
 bindingGroup_t& bindingGroup_t::keepItemWhileUnknown(QList<QComboBox*> combos)
 {
-    for (QComboBox* c : combos)
+    for (QComboBox* c : combos) {
         blankWhileUnknown_.removeAll(c);
+        c->setProperty(keptWhileUnknownProperty, true);
+    }
     return *this;
 }
 
@@ -172,6 +179,14 @@ bindingGroup_t& pageBinding_t::combo(std::function<bool()> valid, std::function<
         [value, edit] { selectComboValue(edit, value()); });
 }
 
+bindingGroup_t& pageBinding_t::listedCombo(std::function<bool()> valid, std::function<int()> value,
+                                           QLabel* current, QComboBox* edit)
+{
+    return add(
+        std::move(valid), {current}, [value, current, edit] { current->setText(comboItemText(edit, value())); },
+        {edit}, [value, edit] { selectComboValue(edit, value()); });
+}
+
 bindingGroup_t& pageBinding_t::yesNo(std::function<bool()> valid, std::function<bool()> value, QLabel* current,
                                      QComboBox* edit)
 {
@@ -253,6 +268,11 @@ QString comboValueText(const QComboBox* combo, int value, const std::function<QS
         return combo->itemText(value);
     const QString name = unlisted ? unlisted(value) : QString();
     return name.isEmpty() ? unlistedValueText(value) : name;
+}
+
+QString comboItemText(const QComboBox* combo, int value)
+{
+    return value >= 0 && value < combo->count() ? combo->itemText(value) : QString();
 }
 
 void selectComboValue(QComboBox* combo, int value)

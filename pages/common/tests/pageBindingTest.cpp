@@ -11,6 +11,8 @@
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/coordinateEdits.h"
+#include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/helpLink.h"
 
 #include <QComboBox>
@@ -357,6 +359,67 @@ private slots:
         known = false;
         keptGroup.update();
         QCOMPARE(kept->currentText(), QString("Medium"));
+    }
+
+    // The unit list of a distance edit is a part of that edit: a group
+    // holding the edit (alone or inside a container) leaves its unit as
+    // the preference set it while the value is unknown, and the distance
+    // typed is read in that unit. A list the group keeps on its item says
+    // so to whoever reads the page.
+    void unitListOfADistanceEditIsNotTheGroups()
+    {
+        const distanceUnit_t before = guiSettings_t::get()->distanceUnit();
+        guiSettings_t::get()->setDistanceUnit(distanceUsSurveyFeet);
+        QWidget page;
+        auto* label = new QLabel("--", &page);
+        auto* box = new QWidget(&page);
+        auto* inBox = new QComboBox(box);
+        inBox->addItems({"Low", "High"});
+        auto* alone = new distanceEdit_t(&page);
+        auto* boxed = new distanceEdit_t(box);
+        guiSettings_t::get()->setDistanceUnit(before);
+        bool known = false;
+        pageBinding_t binding;
+        auto& group = binding.add([&] { return known; }, {label}, [&] { label->setText("12.5"); }, {alone, box},
+                                  [&] {
+                                      alone->setDistance(12.5, distanceMeters);
+                                      boxed->setDistance(12.5, distanceMeters);
+                                      inBox->setCurrentIndex(1);
+                                  });
+        for (bool k : {false, true, false}) {
+            known = k;
+            group.update();
+            for (distanceEdit_t* e : {alone, boxed}) {
+                QCOMPARE(e->findChild<QComboBox*>()->currentText(), QString("sft"));
+                QCOMPARE(e->unit(), distanceUsSurveyFeet);
+            }
+            // the group's own list inside the container follows the rule
+            QCOMPARE(inBox->currentIndex(), k ? 1 : -1);
+        }
+        QCOMPARE(alone->findChild<QLineEdit*>()->text(), QString("41.010"));
+        QVERIFY(!inBox->property(bindingGroup_t::keptWhileUnknownProperty).toBool());
+        group.keepItemWhileUnknown({inBox});
+        QVERIFY(inBox->property(bindingGroup_t::keptWhileUnknownProperty).toBool());
+    }
+
+    // A value a listed combo does not hold leaves its label empty, as its
+    // list is; a listed value shows its item on both.
+    void listedComboLeavesAnUnlistedValueUnnamed()
+    {
+        QWidget page;
+        auto* label = new QLabel("--", &page);
+        auto* combo = new QComboBox(&page);
+        combo->addItems({"None", "EGM84"});
+        int value = 4;
+        pageBinding_t binding;
+        auto& group = binding.listedCombo([] { return true; }, [&] { return value; }, label, combo);
+        group.update();
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(combo->currentIndex(), -1);
+        value = 1;
+        group.update();
+        QCOMPARE(label->text(), QString("EGM84"));
+        QCOMPARE(combo->currentText(), QString("EGM84"));
     }
 
     // A later report refills an edit the operator has not touched since the

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+
 #include <initializer_list>
 
 namespace page_test {
@@ -30,12 +31,15 @@ inline void screenshot(QWidget& w, const QString& name)
 
 // Closes the modal error box that a submit opens and returns its lines;
 // empty when no box opened.
+// A catcher that ends before its look (no box came, no events ran) never
+// looks: its look ends with it.
 struct errorBoxCatcher_t {
     QStringList lines;
     bool seen = false;
+    QObject lookEndsWithCatcher;
     errorBoxCatcher_t()
     {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &lookEndsWithCatcher, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->objectName() == "errorTextBox") {
                 seen = true;
@@ -137,8 +141,9 @@ inline QWidget* besideIn(QLayout* lay, const QWidget* w)
 // beside it: one showing an item beside a "--" (a value the receiver never
 // reported), or one showing none beside a current-value label (bold) that
 // shows a value. Each as "<list> \"<item>\" beside <label> \"<text>\"";
-// lists named in keep show their item beside "--" on purpose. Empty when
-// every list agrees.
+// lists named in keep, and those the page's binding keeps on their item
+// while unknown (a start item the page presents), show their item beside
+// "--" on purpose. Empty when every list agrees.
 inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QStringList& keep = {})
 {
     QStringList out;
@@ -150,7 +155,11 @@ inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QString
         if (!combo || label->isHidden() || combo->isHidden())
             continue;
         const bool unknown = label->text() == QLatin1String("--");
-        const bool disagree = unknown ? combo->currentIndex() >= 0 && !keep.contains(combo->objectName())
+        const bool kept = keep.contains(combo->objectName()) ||
+                          // bindingGroup_t::keptWhileUnknownProperty (pageBinding.h), by
+                          // name: the plug-in tests see no page binding
+                          combo->property("vornKeptWhileUnknown").toBool();
+        const bool disagree = unknown ? combo->currentIndex() >= 0 && !kept
                                       : label->font().bold() && combo->currentIndex() < 0;
         if (disagree)
             out << QString("%1 \"%2\" beside %3 \"%4\"")

@@ -8,7 +8,9 @@
 #include "proxyFixture.h"
 #include "pageTestBasics.h"
 
+#include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/guiSettings.h"
 
 #include <vorn-wire/ids.h>
 #include <vorn-wire/server_protocol.h>
@@ -16,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -260,6 +264,50 @@ void checkSwitchNeedsItsKind(const std::function<void(Fixture&)>& report, const 
         if (!r.sent)
             QVERIFY2(notice.contains("\n" + row + "\n"), qPrintable(notice));
     }
+}
+
+// The display preference's distance unit for one case, put back after it.
+struct distanceUnitPreference_t {
+    explicit distanceUnitPreference_t(vorn_common_qt::distanceUnit_t unit)
+        : old(vorn_common_qt_gui::guiSettings_t::get()->distanceUnit())
+    {
+        vorn_common_qt_gui::guiSettings_t::get()->setDistanceUnit(unit);
+    }
+    ~distanceUnitPreference_t() { vorn_common_qt_gui::guiSettings_t::get()->setDistanceUnit(old); }
+    distanceUnitPreference_t(const distanceUnitPreference_t&) = delete;
+    distanceUnitPreference_t& operator=(const distanceUnitPreference_t&) = delete;
+    vorn_common_qt::distanceUnit_t old;
+};
+
+// A base position dialog's height under a feet preference (set before the
+// page was built), with the receiver's height of 12.5 m loaded: its unit
+// list reads feet, its number is the height in feet, and the feet typed
+// back leave as metres through Apply. sentHeight is the height of the
+// last base position sent; empty when all holds, else what did not.
+inline QString baseHeightInFeet(QDialog& dialog, proxyFixture_t& f, const std::function<double()>& sentHeight)
+{
+    using namespace vorn_common_qt;
+    auto* height = dialog.findChild<vorn_common_qt_gui::distanceEdit_t*>("heightEdit");
+    auto* unit = height->findChild<QComboBox*>();
+    auto* line = height->findChild<QLineEdit*>();
+    const QString feet = distanceString(0.0, distanceUsSurveyFeet, 0).section(QLatin1Char(' '), 1);
+    if (unit->currentText() != feet)
+        return "unit list reads \"" + unit->currentText() + "\"";
+    if (!line->text().startsWith("41.01"))
+        return "height reads " + line->text();
+    line->selectAll();
+    QTest::keyClicks(line, "41.01");
+    f.seam.clearSent();
+    errorBoxCatcher_t catcher;
+    dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Apply)->click();
+    // the catcher looks once the click's events have run
+    QCoreApplication::processEvents();
+    if (!catcher.lines.isEmpty())
+        return catcher.lines.join('|');
+    const double sent = sentHeight();
+    if (std::fabs(sent - 12.5) > 0.001)
+        return "sent " + QString::number(sent, 'f', 4) + " m";
+    return {};
 }
 
 } // namespace page_test

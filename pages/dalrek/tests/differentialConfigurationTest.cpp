@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(sentTypes(f).contains(diffId), error.isEmpty());
     }
 
+    // A reported mode without a dynamic choice: the list says "Static" as
+    // its label does, also after later reports of the other groups.
+    void staticModeListAgreesWithItsLabel()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 600);
+        f.page.show();
+        f.diff(6, 42, 1);
+        f.inject(report(&dalrekRtkXMsg_t::enabled, false));
+        QCOMPARE(f.text("dynamicModeLabel"), QString("Static"));
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        QCoreApplication::processEvents();
+        screenshot(f.page, "dalrek-differential-configuration-static");
+    }
+
     // A base mode lifts an identifier of 0 to 1 and offers the ports; the
     // dynamic and RTK X combos follow the mode; RTK X goes as "off" in a
     // mode without it, but only because the receiver reported it.
@@ -153,8 +170,8 @@ private slots:
         f.combo("diffModeCombo")->setCurrentIndex(6);  // Base - RTCM 1001
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        // no dynamic choice: no item rather than a value nobody reported
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // no dynamic choice: "Static", disabled
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(!f.combo("rtkXCombo")->isEnabled());
         QCOMPARE(f.combo("rtkXCombo")->currentIndex(), 0);
         QVERIFY(f.combo("outputPortCombo")->isEnabled());
@@ -173,6 +190,24 @@ private slots:
         f.combo("diffModeCombo")->setCurrentIndex(0);  // Rover - ZOD: dynamic allowed
         QVERIFY(f.combo("dynamicModeCombo")->isEnabled());
         QCOMPARE(f.edit("stationIdLineEdit")->text(), QString("0001"));
+    }
+
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        pageFixture_t f;
+        dalrekBasePositionMsg_t m;
+        m.position = {0.5, -1.0, 12.5};
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<dalrekUiBasePositionDialog_t*>();
+        QVERIFY(dialog);
+        screenshot(*dialog, "dalrek-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<dalrekBasePositionMsg_t>(f).position.height; }),
+                 QString());
     }
 
     // A wrapped output on a port outside the offered list shows an empty

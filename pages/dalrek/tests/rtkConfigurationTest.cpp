@@ -86,6 +86,29 @@ private slots:
         screenshot(f.page, "dalrek-rtk-configuration");
     }
 
+    // GLONASS reported off, turned on by the operator: the type list
+    // starts on its first type and Apply sends it, with no notice.
+    void glonassTurnedOnFromOffSendsAType()
+    {
+        rtkPage_t f;
+        f.page.resize(560, 460);
+        f.page.show();
+        f.inject(report(&dalrekRtkGlonassMsg_t::config,
+                        dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(0), dalrekGlonassLeica}));
+        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), -1);
+        f.combo("glonassCombo")->setCurrentIndex(1);
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
+        screenshot(f.page, "dalrek-rtk-configuration-glonass-on");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        int n = 0;
+        const auto sent = lastSent<dalrekRtkGlonassMsg_t>(f, &n).config;
+        QCOMPARE(n, 1);
+        QCOMPARE(unsigned(sent.state), 1u);
+        QCOMPARE(unsigned(sent.type), 0u);
+        QCOMPARE(takeNothingSentText(f.page), QString());
+    }
+
     void movingBaseLimits()
     {
         const struct {

@@ -70,6 +70,28 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
     }
 
+    // A geoidal model or datum the list lacks leaves the label empty beside
+    // the empty list, never "Other (3)"; nothing is sent for it.
+    void unlistedValueLeavesTheLabelEmpty()
+    {
+        solutionPage_t f;
+        f.page.resize(879, 600);
+        f.page.show();
+        f.inject(report(&dalrekGeoidalModelMsg_t::model, dalrekGeoidalModel_t(3)));
+        dalrekDatumMsg_t datum;
+        datum.config.outputDatum = dalrekOutputDatum_t(3);
+        f.inject(datum);
+        for (const char* l : {"geoidalModelLabel", "datumLabel"})
+            QVERIFY2(f.text(l).isEmpty(), qPrintable(QString(l) + ": " + f.text(l)));
+        QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
+        QCOMPARE(f.combo("datumCombo")->currentIndex(), -1);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, "dalrek-solution-control-unlisted");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).isEmpty());
+    }
+
     void elevationMaskAndPrnBounds()
     {
         const struct {

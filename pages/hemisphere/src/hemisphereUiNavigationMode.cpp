@@ -140,6 +140,9 @@ void hemisphereUiNavigationMode_t::bindSwitches()
         auto* combo = findChild<QComboBox*>(QString::fromLatin1(row.combo));
         auto& group = d->binding.yesNo([p, row] { return (p->*row.valid)(); },
                                        [p, row] { return (p->*row.value)() != row.inverted; }, label, combo);
+        // A row starts on "No" and keeps its last choice while the receiver
+        // says nothing; it is sent only once the receiver has reported it.
+        group.keepItemWhileUnknown({combo});
         d->binding.follow(p, row.updated, group);
         d->switches.push_back(&group);
     }
@@ -163,6 +166,8 @@ void hemisphereUiNavigationMode_t::bindAltitudeAiding()
             else if (unsigned(c.mode) == 3 || unsigned(c.mode) == 4)
                 f.fixedHeightEdit->setDistance(c.fixedHeight, vorn_common_qt::distanceUnit_t(0));
         });
+    // The mode list starts on "Never", as the stack below it does.
+    d->altitudeAiding->keepItemWhileUnknown({f.altitudeAidingModeCombo});
     d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->altitudeAiding);
 }
 
@@ -194,6 +199,9 @@ void hemisphereUiNavigationMode_t::bindDynamicMode()
             f.dynamicModeCombo->setCurrentIndex(
                 p->dynamicModeConfigValid() ? f.dynamicModeCombo->findData(unsigned(p->dynamicModeConfig().mode)) : -1);
         });
+    // Before any answer the list shows its first preset, disabled; an
+    // answer without a preset empties it.
+    d->dynamicMode->keepItemWhileUnknown({f.dynamicModeCombo});
     d->binding.follow(p, &remoteBramlet_t::dynamicModeConfigUpdated, *d->dynamicMode);
     d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->dynamicMode);
     for (const switchRow_t& row : switchRows())

@@ -12,6 +12,7 @@
 
 #include "vorn_common_qt_gui/coordinateEdits.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -90,6 +91,27 @@ private slots:
         QVERIFY(qAbs(back.latitude - 0.75) < 1e-9);
         QVERIFY(qAbs(back.longitude + 2.0) < 1e-9);
         QVERIFY(qAbs(back.height + 12.25) < 1e-6);
+    }
+
+    // Under a feet preference the height reads in feet, and the feet typed
+    // come back as metres.
+    void heightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        hemisphereUiBasePositionDialog_t d;
+        hemisphereRtkPosition_t p;
+        p.latitude = 0.75;
+        p.longitude = -2.0;
+        p.height = 12.5;
+        d.setPosition(p);
+        d.show();
+        auto* height = d.findChild<distanceEdit_t*>("heightEdit");
+        QCOMPARE(height->findChild<QComboBox*>()->currentText(), QString("sft"));
+        QVERIFY2(textOf(d, "heightEdit")->text().startsWith("41.01"), qPrintable(textOf(d, "heightEdit")->text()));
+        freshScreenshot(d, "hemisphere-basePositionDialog-feet");
+        type(d, "heightEdit", "41.01");
+        okButton(d)->click();
+        QVERIFY(qAbs(d.position().height - 12.5) < 0.001);
     }
 
     // A latitude that does not read: the error names it, nothing is

@@ -83,9 +83,10 @@ QComboBox* combo(QWidget& page, const char* name)
 class navigationModeTest : public QObject {
     Q_OBJECT
 private slots:
-    // Before any report: no data, every row disabled on no item, and Apply
-    // sends nothing at all (a fresh page once switched GPS, GLONASS and
-    // BeiDou off), saying so; Reset changes nothing.
+    // Before any report: no data, every row disabled at "No", the altitude
+    // aiding list at "Never" and the dynamic list at its first preset, and
+    // Apply sends nothing at all (a fresh page once switched GPS, GLONASS
+    // and BeiDou off), saying so; Reset changes nothing.
     void emptyProxySendsNothing()
     {
         proxyFixture_t f;
@@ -94,10 +95,12 @@ private slots:
         for (const row_t& r : rows) {
             QCOMPARE(labelText(page, r.label), NoDataString);
             QVERIFY2(!combo(page, r.combo)->isEnabled(), r.combo);
-            QCOMPARE(combo(page, r.combo)->currentIndex(), -1);
+            QCOMPARE(combo(page, r.combo)->currentText(), QString("No"));
         }
         QCOMPARE(labelText(page, "altitudeAidingModeLabel"), NoDataString);
+        QCOMPARE(combo(page, "altitudeAidingModeCombo")->currentText(), QString("Never"));
         QCOMPARE(labelText(page, "dynamicModeLabel"), NoDataString);
+        QCOMPARE(combo(page, "dynamicModeCombo")->currentText(), QString("DP (~ 0-2 knots)"));
         freshScreenshot(page, "hemisphere-navigationMode-empty");
         f.seam.clearSent();
         QVERIFY(apply(page).isEmpty());
@@ -105,7 +108,7 @@ private slots:
         QVERIFY(takeNothingSentNotice(page));
         pressReset(page);
         for (const row_t& r : rows)
-            QCOMPARE(combo(page, r.combo)->currentIndex(), -1);
+            QCOMPARE(combo(page, r.combo)->currentText(), QString("No"));
     }
 
     void firstFill_data()
@@ -215,15 +218,18 @@ private slots:
         QVERIFY(!dynamic.config.isVectorDevice);
     }
 
-    // The dynamic mode list shows no item beside its "--" until the
-    // receiver has answered, then the preset it reports.
-    void dynamicModeListEmptyUntilReported()
+    // The dynamic mode list starts on its first preset, disabled beside
+    // "--", until the receiver has answered, then shows the preset it
+    // reports.
+    void dynamicModeListStartsOnFirstPreset()
     {
         proxyFixture_t f;
         hemisphereUiNavigationMode_t page(f.dev);
         page.show();
         const auto rows = {listBesideLabel_t{"dynamicModeCombo", "dynamicModeLabel"}};
-        QCOMPARE(listsAgreeWithLabels(page, rows, false), QString());
+        QCOMPARE(labelText(page, "dynamicModeLabel"), NoDataString);
+        QCOMPARE(combo(page, "dynamicModeCombo")->currentText(), QString("DP (~ 0-2 knots)"));
+        QVERIFY(!combo(page, "dynamicModeCombo")->isEnabled());
         freshScreenshot(page, "hemisphere-navigationMode-dynamicUnknown");
         reportDynamicMode(f, 1);
         QCOMPARE(listsAgreeWithLabels(page, rows, true), QString());

@@ -65,6 +65,24 @@ class differentialConfigurationTest : public QObject {
 private slots:
     void laterReportsFollowUntouchedLists() { QCOMPARE(laterDifferentialReports<pageFixture_t>(), QString()); }
 
+    // A reported mode without a dynamic choice: the list says "Static" as
+    // its label does, also after later reports of the other groups.
+    void staticModeListAgreesWithItsLabel()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 559);
+        f.page.show();
+        f.diff(1, 42);
+        f.inject(report(&misketRtkXMsg_t::enabled, true));
+        f.wrapped(false, 0);
+        QCOMPARE(f.text("dynamicModeLabel"), QString("Static"));
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
+        QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        QCoreApplication::processEvents();
+        screenshot(f.page, "misket-differential-configuration-static");
+    }
+
     void nothingReportedNothingSent()
     {
         pageFixture_t f;
@@ -89,17 +107,21 @@ private slots:
                            listBesideLabel_t{"dynamicModeCombo", "dynamicModeLabel"},
                            listBesideLabel_t{"outputPortCombo", "outputPortLabel"},
                            listBesideLabel_t{"wrappedPortCombo", "wrappedPortLabel"},
-                           listBesideLabel_t{"rtcmVersionCombo", "rtcmVersionLabel"},
-                           listBesideLabel_t{"rtkXCombo", "rtkXLabel"}};
+                           listBesideLabel_t{"rtcmVersionCombo", "rtcmVersionLabel"}};
         pageFixture_t f;
         f.page.resize(879, 559);
         QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        // RTK X starts on "No", disabled, as in every mode without it
+        QCOMPARE(f.combo("rtkXCombo")->currentText(), QString("No"));
+        QVERIFY(!f.combo("rtkXCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         screenshot(f.page, "misket-differential-configuration-unknown");
         f.diff(5, 42, 1, true);  // a dynamic base sending on COM2
         f.wrapped(true, 2);
         f.inject(report(&misketRtcmVersionMsg_t::version, misketRtcmVersion_t(1)));
         f.inject(report(&misketRtkXMsg_t::enabled, false));
         QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {{"rtkXCombo", "rtkXLabel"}}, true), QString());
         QCOMPARE(f.combo("outputPortCombo")->currentText(), QString("COM2"));
         screenshot(f.page, "misket-differential-configuration-reported");
 
@@ -159,8 +181,8 @@ private slots:
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
         QVERIFY(!f.combo("wrappedPortCombo")->isEnabled());
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
-        // no dynamic choice: no item rather than a value nobody reported
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // no dynamic choice: "Static", disabled
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), QString("Static"));
         QVERIFY(f.combo("rtkXCombo")->isEnabled());
         f.edit("stationIdLineEdit")->setText("0007");
         f.seam.clearSent();
@@ -321,6 +343,23 @@ private slots:
         QVERIFY(sentTypes(f).isEmpty());
         QVERIFY(dialog->isVisible());
         dialog->reject();
+    }
+
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        pageFixture_t f;
+        misketBasePositionMsg_t m;
+        m.position = {0.5, -1.0, 12.5};
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<misketUiBasePositionDialog_t*>();
+        screenshot(*dialog, "misket-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<misketBasePositionMsg_t>(f).position.height; }),
+                 QString());
     }
 
     // A height below the ellipsoid can be typed and is sent as typed.

@@ -66,11 +66,11 @@ class navigationModeTest : public QObject {
 private slots:
     // Each list shows no item while its label says "--", and the label's
     // value once reported; in one overall mode the per-solution lists
-    // stay empty beside their "--".
+    // stay empty beside their "--". A signal's list starts on "No",
+    // disabled, until the receiver reports the signal.
     void listsShowNoItemUntilReported()
     {
-        const auto vertical = {listBesideLabel_t{"verticalModeCombo", "verticalModeLabel"},
-                               listBesideLabel_t{"l1Combo", "l1Label"}};
+        const auto vertical = {listBesideLabel_t{"verticalModeCombo", "verticalModeLabel"}};
         const auto dynamic = {listBesideLabel_t{"overallModeCombo", "overallModeLabel"},
                               listBesideLabel_t{"rtkModeCombo", "rtkModeLabel"},
                               listBesideLabel_t{"wqlModeCombo", "wqlModeLabel"},
@@ -80,12 +80,18 @@ private slots:
         QCOMPARE(listsAgreeWithLabels(f.page, vertical, false), QString());
         QCOMPARE(listsAgreeWithLabels(f.page, dynamic, false), QString());
         QCOMPARE(f.combo("heightSignCombo")->currentIndex(), -1);
+        for (const char* c : {"l1Combo", "l2Combo", "g1cCombo", "g2pCombo"}) {
+            QVERIFY2(f.combo(c)->currentText() == NoString, c);
+            QVERIFY2(!f.combo(c)->isEnabled(), c);
+        }
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         screenshot(f.page, "misket-navigation-mode-unknown");
 
         f.vertical(0, false, 0);
         f.measUse({{"L1", true}});
         f.dynamic(false, 2);
         QCOMPARE(listsAgreeWithLabels(f.page, vertical, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {{"l1Combo", "l1Label"}}, true), QString());
         QCOMPARE(listsAgreeWithLabels(f.page, {{"overallModeCombo", "overallModeLabel"}}, true), QString());
         QCOMPARE(listsAgreeWithLabels(f.page,
                                       {{"rtkModeCombo", "rtkModeLabel"},

@@ -209,6 +209,33 @@ private slots:
         QCOMPARE(sentTypes(f), without(without(allGroups, incline), baseline));
     }
 
+    // The receiver reports GLONASS off, so no type; the operator turns it
+    // on: the type list starts on its first type and Apply sends it, with
+    // no notice.
+    void glonassTurnedOnFromOffSendsAType()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 538);
+        f.page.show();
+        misketRtkGlonassMsg_t g;
+        g.config = {misketRtkGlonassState_t(0), misketRtkGlonassType_t(4)};
+        f.inject(g);
+        QCOMPARE(f.text("glonassTypeLabel"), NoDataString);
+        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), -1);
+        f.combo("glonassCombo")->setCurrentIndex(1);
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
+        QVERIFY(f.combo("glonassTypeCombo")->isEnabled());
+        screenshot(f.page, "misket-rtk-configuration-glonass-on");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        int n = 0;
+        const auto sent = lastSent<misketRtkGlonassMsg_t>(f, &n).config;
+        QCOMPARE(n, 1);
+        QCOMPARE(unsigned(sent.state), 1u);
+        QCOMPARE(unsigned(sent.type), 0u);
+        QCOMPARE(takeNothingSentText(f.page), QString());
+    }
+
     // GLONASS on with a type the list lacks: the record cannot go out, and
     // an Apply that sends nothing else says so and names the row.
     void glonassWithoutATypeOpensTheNotice()

@@ -139,6 +139,42 @@ private slots:
         screenshot(f.page, "misket-solution-control-empty");
     }
 
+    // The correction inputs' lists start on "No" (the WQL row's is read
+    // by the correction service's delivery), disabled beside "--", and
+    // no Apply sends them before the receiver has reported them.
+    void correctionListsStartOnNo()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 535);
+        for (const char* c : {"rtcmEnabledCombo", "sbasEnabledCombo", "wqlEnabledCombo"}) {
+            QVERIFY2(f.combo(c)->currentText() == "No", c);
+            QVERIFY2(!f.combo(c)->isEnabled(), c);
+        }
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).isEmpty());
+    }
+
+    // A geoidal model or datum the list lacks: the label beside the empty
+    // list is empty too, never "Other (4)".
+    void unlistedValueLeavesTheLabelEmpty()
+    {
+        pageFixture_t f;
+        f.page.resize(879, 535);
+        f.page.show();
+        f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(4)));
+        misketDatumMsg_t datum;
+        datum.config.outputDatum = misketOutputDatum_t(4);
+        f.inject(datum);
+        for (const char* l : {"geoidalModelLabel", "datumLabel"})
+            QVERIFY2(f.text(l).isEmpty(), qPrintable(QString(l) + ": " + f.text(l)));
+        QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
+        QCOMPARE(f.combo("datumCombo")->currentIndex(), -1);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, "misket-solution-control-unlisted");
+    }
+
     // Each list shows no item while its label says "--", and the label's
     // value once reported.
     void listsShowNoItemUntilReported()
@@ -146,15 +182,20 @@ private slots:
         const auto rows = {listBesideLabel_t{"geoidalModelCombo", "geoidalModelLabel"},
                            listBesideLabel_t{"datumCombo", "datumLabel"},
                            listBesideLabel_t{"setCombo", "setLabel"},
-                           listBesideLabel_t{"sbasModeCombo", "sbasModeLabel"},
                            listBesideLabel_t{"geofenceCombo", "geofenceLabel"},
                            listBesideLabel_t{"dataRateCombo", "dataRateLabel"}};
         pageFixture_t f;
         f.page.resize(879, 535);
         QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        // the SBAS mode starts on "Manual", disabled, with no PRN to type
+        QCOMPARE(f.combo("sbasModeCombo")->currentText(), QString("Manual"));
+        QVERIFY(!f.combo("sbasModeCombo")->isEnabled());
+        QVERIFY(!f.edit("prn1LineEdit")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         screenshot(f.page, "misket-solution-control-unknown");
         f.fill();
         QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {{"sbasModeCombo", "sbasModeLabel"}}, true), QString());
         screenshot(f.page, "misket-solution-control-reported");
     }
 
@@ -324,8 +365,9 @@ private slots:
         f.inject(report(&misketGeoidalModelMsg_t::model, misketGeoidalModel_t(3)));
         // A monitoring rate not in the valid list.
         f.inject(report(&misketMonitorRateMsg_t::rate, std::uint8_t(7)));
-        // The label names the value, the combo shows no item.
-        QCOMPARE(f.text("datumLabel"), QString("Other (3)"));
+        // The label is as empty as the combo.
+        QCOMPARE(f.text("datumLabel"), QString());
+        QCOMPARE(f.text("geoidalModelLabel"), QString());
         QCOMPARE(f.combo("datumCombo")->currentIndex(), -1);
         QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
         QCOMPARE(f.combo("dataRateCombo")->currentIndex(), -1);

@@ -133,15 +133,15 @@ void pxDifferentialConfigurationCore_t<Family, Form>::checkDiffMode()
             setEditUInt(f.stationIdLineEdit, 1, 4);
     }
     f.rtcmVersionCombo->setEnabled(known && !base && proxy->rtcmVersionValid());
-    // Without a dynamic choice the combo shows no item rather than a value
-    // the receiver did not report; choosing such a mode again brings back
-    // the receiver's flag.
+    // A mode without a dynamic choice shows it disabled: "Static", or the
+    // receiver's own flag while the list stands on the receiver's mode, so
+    // that the list says what the label beside it says.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
         if (f.dynamicModeCombo->currentIndex() < 0)
             f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(-1);
+        f.dynamicModeCombo->setCurrentIndex(page_detail::fixedDynamicIndex(*proxy, mode));
         f.dynamicModeCombo->setEnabled(false);
     }
 }

@@ -77,10 +77,9 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
         auto& group =
             bindMeasUse(binding, p, name, page->findChild<QLabel*>(QString::fromLatin1(r.stem) + "Label"), combo);
         combo->setCurrentIndex(r.preset);
-        // A fixed row shows the page's own setting until the receiver
-        // reports; a row the operator changes shows no item until then.
-        if (!r.changeable)
-            group.keepItemWhileUnknown({combo});
+        // Every row starts on the page's own setting, disabled, until the
+        // receiver reports; a row never reported is not sent.
+        group.keepItemWhileUnknown({combo});
         rows << measRow_t{name, r.changeable, &group, combo};
     }
 

@@ -46,11 +46,6 @@ struct pxPageFamily_t {
     // Solution control.
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
-    // The receiver's own default model has no entry on the page.
-    static QString geoidalModelName(int model)
-    {
-        return model == int(vorn_common_qt::PXQ_N(GeoidDefault)) ? QWidget::tr("Default") : QString();
-    }
     using ntripPPP_t = vorn_common_qt::PXQ_N(NtripPPP_t);
 
     // Navigation modes: the rows go out in one request.

@@ -7,8 +7,7 @@
 //
 // Family gives the proxy (device_t), correctionType_t with correctionTypes
 // in row order, geoidalModel_t, ntripPPP_t and the tables (elevationMask,
-// pdopLimit, correctionMaxAgeMax, sbasEnabledPreset) and geoidalModelName
-// (a model the combo lacks); Form is the page's
+// pdopLimit, correctionMaxAgeMax, sbasEnabledPreset); Form is the page's
 // form.
 
 #include "vorn-page-binding/correctionRows.h"
@@ -62,21 +61,21 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
                                   f.elevationMaskLabel, f.elevationMaskLineEdit, 4, 1);
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
-    geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo, &Family::geoidalModelName);
+    // The receiver's own default model has no entry: label and list stay
+    // empty for it, and nothing is sent until the operator picks a model.
+    geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
+                                  f.geoidalModelLabel, f.geoidalModelCombo);
     rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.
-    if (tables::sbasEnabledPreset >= 0) {
+    if (tables::sbasEnabledPreset >= 0)
         f.sbasEnabledCombo->setCurrentIndex(tables::sbasEnabledPreset);
-        for (const auto& row : rows)
-            if (row.enabledCombo == f.sbasEnabledCombo)
-                row.enabled->keepItemWhileUnknown({f.sbasEnabledCombo});
-    }
 
-    // LEO OTI: the protocol means something only while the mode is on; the
-    // combos are sent only once the receiver has reported its mode, so an
-    // early Apply never switches the service off.
+    // LEO OTI: the lists start on "Off" and "HTTP"; they are sent only once
+    // the receiver has reported its mode, so an early Apply never switches
+    // the service off. The protocol means something only while the mode is
+    // on: a mode reported off leaves the protocol list on its choice, so
+    // that turning the mode on sends that protocol.
     QComboBox* modeCombo = f.ntripPPPModeCombo;
     QComboBox* protocolCombo = f.ntripPPPProtocolCombo;
     QLabel* modeLabel = f.ntripPPPModeLabel;
@@ -95,7 +94,10 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
             selectComboValue(modeCombo, int(c.mode));
             if (unsigned(c.mode) != 0)
                 selectComboValue(protocolCombo, int(c.protocol));
+            else if (protocolCombo->currentIndex() < 0)
+                protocolCombo->setCurrentIndex(0);
         });
+    ntripPPP->keepItemWhileUnknown({modeCombo, protocolCombo});
 
     b.follow(proxy, &device_t::elevationMaskUpdated, *elevationMask);
     b.follow(proxy, &device_t::pdopLimitUpdated, *pdopLimit);

@@ -121,8 +121,8 @@ private slots:
 #endif
         f.combo("diffModeCombo")->setCurrentIndex(0);
         QVERIFY(!f.combo("outputPortCombo")->isEnabled());
-        // a rover has no dynamic choice: no item, not "Static"
-        QCOMPARE(f.combo("dynamicModeCombo")->currentIndex(), -1);
+        // a rover has no dynamic choice: its list says what its label says
+        QCOMPARE(f.combo("dynamicModeCombo")->currentText(), f.text("dynamicModeLabel"));
         QVERIFY(!f.combo("dynamicModeCombo")->isEnabled());
         f.page.resize(640, 520);
         screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-differential-configuration");
@@ -240,6 +240,26 @@ private slots:
         int n = 0;
         lastSent<M(DiffModeMsg_t)>(f, &n);
         QCOMPARE(n, 0);
+    }
+
+    // Under a feet preference the base height reads and goes in feet on the
+    // page and in its dialog, and leaves as metres.
+    void baseHeightInFeet()
+    {
+        const distanceUnitPreference_t feet{distanceUsSurveyFeet};
+        diffPage_t f;
+        M(BasePositionMsg_t) m;
+        m.position.latitude = 0.5;
+        m.position.longitude = -1.0;
+        m.position.height = 12.5;
+        f.inject(m);
+        QCOMPARE(f.text("heightLabel"), distanceString(12.5, distanceUsSurveyFeet, 2));
+        f.page.findChild<QPushButton*>("configureBasePositionButton")->click();
+        auto* dialog = f.page.findChild<PXQ_N(UiBasePositionDialog_t)*>();
+        QVERIFY(dialog && dialog->isVisible());
+        screenshot(*dialog, PXG_STR(PXQ_WORD) "-base-position-feet");
+        QCOMPARE(page_test::baseHeightInFeet(*dialog, f, [&] { return lastSent<M(BasePositionMsg_t)>(f).position.height; }),
+                 QString());
     }
 
     // A reported height below the ellipsoid is shown, and one can be typed

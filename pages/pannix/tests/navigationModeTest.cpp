@@ -67,7 +67,18 @@ private slots:
     {
         navigationPage_t f;
         QCOMPARE(f.label("glonassLabel"), NoDataString);
-        QCOMPARE(f.combo("gpsCombo")->currentText(), QString("Yes"));
+        // every constellation row starts on the page's own setting: GPS
+        // "Yes", GLONASS, Galileo and BeiDou "No" (index 0)
+        const struct {
+            const char* combo;
+            const char* item;
+        } starts[] = {{"gpsCombo", "Yes"}, {"glonassCombo", "No"}, {"galileoCombo", "No"}, {"beidouCombo", "No"}};
+        for (const auto& r : starts)
+            QVERIFY2(f.combo(r.combo)->currentText() == r.item, r.combo);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        f.page.resize(640, 480);
+        f.page.show();
+        screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-navigation-mode-empty");
         for (const char* c : {"gpsCombo", "glonassCombo", "galileoCombo", "beidouCombo", "overallModeCombo"})
             QVERIFY2(!f.combo(c)->isEnabled(), c);
         f.seam.clearSent();

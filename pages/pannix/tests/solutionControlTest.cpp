@@ -78,7 +78,7 @@ private slots:
         // The SBAS preset reads "Yes" but waits, disabled, for the receiver.
         QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("Yes"));
 #else
-        QCOMPARE(f.combo("sbasEnabledCombo")->currentIndex(), -1);
+        QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("No"));
 #endif
         QVERIFY(!f.combo("sbasEnabledCombo")->isEnabled());
         pressQuery(f.page);
@@ -184,6 +184,96 @@ private slots:
     {
         checkSwitchNeedsItsKind<solutionPage_t>([](solutionPage_t& f) { f.reportPPP(1, 7); }, "ntripPPPModeCombo",
                                                 "ntripPPPProtocolCombo", 1, "LEO OTI Mode");
+    }
+
+    // Before any report the lists stand on the items the page starts on:
+    // the correction inputs on "No" (torvel's SBAS on its "Yes"), LEO OTI
+    // on "Off" and "HTTP", each disabled beside "--" and sent by no Apply;
+    // the geoidal model, which has no such item, shows none.
+    void listsStartOnTheirFirstItems()
+    {
+        solutionPage_t f;
+        f.page.resize(879, 535);
+        f.page.show();
+        const struct {
+            const char* combo;
+            const char* item;
+        } rows[] = {
+            {"rtcmEnabledCombo", "No"},
+#ifdef VORN_MESSAGE_TORVEL
+            {"sbasEnabledCombo", "Yes"},
+#else
+            {"sbasEnabledCombo", "No"},
+#endif
+            {"wqlEnabledCombo", "No"},
+            {"ntripPPPModeCombo", "Off"},
+            {"ntripPPPProtocolCombo", "HTTP"},
+        };
+        for (const auto& r : rows) {
+            QCOMPARE(f.combo(r.combo)->currentText(), QString(r.item));
+            QVERIFY2(!f.combo(r.combo)->isEnabled(), r.combo);
+        }
+        QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-solution-control-empty");
+        f.seam.clearSent();
+        QCOMPARE(apply(f.page), QStringList());
+        QVERIFY(sentTypes(f).isEmpty());
+        // a row that stops being known keeps the operator's last choice
+        M(CorrectionEnableMsg_t) e;
+        e.type = M(CorrectionType_t)(0);
+        e.enabled = true;
+        f.inject(e);
+        QCOMPARE(f.combo("rtcmEnabledCombo")->currentText(), QString("Yes"));
+    }
+
+    // The receiver reports LEO OTI off; the operator turns it on: Apply
+    // sends mode 1 with the protocol the list shows ("HTTP", or the one
+    // chosen), and no notice says the receiver reported something the
+    // page lacks.
+    void leoOtiTurnedOnFromOff()
+    {
+        for (int protocol : {-1, 0, 1}) {
+            solutionPage_t f;
+            f.reportPPP(0, 0);
+            QCOMPARE(f.label("ntripPPPModeLabel"), QString("Off"));
+            QCOMPARE(f.combo("ntripPPPProtocolCombo")->currentText(), QString("HTTP"));
+            f.combo("ntripPPPModeCombo")->setCurrentIndex(1);
+            if (protocol >= 0)
+                f.combo("ntripPPPProtocolCombo")->setCurrentIndex(protocol);
+            f.seam.clearSent();
+            QCOMPARE(apply(f.page), QStringList());
+            int n = 0;
+            const auto ppp = lastSent<M(NtripPPPMsg_t)>(f, &n).ppp;
+            QCOMPARE(n, 1);
+            QCOMPARE(unsigned(ppp.mode), 1u);
+            QCOMPARE(unsigned(ppp.protocol), unsigned(protocol < 0 ? 0 : protocol));
+            QCOMPARE(takeNothingSentText(f.page), QString());
+        }
+    }
+
+    // The receiver's own default geoidal model has no item: the label
+    // beside the empty list is empty too, and the model is not sent until
+    // the operator picks one.
+    void geoidalModelTheListLacks()
+    {
+        solutionPage_t f;
+        f.page.resize(879, 535);
+        f.page.show();
+        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidDefault)));
+        QCOMPARE(f.label("geoidalModelLabel"), QString());
+        QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
+        QVERIFY(f.combo("geoidalModelCombo")->isEnabled());
+        QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
+        screenshot(f.page, QStringLiteral(PXG_STR(PXQ_WORD)) + "-solution-control-geoid-default");
+        f.seam.clearSent();
+        apply(f.page);
+        int n = 0;
+        lastSent<M(GeoidalModelMsg_t)>(f, &n);
+        QCOMPARE(n, 0);
+        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidEgm84)));
+        QCOMPARE(f.label("geoidalModelLabel"), QString("EGM84"));
+        QCOMPARE(f.combo("geoidalModelCombo")->currentText(), QString("EGM84"));
     }
 
     void sbasPresetGivesWayToTheReceiver()

@@ -68,7 +68,8 @@ private slots:
             unsigned model;
             QString label;
             int index;
-        } rows[] = {{0, "None", 0}, {1, "EGM84", 1}, {2, "Default", -1}, {7, "Other (7)", -1}};
+        // a model the list lacks leaves the label as empty as the list
+        } rows[] = {{0, "None", 0}, {1, "EGM84", 1}, {2, "", -1}, {7, "", -1}};
         for (const auto& r : rows) {
             unlistedPage_t<PXQ_N(UiSolutionControl_t)> f;
             f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidalModel_t)(r.model)));
@@ -222,7 +223,7 @@ private slots:
             QString laterLabel;
         } rows[] = {
             {"geoid: listed, then one the list lacks", solution, geoid(1), geoid(2), "geoidalModelLabel",
-             "geoidalModelCombo", 1, -1, 0, "Default"},
+             "geoidalModelCombo", 1, -1, 0, ""},
             {"geoid: unlisted, then listed", solution, geoid(7), geoid(0), "geoidalModelLabel", "geoidalModelCombo",
              -1, 0, 1, "None"},
             {"dynamics: preset, then user-defined", navigation, dynamics(false, 2), dynamics(true, 0),

@@ -1,6 +1,7 @@
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "angles.h"
 
+#include "vorn_common_qt_gui/editParts.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 
 #include <QComboBox>
@@ -35,6 +36,9 @@ QHBoxLayout *pairLayout(QWidget *owner, QLineEdit *edit, QComboBox *combo)
     layout->setSpacing(4);
     layout->addWidget(edit, 1);
     layout->addWidget(combo);
+    // The list says what the number means: it is the edit's, not a value
+    // of its own.
+    markEditPart(combo);
     owner->setFocusProxy(edit);
     return layout;
 }

@@ -41,6 +41,9 @@ correctionRow_t<Type> bindCorrectionRow(pageBinding_t& b, Proxy* p, Type type, Q
             return on;
         },
         enabledLabel, enabledCombo);
+    // The list starts on the form's "No" and keeps its last choice while
+    // the receiver says nothing; it is sent only once reported.
+    enabled.keepItemWhileUnknown({enabledCombo});
     auto& maxAge = b.uintEdit(
         [p, type] {
             unsigned age = 0;

@@ -53,6 +53,20 @@ bool isBase(int mode)
     return mode >= 0 && mode < modeCount<Family> && Family::diffModeIsBase(typename Family::diffMode_t(mode));
 }
 
+// The dynamic list's item in a mode without a dynamic choice (mode: the
+// mode list's index, -1 for none): nothing while the configuration is not
+// known, the receiver's flag while the list stands on the receiver's mode
+// (none on the list is the receiver's own, one the list lacks), else
+// "Static".
+template <typename Device>
+int fixedDynamicIndex(const Device& proxy, int mode)
+{
+    if (!proxy.diffConfigValid())
+        return -1;
+    const bool reported = mode < 0 || int(proxy.diffConfig().mode) == mode;
+    return reported && proxy.diffConfig().baseDynamic ? 1 : 0;
+}
+
 // A base mode chosen on a page that shows no port starts on the first
 // one; a reported base's own port follows in its fill.
 template <typename Family>
@@ -186,7 +200,8 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },
                            f.rtcmVersionLabel, f.rtcmVersionCombo);
     baseName.bind(b, p, f.stationNameLabel, {f.baseNameGroup}, f.stationNameLineEdit);
-    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo);
+    rtkX = &b.yesNo([p] { return p->rtkXValid(); }, [p] { return p->rtkX(); }, f.rtkXLabel, f.rtkXCombo)
+               .keepItemWhileUnknown({f.rtkXCombo});
 
     b.follow(p, &device_t::diffConfigUpdated, *diffConfig);
     QObject::connect(p, &device_t::wrappedCorrOutputUpdated, &context, [this] { updateWrappedOutput(); });
@@ -216,24 +231,24 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
     if (base && f.stationIdLineEdit->text().toInt() < 1)
         setEditUInt(f.stationIdLineEdit, 1, 4);
-    // Without a dynamic choice the combo shows no item rather than a value
-    // the receiver did not report; choosing such a mode again brings back
-    // the receiver's flag.
+    // A mode without a dynamic choice shows it disabled: "Static", or the
+    // receiver's own flag while the list stands on the receiver's mode, so
+    // that the list says what the label beside it says.
     if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
         if (f.dynamicModeCombo->currentIndex() < 0)
             f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
         f.dynamicModeCombo->setEnabled(true);
     } else {
-        f.dynamicModeCombo->setCurrentIndex(-1);
+        f.dynamicModeCombo->setCurrentIndex(page_detail::fixedDynamicIndex(*proxy, mode));
         f.dynamicModeCombo->setEnabled(false);
     }
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
         f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
     } else {
-        // A mode without RTK X shows it off, once the receiver has said
-        // anything about it.
+        // A mode without RTK X shows it off ("No"), disabled; it is sent
+        // only once the receiver has reported it.
         f.rtkXCombo->setEnabled(false);
-        f.rtkXCombo->setCurrentIndex(proxy->rtkXValid() ? 0 : -1);
+        f.rtkXCombo->setCurrentIndex(0);
     }
 }
 

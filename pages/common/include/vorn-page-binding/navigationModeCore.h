@@ -114,6 +114,9 @@ navigationModeCore_t<Family, Form>::navigationModeCore_t(QWidget* page_, device_
         auto* combo = page->findChild<QComboBox*>(key + "Combo");
         const std::string name = *signal;
         auto& row = bindMeasUse(binding, proxy, name, label, combo);
+        // A signal starts on "No", disabled, until the receiver reports it;
+        // one never reported is not sent.
+        row.keepItemWhileUnknown({combo});
         measRows << &row;
         measCombos << combo;
     }

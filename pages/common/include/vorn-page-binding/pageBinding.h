@@ -54,12 +54,17 @@ public:
     // stops being known) the group's lists show no item rather than one the
     // receiver never reported; the next known value fills them again. The
     // group's lists are those among its edits and inside them, and those
-    // given here: lists the group fills that are not among its edits.
+    // given here: lists the group fills that are not among its edits. A
+    // list that is a part of a composite edit (the unit of a distance
+    // edit, editParts.h) is the edit's own and never the group's.
     bindingGroup_t& noItemWhileUnknown(QList<QComboBox*> combos);
     // Lists among the edits that keep their item while the item is not
     // known: a list choosing what the page shows rather than a value, or
-    // one whose first item the page presents on purpose.
+    // one whose first item the page presents on purpose. Such a list says
+    // so in its property keptWhileUnknownProperty (its item beside "--" is
+    // meant).
     bindingGroup_t& keepItemWhileUnknown(QList<QComboBox*> combos);
+    static constexpr const char* keptWhileUnknownProperty = "vornKeptWhileUnknown";
     bool firstFilled() const { return filled_; }
     // Counts a send of the current submit on the binding holding the group.
     void countSend() const;
@@ -96,6 +101,10 @@ public:
     // on the label and leaves the combo on no item.
     bindingGroup_t& combo(std::function<bool()> valid, std::function<int()> value, QLabel* current, QComboBox* edit,
                           std::function<QString(int)> unlisted = {});
+    // An enumeration shown as the combo's item text at its value; a value
+    // the combo does not list leaves both the label and the combo empty.
+    bindingGroup_t& listedCombo(std::function<bool()> valid, std::function<int()> value, QLabel* current,
+                                QComboBox* edit);
     // A flag shown as YesString or NoString; the combo's items are No, Yes.
     bindingGroup_t& yesNo(std::function<bool()> valid, std::function<bool()> value, QLabel* current, QComboBox* edit);
     // A number in decimal, the edit zero-filled to width.
@@ -152,6 +161,8 @@ QString unlistedValueText(int value);
 // The combo's item text at value; for a value it does not list, unlisted's
 // name for it when it has one, else unlistedValueText.
 QString comboValueText(const QComboBox* combo, int value, const std::function<QString(int)>& unlisted = {});
+// The combo's item text at value; empty for a value it does not list.
+QString comboItemText(const QComboBox* combo, int value);
 // Selects the item at value, or no item when the combo does not list it,
 // so the combo never shows another value than the receiver's.
 void selectComboValue(QComboBox* combo, int value);

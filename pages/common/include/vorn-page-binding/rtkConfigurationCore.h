@@ -236,7 +236,16 @@ void rtkConfigurationCore_t<Family, Form>::updateMbrtkFixBaseline()
 template <typename Family, typename Form>
 void rtkConfigurationCore_t<Family, Form>::checkGlonass()
 {
-    form.glonassTypeCombo->setEnabled(form.glonassCombo->currentIndex() > 0);
+    auto& f = form;
+    const bool on = f.glonassCombo->currentIndex() > 0;
+    f.glonassTypeCombo->setEnabled(on);
+    // A receiver with GLONASS off reports no type: switched on here, the
+    // type list starts on its first type, so that the switch goes out with
+    // a type the operator sees (a type the receiver reports and the list
+    // lacks stays without one).
+    if (on && f.glonassTypeCombo->currentIndex() < 0 && proxy->rtkGlonassConfigValid() &&
+        proxy->rtkGlonassConfig().state == 0)
+        f.glonassTypeCombo->setCurrentIndex(0);
 }
 
 template <typename Family, typename Form>

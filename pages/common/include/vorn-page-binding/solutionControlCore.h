@@ -175,10 +175,12 @@ void solutionControlCore_t<Family, Form>::buildGroups()
                                   f.elevationMaskLabel, f.elevationMaskLineEdit, 4, 1);
     pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
                               f.pdopLineEdit, 5, 1);
-    geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                            f.geoidalModelLabel, f.geoidalModelCombo);
-    datum = &b.combo([p] { return p->datumConfigValid(); }, [p] { return int(p->datumConfig().outputDatum); },
-                     f.datumLabel, f.datumCombo);
+    // A model or datum the list lacks (a user datum) leaves label and list
+    // empty, and is not sent until the operator picks one.
+    geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
+                                  f.geoidalModelLabel, f.geoidalModelCombo);
+    datum = &b.listedCombo([p] { return p->datumConfigValid(); },
+                           [p] { return int(p->datumConfig().outputDatum); }, f.datumLabel, f.datumCombo);
     solidEarthTide = &b.yesNo([p] { return p->useSolidEarthTideValid(); }, [p] { return p->useSolidEarthTide(); },
                               f.setLabel, f.setCombo);
     // Rapid recovery reported off shows "Off" and leaves the edit empty:
@@ -216,6 +218,9 @@ void solutionControlCore_t<Family, Form>::buildGroups()
             for (int i = 0; i < prnEdits.size(); ++i)
                 setEditUInt(prnEdits[i], i < prns.size() ? prns[i] : 0, 3);
         });
+    // The mode list starts on "Manual", disabled, until the receiver
+    // reports its mode (and so do the PRN edits, checkSbasMode).
+    sbasPrns->keepItemWhileUnknown({f.sbasModeCombo});
     sbasGeofence = &b.yesNo([p] { return p->sbasGeofenceValid(); }, [p] { return p->sbasGeofence(); },
                             f.geofenceLabel, f.geofenceCombo);
     rows = bindCorrectionRows<Family>(b, p, f);
