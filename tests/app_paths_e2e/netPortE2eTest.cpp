@@ -229,6 +229,56 @@ private slots:
         }
     }
 
+    // Another client of the device server changes the port's settings:
+    // the window follows them (its status, its report of them, the tree and
+    // the open-port dialog); switched off, the device is disconnected.
+    void portChangedByAnotherClient()
+    {
+        session_t s(emu);
+        QString err = s.start(waitMs);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        device_t *device = addDevice(s, "Shared");
+        QVERIFY(device);
+        dlgOpenPort_t *dlg = openPortDialog(device);
+        const unsigned first = freePort();
+        QVERIFY(openOnEthernet(dlg, {netProtocolTcpListen, QString::number(first), {}, {}}).isEmpty());
+        QVERIFY(s.run_until([&] { return device->remoteDevice() != nullptr; }, waitMs));
+        const unsigned id = device->port()->id();
+
+        remoteController_t other;
+        QSignalSpy connected(&other, &remoteController_t::connected);
+        QSignalSpy initialized(&other, &remoteController_t::initialized);
+        other.connect();
+        QVERIFY(s.run_until([&] { return connected.count() > 0; }, waitMs));
+        other.reportInitUi();
+        QVERIFY(s.run_until([&] { return initialized.count() > 0 && other.netPort(int(id)); }, waitMs));
+        remoteNetPort_t *theirs = other.netPort(int(id));
+
+        QSignalSpy reported(device, &device_t::newNetPortConfig);
+        const unsigned second = freePort();
+        netPortCfg_t changed = theirs->config();
+        changed.localPort = quint16(second);
+        theirs->configure("misket", "Shared", std::string(), changed);
+        const QString settings = QStringLiteral("TCP Listen local %1").arg(second);
+        QVERIFY(s.run_until([&] { return reported.count() > 0; }, waitMs));
+        QCOMPARE(netPortConfigString(reported.last().at(0).value<netPortCfg_t>()), settings);
+        QCOMPARE(device->deviceStatus(), deviceConnecting);
+        QVERIFY2(s.run_until([&] { return treeRow(s, "Shared").endsWith(settings); }, waitMs),
+                 qPrintable(treeRow(s, "Shared")));
+        dlg->show();
+        QCOMPARE(dlg->lineEdit("localPortEdit")->text(), QString::number(second));
+        dlg->hide();
+        // the receiver dials the new port
+        QVERIFY(s.run_until([&] { return emu.connect_tcp("127.0.0.1", second, 200).empty(); }, waitMs));
+        QVERIFY(receiverTalks(s, device));
+
+        changed.enabled = false;
+        theirs->configure("misket", "Shared", std::string(), changed);
+        QVERIFY(s.run_until([&] { return reported.count() > 1; }, waitMs));
+        QVERIFY(!reported.last().at(0).value<netPortCfg_t>().enabled);
+        QVERIFY(s.run_until([&] { return device->deviceStatus() == deviceDisconnected; }, waitMs));
+    }
+
     // A remote port that does not fit is refused by the dialog and opens
     // nothing; a receiver that is not there is reported in the device
     // window's status bar.
