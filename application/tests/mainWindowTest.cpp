@@ -8,12 +8,16 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/geodetics/geodeticCoordConverter.h"
 #include "tarsel/geodetics/geodeticSettings.h"
+#include "tarsel/mainDialogs.h"
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/testSeam.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -67,6 +71,57 @@ private slots:
 
         window->closeAll();
         delete window;  // and the context with it
+    }
+
+    // Help's "Upgrade Tarsel..." shows the help's upgrade page; without the
+    // installed help it says the page is missing and shows no help.
+    void upgradeInfo()
+    {
+        QTemporaryDir bare;   // resources without help pages
+        for (const QString &resources : {QStringLiteral("resource/Tarsel"), bare.path()}) {
+            QTemporaryDir here;
+            qputenv("VORN_APPDATA_PATH", (here.path() + "/app").toUtf8());
+            qputenv("VORN_USERDATA_PATH", (here.path() + "/user").toUtf8());
+            auto *context = new tarsel::context_t(vorn_common_qt::appTypeTarsel, resources.toStdString(), "10.4.0",
+                                                  false, "");
+            context->stopClock();
+            vorn_common_qt::testSeam_t seam(context->controllerContext()->controller());
+            auto *window = new tarselMainWindow_t(context, nullptr);
+            window->initialize();
+            QAction *upgrade = nullptr;
+            for (QAction *a : window->findChildren<QAction *>())
+                if (a->text() == "Upgrade Tarsel...")
+                    upgrade = a;
+            QVERIFY(upgrade);
+            QStringList boxes;
+            QTimer answer;
+            answer.setInterval(5);
+            connect(&answer, &QTimer::timeout, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    boxes << box->windowTitle() + "|" + box->text();
+                    box->done(QMessageBox::Ok);
+                }
+            });
+            answer.start();
+            upgrade->trigger();
+            answer.stop();
+            tarsel::dlgHelp_t *help = tarsel::helpManager_t::instance()->dialog();
+            QVERIFY(help);
+            if (resources == bare.path()) {
+                QCOMPARE(boxes.size(), 1);
+                QVERIFY2(boxes[0].startsWith("Invalid Page|"), qPrintable(boxes[0]));
+                QVERIFY(boxes[0].contains("help/Upgrade.htm"));
+                QVERIFY(!help->isVisible());
+            } else {
+                QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+                QVERIFY(help->isVisible());
+                QVERIFY(help->browser()->source().toLocalFile().endsWith("help/Upgrade.htm"));
+                QVERIFY(!help->browser()->toPlainText().isEmpty());
+                help->hide();
+            }
+            window->closeAll();
+            delete window;
+        }
     }
 
     // At the window's first size the tool bar shows every action, Help

@@ -597,14 +597,20 @@ void device_t::loadSerialPort(zqconfig::config_t &config)
     if (!d->controller->serialPort(int(d->portId)))
         return;
     serialPortCfg_t cfg;
-    if (cfg.loadConfig(config, portCfgPrefix(d->portId)) && !openSerial(cfg, d->portId, false))
+    if (!cfg.loadConfig(config, portCfgPrefix(d->portId)))
+        qCWarning(tarselDebug, "The stored serial port settings of %s do not read: the port stays closed",
+                  qPrintable(d->name));
+    else if (!openSerial(cfg, d->portId, false))
         qCDebug(tarselDebug, "Failed to open serial config: %s", qPrintable(serialPortConfigString(cfg)));
 }
 
 void device_t::loadNetPort(zqconfig::config_t &config, const std::string &prefix)
 {
     netPortCfg_t cfg;
-    if (cfg.loadConfig(config, prefix) && !openNet(cfg, d->portId))
+    if (!cfg.loadConfig(config, prefix))
+        qCWarning(tarselDebug, "The stored network port settings of %s do not read: the port stays closed",
+                  qPrintable(d->name));
+    else if (!openNet(cfg, d->portId))
         qCDebug(tarselDebug, "Failed to open net config: %s", qPrintable(netPortConfigString(cfg)));
 }
 

@@ -16,7 +16,9 @@ bool isDeviceOfType(const vorn_common_qt::deviceInfo_t *info, deviceLoadType_t t
     if (!info)
         return false;
     const bool blended = info->type() == vorn_common_qt::deviceNameBlended;
-    const bool wind = info->type() == vorn_common_qt::deviceNameGyro;
+    // Device information of earlier versions named the wind type "gyro":
+    // their devices still load as the wind devices they are.
+    const bool wind = info->type() == vorn_common_qt::deviceNameWind || info->type() == vorn_common_qt::deviceNameGyro;
     switch (type) {
     case loadInputDevices:
         return info->hasCapability(0x2000) && !blended && !wind;

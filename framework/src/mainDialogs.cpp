@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -269,10 +271,22 @@ dlgAbout_t::dlgAbout_t(context_t *context, QWidget *parent) : mainWindowDialog_t
 
 // ---- help ----
 
+namespace {
+QToolButton *arrowButton(QWidget *parent, const char *name, const QString &text, Qt::ArrowType arrow)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setArrowType(arrow);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setEnabled(false);
+    return button;
+}
+} // namespace
+
 dlgHelp_t::dlgHelp_t(context_t *context, QWidget *parent)
     : tarselDialog_t(parent), m_helpDir(context ? context->resourceDir() + QStringLiteral("help/") : QString()),
-      m_browser(new QTextBrowser(this)), m_back(new QPushButton(QStringLiteral("Back"), this)),
-      m_forward(new QPushButton(QStringLiteral("Forward"), this)), m_contents(new QPushButton(QStringLiteral("Contents"), this))
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("dlgHelp"));
     setWindowTitle(QStringLiteral("%1 Help").arg(context ? context->appName() : QString()));
@@ -280,20 +294,27 @@ dlgHelp_t::dlgHelp_t(context_t *context, QWidget *parent)
     setBaseSize(625, 529);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
-    auto *buttons = new QHBoxLayout;
-    for (auto [button, name] : {std::pair{m_back, "backButton"}, {m_forward, "forwardButton"}, {m_contents, "contentsButton"}}) {
-        button->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
     m_browser->setObjectName(QStringLiteral("textBrowser"));
+    m_browser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                       | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_browser->setOpenExternalLinks(true);
     layout->addWidget(m_browser);
-    m_back->setEnabled(false);
-    m_forward->setEnabled(false);
+    // Back and Forward page through the history; Contents goes home.
+    auto *nav = new QGroupBox(this);
+    nav->setObjectName(QStringLiteral("navGroup"));
+    auto *buttons = new QHBoxLayout(nav);
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    m_back = arrowButton(nav, "backButton", QStringLiteral("Back"), Qt::LeftArrow);
+    m_forward = arrowButton(nav, "forwardButton", QStringLiteral("Forward"), Qt::RightArrow);
+    m_contents = new QPushButton(QStringLiteral("Contents"), nav);
+    m_contents->setObjectName(QStringLiteral("contentsButton"));
+    for (QWidget *button : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_forward), static_cast<QWidget *>(m_contents)})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    layout->addWidget(nav);
     connect(m_contents, &QPushButton::clicked, this, &dlgHelp_t::showContents);
-    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
     auto *reload = new QShortcut(QKeySequence(Qt::Key_F5), this);

@@ -44,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLabel>
@@ -64,7 +65,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -1118,6 +1121,54 @@ private slots:
         for (const char *page : {"MainWindow.htm", "AddDevice.htm", "OpenPort.htm", "Alarms.htm", "SkyPlot.htm",
                                     "ScatterPlot.htm", "New.htm", "Simulator/Simulator.htm", "Misket/Misket.htm"})
             QVERIFY2(QFileInfo::exists(dlg.helpDir() + page), page);
+        dlg.hide();
+    }
+
+    // Below the page, one untitled group holds Back and Forward, arrow tool
+    // buttons with their text beside the arrow, both off until there is
+    // somewhere to go, then Contents.
+    void helpNavigationGroup()
+    {
+        captured_t app;
+        dlgHelp_t dlg(app.context.get(), nullptr);
+        auto *layout = qobject_cast<QVBoxLayout *>(dlg.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->objectName(), QString("verticalLayout"));
+        auto *nav = dlg.findChild<QGroupBox *>("navGroup");
+        QVERIFY(nav);
+        QVERIFY(nav->title().isEmpty());
+        QCOMPARE(layout->indexOf(dlg.findChild<QTextBrowser *>("textBrowser")), 0);
+        QCOMPARE(layout->indexOf(nav), 1);
+        QCOMPARE(nav->layout()->objectName(), QString("horizontalLayout"));
+        const struct {
+            const char *name, *text;
+            Qt::ArrowType arrow;
+        } arrows[] = {{"backButton", "Back", Qt::LeftArrow}, {"forwardButton", "Forward", Qt::RightArrow}};
+        int at = 0;
+        for (const auto &a : arrows) {
+            auto *button = nav->findChild<QToolButton *>(a.name);
+            QVERIFY2(button, a.name);
+            QCOMPARE(button->text(), QString(a.text));
+            QCOMPARE(button->arrowType(), a.arrow);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(nav->layout()->indexOf(button), at++);
+        }
+        auto *contents = nav->findChild<QPushButton *>("contentsButton");
+        QVERIFY(contents);
+        QCOMPARE(contents->text(), QString("Contents"));
+        QCOMPARE(nav->layout()->indexOf(contents), 2);
+        const auto flags = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse
+                           | Qt::LinksAccessibleByKeyboard;
+        QCOMPARE(dlg.browser()->textInteractionFlags(), flags);
+        QVERIFY(dlg.browser()->openExternalLinks());
+        // the arrows page as the old buttons did
+        dlg.showContents();
+        dlg.showHelp("LogData.htm");
+        nav->findChild<QToolButton *>("backButton")->click();
+        QVERIFY(dlg.browser()->source().toLocalFile().endsWith("help/Overview.htm"));
+        QVERIFY(nav->findChild<QToolButton *>("forwardButton")->isEnabled());
+        screenshot(&dlg, "dlgHelp-navigation");
         dlg.hide();
     }
 

@@ -4,6 +4,7 @@
 
 #include "tarsel/context.h"
 #include "tarsel/deviceStatus.h"
+#include "tarsel/deviceStore.h"
 #include "tarsel/dialogBases.h"
 #include "tarsel/frameworkHelpers.h"
 #include "tarsel/dlgUploadFile.h"
@@ -12,6 +13,7 @@
 #include "tarsel/splitter.h"
 #include "tarsel/truncatedLineEdit.h"
 
+#include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/strings.h"
 #include "zqconfig/config.h"
 
@@ -28,6 +30,18 @@
 #include <algorithm>
 
 using namespace tarsel;
+
+namespace {
+// Device information of a type word and capabilities of a test's choosing.
+struct typeInfo_t : vorn_common_qt::deviceInfo_t
+{
+    typeInfo_t(const std::string &type, int capabilities)
+    {
+        setType(type);
+        setCapabilities(capabilities);
+    }
+};
+} // namespace
 
 class unitTest : public QObject
 {
@@ -52,6 +66,36 @@ private slots:
         qunsetenv("VORN_DATA_PATH");
         qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
         qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
+    }
+
+    // The main window loads devices in kinds: wind devices, "wind" or the
+    // earlier "gyro", never among the input devices; blended ones alone;
+    // output devices are the ones without the input capability.
+    void deviceKindsForLoading_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("capabilities");
+        QTest::addColumn<QString>("kinds");   // input, wind, blended, output
+        QTest::newRow("receiver") << "misket" << 0x2000 << "1000";
+        QTest::newRow("wind") << QString::fromStdString(vorn_common_qt::deviceNameWind) << 0x2000 << "0100";
+        QTest::newRow("wind, older word") << "gyro" << 0x2000 << "0100";
+        QTest::newRow("blended") << QString::fromStdString(vorn_common_qt::deviceNameBlended) << 0x2000 << "0010";
+        QTest::newRow("output") << "tracker" << 0x20 << "0001";
+        QTest::newRow("wind without input") << "wind" << 0 << "0101";
+    }
+    void deviceKindsForLoading()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, capabilities);
+        QFETCH(QString, kinds);
+        QCOMPARE(vorn_common_qt::deviceNameWind, std::string("wind"));
+        const typeInfo_t info(type.toStdString(), capabilities);
+        QString got;
+        for (deviceLoadType_t kind : {loadInputDevices, loadWindDevices, loadBlendedDevices, loadOutputDevices})
+            got += isDeviceOfType(&info, kind) ? '1' : '0';
+        QCOMPARE(got, kinds);
+        QVERIFY(!isDeviceOfType(nullptr, loadInputDevices));
+        QVERIFY(!isDeviceOfType(&info, deviceLoadType_t(4)));
     }
 
     void keysAndPortOrder()

@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -222,6 +223,80 @@ private slots:
         QCOMPARE(partial.configSettings().autoRange, false);
         QCOMPARE(allPartial.configSettings().range, 1.0);
         QCOMPARE(allPartial.configSettings().autoRange, true);
+    }
+
+    // The Settings button of both ellipse plots opens their settings dialog
+    // on the plot's settings; OK applies what the form says and marks the
+    // settings changed, a range that does not parse keeps the last good
+    // one, and Cancel changes nothing.
+    void ellipseSettingsDialog()
+    {
+        app_t app;
+        device_t *w = app.device(0, "Rover");
+        dlgErrorEllipse_t one(app.context.get(), w);
+        dlgAllErrorEllipse_t all(app.context.get(), nullptr);
+        const auto configOf = [&](QWidget *plot) {
+            return plot == &one ? one.configSettings() : all.configSettings();
+        };
+        for (QWidget *plot : {static_cast<QWidget *>(&one), static_cast<QWidget *>(&all)}) {
+            QPushButton *settings = nullptr;
+            for (auto *b : plot->findChildren<QPushButton *>())
+                if (b->text() == "Settings")
+                    settings = b;
+            QVERIFY(settings);
+            auto *config = plot->findChild<QDialog *>("dlgErrorEllipseConfig");
+            QVERIFY(config);
+            QVERIFY(!config->isVisible());
+            QSignalSpy modified(plot, SIGNAL(configurationModified()));
+            settings->click();
+            QVERIFY(config->isVisible());
+            QCOMPARE(config->windowTitle(), QString("Error Ellipses Config"));
+            auto *autoCombo = config->findChild<QComboBox *>("autoCombo");
+            auto *range = config->findChild<vorn_common_qt_gui::distanceEdit_t *>("rangeEdit");
+            auto *labels = config->findChild<QComboBox *>("labelsCombo");
+            QVERIFY(autoCombo && range && labels);
+            QCOMPARE(autoCombo->currentText(), QString("Yes"));
+            QVERIFY(!range->isEnabled());   // automatic
+            autoCombo->setCurrentIndex(0);
+            QVERIFY(range->isEnabled());
+            auto *rangeText = range->findChild<QLineEdit *>();
+            rangeText->setFocus();
+            rangeText->clear();
+            QTest::keyClicks(rangeText, "25");   // read as it is typed
+            labels->setCurrentIndex(2);
+            screenshot(config, plot == &one ? "qc_error_ellipse_settings" : "qc_all_error_ellipses_settings");
+            config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            QVERIFY(!config->isVisible());
+            QCOMPARE(modified.count(), 1);
+            QCOMPARE(configOf(plot).autoRange, false);
+            QCOMPARE(configOf(plot).range, 25.0);
+            QCOMPARE(configOf(plot).labelType, vorn_common_qt_gui::graphLabelVertical);
+            QCOMPARE(label(plot, "rangeLabel"), QString("25.00 m"));
+
+            // Shown again: the form holds the plot's settings; a range that
+            // does not parse keeps the last good one.
+            settings->click();
+            QCOMPARE(autoCombo->currentText(), QString("No"));
+            QCOMPARE(range->meters(), 25.0);
+            rangeText->clear();
+            QTest::keyClicks(rangeText, "far");
+            labels->setCurrentIndex(1);
+            config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            QCOMPARE(modified.count(), 2);
+            QCOMPARE(configOf(plot).range, 25.0);
+            QCOMPARE(configOf(plot).labelType, vorn_common_qt_gui::graphLabelHorizontal);
+
+            // Cancel hides the form and leaves the plot's settings alone.
+            settings->click();
+            autoCombo->setCurrentIndex(1);
+            labels->setCurrentIndex(0);
+            config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            QVERIFY(!config->isVisible());
+            QCOMPARE(modified.count(), 2);
+            QCOMPARE(configOf(plot).autoRange, false);
+            QCOMPARE(configOf(plot).labelType, vorn_common_qt_gui::graphLabelHorizontal);
+            QCOMPARE(label(plot, "rangeLabel"), QString("25.00 m"));
+        }
     }
 
     // Every input device with recent, complete statistics in its colour;

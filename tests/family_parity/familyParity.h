@@ -5,13 +5,27 @@
 // alarm the driver raises by number is the alarm the application shows by
 // that number, and the type, names, capabilities and serial choices agree.
 
+#include "vorn-common-qt/remoteDevice.h"
+
 #include <QtTest>
 
 #include <cstdint>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 namespace family_parity {
+
+// A family proxy answers on antenna offsets and wind status as the base
+// does: it redeclares neither.
+template <class Proxy>
+constexpr bool usesBaseOffsetsAndWindStatus()
+{
+    using base_t = vorn_common_qt::remoteDevice_t;
+    return std::is_same_v<decltype(&Proxy::inputDeviceOffsets), bool (base_t::*)(vorn_common_qt::deviceOffsets_t&) const>
+           && std::is_same_v<decltype(&Proxy::setWindStatusConfig),
+                             void (base_t::*)(const vorn_common_qt::windStatusConfig_t&)>;
+}
 
 struct raised_t {
     unsigned number;

@@ -7,12 +7,17 @@
 #include "misket_msg/device_info.h"
 #include "vorn-message-dalrek/deviceInfoDalrek.h"
 #include "vorn-message-misket/deviceInfoMisket.h"
+#include "vorn-message-dalrek/remoteDalrekDevice.h"
+#include "vorn-message-misket/remoteMisketDevice.h"
 
 #include "familyParity.h"
 
 #include <QtTest>
 
 using namespace family_parity;
+
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteMisketDevice_t>());
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteDalrekDevice_t>());
 
 class familyParityTest : public QObject {
     Q_OBJECT

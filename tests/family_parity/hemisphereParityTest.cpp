@@ -5,12 +5,19 @@
 
 #include "hemisphere_uimsg/device_info.h"
 #include "vorn-message-hemisphere/deviceInfoHemisphere.h"
+#include "vorn-message-hemisphere/remoteHemisphereModels.h"
 
 #include "familyParity.h"
 
 #include <QtTest>
 
 using namespace family_parity;
+
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteBramlet_t>());
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteHemisphereEclipseDevice_t>());
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteHemisphereR623Device_t>());
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteHemisphereV500Device_t>());
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::remoteHemisphereVectorDevice_t>());
 
 class hemisphereParityTest : public QObject {
     Q_OBJECT

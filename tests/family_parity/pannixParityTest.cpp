@@ -5,12 +5,15 @@
 
 #include "pannix_msg/device_info.h"
 #include "vorn-message-pannix/deviceInfoPannix.h"
+#include "vorn-message-pannix/remotePannixDevice.h"
 
 #include "familyParity.h"
 
 #include <QtTest>
 
 using namespace family_parity;
+
+static_assert(usesBaseOffsetsAndWindStatus<vorn_common_qt::PXQ_PROXY>());
 
 class pannixParityTest : public QObject {
     Q_OBJECT

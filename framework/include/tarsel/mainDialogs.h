@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextBrowser;
+class QToolButton;
 class QTreeWidget;
 namespace vorn_common_qt_gui {
 class alarmsWidget_t;
@@ -122,8 +123,8 @@ class dlgHelp_t : public vorn_common_qt_gui::tarselDialog_t
 public:
     explicit dlgHelp_t(context_t *context, QWidget *parent = nullptr);
     QTextBrowser *browser() const { return m_browser; }
-    QPushButton *backButton() const { return m_back; }
-    QPushButton *forwardButton() const { return m_forward; }
+    QToolButton *backButton() const { return m_back; }
+    QToolButton *forwardButton() const { return m_forward; }
     QPushButton *contentsButton() const { return m_contents; }
     QString helpDir() const { return m_helpDir; }
 public slots:
@@ -138,8 +139,8 @@ private:
     void showUrl(const QUrl &url);
     QString m_helpDir;
     QTextBrowser *m_browser;
-    QPushButton *m_back;
-    QPushButton *m_forward;
+    QToolButton *m_back;
+    QToolButton *m_forward;
     QPushButton *m_contents;
 };
 

@@ -7,6 +7,10 @@
 #include "vorn/device_factory.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace hobrak {
 
@@ -265,6 +269,13 @@ bool device_host_t::load_settings_from(const std::string& path, std::string& err
 {
     if (!device_) {
         error = "no device";
+        return false;
+    }
+    // The store reads a missing file as an empty one; a file the user
+    // named to load must be there.
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        error = path + ": " + std::strerror(errno);
         return false;
     }
     ZQConfig cfg(path);

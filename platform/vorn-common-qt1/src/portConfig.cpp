@@ -63,21 +63,41 @@ void serialPortCfg_t::setConfig(zqconfig::config_t& config, const std::string& p
     config.set(prefix + "serial_use_rts", useRts);
 }
 
+namespace {
+// A stored setting: absent (the value stays), or present and readable.
+template <typename T>
+bool readStored(zqconfig::config_t& config, const std::string& key, T& value)
+{
+    return !config.contains(key) || config.get(key, value);
+}
+
+// A stored number that is absent, or present, readable and at most max.
+bool readStored(zqconfig::config_t& config, const std::string& key, unsigned max, unsigned& value)
+{
+    unsigned v = value;
+    if (!readStored(config, key, v) || v > max)
+        return false;
+    value = v;
+    return true;
+}
+} // namespace
+
+// A setting that is stored but does not read or fit refuses the whole
+// configuration: the port is not opened on a guess.
 bool serialPortCfg_t::loadConfig(zqconfig::config_t& config, const std::string& prefix)
 {
     serialPortCfg_t c = *this;
-    unsigned v = 0;
-    if (!config.get(prefix + "serial_speed", c.speed))
+    unsigned charSize = c.charSize, parity = c.parity, stopBits = c.stopBits, flow = c.flowControl;
+    if (!config.get(prefix + "serial_speed", c.speed) || !readStored(config, prefix + "serial_char_size", charSize8, charSize)
+        || !readStored(config, prefix + "serial_parity", parityEven, parity)
+        || !readStored(config, prefix + "serial_stop_bits", stopBits2, stopBits)
+        || !readStored(config, prefix + "serial_flow_control", flowVorn, flow)
+        || !readStored(config, prefix + "serial_use_rts", c.useRts))
         return false;
-    if (config.get(prefix + "serial_char_size", v) && v <= charSize8)
-        c.charSize = charSize_t(v);
-    if (config.get(prefix + "serial_parity", v) && v <= parityEven)
-        c.parity = parity_t(v);
-    if (config.get(prefix + "serial_stop_bits", v) && v <= stopBits2)
-        c.stopBits = stopBits_t(v);
-    if (config.get(prefix + "serial_flow_control", v) && v <= flowVorn)
-        c.flowControl = flowControl_t(v);
-    config.get(prefix + "serial_use_rts", c.useRts);
+    c.charSize = charSize_t(charSize);
+    c.parity = parity_t(parity);
+    c.stopBits = stopBits_t(stopBits);
+    c.flowControl = flowControl_t(flow);
     *this = c;
     return true;
 }
@@ -97,18 +117,18 @@ void netPortCfg_t::setConfig(zqconfig::config_t& config, const std::string& pref
 bool netPortCfg_t::loadConfig(zqconfig::config_t& config, const std::string& prefix)
 {
     netPortCfg_t c = *this;
-    if (!config.get(prefix + "net_protocol", c.protocol) || c.protocol < 0 || c.protocol > 2)
+    unsigned localPort = c.localPort, remotePort = c.remotePort;
+    if (!config.get(prefix + "net_protocol", c.protocol) || c.protocol < 0 || c.protocol > 2
+        || !readStored(config, prefix + "net_enabled", c.enabled)
+        || !readStored(config, prefix + "net_use_local_port", c.useLocalPort)
+        || !readStored(config, prefix + "net_use_remote_port", c.useRemotePort)
+        || !readStored(config, prefix + "net_use_remote_host", c.useRemoteHost)
+        || !readStored(config, prefix + "net_local_port", 0xffff, localPort)
+        || !readStored(config, prefix + "net_remote_port", 0xffff, remotePort)
+        || !readStored(config, prefix + "net_remote_host", c.remoteHost))
         return false;
-    unsigned v = 0;
-    config.get(prefix + "net_enabled", c.enabled);
-    config.get(prefix + "net_use_local_port", c.useLocalPort);
-    config.get(prefix + "net_use_remote_port", c.useRemotePort);
-    config.get(prefix + "net_use_remote_host", c.useRemoteHost);
-    if (config.get(prefix + "net_local_port", v) && v <= 0xffff)
-        c.localPort = std::uint16_t(v);
-    if (config.get(prefix + "net_remote_port", v) && v <= 0xffff)
-        c.remotePort = std::uint16_t(v);
-    config.get(prefix + "net_remote_host", c.remoteHost);
+    c.localPort = std::uint16_t(localPort);
+    c.remotePort = std::uint16_t(remotePort);
     *this = c;
     return true;
 }

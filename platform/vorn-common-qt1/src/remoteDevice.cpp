@@ -209,6 +209,15 @@ void remoteDevice_t::loadSettings(const QString& path)
                                        payload_bytes(settings_file_req_t{path.toStdString()}));
 }
 
+bool remoteDevice_t::inputDeviceOffsets(deviceOffsets_t&) const
+{
+    return false;
+}
+
+void remoteDevice_t::setWindStatusConfig(const windStatusConfig_t&)
+{
+}
+
 qualitySettings_t* remoteDevice_t::createQualitySettings()
 {
     return new qualitySettings_t;

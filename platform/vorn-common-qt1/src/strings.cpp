@@ -29,6 +29,7 @@ const std::string deviceNameNone = "none";
 const std::string deviceTypeNone = deviceNameNone;
 const std::string deviceNameBlended = "blended";
 const std::string deviceNameWebmon = "webmon";
+const std::string deviceNameWind = "wind";
 const std::string deviceNameGyro = "gyro";
 const std::string deviceNameMisket = "misket";
 const std::string deviceNameNmea = "nmea";

@@ -206,6 +206,30 @@ private slots:
         QVERIFY(!bits.testBit(0) && bits.testBit(1));
     }
 
+    // A proxy without antenna offsets or a wind status answers none and
+    // sends nothing when asked to report wind status.
+    void offsetsAndWindStatusOfTheBase()
+    {
+        remoteController_t c;
+        testSeam_t seam(&c);
+        seam.addPort(1, "pty0", portKindSerial, "testfam");
+        remoteDevice_t* proxy = c.device(1);
+        QVERIFY(proxy);
+        deviceOffsets_t offsets;
+        offsets.forward = 1.5;
+        offsets.up = -2;
+        QVERIFY(!proxy->inputDeviceOffsets(offsets));
+        QCOMPARE(offsets.forward, 1.5);
+        QCOMPARE(offsets.starboard, 0.0);
+        QCOMPARE(offsets.up, -2.0);
+        seam.clearSent();
+        windStatusConfig_t wind;
+        wind.enabled = true;
+        wind.intervalMs = 200;
+        proxy->setWindStatusConfig(wind);
+        QVERIFY(seam.sent().empty());
+    }
+
     void malformedInputIsLoggedAndDropped()
     {
         remoteController_t c;

@@ -2,8 +2,11 @@
 
 #include "qtest_group.h"
 
+#include "vorn-common-qt/portConfig.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/units.h"
+
+#include "zqconfig/config.h"
 
 #include <QtTest>
 
@@ -96,6 +99,70 @@ private slots:
         while (GRAPH_AUTO_RANGE_VALUES[n + 1] != 0) {
             QVERIFY(GRAPH_AUTO_RANGE_VALUES[n + 1] > GRAPH_AUTO_RANGE_VALUES[n]);
             ++n;
+        }
+    }
+
+    // Stored port settings read back as written; one that is stored but
+    // does not read or fit refuses the whole configuration (the port is not
+    // opened on a default), while one that is absent keeps its default.
+    void storedPortSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");   // empty: the key removed
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("as written") << "" << "" << true;
+        QTest::newRow("net remote port too big") << "net_remote_port" << "99999" << false;
+        QTest::newRow("net local port not a number") << "net_local_port" << "eighty" << false;
+        QTest::newRow("net protocol out of range") << "net_protocol" << "3" << false;
+        QTest::newRow("net flag not a flag") << "net_use_remote_host" << "maybe" << false;
+        QTest::newRow("net remote port absent") << "net_remote_port" << "" << true;
+        QTest::newRow("net protocol absent") << "net_protocol" << "" << false;
+        QTest::newRow("serial parity out of range") << "serial_parity" << "7" << false;
+        QTest::newRow("serial char size not a number") << "serial_char_size" << "eight" << false;
+        QTest::newRow("serial flow absent") << "serial_flow_control" << "" << true;
+        QTest::newRow("serial speed absent") << "serial_speed" << "" << false;
+    }
+    void storedPortSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, loads);
+        netPortCfg_t net;
+        net.protocol = netProtocolTcpConnect;
+        net.enabled = net.useRemoteHost = net.useRemotePort = true;
+        net.remoteHost = "receiver.example";
+        net.remotePort = 5017;
+        serialPortCfg_t serial;
+        serial.speed = 38400;
+        serial.parity = parityOdd;
+        serial.flowControl = flowVorn;
+        zqconfig::config_t config;
+        net.setConfig(config, "port_3_");
+        serial.setConfig(config, "port_4_");
+        const std::string k = (key.startsWith("net") ? "port_3_" : "port_4_") + key.toStdString();
+        if (!key.isEmpty()) {
+            if (value.isEmpty())
+                config.remove(k);
+            else
+                config.setValue(k, value.toStdString());
+        }
+        netPortCfg_t netBack;
+        serialPortCfg_t serialBack;
+        const bool netLoads = netBack.loadConfig(config, "port_3_");
+        const bool serialLoads = serialBack.loadConfig(config, "port_4_");
+        QCOMPARE(key.startsWith("serial") ? serialLoads : netLoads, loads);
+        QVERIFY(key.startsWith("serial") ? netLoads : serialLoads);
+        if (netLoads) {
+            QCOMPARE(netBack.remoteHost, net.remoteHost);
+            QCOMPARE(netBack.remotePort, key == "net_remote_port" ? netPortCfg_t().remotePort : net.remotePort);
+            QCOMPARE(netBack.protocol, net.protocol);
+        } else {
+            QCOMPARE(netBack.remotePort, netPortCfg_t().remotePort);   // untouched
+        }
+        if (serialLoads) {
+            QCOMPARE(serialBack.speed, serial.speed);
+            QCOMPARE(serialBack.parity, serial.parity);
+            QCOMPARE(serialBack.flowControl, key == "serial_flow_control" ? serialPortCfg_t().flowControl : flowVorn);
         }
     }
 };

@@ -96,6 +96,20 @@ private:
     QVector<qcSummary_t> summary_;
 };
 
+// Where an input device's antenna sits from the vessel's reference point,
+// in metres.
+struct deviceOffsets_t {
+    double forward = 0;
+    double starboard = 0;
+    double up = 0;
+};
+
+// The status report a wind device is asked for: on or off, and how often.
+struct windStatusConfig_t {
+    bool enabled = false;
+    unsigned intervalMs = 1000;
+};
+
 class remoteDevice_t : public QObject {
     Q_OBJECT
 public:
@@ -130,6 +144,13 @@ public:
     // Device settings files on the server's side.
     void saveSettings(const QString& path);
     void loadSettings(const QString& path);
+
+    // The antenna offsets the device reports as an input device; false,
+    // with offsets untouched, for a device that reports none (the base).
+    virtual bool inputDeviceOffsets(deviceOffsets_t& offsets) const;
+    // Asks a wind device for its status report; a device without one, as
+    // the base, sends nothing and keeps nothing.
+    virtual void setWindStatusConfig(const windStatusConfig_t& cfg);
 
     virtual qualitySettings_t* createQualitySettings();
     virtual qcSettingsBase_t* createQcSettings();

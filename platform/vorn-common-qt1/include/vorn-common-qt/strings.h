@@ -32,7 +32,8 @@ extern const std::string deviceNameNone;
 extern const std::string deviceTypeNone;
 extern const std::string deviceNameBlended;
 extern const std::string deviceNameWebmon;
-extern const std::string deviceNameGyro;
+extern const std::string deviceNameWind;
+extern const std::string deviceNameGyro;     // quality control's gyro; wind devices' word before "wind"
 extern const std::string deviceNameMisket;
 extern const std::string deviceNameNmea;     // generic NMEA devices
 extern const std::string deviceNameGaltrin;
