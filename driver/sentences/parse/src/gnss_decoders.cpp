@@ -499,8 +499,7 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     }
     if (mixed || record->system == 4)
         return;
-    out.push_back(record.get());
-    record.release();
+    out.push_back(record.release());  // the list owns it, also on failure
 }
 
 // ---- GSV --------------------------------------------------------------------
@@ -603,8 +602,7 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             record->sats = std::move(track.sats);
             track.sats = decltype(track.sats)();
             track.sats.reserve(room);
-            out.push_back(record.get());
-            record.release();
+            out.push_back(record.release());  // the list owns it, also on failure
         }
     }
     resetState();
@@ -726,8 +724,7 @@ void dtmDecoder_t::decode(const dtmMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     }
     if (r->valid_mask == 0)
         return;
-    out.push_back(r.get());
-    r.release();
+    out.push_back(r.release());  // the list owns it, also on failure
 }
 
 zdaDecoder_t::zdaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeZDA) {}
@@ -743,8 +740,7 @@ void zdaDecoder_t::decode(const zdaMsg_t& msg, nmeaParser_t&, msg_list_t& out)
     if (!isRepresentableTime(time))
         return;
     std::unique_ptr<cmd_time_sync_t> command(new cmd_time_sync_t(time));
-    out.push_back(command.get());
-    command.release();
+    out.push_back(command.release());  // the list owns it, also on failure
 }
 
 } // namespace vorn
