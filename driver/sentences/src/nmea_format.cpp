@@ -2,6 +2,7 @@
 
 #include "vorn-decode/plain_digits.h"
 #include "vorn-decode/text.h"
+#include "vorn/byte_order.h"
 #include "vorn/hex_digit.h"
 #include "angles.h"
 
@@ -146,21 +147,13 @@ inline bool hexByte(const char* text, unsigned& out)
 // Eight bytes with the first in the lowest place.
 inline std::uint64_t load8(const char* p)
 {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    return w;
+    return vorn::load_le<std::uint64_t>(p);
 }
 
 // The inverse of load8.
 inline void store8(char* p, std::uint64_t w)
 {
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    std::memcpy(p, &w, sizeof w);
+    vorn::store_le(p, w);
 }
 
 // The last `count` (1 to 7) of the `length` bytes at p as a word of load8's

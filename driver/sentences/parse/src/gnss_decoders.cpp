@@ -4,6 +4,7 @@
 #include "record_helper.h"
 
 #include <vorn-decode/plain_digits.h>
+#include <vorn/byte_order.h>
 #include <vorn/commands.h>
 #include <vorn/data_marine.h>
 #include <vorn/data_nav.h>
@@ -258,12 +259,8 @@ struct gsvSatellite_t {
             return false;
         std::uint64_t head;  // "PP,EE,AA"
         std::uint32_t tail;  // "A,SS"
-        std::memcpy(&head, p, sizeof head);
-        std::memcpy(&tail, p + 8, sizeof tail);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        head = __builtin_bswap64(head);
-        tail = __builtin_bswap32(tail);
-#endif
+        head = vorn::load_le<std::uint64_t>(p);
+        tail = vorn::load_le<std::uint32_t>(p + 8);
         // Each byte minus '0' (a digit's value); the top bit of a byte is set
         // where that is no digit.
         constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
