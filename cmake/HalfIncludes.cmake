@@ -1,8 +1,11 @@
 # cmake -DROOT=<source tree> -P HalfIncludes.cmake
 # The two halves include no header of each other: nothing under proxies/,
 # pages/ or gui-plugins/ includes a header under driver/, and nothing under
-# driver/ one under proxies/, pages/ or gui-plugins/. What both read is in
-# families/. Fails listing every include that crosses.
+# driver/ one under proxies/, pages/ or gui-plugins/. The device server's
+# core (platform/vorn/, the messages and engine the drivers are built on)
+# belongs to the driver side: the application half includes none of its
+# headers either. What both read is in families/. Fails listing every
+# include that crosses.
 #
 # An include crosses when the header it names is found only on the other
 # side: beside the including file (quoted form), or else as a header of the
@@ -19,12 +22,21 @@ get_filename_component(ROOT "${ROOT}" REALPATH)
 
 set(driver_half driver)
 set(application_half proxies pages gui-plugins)
+# the server's core: the driver half may include it, the application half not
+set(core_folders platform/vorn)
 set(header_globs *.h *.hh *.hpp *.inc *.def *.ipp)
 set(source_globs ${header_globs} *.c *.cc *.cpp *.cxx)
 
-# The half a path relative to ROOT belongs to: driver, application or other.
+# The half a path relative to ROOT belongs to: driver, application, core or
+# other.
 function(half_of rel out)
     string(REGEX MATCH "^[^/]+" top "${rel}")
+    foreach(core IN LISTS core_folders)
+        if(rel STREQUAL core OR rel MATCHES "^${core}/")
+            set(${out} core PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
     if(top IN_LIST driver_half)
         set(${out} driver PARENT_SCOPE)
     elseif(top IN_LIST application_half)
@@ -73,7 +85,7 @@ foreach(top IN LISTS scanned)
     if(own STREQUAL "driver")
         set(far application)
     else()
-        set(far driver)
+        set(far driver core)
     endif()
     list(TRANSFORM source_globs PREPEND "${ROOT}/${top}/" OUTPUT_VARIABLE globs)
     file(GLOB_RECURSE sources RELATIVE "${ROOT}" ${globs})
@@ -90,12 +102,15 @@ foreach(top IN LISTS scanned)
                 get_filename_component(beside "${dir}/${name}" REALPATH)
                 file(RELATIVE_PATH beside "${ROOT}" "${beside}")
                 half_of("${beside}" half)
-                if(half STREQUAL far)
+                if(half IN_LIST far)
                     set(found "${beside}")
                 endif()
-            elseif(DEFINED "hdr_${far}_${name}" AND NOT DEFINED "hdr_${own}_${name}"
-                   AND NOT DEFINED "hdr_other_${name}")
-                set(found "${hdr_${far}_${name}}")
+            elseif(NOT DEFINED "hdr_${own}_${name}" AND NOT DEFINED "hdr_other_${name}")
+                foreach(half IN LISTS far)
+                    if(DEFINED "hdr_${half}_${name}" AND NOT found)
+                        set(found "${hdr_${half}_${name}}")
+                    endif()
+                endforeach()
             endif()
             if(found)
                 math(EXPR count "${count} + 1")

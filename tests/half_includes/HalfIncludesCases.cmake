@@ -12,6 +12,8 @@ set(tree
     proxies/x/include/vorn-proxy-x/proxy.h
     gui-plugins/x/include/vorn-gui-x/plugin.h
     families/x/include/x/shared.h
+    platform/vorn/include/vorn/msg.h
+    platform/vorn-common-qt1/include/vorn-common-qt/remoteDevice.h
     tests/support/test_support.h)
 
 # what | the file | its include line | crosses or passes
@@ -29,7 +31,12 @@ set(cases
     "page, its own header|pages/x/src/page.cpp|#include \"vorn-page-x/page.h\"|passes"
     "page, a name both halves have|pages/x/src/page.cpp|#include \"family.h\"|passes"
     "page, include in a comment|pages/x/src/page.cpp|// #include \"x/frame_crc.h\"|passes"
-    "page, system header|pages/x/src/page.cpp|#include <vector>|passes")
+    "page, system header|pages/x/src/page.cpp|#include <vector>|passes"
+    "page, the server core's header|pages/x/src/page.cpp|#include \"vorn/msg.h\"|crosses"
+    "proxy, the server core's header by its name alone|proxies/x/src/proxy.cpp|#include <msg.h>|crosses"
+    "page, the server core's header by a path into the tree|pages/x/src/page.cpp|#include \"../../../platform/vorn/include/vorn/msg.h\"|crosses"
+    "page, the application's own library|pages/x/src/page.cpp|#include \"vorn-common-qt/remoteDevice.h\"|passes"
+    "driver, the server core's header|driver/devices/x/src/device.cpp|#include \"vorn/msg.h\"|passes")
 
 set(failed "")
 set(n 0)

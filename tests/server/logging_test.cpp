@@ -159,3 +159,36 @@ TEST_F(server_fixture_t, NewFileModesNameTheirFiles)
         EXPECT_NE(payload_from<error_ev_t>(err->contents).text.find(b.error), std::string::npos);
     }
 }
+
+// The test settings in the server's environment are logged once each as it
+// starts: those in force, and those refused (not a finite number within
+// their bounds), which keep their defaults.
+TEST_F(server_fixture_t, TestSettingsInForceOrRefusedAreLoggedOnce)
+{
+    start_server({}, {{"VORN_DRIVER_TIME_SCALE", "inf"},
+                      {"VORN_DRIVER_SILENCE_SCALE", "0.5"},
+                      {"VORN_LOG_TIME_SCALE", "3600"},
+                      {"HOBRAK_PARTIAL_FRAME_MS", "120000.5"}});
+    const std::string log = server.stderr_text();
+    auto count = [&](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("VORN_DRIVER_TIME_SCALE=inf refused: not a number from 1 to 100; the default 1 is kept"), 1u)
+        << log;
+    EXPECT_EQ(count("VORN_DRIVER_SILENCE_SCALE=0.5 refused"), 1u) << log;
+    EXPECT_EQ(count("VORN_LOG_TIME_SCALE=3600 in force, a setting for tests"), 1u) << log;
+    EXPECT_EQ(count("HOBRAK_PARTIAL_FRAME_MS=120000.5 refused: not a whole number from 100 to 600000"), 1u) << log;
+}
+
+// Without test settings the server says nothing of them.
+TEST_F(server_fixture_t, NoTestSettingsNothingLogged)
+{
+    start_server();
+    const std::string log = server.stderr_text();
+    for (const char* name : {"VORN_DRIVER_TIME_SCALE", "VORN_DRIVER_SILENCE_SCALE", "VORN_LOG_TIME_SCALE",
+                             "HOBRAK_PARTIAL_FRAME_MS"})
+        EXPECT_EQ(log.find(name), std::string::npos) << log;
+}

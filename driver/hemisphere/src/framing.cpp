@@ -56,10 +56,10 @@ inline unsigned endMarks16(const uint8* p)
 
 // Offset of the LF ending the sentence that starts at data[0], or of the
 // first byte that ends the candidate early: another '$', a control byte
-// other than CR, or a byte above 0x7F. length when there is none. Sixteen
-// bytes at a time where the processor compares them at once, then eight,
-// the words read in little-endian order so that the lowest mark is the
-// first such byte; a CR is stepped over.
+// other than CR, or a byte above 0x7E (DEL and beyond). length when there
+// is none. Sixteen bytes at a time where the processor compares them at
+// once, then eight, the words read in little-endian order so that the
+// lowest mark is the first such byte; a CR is stepped over.
 unsigned sentenceEnd(const uint8* data, unsigned length)
 {
     unsigned i = 1;

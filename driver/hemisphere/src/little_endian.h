@@ -4,6 +4,8 @@
 // Little-endian loads from a byte pointer, independent of the host's byte
 // order and alignment.
 
+#include "vorn/byte_order.h"
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -18,17 +20,9 @@ T loadLe(const std::uint8_t* p)
                    std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
     static_assert(sizeof(bits_t) == sizeof(T), "unsupported field size");
     T value;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    // the host's own order: one load
-    std::memcpy(&value, p, sizeof value);
-    return value;
-#else
-    bits_t bits = 0;
-    for (unsigned i = 0; i < sizeof(T); ++i)
-        bits = static_cast<bits_t>(bits | static_cast<bits_t>(static_cast<bits_t>(p[i]) << (8 * i)));
+    const bits_t bits = vorn::load_le<bits_t>(p);
     std::memcpy(&value, &bits, sizeof value);
     return value;
-#endif
 }
 
 } // namespace hemisphere

@@ -2,6 +2,7 @@
 
 #include "vorn-decode/plain_digits.h"
 #include "vorn-decode/text.h"
+#include "vorn/byte_order.h"
 #include "vorn/hex_digit.h"
 #include "angles.h"
 
@@ -146,21 +147,13 @@ inline bool hexByte(const char* text, unsigned& out)
 // Eight bytes with the first in the lowest place.
 inline std::uint64_t load8(const char* p)
 {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    return w;
+    return vorn::load_le<std::uint64_t>(p);
 }
 
 // The inverse of load8.
 inline void store8(char* p, std::uint64_t w)
 {
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    std::memcpy(p, &w, sizeof w);
+    vorn::store_le(p, w);
 }
 
 // The last `count` (1 to 7) of the `length` bytes at p as a word of load8's
@@ -452,49 +445,6 @@ struct nmeaFormat_t::privateData_t {
     std::string text;
 };
 
-// Appends fields to a format's list, growing it only when the spare field
-// objects run out.
-class nmeaFormat_t::fieldAppender_t {
-public:
-    explicit fieldAppender_t(privateData_t& d)
-        : m_fields(d.fields)
-        , m_next(d.fields.data() + d.count)
-        , m_end(d.fields.data() + d.fields.size())
-    {
-    }
-
-    // Room for n more fields, so that the next n need no check.
-    void reserve(std::size_t n)
-    {
-        if (static_cast<std::size_t>(m_end - m_next) < n)
-            grow(n);
-    }
-
-    nmeaField_t& next()
-    {
-        reserve(1);
-        return *m_next++;
-    }
-
-    // A field after reserve.
-    nmeaField_t& reserved() { return *m_next++; }
-
-    unsigned count() const { return static_cast<unsigned>(m_next - m_fields.data()); }
-
-private:
-    void grow(std::size_t n)
-    {
-        const std::size_t used = count();
-        m_fields.resize(used + n < 16 ? 16 : 2 * (used + n));
-        m_next = m_fields.data() + used;
-        m_end = m_fields.data() + m_fields.size();
-    }
-
-    std::vector<nmeaField_t>& m_fields;
-    nmeaField_t* m_next;
-    nmeaField_t* m_end;
-};
-
 nmeaFormat_t::nmeaFormat_t()
     : d(new privateData_t)
 {
@@ -660,34 +610,6 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
     d->count = static_cast<unsigned>(out - d->fields.data());
     publishFields();
     return foldXor(sum);
-}
-
-void nmeaFormat_t::splitFields(const char* text, unsigned length)
-{
-    // Text of this format's own copy becomes views; any other text is copied.
-    const std::uintptr_t own = reinterpret_cast<std::uintptr_t>(d->text.data());
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text);
-    const bool view = at >= own && at + length <= own + d->text.size();
-    fieldAppender_t fields(*d);
-    const char* start = text;
-    auto addField = [&](const char* fieldEnd) {
-        const unsigned fieldLength = static_cast<unsigned>(fieldEnd - start);
-        nmeaField_t& field = fields.next();
-        if (view)
-            field.setView(start, fieldLength);
-        else
-            field.init(start, fieldLength);
-    };
-    const char* const end = text + length;
-    for (const char* p = text; p != end; ++p) {
-        if (*p == ',') {
-            addField(p);
-            start = p + 1;
-        }
-    }
-    addField(end);
-    d->count = fields.count();
-    publishFields();
 }
 
 void nmeaFormat_t::publishFields()

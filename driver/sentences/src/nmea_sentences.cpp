@@ -90,46 +90,35 @@ bool gllMsg_t::decodeFixMode(char& out) const { return fieldChar(7, out); }
 
 // ---- GSA --------------------------------------------------------------------
 
-bool gsaMsg_t::decodeManualMode(char& out) const { return fieldChar(1, out); }
-bool gsaMsg_t::decodeFixMode(unsigned& out) const { return fieldUnsigned(2, out); }
-bool gsaMsg_t::decodePdop(double& out) const { return fieldNumber(15, out); }
-bool gsaMsg_t::decodeHdop(double& out) const { return fieldNumber(16, out); }
-bool gsaMsg_t::decodeVdop(double& out) const { return fieldNumber(17, out); }
-bool gsaMsg_t::decodeSignalId(unsigned& out) const { return fieldUnsigned(18, out); }
+bool gsaMsg_t::decodeManualMode(char& out) const { return fieldChar(manualModeField, out); }
+bool gsaMsg_t::decodeFixMode(unsigned& out) const { return fieldUnsigned(fixModeField, out); }
+bool gsaMsg_t::decodePdop(double& out) const { return fieldNumber(pdopField, out); }
+bool gsaMsg_t::decodeHdop(double& out) const { return fieldNumber(hdopField, out); }
+bool gsaMsg_t::decodeVdop(double& out) const { return fieldNumber(vdopField, out); }
+bool gsaMsg_t::decodeSignalId(unsigned& out) const { return fieldUnsigned(signalIdField, out); }
 
 bool gsaMsg_t::decodeSatIds(std::vector<unsigned>& out) const
 {
-    for (unsigned i = 3; i <= 14; ++i) {
-        const nmeaField_t* f = field(i);
-        if (!f)
-            return false;
-        if (f->isEmpty())
-            continue;
-        unsigned id = 0;
-        if (!f->decode(id, 10))
-            return false;
-        out.push_back(id);
-    }
-    return true;
+    return forEachSatId([&](unsigned number) { out.push_back(number); });
 }
 
 // ---- GST --------------------------------------------------------------------
 
 int gstMsg_t::capabilities() const { return capabilityTimeOfDay; }
-bool gstMsg_t::decodeTimeOfDay(timeOfDay_t& out) const { return fieldTime(1, out); }
-bool gstMsg_t::decodeRangeRms(double& out) const { return fieldNumber(2, out); }
-bool gstMsg_t::decodeSemiMajor(double& out) const { return fieldNumber(3, out); }
-bool gstMsg_t::decodeSemiMinor(double& out) const { return fieldNumber(4, out); }
-bool gstMsg_t::decodeOrientation(double& out) const { return fieldRadians(5, out); }
-bool gstMsg_t::decodeLatitudeError(double& out) const { return fieldNumber(6, out); }
-bool gstMsg_t::decodeLongitudeError(double& out) const { return fieldNumber(7, out); }
-bool gstMsg_t::decodeAltitudeError(double& out) const { return fieldNumber(8, out); }
+bool gstMsg_t::decodeTimeOfDay(timeOfDay_t& out) const { return fieldTime(timeOfDayField, out); }
+bool gstMsg_t::decodeRangeRms(double& out) const { return fieldNumber(rangeRmsField, out); }
+bool gstMsg_t::decodeSemiMajor(double& out) const { return fieldNumber(semiMajorField, out); }
+bool gstMsg_t::decodeSemiMinor(double& out) const { return fieldNumber(semiMinorField, out); }
+bool gstMsg_t::decodeOrientation(double& out) const { return fieldRadians(orientationField, out); }
+bool gstMsg_t::decodeLatitudeError(double& out) const { return fieldNumber(latitudeErrorField, out); }
+bool gstMsg_t::decodeLongitudeError(double& out) const { return fieldNumber(longitudeErrorField, out); }
+bool gstMsg_t::decodeAltitudeError(double& out) const { return fieldNumber(altitudeErrorField, out); }
 
 // ---- GSV --------------------------------------------------------------------
 
-bool gsvMsg_t::decodeMessageCount(unsigned& out) const { return fieldUnsigned(1, out); }
-bool gsvMsg_t::decodeMessageNumber(unsigned& out) const { return fieldUnsigned(2, out); }
-bool gsvMsg_t::decodeTotalSatCount(unsigned& out) const { return fieldUnsigned(3, out); }
+bool gsvMsg_t::decodeMessageCount(unsigned& out) const { return fieldUnsigned(messageCountField, out); }
+bool gsvMsg_t::decodeMessageNumber(unsigned& out) const { return fieldUnsigned(messageNumberField, out); }
+bool gsvMsg_t::decodeTotalSatCount(unsigned& out) const { return fieldUnsigned(totalSatCountField, out); }
 
 bool gsvMsg_t::decodeSatPrn(unsigned i, unsigned& out) const
 {

@@ -19,7 +19,7 @@ class context_t : public QObject
     Q_OBJECT
 public:
     static const QString defaultAppName;  // "HobrakUI": the single-instance id
-    static const int clockInterval = 950;
+    static constexpr int clockInterval = 950;
 
     context_t(vorn_common_qt::appType_t appType, const std::string &resourceDirName, const std::string &version,
               bool clearConfig, const std::string &geodeticsVersionDir, QObject *parent = nullptr);

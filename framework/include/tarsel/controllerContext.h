@@ -21,8 +21,8 @@ class controllerContext_t : public QObject
 {
     Q_OBJECT
 public:
-    static const int portSettleInterval = 3000;
-    static const int exitDelay = 10000;
+    static constexpr int portSettleInterval = 3000;
+    static constexpr int exitDelay = 10000;
 
     explicit controllerContext_t(QObject *parent = nullptr);
     ~controllerContext_t() override;

@@ -42,8 +42,8 @@ class device_t : public vorn_common_qt_gui::tarselMainWindow_t
 {
     Q_OBJECT
 public:
-    static const unsigned noPort = 255;
-    static const int dataTimeout = 5000;
+    static constexpr unsigned noPort = 255;
+    static constexpr int dataTimeout = 5000;
 
     device_t(context_t *context, const QString &typeDescription, QObject *parent);
     ~device_t() override;

@@ -65,8 +65,8 @@ class dlgScatterPlot_t : public deviceDialog_t
 {
     Q_OBJECT
 public:
-    static const int maxPositions = 300;
-    static const int redrawDelay = 200;
+    static constexpr int maxPositions = 300;
+    static constexpr int redrawDelay = 200;
     static const QString rangeQuestion;
 
     dlgScatterPlot_t(context_t *context, QWidget *parent);

@@ -19,7 +19,7 @@ class dlgTimeDevice_t : public mainWindowDialog_t
     Q_OBJECT
 public:
     // Devices offered: those whose type has this capability bit.
-    static const int timeDeviceCapability = 0x1000;
+    static constexpr int timeDeviceCapability = 0x1000;
 
     dlgTimeDevice_t(context_t *context, QWidget *parent);
     ~dlgTimeDevice_t() override;

@@ -19,7 +19,7 @@ class dlgUploadFile_t : public deviceDialog_t
     Q_OBJECT
 public:
     enum state_t { stateNoFile = 0, stateReady = 1, stateUploading = 2 };
-    static const int blockSize = 1024;
+    static constexpr int blockSize = 1024;
 
     dlgUploadFile_t(context_t *context, QWidget *parent);
     ~dlgUploadFile_t() override;

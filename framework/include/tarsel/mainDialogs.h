@@ -59,7 +59,7 @@ class dlgAlarms_t : public mainWindowDialog_t
 {
     Q_OBJECT
 public:
-    static const int repeatInterval = 5000;
+    static constexpr int repeatInterval = 5000;
     dlgAlarms_t(context_t *context, QWidget *parent);
     bool alarmState() const { return m_state; }
     void setRepeatInterval(int ms) { m_timer.setInterval(ms); }

@@ -7,6 +7,8 @@
 #include "pty_port.h"
 #include "serial_port.h"
 
+#include "vorn-wire/test_settings.h"
+
 #include <glib-unix.h>
 #include <csignal>
 #include <cstdlib>
@@ -24,19 +26,25 @@ serial_port_t* port_entry_t::as_serial() const
 
 namespace {
 
-// How long a client's frame may stay incomplete. HOBRAK_PARTIAL_FRAME_MS
-// (tests only) sets it, within 0.1 s to 10 min, so a test on a busy
-// machine can reach the input budget before any frame times out.
+// How long a client's frame may stay incomplete: HOBRAK_PARTIAL_FRAME_MS
+// (tests only, 0.1 s to 10 min) lets a test on a busy machine reach the
+// input budget before any frame times out.
+static_assert(vorn_wire::partial_frame_ms.fallback == client_session_t::default_partial_ms,
+              "the setting's default is the session's");
 unsigned partial_frame_ms()
 {
-    const char* s = std::getenv("HOBRAK_PARTIAL_FRAME_MS");
-    if (!s || !*s)
-        return client_session_t::default_partial_ms;
-    char* end = nullptr;
-    const unsigned long v = std::strtoul(s, &end, 10);
-    if (*end != '\0' || v < 100 || v > 600000)
-        return client_session_t::default_partial_ms;
-    return static_cast<unsigned>(v);
+    return static_cast<unsigned>(vorn_wire::read_test_setting(vorn_wire::partial_frame_ms).value);
+}
+
+// One line for each test setting of the server and its drivers that is in
+// force or refused: a setting left in the environment by accident shows.
+void log_test_settings()
+{
+    for (const vorn_wire::test_setting_t* s : vorn_wire::server_test_settings) {
+        const std::string line = vorn_wire::describe_test_setting(*s);
+        if (!line.empty())
+            log(log_warning, "%s", line.c_str());
+    }
 }
 
 } // namespace
@@ -86,6 +94,7 @@ void server_t::quit()
 std::string server_t::start()
 {
     vorn::set_entry_guard(&guard_entry);
+    log_test_settings();
     std::string err = make_dirs(opt_.data_dir + "/hobrak/settings");
     if (!err.empty())
         return "data folder: " + err;

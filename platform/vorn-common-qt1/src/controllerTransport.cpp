@@ -7,10 +7,12 @@
 #include "vorn-wire/server_protocol.h"
 #include "vorn-wire/socket_check.h"
 #include "vorn-wire/socket_path.h"
+#include "vorn-wire/test_settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 namespace vorn_common_qt {
@@ -71,6 +73,15 @@ void remoteController_t::startServer()
     // A server started here goes away by itself once its last client left.
     process_->setArguments(QStringList{"--exit-when-idle", "--pty", QString::number(serverPtyCount)} + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!passTestSettings_) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const test_setting_t* s : server_test_settings)
+            if (env.contains(s->name)) {
+                qDebug("not passing %s on to the device server", s->name);
+                env.remove(s->name);
+            }
+        process_->setProcessEnvironment(env);
+    }
     QObject::connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)
             lose("failed to start the device server " + process_->program() + ": "

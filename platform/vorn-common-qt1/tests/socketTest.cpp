@@ -8,6 +8,7 @@
 
 #include "vorn-wire/server_protocol.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -87,6 +88,47 @@ private slots:
         QCOMPARE(c.state(), QProcess::NotRunning);
         QTest::qWait(300);
         QCOMPARE(lost.count(), 1);
+    }
+
+    // The test settings of the server and its drivers in this program's
+    // environment stay out of a server it starts, unless a test asks for
+    // them; the rest of the environment goes with it. The stand-in server
+    // writes its environment to a file and exits.
+    void testSettingsAreNotPassedToAStartedServerUnlessAsked()
+    {
+        const QString script = dir.path() + "/env-server";
+        {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nenv > \"$0.$$.tmp\" && mv \"$0.$$.tmp\" \"$0.out\"\n");
+        }
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/env.sock").toUtf8());
+        const char* names[] = {"VORN_DRIVER_TIME_SCALE", "VORN_DRIVER_SILENCE_SCALE", "VORN_LOG_TIME_SCALE",
+                               "HOBRAK_PARTIAL_FRAME_MS"};
+        for (const char* n : names)
+            qputenv(n, "10");
+        qputenv("VORN_SOCKET_TEST_OTHER", "kept");
+        for (bool pass : {false, true}) {
+            QFile::remove(script + ".out");
+            remoteController_t c;
+            c.setServerProgram(script);
+            c.setConnectTimeout(60000);
+            c.setPassTestSettings(pass);
+            QSignalSpy lost(&c, &remoteController_t::connectionError);
+            c.connect();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + ".out"), 20000);
+            QFile out(script + ".out");
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            const QByteArray env = "\n" + out.readAll();
+            QVERIFY(env.contains("\nVORN_SOCKET_TEST_OTHER=kept\n"));
+            for (const char* n : names)
+                QVERIFY2(env.contains("\n" + QByteArray(n) + "=10\n") == pass, n);
+            QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 20000);
+        }
+        for (const char* n : names)
+            qunsetenv(n);
+        qunsetenv("VORN_SOCKET_TEST_OTHER");
     }
 
     // A folder others may write: the socket in it is not connected to, and

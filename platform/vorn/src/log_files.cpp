@@ -1,5 +1,7 @@
 #include "vorn/log_files.h"
 
+#include "vorn-wire/test_settings.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,11 +45,7 @@ std::string without_trailing_slash(std::string dir)
 
 double log_clock_now()
 {
-    static const double scale = [] {
-        const char* s = std::getenv("VORN_LOG_TIME_SCALE");
-        double v = s ? std::atof(s) : 1.0;
-        return v > 1.0 && v <= 1e6 ? v : 1.0;
-    }();
+    static const double scale = vorn_wire::read_test_setting(vorn_wire::log_time_scale).value;
     static const double origin = system_now();
     double now = system_now();
     return scale == 1.0 ? now : origin + (now - origin) * scale;

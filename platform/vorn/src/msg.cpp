@@ -35,16 +35,6 @@ msg_list_t& msg_list_t::operator=(msg_list_t&& o) noexcept
     return *this;
 }
 
-msg_list_t::~msg_list_t()
-{
-    clear_and_delete();
-#if defined(__GLIBCXX__)
-    while (m_spare) {
-        _Node* const node = m_spare;
-        m_spare = static_cast<_Node*>(node->_M_next);
-        this->_M_put_node(node);
-    }
-#endif
-}
+msg_list_t::~msg_list_t() { clear_and_delete(); }
 
 } // namespace vorn

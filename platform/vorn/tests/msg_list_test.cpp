@@ -124,3 +124,26 @@ TEST(MsgList, ClearAndDeleteAlsoDeletesWhatADestructorAppends)
     EXPECT_EQ(list.size(), 0u);
     EXPECT_EQ(deleted, (std::vector<int> {1, -1, 2, 99}));
 }
+
+// An iterator kept across clear_and_delete() points at a freed node: the
+// sanitizer build reports its use (the pool poisons the blocks it keeps).
+TEST(MsgListDeathTest, UseOfAnIteratorAfterClearIsReported)
+{
+#if !defined(VORN_POOL_ASAN)
+    GTEST_SKIP() << "only the AddressSanitizer build sees a use after free";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::vector<int> deleted;
+            msg_list_t list;
+            list.push_back(new tagged_t(1, deleted));
+            list.push_back(new tagged_t(2, deleted));
+            const auto kept = list.begin();
+            list.clear_and_delete();
+            msg_t* volatile seen = *kept;
+            (void)seen;
+        },
+        "AddressSanitizer");
+#endif
+}

@@ -43,6 +43,8 @@ public:
         context = new context_t(vorn_common_qt::appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
         context->controllerContext()->setPortSettleInterval(200);
         context->controllerContext()->controller()->setServerArguments({"--no-serial"});
+        // the drivers' test settings of prepare_e2e_environment reach the server
+        context->controllerContext()->controller()->setPassTestSettings(true);
         window = new Window(context, nullptr);
         window->initialize();
         QSignalSpy ready(context->controllerContext(), &controllerContext_t::controllerReady);

@@ -20,7 +20,8 @@
 namespace hobrak_test {
 
 // Data folders under dir, the server's socket there, the drivers' timers ten
-// times faster. The server and the application read these at start.
+// times faster. The server and the application read these at start (the
+// sessions below pass the drivers' test settings on to the server).
 inline QString prepare_e2e_environment(const QTemporaryDir& dir)
 {
     if (!dir.isValid())
@@ -78,6 +79,8 @@ public:
     {
         using vorn_common_qt::remoteController_t;
         controller.setServerArguments({"--no-serial"});
+        // the drivers' test settings of prepare_e2e_environment reach the server
+        controller.setPassTestSettings(true);
         QSignalSpy connected(&controller, &remoteController_t::connected);
         QSignalSpy initialized(&controller, &remoteController_t::initialized);
         controller.connect();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,50 @@ TEST(Timing, ScaleDividesPeriodsAndLimitsAndIgnoresNonsense)
     EXPECT_EQ(s.input_ms, 200u);
     EXPECT_DOUBLE_EQ(t.silence_scaled(1).input_silence_s, 5.0);
     EXPECT_DOUBLE_EQ(t.silence_scaled(0).input_silence_s, 5.0);
+}
+
+// The environment's scales as the drivers take them: a value that is not a
+// finite number within bounds leaves the real periods.
+TEST(Timing, FromTheEnvironmentOnlyScalesWithinBounds)
+{
+    struct case_t {
+        const char* time;     // VORN_DRIVER_TIME_SCALE, null: unset
+        const char* silence;  // VORN_DRIVER_SILENCE_SCALE, null: unset
+        unsigned query_ms;
+        double silence_s;
+    };
+    const case_t cases[] = {
+        {nullptr, nullptr, 100, 5.0},
+        {"10", nullptr, 10, 0.5},
+        {"10", "1", 10, 5.0},  // the silence limit of a real link
+        {"10", "2", 10, 2.5},
+        {"inf", nullptr, 100, 5.0},
+        {"nan", nullptr, 100, 5.0},
+        {"1e9", nullptr, 100, 5.0},
+        {"0.001", nullptr, 100, 5.0},
+        {"10ms", nullptr, 100, 5.0},
+        {"", nullptr, 100, 5.0},
+        {"10", "inf", 10, 0.5},  // refused: the time scale's limit stays
+        {"10", "0", 10, 0.5},
+        {"10", "", 10, 0.5},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(std::string("time ") + (c.time ? c.time : "unset") + ", silence "
+                     + (c.silence ? c.silence : "unset"));
+        if (c.time)
+            setenv("VORN_DRIVER_TIME_SCALE", c.time, 1);
+        else
+            unsetenv("VORN_DRIVER_TIME_SCALE");
+        if (c.silence)
+            setenv("VORN_DRIVER_SILENCE_SCALE", c.silence, 1);
+        else
+            unsetenv("VORN_DRIVER_SILENCE_SCALE");
+        const devengine::timing_t t = devengine::timing_t::from_environment();
+        EXPECT_EQ(t.query_ms, c.query_ms);
+        EXPECT_DOUBLE_EQ(t.input_silence_s, c.silence_s);
+    }
+    unsetenv("VORN_DRIVER_TIME_SCALE");
+    unsetenv("VORN_DRIVER_SILENCE_SCALE");
 }
 
 } // namespace

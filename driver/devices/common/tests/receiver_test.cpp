@@ -260,6 +260,28 @@ TEST_F(receiver_fixture, AStoredValueThatDoesNotReadIsDroppedAndLogged)
     }
 }
 
+// The server loads one store twice, the device window's settings and then
+// the receiver's: each setting dropped is logged once.
+TEST_F(receiver_fixture, ADroppedSettingIsLoggedOnceOverBothLoads)
+{
+    connect();
+    ZQConfig cfg;
+    cfg.setText("fake_monitor_rate", "fast");
+    cfg.setText("fake_mode", "garbage");
+    ctl.lines.clear();
+    out.clear_and_delete();
+    dev.settings_load_general(cfg, "");
+    ASSERT_TRUE(dev.settings_load(cfg, out));
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (const auto& [level, line] : ctl.lines)
+            n += line.find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("stored setting fake_monitor_rate dropped"), 1);
+    EXPECT_EQ(count("stored setting fake_mode dropped"), 1);
+}
+
 // A stored setting that changes the port or interface the driver talks
 // through is passed over by the replay; over another link it goes out.
 TEST_F(receiver_fixture, ReplayPassesOverASettingThatChangesItsOwnLink)

@@ -110,7 +110,7 @@ private:
 // Block 209: satellite status and signal strengths (40 entries).
 class bin209Msg_t : public binView_t<209, 332> {
 public:
-    static const unsigned entryCount = 40;
+    static constexpr unsigned entryCount = 40;
 
     bin209Msg_t();
     explicit bin209Msg_t(const deviceBinaryMsg_t& msg);

@@ -70,8 +70,8 @@ public:
     };
 
     // Header (sync, identifier, length) and trailer (checksum, CR, LF) bytes.
-    static const unsigned overhead = 12;
-    static const unsigned maxDataLength = 512;
+    static constexpr unsigned overhead = 12;
+    static constexpr unsigned maxDataLength = 512;
 
     deviceBinaryMsg_t();
     deviceBinaryMsg_t(const deviceBinaryMsg_t& other) = default;
@@ -106,7 +106,7 @@ private:
 class deviceNmeaMsg_t : public deviceMsg_t {
 public:
     // Longest sentence accepted, line end included.
-    static const unsigned maxLength = 512;
+    static constexpr unsigned maxLength = 512;
 
     deviceNmeaMsg_t();
     ~deviceNmeaMsg_t() override;
@@ -120,7 +120,7 @@ private:
 
 class deviceTssMsg_t : public deviceMsg_t {
 public:
-    static const unsigned recordLength = 27;
+    static constexpr unsigned recordLength = 27;
 
     deviceTssMsg_t();
     ~deviceTssMsg_t() override;

@@ -122,11 +122,7 @@ public:
     unsigned fieldCount() const { return m_count; }
     const nmeaField_t* field(unsigned index) const { return index < m_count ? m_fields + index : nullptr; }
 
-    void splitFields(const char* text, unsigned length);
-
 private:
-    class fieldAppender_t;
-
     // Copies the body into this format's text and splits it into fields in
     // one pass; returns the XOR of the body's bytes.
     unsigned copyAndSplit(const char* body, unsigned length);

@@ -5,6 +5,7 @@
 // speeds in metres per second and lengths in metres.
 
 #include "vorn-decode/nmea_msg.h"
+#include "vorn-decode/plain_digits.h"
 
 namespace vorn {
 
@@ -82,9 +83,40 @@ public:
 class gsaMsg_t : public nmeaMsg_t {
 public:
     explicit gsaMsg_t(const nmeaFormat_t& format) : nmeaMsg_t(nmeaTypeGSA, format) {}
+    // Where the fields are (the decoders read some in place).
+    enum field_t : unsigned {
+        manualModeField = 1,
+        fixModeField = 2,
+        firstSatField = 3,  // twelve places for satellite numbers, to lastSatField
+        lastSatField = 14,
+        pdopField = 15,
+        hdopField = 16,
+        vdopField = 17,
+        signalIdField = 18,
+    };
     bool decodeManualMode(char& out) const;
     bool decodeFixMode(unsigned& out) const;
-    // Appends the satellite numbers of fields 3 to 14, skipping empty ones.
+    // Calls f with each satellite number of the twelve places, skipping
+    // empty ones; false when a place is missing or does not read (f has
+    // then seen the numbers before it). Inline: read for every sentence.
+    template <typename F>
+    bool forEachSatId(F&& f) const
+    {
+        if (fieldCount() <= lastSatField)
+            return false;
+        const nmeaField_t* const places = field(firstSatField);
+        for (unsigned i = 0; i <= lastSatField - firstSatField; ++i) {
+            const nmeaField_t& place = places[i];
+            if (place.isEmpty())
+                continue;
+            unsigned number = 0;
+            if (!plainDigits(place.data(), place.size(), number) && !place.decode(number, 10))
+                return false;
+            f(number);
+        }
+        return true;
+    }
+    // Appends the satellite numbers, as forEachSatId.
     bool decodeSatIds(std::vector<unsigned>& out) const;
     bool decodePdop(double& out) const;
     bool decodeHdop(double& out) const;
@@ -95,6 +127,17 @@ public:
 class gstMsg_t : public nmeaMsg_t {
 public:
     explicit gstMsg_t(const nmeaFormat_t& format) : nmeaMsg_t(nmeaTypeGST, format) {}
+    // Where the fields are (the decoders read some in place).
+    enum field_t : unsigned {
+        timeOfDayField = 1,
+        rangeRmsField = 2,
+        semiMajorField = 3,
+        semiMinorField = 4,
+        orientationField = 5,
+        latitudeErrorField = 6,
+        longitudeErrorField = 7,
+        altitudeErrorField = 8,
+    };
     int capabilities() const override;
     bool decodeTimeOfDay(timeOfDay_t& out) const override;
     bool decodeRangeRms(double& out) const;
@@ -109,6 +152,8 @@ public:
 class gsvMsg_t : public nmeaMsg_t {
 public:
     explicit gsvMsg_t(const nmeaFormat_t& format) : nmeaMsg_t(nmeaTypeGSV, format) {}
+    // Where the fields are (the decoders read some in place).
+    enum field_t : unsigned { messageCountField = 1, messageNumberField = 2, totalSatCountField = 3 };
     bool decodeMessageCount(unsigned& out) const;
     bool decodeMessageNumber(unsigned& out) const;
     bool decodeTotalSatCount(unsigned& out) const;

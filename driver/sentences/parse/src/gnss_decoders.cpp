@@ -4,6 +4,7 @@
 #include "record_helper.h"
 
 #include <vorn-decode/plain_digits.h>
+#include <vorn/byte_order.h>
 #include <vorn/commands.h>
 #include <vorn/data_marine.h>
 #include <vorn/data_nav.h>
@@ -258,12 +259,8 @@ struct gsvSatellite_t {
             return false;
         std::uint64_t head;  // "PP,EE,AA"
         std::uint32_t tail;  // "A,SS"
-        std::memcpy(&head, p, sizeof head);
-        std::memcpy(&tail, p + 8, sizeof tail);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        head = __builtin_bswap64(head);
-        tail = __builtin_bswap32(tail);
-#endif
+        head = vorn::load_le<std::uint64_t>(p);
+        tail = vorn::load_le<std::uint32_t>(p + 8);
         // Each byte minus '0' (a digit's value); the top bit of a byte is set
         // where that is no digit.
         constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
@@ -432,7 +429,7 @@ gsaDecoder_t::gsaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeGSA) {}
 void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t& out)
 {
     unsigned mode = 0;
-    if (!parser.timestampSet() || !readUnsigned<&gsaMsg_t::decodeFixMode>(msg, 2, mode))
+    if (!parser.timestampSet() || !readUnsigned<&gsaMsg_t::decodeFixMode>(msg, gsaMsg_t::fixModeField, mode))
         return;
     char manual = 0;
     if (msg.decodeManualMode(manual)) {
@@ -445,14 +442,14 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (mode <= 1)
         return;
     double hdop = 0.0;
-    const bool hdopOk = readNumber<&gsaMsg_t::decodeHdop>(msg, 16, hdop);
+    const bool hdopOk = readNumber<&gsaMsg_t::decodeHdop>(msg, gsaMsg_t::hdopField, hdop);
     emitValidFloat<data_h_dop_t>(parser, out, hdopOk, hdop, &data_h_dop_t::hdop);
     emitIf<data_pv_dop_t>(parser, out, [&](data_pv_dop_t& r) {
         double dop = 0.0;
-        r.vdop_valid = readNumber<&gsaMsg_t::decodeVdop>(msg, 17, dop);
+        r.vdop_valid = readNumber<&gsaMsg_t::decodeVdop>(msg, gsaMsg_t::vdopField, dop);
         if (r.vdop_valid)
             r.vdop = static_cast<float>(dop);
-        r.pdop_valid = readNumber<&gsaMsg_t::decodePdop>(msg, 15, dop);
+        r.pdop_valid = readNumber<&gsaMsg_t::decodePdop>(msg, gsaMsg_t::pdopField, dop);
         if (r.pdop_valid)
             r.pdop = static_cast<float>(dop);
     });
@@ -464,23 +461,14 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     record->multi_system = talkerIs(msg, "$GN");
     record->system = 4;
     unsigned sys = 0;
-    const bool hasSystemId = readUnsigned<&gsaMsg_t::decodeSignalId>(msg, 18, sys);
+    const bool hasSystemId = readUnsigned<&gsaMsg_t::decodeSignalId>(msg, gsaMsg_t::signalIdField, sys);
     if (hasSystemId && systemOfSystemId(sys) != systemNone)
         record->multi_system = false;
     const unsigned sentence = sentenceSystem(msg, hasSystemId ? &sys : nullptr);
     bool mixed = false;
-    // Fields 3 to 14 hold the numbers; a place may be empty. One that is
-    // missing or does not read spoils the list.
-    if (msg.fieldCount() <= 14)
-        return;  // a place missing
-    const nmeaField_t* const places = msg.field(3);
-    for (unsigned i = 3; i <= 14; ++i) {
-        const nmeaField_t* f = places + (i - 3);
-        if (f->isEmpty())
-            continue;
-        unsigned number = 0;
-        if (!plainField(f, number) && !f->decode(number, 10))
-            return;
+    // A place may be empty; one that is missing or does not read spoils
+    // the list.
+    const bool read = msg.forEachSatId([&](unsigned number) {
         unsigned system = sentence;
         unsigned id = number;
         // A sentence of a known system files every number under it (the
@@ -488,7 +476,7 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         const bool filed = sentence != systemNone ? satIdOfSystem(sentence, number, id)
                                                   : fileSatNumber(sentence, hasSystemId, number, system, id);
         if (!filed)
-            continue;
+            return;
         if (record->sats.empty())
             record->system = system;
         else if (system != record->system)
@@ -496,11 +484,12 @@ void gsaDecoder_t::decode(const gsaMsg_t& msg, nmeaParser_t& parser, msg_list_t&
         data_sat_use_t::sat_info_t info;
         info.id = static_cast<std::uint8_t>(id);
         record->sats.push_back(info);
-    }
+    });
+    if (!read)
+        return;
     if (mixed || record->system == 4)
         return;
-    out.push_back(record.get());
-    record.release();
+    out.push_back(record.release());  // the list owns it, also on failure
 }
 
 // ---- GSV --------------------------------------------------------------------
@@ -526,9 +515,9 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.generatesType(DATA_TYPE_SAT_TRACK) || !parser.timestampSet())
         return;
     unsigned count = 0, number = 0, total = 0, blocks = 0;
-    if (!readUnsigned<&gsvMsg_t::decodeMessageCount>(msg, 1, count)
-        || !readUnsigned<&gsvMsg_t::decodeMessageNumber>(msg, 2, number)
-        || !readUnsigned<&gsvMsg_t::decodeTotalSatCount>(msg, 3, total) || !msg.decodeSatCount(blocks)) {
+    if (!readUnsigned<&gsvMsg_t::decodeMessageCount>(msg, gsvMsg_t::messageCountField, count)
+        || !readUnsigned<&gsvMsg_t::decodeMessageNumber>(msg, gsvMsg_t::messageNumberField, number)
+        || !readUnsigned<&gsvMsg_t::decodeTotalSatCount>(msg, gsvMsg_t::totalSatCountField, total) || !msg.decodeSatCount(blocks)) {
         resetState();
         return;
     }
@@ -603,8 +592,7 @@ void gsvDecoder_t::decode(const gsvMsg_t& msg, nmeaParser_t& parser, msg_list_t&
             record->sats = std::move(track.sats);
             track.sats = decltype(track.sats)();
             track.sats.reserve(room);
-            out.push_back(record.get());
-            record.release();
+            out.push_back(record.release());  // the list owns it, also on failure
         }
     }
     resetState();
@@ -619,8 +607,8 @@ void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     if (!parser.timestampSet())
         return;
     double latError = 0.0, lonError = 0.0;
-    const bool latOk = readNumber<&gstMsg_t::decodeLatitudeError>(msg, 6, latError);
-    const bool lonOk = readNumber<&gstMsg_t::decodeLongitudeError>(msg, 7, lonError);
+    const bool latOk = readNumber<&gstMsg_t::decodeLatitudeError>(msg, gstMsg_t::latitudeErrorField, latError);
+    const bool lonOk = readNumber<&gstMsg_t::decodeLongitudeError>(msg, gstMsg_t::longitudeErrorField, lonError);
     emitIf<data_fom_t>(parser, out, [&](data_fom_t& r) {
         r.valid = latOk && lonOk;
         if (r.valid)
@@ -636,13 +624,13 @@ void gstDecoder_t::decode(const gstMsg_t& msg, nmeaParser_t& parser, msg_list_t&
                 value = static_cast<float>(v);
         };
         double v = 0.0;
-        keep(readNumber<&gstMsg_t::decodeRangeRms>(msg, 2, v), v, r.range_rms_valid, r.range_rms);
-        keep(readNumber<&gstMsg_t::decodeSemiMajor>(msg, 3, v), v, r.semi_major_valid, r.semi_major);
-        keep(readNumber<&gstMsg_t::decodeSemiMinor>(msg, 4, v), v, r.semi_minor_valid, r.semi_minor);
+        keep(readNumber<&gstMsg_t::decodeRangeRms>(msg, gstMsg_t::rangeRmsField, v), v, r.range_rms_valid, r.range_rms);
+        keep(readNumber<&gstMsg_t::decodeSemiMajor>(msg, gstMsg_t::semiMajorField, v), v, r.semi_major_valid, r.semi_major);
+        keep(readNumber<&gstMsg_t::decodeSemiMinor>(msg, gstMsg_t::semiMinorField, v), v, r.semi_minor_valid, r.semi_minor);
         keep(msg.decodeOrientation(v), v, r.orientation_valid, r.orientation);
         keep(latOk, latError, r.lat_error_valid, r.lat_error);
         keep(lonOk, lonError, r.lon_error_valid, r.lon_error);
-        keep(readNumber<&gstMsg_t::decodeAltitudeError>(msg, 8, v), v, r.alt_error_valid, r.alt_error);
+        keep(readNumber<&gstMsg_t::decodeAltitudeError>(msg, gstMsg_t::altitudeErrorField, v), v, r.alt_error_valid, r.alt_error);
     });
 }
 
@@ -726,8 +714,7 @@ void dtmDecoder_t::decode(const dtmMsg_t& msg, nmeaParser_t& parser, msg_list_t&
     }
     if (r->valid_mask == 0)
         return;
-    out.push_back(r.get());
-    r.release();
+    out.push_back(r.release());  // the list owns it, also on failure
 }
 
 zdaDecoder_t::zdaDecoder_t() : nmeaMsgDecoder_t(nmeaTypeZDA) {}
@@ -743,8 +730,7 @@ void zdaDecoder_t::decode(const zdaMsg_t& msg, nmeaParser_t&, msg_list_t& out)
     if (!isRepresentableTime(time))
         return;
     std::unique_ptr<cmd_time_sync_t> command(new cmd_time_sync_t(time));
-    out.push_back(command.get());
-    command.release();
+    out.push_back(command.release());  // the list owns it, also on failure
 }
 
 } // namespace vorn

@@ -19,8 +19,7 @@ void emit(const nmeaParser_t& parser, msg_list_t& out, F&& fill)
     std::unique_ptr<T> record(new T);
     record->timestamp = parser.timestamp();
     fill(*record);
-    out.push_back(record.get());
-    record.release();
+    out.push_back(record.release());  // the list owns it, also on failure
 }
 
 // The same, only while the record's data type is switched on.

@@ -2,11 +2,14 @@
 #define VORN_PAGE_BINDING_PAGECLOCK_H
 
 // The pages' own clock: how much faster than real time their stale timers
-// run. VORN_PAGE_TIME_SCALE (a number above 0) is read once; without it the
-// pages keep real time. End-to-end tests set it as they set the drivers'
-// VORN_DRIVER_TIME_SCALE, so that a timer of seconds runs in a fraction.
+// run. The test setting VORN_PAGE_TIME_SCALE (1 to 100,
+// vorn-wire/test_settings.h) is read once, and logged when it is in force or
+// refused; without it the pages keep real time. End-to-end tests set it as
+// they set the drivers' VORN_DRIVER_TIME_SCALE, so that a timer of seconds
+// runs in a fraction.
 
-#include <QByteArray>
+#include "vorn-wire/test_settings.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -16,9 +19,10 @@ namespace vorn_common_qt_gui {
 inline double pageTimeScale()
 {
     static const double scale = [] {
-        bool ok = false;
-        const double s = qgetenv("VORN_PAGE_TIME_SCALE").toDouble(&ok);
-        return ok && s > 0 && std::isfinite(s) ? s : 1.0;
+        const std::string line = vorn_wire::describe_test_setting(vorn_wire::page_time_scale);
+        if (!line.empty())
+            qWarning("%s", line.c_str());
+        return vorn_wire::read_test_setting(vorn_wire::page_time_scale).value;
     }();
     return scale;
 }

@@ -35,7 +35,7 @@ public:
     QStringList alarmTexts() const;
     // Texts of the general alarms that every device shares.
     static QString generalAlarmText(int index);
-    static const int defaultNewAlarmHoldMs = 60000;
+    static constexpr int defaultNewAlarmHoldMs = 60000;
     void setNewAlarmHold(int ms) { m_newAlarmHoldMs = ms; }
 
 signals:

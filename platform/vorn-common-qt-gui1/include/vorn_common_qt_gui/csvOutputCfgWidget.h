@@ -16,7 +16,7 @@ class csvOutputCfgWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    static const int fieldCount = 28;
+    static constexpr int fieldCount = 28;
 
     explicit csvOutputCfgWidget_t(QWidget *parent = nullptr);
     ~csvOutputCfgWidget_t() override;

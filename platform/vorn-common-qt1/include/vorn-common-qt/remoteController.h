@@ -87,6 +87,10 @@ public:
     static constexpr int serverPtyCount = 2;
     // Extra command-line arguments of a server this controller starts.
     void setServerArguments(const QStringList& args) { serverArgs_ = args; }
+    // The test settings of the server and its drivers in this program's
+    // environment (vorn-wire/test_settings.h) are left out of a server this
+    // controller starts, unless a test asks for them here.
+    void setPassTestSettings(bool pass) { passTestSettings_ = pass; }
     void setConnectTimeout(int ms) { connectTimeoutMs_ = ms; }
 
     // Port look-ups; null for an unknown id or another kind of port.
@@ -201,6 +205,7 @@ private:
     std::function<void(const vorn_wire::frame_t&)> hook_;
     QString serverProgram_;
     QStringList serverArgs_;
+    bool passTestSettings_ = false;
     int connectTimeoutMs_ = 15000;
     bool helloDone_ = false;
     bool lost_ = false;

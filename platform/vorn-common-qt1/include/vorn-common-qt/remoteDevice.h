@@ -87,7 +87,7 @@ struct qcSummary_t {
 // maxSummaries of them.
 class qcDataStore_t {
 public:
-    static const int maxSummaries = 3600;
+    static constexpr int maxSummaries = 3600;
     const QVector<qcSummary_t>& summary() const { return summary_; }
     void addSummary(const qcSummary_t& s);
     void clear() { summary_.clear(); }
@@ -113,7 +113,7 @@ struct windStatusConfig_t {
 class remoteDevice_t : public QObject {
     Q_OBJECT
 public:
-    static const int defaultMaxDescLength = 32;
+    static constexpr int defaultMaxDescLength = 32;
 
     remoteDevice_t(const deviceInfo_t& info, remotePort_t* port, QObject* parent);
     ~remoteDevice_t() override;
@@ -168,7 +168,7 @@ public:
     const dataItem_t<position_t>& inputPosition() const { return inputPosition_; }
     const dataItem_t<position_t>& displayPosition() const { return displayPosition_; }
     const QVector<position_t>& displayPositionHistory() const { return history_; }
-    static const int maxPositionHistory = 300;
+    static constexpr int maxPositionHistory = 300;
     const dataItem_t<double>& ellipsoidalHeight() const { return ellipsoidalHeight_; }
     const dataItem_t<double>& heading() const { return heading_; }
     const dataItem_t<double>& hdop() const { return hdop_; }

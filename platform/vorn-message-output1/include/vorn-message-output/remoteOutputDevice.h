@@ -14,7 +14,7 @@
 namespace vorn_common_qt {
 
 struct outputCfg_t {
-    static const int numOutputs = 38;
+    static constexpr int numOutputs = 38;
 
     std::uint8_t inputPortId = 255;
     int nmeaVersion = 0;          // 0 "2.1", 1 "3.01"

@@ -70,7 +70,7 @@ std::ostream& operator<<(std::ostream& os, const msg_t& m);
 // owns its elements: whatever is still in it when it is destroyed or
 // cleared with clear_and_delete() is deleted. To keep an element, take it
 // out of the list first (pop_front, splice into another list). Its nodes
-// come from the block pool.
+// come from the block pool, which keeps freed nodes for the next ones.
 class msg_list_t : public std::list<msg_t*, block_pool::allocator_t<msg_t*>> {
 public:
     msg_list_t() = default;
@@ -80,57 +80,36 @@ public:
     msg_list_t& operator=(msg_list_t&& o) noexcept;
     ~msg_list_t();
 
-    // Appends an element; the list owns it from here.
+    // Appends an element; the list owns it from here, also when there is
+    // no memory for its node (it is deleted and bad_alloc thrown).
     void push_back(msg_t* m)
     {
-#if defined(__GLIBCXX__)
-        // A node kept by clear_and_delete, else one from the pool, linked in
-        // place: no call into the library.
-        _Node* node = m_spare;
-        if (node) {
-            m_spare = static_cast<_Node*>(node->_M_next);
-            --m_spareCount;
-            ::new (static_cast<void*>(node->_M_valptr())) msg_t*(m);
-        } else {
-            node = this->_M_create_node(m);
+        try {
+            base_t::push_back(m);
+        } catch (...) {
+            delete m;
+            throw;
         }
-        std::__detail::_List_node_base* const head = &this->_M_impl._M_node;
-        node->_M_next = head;
-        node->_M_prev = head->_M_prev;
-        head->_M_prev->_M_next = node;
-        head->_M_prev = node;
-        this->_M_inc_size(1);
-#else
-        base_t::push_back(m);
-#endif
+    }
+    // The same at the front.
+    void push_front(msg_t* m)
+    {
+        try {
+            base_t::push_front(m);
+        } catch (...) {
+            delete m;
+            throw;
+        }
     }
 
     // Deletes every element and empties the list. Each element is unlinked
     // before it is deleted, so that the list is whole whatever a destructor
-    // does, and anything a destructor appends is deleted too. The list keeps
-    // a few of the nodes for the next elements appended (a list is filled and
-    // emptied again for every value received).
+    // does, and anything a destructor appends is deleted too.
     void clear_and_delete()
     {
         while (!empty()) {
-#if defined(__GLIBCXX__)
-            std::__detail::_List_node_base* const head = &this->_M_impl._M_node;
-            _Node* const node = static_cast<_Node*>(head->_M_next);
-            head->_M_next = node->_M_next;
-            node->_M_next->_M_prev = head;
-            this->_M_dec_size(1);
-            msg_t* const m = *node->_M_valptr();
-            if (m_spareCount < max_spare) {
-                node->_M_next = m_spare;
-                m_spare = node;
-                ++m_spareCount;
-            } else {
-                this->_M_put_node(node);
-            }
-#else
             msg_t* const m = front();
             pop_front();
-#endif
             delete m;
         }
     }
@@ -139,12 +118,6 @@ public:
 
 private:
     using base_t = std::list<msg_t*, block_pool::allocator_t<msg_t*>>;
-#if defined(__GLIBCXX__)
-    // Nodes kept for reuse, linked through their next pointers.
-    static constexpr unsigned max_spare = 64;
-    _Node* m_spare = nullptr;
-    unsigned m_spareCount = 0;
-#endif
 };
 
 } // namespace vorn

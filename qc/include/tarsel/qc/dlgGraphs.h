@@ -17,7 +17,7 @@ class dlgGraphs_t : public qcDeviceDialog_t
 {
     Q_OBJECT
 public:
-    static const int resizeDelay = 500;
+    static constexpr int resizeDelay = 500;
 
     dlgGraphs_t(tarsel::context_t *context, QWidget *parent);
     ~dlgGraphs_t() override;

@@ -15,7 +15,7 @@ class dlgQcGraphs_t : public qcDeviceDialog_t
 {
     Q_OBJECT
 public:
-    static const int updateInterval = 1000;
+    static constexpr int updateInterval = 1000;
 
     dlgQcGraphs_t(tarsel::context_t *context, QWidget *parent);
     ~dlgQcGraphs_t() override;

@@ -14,8 +14,8 @@ class dlgSatelliteForecast_t : public qcDeviceDialog_t
 {
     Q_OBJECT
 public:
-    static const int refreshInterval = 300000;
-    static const int resizeDelay = 500;
+    static constexpr int refreshInterval = 300000;
+    static constexpr int resizeDelay = 500;
     // Data columns of the forecast at least.
     static constexpr double minColumns = 60.0;
 

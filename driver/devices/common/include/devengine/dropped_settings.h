@@ -12,6 +12,7 @@
 #include <ZQConfig.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 namespace devengine {
@@ -32,12 +33,15 @@ inline std::string printable_setting_text(const std::string& text)
 }
 
 // Logs the entries of `cfg` its reads refused since `from` (an index into
-// ZQConfig::dropped); returns the new end.
-inline std::size_t log_dropped_settings(const ZQConfig& cfg, const driver_log_t& log, std::size_t from = 0)
+// ZQConfig::dropped), but for the keys in `logged` (logged by an earlier
+// load of the same store); returns the new end.
+inline std::size_t log_dropped_settings(const ZQConfig& cfg, const driver_log_t& log, std::size_t from = 0,
+                                        const std::set<std::string>* logged = nullptr)
 {
     const auto& dropped = cfg.dropped();
     for (std::size_t i = from; i < dropped.size(); ++i)
-        log(log_warning, "stored setting " + printable_setting_text(dropped[i].key) + " dropped: \""
+        if (!logged || !logged->count(dropped[i].key))
+            log(log_warning, "stored setting " + printable_setting_text(dropped[i].key) + " dropped: \""
                              + printable_setting_text(dropped[i].value) + "\" is not a value it can take");
     return dropped.size();
 }

@@ -236,7 +236,8 @@ public:
     {
         settings_load_cancel();
         self().collect_stored_settings(cfg, settings_load_msgs);
-        log_dropped_settings(cfg, driver_log);
+        // the server hands the store of the general load on to this one
+        log_dropped_settings(cfg, driver_log, 0, &general_dropped_keys);
         settings_load_timer.start(timing.settings_load_ms);
         settings_load_iter(out);
         return true;
@@ -257,8 +258,12 @@ public:
     bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override
     {
         unsigned rate = 0;
+        const std::size_t from = cfg.dropped().size();
         const bool found = cfg.read(prefix + Traits::monitor_rate_key, rate);
-        log_dropped_settings(cfg, driver_log);
+        general_dropped_keys.clear();
+        for (std::size_t i = from; i < cfg.dropped().size(); ++i)
+            general_dropped_keys.insert(cfg.dropped()[i].key);
+        log_dropped_settings(cfg, driver_log, from);
         // A stored rate the monitor-rate request would refuse (0 among them)
         // keeps the current one.
         if (found && output_setup::valid_monitor_rate(rate))
@@ -831,6 +836,8 @@ protected:
     template <class...>
     friend struct settings_table_t;
     bool general_settings_dirty = false;
+    // the settings the last general load dropped and logged
+    std::set<std::string> general_dropped_keys;
     bool profile_save_pending = false;
     unsigned active_port = port_unknown;
     // The port the receiver last named; a relink forgets the active port

@@ -3,14 +3,15 @@
 
 // Periods of a driver's main-loop timers and its link limits. Every driver
 // takes them from one place so that tests can run the same code faster:
-// the environment variable VORN_DRIVER_TIME_SCALE (a number above 1)
+// the test setting VORN_DRIVER_TIME_SCALE (1 to 100, vorn-wire/test_settings.h)
 // divides every period and limit. VORN_DRIVER_SILENCE_SCALE, when set,
 // divides the input watchdog's silence limit in its place (1 keeps the
 // limit of a real link): a test that runs the periods fast but is not about
 // a silent receiver keeps the limit far above the pauses of an emulator that
-// its own thread serves on a busy machine.
+// its own thread serves on a busy machine. The server logs either when it
+// starts.
 
-#include <cstdlib>
+#include "vorn-wire/test_settings.h"
 
 namespace devengine {
 
@@ -60,13 +61,16 @@ struct timing_t {
         return t;
     }
 
-    // The default periods, scaled by VORN_DRIVER_TIME_SCALE when it is set.
+    // The default periods, scaled by the test settings when they are set
+    // and within their bounds.
     static timing_t from_environment()
     {
-        const char* s = std::getenv("VORN_DRIVER_TIME_SCALE");
-        const timing_t t = timing_t{}.scaled(s ? std::strtod(s, nullptr) : 1.0);
-        const char* silence = std::getenv("VORN_DRIVER_SILENCE_SCALE");
-        return silence ? t.silence_scaled(std::strtod(silence, nullptr)) : t;
+        using namespace vorn_wire;
+        const timing_t t = timing_t{}.scaled(read_test_setting(driver_time_scale).value);
+        // given as 1, the silence limit is a real link's whatever the time scale
+        const char* text = std::getenv(driver_silence_scale.name);
+        const setting_value_t silence = read_test_setting(driver_silence_scale, text);
+        return text && *text && silence.state != setting_state_t::refused ? t.silence_scaled(silence.value) : t;
     }
 };
 

@@ -6,6 +6,8 @@
 // bounded by the frame: bytes past the payload read as 0, so a view built on a
 // short payload never reads outside the caller's buffer.
 
+#include "vorn/byte_order.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -54,19 +56,11 @@ struct le_reader_t {
     {
         return has(off, 3) ? (std::uint32_t(p[off]) << 16) | (std::uint32_t(p[off + 1]) << 8) | p[off + 2] : 0;
     }
-    // An unsigned word stored least significant byte first: one load on a
-    // little-endian machine, assembled byte by byte elsewhere.
+    // An unsigned word stored least significant byte first.
     template <typename U>
     static U load(const unsigned char* q)
     {
-        U v = 0;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        std::memcpy(&v, q, sizeof v);
-#else
-        for (unsigned i = 0; i < sizeof v; ++i)
-            v = static_cast<U>(v | U(q[i]) << (8 * i));
-#endif
-        return v;
+        return vorn::load_le<U>(q);
     }
     le_reader_t sub(unsigned off) const
     {

@@ -8,6 +8,8 @@
 // the upper-cased names held as three eight-byte words: a frame's name is
 // copied, upper-cased and compared a word at a time.
 
+#include "vorn/byte_order.h"
+
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
@@ -89,7 +91,7 @@ public:
     // is read from the buffer in place, the bytes past the name masked off.
     const info_t* find_in(const char* name, std::size_t len, std::size_t readable) const
     {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+#if VORN_HOST_LITTLE_ENDIAN
         if (readable >= sizeof(key_t::w) && len <= max_name_len && !m_by_name.empty())
             return m_by_name[place(key_in_place(name, len))].info;
 #else

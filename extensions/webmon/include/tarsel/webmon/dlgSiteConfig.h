@@ -13,7 +13,7 @@ class dlgSiteConfig_t : public tarsel::mainWindowDialog_t
 {
     Q_OBJECT
 public:
-    static const int maxSiteId = 99;
+    static constexpr int maxSiteId = 99;
 
     dlgSiteConfig_t(tarsel::context_t *context, QWidget *parent);
     ~dlgSiteConfig_t() override;
