@@ -1,4 +1,5 @@
 #include "tarsel/baseMainWindow.h"
+#include "keptDeviceEntries.h"
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -80,6 +81,8 @@ struct baseMainWindow_t::private_t
     // a change within a second of the last write waits for the second
     QTimer saveTimer;
     QElapsedTimer lastSave;
+    // stored entries no window was made for, written back at each save
+    keptDeviceEntries_t kept;
 };
 
 baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
@@ -684,7 +687,10 @@ void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
             dev->setSpareSettingsPrefix(unconnectedDevicePrefix(unconnected++));
         dev->saveSettings(config);
     }
-    config.set(keyNumPorts, unsigned(devices.size()));
+    for (device_t *dev : devices)
+        taken.insert(dev->settingsPrefix());
+    d->kept.write(config, taken, unconnected);
+    config.set(keyNumPorts, unsigned(devices.size() + d->kept.size()));
     config.set(keyNumUnconnectedDevices, unconnected);
 }
 
@@ -716,6 +722,10 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
     tarselMainWindow_t::loadSettings(config);
     d->tree->loadSettings(config, outputKey("table_"));
     loadDeviceSettings(config);
+    std::set<std::string> claimed;
+    for (device_t *dev : deviceStore_t::instance()->devices())
+        claimed.insert(dev->settingsPrefix());
+    d->kept.collect(config, claimed);
     emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
     for (auto *page : d->pageGroup->pages())
         if (auto *dlg = page->dialog())

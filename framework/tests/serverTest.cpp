@@ -543,17 +543,21 @@ private slots:
         QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
         {
             zqconfig::config_t stored;
-            stored.set("num_port_opened", 3u);
+            stored.set("num_port_opened", 5u);
+            // the last two of a type this program does not know (one it
+            // had, or a type changed by hand): no window, but kept
             const struct
             {
                 unsigned id;
-                const char *name, *kind, *portName;
-            } saved[] = {{1, "Pty Two", "serial", "PTY2"},
-                         {4, "Gone Serial", "serial", "ttyUSB7"},
-                         {0, "Net Rover", "net", nullptr}};
+                const char *name, *kind, *portName, *type;
+            } saved[] = {{1, "Pty Two", "serial", "PTY2", "Simulator"},
+                         {4, "Gone Serial", "serial", "ttyUSB7", "Simulator"},
+                         {0, "Net Rover", "net", nullptr, "Simulator"},
+                         {2, "Unknown Serial", "serial", "PTY1", "Misket Rover"},
+                         {6, "Unknown Net", "net", nullptr, "Misket Rover"}};
             for (const auto &e : saved) {
                 const std::string p = "port_" + std::to_string(e.id) + "_";
-                stored.setValue(p + "device_type", "Simulator");
+                stored.setValue(p + "device_type", e.type);
                 stored.setValue(p + "device_name", e.name);
                 stored.setValue(p + "device_color", "#1f77b4");
                 stored.setValue(p + "type", e.kind);
@@ -606,6 +610,24 @@ private slots:
             std::string kept;
             QVERIFY(written.getValue("port_1_port_name", kept));
             QCOMPARE(kept, std::string("PTY2"));
+            // the entries of the unknown type: every key as it was
+            for (const char *p : {"port_2_", "port_6_"}) {
+                const std::string prefix = p;
+                const QString name = prefix == "port_2_" ? "Unknown Serial" : "Unknown Net";
+                QVERIFY(!deviceStore_t::instance()->deviceForName(name));
+                std::string type, n, speed, host;
+                QVERIFY2(written.getValue(prefix + "device_type", type), p);
+                QCOMPARE(type, std::string("Misket Rover"));
+                QVERIFY2(written.getValue(prefix + "device_name", n), p);
+                QCOMPARE(QString::fromStdString(n), name);
+                QVERIFY2(written.getValue(prefix + "serial_speed", speed), p);
+                QCOMPARE(speed, std::string("115200"));
+                QVERIFY2(written.getValue(prefix + "net_remote_host", host), p);
+                QCOMPARE(host, std::string("127.0.0.1"));
+            }
+            std::string pty1;
+            QVERIFY(written.getValue("port_2_port_name", pty1));
+            QCOMPARE(pty1, std::string("PTY1"));
         }
         // the application's own server again, with PTY1 and PTY2 (a new
         // one: the last may still be leaving): the device is back on it
