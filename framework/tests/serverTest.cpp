@@ -644,6 +644,58 @@ private slots:
         QVERIFY(!back->portMissing());
     }
 
+    // A saved device whose type the server serves no more (its plug-in
+    // gone) stays: its window, disconnected, and its keys in the file.
+    void savedDeviceOfATypeTheServerDoesNotServe()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/unserved.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(dir.path() + "/user"));
+        // a plug-in folder with the tracker alone: no simulator
+        const QString plugins = dir.path() + "/trackerOnly";
+        QVERIFY(QDir().mkpath(plugins));
+        QFile::remove(plugins + "/device_tracking.so");
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/../lib/device_tracking.so",
+                            plugins + "/device_tracking.so"));
+        {
+            zqconfig::config_t stored;
+            stored.set("num_port_opened", 1u);
+            stored.setValue("port_0_device_type", "Simulator");
+            stored.setValue("port_0_device_name", "Unserved Sim");
+            stored.setValue("port_0_device_color", "#1f77b4");
+            stored.setValue("port_0_type", "serial");
+            stored.set("port_0_open", true);
+            stored.setValue("port_0_port_name", "PTY1");
+            stored.set("port_0_serial_speed", 115200u);
+            QVERIFY(stored.write(file.toStdString()));
+        }
+        hobrak_test::env_guard_t env({"VORN_DATA_PATH"});
+        qputenv("VORN_DATA_PATH", (dir.path() + "/unserved").toUtf8());
+        app_t app({"--no-serial", "--pty", "1", "--plugin-dir", plugins});
+        QVERIFY(waitReady(app.cc()));
+        QVERIFY(!app.cc()->controller()->servesDeviceType("sim"));
+        QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 1u, waitMs);
+        QTest::qWait(3 * settleMs);
+        device_t *device = deviceStore_t::instance()->deviceForName("Unserved Sim");
+        QVERIFY(device);
+        QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
+        QVERIFY(!device->port());
+        QVERIFY(device->typeNotServed());
+        QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), QString("Port: PTY1 (type not served)"));
+        screenshot(device, "device-type-not-served");
+        app.window->saveSettings();
+        zqconfig::config_t written;
+        QVERIFY(written.read(file.toStdString()));
+        std::string name, type, speed;
+        QVERIFY(written.getValue("port_0_device_name", name));
+        QCOMPARE(name, std::string("Unserved Sim"));
+        QVERIFY(written.getValue("port_0_device_type", type));
+        QCOMPARE(type, std::string("Simulator"));
+        QVERIFY(written.getValue("port_0_serial_speed", speed));
+        QCOMPARE(speed, std::string("115200"));
+    }
+
     // With several pseudo-terminals, Open loads the device on the one chosen
     // (not the first of the list, which the new device name rebuilds), also
     // when the device moves while its old port reports.
