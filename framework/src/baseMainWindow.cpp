@@ -1,4 +1,5 @@
 #include "tarsel/baseMainWindow.h"
+#include "keptDeviceEntries.h"
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -81,6 +82,8 @@ struct baseMainWindow_t::private_t
     // a change within a second of the last write waits for the second
     QTimer saveTimer;
     QElapsedTimer lastSave;
+    // stored entries no window was made for, written back at each save
+    keptDeviceEntries_t kept;
 };
 
 baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
@@ -687,7 +690,10 @@ void baseMainWindow_t::saveSettings(zqconfig::config_t &config)
             dev->setSpareSettingsPrefix(unconnectedDevicePrefix(unconnected++));
         dev->saveSettings(config);
     }
-    config.set(keyNumPorts, unsigned(devices.size()));
+    for (device_t *dev : devices)
+        taken.insert(dev->settingsPrefix());
+    d->kept.write(config, taken, unconnected);
+    config.set(keyNumPorts, unsigned(devices.size() + d->kept.size()));
     config.set(keyNumUnconnectedDevices, unconnected);
 }
 
@@ -719,6 +725,10 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
     tarselMainWindow_t::loadSettings(config);
     d->tree->loadSettings(config, outputKey("table_"));
     loadDeviceSettings(config);
+    std::set<std::string> claimed;
+    for (device_t *dev : deviceStore_t::instance()->devices())
+        claimed.insert(dev->settingsPrefix());
+    d->kept.collect(config, claimed);
     emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
     for (auto *page : d->pageGroup->pages())
         if (auto *dlg = page->dialog())
@@ -810,7 +820,8 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
         QString type, name;
         QColor colour;
         auto *port = d->controllerContext->controller()->serialPort(int(id));
-        if (!port || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour))
+        if (!port || !readDeviceEntry(config, id, entryKind_t::serial, loadType, type, name, colour)
+            || !servesType(type))
             continue;
         // the id names another port on this server (one with fewer
         // pseudo-terminals, say): the device's own port is missing
@@ -826,9 +837,10 @@ int baseMainWindow_t::loadSerialDevices(zqconfig::config_t &config, int loadType
 }
 
 // Every stored device the loads before did not restore (its port is not
-// there now, a USB receiver unplugged, or the id is another kind of port on
-// this server) stays as a window without a port, its stored keys kept and
-// its port shown missing: a device is only ever removed by the user.
+// there now, a USB receiver unplugged, the id is another kind of port on
+// this server, or the server has no plug-in for its type) stays as a
+// window without a port, its stored keys kept and its port shown missing
+// (or its type not served): a device is only ever removed by the user.
 void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType)
 {
     const std::string prefix = "port_";
@@ -849,8 +861,18 @@ void baseMainWindow_t::loadDevicesOfMissingPorts(zqconfig::config_t &config, int
         device_t *dev = doAddNewDevice(type, name, colour);
         dev->setSpareSettingsPrefix(portCfgPrefix(id));
         dev->loadSettings(config);
-        dev->showPortMissing();
+        if (servesType(type))
+            dev->showPortMissing();
+        else
+            dev->showTypeNotServed();
     }
+}
+
+// Whether the server has a plug-in for a device type (by its display name).
+bool baseMainWindow_t::servesType(const QString &type) const
+{
+    const auto *info = allDeviceInfo_t::instance().findByDesc(type);
+    return info && d->controller->servesDeviceType(info->type());
 }
 
 void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadType, int created)
@@ -866,7 +888,7 @@ void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadT
         // device's network port
         const auto *there = d->controllerContext->controller()->port(p);
         if ((there && !d->controllerContext->controller()->netPort(int(p)))
-            || !readDeviceEntry(config, p, entryKind_t::net, loadType, type, name, colour))
+            || !readDeviceEntry(config, p, entryKind_t::net, loadType, type, name, colour) || !servesType(type))
             continue;
         ++created;
         device_t *dev = doAddNewDevice(type, name, colour);

@@ -141,12 +141,21 @@ void device_t::handleDataTimeout()
         setDeviceStatus(deviceConnecting);
 }
 
+QString device_t::portLabelText() const
+{
+    if (d->typeNotServed)
+        return d->missingPort.isEmpty() ? QStringLiteral("Port: -- (type not served)")
+                                        : QStringLiteral("Port: %1 (type not served)").arg(d->missingPort);
+    if (!d->portMissing)
+        return QStringLiteral("Port: %1").arg(NoDataString);
+    return d->missingPort.isEmpty() ? QStringLiteral("Port: missing")
+                                    : QStringLiteral("Port: %1 missing").arg(d->missingPort);
+}
+
 void device_t::enableMenu(const deviceStatusType_t &status)
 {
     if (status == deviceDisconnected)
-        d->portLabel->setText(!d->portMissing           ? QStringLiteral("Port: %1").arg(NoDataString)
-                              : d->missingPort.isEmpty() ? QStringLiteral("Port: missing")
-                                                         : QStringLiteral("Port: %1 missing").arg(d->missingPort));
+        d->portLabel->setText(portLabelText());
     d->openPortAct->setEnabled(status == deviceDisconnected);
     d->disconnectAct->setEnabled(status > deviceDisconnected);
     const bool nowUp = status > deviceConnecting;
@@ -338,6 +347,7 @@ void device_t::setPort(remotePort_t *port)
     }
     d->port = port;
     d->portMissing = false;
+    d->typeNotServed = false;
     d->keptSettings.clear();
     d->portLabel->setText(QStringLiteral("Port: %1").arg(QString::fromStdString(port->info().name)));
     emit portChanged();
@@ -591,6 +601,14 @@ void device_t::showPortMissing()
 }
 
 bool device_t::portMissing() const { return d->portMissing; }
+
+void device_t::showTypeNotServed()
+{
+    d->typeNotServed = true;
+    showPortMissing();
+}
+
+bool device_t::typeNotServed() const { return d->typeNotServed; }
 
 void device_t::loadSerialPort(zqconfig::config_t &config)
 {

@@ -57,6 +57,7 @@ struct device_t::private_t
     // the store did not name it); shown until a port is opened.
     QString missingPort;
     bool portMissing = false;
+    bool typeNotServed = false;   // restored while the server has no plug-in for it
     dlgOpenPort_t *openPortDialog = nullptr;
     dlgScatterPlot_t *scatterPlotDialog = nullptr;
     dlgUploadFile_t *uploadDialog = nullptr;

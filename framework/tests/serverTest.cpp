@@ -540,17 +540,21 @@ private slots:
         QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
         {
             zqconfig::config_t stored;
-            stored.set("num_port_opened", 3u);
+            stored.set("num_port_opened", 5u);
+            // the last two of a type this program does not know (one it
+            // had, or a type changed by hand): no window, but kept
             const struct
             {
                 unsigned id;
-                const char *name, *kind, *portName;
-            } saved[] = {{1, "Pty Two", "serial", "PTY2"},
-                         {4, "Gone Serial", "serial", "ttyUSB7"},
-                         {0, "Net Rover", "net", nullptr}};
+                const char *name, *kind, *portName, *type;
+            } saved[] = {{1, "Pty Two", "serial", "PTY2", "Simulator"},
+                         {4, "Gone Serial", "serial", "ttyUSB7", "Simulator"},
+                         {0, "Net Rover", "net", nullptr, "Simulator"},
+                         {2, "Unknown Serial", "serial", "PTY1", "Misket Rover"},
+                         {6, "Unknown Net", "net", nullptr, "Misket Rover"}};
             for (const auto &e : saved) {
                 const std::string p = "port_" + std::to_string(e.id) + "_";
-                stored.setValue(p + "device_type", "Simulator");
+                stored.setValue(p + "device_type", e.type);
                 stored.setValue(p + "device_name", e.name);
                 stored.setValue(p + "device_color", "#1f77b4");
                 stored.setValue(p + "type", e.kind);
@@ -603,6 +607,24 @@ private slots:
             std::string kept;
             QVERIFY(written.getValue("port_1_port_name", kept));
             QCOMPARE(kept, std::string("PTY2"));
+            // the entries of the unknown type: every key as it was
+            for (const char *p : {"port_2_", "port_6_"}) {
+                const std::string prefix = p;
+                const QString name = prefix == "port_2_" ? "Unknown Serial" : "Unknown Net";
+                QVERIFY(!deviceStore_t::instance()->deviceForName(name));
+                std::string type, n, speed, host;
+                QVERIFY2(written.getValue(prefix + "device_type", type), p);
+                QCOMPARE(type, std::string("Misket Rover"));
+                QVERIFY2(written.getValue(prefix + "device_name", n), p);
+                QCOMPARE(QString::fromStdString(n), name);
+                QVERIFY2(written.getValue(prefix + "serial_speed", speed), p);
+                QCOMPARE(speed, std::string("115200"));
+                QVERIFY2(written.getValue(prefix + "net_remote_host", host), p);
+                QCOMPARE(host, std::string("127.0.0.1"));
+            }
+            std::string pty1;
+            QVERIFY(written.getValue("port_2_port_name", pty1));
+            QCOMPARE(pty1, std::string("PTY1"));
         }
         // the application's own server again, with PTY1 and PTY2 (a new
         // one: the last may still be leaving): the device is back on it
@@ -617,6 +639,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(back->port() != nullptr, waitMs);
         QCOMPARE(QString::fromStdString(back->port()->info().name), QString("PTY2"));
         QVERIFY(!back->portMissing());
+    }
+
+    // A saved device whose type the server serves no more (its plug-in
+    // gone) stays: its window, disconnected, and its keys in the file.
+    void savedDeviceOfATypeTheServerDoesNotServe()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/unserved.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(dir.path() + "/user"));
+        // a plug-in folder with the tracker alone: no simulator
+        const QString plugins = dir.path() + "/trackerOnly";
+        QVERIFY(QDir().mkpath(plugins));
+        QFile::remove(plugins + "/device_tracking.so");
+        QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + "/../lib/device_tracking.so",
+                            plugins + "/device_tracking.so"));
+        {
+            zqconfig::config_t stored;
+            stored.set("num_port_opened", 1u);
+            stored.setValue("port_0_device_type", "Simulator");
+            stored.setValue("port_0_device_name", "Unserved Sim");
+            stored.setValue("port_0_device_color", "#1f77b4");
+            stored.setValue("port_0_type", "serial");
+            stored.set("port_0_open", true);
+            stored.setValue("port_0_port_name", "PTY1");
+            stored.set("port_0_serial_speed", 115200u);
+            QVERIFY(stored.write(file.toStdString()));
+        }
+        hobrak_test::env_guard_t env({"VORN_DATA_PATH"});
+        qputenv("VORN_DATA_PATH", (dir.path() + "/unserved").toUtf8());
+        app_t app({"--no-serial", "--pty", "1", "--plugin-dir", plugins});
+        QVERIFY(waitReady(app.cc()));
+        QVERIFY(!app.cc()->controller()->servesDeviceType("sim"));
+        QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 1u, waitMs);
+        QTest::qWait(3 * settleMs);
+        device_t *device = deviceStore_t::instance()->deviceForName("Unserved Sim");
+        QVERIFY(device);
+        QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
+        QVERIFY(!device->port());
+        QVERIFY(device->typeNotServed());
+        QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), QString("Port: PTY1 (type not served)"));
+        screenshot(device, "device-type-not-served");
+        app.window->saveSettings();
+        zqconfig::config_t written;
+        QVERIFY(written.read(file.toStdString()));
+        std::string name, type, speed;
+        QVERIFY(written.getValue("port_0_device_name", name));
+        QCOMPARE(name, std::string("Unserved Sim"));
+        QVERIFY(written.getValue("port_0_device_type", type));
+        QCOMPARE(type, std::string("Simulator"));
+        QVERIFY(written.getValue("port_0_serial_speed", speed));
+        QCOMPARE(speed, std::string("115200"));
     }
 
     // With several pseudo-terminals, Open loads the device on the one chosen

@@ -17,6 +17,8 @@
 #include "vorn-common-qt/strings.h"
 #include "zqconfig/config.h"
 
+#include "../src/keptDeviceEntries.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <set>
 
 #include <algorithm>
 
@@ -96,6 +100,49 @@ private slots:
         QCOMPARE(got, kinds);
         QVERIFY(!isDeviceOfType(nullptr, loadInputDevices));
         QVERIFY(!isDeviceOfType(&info, deviceLoadType_t(4)));
+    }
+
+    // Entries no window was made for are written back key for key; one
+    // whose prefix a window holds now moves to the next "unconnected"
+    // prefix, not over the window's keys.
+    void keptDeviceEntriesWrittenBack()
+    {
+        QCOMPARE(deviceEntryPrefix("port_3_device_type"), std::string("port_3_"));
+        QCOMPARE(deviceEntryPrefix("device_0_device_type"), std::string("device_0_"));
+        for (const char *key : {"port__device_type", "port_x_device_type", "port_3_device_name", "device_type",
+                                "table_device_type", "port_3device_type"})
+            QVERIFY2(deviceEntryPrefix(key).empty(), key);
+
+        zqconfig::config_t read;
+        read.setValue("port_2_device_type", "Gone Type");
+        read.setValue("port_2_device_name", "Kept");
+        read.setValue("port_2_serial_speed", "9600");
+        read.setValue("port_5_device_type", "Simulator");
+        read.setValue("port_5_device_name", "Window");
+        keptDeviceEntries_t kept;
+        kept.collect(read, {"port_5_"});
+        QCOMPARE(kept.size(), std::size_t(1));
+        QVERIFY(kept.has("port_2_"));
+
+        zqconfig::config_t written;
+        std::set<std::string> taken{"port_5_"};
+        unsigned unconnected = 0;
+        kept.write(written, taken, unconnected);
+        std::string v;
+        QVERIFY(written.getValue("port_2_serial_speed", v) && v == "9600");
+        QVERIFY(written.getValue("port_2_device_type", v) && v == "Gone Type");
+        QCOMPARE(unconnected, 0u);
+
+        // a window on port 2 now, and one without a port on "device_0_"
+        zqconfig::config_t again;
+        taken = {"port_2_", "device_0_"};
+        unconnected = 1;
+        kept.write(again, taken, unconnected);
+        QVERIFY(!again.contains("port_2_device_type"));
+        QVERIFY(again.getValue("device_1_device_name", v) && v == "Kept");
+        QVERIFY(again.getValue("device_1_serial_speed", v) && v == "9600");
+        QCOMPARE(unconnected, 2u);
+        QVERIFY(kept.has("device_1_"));
     }
 
     void keysAndPortOrder()

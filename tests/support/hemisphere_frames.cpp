@@ -88,11 +88,21 @@ using namespace frame_build_detail;
 std::string reply(const std::string& body) { return hemisphere_test::sentence("$>" + body); }
 std::string sentence(const std::string& body) { return hemisphere_test::sentence("$" + body); }
 
+const char* rtk_mode(unsigned quality)
+{
+    switch (quality) {
+    case 4: return "FIX";
+    case 5: return "FLT";
+    case 2: return "DIF";
+    default: return "NO";
+    }
+}
+
 std::string gga(const epoch_t& e, const std::string& talker)
 {
-    return sentence(talker + printed("GGA,%s,%s,%s,2,%02u,0.9,%.3f,M,46.9,M,5.0,0100", hhmmss(e).c_str(),
-                            angle(e.latitude, true).c_str(), angle(e.longitude, false).c_str(), e.satellites,
-                            e.height));
+    return sentence(talker + printed("GGA,%s,%s,%s,%u,%02u,0.9,%.3f,M,46.9,M,%.1f,0100", hhmmss(e).c_str(),
+                                     angle(e.latitude, true).c_str(), angle(e.longitude, false).c_str(), e.quality,
+                                     e.satellites, e.height, e.correction_age));
 }
 
 std::string gsa(const epoch_t&, const std::string& talker)
@@ -142,7 +152,7 @@ std::string tss1() { return hemisphere_test::tssRecord(); }
 std::string bin1(const epoch_t& e, bool bad_checksum)
 {
     bytes body(52, 0);
-    put<std::uint8_t>(body, 0, 3);  // age of the corrections
+    put<std::uint8_t>(body, 0, static_cast<std::uint8_t>(std::lround(e.correction_age)));
     put<std::uint8_t>(body, 1, static_cast<std::uint8_t>(e.satellites));
     put<std::uint16_t>(body, 2, static_cast<std::uint16_t>(e.week));
     put<double>(body, 4, e.tow);

@@ -21,7 +21,14 @@ struct epoch_t {
     double height = 45.5;
     double heading = 274.5;  // degrees, for the heading receivers
     unsigned satellites = 9;
+    // The one solution every stream reports: GGA's quality and age of the
+    // corrections, the RTK status's mode and age, Bin1's age.
+    unsigned quality = 4;        // GGA quality: 4 RTK fixed, 5 float, 2 differential
+    double correction_age = 2.0; // seconds
 };
+
+// The RTK status's fix mode of a GGA quality: "FIX", "FLT", "DIF" or "NO".
+const char* rtk_mode(unsigned quality);
 
 // "$>" and body with its checksum and CR LF ("JSHOW,MASK,5").
 std::string reply(const std::string& body);

@@ -73,6 +73,7 @@ public slots:
     void loadUnconnectedDevices(zqconfig::config_t &config, int loadType);
     // Serial device windows whose port is missing now.
     void loadDevicesOfMissingPorts(zqconfig::config_t &config, int loadType);
+    bool servesType(const QString &type) const;
     void showDeviceMenu(tarsel::device_t *device, QContextMenuEvent *event);
     void setAlarmButton(bool on);
     void showNewAlarm();

@@ -86,6 +86,11 @@ public:
     // missing until a port is opened.
     void showPortMissing();
     bool portMissing() const;
+    // The same for a window whose device type the server has no plug-in
+    // for: it stays disconnected with its stored settings, and its status
+    // bar says the type is not served.
+    void showTypeNotServed();
+    bool typeNotServed() const;
 
     // Settings.
     std::string outputKey(const std::string &key) override;
@@ -177,6 +182,7 @@ protected:
     bool canLogData() const;
 
 private:
+    QString portLabelText() const;
     void closeLogging();
     void loadSerialPort(zqconfig::config_t &config);
     // A window without a port keeps its stored keys and loads its dialogs.

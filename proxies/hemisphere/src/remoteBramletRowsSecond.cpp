@@ -89,9 +89,10 @@ dispatchRows_t<P> hemiStatusRows()
         store<hemisphereRtkStatsMsg_t>(&P::rtkStats, &hemisphereRtkStatsMsg_t::stats, &D::rtkStatsUpdated),
         onMessage<hemisphereLbandStatsMsg_t, P>([](P& p, hemisphereLbandStatsMsg_t& m) {
             p.lbandStats.set(m.stats, m.timestamp);
+            // The receiver reports no signal-to-noise value of the L-band
+            // satellite: its AGC level is a gain, not an SNR, so the
+            // correction satellite's SNR stays unknown.
             emit p.owner()->lbandStatsUpdated();
-            if (m.stats.mask & hemisphereLbandStats_t::AgcBit)
-                p.owner()->updateCorrSatSnr(static_cast<float>(m.stats.agc), m.timestamp);
         }),
         store<hemisphereExtNavInfoMsg_t>(&P::extNavInfo, &hemisphereExtNavInfoMsg_t::info, &D::extNavInfoUpdated),
         store<hemisphereAltitudeAidingConfigMsg_t>(&P::altitudeAidingConfig,

@@ -8,6 +8,8 @@
 #include "hemisphereFixture.h"
 
 #include "vorn-common-qt/remotePort.h"
+#include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/qualityWidgets.h"
 
 #include <QSignalSpy>
 
@@ -661,8 +663,9 @@ private slots:
         }
     }
 
-    // The selected satellite's id and the AGC level go to the base's
-    // correction-satellite items, with their time stamps.
+    // The selected satellite's id goes to the base's correction-satellite
+    // items, with its time stamp; the AGC level is no SNR: the SNR stays
+    // unknown, and the quality panel shows "--" with no light for it.
     void lbandReportsFeedTheCorrectionSatellite()
     {
         vectorFixture_t f;
@@ -681,13 +684,21 @@ private slots:
         stats.timestamp = 100.0;
         f.inject(stats);
         QVERIFY(!f.dev->corrSatSnr().valid);
+        vorn_common_qt_gui::qualityPanel_t panel;
+        panel.setDevice(f.dev);
+        const double now = vorn_common_qt::dataTimestamp();
         stats.stats.mask = hemisphereLbandStats_t::AgcBit;
-        stats.stats.agc = 41;
-        stats.timestamp = 200.0;
+        stats.stats.agc = 1500;
+        stats.timestamp = now;
         f.inject(stats);
-        QVERIFY(f.dev->corrSatSnr().valid);
-        QCOMPARE(f.dev->corrSatSnr().value, 41.0f);
-        QCOMPARE(f.dev->corrSatSnr().time, 200.0);
+        QVERIFY(f.dev->lbandStats().valid);
+        QVERIFY(!f.dev->corrSatSnr().valid);
+        panel.refresh(now);
+        const auto lights = panel.lights();
+        QCOMPARE(lights.size(), 5);
+        QCOMPARE(lights[4]->label(), QString("Corr. SNR"));
+        QCOMPARE(lights[4]->valueText(), QString());   // drawn as "--"
+        QCOMPARE(lights[4]->quality(), int(vorn_common_qt_gui::qualityNone));
     }
 };
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 using hobrak_test::hemisphere_rig_t;
 using hobrak_test::hemisphere_stateful_receiver_t;
@@ -179,6 +181,47 @@ TEST(HemisphereCorrectionsEmulator, AFixedRtkStatusWarnsOfNothing)
     ASSERT_TRUE(status->decodeAccuracyStatusMask(warnings));
     EXPECT_EQ(mode, psatRtkStatMsg_t::modeFIX);
     EXPECT_EQ(warnings, 0u) << frame;
+}
+
+} // namespace hemisphere_corrections_cases
+
+namespace hemisphere_corrections_cases {
+
+// GGA and the RTK status tell of one solution: GGA's quality is the RTK
+// status's fix mode (4 "FIX", 5 "FLT", 2 "DIF") and both give the same age
+// of the corrections.
+TEST(HemisphereCorrectionsEmulator, GgaAndTheRtkStatusAgree)
+{
+    hemisphere_rig_t rig;
+    ASSERT_EQ(rig.error, "");
+    const std::string gga = frame_of(rig.ask("$JASC,GPGGA,1", "$GPGGA,"), "$GPGGA,");
+    const std::string rtk = frame_of(rig.ask("$JASC,PSAT,RTKSTAT,1", "$PSAT,RTKSTAT,"), "$PSAT,RTKSTAT,");
+    std::vector<std::string> f;
+    std::string field;
+    for (char c : gga.substr(0, gga.find('*'))) {
+        if (c == ',') {
+            f.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    f.push_back(field);
+    ASSERT_GE(f.size(), 14u) << gga;
+    const auto typed = typed_reply(rtk);
+    ASSERT_TRUE(typed) << rtk;
+    const auto* status = dynamic_cast<const psatRtkStatMsg_t*>(typed.msg.get());
+    ASSERT_NE(status, nullptr) << rtk;
+    std::string mode;
+    unsigned age = 0;
+    ASSERT_TRUE(status->decodeFixMode(mode));
+    ASSERT_TRUE(status->decodeDiffAge(age));
+    const std::string expected = f[6] == "4" ? psatRtkStatMsg_t::modeFIX
+                               : f[6] == "5" ? psatRtkStatMsg_t::modeFLT
+                               : f[6] == "2" ? psatRtkStatMsg_t::modeDIF
+                                             : psatRtkStatMsg_t::modeNO;
+    EXPECT_EQ(mode, expected) << gga << rtk;
+    EXPECT_EQ(std::lround(std::stod(f[13])), long(age)) << gga << rtk;
 }
 
 } // namespace hemisphere_corrections_cases
