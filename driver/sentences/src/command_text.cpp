@@ -7,14 +7,9 @@ commandTextCheck_t checkCommandText(std::string_view text, std::string_view fram
     if (text.size() > maxLength)
         return {commandTextFault_t::tooLong, maxLength};
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F)
-            return {commandTextFault_t::control, i};
-        if (c > 0x7F)
-            return {commandTextFault_t::nonAscii, i};
-        if (commandTextReserved.find(static_cast<char>(c)) != std::string_view::npos
-            || frameBytes.find(static_cast<char>(c)) != std::string_view::npos)
-            return {commandTextFault_t::reserved, i};
+        const commandTextFault_t fault = commandTextCharFault(static_cast<unsigned char>(text[i]), frameBytes);
+        if (fault != commandTextFault_t::none)
+            return {fault, i};
     }
     return {};
 }
@@ -25,6 +20,8 @@ std::string commandTextFaultText(const commandTextCheck_t& check, std::string_vi
     switch (check.fault) {
     case commandTextFault_t::none:
         return std::string();
+    case commandTextFault_t::tooShort:  // no driver field sets a minimum
+        return "shorter than its field allows";
     case commandTextFault_t::tooLong:
         return "longer than " + std::to_string(maxLength) + " characters (" + std::to_string(text.size()) + ")";
     case commandTextFault_t::control:

@@ -7,6 +7,7 @@
 // L-band states); part of dalrekPageTables_t. Member names follow the
 // misket family's table, so that the shared page cores read either.
 
+#include "dalrek_family/family_data.h"
 #include "vorn-page-binding/profileFileCheck.h"
 #include "vorn-page-binding/profileTexts.h"
 #include "vorn-page-binding/receiverPageTexts.h"
@@ -47,7 +48,7 @@ struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t {
     // Serial ports: the receiver's two, the lowest baud rate it is run at,
     // and the warning when the server's link runs slower.
     static constexpr unsigned serialPortCount = 2;
-    static constexpr unsigned minimumBaud = 57600;
+    static constexpr unsigned minimumBaud = dalrek_family::minimum_baud;
     static constexpr const char* serverPortNotSerial =
         "This is the port the device server talks through, and the server's port is not a serial port with known "
         "settings: its settings cannot be changed here";

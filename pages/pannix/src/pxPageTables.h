@@ -10,6 +10,7 @@
 
 #include <familyPageTexts.h>
 
+#include "pannix_family/family_data.h"
 #include "vorn-message-pannix/pannixNames.h"
 #include "vorn-page-binding/profileFileCheck.h"
 #include "vorn-page-binding/receiverPageTexts.h"
@@ -84,7 +85,7 @@ struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTex
     // lowest baud rate the receiver is run at, and the dialogs' words.
     static constexpr unsigned usbPorts[] = {4};
     static constexpr unsigned rs232Ports[] = {0, 1};
-    static constexpr unsigned minimumBaud = 115200;
+    static constexpr unsigned minimumBaud = pannix_family::minimum_baud;
     static constexpr const char* const vcomModeNames[] = {"UDP (Restrict)", "TCP"};
     static constexpr int vcomRestrictedMode = 0;
     static constexpr const char* serialChoiceMissing = "Baud rate, data bits, parity and stop bits must be chosen";

@@ -95,16 +95,17 @@ public:
     // with its own text reader (an enumeration's words) a text that names
     // one of its values. False when the key is missing or its text does not
     // read (v untouched); such a text is noted in dropped(), so the caller
-    // can say what it left out.
+    // can say what it left out. Noting it changes the store: a reader holds
+    // the store to itself (no const read, no readers on other threads).
     template <typename T>
-    bool read(const std::string& key, T& v) const
+    bool read(const std::string& key, T& v)
     {
         return readWith(key, v, [](const std::string& s, T& x) { return fromTextFitting(s, x); });
     }
     // read() with the caller's reader: parse(text, value) says whether the
     // text is a value it takes (a settings word of the caller's own table).
     template <typename T, typename Parse>
-    bool readWith(const std::string& key, T& v, Parse&& parse) const
+    bool readWith(const std::string& key, T& v, Parse&& parse)
     {
         const std::string* text = findText(key);
         if (!text)
@@ -122,7 +123,7 @@ public:
     const std::vector<ConfigEntry>& dropped() const { return dropped_; }
     // Notes an entry its reader refused for a reason of its own (a value
     // outside its setting's range).
-    void noteDropped(const std::string& key, const std::string& text) const;
+    void noteDropped(const std::string& key, const std::string& text);
     // How many times a read was refused (every time, where dropped() notes
     // an entry once): a reader of several keys compares it before and after.
     std::size_t refusals() const { return refusals_; }
@@ -216,8 +217,8 @@ private:
     std::string path_;
     std::vector<ConfigEntry> entries_;
     // bounded by the entries: each is noted once
-    mutable std::vector<ConfigEntry> dropped_;
-    mutable std::size_t refusals_ = 0;
+    std::vector<ConfigEntry> dropped_;
+    std::size_t refusals_ = 0;
 };
 
 #endif

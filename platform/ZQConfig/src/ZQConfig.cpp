@@ -239,7 +239,7 @@ bool ZQConfig::load(std::string* error)
     return true;
 }
 
-void ZQConfig::noteDropped(const std::string& key, const std::string& text) const
+void ZQConfig::noteDropped(const std::string& key, const std::string& text)
 {
     ++refusals_;
     for (const ConfigEntry& e : dropped_)

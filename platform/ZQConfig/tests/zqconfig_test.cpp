@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <dirent.h>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -217,6 +219,40 @@ TEST(ZQConfig, ReadTakesOnlyValuesOfTheirForm)
                                               "mode=Server"}));
     cfg.clear();
     EXPECT_TRUE(cfg.dropped().empty());
+}
+
+// A read that refuses a text notes it in the store (dropped(),
+// refusals()): reading changes the store, so it is no const member; readers
+// of a shared const store on other threads cannot reach it.
+template <class C, class = void>
+struct can_read : std::false_type {};
+template <class C>
+struct can_read<C, std::void_t<decltype(std::declval<C&>().read(std::string(), std::declval<int&>()))>>
+    : std::true_type {};
+template <class C, class = void>
+struct can_note_dropped : std::false_type {};
+template <class C>
+struct can_note_dropped<C, std::void_t<decltype(std::declval<C&>().noteDropped(std::string(), std::string()))>>
+    : std::true_type {};
+
+TEST(ZQConfig, ReadingNotesRefusalsSoAConstStoreIsNotRead)
+{
+    EXPECT_TRUE(can_read<ZQConfig>::value);
+    EXPECT_TRUE(can_note_dropped<ZQConfig>::value);
+    EXPECT_FALSE(can_read<const ZQConfig>::value);
+    EXPECT_FALSE(can_note_dropped<const ZQConfig>::value);
+
+    // what a const store still gives: its texts, untouched by any reader
+    ZQConfig cfg;
+    cfg.setText("rate", "fast");
+    int rate = 7;
+    EXPECT_FALSE(cfg.read("rate", rate));
+    EXPECT_EQ(rate, 7);
+    const ZQConfig& view = cfg;
+    ASSERT_EQ(view.dropped().size(), 1u);
+    EXPECT_EQ(view.refusals(), 1u);
+    ASSERT_NE(view.findText("rate"), nullptr);
+    EXPECT_EQ(*view.findText("rate"), "fast");
 }
 
 TEST(ZQConfig, ReplacingKeepsOrderNewKeysAppend)

@@ -1,7 +1,5 @@
 #include "vorn-proxy-common/commandText.h"
 
-#include <cstring>
-
 namespace vorn_common_qt {
 
 commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxLength, const char* frameBytes)
@@ -11,13 +9,9 @@ commandTextCheck_t checkCommandText(const QString& text, int minLength, int maxL
     if (text.size() > maxLength)
         return {commandTextFault_t::tooLong, maxLength};
     for (int i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c > 0x7e)
-            return {c == 0x7f ? commandTextFault_t::control : commandTextFault_t::nonAscii, i};
-        if (c < 0x20)
-            return {commandTextFault_t::control, i};
-        if (std::strchr(commandTextReserved(), static_cast<char>(c)) || std::strchr(frameBytes, static_cast<char>(c)))
-            return {commandTextFault_t::reserved, i};
+        const commandTextFault_t fault = vorn::commandTextCharFault(text.at(i).unicode(), frameBytes);
+        if (fault != commandTextFault_t::none)
+            return {fault, i};
     }
     return {};
 }

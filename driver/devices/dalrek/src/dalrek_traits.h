@@ -8,6 +8,7 @@
 #include "dalrek/messages.h"
 #include "dalrek/msg.h"
 #include "dalrek/secrets.h"
+#include "dalrek_family/family_data.h"
 #include "dalrek_msg/device_info.h"
 #include "dalrek_msg/messages.h"
 #include "devengine/maker_requests.h"
@@ -64,7 +65,7 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // ---- output set-up ----
     using bad_baud_t = vorn::dalrek_bad_baud_t;
     // The monitor output needs at least this serial rate.
-    static constexpr unsigned bad_baud_below = 57600;
+    static constexpr unsigned bad_baud_below = dalrek_family::minimum_baud;
     static constexpr const char* on_change[] = {"NTRIPSTAT"};
     static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",

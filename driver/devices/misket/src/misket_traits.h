@@ -8,6 +8,7 @@
 #include "misket/messages.h"
 #include "misket/msg.h"
 #include "misket/secrets.h"
+#include "misket_family/family_data.h"
 #include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 #include "vorn/msg_codec.h"
@@ -61,7 +62,7 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     // ---- output set-up ----
     using bad_baud_t = vorn::misket_bad_baud_t;
     // The monitor output needs at least this serial rate.
-    static constexpr unsigned bad_baud_below = 115200;
+    static constexpr unsigned bad_baud_below = misket_family::minimum_baud;
     static constexpr const char* on_change[] = {"NTRIPSTAT", "NEWSFALMREADYB"};
     static constexpr const char* monitor_at_rate[] = {"PVT1B", "NMEADTM", "NMEAGGA", "NMEAPNCTGGA", "MBRTK1B"};
     static constexpr const char* monitor_at_1s[] = {"CHNLSTATUS1B", "PSEUDORANGESTATSB", "SFSTATUS1B",

@@ -66,7 +66,7 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     // ---- output set-up ----
     using bad_baud_t = FAM_MSG(bad_baud);
     // The monitor output needs at least this serial rate.
-    static constexpr unsigned bad_baud_below = 115200;
+    static constexpr unsigned bad_baud_below = pannix_family::minimum_baud;
     // The message set numbers its output methods 0 off, 1 at an interval.
     static inline const std::string* const output_methods[] = {method_off, method_ontime};
     static constexpr std::array<const char*, 0> on_change{};

@@ -62,7 +62,7 @@ void savePrnTable(ZQConfig& cfg, const char* table, const std::vector<std::uint8
 // no list, or when a value is no satellite number (1 to 255): a list
 // without one of its satellites is not the list that was stored, and the
 // store notes the value for the log.
-bool loadPrnTable(const ZQConfig& cfg, const char* table, std::vector<std::uint8_t>& prns)
+bool loadPrnTable(ZQConfig& cfg, const char* table, std::vector<std::uint8_t>& prns)
 {
     prns.clear();
     bool none = false;

@@ -21,7 +21,7 @@ bool cfg_within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 // A mode stored as its settings word; a word that names no mode is dropped
 // (noted in the store), not read as a default mode.
 template <typename E>
-bool readConfigWord(const ZQConfig& cfg, const std::string& key, E& mode)
+bool readConfigWord(ZQConfig& cfg, const std::string& key, E& mode)
 {
     return cfg.readWith(key, mode, [](const std::string& word, E& m) { return fromConfigString(word, m); });
 }
@@ -89,7 +89,7 @@ void altitudeAidingConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) co
     }
 }
 
-bool altitudeAidingConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool altitudeAidingConfig_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     if (!readConfigWord(cfg, prefix + "mode", mode))
         return false;
@@ -126,7 +126,7 @@ void dynamicModeConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
     cfg.set(prefix + "Is Vector Device", isVector);
 }
 
-bool dynamicModeConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool dynamicModeConfig_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     if (!readConfigWord(cfg, prefix + "Mode", mode))
         return false;
@@ -158,7 +158,7 @@ void raimSettings_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
     detail::setMaskedCfg(cfg, prefix, *this, raimCfgFields);
 }
 
-bool raimSettings_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool raimSettings_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     detail::loadMaskedCfg(cfg, prefix, *this, raimCfgFields);
     return true;
@@ -170,7 +170,7 @@ msg_encoder_t& operator<<(msg_encoder_t& e, const smartLinkConfig_t& r) { return
 msg_decoder_t& operator>>(msg_decoder_t& d, smartLinkConfig_t& r) { return d >> r.fom; }
 
 void smartLinkConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const { cfg.set(prefix + "fom", fom); }
-bool smartLinkConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool smartLinkConfig_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     return cfg.read(prefix + "fom", fom);
 }
@@ -203,7 +203,7 @@ void lbandSelectedSatInfo_t::setCfg(ZQConfig& cfg, const std::string& prefix) co
     detail::setMaskedCfg(cfg, prefix, *this, lbandSelectedCfgFields);
 }
 
-bool lbandSelectedSatInfo_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool lbandSelectedSatInfo_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     detail::loadMaskedCfg(cfg, prefix, *this, lbandSelectedCfgFields);
     return true;
@@ -228,7 +228,7 @@ void rtkPosition_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
     cfg.set(prefix + "height", height);
 }
 
-bool rtkPosition_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool rtkPosition_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     if (!cfg.read(prefix + "latitude", latitude) || !cfg_within(latitude, -cfg_pi, cfg_pi))
         return false;

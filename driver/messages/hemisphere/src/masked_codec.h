@@ -68,7 +68,7 @@ void setMaskedCfg(ZQConfig& cfg, const std::string& prefix, const Rec& r, Fields
 }
 
 template <typename Rec, typename Fields>
-void loadMaskedCfg(const ZQConfig& cfg, const std::string& prefix, Rec& r, Fields fields)
+void loadMaskedCfg(ZQConfig& cfg, const std::string& prefix, Rec& r, Fields fields)
 {
     r.mask = 0;
     fields(r, [&](unsigned bits, const char* key, auto& field) {

@@ -73,7 +73,7 @@ void portOutputConfig_t::setCfg(ZQConfig& cfg, const std::string& prefix) const
     }
 }
 
-bool portOutputConfig_t::loadCfg(const ZQConfig& cfg, const std::string& prefix)
+bool portOutputConfig_t::loadCfg(ZQConfig& cfg, const std::string& prefix)
 {
     clear();
     const std::size_t refusals = cfg.refusals();

@@ -18,7 +18,7 @@ void simVesselModeConfig_t::save(ZQConfig& cfg, const std::string& prefix) const
     cfg.set(prefix + "max_speed_change", maxSpeedChange);
 }
 
-void simVesselModeConfig_t::load(const ZQConfig& cfg, const std::string& prefix)
+void simVesselModeConfig_t::load(ZQConfig& cfg, const std::string& prefix)
 {
     cfg.read(prefix + "initial_heading", initialHeading);
     cfg.read(prefix + "heading_change_interval", headingChangeInterval);
@@ -43,7 +43,7 @@ void simRangeBearingTargetConfig_t::save(ZQConfig& cfg, const std::string& prefi
     cfg.set(prefix + "description", description);
 }
 
-bool simRangeBearingTargetConfig_t::load(const ZQConfig& cfg, const std::string& prefix)
+bool simRangeBearingTargetConfig_t::load(ZQConfig& cfg, const std::string& prefix)
 {
     if (!cfg.read(prefix + "target_number", targetNumber))
         return false;

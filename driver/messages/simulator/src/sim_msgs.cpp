@@ -62,7 +62,7 @@ void sim_config_t::save(ZQConfig& cfg, const std::string& prefix) const
         targets[i].save(cfg, prefix + "range_bearing_target_" + std::to_string(i) + "_");
 }
 
-void sim_config_t::load(const ZQConfig& cfg, const std::string& prefix)
+void sim_config_t::load(ZQConfig& cfg, const std::string& prefix)
 {
     cfg.read(prefix + "latitude", latitude);
     cfg.read(prefix + "longitude", longitude);

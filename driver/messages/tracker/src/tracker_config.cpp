@@ -70,7 +70,7 @@ void tracker_config_t::set_cfg(ZQConfig& cfg, const std::string& prefix) const
     cfg.set(prefix + "interval", interval);
 }
 
-void tracker_config_t::load_cfg(const ZQConfig& cfg, const std::string& prefix)
+void tracker_config_t::load_cfg(ZQConfig& cfg, const std::string& prefix)
 {
     cfg.readWith(prefix + "nmea_version", nmeaVersion, [](const std::string& text, nmeaVersion_t& v) {
         return nmeaVersionFromString(text, v);

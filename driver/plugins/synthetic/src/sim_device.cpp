@@ -233,7 +233,7 @@ bool sim_device_t::settings_load(ZQConfig& cfg, vorn::msg_list_t& out)
     return true;
 }
 
-void sim_device_t::loadConfig(const ZQConfig& cfg, const std::string& prefix)
+void sim_device_t::loadConfig(ZQConfig& cfg, const std::string& prefix)
 {
     // a stored value that does not read keeps the setting the simulator has
     const std::size_t from = cfg.dropped().size();

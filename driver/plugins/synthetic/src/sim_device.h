@@ -56,7 +56,7 @@ private:
     double now() const;
     // The stored configuration over the current one, then applied; what
     // does not read is logged.
-    void loadConfig(const ZQConfig& cfg, const std::string& prefix);
+    void loadConfig(ZQConfig& cfg, const std::string& prefix);
 
     gtimer_t<sim_device_t> timer;
     bool needsSave = false;

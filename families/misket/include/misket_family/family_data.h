@@ -52,6 +52,9 @@ constexpr int capabilities = 0x3F2FF;
 // 1 odd, 2 even; stop bits 0: one, 1: two).
 constexpr unsigned bauds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 230400};
 constexpr unsigned default_baud = 115200;
+// The lowest rate the receiver is run at on a serial link: the monitor
+// output needs it (the driver reports a slower link, the pages warn of it).
+constexpr unsigned minimum_baud = 115200;
 constexpr unsigned char char_size_codes[] = {1};
 constexpr unsigned char parity_codes[] = {0, 1, 2};
 constexpr unsigned char stop_bits_codes[] = {0, 1};

@@ -56,6 +56,7 @@ using misket_family::default_baud;
 using misket_family::default_char_size_code;
 using misket_family::default_parity_code;
 using misket_family::default_stop_bits_code;
+using misket_family::minimum_baud;
 using misket_family::parity_codes;
 using misket_family::stop_bits_codes;
 

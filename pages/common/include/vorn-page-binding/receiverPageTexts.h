@@ -5,13 +5,14 @@
 // table derives from this struct and adds or hides what is its own.
 
 #include "vorn-page-binding/submitSteps.h"
+#include "vorn/command_text_rule.h"
 
 namespace vorn_common_qt_gui {
 
 // The bytes that open and close the families' bracketed frames: no text a
 // page sends may hold them.
 struct bracketFrameTexts_t {
-    static constexpr const char* commandFrameBytes = "[]";
+    static constexpr const char* commandFrameBytes = vorn::bracketFrameBytes;
 };
 
 // The output messages page's words that every family uses alike: the

@@ -165,7 +165,7 @@ private:
 template <template <class> class Texts>
 class load_walk_t {
 public:
-    load_walk_t(const ZQConfig& cfg, const std::string& prefix) : cfg_(cfg), prefix_(prefix), secrets_(cfg) {}
+    load_walk_t(ZQConfig& cfg, const std::string& prefix) : cfg_(cfg), prefix_(prefix), secrets_(cfg) {}
 
     static constexpr bool loading() { return true; }
     bool ok() const { return ok_; }
@@ -336,7 +336,7 @@ private:
         prefix_ = outer;
     }
 
-    const ZQConfig& cfg_;
+    ZQConfig& cfg_;
     std::string prefix_;
     secret_store_t secrets_;
     bool ok_ = true;

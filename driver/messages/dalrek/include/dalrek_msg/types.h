@@ -104,7 +104,7 @@ struct dalrek_family_t {
     static constexpr bool eth_config_has_source = false;
     static constexpr bool survey_reports_remaining = true;
     static constexpr std::size_t max_sbas_prns = 2;
-    static constexpr unsigned serial_default_baud = 57600;
+    static constexpr unsigned serial_default_baud = dalrek_family::default_baud;
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "QUELORREF1";
 

@@ -32,7 +32,7 @@ struct altitudeAidingConfig_t {
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // False when "mode" is missing or not a settings word, when the mode's
     // key is missing (the field is then unchanged) or the mode is unknown.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
 };
 
 struct dynamicModeConfig_t {
@@ -41,7 +41,7 @@ struct dynamicModeConfig_t {
 
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // False when "Mode" is missing or unknown or "Is Vector Device" missing.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
 };
 
 // Masked: a field travels and is stored only when its bit is set.
@@ -54,14 +54,14 @@ struct raimSettings_t {
 
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // Clears the mask, then reads each key present and sets its bit. True.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
 };
 
 struct smartLinkConfig_t {
     double fom = 0.0;  // figure-of-merit setting
 
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);  // whether "fom" was there
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);  // whether "fom" was there
 };
 
 // Masked: the L-band satellite selection in use. The driver sets the
@@ -88,7 +88,7 @@ struct lbandSelectedSatInfo_t {
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // Clears the mask, reads "auto_mode", "freq", "baud_rate", setting the
     // bit of each one found. True.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
 };
 
 // Latitude and longitude in radians, height in metres.
@@ -100,7 +100,7 @@ struct rtkPosition_t {
     void setCfg(ZQConfig& cfg, const std::string& prefix) const;
     // False at the first missing key, or for a latitude outside -pi..pi or a
     // longitude outside -2pi..2pi; values read before stay in the record.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
 };
 
 msg_encoder_t& operator<<(msg_encoder_t& e, const altitudeAidingConfig_t& r);

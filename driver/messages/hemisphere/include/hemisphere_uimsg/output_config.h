@@ -106,7 +106,7 @@ public:
     // that does not read (a rate that is no number, a type other than
     // "ascii" or "binary", a binary id without its number) is noted in the
     // store's dropped() and leaves the list empty.
-    bool loadCfg(const ZQConfig& cfg, const std::string& prefix);
+    bool loadCfg(ZQConfig& cfg, const std::string& prefix);
     // One row per entry (the rate with one decimal), or a none row.
     void takeSnapshot(std::ostream& os, bool markup) const;
 

@@ -4,6 +4,8 @@
 // Identifiers, ports and shared enumerations of the misket device message set,
 // and the family traits the message templates are instantiated with.
 
+#include "misket_family/family_data.h"
+
 #include <devmsg/firmware_component.h>
 #include <devmsg/msg_base.h>
 
@@ -190,7 +192,7 @@ struct misket_family_t {
 
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "DAZIDIDAV1";
-    static constexpr unsigned serial_default_baud = 115200;
+    static constexpr unsigned serial_default_baud = misket_family::default_baud;
     static constexpr std::size_t max_sbas_prns = 4;
     static constexpr bool survey_reports_remaining = false;
     static constexpr bool eth_config_has_source = true;

@@ -5,6 +5,7 @@
 // (vorn::pannix_*, or vorn::torvel_* in the torvel build), and the family
 // traits the message templates are instantiated with.
 
+#include "pannix_family/family_data.h"
 #include "pannix_msg/variant.h"
 
 #include <devmsg/firmware_component.h>
@@ -97,7 +98,7 @@ struct PNX_N(family_t) {
     using fw_component_t = quintar_firmware_component_t;
     static constexpr bool eth_config_has_source = true, survey_reports_remaining = false;
     static constexpr std::size_t max_sbas_prns = 4;
-    static constexpr unsigned serial_default_baud = 115200;
+    static constexpr unsigned serial_default_baud = pannix_family::default_baud;
     // Profile commands (the misket ones); the name travels with delete, save
     // as and use.
     struct profile_cmds {

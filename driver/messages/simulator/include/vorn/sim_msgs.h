@@ -36,7 +36,7 @@ struct simVesselModeConfig_t {
     // Reads each key that is present; absent keys, and keys whose text is
     // not of their field's form (noted in the store's dropped()), leave
     // their field alone.
-    void load(const ZQConfig& cfg, const std::string& prefix);
+    void load(ZQConfig& cfg, const std::string& prefix);
     bool operator==(const simVesselModeConfig_t& o) const;
 };
 
@@ -53,7 +53,7 @@ struct simRangeBearingTargetConfig_t {
     // False as soon as one of number, latitude, longitude is missing or does
     // not read (fields read until then keep their new values); the
     // description is optional.
-    bool load(const ZQConfig& cfg, const std::string& prefix);
+    bool load(ZQConfig& cfg, const std::string& prefix);
     bool operator==(const simRangeBearingTargetConfig_t& o) const;
     bool operator!=(const simRangeBearingTargetConfig_t& o) const { return !(*this == o); }
 };
@@ -93,7 +93,7 @@ public:
     // Reads what the store holds over the fields as they are: a key that is
     // missing or does not read (noted in the store's dropped()) leaves its
     // field alone, a target that does not read is left out.
-    void load(const ZQConfig& cfg, const std::string& prefix);
+    void load(ZQConfig& cfg, const std::string& prefix);
 
     // Empty when the configuration can be applied; otherwise why not
     // (non-finite numbers, a position off the globe, min above max, zero

@@ -46,7 +46,7 @@ public:
     // Reads what the store holds over the fields as they are; a value that
     // does not read (noted in the store's dropped()) leaves its field, or
     // for the device list the whole list, as it was.
-    void load_cfg(const ZQConfig& cfg, const std::string& prefix);
+    void load_cfg(ZQConfig& cfg, const std::string& prefix);
 
     nmeaVersion_t nmeaVersion = NMEA_VERSION_4_10;
     bool strictNmea = false;

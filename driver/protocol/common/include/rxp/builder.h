@@ -18,11 +18,12 @@
 
 #include "rxp/frame.h"
 #include "vorn-decode/text.h"
+#include "vorn/command_text_rule.h"
 
 namespace rxp {
 
 // The bytes that open and close a frame's name; no text field may hold them.
-inline constexpr std::string_view frame_bytes = "[]";
+inline constexpr std::string_view frame_bytes = vorn::bracketFrameBytes;
 
 template <class F>
 class basic_builder_client_t {
