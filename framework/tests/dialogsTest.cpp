@@ -17,6 +17,10 @@
 #include "tarsel/dlgScatterPlot.h"
 #include "tarsel/mainDialogs.h"
 
+#include "dalrek_family/family_data.h"
+#include "hemisphere_family/family_data.h"
+#include "misket_family/family_data.h"
+#include "pannix_family/family_data.h"
 #include "vorn-common-qt/almanac.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remoteDevice.h"
@@ -1274,8 +1278,13 @@ private slots:
         help->setContext(app.context.get());
         const QString dir = help->helpDir();
         QStringList pages = {"Overview.htm", "New.htm", "Upgrade.htm", "NavigationModes.htm", "OutputMessages.htm"};
-        for (const char *type : {"Simulator", "Tracker", "Misket", "Dalrek", "Pannix", "Torvel"})
-            pages << QStringLiteral("%1/%1.htm").arg(type);
+        // every type a device window can be opened for: the families' own
+        // display names, and of the Hemisphere models the ones the server drives
+        for (const char *type : {"Simulator", "Tracker", misket_family::display_name, dalrek_family::display_name,
+                                 pannix_family::display_name, torvel_family::display_name,
+                                 hemisphere_family::model_vector.display_name,
+                                 hemisphere_family::model_v500.display_name})
+            pages << QStringLiteral("%1/%1.htm").arg(QString::fromUtf8(type));
         for (const QString &page : pages) {
             const QStringList shown = warnings([&] { QVERIFY(vorn_common_qt_gui::openHelpPage(page)); });
             QVERIFY2(shown.isEmpty(), qPrintable(page + ": " + shown.join(' ')));
@@ -1289,7 +1298,8 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(f.readAll());
             for (auto m = href.globalMatch(text); m.hasNext(); ++links) {
-                const QString target = QFileInfo(file).dir().filePath(m.next().captured(1));
+                const QString link = QUrl::fromPercentEncoding(m.next().captured(1).toUtf8());
+                const QString target = QFileInfo(file).dir().filePath(link);
                 QVERIFY2(QFileInfo::exists(target), qPrintable(file + " -> " + target));
             }
         }

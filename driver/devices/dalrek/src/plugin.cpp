@@ -4,4 +4,4 @@
 
 #include "devengine/plugin_entry.h"
 
-DEVENGINE_PLUGIN_ENTRY(dalrek_device_t, vorn::deviceInfoDalrek_t)
+DEVENGINE_PLUGIN_ENTRY(deviceFactoryDalrek_t, dalrek_device_t, vorn::deviceInfoDalrek_t)

@@ -4,4 +4,4 @@
 
 #include "devengine/plugin_entry.h"
 
-DEVENGINE_PLUGIN_ENTRY(misket_device_t, vorn::deviceInfoMisket_t)
+DEVENGINE_PLUGIN_ENTRY(deviceFactoryMisket_t, misket_device_t, vorn::deviceInfoMisket_t)

@@ -4,4 +4,8 @@
 
 #include "devengine/plugin_entry.h"
 
-DEVENGINE_PLUGIN_ENTRY(FAM_DEVICE, famv::device_info_t)
+#if FAM_IS_TORVEL
+DEVENGINE_PLUGIN_ENTRY(deviceFactoryTorvel_t, FAM_DEVICE, famv::device_info_t)
+#else
+DEVENGINE_PLUGIN_ENTRY(deviceFactoryPannix_t, FAM_DEVICE, famv::device_info_t)
+#endif

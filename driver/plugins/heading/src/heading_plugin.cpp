@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#if !defined(HEADING_DEVICE) || !defined(HEADING_PREFIX) || !defined(HEADING_INFO)
+#if !defined(HEADING_DEVICE) || !defined(HEADING_PREFIX) || !defined(HEADING_INFO) || !defined(HEADING_FACTORY)
 #error "the build names the heading receiver model"
 #endif
 
@@ -35,4 +35,4 @@ public:
 
 } // namespace vorn::hemisphere::device
 
-DEVENGINE_PLUGIN_ENTRY(vorn::hemisphere::device::HEADING_DEVICE, vorn::HEADING_INFO)
+DEVENGINE_PLUGIN_ENTRY(HEADING_FACTORY, vorn::hemisphere::device::HEADING_DEVICE, vorn::HEADING_INFO)

@@ -17,11 +17,15 @@ public:
 
 } // namespace devengine
 
-// One per plug-in module.
-#define DEVENGINE_PLUGIN_ENTRY(Device, Info)                                                                      \
+// One per plug-in module: the family's factory class, under its own name in
+// the core's namespace, and the exported entry that makes one.
+#define DEVENGINE_PLUGIN_ENTRY(Factory, Device, Info)                                                             \
+    namespace vorn {                                                                                               \
+    class Factory final : public devengine::device_factory_t<Device, Info> {};                                     \
+    }                                                                                                              \
     extern "C" __attribute__((visibility("default"))) vorn::deviceFactory_t* createDeviceFactory()                 \
     {                                                                                                              \
-        return new devengine::device_factory_t<Device, Info>;                                                      \
+        return new vorn::Factory;                                                                                  \
     }
 
 #endif
