@@ -51,7 +51,8 @@ TEST(DriverPluginFactories, EachEntryMakesItsFamilysFactory)
         {
             std::unique_ptr<vorn::deviceFactory_t> factory(entry());
             ASSERT_NE(factory, nullptr);
-            EXPECT_EQ(demangled(typeid(*factory)), row.factory);
+            const vorn::deviceFactory_t& made = *factory;
+            EXPECT_EQ(demangled(typeid(made)), row.factory);
             EXPECT_EQ(factory->deviceInfo().type, row.type_word);
         }
         dlclose(handle);
