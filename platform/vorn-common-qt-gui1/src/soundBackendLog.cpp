@@ -16,6 +16,17 @@ namespace {
 // The handler in place before ours; set once, read from any thread.
 QAtomicPointer<void(QtMsgType, const QMessageLogContext &, const QString &)> previousHandler;
 
+bool isSoundBackendMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // the back end's lines carry no category of their own: they are known
+    // by the name they start with
+    if (type == QtFatalMsg)
+        return false;
+    if (context.category && std::strcmp(context.category, "default") != 0)
+        return false;
+    return text.startsWith(QLatin1String("PulseAudioService: "));
+}
+
 void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const QtMessageHandler previous = previousHandler.loadAcquire();
@@ -32,17 +43,6 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
 }
 
 } // namespace
-
-bool isSoundBackendMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    // the back end's lines carry no category of their own: they are known
-    // by the name they start with
-    if (type == QtFatalMsg)
-        return false;
-    if (context.category && std::strcmp(context.category, "default") != 0)
-        return false;
-    return text.startsWith(QLatin1String("PulseAudioService: "));
-}
 
 void routeSoundBackendMessages()
 {

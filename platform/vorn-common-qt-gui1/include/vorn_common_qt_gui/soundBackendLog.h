@@ -19,7 +19,4 @@ void routeSoundBackendMessages();
 // The category the back end's lines go to.
 const QLoggingCategory &soundLog();
 
-// Whether a message is the sound back end's own (exposed for its test).
-bool isSoundBackendMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
-
 } // namespace vorn_common_qt_gui
