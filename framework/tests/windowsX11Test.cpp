@@ -245,6 +245,13 @@ private slots:
     void alarmsKeepTheirWidth()
     {
         const QRect screen = x.screen();
+        // the X server holds the window at the size the program gave it
+        auto settled = [&](QWidget *w) {
+            return [&, w] {
+                const QRect r = x.clientRect(idOf(w));
+                return !r.isEmpty() && r.size() == w->size();
+            };
+        };
         zqconfig::config_t config;
         int width = 0;
         {
@@ -254,17 +261,18 @@ private slots:
             dlgAlarms_t *alarms = main.window->dlgAlarms();
             main.alarm(true);
             QVERIFY(waitFor([&] { return alarms->isVisible() && managed(x, alarms); }, waitMs));
-            QVERIFY(waitFor([&] { return !x.clientRect(idOf(alarms)).isEmpty(); }, waitMs));
-            QTest::qWait(200);
+            QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
             width = x.clientRect(idOf(alarms)).width();
             QVERIFY2(width > 0 && width < screen.width() / 2, qPrintable(x.describe()));
             // a device alarm that comes and goes while "No communication" stays
             for (int i = 0; i < 12; ++i) {
                 main.alarm(true, {i % 2 == 0});
                 QVERIFY(waitFor([&] { return alarms->alarmsWidget()->alarmCount() == (i % 2 == 0 ? 2 : 1); }, waitMs));
-                QTest::qWait(50);
+                // the window lays itself out again before the next change
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
             }
-            QTest::qWait(300);
+            QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
             QVERIFY2(x.clientRect(idOf(alarms)).width() == width,
                      qPrintable(QString("%1 px wide, was %2\n").arg(x.clientRect(idOf(alarms)).width()).arg(width) + x.describe()));
             shoot(x, "x11_alarms_width");
@@ -279,8 +287,7 @@ private slots:
         dlgAlarms_t *alarms = again.window->dlgAlarms();
         again.alarm(true);
         QVERIFY(waitFor([&] { return alarms->isVisible() && managed(x, alarms); }, waitMs));
-        QVERIFY(waitFor([&] { return !x.clientRect(idOf(alarms)).isEmpty(); }, waitMs));
-        QTest::qWait(300);
+        QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
         QVERIFY2(x.clientRect(idOf(alarms)).width() == width,
                  qPrintable(QString("back %1 px wide, was %2\n").arg(x.clientRect(idOf(alarms)).width()).arg(width) + x.describe()));
         shoot(x, "x11_alarms_width_after_restart");
