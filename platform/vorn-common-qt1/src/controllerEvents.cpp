@@ -19,8 +19,8 @@ void remoteController_t::handleFrame(const frame_t& frame)
         if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
             applyAlmanacMessage(frame.contents, {almGps_, almGlonass_, almGalileo_, almBeidou_, almSbas_});
         } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
-            // the server has logged it once already: here it goes to the
-            // window it concerns (a box or its status bar), not to the log
+            // the server has logged it once already: here it only goes on
+            // to what shows it (a device window's box or status bar)
             const auto ev = payload_from<error_ev_t>(frame.contents);
             emit serverError(QString::fromStdString(ev.text));
             if (frame.route != route_server)
