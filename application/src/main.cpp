@@ -7,6 +7,7 @@
 #include "tarsel/context.h"
 
 #include "vorn_common_qt_gui/QtSingleApplication.h"
+#include "vorn_common_qt_gui/soundBackendLog.h"
 
 #include <QFile>
 #include <QIcon>
@@ -19,6 +20,9 @@ int main(int argc, char **argv)
             clearConfig = true;
 
     vorn_common_qt_gui::QtSingleApplication app(tarsel::context_t::defaultAppName, argc, argv, 1);
+    // where there is no sound server, the first alarm's sound says so on
+    // the terminal; alarms are still shown
+    vorn_common_qt_gui::routeSoundBackendMessages();
     if (app.sendMessage(QStringLiteral("Wake up!"), 5000))
         qFatal("Another instance of the application is already running");
     app.initialize(true);

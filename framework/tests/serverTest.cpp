@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -836,6 +837,56 @@ private slots:
         const QString log = QString::fromLocal8Bit(server.readAllStandardError());
         QVERIFY2(!log.contains("warning"), qPrintable(log));
         QVERIFY2(warnings.filter("device server error").isEmpty(), qPrintable(warnings.join("\n")));
+    }
+
+    // A Tracker on a pseudo-terminal with nothing to write: the server logs
+    // why once; the application writes no line of its own about it (on
+    // the terminal the two would say the same), shows no box, and the
+    // Tracker's window says it in its status bar.
+    void trackerNoticeIsLoggedOnce()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/tracker.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        QProcess server;
+        auto stop = qScopeGuard([&] { stopServer(server); });
+        startServer(server, {"--pty", "2"});
+        QVERIFY(server.state() == QProcess::Running);
+        static QStringList *seen = nullptr;
+        QStringList lines;
+        seen = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type != QtDebugMsg && seen)
+                *seen << text;
+        });
+        auto restoreHandler = qScopeGuard([&] {
+            qInstallMessageHandler(previous);
+            seen = nullptr;
+        });
+        const QString notice = "Tracker writes nothing";
+        QString log;
+        {
+            app_t app;
+            QVERIFY(waitReady(app.cc()));
+            remoteSerialPort_t *pty = app.portNamed("PTY2");
+            QVERIFY(pty);
+            device_t *tracker = app.window->doAddNewDevice("Tracker", "Out", Qt::blue);
+            QVERIFY(tracker);
+            QVERIFY(tracker->openSerial(serialPortCfg_t(), pty->id(), false));
+            QTRY_VERIFY_WITH_TIMEOUT(tracker->statusBar()->currentMessage().startsWith(notice), waitMs);
+            // the server's log line has come by now
+            QDeadlineTimer deadline(waitMs);
+            while (!log.contains(notice) && !deadline.hasExpired()) {
+                server.waitForReadyRead(100);
+                log += QString::fromLocal8Bit(server.readAllStandardError());
+            }
+            QTest::qWait(300);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                QVERIFY2(!(qobject_cast<QMessageBox *>(w) && w->isVisible()), qPrintable(w->windowTitle()));
+            tracker->disconnectPort();
+        }
+        log += QString::fromLocal8Bit(server.readAllStandardError());
+        QCOMPARE(log.count(notice), 1);
+        QVERIFY2(lines.filter(notice).isEmpty(), qPrintable(lines.join("\n")));
     }
 
     // Losing the server shows the box and ends the event loop with code 1.

@@ -18,6 +18,7 @@
 #include "vorn-wire/server_protocol.h"
 #include "vorn_common_qt_gui/alarmsWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
 
 #include "x11Desktop.h"
 
@@ -75,10 +76,11 @@ struct mainWindow_t
         deviceStore_t::instance()->closeAllDevices();
         delete window;
     }
-    void alarm(bool on)
+    void alarm(bool on, std::vector<bool> device = {})
     {
         vorn_wire::alarms_ev_t ev;
         ev.general = {on, false};
+        ev.device = std::move(device);
         seam.injectEvent(1, vorn_wire::ev_alarms, vorn_wire::payload_bytes(ev));
     }
     QMessageBox *snapshotIncomplete()
@@ -234,6 +236,62 @@ private slots:
             return x.isAbove(idOf(main.window), idOf(&other)) && x.isAbove(idOf(alarms), idOf(main.window));
         }, waitMs), qPrintable(x.describe()));
         main.alarm(false);
+    }
+
+    // The Alarms window keeps its width (read from the X server) however
+    // often its list is filled again as alarms come and go, and comes back
+    // at that width after the settings are saved and read again at the
+    // next start.
+    void alarmsKeepTheirWidth()
+    {
+        const QRect screen = x.screen();
+        // the X server holds the window at the size the program gave it
+        auto settled = [&](QWidget *w) {
+            return [&, w] {
+                const QRect r = x.clientRect(idOf(w));
+                return !r.isEmpty() && r.size() == w->size();
+            };
+        };
+        zqconfig::config_t config;
+        int width = 0;
+        {
+            mainWindow_t main;
+            main.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+            dlgAlarms_t *alarms = main.window->dlgAlarms();
+            main.alarm(true);
+            QVERIFY(waitFor([&] { return alarms->isVisible() && managed(x, alarms); }, waitMs));
+            QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
+            width = x.clientRect(idOf(alarms)).width();
+            QVERIFY2(width > 0 && width < screen.width() / 2, qPrintable(x.describe()));
+            // a device alarm that comes and goes while "No communication" stays
+            for (int i = 0; i < 12; ++i) {
+                main.alarm(true, {i % 2 == 0});
+                QVERIFY(waitFor([&] { return alarms->alarmsWidget()->alarmCount() == (i % 2 == 0 ? 2 : 1); }, waitMs));
+                // the window lays itself out again before the next change
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
+            QVERIFY2(x.clientRect(idOf(alarms)).width() == width,
+                     qPrintable(QString("%1 px wide, was %2\n").arg(x.clientRect(idOf(alarms)).width()).arg(width) + x.describe()));
+            shoot(x, "x11_alarms_width");
+            main.window->saveSettings(config);
+            main.alarm(false);
+        }
+        mainWindow_t again;
+        again.window->loadSettings(config);
+        again.window->busyDialog()->hide();   // the loader around this call closes it
+        again.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.window, waitMs));
+        dlgAlarms_t *alarms = again.window->dlgAlarms();
+        again.alarm(true);
+        QVERIFY(waitFor([&] { return alarms->isVisible() && managed(x, alarms); }, waitMs));
+        QVERIFY2(waitFor(settled(alarms), waitMs), qPrintable(x.describe()));
+        QVERIFY2(x.clientRect(idOf(alarms)).width() == width,
+                 qPrintable(QString("back %1 px wide, was %2\n").arg(x.clientRect(idOf(alarms)).width()).arg(width) + x.describe()));
+        shoot(x, "x11_alarms_width_after_restart");
+        again.alarm(false);
     }
 
     // The main window low on the right of the screen: what opens from it

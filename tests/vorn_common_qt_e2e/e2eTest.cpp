@@ -213,9 +213,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("sbas=not-a-number,1,X\n");
         f.close();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device server error .*bad-satdefs.txt"));
         c.readSatdefs(bad);
         QTRY_COMPARE_WITH_TIMEOUT(serverErrors.count(), 1, 10000);
+        QVERIFY(serverErrors.at(0).at(0).toString().contains("bad-satdefs.txt"));
 
         // The server dies: one connectionError, and the process is gone.
         QCOMPARE(::kill(pid_t(c.processId()), SIGKILL), 0);

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -125,15 +126,24 @@ void alarmsWidget_t::rebuild()
         emit newAlarm();
 }
 
-// The list asks for the width of all its columns, so the window that holds
-// it shows every column whole.
+// The list asks for the width its columns' texts need, so the window that
+// holds it shows every column whole. The need is measured from the texts,
+// not from the columns as laid out: the last column stretches over what is
+// left of the list, and counting it would make the window grow each time
+// the list is filled again.
 void alarmsWidget_t::fitColumns()
 {
     int width = 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    const QAbstractItemView *view = m_tree;   // the tree's own measure, reached through its base
+    const QHeaderView *header = m_tree->header();
     for (int c = 0; c < m_tree->columnCount(); ++c) {
-        m_tree->resizeColumnToContents(c);
-        width += m_tree->columnWidth(c);
+        m_tree->resizeColumnToContents(c);   // the last one too, under its stretch
+        width += std::max(view->sizeHintForColumn(c), header->isHidden() ? 0 : header->sectionSizeHint(c));
     }
+    // a very long name or text does not ask for more than most of the
+    // screen: the list scrolls sideways instead
+    if (const QScreen *screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 2 / 3);
     m_tree->setMinimumWidth(width);
 }
 

@@ -19,9 +19,9 @@ void remoteController_t::handleFrame(const frame_t& frame)
         if (frame.key.category == cat_event && frame.key.type == ev_almanacs) {
             applyAlmanacMessage(frame.contents, {almGps_, almGlonass_, almGalileo_, almBeidou_, almSbas_});
         } else if (frame.key.category == cat_event && frame.key.type == ev_error) {
+            // the server has logged it once already: here it only goes on
+            // to what shows it (a device window's box or status bar)
             const auto ev = payload_from<error_ev_t>(frame.contents);
-            qWarning("device server error (route %u, request %u): %s", frame.route, ev.request,
-                     ev.text.c_str());
             emit serverError(QString::fromStdString(ev.text));
             if (frame.route != route_server)
                 emit portError(frame.route, ev.request, QString::fromStdString(ev.text));
