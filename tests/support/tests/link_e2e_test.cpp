@@ -30,11 +30,13 @@ namespace {
 
 using hobrak_test::renewable_receiver_t;
 
-// One family: its device type, and the wire type of its elevation mask
-// (the message is the mask in degrees, a double in little-endian order).
+// One family: its device type, and the wire types of its elevation mask
+// (the message is the mask in degrees, a double in little-endian order)
+// and of its RTK float time-out (seconds, 32 bits little-endian).
 struct family_case_t {
     const char* type;
     unsigned mask_type;
+    unsigned float_timeout_type;
 };
 
 // A setting the user changes: its message type and contents, its store
@@ -64,9 +66,11 @@ user_setting_t mask_of(const family_case_t& c)
     std::memcpy(&bits, &degrees, sizeof bits);
     return {c.mask_type, little_endian(bits, 8), "elev_mask", "NAVELEVMASK", 25, 10};
 }
-// The RTK float time-out of the pannix and torvel receivers: 600 s over
-// the factory 900 (the message is the seconds, 32 bits little-endian).
-const user_setting_t float_timeout{70, little_endian(600, 4), "rtk_float_timeout", "RTKFLOATTIMEOUT", 600, 900};
+// The RTK float time-out: 600 s over the factory 900.
+user_setting_t float_timeout_of(const family_case_t& c)
+{
+    return {c.float_timeout_type, little_endian(600, 4), "rtk_float_timeout", "RTKFLOATTIMEOUT", 600, 900};
+}
 
 template <class Receiver>
 struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
@@ -243,7 +247,8 @@ using dalrek_link = link_e2e<dalrek_stateful_receiver_t>;
 using pannix_link = link_e2e<pannix_stateful_receiver_t>;
 using torvel_link = link_e2e<torvel_stateful_receiver_t>;
 
-const family_case_t misket{"misket", 32}, dalrek{"dalrek", 6}, pannix{"pannix", 32}, torvel{"torvel", 32};
+const family_case_t misket{"misket", 32, 73}, dalrek{"dalrek", 6, 23}, pannix{"pannix", 32, 70},
+    torvel{"torvel", 32, 70};
 
 TEST_F(misket_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(misket); }
 TEST_F(dalrek_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(dalrek); }
@@ -285,10 +290,10 @@ TEST_F(torvel_link, AReceiverResetBehindAnOpenPortGetsTheUserSettingBack)
     expect_user_setting_back_after(torvel, [this] { reset_in_place(); });
 }
 
-// The RTK float time-out, set on the RTK page, is one of the settings the
-// pannix and torvel drivers store but did not send back: the returning
-// receiver's 900 went into the store over the user's 600. It comes back
-// after each way a receiver loses it.
+// The RTK float time-out, set on the RTK page, comes back to a receiver
+// that lost it, in each family and after each way of losing it: the
+// pannix and torvel drivers once stored it without sending it back, so
+// the returning receiver's 900 went into the store over the user's 600.
 enum class loss_t { power_cycle, reset_in_place, server_restart };
 const char* loss_name(loss_t l)
 {
@@ -298,13 +303,13 @@ template <class Fixture>
 void expect_float_timeout_back(Fixture& f, const family_case_t& c, loss_t loss)
 {
     SCOPED_TRACE(std::string(c.type) + ", " + loss_name(loss));
-    f.expect_user_setting_back_after(c, float_timeout, [&] {
+    f.expect_user_setting_back_after(c, float_timeout_of(c), [&] {
         switch (loss) {
         case loss_t::power_cycle:
             f.power_cycle();
             break;
         case loss_t::reset_in_place:
-            f.reset_in_place(float_timeout.word, "900");
+            f.reset_in_place("RTKFLOATTIMEOUT", "900");
             break;
         case loss_t::server_restart:
             f.restart_server();
@@ -312,25 +317,20 @@ void expect_float_timeout_back(Fixture& f, const family_case_t& c, loss_t loss)
         }
     });
 }
-// One loss per test, so a failure names it and each runs its own server.
-TEST_F(pannix_link, TheFloatTimeOutComesBackAfterAPowerCycle) { expect_float_timeout_back(*this, pannix, loss_t::power_cycle); }
-TEST_F(torvel_link, TheFloatTimeOutComesBackAfterAPowerCycle) { expect_float_timeout_back(*this, torvel, loss_t::power_cycle); }
-TEST_F(pannix_link, TheFloatTimeOutComesBackAfterAResetBehindAnOpenPort)
-{
-    expect_float_timeout_back(*this, pannix, loss_t::reset_in_place);
-}
-TEST_F(torvel_link, TheFloatTimeOutComesBackAfterAResetBehindAnOpenPort)
-{
-    expect_float_timeout_back(*this, torvel, loss_t::reset_in_place);
-}
-TEST_F(pannix_link, TheFloatTimeOutComesBackAfterAServerRestart)
-{
-    expect_float_timeout_back(*this, pannix, loss_t::server_restart);
-}
-TEST_F(torvel_link, TheFloatTimeOutComesBackAfterAServerRestart)
-{
-    expect_float_timeout_back(*this, torvel, loss_t::server_restart);
-}
+// One family and loss per test, so a failure names them and each runs its
+// own server.
+#define FLOAT_TIMEOUT_TEST(family, loss, name)                                                                         \
+    TEST_F(family##_link, TheFloatTimeOutComesBackAfter##name) { expect_float_timeout_back(*this, family, loss); }
+#define FLOAT_TIMEOUT_TESTS(family)                                                                                    \
+    FLOAT_TIMEOUT_TEST(family, loss_t::power_cycle, APowerCycle)                                                       \
+    FLOAT_TIMEOUT_TEST(family, loss_t::reset_in_place, AResetBehindAnOpenPort)                                         \
+    FLOAT_TIMEOUT_TEST(family, loss_t::server_restart, AServerRestart)
+FLOAT_TIMEOUT_TESTS(misket)
+FLOAT_TIMEOUT_TESTS(dalrek)
+FLOAT_TIMEOUT_TESTS(pannix)
+FLOAT_TIMEOUT_TESTS(torvel)
+#undef FLOAT_TIMEOUT_TESTS
+#undef FLOAT_TIMEOUT_TEST
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }
