@@ -2,8 +2,9 @@
 // its driver plug-in and a seeded receiver emulator:
 // - a setting the receiver acknowledged is in the store before the
 //   receiver answers its query again (a server killed then keeps it);
-// - a receiver that comes back with its factory settings gets the user's
-//   setting again, and the store keeps it;
+// - a receiver that comes back with its factory settings (power cycled,
+//   reset behind an open port, or beside a restarted server) gets the
+//   user's setting again, and the store keeps it;
 // - a receiver that answers the driver but streams nothing is set up
 //   again less and less often, and the log says so once;
 // - a silence just over the limit is seen.
@@ -103,15 +104,6 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         const std::string* v = this->emu->setting(word);
         return v ? std::strtod(v->c_str(), nullptr) : std::nan("");
     }
-    bool send_mask(const family_case_t& c, double degrees)
-    {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &degrees, sizeof bits);
-        std::vector<std::uint8_t> contents;
-        for (int i = 0; i < 8; ++i)
-            contents.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-        return this->client.send_frame(this->port, msg_key_t{cat_device, c.mask_type, reserved_default}, contents);
-    }
     double receiver_mask() { return receiver_value("NAVELEVMASK"); }
     std::size_t times(const std::string& cmd, std::size_t from = 0)
     {
@@ -139,7 +131,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         this->emu->mute_query("NAVELEVMASK", true);
-        ASSERT_TRUE(send_mask(c, 25));
+        ASSERT_TRUE(send(mask_of(c)));
         ASSERT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, wait_ms)) << this->emu.received();
         // acknowledged ("[OK]NAVELEVMASK" went out with the change): the
         // store follows that, not the query the receiver leaves unanswered
@@ -173,8 +165,10 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
             << this->server.stderr_text();
         EXPECT_TRUE(this->serve_until([&] { return receiver_value(s.word) == s.user; }, 6 * wait_ms))
             << this->server.stderr_text() << this->emu.received().substr(mark);
-        const std::size_t replayed = this->emu.received().find(std::string("[") + s.word + "]" + value_text(s.user), mark);
-        ASSERT_NE(replayed, std::string::npos) << "stored: " << stored(s.key) << "\n" << this->emu.received().substr(mark);
+        const std::string sent = std::string("[") + s.word + "]" + value_text(s.user);
+        const std::size_t replayed = this->emu.received().find(sent, mark);
+        ASSERT_NE(replayed, std::string::npos)
+            << "stored: " << stored(s.key) << "\n" << this->emu.received().substr(mark);
         // asked again after the replay, and answered with the user's value:
         // the store keeps it
         const std::string query = std::string("[") + s.word + "]\r\n";
@@ -182,7 +176,6 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
             << this->emu.received().substr(mark);
         EXPECT_TRUE(this->serve_until([&] { return stored(s.key) == s.user; }, 4 * wait_ms)) << store();
         EXPECT_EQ(receiver_value(s.word), s.user);
-        EXPECT_EQ(stored(s.key), s.user) << store();
     }
     static std::string value_text(double v)
     {
