@@ -2,8 +2,9 @@
 // its driver plug-in and a seeded receiver emulator:
 // - a setting the receiver acknowledged is in the store before the
 //   receiver answers its query again (a server killed then keeps it);
-// - a receiver that comes back with its factory settings gets the user's
-//   setting again, and the store keeps it;
+// - a receiver that comes back with its factory settings (power cycled,
+//   reset behind an open port, or beside a restarted server) gets the
+//   user's setting again, and the store keeps it;
 // - a receiver that answers the driver but streams nothing is set up
 //   again less and less often, and the log says so once;
 // - a silence just over the limit is seen.
@@ -30,12 +31,47 @@ namespace {
 
 using hobrak_test::renewable_receiver_t;
 
-// One family: its device type, and the wire type of its elevation mask
-// (the message is the mask in degrees, a double in little-endian order).
+// One family: its device type, and the wire types of its elevation mask
+// (the message is the mask in degrees, a double in little-endian order)
+// and of its RTK float time-out (seconds, 32 bits little-endian).
 struct family_case_t {
     const char* type;
     unsigned mask_type;
+    unsigned float_timeout_type;
 };
+
+// A setting the user changes: its message type and contents, its store
+// key, the receiver's word for it, the user's value and the receiver's
+// factory value (as the store and the receiver write both).
+struct user_setting_t {
+    unsigned type;
+    std::vector<std::uint8_t> contents;
+    const char* key;
+    const char* word;
+    double user;
+    double factory;
+};
+
+std::vector<std::uint8_t> little_endian(std::uint64_t bits, int bytes)
+{
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    return out;
+}
+// The elevation mask of 25 degrees over the factory 10.
+user_setting_t mask_of(const family_case_t& c)
+{
+    const double degrees = 25;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &degrees, sizeof bits);
+    return {c.mask_type, little_endian(bits, 8), "elev_mask", "NAVELEVMASK", 25, 10};
+}
+// The RTK float time-out: 600 s over the factory 900.
+user_setting_t float_timeout_of(const family_case_t& c)
+{
+    return {c.float_timeout_type, little_endian(600, 4), "rtk_float_timeout", "RTKFLOATTIMEOUT", 600, 900};
+}
 
 template <class Receiver>
 struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
@@ -50,28 +86,25 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_TRUE(this->serve_until([&] { return this->active(); }, 2 * wait_ms)) << this->server.stderr_text();
     }
     std::string store() const { return this->server.settings_store(this->port, this->device_type); }
-    // The stored elevation mask (NaN when there is none).
-    double stored_mask() const
+    // A stored value (NaN when there is none).
+    double stored(const char* name) const
     {
-        const std::string text = store(), key = "\nelev_mask=";
+        const std::string text = store(), key = std::string("\n") + name + "=";
         const std::size_t at = ("\n" + text).find(key);
         return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + key.size() - 1, nullptr);
     }
-    bool send_mask(const family_case_t& c, double degrees)
+    double stored_mask() const { return stored("elev_mask"); }
+    bool send(const user_setting_t& s)
     {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &degrees, sizeof bits);
-        std::vector<std::uint8_t> contents;
-        for (int i = 0; i < 8; ++i)
-            contents.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-        return this->client.send_frame(this->port, msg_key_t{cat_device, c.mask_type, reserved_default}, contents);
+        return this->client.send_frame(this->port, msg_key_t{cat_device, s.type, reserved_default}, s.contents);
     }
-    // The receiver's mask (NaN when it has none).
-    double receiver_mask()
+    // The receiver's value of a setting (NaN when it has none).
+    double receiver_value(const char* word)
     {
-        const std::string* v = this->emu->setting("NAVELEVMASK");
+        const std::string* v = this->emu->setting(word);
         return v ? std::strtod(v->c_str(), nullptr) : std::nan("");
     }
+    double receiver_mask() { return receiver_value("NAVELEVMASK"); }
     std::size_t times(const std::string& cmd, std::size_t from = 0)
     {
         std::size_t n = 0;
@@ -98,7 +131,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         this->emu->mute_query("NAVELEVMASK", true);
-        ASSERT_TRUE(send_mask(c, 25));
+        ASSERT_TRUE(send(mask_of(c)));
         ASSERT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, wait_ms)) << this->emu.received();
         // acknowledged ("[OK]NAVELEVMASK" went out with the change): the
         // store follows that, not the query the receiver leaves unanswered
@@ -108,29 +141,46 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         EXPECT_EQ(stored_mask(), 25) << store();
     }
 
-    // The user's 25 is stored; the receiver restarts (`restart`) with its
-    // factory 10: once the link is up again the driver sends 25 back, asks
-    // for it again, and the store ends with 25.
+    // The user's value (25 for the elevation mask) is stored; the receiver
+    // restarts (`restart`) with its factory value (10): once the link is up
+    // again the driver sends the user's value back, asks for it again, and
+    // the store ends with it.
     void expect_user_setting_back_after(const family_case_t& c, const std::function<void()>& restart)
     {
+        expect_user_setting_back_after(c, mask_of(c), restart);
+    }
+    void expect_user_setting_back_after(const family_case_t& c, const user_setting_t& s,
+                                        const std::function<void()>& restart)
+    {
         ASSERT_NO_FATAL_FAILURE(connect(c));
-        ASSERT_TRUE(send_mask(c, 25));
-        ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 25; }, 6 * wait_ms))
+        ASSERT_TRUE(send(s));
+        ASSERT_TRUE(this->serve_until([&] { return receiver_value(s.word) == s.user; }, 4 * wait_ms))
+            << this->emu.received();
+        ASSERT_TRUE(this->serve_until([&] { return stored(s.key) == s.user; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         restart();
-        ASSERT_EQ(receiver_mask(), 10);
+        ASSERT_EQ(receiver_value(s.word), s.factory);
         const std::size_t mark = this->emu.received().size();
         ASSERT_TRUE(this->serve_until([&] { return times("[PING]\r\n", mark) > 0; }, 4 * wait_ms))
             << this->server.stderr_text();
-        EXPECT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, 6 * wait_ms))
+        EXPECT_TRUE(this->serve_until([&] { return receiver_value(s.word) == s.user; }, 6 * wait_ms))
             << this->server.stderr_text() << this->emu.received().substr(mark);
-        const std::size_t replayed = this->emu.received().find("[NAVELEVMASK]25", mark);
-        ASSERT_NE(replayed, std::string::npos);
-        // asked again after the replay, and answered 25: the store keeps it
-        ASSERT_TRUE(this->serve_until([&] { return times("[NAVELEVMASK]\r\n", replayed) > 0; }, 4 * wait_ms))
+        const std::string sent = std::string("[") + s.word + "]" + value_text(s.user);
+        const std::size_t replayed = this->emu.received().find(sent, mark);
+        ASSERT_NE(replayed, std::string::npos)
+            << "stored: " << stored(s.key) << "\n" << this->emu.received().substr(mark);
+        // asked again after the replay, and answered with the user's value:
+        // the store keeps it
+        const std::string query = std::string("[") + s.word + "]\r\n";
+        ASSERT_TRUE(this->serve_until([&] { return times(query, replayed) > 0; }, 4 * wait_ms))
             << this->emu.received().substr(mark);
-        EXPECT_TRUE(this->serve_until([&] { return stored_mask() == 25; }, 4 * wait_ms)) << store();
-        EXPECT_EQ(receiver_mask(), 25);
+        EXPECT_TRUE(this->serve_until([&] { return stored(s.key) == s.user; }, 4 * wait_ms)) << store();
+        EXPECT_EQ(receiver_value(s.word), s.user);
+    }
+    static std::string value_text(double v)
+    {
+        const std::string t = std::to_string(v);
+        return t.substr(0, t.find('.'));
     }
     // The receiver is switched off and on: its port closes, and it comes
     // back on the same pseudo-terminal with its factory settings.
@@ -140,16 +190,26 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         this->emu.renew();
         ASSERT_EQ(this->emu.open_pty(this->pty), "") << this->pty;
     }
+    // The server stops and starts again on the same data, beside a
+    // receiver that restarted with its factory settings meanwhile.
+    void restart_server()
+    {
+        this->client.close();
+        this->emu.close();
+        this->server.stop();
+        this->emu.renew();
+        ASSERT_NO_FATAL_FAILURE(this->start());
+    }
     // The receiver resets without its port closing: silent for longer than
     // the limit (the driver sees the silence), then back with its factory
     // settings.
-    void reset_in_place()
+    void reset_in_place(const std::string& word = "NAVELEVMASK", const std::string& factory = "10")
     {
         const std::size_t mark = this->server.stderr_text().size();
         this->emu->fall_silent(true);
         ASSERT_TRUE(this->serve_until([&] { return logged("no input for", mark) > 0; }, 4 * wait_ms))
             << this->server.stderr_text();
-        this->emu->set("NAVELEVMASK", "10");
+        this->emu->set(word, factory);
         this->emu->fall_silent(false);
     }
 
@@ -180,7 +240,8 @@ using dalrek_link = link_e2e<dalrek_stateful_receiver_t>;
 using pannix_link = link_e2e<pannix_stateful_receiver_t>;
 using torvel_link = link_e2e<torvel_stateful_receiver_t>;
 
-const family_case_t misket{"misket", 32}, dalrek{"dalrek", 6}, pannix{"pannix", 32}, torvel{"torvel", 32};
+const family_case_t misket{"misket", 32, 73}, dalrek{"dalrek", 6, 23}, pannix{"pannix", 32, 70},
+    torvel{"torvel", 32, 70};
 
 TEST_F(misket_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(misket); }
 TEST_F(dalrek_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(dalrek); }
@@ -221,6 +282,48 @@ TEST_F(torvel_link, AReceiverResetBehindAnOpenPortGetsTheUserSettingBack)
 {
     expect_user_setting_back_after(torvel, [this] { reset_in_place(); });
 }
+
+// The RTK float time-out, set on the RTK page, comes back to a receiver
+// that lost it, in each family and after each way of losing it: the
+// pannix and torvel drivers once stored it without sending it back, so
+// the returning receiver's 900 went into the store over the user's 600.
+enum class loss_t { power_cycle, reset_in_place, server_restart };
+const char* loss_name(loss_t l)
+{
+    return l == loss_t::power_cycle ? "power cycle" : l == loss_t::reset_in_place ? "reset in place" : "server restart";
+}
+template <class Fixture>
+void expect_float_timeout_back(Fixture& f, const family_case_t& c, loss_t loss)
+{
+    SCOPED_TRACE(std::string(c.type) + ", " + loss_name(loss));
+    f.expect_user_setting_back_after(c, float_timeout_of(c), [&] {
+        switch (loss) {
+        case loss_t::power_cycle:
+            f.power_cycle();
+            break;
+        case loss_t::reset_in_place:
+            f.reset_in_place("RTKFLOATTIMEOUT", "900");
+            break;
+        case loss_t::server_restart:
+            f.restart_server();
+            break;
+        }
+    });
+}
+// One family and loss per test, so a failure names them and each runs its
+// own server.
+#define FLOAT_TIMEOUT_TEST(family, loss, name)                                                                         \
+    TEST_F(family##_link, TheFloatTimeOutComesBackAfter##name) { expect_float_timeout_back(*this, family, loss); }
+#define FLOAT_TIMEOUT_TESTS(family)                                                                                    \
+    FLOAT_TIMEOUT_TEST(family, loss_t::power_cycle, APowerCycle)                                                       \
+    FLOAT_TIMEOUT_TEST(family, loss_t::reset_in_place, AResetBehindAnOpenPort)                                         \
+    FLOAT_TIMEOUT_TEST(family, loss_t::server_restart, AServerRestart)
+FLOAT_TIMEOUT_TESTS(misket)
+FLOAT_TIMEOUT_TESTS(dalrek)
+FLOAT_TIMEOUT_TESTS(pannix)
+FLOAT_TIMEOUT_TESTS(torvel)
+#undef FLOAT_TIMEOUT_TESTS
+#undef FLOAT_TIMEOUT_TEST
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }

@@ -12,23 +12,6 @@
 
 #include <ZQConfig.h>
 
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-// The types a replayed setting is applied for: correction enable and age,
-// correction satellite, datum, differential mode, dynamics, elevation mask,
-// Ethernet set-up and virtual port, geoidal model, GGA mode, incline,
-// monitor rate, outputs and outputs off, PDOP limit, rapid recovery, RTCM
-// version, correction use mode, SBAS geofence and PRNs, serial line mode
-// and settings, solid earth tide, talker id. Every other stored setting is
-// read back and dropped at its turn.
-constexpr unsigned replayed_types[] = {22, 23, 26, 29, 30, 31, 32, 33, 34, 39, 41, 51, 53,
-                                       56, 57, 58, 64, 66, 67, 75, 76, 79, 80, 85, 86};
-
-} // namespace
-
 void FAM_DEVICE::settings_clear_received()
 {
     cache.clear_received();
@@ -74,9 +57,11 @@ void FAM_DEVICE::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_
     devengine::load_numbered<FAM_MSG(ethernet_vcom)>(cfg, "ethernet_vcom", queue);
 }
 
+// A stored single setting goes back unless its row keeps it
+// (settings_table.h); the correction sources, serial ports, outputs and
+// Ethernet tables always do.
 void FAM_DEVICE::replay_setting(vorn::msg_t& m, list_t& out)
 {
-    if (m.category() == vorn::msg_t::CATEGORY_DEVICE
-        && std::find(std::begin(replayed_types), std::end(replayed_types), m.type()) != std::end(replayed_types))
+    if (m.category() == vorn::msg_t::CATEGORY_DEVICE && family_settings::stored_t::replays(m.type()))
         apply_request(m, out);
 }

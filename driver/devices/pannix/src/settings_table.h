@@ -55,23 +55,34 @@ using table_t = devengine::settings_table_t<
 // saved once the receiver reported it and read back for the replay. The
 // load reads the correction service's use mode before the RTCM version;
 // the save writes it after.
+//
+// The replay sends every one back through its request, as a request of the
+// application, but those marked KEPT: the driver has no request for them
+// (the dual-antenna mode, antenna heights and names, RTK GLONASS and L1
+// use, ...) or drops their requests on purpose (Bluetooth, the remote
+// antenna). They are read and dropped at their turn. The multi-base
+// settings and the antenna alignment are requests of torvel alone.
 template <class M, bool after_next = false>
 using stored_s = devengine::stored_only_t<M, after_next>;
 #define STORED(stem) stored_s<FAM_MSG(stem)>
+#define KEPT(stem) devengine::replay_column_t<STORED(stem), false>
+#define TORVEL_REPLAYED(stem) devengine::replay_column_t<STORED(stem), FAM_IS_TORVEL>
 // clang-format off
 using stored_t = devengine::settings_table_t<
-    STORED(ant_align), STORED(ant_dual_mode), STORED(ant_height), STORED(ant_info), STORED(ant_remote),
-    STORED(auto_schedule_dtm), STORED(base_name), STORED(base_position), STORED(bluetooth_pin),
-    STORED(bluetooth_state), STORED(correction_net_priority), STORED(correction_sat_select),
-    STORED(correction_selection), STORED(datum), STORED(diff_mode), STORED(dynamics), STORED(elevation_mask),
-    STORED(geoidal_model), STORED(gga_mode), STORED(greeting), STORED(mbrtk_extrapolate),
-    STORED(mbrtk_fix_baseline), STORED(mbrtk_incline), STORED(meas_use), STORED(monitor_rate),
-    STORED(nmea_standard), STORED(pdop_limit), STORED(pps_config), STORED(rapid_recovery),
+    TORVEL_REPLAYED(ant_align), KEPT(ant_dual_mode), KEPT(ant_height), KEPT(ant_info), KEPT(ant_remote),
+    KEPT(auto_schedule_dtm), STORED(base_name), STORED(base_position), KEPT(bluetooth_pin),
+    KEPT(bluetooth_state), KEPT(correction_net_priority), STORED(correction_sat_select),
+    KEPT(correction_selection), STORED(datum), STORED(diff_mode), STORED(dynamics), STORED(elevation_mask),
+    STORED(geoidal_model), STORED(gga_mode), KEPT(greeting), TORVEL_REPLAYED(mbrtk_extrapolate),
+    TORVEL_REPLAYED(mbrtk_fix_baseline), STORED(mbrtk_incline), STORED(meas_use), STORED(monitor_rate),
+    KEPT(nmea_standard), STORED(pdop_limit), STORED(pps_config), STORED(rapid_recovery),
     stored_s<FAM_MSG(rtg_use_mode), true>, STORED(rtcm_version), STORED(rtk_fix_mode), STORED(rtk_float_timeout),
-    STORED(rtk_glonass), STORED(rtk_l1), STORED(rtk_max_age), STORED(rtk_multipath), STORED(sbas_geofence),
-    STORED(sbas_prns), STORED(sf_alm_switch_mode), STORED(solid_earth_tide), STORED(talker_id), STORED(usb_mode),
-    STORED(vertical_mode), STORED(web_control), STORED(wrapped_corr_output)>;
+    KEPT(rtk_glonass), KEPT(rtk_l1), STORED(rtk_max_age), STORED(rtk_multipath), STORED(sbas_geofence),
+    STORED(sbas_prns), KEPT(sf_alm_switch_mode), STORED(solid_earth_tide), STORED(talker_id), STORED(usb_mode),
+    STORED(vertical_mode), KEPT(web_control), KEPT(wrapped_corr_output)>;
 // clang-format on
+#undef TORVEL_REPLAYED
+#undef KEPT
 #undef STORED
 // ---- end of stored settings ----
 

@@ -151,10 +151,10 @@ TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
-// The stored settings go back in the store's order after a restart; those
-// the load does not re-apply (here the pulse output) are read and dropped
-// at their turn, never sent.
-TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestartButOnlyTheAppliedOnes)
+// The stored settings go back after a restart, the pulse output among
+// them (a receiver that came back with another one gets the user's again).
+// Those the load keeps are read and dropped (family_settings_test.cpp).
+TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestart)
 {
     emu.set("1PPS", "NEGATIVE,100,1000,0,50");
     emu.set("SBASLIST", "USER,120,121");
@@ -178,8 +178,9 @@ TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestartButOnlyTheAppliedOnes)
         return false;
     };
     EXPECT_TRUE(serve_until([&] { return set_command("[SBASLIST]"); }, 2 * wait_ms)) << server.stderr_text();
-    EXPECT_FALSE(set_command("[1PPS]"));
-    EXPECT_EQ(*emu.setting("1PPS"), "POSITIVE,100,1000,0,50");
+    EXPECT_TRUE(serve_until([&] { return set_command("[1PPS]"); }, 2 * wait_ms)) << emu.received();
+    EXPECT_TRUE(serve_until([&] { return *emu.setting("1PPS") == "NEGATIVE,100,1000,0,50"; }, 2 * wait_ms))
+        << *emu.setting("1PPS");
 }
 
 TEST_F(family_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)

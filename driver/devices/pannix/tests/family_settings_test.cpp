@@ -499,32 +499,80 @@ TEST_F(fixture, TheDifferentialModeStoresItsBaseKeysOnlyInABaseMode)
 }
 
 // ---- the replay ----
-// Settings the load does not re-apply are read and dropped at their turn:
-// a load starting with one applies nothing at once; the next has its turn
-// at the first tick.
-TEST_F(fixture, StoredSettingsTheLoadDoesNotApplyAreDroppedAtTheirTurn)
+// A kept setting is read and dropped at its turn: a load starting with one
+// applies nothing at once; the next has its turn at the first tick.
+TEST_F(fixture, AKeptSettingIsDroppedAtItsTurn)
 {
     store_t s;
-    fill(s.cfg, {{"ant_align", "lat"}, {"usb_mode", "drive"}, {"elev_mask", "12.5"}, {"rtk_l1", "true"}});
+    fill(s.cfg, {{"auto_schedule_dtm", "true"}, {"elev_mask", "12.5"}, {"rtk_l1", "true"}});
+    ASSERT_EQ(types_of(collect(dev, s.cfg)), (std::vector<unsigned>{10, 32, 71}));
     restarted_device_t<D> r(s.cfg);
     EXPECT_TRUE(r.loaded);
     EXPECT_TRUE(r.first.empty());
     EXPECT_TRUE(r.replay_until("[NAVELEVMASK]12.500000\r\n"));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!acc::settings_load_msgs(r.dev).empty() && std::chrono::steady_clock::now() < deadline)
-        g_main_context_iteration(nullptr, TRUE);
-    // the alignment, USB mode and single-frequency RTK were never set (their
-    // rows may still be asked for)
-    for (const auto& c : r.ctl.sent)
-        for (const std::string name : {"[ANTALIGN]", "[USBMODE]", "[SETL1RTK]"})
-            EXPECT_TRUE(c.compare(0, name.size(), name) != 0 || c == name + "\r\n") << c;
-    EXPECT_TRUE(acc::settings_load_msgs(r.dev).empty());
+    EXPECT_TRUE(r.replay_all());
+}
+
+// True when one of the commands sets `name` (not a bare query of it).
+bool sets(const std::vector<std::string>& sent, const std::string& name)
+{
+    for (const auto& c : sent)
+        if (c.compare(0, name.size(), name) == 0 && c != name + "\r\n")
+            return true;
+    return false;
+}
+
+// Each stored single setting the driver has a request for goes back to the
+// receiver, as the user's request did (the RTK settings among them, so a
+// receiver back with its defaults gets the user's values again); the kept
+// ones (no request, or a request dropped on purpose) are never sent. The
+// multi-base settings and the antenna alignment are torvel's requests only.
+TEST_F(fixture, TheReplaySendsBackEveryStoredSettingButTheKeptOnes)
+{
+    struct case_t {
+        std::vector<ConfigEntry> stored;
+        const char* command;
+        bool replayed;
+    };
+    const case_t cases[] = {
+        {{{"rtk_float_timeout", "600"}}, "[RTKFLOATTIMEOUT]", true},
+        {{{"rtk_fix_mode", "float"}}, "[RTKFIXMODE]", true},
+        {{{"rtk_max_age", "30.5"}}, "[RTKTIMEOUT]", true},
+        {{{"rtk_multipath", "urban"}}, "[RTKMULTIPATH]", true},
+        {{{"pps_positive", "false"}, {"pps_width", "1000"}, {"pps_interval", "2000"}, {"pps_delay_ms", "3"},
+          {"pps_delay_ns", "40"}},
+         "[1PPS]",
+         true},
+        {{{"vert_mode", "2d"}, {"use_2d_height", "true"}, {"height_2d", "100.5"}}, "[2DNAVMODE]", true},
+        {{{"base_name", "BASE1"}}, "[REFNAME]", true},
+        {{{"base_lat", "0.5"}, {"base_lon", "-1.25"}, {"base_height", "101.5"}}, "[REFSTNPOS]", true},
+        {{{"meas_use_0_name", "GPS"}, {"meas_use_0_on", "true"}}, "[CONSTCTL]", true},
+        {{{"ant_align", "lat"}}, "[ANTALIGN]", FAM_IS_TORVEL},
+        {{{"mbrtk_extrapolate", "true"}}, "[EXTRAPBASE]", FAM_IS_TORVEL},
+        {{{"mbrtk_fix_baseline", "false"}}, "[FIXBASELINE]", FAM_IS_TORVEL},
+        {{{"greeting", "true"}}, "[GREETING]", false},
+        {{{"rtk_l1", "true"}}, "[SETL1RTK]", false},
+        {{{"rtk_glonass_state", "off"}}, "[3RDPARTYRTKGLONASS]", false},
+        {{{"web_ui_enabled", "true"}}, "[WEBCONTROL]", false},
+        {{{"bluetooth_on", "true"}}, "[BTSET]", false},
+        {{{"ant_remote_use_auto", "true"}}, "[ANTREMOTE]", false},
+        {{{"nmea_standard", "3.0"}}, "[MSGSTANDARD]", false},
+    };
+    for (const auto& c : cases) {
+        store_t s;
+        fill(s.cfg, c.stored);
+        // read back from the store, so a kept one is not merely unreadable
+        ASSERT_EQ(collect(dev, s.cfg).size(), 1u) << c.command;
+        restarted_device_t<D> r(s.cfg);
+        EXPECT_TRUE(r.replay_all()) << c.command;
+        EXPECT_EQ(sets(r.sent(), c.command), c.replayed) << c.command << testing::PrintToString(r.sent());
+    }
 }
 
 // The replay never changes the link the driver talks through: the Ethernet
 // interface and the link's own virtual port over Ethernet, a serial port's
 // RS-232/RS-422 mode over that port. Over another link each is replayed.
-// (The USB mode is never replayed; no port of this line is Bluetooth.)
+// (The USB mode is not replayed over USB; no port of this line is Bluetooth.)
 TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
 {
     const auto manual_ethernet = [](ZQConfig& cfg) {

@@ -22,6 +22,8 @@
 //   static constexpr bool stored;           // saved and loaded [true]
 //   static constexpr bool save_after_next;  // the save writes it after the
 //                                           // next entry [false]
+//   static constexpr bool replayed;         // the load sends it back to the
+//                                           // receiver [true]
 //   template <class Dev, class List>
 //   static void settled(Dev&, List&);       // after a reply was taken
 //
@@ -86,7 +88,19 @@ struct stored_only_t {
     static constexpr const char* store_prefix = "";
 };
 
+// An entry with its `replayed` column set: `replay_column_t<E, false>` is
+// read back at its turn of the load and dropped (the driver has no request
+// for it, or drops that request on purpose).
+template <class Entry, bool Replayed>
+struct replay_column_t : Entry {
+    static constexpr bool replayed = Replayed;
+};
+
 namespace settings_detail {
+template <class S, class = void>
+struct replayed : std::true_type {};
+template <class S>
+struct replayed<S, std::void_t<decltype(S::replayed)>> : std::bool_constant<S::replayed> {};
 template <class S, class = void>
 struct handled : std::true_type {};
 template <class S>
@@ -162,9 +176,19 @@ struct settings_table_t {
         (load_one<S>(cfg, q), ...);
     }
 
+    // Whether the load sends a stored setting of this message type back to
+    // the receiver: not for an entry whose `replayed` column is false; a
+    // type no entry holds is not the table's to refuse.
+    static bool replays(unsigned type) { return (replays_one<S>(type) && ...); }
+
     static constexpr std::size_t size = sizeof...(S);
 
 private:
+    template <class One>
+    static bool replays_one(unsigned type)
+    {
+        return settings_detail::replayed<One>::value || type != static_cast<unsigned>(One::msg_t::id);
+    }
     template <class One, class Dev>
     static void bind_one(Dev& d)
     {
