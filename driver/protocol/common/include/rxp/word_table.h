@@ -75,7 +75,7 @@ public:
 #else
         (void)readable;
 #endif
-        return get(word, len);
+        return get_copied(word, len);
     }
 
     std::size_t size() const { return m_count; }
@@ -152,6 +152,10 @@ private:
                                 ^ (k.w[2] * 0x165667B19E3779F9u) ^ k.len;
         return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
     }
+
+    // get for a word near the end of its buffer, kept out of get_in so
+    // that the path taken for nearly every word stays small.
+    [[gnu::noinline]] V get_copied(const char* word, std::size_t len) const { return get(word, len); }
 
     // The word's slot or the free slot where it would go; null for a word
     // longer than any key or an empty table.
