@@ -160,8 +160,8 @@ commandMsg_t* commandMsgFactory_t::createMsg(const vorn::nmeaFormat_t& format) c
     const vorn::nmeaField_t* address = format.field(0);
     if (!address)
         return nullptr;
-    const creator_t* make = m_table.find(std::string_view(address->data(), address->size()));
-    return make ? (*make)(format) : nullptr;
+    const creator_t make = m_table.get(address->data(), address->size());
+    return make ? make(format) : nullptr;
 }
 
 } // namespace hemisphere

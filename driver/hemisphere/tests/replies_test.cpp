@@ -11,7 +11,6 @@
 #include "hemisphere/jshow_msgs.h"
 #include "hemisphere/psat_msgs.h"
 #include "hemisphere/simple_replies.h"
-#include "hemisphere/word_table.h"
 #include "hemisphere_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -148,28 +147,6 @@ TEST(Replies, RootFactory)
         {"$>JT,10", typeJt, nullptr, ""},
         {"$>JI,1,2", typeJi, nullptr, ""},
     });
-}
-
-TEST(Replies, WordTable)
-{
-    // Enough words to grow the table several times, each found with its
-    // last value; words that are a prefix of another or differ in one byte
-    // are not found.
-    wordTable_t<int> table;
-    EXPECT_EQ(table.find("A"), nullptr);
-    std::vector<std::string> words;
-    for (int i = 0; i < 100; ++i)
-        words.push_back("$>W" + std::to_string(i * 7919));
-    for (std::size_t i = 0; i < words.size(); ++i)
-        table.add(words[i], static_cast<int>(i));
-    table.add(words[3], -3);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const int* v = table.find(words[i]);
-        ASSERT_NE(v, nullptr) << words[i];
-        EXPECT_EQ(*v, i == 3 ? -3 : static_cast<int>(i)) << words[i];
-    }
-    for (const char* miss : {"", "$", "$>W", "$>W1", "$>w0", "$>W7919 ", "$>W79190x"})
-        EXPECT_EQ(table.find(miss), nullptr) << miss;
 }
 
 TEST(Replies, SharedDecoders)

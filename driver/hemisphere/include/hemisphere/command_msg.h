@@ -5,7 +5,7 @@
 // factory and the pieces the reply families share. A reply refers to the
 // parsed sentence it was built on and never copies it.
 
-#include "hemisphere/word_table.h"
+#include "rxp/word_table.h"
 
 #include "vorn-decode/nmea_msg.h"
 
@@ -185,13 +185,13 @@ protected:
         const vorn::nmeaField_t* word = generic.field(1);
         if (!word)
             return nullptr;
-        const creator_t* make = m_table.find(std::string_view(word->data(), word->size()));
-        return make ? (*make)(generic.format()) : nullptr;
+        const creator_t make = m_table.get(word->data(), word->size());
+        return make ? make(generic.format()) : nullptr;
     }
 
 private:
     static constexpr bool byWord = std::is_same_v<Key, std::string>;
-    std::conditional_t<byWord, wordTable_t<creator_t>, std::map<Key, creator_t>> m_table;
+    std::conditional_t<byWord, rxp::word_table_t<creator_t>, std::map<Key, creator_t>> m_table;
 };
 
 // The root factory: a typed reply by the sentence's address.
@@ -212,7 +212,7 @@ private:
     commandMsgFactory_t();
     ~commandMsgFactory_t();
 
-    wordTable_t<creator_t> m_table;
+    rxp::word_table_t<creator_t> m_table;
 };
 
 } // namespace hemisphere

@@ -4,11 +4,10 @@
 // The message table of a receiver family: every message's name, identifier and
 // kind (binary or ASCII). A family lists its messages once, as an array of
 // msg_def_t; the table is built from that list on first use and is read-only
-// afterwards. Names are looked up without regard to case, in a hash table of
-// the upper-cased names held as three eight-byte words: a frame's name is
-// copied, upper-cased and compared a word at a time.
+// afterwards. Names are looked up without regard to case in a word table
+// (rxp/word_table.h), read in place from the receive buffer where it can be.
 
-#include "vorn/byte_order.h"
+#include "rxp/word_table.h"
 
 #include <cstddef>
 #include <cstring>
@@ -46,6 +45,7 @@ private:
 
 // Longest frame name a receiver frame may carry.
 inline constexpr unsigned max_name_len = 20;
+static_assert(max_name_len <= word_table_t<int>::max_len, "the name table holds the longest name");
 
 inline char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -62,9 +62,9 @@ public:
         return &table;
     }
 
-    // Stores the entry in its identifier's slot and under its upper-cased name
-    // (an entry of the same name is replaced). Identifiers outside the table
-    // are ignored.
+    // Stores the entry in its identifier's slot and under its name (an
+    // entry of the same name is replaced). Identifiers outside the table are
+    // ignored.
     void register_msg(const info_t* info)
     {
         if (!info || !info->name())
@@ -74,38 +74,22 @@ public:
         const std::string& name = *info->name();
         if (name.size() > max_name_len)
             return;  // no frame can carry it
-        if (2 * (m_named + 1) > m_by_name.size())
-            rehash(m_by_name.empty() ? 64 : 2 * m_by_name.size());
-        const key_t key = key_of(name.data(), name.size());
-        named_t& slot = m_by_name[place(key)];
-        if (!slot.info)
-            ++m_named;
-        slot.key = key;
-        slot.info = info;
+        m_by_name.add(name, info);
     }
 
     const info_t* find(const std::string& name) const { return find(name.data(), name.size()); }
 
     // The same for a name inside a buffer with `readable` bytes from its
-    // start (the name's own among them): with three words in reach, the key
-    // is read from the buffer in place, the bytes past the name masked off.
+    // start (the name's own among them), read in place where it can be.
     const info_t* find_in(const char* name, std::size_t len, std::size_t readable) const
     {
-#if VORN_HOST_LITTLE_ENDIAN
-        if (readable >= sizeof(key_t::w) && len <= max_name_len && !m_by_name.empty())
-            return m_by_name[place(key_in_place(name, len))].info;
-#else
-        (void)readable;
-#endif
-        return find(name, len);
+        return len > max_name_len ? nullptr : m_by_name.get_in(name, len, readable);
     }
 
     // Lookup without allocation: names longer than any registered name fail.
     const info_t* find(const char* name, std::size_t len) const
     {
-        if (len > max_name_len || m_by_name.empty())
-            return nullptr;
-        return m_by_name[place(key_of(name, len))].info;
+        return len > max_name_len ? nullptr : m_by_name.get(name, len);
     }
 
     const std::string* get_name(unsigned id) const
@@ -137,97 +121,8 @@ private:
             delete info;
     }
 
-    // A name of up to max_name_len bytes: upper-cased, zero-padded, and its
-    // length (a name may hold a zero byte).
-    struct key_t {
-        std::uint64_t w[3];
-        std::size_t len;
-        bool operator==(const key_t& o) const { return w[0] == o.w[0] && w[1] == o.w[1] && w[2] == o.w[2] && len == o.len; }
-    };
-    static_assert(sizeof(key_t::w) >= max_name_len, "a key holds the longest name");
-
-    struct named_t {
-        key_t key{};
-        const info_t* info = nullptr;
-    };
-
-    // The ASCII lower-case letters of eight bytes upper-cased at once; other
-    // bytes, those past 0x7F among them, as they are.
-    static std::uint64_t upper8(std::uint64_t w)
-    {
-        constexpr std::uint64_t ones = 0x0101010101010101u, high = 0x8080808080808080u;
-        const std::uint64_t low7 = w & ~high;
-        const std::uint64_t from_a = low7 + ones * (0x80 - 'a');    // high bit: at least 'a'
-        const std::uint64_t past_z = low7 + ones * (0x80 - 'z' - 1);  // high bit: past 'z'
-        const std::uint64_t lower = from_a & ~past_z & ~w & high;
-        return w - (lower >> 2);  // 0x20 off each
-    }
-
-    static key_t key_of(const char* name, std::size_t len)
-    {
-        unsigned char bytes[sizeof(key_t::w)] = {};
-        std::memcpy(bytes, name, len);
-        key_t k;
-        for (std::size_t i = 0; i < 3; ++i) {
-            std::memcpy(&k.w[i], bytes + 8 * i, 8);
-            k.w[i] = upper8(k.w[i]);
-        }
-        k.len = len;
-        return k;
-    }
-
-    // key_of for a name with sizeof(key_t::w) bytes readable from its start
-    // (little-endian: a word's first bytes are its low ones); a word past
-    // the name is zero.
-    static std::uint64_t word_in_place(const char* p, std::size_t have)
-    {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        if (have < 8)
-            w &= (std::uint64_t(1) << (8 * have)) - 1;
-        return upper8(w);
-    }
-    static key_t key_in_place(const char* name, std::size_t len)
-    {
-        key_t k;
-        k.w[0] = word_in_place(name, len);
-        k.w[1] = len > 8 ? word_in_place(name + 8, len - 8) : 0;
-        k.w[2] = len > 16 ? word_in_place(name + 16, len - 16) : 0;
-        k.len = len;
-        return k;
-    }
-
-    static std::uint32_t hash(const key_t& k)
-    {
-        const std::uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15u) ^ (k.w[1] * 0xC2B2AE3D27D4EB4Fu)
-                                ^ (k.w[2] * 0x165667B19E3779F9u) ^ k.len;
-        return static_cast<std::uint32_t>(h >> 32) ^ static_cast<std::uint32_t>(h);
-    }
-
-    // The slot holding the name, or the empty slot where it would go (the
-    // table is never more than half full, so there is one).
-    std::size_t place(const key_t& key) const
-    {
-        const std::size_t mask = m_by_name.size() - 1;
-        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
-            const named_t& slot = m_by_name[i];
-            if (!slot.info || slot.key == key)
-                return i;
-        }
-    }
-
-    void rehash(std::size_t size)
-    {
-        std::vector<named_t> old(size);
-        old.swap(m_by_name);
-        for (named_t& n : old)
-            if (n.info)
-                m_by_name[place(n.key)] = n;
-    }
-
     const info_t* m_by_id[slots] = {};
-    std::vector<named_t> m_by_name;  // a power of two of slots, or none
-    std::size_t m_named = 0;
+    word_table_t<const info_t*, word_case::any> m_by_name;
     std::vector<std::string> m_names;
     std::vector<info_t*> m_infos;
 };
