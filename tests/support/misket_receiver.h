@@ -85,6 +85,32 @@ public:
         put_le(p, 58, glonass, 4), put_le(p, 62, glonass, 4);
         return bin("PVT1B", p, week, ms);
     }
+    // The position error statistics of the pvt1b_sky solution: range
+    // residual RMS 0.35 m; the error ellipse's semi-major axis (1.4 cm)
+    // 30 degrees east of north, semi-minor 1 cm; latitude, longitude and
+    // height deviations as the solution's (1.2, 1.2 and 2 cm).
+    static std::string pseudorangestatsb(unsigned ms, unsigned week = 2300)
+    {
+        const double values[] = {0.35, 30.0, 0.014, 0.010, 0.0117, 0.0117, 0.0195};
+        std::string p(sizeof values, '\0');
+        std::memcpy(&p[0], values, sizeof values);
+        return bin("PSEUDORANGESTATSB", p, week, ms);
+    }
+    // The same statistics as the GST sentence of a GPS and GLONASS
+    // solution, at the UTC time of the GPS time of week ms (18 leap seconds).
+    static std::string gngst(unsigned ms)
+    {
+        const unsigned day_s = (ms / 1000 + 7 * 86400 - 18) % 86400;
+        char body[96];
+        std::snprintf(body, sizeof body, "GNGST,%02u%02u%02u.%02u,0.35,0.014,0.010,30.0,0.0117,0.0117,0.0195",
+                      day_s / 3600, day_s / 60 % 60, day_s % 60, ms % 1000 / 10);
+        unsigned char sum = 0;
+        for (const char* c = body; *c; ++c)
+            sum ^= static_cast<unsigned char>(*c);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+        return "$" + std::string(body) + tail;
+    }
     // The satellites of sky_sats tracked on two signals each (code types 0
     // and 1, C/N0 in quarter dB-Hz), the almanac available.
     static std::string chnlstatus1b_sky(unsigned ms, unsigned week = 2300)
