@@ -98,19 +98,36 @@ public:
     }
     // The same statistics as the GST sentence of a GPS and GLONASS
     // solution, at the UTC time of the GPS time of week ms (18 leap seconds).
-    static std::string gngst(unsigned ms)
+    static std::string gngst(unsigned ms) { return sentence("GNGST," + utc_text(ms) + "," + gst_figures); }
+    // The receiver's own quality-control summary, $PNCTGST: the GST
+    // figures (the first is the unit variance of its own testing, 0.85),
+    // then the F-test, passed.
+    static std::string pnctgst(unsigned ms)
+    {
+        return sentence("PNCTGST," + utc_text(ms) + ",0.85" + std::string(std::strchr(gst_figures, ',')) + ",1");
+    }
+    // hhmmss.ss of the UTC time of a GPS time of week in ms.
+    static std::string utc_text(unsigned ms)
     {
         const unsigned day_s = (ms / 1000 + 7 * 86400 - 18) % 86400;
-        char body[96];
-        std::snprintf(body, sizeof body, "GNGST,%02u%02u%02u.%02u,0.35,0.014,0.010,30.0,0.0117,0.0117,0.0195",
-                      day_s / 3600, day_s / 60 % 60, day_s % 60, ms % 1000 / 10);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02u%02u%02u.%02u", day_s / 3600, day_s / 60 % 60, day_s % 60,
+                      ms % 1000 / 10);
+        return text;
+    }
+    // A sentence with its checksum.
+    static std::string sentence(const std::string& body)
+    {
         unsigned char sum = 0;
-        for (const char* c = body; *c; ++c)
-            sum ^= static_cast<unsigned char>(*c);
+        for (char c : body)
+            sum ^= static_cast<unsigned char>(c);
         char tail[8];
         std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-        return "$" + std::string(body) + tail;
+        return "$" + body + tail;
     }
+    // Range residual RMS, semi-major and semi-minor axes, orientation,
+    // latitude, longitude and height deviations, as pseudorangestatsb.
+    static constexpr const char* gst_figures = "0.35,0.014,0.010,30.0,0.0117,0.0117,0.0195";
     // The satellites of sky_sats tracked on two signals each (code types 0
     // and 1, C/N0 in quarter dB-Hz), the almanac available.
     static std::string chnlstatus1b_sky(unsigned ms, unsigned week = 2300)

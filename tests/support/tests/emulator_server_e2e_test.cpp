@@ -11,6 +11,7 @@
 #include "misket_msg/types.h"
 #include "pannix_msg/types.h"
 #include "vorn/data_nav.h"
+#include "vorn/data_qc.h"
 #include "vorn/data_sat.h"
 #include "vorn/data_type.h"
 #include "vorn/msg_codec.h"
@@ -421,6 +422,50 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
         if (stats_cases[i].family) {
             EXPECT_EQ(exit_code, 0) << rigs[i]->emu.stderr_text();
         }
+    }
+}
+
+// What an error-ellipse plot shows in its IMCA mode: the receiver's own
+// quality-control summary ($PNCTGST), which the maker's four drivers ask for
+// every second, with its latitude, longitude and height errors and the
+// F-test, of the present time.
+TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControlSummary)
+{
+    const char* const families[] = {"misket", "dalrek", "pannix", "torvel"};
+    std::vector<std::unique_ptr<family_rig_t>> rigs;
+    for (const char* family : families) {
+        rigs.push_back(std::make_unique<family_rig_t>());
+        const std::string err = rigs.back()->start(family);
+        ASSERT_EQ(err, "") << family << ": " << rigs.back()->emu.stderr_text();
+    }
+    std::vector<vorn::data_qc_t> summaries(rigs.size());
+    std::vector<double> lag(rigs.size(), 0.0);
+    std::vector<bool> got(rigs.size(), false);
+    const auto take = [&](std::size_t i, const frame_t& f) {
+        vorn::data_qc_t r;
+        if (f.route != rigs[i]->port || f.key.category != cat_data || f.key.type != vorn::DATA_TYPE_QC
+            || !decode_record(f, r))
+            return;
+        const double now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        summaries[i] = r;
+        lag[i] = now - r.timestamp;
+        got[i] = true;
+    };
+    read_all_until(rigs, take, [&](std::size_t i) { return bool(got[i]); }, first_position_ms);
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        SCOPED_TRACE(families[i]);
+        const std::string server_log = rigs[i]->server.stderr_text();
+        EXPECT_EQ(rigs[i]->stop(), 0) << rigs[i]->emu.stderr_text();
+        EXPECT_TRUE(got[i]) << "no quality-control summary\n" << server_log;
+        if (!got[i])
+            continue;
+        EXPECT_GT(summaries[i].lat_error, 0.0f);
+        EXPECT_GT(summaries[i].lon_error, 0.0f);
+        EXPECT_GT(summaries[i].alt_error, 0.0f);
+        EXPECT_GE(summaries[i].semi_major, summaries[i].semi_minor);
+        EXPECT_TRUE(summaries[i].f_test_passed);
+        EXPECT_LT(std::abs(lag[i]), 10.0) << lag[i];
     }
 }
 
