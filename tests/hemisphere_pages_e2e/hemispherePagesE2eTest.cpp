@@ -178,6 +178,14 @@ private slots:
     // WGS84; a relative type names no datum.
     void extendedNavInfoSourceTypeAndDatum()
     {
+        // a server with folders of its own: no stored differential setting
+        // of the other cases is replayed over the driver's own set-up
+        QTemporaryDir own;
+        QVERIFY2(hobrak_test::prepare_e2e_environment(own).isEmpty(), "no folders");
+        struct back_t {
+            QTemporaryDir& to;
+            ~back_t() { hobrak_test::prepare_e2e_environment(to); }
+        } back{dir};
         hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
         const QString err = s.start("hemisphereVector");
         QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -206,7 +214,8 @@ private slots:
                      qPrintable(row.sourceType + ": " + label(page, "sourceTypeLabel") + " / "
                                 + label(page, "datumLabel")));
             QVERIFY(emu.setting("JDIFF") && emu.setting("JDIFF,TYPE"));
-            QCOMPARE(*emu.setting("JDIFF") + "," + *emu.setting("JDIFF,TYPE"), std::string(row.setting));
+            const std::string setting = *emu.setting("JDIFF") + "," + *emu.setting("JDIFF,TYPE");
+            QVERIFY2(setting == row.setting, setting.c_str());
             if (row.source == hemisphereDiffSourceNone)
                 shot(page, "hemisphere-extendedNavInfo-live");
         }
