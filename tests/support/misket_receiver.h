@@ -91,9 +91,13 @@ public:
     // height deviations as the solution's (1.2, 1.2 and 2 cm).
     static std::string pseudorangestatsb(unsigned ms, unsigned week = 2300)
     {
-        const double values[] = {0.35, 30.0, 0.014, 0.010, 0.0117, 0.0117, 0.0195};
-        std::string p(sizeof values, '\0');
-        std::memcpy(&p[0], values, sizeof values);
+        std::string p;
+        for (double v : {0.35, 30.0, 0.014, 0.010, 0.0117, 0.0117, 0.0195}) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 8; ++i)
+                p += char((bits >> (8 * i)) & 0xFF);  // little-endian, whatever the host
+        }
         return bin("PSEUDORANGESTATSB", p, week, ms);
     }
     // The same statistics as the GST sentence of a GPS and GLONASS
