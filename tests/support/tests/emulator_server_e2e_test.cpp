@@ -2,6 +2,8 @@
 // emulator of a family makes its pseudo-terminal, the real device server
 // opens it as a serial device (--serial PATH), the family's plug-in talks to
 // it at its own (unscaled) periods, and its positions carry the present time.
+// The Simulator, on the server's own pseudo-terminal, stands beside them
+// where every receiver the application offers is compared.
 
 #include "emulator_process.h"
 #include "receiver_emulator.h"
