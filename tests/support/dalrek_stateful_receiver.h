@@ -3,7 +3,8 @@
 
 // The stateful receiver (stateful_receiver.h) of the dalrek family: its
 // bootloaders and web loader (receiver_loaders.h), the misket frame layouts of
-// PVT1B, MBRTK1B, CHNLSTATUS1B and PSEUDORANGESTATSB, the $PNCTGST summary,
+// PVT1B, MBRTK1B, CHNLSTATUS1B and PSEUDORANGESTATSB, the quality-control
+// sentences ($PNCTGST, GBS, $PNCTMDE),
 // and the StarFire status SFSTATUS1B that
 // the dalrek driver's watchdog also waits for. The receiver starts on its
 // profile "DEFAULT", its serial ports COM1 and COM2 at 115200 baud.
@@ -30,7 +31,7 @@ struct dalrek_family_table_t {
     static bool streamed(const std::string& msg)
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "SFSTATUS1B"
-            || msg == "PSEUDORANGESTATSB" || msg == "NMEAPNCTGST";
+            || msg == "PSEUDORANGESTATSB" || misket_receiver_t::qc_output(msg);
     }
     static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
@@ -38,8 +39,8 @@ struct dalrek_family_table_t {
             return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
         if (msg == "MBRTK1B")
             return misket_receiver_t::mbrtk1b(ms, week);
-        if (msg == "NMEAPNCTGST")
-            return misket_receiver_t::pnctgst(ms);
+        if (misket_receiver_t::qc_output(msg))
+            return misket_receiver_t::qc_sentence(msg, ms);
         if (msg == "PSEUDORANGESTATSB")
             return misket_receiver_t::pseudorangestatsb(ms, week);
         if (msg == "SFSTATUS1B")

@@ -110,6 +110,33 @@ public:
     {
         return sentence("PNCTGST," + utc_text(ms) + ",0.85" + std::string(std::strchr(gst_figures, ',')) + ",1");
     }
+    // The GBS sentence of the same solution: its latitude, longitude and
+    // height errors, no satellite found faulty.
+    static std::string gngbs(unsigned ms) { return sentence("GNGBS," + utc_text(ms) + ",0.0117,0.0117,0.0195,,,,"); }
+    // The receiver's minimal detectable error, $PNCTMDE, of GPS satellite 5's
+    // code: noncentrality 0.42, MDE 0.35 m and the position errors it gives.
+    static std::string pnctmde(unsigned ms)
+    {
+        return sentence("PNCTMDE," + utc_text(ms) + ",5,0,0.42,0.35,0.008,0.006,0.012");
+    }
+    // The quality-control sentence an output name asks for ("NMEAGST",
+    // "NMEAPNCTGST", "NMEAGBS", "NMEAPNCTMDE"); empty for any other name.
+    static std::string qc_sentence(const std::string& msg, unsigned ms)
+    {
+        if (msg == "NMEAGST")
+            return gngst(ms);
+        if (msg == "NMEAPNCTGST")
+            return pnctgst(ms);
+        if (msg == "NMEAGBS")
+            return gngbs(ms);
+        if (msg == "NMEAPNCTMDE")
+            return pnctmde(ms);
+        return {};
+    }
+    static bool qc_output(const std::string& msg)
+    {
+        return msg == "NMEAGST" || msg == "NMEAPNCTGST" || msg == "NMEAGBS" || msg == "NMEAPNCTMDE";
+    }
     // hhmmss.ss of the UTC time of a GPS time of week in ms.
     static std::string utc_text(unsigned ms)
     {

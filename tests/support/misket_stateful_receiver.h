@@ -3,7 +3,8 @@
 
 // The stateful receiver (stateful_receiver.h) of the misket family: its
 // bootloader and web loader, its four serial ports, the PVT1B, MBRTK1B,
-// CHNLSTATUS1B, PSEUDORANGESTATSB and $PNCTGST streams, and its antenna list.
+// CHNLSTATUS1B and PSEUDORANGESTATSB streams and the quality-control
+// sentences ($PNCTGST, GBS, $PNCTMDE), and its antenna list.
 
 #include "receiver_loaders.h"
 #include "misket_receiver.h"
@@ -17,7 +18,7 @@ struct misket_family_table_t {
     static bool streamed(const std::string& msg)
     {
         return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "PSEUDORANGESTATSB"
-            || msg == "NMEAPNCTGST";
+            || misket_receiver_t::qc_output(msg);
     }
     static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
@@ -25,8 +26,8 @@ struct misket_family_table_t {
             return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
         if (msg == "MBRTK1B")
             return misket_receiver_t::mbrtk1b(ms, week);
-        if (msg == "NMEAPNCTGST")
-            return misket_receiver_t::pnctgst(ms);
+        if (misket_receiver_t::qc_output(msg))
+            return misket_receiver_t::qc_sentence(msg, ms);
         if (msg == "PSEUDORANGESTATSB")
             return misket_receiver_t::pseudorangestatsb(ms, week);
         return sky ? misket_receiver_t::chnlstatus1b_sky(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);

@@ -31,6 +31,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -427,11 +428,12 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
     }
 }
 
-// What an error-ellipse plot shows in its IMCA mode: the receiver's own
-// quality-control summary ($PNCTGST), which the maker's four drivers ask for
-// every second, with its latitude, longitude and height errors and the
-// F-test, of the present time.
-TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControlSummary)
+// The receiver's own quality control, which the maker's four drivers ask
+// for every second: the summary ($PNCTGST) an error-ellipse plot shows in
+// its IMCA mode, with its latitude, longitude and height errors and the
+// F-test, the GBS errors and the minimal detectable error ($PNCTMDE), all of
+// the present time.
+TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
 {
     const char* const families[] = {"misket", "dalrek", "pannix", "torvel"};
     std::vector<std::unique_ptr<family_rig_t>> rigs;
@@ -440,34 +442,53 @@ TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControlSummary)
         const std::string err = rigs.back()->start(family);
         ASSERT_EQ(err, "") << family << ": " << rigs.back()->emu.stderr_text();
     }
-    std::vector<vorn::data_qc_t> summaries(rigs.size());
-    std::vector<double> lag(rigs.size(), 0.0);
-    std::vector<bool> got(rigs.size(), false);
-    const auto take = [&](std::size_t i, const frame_t& f) {
-        vorn::data_qc_t r;
-        if (f.route != rigs[i]->port || f.key.category != cat_data || f.key.type != vorn::DATA_TYPE_QC
-            || !decode_record(f, r))
-            return;
-        const double now =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-        summaries[i] = r;
-        lag[i] = now - r.timestamp;
-        got[i] = true;
+    struct heard_t {
+        std::optional<vorn::data_qc_t> summary;
+        std::optional<vorn::data_qc_gbs_t> gbs;
+        std::optional<vorn::data_qc_mde_t> mde;
+        double lag = 0;
+        bool all() const { return summary && gbs && mde; }
     };
-    read_all_until(rigs, take, [&](std::size_t i) { return bool(got[i]); }, first_position_ms);
+    std::vector<heard_t> heard(rigs.size());
+    const auto take = [&](std::size_t i, const frame_t& f) {
+        if (f.route != rigs[i]->port || f.key.category != cat_data)
+            return;
+        heard_t& h = heard[i];
+        if (vorn::data_qc_t r; f.key.type == vorn::DATA_TYPE_QC && decode_record(f, r)) {
+            const double now =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            h.lag = now - r.timestamp;
+            h.summary = r;
+        } else if (vorn::data_qc_gbs_t g; f.key.type == vorn::DATA_TYPE_QC_GBS && decode_record(f, g))
+            h.gbs = g;
+        else if (vorn::data_qc_mde_t m; f.key.type == vorn::DATA_TYPE_QC_MDE && decode_record(f, m))
+            h.mde = m;
+    };
+    read_all_until(rigs, take, [&](std::size_t i) { return heard[i].all(); }, first_position_ms);
     for (std::size_t i = 0; i < rigs.size(); ++i) {
         SCOPED_TRACE(families[i]);
         const std::string server_log = rigs[i]->server.stderr_text();
         EXPECT_EQ(rigs[i]->stop(), 0) << rigs[i]->emu.stderr_text();
-        EXPECT_TRUE(got[i]) << "no quality-control summary\n" << server_log;
-        if (!got[i])
-            continue;
-        EXPECT_GT(summaries[i].lat_error, 0.0f);
-        EXPECT_GT(summaries[i].lon_error, 0.0f);
-        EXPECT_GT(summaries[i].alt_error, 0.0f);
-        EXPECT_GE(summaries[i].semi_major, summaries[i].semi_minor);
-        EXPECT_TRUE(summaries[i].f_test_passed);
-        EXPECT_LT(std::abs(lag[i]), 10.0) << lag[i];
+        const heard_t& h = heard[i];
+        EXPECT_TRUE(h.summary) << "no quality-control summary\n" << server_log;
+        EXPECT_TRUE(h.gbs) << "no GBS errors\n" << server_log;
+        EXPECT_TRUE(h.mde) << "no minimal detectable error\n" << server_log;
+        if (h.summary) {
+            EXPECT_GT(h.summary->lat_error, 0.0f);
+            EXPECT_GT(h.summary->lon_error, 0.0f);
+            EXPECT_GT(h.summary->alt_error, 0.0f);
+            EXPECT_GE(h.summary->semi_major, h.summary->semi_minor);
+            EXPECT_TRUE(h.summary->f_test_passed);
+            EXPECT_LT(std::abs(h.lag), 10.0) << h.lag;
+        }
+        if (h.gbs) {
+            EXPECT_GT(h.gbs->lat_error, 0.0f);
+            EXPECT_EQ(h.gbs->failed_sat, 0u);
+        }
+        if (h.mde) {
+            EXPECT_EQ(h.mde->prn, 5u);
+            EXPECT_GT(h.mde->mde, 0.0f);
+        }
     }
 }
 
