@@ -12,6 +12,7 @@
 
 #include "vorn-gui-hemisphere/hemisphereUiBaseStationConfiguration.h"
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
+#include "vorn-gui-hemisphere/hemisphereUiExtendedNavInfo.h"
 #include "vorn-gui-hemisphere/hemisphereUiBasePositionDialog.h"
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
 #include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
@@ -168,6 +169,56 @@ private slots:
         QCOMPARE(label(lband, "autoSelectLabel"), NoString);
         QCOMPARE(label(lband, "baudRateLabel"), QString("1200"));
         shot(lband, "hemisphere-correctionsReceiver-live");
+    }
+
+    // The source type and datum of Extended Nav Info from the receiver's
+    // answers to "$JDIFF": the driver leaves the type to the receiver
+    // (L-band, AUTO) and the receiver reports the type it uses, Atlas, whose
+    // positions are in ITRF 2014; SBAS left to the receiver gives SBAS in
+    // WGS84; a relative type names no datum.
+    void extendedNavInfoSourceTypeAndDatum()
+    {
+        // a server with folders of its own: no stored differential setting
+        // of the other cases is replayed over the driver's own set-up
+        QTemporaryDir own;
+        QVERIFY2(hobrak_test::prepare_e2e_environment(own).isEmpty(), "no folders");
+        struct back_t {
+            QTemporaryDir& to;
+            ~back_t() { hobrak_test::prepare_e2e_environment(to); }
+        } back{dir};
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        hemisphereUiExtendedNavInfo_t page(s.device);
+        page.resize(420, 520);
+        page.show();
+        const struct {
+            hemisphereDiffSource_t source;  // None: the driver's own set-up
+            hemisphereDiffType_t type;
+            const char* setting;  // the receiver's source and type afterwards
+            QString sourceType, datum;
+        } rows[] = {
+            {hemisphereDiffSourceNone, hemisphereDiffTypeNone, "LBAND,AUTO", "Atlas", "ITRF 2014"},
+            {hemisphereDiffSourceSbas, hemisphereDiffTypeAuto, "SBAS,AUTO", "SBAS", "WGS84"},
+            {hemisphereDiffSourceThisPort, hemisphereDiffTypeRtcm3, "THIS PORT,RTCM3", "RTCM3", UnknownString},
+        };
+        for (const auto& row : rows) {
+            if (row.source != hemisphereDiffSourceNone)
+                s.device->setDiffSourceType(row.source, row.type);
+            QVERIFY2(s.run_until(
+                         [&] {
+                             return label(page, "sourceTypeLabel") == row.sourceType
+                                 && label(page, "datumLabel") == row.datum;
+                         },
+                         30000),
+                     qPrintable(row.sourceType + ": " + label(page, "sourceTypeLabel") + " / "
+                                + label(page, "datumLabel")));
+            QVERIFY(emu.setting("JDIFF") && emu.setting("JDIFF,TYPE"));
+            const std::string setting = *emu.setting("JDIFF") + "," + *emu.setting("JDIFF,TYPE");
+            QVERIFY2(setting == row.setting, setting.c_str());
+            if (row.source == hemisphereDiffSourceNone)
+                shot(page, "hemisphere-extendedNavInfo-live");
+        }
     }
 
     // The receiver as it leaves the factory matches none of the dynamic

@@ -3,7 +3,9 @@
 
 // The stateful receiver (stateful_receiver.h) of the dalrek family: its
 // bootloaders and web loader (receiver_loaders.h), the misket frame layouts of
-// PVT1B, MBRTK1B and CHNLSTATUS1B, and the StarFire status SFSTATUS1B that
+// PVT1B, MBRTK1B, CHNLSTATUS1B and PSEUDORANGESTATSB, the quality-control
+// sentences ($PNCTGST, GBS, $PNCTMDE),
+// and the StarFire status SFSTATUS1B that
 // the dalrek driver's watchdog also waits for. The receiver starts on its
 // profile "DEFAULT", its serial ports COM1 and COM2 at 115200 baud.
 
@@ -28,7 +30,8 @@ struct dalrek_family_table_t {
     static constexpr unsigned serial_ports = 2;
     static bool streamed(const std::string& msg)
     {
-        return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "SFSTATUS1B";
+        return msg == "PVT1B" || msg == "MBRTK1B" || msg == "CHNLSTATUS1B" || msg == "SFSTATUS1B"
+            || msg == "PSEUDORANGESTATSB" || misket_receiver_t::qc_output(msg);
     }
     static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
@@ -36,6 +39,10 @@ struct dalrek_family_table_t {
             return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
         if (msg == "MBRTK1B")
             return misket_receiver_t::mbrtk1b(ms, week);
+        if (misket_receiver_t::qc_output(msg))
+            return misket_receiver_t::qc_sentence(msg, ms);
+        if (msg == "PSEUDORANGESTATSB")
+            return misket_receiver_t::pseudorangestatsb(ms, week);
         if (msg == "SFSTATUS1B")
             return misket_receiver_t::bin("SFSTATUS1B", std::string(24, '\0'), week, ms);
         return sky ? misket_receiver_t::chnlstatus1b_sky(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);

@@ -53,6 +53,19 @@ struct sbas_sat_t {
 };
 const sbas_sat_t sbas_sats[] = {{133, -129.0, 12.5, 255.0}, {135, -117.0, 18.3, 240.5}, {138, -107.3, 24.1, 228.0}};
 
+// The type of corrections a source delivers when the type is left to the
+// receiver (AUTO): L-band gives Atlas, SBAS its own, a beacon RTCM 2, e-Dif
+// its own, a port or RTK link RTCM 3.
+std::string auto_type_of(const std::string& source)
+{
+    static const std::pair<const char*, const char*> rows[] = {
+        {"LBAND", "ATLAS"}, {"SBAS", "SBAS"}, {"BEACON", "RTCM2"}, {"X", "EDIF"}, {"NONE", "NONE"}};
+    for (const auto& [from, type] : rows)
+        if (source == from)
+            return type;
+    return "RTCM3";
+}
+
 } // namespace receiver_corrections_detail
 
 using namespace receiver_corrections_detail;
@@ -66,7 +79,9 @@ bool hemisphere_stateful_receiver_t::corrections(const fields_t& f)
     }
     if (word == "JDIFF")
         diff_command(f);
-    else if (word == "JDIFFX" && f.size() > 1 && f[1] != "SOURCE" && f[1] != "TYPE")
+    else if (word == "JDIFFX" && f.size() > 1 && (f[1] == "SOURCE" || f[1] == "TYPE"))
+        diffx_source_type(f);
+    else if (word == "JDIFFX" && f.size() > 1)
         diffx_command(f);
     else if (word == "JRTK")
         rtk_command(f);
@@ -93,8 +108,17 @@ void hemisphere_stateful_receiver_t::psat_output(const fields_t& f)
     acknowledge();
 }
 
+// The type in use: the one set, or under AUTO (and while none was set)
+// the one the source delivers. The receiver reports this type, never AUTO.
+std::string hemisphere_stateful_receiver_t::diff_type_in_use() const
+{
+    const std::string* type = setting("JDIFF,TYPE");
+    return type && *type != "AUTO" ? *type : auto_type_of(value_or("JDIFF", "SBAS"));
+}
+
 // "$JDIFF,SOURCE[,TYPE][,SAVE]" sets (SAVE stores it at once), "$JDIFF"
-// asks; both are answered "$>JDIFF,SOURCE[,TYPE]" (the type once one was set).
+// asks; both are answered "$>JDIFF,SOURCE[,TYPE]", the type (in use) once
+// one was set.
 void hemisphere_stateful_receiver_t::diff_command(const fields_t& f)
 {
     if (f.size() > 1 && !f[1].empty()) {
@@ -110,8 +134,17 @@ void hemisphere_stateful_receiver_t::diff_command(const fields_t& f)
                 saved_["JDIFF,TYPE"] = *type;
         }
     }
-    const std::string* type = setting("JDIFF,TYPE");
-    reply("JDIFF," + value_or("JDIFF", "SBAS") + (type ? "," + *type : std::string()));
+    reply("JDIFF," + value_or("JDIFF", "SBAS") + (setting("JDIFF,TYPE") ? "," + diff_type_in_use() : std::string()));
+}
+
+// "$JDIFFX,SOURCE[,source]" and "$JDIFFX,TYPE[,type]": the same setting as
+// "$JDIFF", one half at a time; the type answered is the one in use.
+void hemisphere_stateful_receiver_t::diffx_source_type(const fields_t& f)
+{
+    const bool source = f[1] == "SOURCE";
+    if (f.size() > 2 && !f[2].empty())
+        live_[source ? "JDIFF" : "JDIFF,TYPE"] = f[2];
+    reply("JDIFFX," + f[1] + "," + (source ? value_or("JDIFF", "SBAS") : diff_type_in_use()));
 }
 
 // "$JDIFFX,INCLUDE,types" accepts the types (and stops refusing them),

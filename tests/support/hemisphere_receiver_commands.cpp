@@ -71,8 +71,6 @@ void hemisphere_stateful_receiver_t::factory_settings()
     s["JFREQ"] = "AUTO";
     s["JDIFF"] = "SBAS";
     s["JWAASPRN"] = "AUTO";
-    s["JDIFFX,SOURCE"] = "LBAND";
-    s["JDIFFX,TYPE"] = "ATLAS";
     s["JDIFFX,AVAILABLE"] = "ATLAS,RTCM3,CMR,ROX";
     s["JDIFFX,INCLUDE"] = "ATLAS,RTCM3";
     s["JDIFFX,EXCLUDE"] = "CMR,ROX";

@@ -139,6 +139,8 @@ private:
     bool corrections(const fields_t& f);
     void psat_output(const fields_t& f);
     void diff_command(const fields_t& f);
+    void diffx_source_type(const fields_t& f);
+    std::string diff_type_in_use() const;
     void diffx_command(const fields_t& f);
     void rtk_command(const fields_t& f);
     void phoenix_command(const fields_t& f);

@@ -85,6 +85,80 @@ public:
         put_le(p, 58, glonass, 4), put_le(p, 62, glonass, 4);
         return bin("PVT1B", p, week, ms);
     }
+    // The position error statistics of the pvt1b_sky solution: range
+    // residual RMS 0.35 m; the error ellipse's semi-major axis (1.4 cm)
+    // 30 degrees east of north, semi-minor 1 cm; latitude, longitude and
+    // height deviations as the solution's (1.2, 1.2 and 2 cm).
+    static std::string pseudorangestatsb(unsigned ms, unsigned week = 2300)
+    {
+        std::string p;
+        for (double v : {0.35, 30.0, 0.014, 0.010, 0.0117, 0.0117, 0.0195}) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int i = 0; i < 8; ++i)
+                p += char((bits >> (8 * i)) & 0xFF);  // little-endian, whatever the host
+        }
+        return bin("PSEUDORANGESTATSB", p, week, ms);
+    }
+    // The same statistics as the GST sentence of a GPS and GLONASS
+    // solution, at the UTC time of the GPS time of week ms (18 leap seconds).
+    static std::string gngst(unsigned ms) { return sentence("GNGST," + utc_text(ms) + "," + gst_figures); }
+    // The receiver's own quality-control summary, $PNCTGST: the GST
+    // figures (the first is the unit variance of its own testing, 0.85),
+    // then the F-test, passed.
+    static std::string pnctgst(unsigned ms)
+    {
+        return sentence("PNCTGST," + utc_text(ms) + ",0.85" + std::string(std::strchr(gst_figures, ',')) + ",1");
+    }
+    // The GBS sentence of the same solution: its latitude, longitude and
+    // height errors, no satellite found faulty.
+    static std::string gngbs(unsigned ms) { return sentence("GNGBS," + utc_text(ms) + ",0.0117,0.0117,0.0195,,,,"); }
+    // The receiver's minimal detectable error, $PNCTMDE, of GPS satellite 5's
+    // code: noncentrality 0.42, MDE 0.35 m and the position errors it gives.
+    static std::string pnctmde(unsigned ms)
+    {
+        return sentence("PNCTMDE," + utc_text(ms) + ",5,0,0.42,0.35,0.008,0.006,0.012");
+    }
+    // The quality-control sentence an output name asks for ("NMEAGST",
+    // "NMEAPNCTGST", "NMEAGBS", "NMEAPNCTMDE"); empty for any other name.
+    static std::string qc_sentence(const std::string& msg, unsigned ms)
+    {
+        if (msg == "NMEAGST")
+            return gngst(ms);
+        if (msg == "NMEAPNCTGST")
+            return pnctgst(ms);
+        if (msg == "NMEAGBS")
+            return gngbs(ms);
+        if (msg == "NMEAPNCTMDE")
+            return pnctmde(ms);
+        return {};
+    }
+    static bool qc_output(const std::string& msg)
+    {
+        return msg == "NMEAGST" || msg == "NMEAPNCTGST" || msg == "NMEAGBS" || msg == "NMEAPNCTMDE";
+    }
+    // hhmmss.ss of the UTC time of a GPS time of week in ms.
+    static std::string utc_text(unsigned ms)
+    {
+        const unsigned day_s = (ms / 1000 + 7 * 86400 - 18) % 86400;
+        char text[16];
+        std::snprintf(text, sizeof text, "%02u%02u%02u.%02u", day_s / 3600, day_s / 60 % 60, day_s % 60,
+                      ms % 1000 / 10);
+        return text;
+    }
+    // A sentence with its checksum.
+    static std::string sentence(const std::string& body)
+    {
+        unsigned char sum = 0;
+        for (char c : body)
+            sum ^= static_cast<unsigned char>(c);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+        return "$" + body + tail;
+    }
+    // Range residual RMS, semi-major and semi-minor axes, orientation,
+    // latitude, longitude and height deviations, as pseudorangestatsb.
+    static constexpr const char* gst_figures = "0.35,0.014,0.010,30.0,0.0117,0.0117,0.0195";
     // The satellites of sky_sats tracked on two signals each (code types 0
     // and 1, C/N0 in quarter dB-Hz), the almanac available.
     static std::string chnlstatus1b_sky(unsigned ms, unsigned week = 2300)

@@ -3,7 +3,8 @@
 
 // The stateful receiver (stateful_receiver.h) of the pannix family: the
 // misket bootloaders and web loader, the PVT1B and CHNLSTATUS1B streams of
-// the misket frame layouts, a receiver on
+// the misket frame layouts, the quality-control sentences (GST, $PNCTGST,
+// GBS, $PNCTMDE), a receiver on
 // its profile "DEFAULT" with the leap seconds and the Iridium modem's state
 // to report. The torvel receiver is the pannix one with the heading
 // sentences it can send (HDT, ROT and the VHD summary of PTPSR).
@@ -20,9 +21,14 @@ namespace hobrak_test {
 struct pannix_family_table_t {
     using loaders_t = misket_loaders_t;
     static constexpr unsigned serial_ports = 4;
-    static bool streamed(const std::string& msg) { return msg == "PVT1B" || msg == "CHNLSTATUS1B"; }
+    static bool streamed(const std::string& msg)
+    {
+        return msg == "PVT1B" || msg == "CHNLSTATUS1B" || misket_receiver_t::qc_output(msg);
+    }
     static std::string frame(const std::string& msg, unsigned ms, unsigned week, bool sky)
     {
+        if (misket_receiver_t::qc_output(msg))
+            return misket_receiver_t::qc_sentence(msg, ms);
         if (msg == "PVT1B")
             return sky ? misket_receiver_t::pvt1b_sky(ms, week) : misket_receiver_t::pvt1b(ms, week);
         return sky ? misket_receiver_t::chnlstatus1b_sky(ms, week) : misket_receiver_t::chnlstatus1b(ms, week);

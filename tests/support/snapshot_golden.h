@@ -2,8 +2,8 @@
 #define HOBRAK_TEST_SNAPSHOT_GOLDEN_H
 
 // A driver's snapshot report against its golden file: the values that change
-// from run to run masked (the "Current Values" cells, pseudo-terminal
-// names), compared line by line so that a difference names its line. With
+// from run to run masked (the "Current Values" cells and quality-control
+// rows, pseudo-terminal names), compared line by line so that a difference names its line. With
 // the update variable set, the golden file is rewritten from the run.
 
 #include "e2e_fixture.h"
@@ -35,8 +35,13 @@ inline std::string masked_snapshot(std::string html)
     if (from == std::string::npos || to == std::string::npos)
         return html;
     static const std::regex value_cell("(<tr><td>[^<]*</td><td>)[^<]*(</td></tr>)");
-    return html.substr(0, from) + std::regex_replace(html.substr(from, to - from), value_cell, "$1#$2")
-           + html.substr(to);
+    std::string values = std::regex_replace(html.substr(from, to - from), value_cell, "$1#$2");
+    // The quality-control rows are there once the receiver's first summary
+    // has come, which a loaded machine may hold back: they read as one row.
+    const std::string qc = "<tr><td colspan=\"2\"><b>Quality Control</b></td></tr>\n";
+    if (const std::size_t at = values.find(qc); at != std::string::npos)
+        values = values.substr(0, at + qc.size()) + "<tr><td colspan=\"2\">#</td></tr>\n";
+    return html.substr(0, from) + values + html.substr(to);
 }
 
 // The frames "[PING]" the receiver was sent: a new one means the link started again.

@@ -2,6 +2,8 @@
 // emulator of a family makes its pseudo-terminal, the real device server
 // opens it as a serial device (--serial PATH), the family's plug-in talks to
 // it at its own (unscaled) periods, and its positions carry the present time.
+// The Simulator, on the server's own pseudo-terminal, stands beside them
+// where every receiver the application offers is compared.
 
 #include "emulator_process.h"
 #include "receiver_emulator.h"
@@ -11,6 +13,7 @@
 #include "misket_msg/types.h"
 #include "pannix_msg/types.h"
 #include "vorn/data_nav.h"
+#include "vorn/data_qc.h"
 #include "vorn/data_sat.h"
 #include "vorn/data_type.h"
 #include "vorn/msg_codec.h"
@@ -23,10 +26,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -99,8 +104,9 @@ struct family_rig_t {
     wire_client_t client;
     std::uint32_t port = 0xffffffffu;
 
-    // Empty on success, else what failed.
-    std::string start(const char* family)
+    // Empty on success, else what failed. The driver is the family's own
+    // unless named, on the line speed given.
+    std::string start(const char* family, const char* driver = nullptr, std::uint32_t baud = 115200)
     {
         if (!emu.start({"--family", family}))
             return "the emulator did not start";
@@ -109,17 +115,37 @@ struct family_rig_t {
             return "the emulator made no pseudo-terminal";
         if (!server.start({"--no-serial", "--serial", path}))
             return "the server did not start";
+        if (std::string err = connect([&](const port_added_ev_t& p) { return p.path == path; }); !err.empty())
+            return err;
+        configure_serial_req_t line;
+        line.cfg.speed = baud;
+        const std::string type = driver ? driver : family;
+        if (!client.request(port, req_load_device, load_device_req_t{type, type + " one"})
+            || !client.request(port, req_configure_serial, line))
+            return "the device was not loaded";
+        return {};
+    }
+    // The Simulator on the server's pseudo-terminal, as the application
+    // starts it: no emulator.
+    std::string start_simulator()
+    {
+        if (!server.start({"--no-serial", "--pty", "1"}))
+            return "the server did not start";
+        if (std::string err = connect([](const port_added_ev_t& p) { return p.pseudo_terminal; }); !err.empty())
+            return err;
+        if (!client.request(port, req_load_device, load_device_req_t{"sim", "Simulator"}))
+            return "the simulator was not loaded";
+        return {};
+    }
+    // Connects to the server and finds the port `wanted` picks.
+    std::string connect(const std::function<bool(const port_added_ev_t&)>& wanted)
+    {
         if (!client.connect(server.socket_path(), start_ms).empty() || !client.handshake(start_ms))
             return "no connection to the server\n" + server.stderr_text();
         for (const auto& f : client.history())
-            if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).path == path)
+            if (is_event(f, ev_port_added) && wanted(payload_from<port_added_ev_t>(f.contents)))
                 port = f.route;
-        if (port == 0xffffffffu)
-            return "the server did not add " + path;
-        if (!client.request(port, req_load_device, load_device_req_t{family, std::string(family) + " one"})
-            || !client.request(port, req_configure_serial, configure_serial_req_t{}))
-            return "the device was not loaded";
-        return {};
+        return port == 0xffffffffu ? "the server did not add the port" : std::string();
     }
     // Reads frames until `done` holds or `ms` passed; `take` sees each one.
     bool read_until(const std::function<void(const frame_t&)>& take, const std::function<bool()>& done, int ms)
@@ -338,6 +364,131 @@ TEST(EmulatorWithServer, EveryFamilyGivesPresentPositionsThroughItsDriver)
         client.close();
         server.stop();
         EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
+    }
+}
+
+// What the error-ellipse plots draw: pseudorange statistics with the
+// error ellipse's axes and orientation, of the present time (the plots take
+// none older than 3 s), from each receiver the application offers and from
+// the Simulator. The misket and dalrek drivers ask for PSEUDORANGESTATSB,
+// the pannix and torvel drivers for the GST sentence, the V500's driver for
+// GPGST; each receiver sends what its driver asks for. All six run side by
+// side, each with its own server, at the drivers' real periods.
+struct stats_case_t {
+    const char* family;  // the emulator's; null: the Simulator
+    const char* driver;
+    std::uint32_t baud;
+};
+const stats_case_t stats_cases[] = {
+    {"misket", "misket", 115200}, {"dalrek", "dalrek", 115200},        {"pannix", "pannix", 115200},
+    {"torvel", "torvel", 115200}, {"v500", "hemisphereV500", 19200}, {nullptr, "sim", 0},
+};
+
+TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
+{
+    std::vector<std::unique_ptr<family_rig_t>> rigs;
+    for (const auto& c : stats_cases) {
+        rigs.push_back(std::make_unique<family_rig_t>());
+        const std::string err = c.family ? rigs.back()->start(c.family, c.driver, c.baud) : rigs.back()->start_simulator();
+        ASSERT_EQ(err, "") << c.driver << ": " << rigs.back()->emu.stderr_text() << rigs.back()->server.stderr_text();
+    }
+    std::vector<vorn::data_pr_stats_t> stats(rigs.size());
+    std::vector<double> lag(rigs.size(), 0.0);
+    std::vector<bool> got(rigs.size(), false);
+    const auto take = [&](std::size_t i, const frame_t& f) {
+        if (f.route != rigs[i]->port || f.key.category != cat_data || f.key.type != vorn::DATA_TYPE_PR_STATS)
+            return;
+        vorn::data_pr_stats_t r;
+        if (!decode_record(f, r) || !r.semi_major_valid || !r.semi_minor_valid || !r.orientation_valid)
+            return;
+        const double now =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        stats[i] = r;
+        lag[i] = now - r.timestamp;
+        got[i] = true;
+    };
+    read_all_until(rigs, take, [&](std::size_t i) { return bool(got[i]); }, first_position_ms);
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        SCOPED_TRACE(stats_cases[i].driver);
+        const std::string server_log = rigs[i]->server.stderr_text();
+        const int exit_code = rigs[i]->stop();
+        EXPECT_TRUE(got[i]) << "no pseudorange statistics with an error ellipse\n" << server_log;
+        if (!got[i])
+            continue;
+        EXPECT_GT(stats[i].semi_minor, 0.0f);
+        EXPECT_GE(stats[i].semi_major, stats[i].semi_minor);
+        EXPECT_GE(stats[i].orientation, 0.0f);
+        EXPECT_LE(stats[i].orientation, float(2 * M_PI));
+        // of the present, not of a fixed week long past (a loaded machine
+        // may hold a record back a few seconds)
+        EXPECT_LT(std::abs(lag[i]), 10.0) << lag[i];
+        if (stats_cases[i].family) {
+            EXPECT_EQ(exit_code, 0) << rigs[i]->emu.stderr_text();
+        }
+    }
+}
+
+// The receiver's own quality control, which the maker's four drivers ask
+// for every second: the summary ($PNCTGST) an error-ellipse plot shows in
+// its IMCA mode, with its latitude, longitude and height errors and the
+// F-test, the GBS errors and the minimal detectable error ($PNCTMDE), all of
+// the present time.
+TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
+{
+    const char* const families[] = {"misket", "dalrek", "pannix", "torvel"};
+    std::vector<std::unique_ptr<family_rig_t>> rigs;
+    for (const char* family : families) {
+        rigs.push_back(std::make_unique<family_rig_t>());
+        const std::string err = rigs.back()->start(family);
+        ASSERT_EQ(err, "") << family << ": " << rigs.back()->emu.stderr_text();
+    }
+    struct heard_t {
+        std::optional<vorn::data_qc_t> summary;
+        std::optional<vorn::data_qc_gbs_t> gbs;
+        std::optional<vorn::data_qc_mde_t> mde;
+        double lag = 0;
+        bool all() const { return summary && gbs && mde; }
+    };
+    std::vector<heard_t> heard(rigs.size());
+    const auto take = [&](std::size_t i, const frame_t& f) {
+        if (f.route != rigs[i]->port || f.key.category != cat_data)
+            return;
+        heard_t& h = heard[i];
+        if (vorn::data_qc_t r; f.key.type == vorn::DATA_TYPE_QC && decode_record(f, r)) {
+            const double now =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            h.lag = now - r.timestamp;
+            h.summary = r;
+        } else if (vorn::data_qc_gbs_t g; f.key.type == vorn::DATA_TYPE_QC_GBS && decode_record(f, g))
+            h.gbs = g;
+        else if (vorn::data_qc_mde_t m; f.key.type == vorn::DATA_TYPE_QC_MDE && decode_record(f, m))
+            h.mde = m;
+    };
+    read_all_until(rigs, take, [&](std::size_t i) { return heard[i].all(); }, first_position_ms);
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        SCOPED_TRACE(families[i]);
+        const std::string server_log = rigs[i]->server.stderr_text();
+        EXPECT_EQ(rigs[i]->stop(), 0) << rigs[i]->emu.stderr_text();
+        const heard_t& h = heard[i];
+        EXPECT_TRUE(h.summary) << "no quality-control summary\n" << server_log;
+        EXPECT_TRUE(h.gbs) << "no GBS errors\n" << server_log;
+        EXPECT_TRUE(h.mde) << "no minimal detectable error\n" << server_log;
+        if (h.summary) {
+            EXPECT_GT(h.summary->lat_error, 0.0f);
+            EXPECT_GT(h.summary->lon_error, 0.0f);
+            EXPECT_GT(h.summary->alt_error, 0.0f);
+            EXPECT_GE(h.summary->semi_major, h.summary->semi_minor);
+            EXPECT_TRUE(h.summary->f_test_passed);
+            EXPECT_LT(std::abs(h.lag), 10.0) << h.lag;
+        }
+        if (h.gbs) {
+            EXPECT_GT(h.gbs->lat_error, 0.0f);
+            EXPECT_EQ(h.gbs->failed_sat, 0u);
+        }
+        if (h.mde) {
+            EXPECT_EQ(h.mde->prn, 5u);
+            EXPECT_GT(h.mde->mde, 0.0f);
+        }
     }
 }
 

@@ -73,7 +73,7 @@ TEST(HemisphereCorrectionsEmulator, SetThenQueryReturnsTheNewValue)
         const char* key;
         const char* value;
     } rows[] = {
-        {"$JDIFF,LBAND,AUTO,SAVE", "$JDIFF", "$>JDIFF,LBAND,AUTO*", "JDIFF", "LBAND"},
+        {"$JDIFF,LBAND,AUTO,SAVE", "$JDIFF", "$>JDIFF,LBAND,ATLAS*", "JDIFF", "LBAND"},
         {"$JDIFFX,INCLUDE,CMR", "$JDIFFX,EXCLUDE", "$>JDIFFX,EXCLUDE,ROX*", "JDIFFX,INCLUDE", "ATLAS,RTCM3,CMR"},
         {"$JDIFFX,EXCLUDE,ATLAS", "$JDIFFX,INCLUDE", "$>JDIFFX,INCLUDE,RTCM3*", "JDIFFX,EXCLUDE", "CMR,ROX,ATLAS"},
         {"$JDIFFX,GNSSOUT,BEIDOU,YES", "$JDIFFX,GNSSOUT", "$>JDIFFX,GNSSOUT,GPS,GLONASS,BEIDOU*", "JDIFFX,GNSSOUT",
@@ -100,6 +100,42 @@ TEST(HemisphereCorrectionsEmulator, SetThenQueryReturnsTheNewValue)
         const std::string* value = rig.rx.setting(row.key);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(*value, row.value);
+    }
+}
+
+// The differential source and type are one setting, whichever command
+// reads it: "$JDIFFX,SOURCE" gives "$JDIFF"'s source, and the type
+// reported is the one in use: a type left to the receiver (AUTO) is
+// reported as the one its source delivers, never as AUTO, while AUTO stays
+// what is set.
+TEST(HemisphereCorrectionsEmulator, DifferentialTypeReportedIsTheOneInUse)
+{
+    const struct {
+        const char* set;  // empty: the factory setting
+        const char* query;
+        const char* answer;
+        const char* type_kept;  // the type setting afterwards, or empty for none
+    } rows[] = {
+        {"", "$JDIFFX,SOURCE", "$>JDIFFX,SOURCE,SBAS*", ""},
+        {"", "$JDIFFX,TYPE", "$>JDIFFX,TYPE,SBAS*", ""},
+        {"$JDIFF,LBAND,AUTO,SAVE", "$JDIFF", "$>JDIFF,LBAND,ATLAS*", "AUTO"},
+        {"$JDIFF,LBAND,AUTO", "$JDIFFX,TYPE", "$>JDIFFX,TYPE,ATLAS*", "AUTO"},
+        {"$JDIFF,SBAS,AUTO", "$JDIFF", "$>JDIFF,SBAS,SBAS*", "AUTO"},
+        {"$JDIFF,BEACON,AUTO", "$JDIFF", "$>JDIFF,BEACON,RTCM2*", "AUTO"},
+        {"$JDIFF,THIS PORT,RTCM3,SAVE", "$JDIFF", "$>JDIFF,THIS PORT,RTCM3*", "RTCM3"},
+        {"$JDIFF,BEACON", "$JDIFFX,SOURCE", "$>JDIFFX,SOURCE,BEACON*", ""},
+        {"$JDIFFX,SOURCE,LBAND", "$JDIFF", "$>JDIFF,LBAND*", ""},
+        {"$JDIFFX,TYPE,ROX", "$JDIFF", "$>JDIFF,SBAS,ROX*", "ROX"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.set) + " / " + row.query);
+        hemisphere_rig_t rig;
+        ASSERT_EQ(rig.error, "");
+        if (*row.set)
+            rig.say(row.set, 100);
+        EXPECT_NE(rig.ask(row.query, row.answer).find(row.answer), std::string::npos);
+        const std::string* type = rig.rx.setting("JDIFF,TYPE");
+        EXPECT_EQ(type ? *type : std::string(), row.type_kept);
     }
 }
 
