@@ -36,15 +36,7 @@ struct pannix_family_table_t {
 };
 
 // A sentence with its checksum.
-inline std::string nmea_sentence(const std::string& body)
-{
-    unsigned char sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return "$" + body + tail;
-}
+inline std::string nmea_sentence(const std::string& body) { return misket_receiver_t::sentence(body); }
 
 struct torvel_family_table_t : pannix_family_table_t {
     static std::string hdt(double heading) { return nmea_sentence("GPHDT," + std::to_string(heading) + ",T"); }
