@@ -30,6 +30,12 @@
 #define FAM_MSG(stem) vorn::PNX_N(stem##_t)
 // The device class: pannix_device_t / torvel_device_t.
 #define FAM_DEVICE PNX_N(device_t)
+// The plug-in's factory class, in the core's namespace.
+#if FAM_IS_TORVEL
+#define FAM_FACTORY deviceFactoryTorvel_t
+#else
+#define FAM_FACTORY deviceFactoryPannix_t
+#endif
 // Only in the torvel build: the argument; in the pannix build nothing
 // (FAM_PANNIX_ONLY the other way round).
 #if FAM_IS_TORVEL
