@@ -365,8 +365,17 @@ private slots:
 
         // the Busy box, with its text on the screen
         dlgBusy_t *busy = main.window->busyDialog();
+        // the window's own start-up loading closes the box when it ends,
+        // which on a loaded machine can come after this step: shown again then
         busy->showWithText("Resetting Settings...");
-        QVERIFY2(onScreen(busy) || waitFor([&] { return onScreen(busy); }, waitMs), qPrintable(where(busy)));
+        QVERIFY2(waitFor(
+                     [&] {
+                         if (!busy->isVisible())
+                             busy->showWithText("Resetting Settings...");
+                         return onScreen(busy);
+                     },
+                     waitMs),
+                 qPrintable(QString("visible %1 ").arg(busy->isVisible()) + where(busy)));
         QVERIFY2(darkPixels(x, busy) > 50, qPrintable(QString::number(darkPixels(x, busy))));
         shoot(x, "x11_busy_box");
         busy->hide();
