@@ -177,6 +177,10 @@ void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
     cut_next_ = false;
     last_cut_ = frame;
     write(frame.substr(0, frame.size() / 2));
+    if (cut_held_) {
+        cut_rest_ = frame.substr(frame.size() / 2);
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     write(frame.substr(frame.size() / 2));
 }

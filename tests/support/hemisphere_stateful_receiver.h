@@ -94,11 +94,20 @@ public:
     void refuse(const std::string& word) { refused_.insert(word); }
     void accept(const std::string& word) { refused_.erase(word); }
     // The next frame (the next one starting with `prefix`, when given) goes
-    // out in two writes 30 ms apart.
-    void cut_next_frame(const std::string& prefix = {})
+    // out in two writes 30 ms apart; held, its second half waits for
+    // release_cut(), so a reader can be caught between the two.
+    void cut_next_frame(const std::string& prefix = {}, bool held = false)
     {
         cut_next_ = true;
+        cut_held_ = held;
         cut_prefix_ = prefix;
+    }
+    // Whether a held cut's second half is still waiting.
+    bool cut_waiting() const { return !cut_rest_.empty(); }
+    void release_cut()
+    {
+        write(cut_rest_);
+        cut_rest_.clear();
     }
     // The frame the last cut fell in.
     const std::string& last_cut_frame() const { return last_cut_; }
@@ -174,7 +183,8 @@ private:
     double start_tow_ = 345600.0;
     unsigned start_week_ = 2300;
     bool real_time_ = false;
-    std::string cut_prefix_;
+    std::string cut_prefix_, cut_rest_;
+    bool cut_held_ = false;
     bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false, streams_held_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <thread>
 #include <vector>
 
 using hobrak_test::hemisphere_rig_t;
@@ -519,32 +518,28 @@ TEST(HemisphereEmulator, BadChecksumSpoilsOneBlockOnly)
         EXPECT_TRUE(valid[i]) << i;
 }
 
-// The next frame leaves in two writes with a pause between: a reader in
-// between sees an incomplete frame, then the whole.
+// The next frame leaves in two writes: a reader in between sees an
+// incomplete frame, then the whole. The second half is held until the reader
+// has seen the first, so the case does not depend on thread timing.
 TEST(HemisphereEmulator, CutFrameArrivesInTwoWrites)
 {
     hemisphere_rig_t rig;
     ASSERT_EQ(rig.error, "");
-    rig.rx.cut_next_frame();
+    rig.rx.cut_next_frame({}, true);
     rig.client.write("$JSHOW,THISPORT\r\n");
-    std::vector<std::size_t> sizes;
-    std::thread reader([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < end && rig.client.received().find('\n') == std::string::npos)
-            if (rig.client.pump(5))
-                sizes.push_back(rig.client.received().size());
-    });
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < end && rig.rx.received().find('\n') == std::string::npos)
-        rig.rx.serve(5);
-    reader.join();
     const std::string whole = "$>JSHOW,THISPORT,PORTA*30\r\n";
-    EXPECT_EQ(rig.client.received(), whole);
-    ASSERT_GE(sizes.size(), 2u);
-    EXPECT_EQ(sizes.front(), whole.size() / 2);
-    const auto frames = scan_frames(rig.client.received().substr(0, sizes.front()));
+    ASSERT_TRUE(rig.serve_until([&] { return rig.rx.cut_waiting(); }, 3000)) << rig.rx.received();
+    ASSERT_TRUE(rig.serve_until([&] { return rig.client.received().size() >= whole.size() / 2; }, 3000));
+    rig.run_for(50);
+    const std::string first = rig.client.received();
+    EXPECT_EQ(first, whole.substr(0, whole.size() / 2));
+    const auto frames = scan_frames(first);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].state, deviceMsgIncomplete);
+
+    rig.rx.release_cut();
+    rig.serve_until([&] { return rig.client.received().find('\n') != std::string::npos; }, 3000);
+    EXPECT_EQ(rig.client.received(), whole);
 }
 
 } // namespace hemisphere_emulator_cases
