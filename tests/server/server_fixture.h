@@ -112,7 +112,7 @@ protected:
         while (server.stderr_text().find(text) == std::string::npos) {
             if (!server.running() || std::chrono::steady_clock::now() > deadline)
                 return false;
-            client.next(20);
+            client.drain(20);
         }
         return true;
     }

@@ -309,7 +309,7 @@ std::vector<std::vector<std::string>> wait_rows(wire_client_t& client, const std
         }
         if (n >= rows)
             break;
-        client.next(100);
+        client.drain(100);
     }
     return files;
 }

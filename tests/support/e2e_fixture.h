@@ -66,7 +66,7 @@ struct e2e_base : ::testing::Test {
         while (std::chrono::steady_clock::now() < end) {
             emu.epoch(t += 50);
             emu.pump(10);
-            client.next(20);
+            client.drain(20);
             if (pred())
                 return true;
         }
@@ -78,7 +78,7 @@ struct e2e_base : ::testing::Test {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             emu.serve(10);
-            client.next(20);
+            client.drain(20);
             if (pred())
                 return true;
         }

@@ -38,7 +38,7 @@ void start_raw_log(e2e_base<Emu>& t, const std::string& dir, const std::string& 
     };
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     while (!t.seen(peer) && std::chrono::steady_clock::now() < deadline) {
-        t.client.next(20);
+        t.client.drain(20);
         t.emu.pump(0);
     }
     ASSERT_TRUE(t.seen(peer)) << t.server.stderr_text();

@@ -136,6 +136,16 @@ std::optional<wire_client_t::frame_t> wire_client_t::next(int timeout_ms)
     return history_[cursor_++];
 }
 
+std::size_t wire_client_t::drain(int timeout_ms)
+{
+    if (!next(timeout_ms))
+        return 0;
+    std::size_t n = 1;
+    while (next(0))
+        ++n;
+    return n;
+}
+
 std::optional<wire_client_t::frame_t> wire_client_t::wait_for(const pred_t& pred, int timeout_ms)
 {
     auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);

@@ -49,6 +49,10 @@ public:
     // The next frame not yet returned by next() or wait_for(), or nothing
     // after timeout_ms (or when the server closed the connection).
     std::optional<frame_t> next(int timeout_ms);
+    // Waits up to timeout_ms for a new frame, then takes every frame that has
+    // arrived: a loop that serves a receiver between calls keeps up with a
+    // server that streams faster than one frame per turn. How many were taken.
+    std::size_t drain(int timeout_ms);
     // Waits for the first new frame that matches; earlier frames that do
     // not match are passed over (they stay in history()).
     std::optional<frame_t> wait_for(const pred_t& pred, int timeout_ms);
