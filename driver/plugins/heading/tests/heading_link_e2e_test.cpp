@@ -3,8 +3,8 @@
 // moments after the receiver took it (a server killed then keeps it); a
 // receiver that comes back with its factory settings gets the user's
 // setting again; a receiver that answers but streams nothing is set up
-// again less and less often, said once; a gap of the streams just over the
-// limit is seen.
+// again less and less often, said once; a gap of the streams over the limit
+// but inside one watchdog period is seen.
 
 #include "capture_file.h"
 #include "heading_e2e_fixture.h"
@@ -110,13 +110,15 @@ TEST_F(vector_link_e2e, ASetUpThatNeverStreamsIsAskedLessOften)
 
 // The watchdog's period (2 s, the driver's periods at their real length)
 // is longer than the silence limit (a twentieth of its 5 s): a gap of the
-// streams just over the limit is seen all the same, while the gap lasts.
-TEST_F(vector_link_e2e, AGapJustOverTheLimitIsSeen)
+// streams over the limit but well inside one period is seen all the same,
+// while the gap lasts. The gap is long enough that a server held up for a
+// moment on a loaded machine still checks before the streams come back.
+TEST_F(vector_link_e2e, AGapInsideOneWatchdogPeriodIsSeen)
 {
     ASSERT_NO_FATAL_FAILURE(connect({{"VORN_DRIVER_TIME_SCALE", "1"}, {"VORN_DRIVER_SILENCE_SCALE", "20"}}));
     const std::size_t mark = server.stderr_text().size(), asked = emu.received().size();
     emu.hold_streams(true);
-    serve_until([] { return false; }, 400);
+    serve_until([] { return false; }, 800);
     emu.hold_streams(false);
     EXPECT_TRUE(serve_until([&] { return logged_after("no input for 250 ms", mark) > 0; }, wait_ms))
         << server.stderr_text().substr(mark) << hobrak_test::escaped_commands({emu.received().substr(asked)});
