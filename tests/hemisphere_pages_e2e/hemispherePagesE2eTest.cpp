@@ -208,11 +208,12 @@ private slots:
             QVERIFY2(s.run_until(
                          [&] {
                              return label(page, "sourceTypeLabel") == row.sourceType
-                                 && label(page, "datumLabel") == row.datum;
+                                 && label(page, "datumLabel") == row.datum
+                                 && label(page, "navValidLabel") == YesString;
                          },
                          30000),
                      qPrintable(row.sourceType + ": " + label(page, "sourceTypeLabel") + " / "
-                                + label(page, "datumLabel")));
+                                + label(page, "datumLabel") + ", nav valid " + label(page, "navValidLabel")));
             QVERIFY(emu.setting("JDIFF") && emu.setting("JDIFF,TYPE"));
             const std::string setting = *emu.setting("JDIFF") + "," + *emu.setting("JDIFF,TYPE");
             QVERIFY2(setting == row.setting, setting.c_str());
