@@ -195,6 +195,33 @@ private slots:
         tarsel::deviceStore_t::instance()->closeAllDevices();
     }
 
+    // A save that comes while the busy box is being drawn (a change the
+    // server reports, the one-second save timer) finds the old windows
+    // closed: it must not write that empty state over the file being
+    // imported, which is then read back.
+    void importSurvivesASaveWhileTheBusyBoxIsDrawn()
+    {
+        const QString current = context->currentSettingsFile();
+        window->doAddNewDevice("Simulator", "Alpha", Qt::red);
+        window->doAddNewDevice("Simulator", "Beta", Qt::blue);
+        window->saveSettings();
+        QDir().mkpath(dir.path() + "/out");
+        const QString exported = dir.path() + "/out/busy-save.ini";
+        QVERIFY(QFile::copy(current, exported));
+        window->doAddNewDevice("Simulator", "Gamma", Qt::black);
+        window->saveSettings();
+
+        for (const QString &path : {exported, current}) {
+            const QMetaObject::Connection saving = connect(window, &tarsel::baseMainWindow_t::showBusyDialog, window,
+                                                           [this] { window->saveSettings(); });
+            answering([&] { window->importSettings(); }, path);
+            disconnect(saving);
+            QCOMPARE(deviceNames(), QStringList({"Alpha", "Beta"}));
+            QVERIFY(contents(current).contains("Beta"));
+        }
+        tarsel::deviceStore_t::instance()->closeAllDevices();
+    }
+
     void exportWithoutSettingsFile()
     {
         QFile::remove(context->currentSettingsFile());

@@ -701,6 +701,10 @@ void baseMainWindow_t::loadSettings()
 {
     if (d->configOpInProgress)
         return;
+    // No save from here on until the file is read: the busy box runs the
+    // event loop while it is drawn, and a save then (a change reported, the
+    // save timer) would write the windows closed for the load over the file.
+    d->configOpInProgress = true;
     emit showBusyDialog(QStringLiteral("Loading Settings..."));
     d->context->stopClock();
     if (!QFile::exists(d->context->currentSettingsFile())) {
@@ -709,7 +713,6 @@ void baseMainWindow_t::loadSettings()
         d->context->startClock();
         return;
     }
-    d->configOpInProgress = true;
     emit hideAllSubWindows();
     zqconfig::config_t config;
     loadSettings(config);
