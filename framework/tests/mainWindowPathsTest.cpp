@@ -316,6 +316,31 @@ private slots:
     // makes it the settings file (its devices load) and removes it; No
     // then Yes removes it only; No, No keeps it; a file that cannot be
     // read is reported and the settings file stays as it was.
+    // At start the saved windows come back even when a save comes while
+    // the "Loading Settings..." box is drawn (the server reports something
+    // then): that save must not write the empty start-up state over them.
+    void savedDevicesSurviveASaveDuringTheStartUpLoad()
+    {
+        const QString here = dir.path() + "/start-save";
+        QString current;
+        {
+            app_t first(here);
+            first.window->setConfigOpInProgress(false);
+            first.window->doAddNewDevice("Simulator", "Kept Rover", Qt::red);
+            first.window->saveSettings();
+            current = first.context->currentSettingsFile();
+        }
+        app_t app(here);
+        QCOMPARE(app.context->currentSettingsFile(), current);
+        QVERIFY(!deviceStore_t::instance()->deviceForName("Kept Rover"));
+        connect(app.window, &baseMainWindow_t::showBusyDialog, app.window, [&app] { app.window->saveSettings(); });
+        app.window->controllerInitialized();
+        QVERIFY(deviceStore_t::instance()->deviceForName("Kept Rover"));
+        QFile f(current);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Kept Rover"));
+    }
+
     void olderSettingsFileAtStart_data()
     {
         QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
