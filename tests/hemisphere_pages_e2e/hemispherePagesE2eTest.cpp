@@ -484,6 +484,9 @@ private slots:
         // queries, if they came before the answer); once the answer has
         // come, never again: the driver's query period is 0.2 s here, so
         // 3 s is fifteen periods, and the page's Query asks nothing either.
+        // A second ask the driver wrote before the answer reached it may
+        // still be on its way to the receiver: it is counted as from the start.
+        s.run_until([] { return false; }, 500);
         const std::size_t atStart = asked();
         QVERIFY(atStart >= 1);
         base.findChild<QPushButton*>("queryButton")->click();
