@@ -169,10 +169,12 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         const std::size_t replayed = this->emu.received().find(sent, mark);
         ASSERT_NE(replayed, std::string::npos)
             << "stored: " << stored(s.key) << "\n" << this->emu.received().substr(mark);
-        // asked again after the replay, and answered with the user's value:
-        // the store keeps it
+        // asked since the link came back (after the replay, or just before
+        // it when the start-up queries were still going: that answer, the old
+        // value, comes before the acknowledgement), and the store ends with
+        // the user's value
         const std::string query = std::string("[") + s.word + "]\r\n";
-        ASSERT_TRUE(this->serve_until([&] { return times(query, replayed) > 0; }, 4 * wait_ms))
+        ASSERT_TRUE(this->serve_until([&] { return times(query, mark) > 0; }, 4 * wait_ms))
             << this->emu.received().substr(mark);
         EXPECT_TRUE(this->serve_until([&] { return stored(s.key) == s.user; }, 4 * wait_ms)) << store();
         EXPECT_EQ(receiver_value(s.word), s.user);
