@@ -138,11 +138,13 @@ std::optional<wire_client_t::frame_t> wire_client_t::next(int timeout_ms)
 
 std::size_t wire_client_t::drain(int timeout_ms)
 {
-    if (!next(timeout_ms))
-        return 0;
-    std::size_t n = 1;
-    while (next(0))
-        ++n;
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
+    while (cursor_ >= history_.size() && fill(ms_left(deadline))) {
+    }
+    while (fill(0)) {
+    }
+    const std::size_t n = history_.size() - cursor_;
+    cursor_ = history_.size();
     return n;
 }
 

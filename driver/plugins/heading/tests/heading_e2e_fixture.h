@@ -153,8 +153,7 @@ struct fixture_t : e2e_base<Emu> {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             this->emu.serve(10);
-            while (this->client.next(0)) {
-            }
+            this->client.drain(0);
             if (pred())
                 return true;
         }

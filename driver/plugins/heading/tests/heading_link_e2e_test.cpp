@@ -68,8 +68,7 @@ TEST_F(vector_link_e2e, APowerCycledReceiverGetsTheUserSettingBack)
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             fresh.serve(10);
-            while (client.next(0)) {
-            }
+            client.drain(0);
             if (pred())
                 return true;
         }
