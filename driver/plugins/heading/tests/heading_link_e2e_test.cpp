@@ -55,10 +55,12 @@ TEST_F(vector_link_e2e, ASettingTheReceiverTookIsStoredAndSurvivesAKilledServer)
 // with the factory settings (a mask of 5, no output set up) comes back on
 // the same pseudo-terminal. The driver finds the streams silent, sets the
 // link up again and, once the receiver named its port, sends the user's 12
-// back; the store keeps it.
+// back; the store keeps it. The silence limit is a real link's 5 s: at a
+// tenth of it, a loaded machine's pauses set the link up again before the
+// user's setting is stored.
 TEST_F(vector_link_e2e, APowerCycledReceiverGetsTheUserSettingBack)
 {
-    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    ASSERT_NO_FATAL_FAILURE(connect());
     ASSERT_NO_FATAL_FAILURE(set_mask_12());
     emu.close();
     vector_receiver_t fresh;
