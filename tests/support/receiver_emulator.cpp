@@ -1,5 +1,6 @@
 #include "receiver_emulator.h"
 #include "deadline.h"
+#include "pty_name.h"
 
 #include <algorithm>
 
@@ -22,18 +23,36 @@ namespace hobrak_test {
 
 receiver_emulator_t::~receiver_emulator_t() { close(); }
 
+void receiver_emulator_t::take_pty(int fd)
+{
+    fd_ = fd;
+    eof_ = false;
+    struct termios tio;
+    if (fd_ >= 0 && tcgetattr(fd_, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(fd_, TCSANOW, &tio);
+    }
+}
+
 std::string receiver_emulator_t::open_pty(const std::string& slave_path)
 {
     close();
     pty_path_ = slave_path;
-    fd_ = ::open(slave_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
+    const int fd = ::open(slave_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return slave_path + ": " + std::strerror(errno);
-    struct termios tio;
-    if (tcgetattr(fd_, &tio) == 0) {
-        cfmakeraw(&tio);
-        tcsetattr(fd_, TCSANOW, &tio);
-    }
+    take_pty(fd);
+    return {};
+}
+
+std::string receiver_emulator_t::follow_pty_name(const std::string& name)
+{
+    close();
+    named_pty_t got = open_named_pty(name);
+    if (got.lasting)
+        return got.why;
+    pty_path_ = pty_name_ = name;
+    take_pty(got.fd);
     return {};
 }
 
@@ -133,20 +152,23 @@ std::string receiver_emulator_t::await_next_link(int timeout_ms)
         const std::string host = connect_host_;
         return connect_tcp(host, connect_port_, timeout_ms);
     }
-    if (pty_path_.empty())
-        return "the link cannot be made again";
     // The slave is let go, so that its number is free for the next
-    // pseudo-terminal; the path comes back when a server makes one there.
+    // pseudo-terminal.
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    if (pty_name_.empty())
+        return pty_path_.empty() ? "the link cannot be made again"
+                                 : pty_path_ + " was the server's and is gone; its number is no one's to reopen";
     auto deadline = clock_type::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
-        const std::string path = pty_path_;
-        if (open_pty(path).empty())
+        named_pty_t got = open_named_pty(pty_name_);
+        if (got.fd >= 0) {
+            take_pty(got.fd);
             return {};
+        }
         if (ms_left(deadline) == 0)
-            return path + " is not there";
+            return got.why;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms_left(deadline), 100)));
     }
 }
@@ -162,6 +184,7 @@ void receiver_emulator_t::close()
     fd_ = listen_fd_ = held_slave_fd_ = -1;
     slave_path_.clear();
     pty_path_.clear();
+    pty_name_.clear();
     connect_host_.clear();
     eof_ = false;
 }

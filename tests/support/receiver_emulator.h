@@ -27,7 +27,15 @@ public:
 
     ~receiver_emulator_t();
 
+    // Opens the slave of a pseudo-terminal by its path (/dev/pts/N). Once
+    // the link closes that path is never opened again: its number is the
+    // kernel's to give to the next terminal made, whoever makes it.
     std::string open_pty(const std::string& slave_path);
+    // Opens the pseudo-terminal a device server names `name` (pty_name.h)
+    // when there is one now, and after each loss the one the name points
+    // at next (a restarted server's). An error only when the name can never
+    // be followed; is_open() says whether the link is up yet.
+    std::string follow_pty_name(const std::string& name);
     // Makes a pseudo-terminal of its own and plays the receiver on its
     // master; the peer opens slave_path(). The slave is held open here too,
     // so the line stays raw and a peer may come and go.
@@ -39,12 +47,16 @@ public:
     std::string listen_tcp(unsigned port);
     std::string accept_tcp(int timeout_ms);
     unsigned bound_port() const { return bound_port_; }
-    // After the peer closed the link, waits up to timeout_ms for the next
-    // one on the same port: the next connection to a listening port, the
-    // same TCP port connected again, or the pseudo-terminal's path again
-    // once a server makes it anew. What was received and the reply rules
-    // are kept. Empty when a link is up again, else why not (yet).
+    // After the peer closed the link (or before the first one of a name),
+    // waits up to timeout_ms for the next one on the same port: the next
+    // connection to a listening port, the same TCP port connected again, or
+    // the terminal a server's name points at next. What was received and
+    // the reply rules are kept. Empty when a link is up again, else why not
+    // (yet).
     std::string await_next_link(int timeout_ms);
+    // Whether a link may come again after this one closes: false for a
+    // pseudo-terminal opened by its path alone.
+    bool link_can_come_back() const { return pty_path_.empty() || !pty_name_.empty(); }
     void close();
     bool is_open() const { return fd_ >= 0; }
 
@@ -75,12 +87,13 @@ public:
 
 private:
     void answer_rules();
+    void take_pty(int fd);
     int fd_ = -1;
     int listen_fd_ = -1;
     int held_slave_fd_ = -1;
     std::string slave_path_;
     // how the link was made, to make it again
-    std::string pty_path_, connect_host_;
+    std::string pty_path_, pty_name_, connect_host_;
     unsigned connect_port_ = 0;
     bool eof_ = false;
     unsigned bound_port_ = 0;

@@ -11,14 +11,20 @@
 // given, prints "pty PATH" and answers the driver on the real clock until
 // SIGINT / SIGTERM. When its peer closes the link it prints "link closed",
 // keeps what it was set to and waits for the next link on the same port
-// (the next connection to --listen, --connect's port again, --pty's path
-// made again by a restarted server), then prints "link up". A script run
+// (the next connection to --listen, --connect's port again, the terminal a
+// server's name given to --pty points at next), then prints "link up". A
+// pseudo-terminal given by its path (/dev/pts/N) is the server's only while
+// that server runs: when it closes, the emulator prints "link gone", says
+// how to go on and ends, and never opens the path again (the kernel gives
+// the number to the next terminal made, another program's as well). A
+// script run
 // keeps answering reply rules for --linger ms after the script; a peer that
 // closes ends it early. --listen waits for its first connection until
 // SIGINT / SIGTERM, or --wait ms. What was received is written to --record
 // at the end (or, for a script run, standard output).
 
 #include "family_emulator.h"
+#include "pty_name.h"
 #include "receiver_emulator.h"
 
 #include <chrono>
@@ -47,7 +53,9 @@ const char* usage_text =
     "                      pseudo-terminal of its own and prints its path. A Hemisphere receiver\n"
     "                      talks \"$J\" commands at 19200 baud on its PORTA; try \"$JSHOW\" or\n"
     "                      \"$JASC,GPGGA,1\" by hand\n"
-    "  --pty PATH          the slave of a pseudo-terminal (the server prints its own)\n"
+    "  --pty PATH          a pseudo-terminal: /dev/pts/N (used while the server that made it\n"
+    "                      runs), or the name a server gives its port (its \"pty\" line:\n"
+    "                      pty ID /dev/pts/N NAME), followed across the server's restarts\n"
     "  --connect HOST:PORT connect to a TCP port (a server's TCP Listen port)\n"
     "  --listen PORT       listen on 127.0.0.1:PORT (0: any) for one connection; waits for it\n"
     "                      until Ctrl-C\n"
@@ -58,7 +66,9 @@ const char* usage_text =
     "  --help              this text\n"
     "  A family receiver keeps running when its link closes (a server that quits, a port\n"
     "  closed): it keeps its settings and takes the next link on the same port (the next\n"
-    "  connection, the TCP port connected again, the pseudo-terminal's path made again).\n";
+    "  connection, the TCP port connected again, the terminal the server's name points at\n"
+    "  once a server runs again). A /dev/pts/N path is never opened again once it closes:\n"
+    "  the emulator prints \"link gone\" and ends.\n";
 
 int usage_error(const std::string& message)
 {
@@ -71,6 +81,18 @@ volatile std::sig_atomic_t stop_requested = 0;
 const char* const stopped_text = "stopped before a connection came";
 
 extern "C" void on_stop_signal(int) { stop_requested = 1; }
+
+// Says on standard error why a name is not followed (yet), each time the
+// reason changes.
+struct waiting_note_t {
+    std::string last;
+    void say(const std::string& why)
+    {
+        if (why != last)
+            std::fprintf(stderr, "receiver_emulator: waiting: %s\n", why.c_str());
+        last = why;
+    }
+};
 
 struct emulator_options_t {
     std::string family, pty, connect, listen, script_file, record;
@@ -144,8 +166,21 @@ std::string parse_arguments(int argc, char** argv, emulator_options_t& opt)
 // Opens the port of the options; an error text.
 std::string open_port(receiver_emulator_t& emu, const emulator_options_t& opt)
 {
-    if (!opt.pty.empty())
+    if (!opt.pty.empty() && !hobrak_test::is_symbolic_link(opt.pty))
         return emu.open_pty(opt.pty);
+    if (!opt.pty.empty()) {
+        std::string err = emu.follow_pty_name(opt.pty);
+        if (!err.empty())
+            return err;
+        waiting_note_t note;
+        while (!stop_requested) {
+            err = emu.await_next_link(200);
+            if (err.empty())
+                return {};
+            note.say(err);
+        }
+        return stopped_text;
+    }
     if (!opt.connect.empty()) {
         const auto colon = opt.connect.rfind(':');
         return emu.connect_tcp(opt.connect.substr(0, colon),
@@ -190,6 +225,19 @@ bool write_record(const receiver_emulator_t& emu, const std::string& record, boo
     return static_cast<bool>(out);
 }
 
+// The end of a link on a pseudo-terminal given by its path.
+void report_link_gone(const std::string& path)
+{
+    std::printf("link gone\n");
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "receiver_emulator: %s was the server's pseudo-terminal and is gone; the kernel gives its number\n"
+                 "  to the next terminal made, another program's as well, so the emulator does not open it again.\n"
+                 "  Start the emulator again with the path the new server prints (\"pty ID /dev/pts/N NAME\"), or\n"
+                 "  with that line's NAME, which the emulator follows across the server's restarts.\n",
+                 path.c_str());
+}
+
 int run_family(const emulator_options_t& opt)
 {
     auto receiver = hobrak_test::make_family_emulator(opt.family, true);
@@ -210,6 +258,7 @@ int run_family(const emulator_options_t& opt)
     // closes (a server that quits, a port closed), it waits for the next
     // one on the same port, with the settings it was given.
     bool up = true;
+    waiting_note_t note;
     while (!stop_requested) {
         if (!port.peer_closed() && port.is_open()) {
             receiver->serve(50);
@@ -220,10 +269,18 @@ int run_family(const emulator_options_t& opt)
             std::fflush(stdout);
             up = false;
         }
-        if (port.await_next_link(200).empty()) {
+        if (!port.link_can_come_back()) {
+            report_link_gone(opt.pty);
+            break;
+        }
+        const std::string why = port.await_next_link(200);
+        if (why.empty()) {
             std::printf("link up\n");
             std::fflush(stdout);
             up = true;
+            note = {};
+        } else if (!opt.pty.empty()) {
+            note.say(why);
         }
     }
     return write_record(port, opt.record, false) ? 0 : 1;

@@ -105,10 +105,27 @@ std::string server_t::add_pty_ports()
             return "pseudo-terminal: " + err;
         p.path = raw->slave_path();
         log(log_info, "pseudo-terminal port %u (%s): %s", id, name.c_str(), p.path.c_str());
-        std::printf("pty %u %s\n", id, p.path.c_str());
+    }
+    return {};
+}
+
+void server_t::publish_pty_names()
+{
+    const std::string err = pty_names_.open(opt_.socket_path);
+    if (!err.empty())
+        log(log_warning, "pseudo-terminal names: %s; the ports are known by their /dev/pts paths only", err.c_str());
+    for (auto& [id, p] : ports_) {
+        if (!p.pty)
+            continue;
+        std::string why;
+        const std::string name = err.empty() ? pty_names_.publish(p.name, p.path, why) : std::string();
+        if (!why.empty())
+            log(log_warning, "pseudo-terminal names: %s", why.c_str());
+        else if (!name.empty())
+            log(log_info, "pseudo-terminal port %u (%s) is also named %s", id, p.name.c_str(), name.c_str());
+        std::printf("pty %u %s%s%s\n", id, p.path.c_str(), name.empty() ? "" : " ", name.c_str());
     }
     std::fflush(stdout);
-    return {};
 }
 
 void server_t::add_serial_ports()

@@ -111,6 +111,7 @@ std::string server_t::start()
     if (!err.empty())
         return "socket: " + err;
     log(log_info, "listening on %s (data folder %s)", opt_.socket_path.c_str(), opt_.data_dir.c_str());
+    publish_pty_names();
     // Only one server runs on a data folder (it holds the socket now): the
     // temporary files of a save that was killed are nobody's any more.
     for (const char* sub : {"/hobrak", "/hobrak/settings"}) {
@@ -153,6 +154,9 @@ void server_t::stop()
     if (sigint_)
         g_source_remove(sigint_);
     sigterm_ = sigint_ = 0;
+    // the names go while the socket is still the server's, so none of a
+    // server that starts next is removed
+    pty_names_.withdraw();
     listener_.close();
     if (reap_source_)
         g_source_remove(reap_source_);

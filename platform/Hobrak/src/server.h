@@ -10,6 +10,7 @@
 #include "plugin_loader.h"
 #include "port.h"
 #include "port_ids.h"
+#include "pty_names.h"
 #include "unix_listener.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -140,6 +141,9 @@ private:
 
     // ports (ports.cpp)
     std::string add_pty_ports();
+    // Names the pseudo-terminal ports (once the socket is the server's) and
+    // prints a "pty" line for each.
+    void publish_pty_names();
     void add_serial_ports();
     port_entry_t& add_port(unsigned id, std::uint8_t kind, const std::string& name, const std::string& path);
     void attach_io(port_entry_t& p, std::unique_ptr<port_t> io);
@@ -178,6 +182,7 @@ private:
     GMainLoop* loop_ = nullptr;
     int exit_code_ = 0;
     unix_listener_t listener_;
+    pty_names_t pty_names_;
     client_budget_t client_budget_{client_out_budget, client_in_budget};
     unsigned partial_ms_;   // how long a client frame may stay incomplete
     std::map<unsigned, std::unique_ptr<client_session_t>> sessions_;

@@ -6,6 +6,7 @@
 // where every receiver the application offers is compared.
 
 #include "emulator_process.h"
+#include "emulator_server_e2e.h"
 #include "receiver_emulator.h"
 #include "wire_client.h"
 
@@ -39,31 +40,9 @@
 
 using namespace hobrak_test;
 using namespace vorn_wire;
-using frame_t = wire_client_t::frame_t;
+using namespace emulator_server_e2e;
 
 namespace {
-
-constexpr int start_ms = 20000;
-// The driver's greeting, query table and stream set-up at their real
-// periods, on a loaded machine.
-constexpr int first_position_ms = 60000;
-// The driver's query table asked through once at its real periods.
-constexpr int settle_ms = 12000;
-
-// The time stamp of a position record, or 0 when f is none.
-double position_time(const frame_t& f, std::uint32_t route)
-{
-    if (f.route != route || f.key.category != cat_data || f.key.type != vorn::DATA_TYPE_POS)
-        return 0;
-    vorn::data_pos_t pos;
-    try {
-        vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
-        pos.decodeContents(dec);
-    } catch (const std::exception&) {
-        return 0;
-    }
-    return pos.timestamp;
-}
 
 // The device messages a family's driver sends the application when the
 // receiver answers its connection queries: product information, firmware
@@ -490,79 +469,6 @@ TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
             EXPECT_GT(h.mde->mde, 0.0f);
         }
     }
-}
-
-// The emulator on a pseudo-terminal of the server (--pty PATH), as with the
-// application's own server: it outlives the server, lets the pseudo-terminal
-// go and takes it again when a server makes it anew at the same path.
-TEST(EmulatorWithServer, OnTheServersPseudoTerminalOutlivesTheServer)
-{
-    server_process_t server;
-    ASSERT_TRUE(server.start({"--no-serial", "--pty", "2"}));
-    wire_client_t client;
-    ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
-    ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
-    std::uint32_t port = 0xffffffffu;
-    std::string path;
-    for (const auto& f : client.history())
-        if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).name == "PTY2") {
-            port = f.route;
-            path = payload_from<port_added_ev_t>(f.contents).path;
-        }
-    ASSERT_FALSE(path.empty()) << server.stderr_text();
-    ASSERT_TRUE(client.request(port, req_load_device, load_device_req_t{"misket", "misket one"}));
-    emulator_process_t emu;
-    ASSERT_TRUE(emu.start({"--family", "misket", "--pty", path}));
-    const auto pos = client.wait_for([&](const frame_t& f) { return position_time(f, port) > 0; }, first_position_ms);
-    ASSERT_TRUE(pos) << server.stderr_text() << emu.stderr_text();
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(position_time(*pos, port), now, 60.0);
-    client.close();
-    server.stop();
-    ASSERT_TRUE(emu.wait_lines("link closed", 1, start_ms)) << emu.stderr_text();
-
-    // A pseudo-terminal made again at that path (as a restarted server's
-    // would be): the receiver is on it and answers. New pseudo-terminals
-    // take the lowest free number, so the ones below are held meanwhile.
-    const unsigned wanted = unsigned(std::stoul(path.substr(path.rfind('/') + 1)));
-    std::vector<int> held;
-    int master = -1;
-    for (int i = 0; i < 256 && master < 0; ++i) {
-        const int m = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        char name[128];
-        if (m < 0 || grantpt(m) != 0 || unlockpt(m) != 0 || ptsname_r(m, name, sizeof name) != 0)
-            break;
-        const unsigned got = unsigned(std::stoul(std::string(name).substr(std::string(name).rfind('/') + 1)));
-        if (got == wanted)
-            master = m;
-        else
-            held.push_back(m);
-        if (got > wanted)
-            break;  // another program took the number meanwhile
-    }
-    for (int m : held)
-        ::close(m);
-    if (master < 0) {
-        EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
-        GTEST_SKIP() << path << " was taken by another program before it could be made again";
-    }
-    EXPECT_TRUE(emu.wait_lines("link up", 1, start_ms)) << emu.stderr_text();
-    const std::string ping = "[PING]\r\n";
-    ASSERT_EQ(::write(master, ping.data(), ping.size()), ssize_t(ping.size()));
-    std::string heard;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(start_ms);
-    while (heard.find("[PING]USB1") == std::string::npos && std::chrono::steady_clock::now() < end) {
-        struct pollfd p{master, POLLIN, 0};
-        char buf[512];
-        if (::poll(&p, 1, 200) > 0 && (p.revents & POLLIN)) {
-            const ssize_t n = ::read(master, buf, sizeof buf);
-            if (n > 0)
-                heard.append(buf, std::size_t(n));
-        }
-    }
-    EXPECT_NE(heard.find("[PING]USB1"), std::string::npos) << heard;
-    ::close(master);
-    EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
 }
 
 // A receiver listening for the server (--listen) takes one link after the
