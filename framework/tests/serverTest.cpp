@@ -30,11 +30,13 @@
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "vorn_common_qt_gui/scatterPlotWidget.h"
 #include "vorn_common_qt_gui/tarselPage.h"
+#include "vorn-wire/server_protocol.h"
 #include "zqconfig/config.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
@@ -887,6 +889,49 @@ private slots:
         log += QString::fromLocal8Bit(server.readAllStandardError());
         QCOMPARE(log.count(notice), 1);
         QVERIFY2(lines.filter(notice).isEmpty(), qPrintable(lines.join("\n")));
+    }
+
+    // Forty idle clients that give the application's name (they say hello
+    // and ask for the events, and nothing more) fill a server started
+    // alone: the application is still served at once, and more such
+    // clients coming after it do not push it out.
+    void applicationMeetsAServerFullOfIdleClients()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/full.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        QProcess server;
+        auto stop = qScopeGuard([&] { stopServer(server); });
+        startServer(server, {});
+        QVERIFY(server.state() == QProcess::Running);
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        // one more idle client, answered (or sent away) by the server
+        auto addIdle = [&] {
+            auto s = std::make_unique<QLocalSocket>();
+            s->connectToServer(qEnvironmentVariable("HOBRAK_SOCKET"));
+            if (!s->waitForConnected(waitMs))
+                return false;
+            std::vector<std::uint8_t> out;
+            vorn_wire::hello_req_t hello;
+            hello.client_name = "Tarsel";
+            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_hello, hello);
+            vorn_wire::encode_empty_request(out, vorn_wire::route_server, vorn_wire::req_report_init_ui);
+            s->write(reinterpret_cast<const char *>(out.data()), qint64(out.size()));
+            const bool answered = s->waitForReadyRead(waitMs);
+            idle.push_back(std::move(s));
+            return answered;
+        };
+        for (int i = 0; i < 40; ++i)
+            QVERIFY2(addIdle(), qPrintable(QString("idle client %1").arg(i)));
+
+        app_t app;
+        QVERIFY2(waitReady(app.cc()), server.readAllStandardError().constData());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(addIdle());
+        // still served: a question has its answer
+        QSignalSpy answered(app.cc()->controller(), &remoteController_t::rotSampleSizeUpdated);
+        app.cc()->controller()->queryRotSampleSize();
+        QVERIFY2(answered.wait(waitMs), server.readAllStandardError().constData());
+        QVERIFY(app.cc()->controller()->isConnected());
     }
 
     // Losing the server shows the box and ends the event loop with code 1.

@@ -189,6 +189,6 @@ TEST_F(server_fixture_t, NoTestSettingsNothingLogged)
     start_server();
     const std::string log = server.stderr_text();
     for (const char* name : {"VORN_DRIVER_TIME_SCALE", "VORN_DRIVER_SILENCE_SCALE", "VORN_LOG_TIME_SCALE",
-                             "HOBRAK_PARTIAL_FRAME_MS"})
+                             "HOBRAK_PARTIAL_FRAME_MS", "HOBRAK_APPLICATION_START_MS"})
         EXPECT_EQ(log.find(name), std::string::npos) << log;
 }

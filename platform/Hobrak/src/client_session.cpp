@@ -16,7 +16,7 @@ double monotonic_seconds() { return static_cast<double>(g_get_monotonic_time()) 
 client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, closed_cb_t on_closed,
                                    client_budget_t* budget, unsigned partial_ms, unsigned hello_ms)
     : id_(id), fd_(fd), on_frame_(std::move(on_frame)), on_closed_(std::move(on_closed)), budget_(budget),
-      partial_ms_(partial_ms), last_frame_s_(monotonic_seconds())
+      partial_ms_(partial_ms)
 {
     if (budget_)
         budget_->sessions.insert(this);
@@ -27,13 +27,25 @@ client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, clo
     });
 }
 
-double client_session_t::idle_seconds() const { return monotonic_seconds() - last_frame_s_; }
-
 void client_session_t::set_identified()
 {
     identified_ = true;
+    hello_s_ = monotonic_seconds();
     hello_timer_.stop();
 }
+
+void client_session_t::note_work()
+{
+    worked_ = true;
+    last_work_s_ = monotonic_seconds();
+}
+
+double client_session_t::quiet_seconds() const
+{
+    return monotonic_seconds() - (worked_ ? last_work_s_ : hello_s_);
+}
+
+double client_session_t::seconds_since_hello() const { return identified_ ? monotonic_seconds() - hello_s_ : 0; }
 
 client_session_t::~client_session_t()
 {
@@ -173,7 +185,6 @@ void client_session_t::read_some()
             if (!f)
                 break;
             partial_timer_.stop();
-            last_frame_s_ = monotonic_seconds();
             on_frame_(*this, *f);
         }
         update_partial_timer();

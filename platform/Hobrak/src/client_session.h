@@ -65,9 +65,32 @@ public:
     // its time for the hello has passed.
     bool identified() const { return identified_; }
     void set_identified();
-    // One of the suite's applications (by the name it said hello with).
-    bool application() const { return application_; }
-    void set_application(bool v) { application_ = v; }
+    // Said hello with the name of one of the suite's applications.
+    bool claims_application() const { return claims_application_; }
+    void set_claims_application(bool v) { claims_application_ = v; }
+    // The requests the application makes at its start, once it has the
+    // server's hello: the server's events, the almanacs, the rate-of-turn
+    // sample size.
+    enum start_step_t : unsigned { start_events = 1, start_almanacs = 2, start_rot_sample_size = 4 };
+    void note_start_step(start_step_t step) { start_steps_ |= step; }
+    // Claims an application's name and made all of its start-up requests:
+    // the server takes it for the application.
+    bool application() const
+    {
+        return claims_application_ && start_steps_ == (start_events | start_almanacs | start_rot_sample_size);
+    }
+    // A request beyond the hello and the request for the events: the
+    // client's own work.
+    void note_work();
+    bool worked() const { return worked_; }
+    // Seconds since the client's last work (its hello, before any).
+    double quiet_seconds() const;
+    // Seconds since its hello (0 before it).
+    double seconds_since_hello() const;
+    // Let in beyond the limit as an application, until it starts as the
+    // application does.
+    bool kept_place() const { return kept_place_; }
+    void set_kept_place(bool v) { kept_place_ = v; }
 
     // Queues whole frames (already encoded); false when the client was
     // closed because its queue overflowed.
@@ -78,8 +101,6 @@ public:
     // returns false) when it sent too many in a short time.
     bool note_bad_request();
     std::size_t queued() const { return queued_; }
-    // Seconds since the client's last frame (its connection, before any).
-    double idle_seconds() const;
 
 private:
     void on_io(GIOCondition cond);
@@ -94,7 +115,12 @@ private:
     int fd_;
     bool initialized_ = false;
     bool identified_ = false;
-    bool application_ = false;
+    bool claims_application_ = false;
+    unsigned start_steps_ = 0;
+    bool worked_ = false;
+    bool kept_place_ = false;
+    double hello_s_ = 0;   // monotonic
+    double last_work_s_ = 0;
     frame_cb_t on_frame_;
     closed_cb_t on_closed_;
     vorn_wire::frame_reader_t reader_;
@@ -106,7 +132,6 @@ private:
     unsigned partial_ms_;
     timer_t partial_timer_;
     timer_t hello_timer_;
-    double last_frame_s_;   // monotonic
     unsigned bad_requests_ = 0;
     double bad_window_start_ = 0;
     fd_watch_t watch_;

@@ -34,6 +34,7 @@ port_entry_t* server_t::find_port(std::uint32_t id)
 void server_t::on_frame(client_session_t& s, frame_t& f)
 {
     try {
+        note_request(s, f);
         if (f.key.category == cat_command) {
             handle_request(s, f);
         } else if (f.key.category == cat_device) {
@@ -56,54 +57,6 @@ void server_t::on_frame(client_session_t& s, frame_t& f)
     }
 }
 
-bool server_t::holds_port_or_lock(const client_session_t& s) const
-{
-    for (const auto& [pid, p] : ports_)
-        if ((p.host && p.loader == s.id()) || (p.lock != lock_none && p.lock_owner == s.id()))
-            return true;
-    return false;
-}
-
-bool server_t::gives_way(const client_session_t& other, const client_session_t& s) const
-{
-    if (other.application() || other.idle_seconds() < idle_give_way_s || holds_port_or_lock(other))
-        return false;
-    // a client sent the server's events keeps its place against anyone but
-    // an application
-    return !other.initialized() || s.application();
-}
-
-bool server_t::admit_client(const client_session_t& s)
-{
-    std::size_t clients = 0;
-    client_session_t* idlest = nullptr;
-    for (auto& [sid, other] : sessions_) {
-        if (!other->open() || !other->identified() || other.get() == &s)
-            continue;
-        ++clients;
-        if (!gives_way(*other, s))
-            continue;
-        // those not sent the events go first, then the one idle longest
-        if (!idlest || (idlest->initialized() && !other->initialized())
-            || (idlest->initialized() == other->initialized() && other->idle_seconds() > idlest->idle_seconds()))
-            idlest = other.get();
-    }
-    if (clients < max_clients)
-        return true;
-    if (idlest) {
-        log(log_info, "client %u gives way to client %u: idle for %.0f s, holding nothing", idlest->id(), s.id(),
-            idlest->idle_seconds());
-        idlest->close("gave way to a new client (idle, holding nothing)");
-        return true;
-    }
-    if (s.application() && clients < max_clients + application_reserve) {
-        log(log_info, "client %u is an application: it takes a kept place (%zu clients connected)", s.id(), clients);
-        return true;
-    }
-    log(log_warning, "refused a client: %zu clients connected already", clients);
-    return false;
-}
-
 void server_t::handle_request(client_session_t& s, frame_t& f)
 {
     const std::uint32_t type = f.key.type;
@@ -112,7 +65,7 @@ void server_t::handle_request(client_session_t& s, frame_t& f)
     case req_hello: {
         auto r = payload_from<hello_req_t>(f.contents);
         if (!s.identified()) {
-            s.set_application(is_application_name(r.client_name));
+            s.set_claims_application(is_application_name(r.client_name));
             if (!admit_client(s)) {
                 send_error(s, f.route, f.key.type, "too many clients");
                 s.close("too many clients");

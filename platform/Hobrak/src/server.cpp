@@ -49,7 +49,11 @@ void log_test_settings()
 
 } // namespace
 
-server_t::server_t(options_t opt) : opt_(std::move(opt)), partial_ms_(partial_frame_ms()) {}
+server_t::server_t(options_t opt)
+    : opt_(std::move(opt)), partial_ms_(partial_frame_ms()),
+      application_start_s_(vorn_wire::read_test_setting(vorn_wire::application_start_ms).value / 1000.0)
+{
+}
 
 server_t::~server_t()
 {
@@ -131,6 +135,7 @@ std::string server_t::start()
     update_idle();
     input_timer_.start(1000, [this]() {
         report_inputs();
+        check_kept_places();
         log_flush_repeats();
         return true;
     });

@@ -56,15 +56,24 @@ struct port_entry_t {
 
 class server_t : public host_owner_t {
 public:
-    // Clients served at once (those that said hello). When all places are
-    // taken, a client that has sent nothing for idle_give_way_s and holds
-    // nothing (no device it loaded, no lock, so no upload or firmware job)
-    // gives way to a newcomer, the one idle longest first. A client that
-    // asked for the server's events gives way only to an application (a
-    // client that says hello with an application's name), and never an
-    // application itself. An application that finds no client to give way
-    // takes one of application_reserve places beyond the limit; any other
-    // newcomer is refused.
+    // Clients served at once (those that said hello). The application is
+    // a client that says hello with an application's name and then makes
+    // the requests the application makes at its start (the events, the
+    // almanacs, the rate-of-turn sample size); it never gives way. When
+    // all places are taken, a newcomer with an application's name takes
+    // one of application_reserve kept places beyond the limit, and keeps
+    // it only by starting as the application does within
+    // application_start_ms (HOBRAK_APPLICATION_START_MS for tests). When
+    // none is free, or for any other newcomer, a client that holds nothing
+    // (no device it loaded, no lock, so no upload or firmware job) gives
+    // way, the one quiet longest first (quiet: no request beyond its hello
+    // and the request for the events):
+    // - to a newcomer with an application's name, whatever name it gave
+    //   itself: at once when it never made a request of its own, after
+    //   idle_give_way_s of quiet otherwise;
+    // - to any other newcomer, after idle_give_way_s of quiet, unless it
+    //   asked for the server's events.
+    // Any other newcomer is refused.
     static constexpr std::size_t max_clients = 32;
     static constexpr std::size_t application_reserve = 4;
     static constexpr double idle_give_way_s = 1.0;
@@ -109,13 +118,23 @@ private:
 
     // requests (requests.cpp)
     void on_frame(client_session_t& s, vorn_wire::frame_t& f);
-    // Whether a client that says hello may join; closes an idle client
-    // that holds nothing when that makes the place.
-    bool admit_client(const client_session_t& s);
+
+    // admission (admission.cpp)
+    // Whether a client that says hello may join; closes a client that
+    // gives way to it when that makes the place.
+    bool admit_client(client_session_t& s);
     // A device the client loaded or a lock it holds.
     bool holds_port_or_lock(const client_session_t& s) const;
-    // Whether `other` gives way to the newcomer `s` (idle, holding nothing).
+    // Whether `other` gives way to the newcomer `s` (quiet, holding nothing).
     bool gives_way(const client_session_t& other, const client_session_t& s) const;
+    // Notes what a request shows of the client: its own work, a step of
+    // the application's start.
+    void note_request(client_session_t& s, const vorn_wire::frame_t& f);
+    // Closes the clients in kept places that did not start as the
+    // application does in time, while there are more than max_clients.
+    void check_kept_places();
+    // Tells the client why it goes, then closes it.
+    void send_away(client_session_t& s, const std::string& why);
     void handle_request(client_session_t& s, vorn_wire::frame_t& f);
     void report_ports(client_session_t& s);
     void report_port(client_session_t* s, port_entry_t& p);
@@ -185,6 +204,7 @@ private:
     pty_names_t pty_names_;
     client_budget_t client_budget_{client_out_budget, client_in_budget};
     unsigned partial_ms_;   // how long a client frame may stay incomplete
+    double application_start_s_;   // how long a kept place waits for the application's start
     std::map<unsigned, std::unique_ptr<client_session_t>> sessions_;
     unsigned next_session_id_ = 1;
     std::map<unsigned, port_entry_t> ports_;

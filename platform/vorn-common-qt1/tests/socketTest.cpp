@@ -105,7 +105,7 @@ private slots:
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("HOBRAK_SOCKET", (dir.path() + "/env.sock").toUtf8());
         const char* names[] = {"VORN_DRIVER_TIME_SCALE", "VORN_DRIVER_SILENCE_SCALE", "VORN_LOG_TIME_SCALE",
-                               "HOBRAK_PARTIAL_FRAME_MS"};
+                               "HOBRAK_PARTIAL_FRAME_MS", "HOBRAK_APPLICATION_START_MS"};
         for (const char* n : names)
             qputenv(n, "10");
         qputenv("VORN_SOCKET_TEST_OTHER", "kept");

@@ -82,5 +82,6 @@ TEST(TestSettings, TheServersSettingsAreTheDriversTheLogsAndTheFrames)
     std::string names;
     for (const test_setting_t* s : server_test_settings)
         names += std::string(s->name) + " ";
-    EXPECT_EQ(names, "VORN_DRIVER_TIME_SCALE VORN_DRIVER_SILENCE_SCALE VORN_LOG_TIME_SCALE HOBRAK_PARTIAL_FRAME_MS ");
+    EXPECT_EQ(names, "VORN_DRIVER_TIME_SCALE VORN_DRIVER_SILENCE_SCALE VORN_LOG_TIME_SCALE HOBRAK_PARTIAL_FRAME_MS "
+                     "HOBRAK_APPLICATION_START_MS ");
 }

@@ -44,10 +44,15 @@ constexpr test_setting_t log_time_scale {"VORN_LOG_TIME_SCALE", 1, 1e6, 1, false
 // How long a client's frame may stay incomplete, in ms.
 constexpr test_setting_t partial_frame_ms {"HOBRAK_PARTIAL_FRAME_MS", 100, 600000, 5000, true,
                                            "a client's frame may stay incomplete that many ms"};
+// How long a client let in beyond the limit as the application has to
+// start as the application does, in ms.
+constexpr test_setting_t application_start_ms {"HOBRAK_APPLICATION_START_MS", 100, 600000, 30000, true,
+                                               "a client in a kept place has that many ms to start as the application"};
 
 // The settings the device server and its drivers read.
 constexpr const test_setting_t* server_test_settings[] = {&driver_time_scale, &driver_silence_scale,
-                                                          &log_time_scale, &partial_frame_ms};
+                                                          &log_time_scale, &partial_frame_ms,
+                                                          &application_start_ms};
 
 enum class setting_state_t {
     unset,    // not given, or given as the default
