@@ -97,8 +97,8 @@ void hemisphere_stateful_receiver_t::serve(int ms)
 {
     pump(ms);
     const std::string& got = received();
-    if (rebooting() || baud_ != line_baud_) {
-        parsed_ = got.size();  // nobody listens, or it is noise at the wrong speed
+    if (rebooting() || baud_ != line_baud_ || deaf_) {
+        parsed_ = got.size();  // nobody listens, it is noise at the wrong speed, or it never arrives
         stream();
         return;
     }

@@ -30,7 +30,8 @@
 //   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
 // Fault hooks: fall silent for one command word, refuse the settings of a
-// word, hold every stream while answering, cut the next frame across two
+// word, hold every stream while answering, hear nothing while streaming
+// (its receive line cut), cut the next frame across two
 // writes, trash between frames, spoil
 // the checksum of the next "$BIN" block, answer the next command under an
 // unknown reply word.
@@ -114,6 +115,9 @@ public:
     void trash_between_frames(bool on) { trash_ = on; }
     // Answers every command but streams nothing, whatever is set up.
     void hold_streams(bool on) { streams_held_ = on; }
+    // Its receive line is cut: what arrives is recorded but never heard (no
+    // command is taken or answered); its streams go on.
+    void hear_nothing(bool on) { deaf_ = on; }
     void bad_checksum_next_bin() { bad_bin_ = true; }
     void unknown_word_next_reply() { unknown_word_ = true; }
 
@@ -186,6 +190,7 @@ private:
     std::string cut_prefix_, cut_rest_;
     bool cut_held_ = false;
     bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false, streams_held_ = false;
+    bool deaf_ = false;
 };
 
 } // namespace hobrak_test

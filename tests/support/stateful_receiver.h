@@ -13,7 +13,8 @@
 // settings profiles are kept (receiver_profiles.h). OUTPUT commands of the streamed
 // messages (the family table's `streamed`) set their rates; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
-// to cut its next frame in two and to change its port speed.
+// to cut its next frame in two, to change its port speed and to hear
+// nothing (its receive line cut: it streams and answers nothing).
 //
 // Port speed: the receiver's own speed (`baud`) and the speed the far side
 // talks at (`line_baud`, which a test sets when it changes the server's
@@ -110,6 +111,10 @@ public:
     void fall_silent(bool on) { silent_ = on; }
     // Answers every command but streams nothing, whatever is set up.
     void hold_streams(bool on) { streams_held_ = on; }
+    // Its receive line is cut: what the far side sends is recorded but
+    // never reaches it (no command is taken or answered); the streams it
+    // was set up for go on.
+    void hear_nothing(bool on) { deaf_ = on; }
     // One stream stops until the driver sets it up again.
     void stop_stream(const std::string& msg) { streams_.erase(msg); }
     void cut_next_frame() { cut_next_ = true; }
@@ -171,8 +176,8 @@ public:
     {
         pump(ms);
         const std::string& got = received();
-        if (!speeds_match()) {
-            parsed_ = got.size();  // noise at the wrong speed
+        if (!speeds_match() || deaf_) {
+            parsed_ = got.size();  // noise at the wrong speed, or never heard
             stream();
             return;
         }
@@ -431,6 +436,7 @@ private:
     std::size_t parsed_ = 0;
     bool silent_ = false;
     bool streams_held_ = false;
+    bool deaf_ = false;
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;

@@ -7,7 +7,9 @@
 //   user's setting again, and the store keeps it;
 // - a receiver that answers the driver but streams nothing is set up
 //   again less and less often, and the log says so once;
-// - a silence just over the limit is seen.
+// - a silence just over the limit is seen;
+// - a receiver whose streams flow but which never hears the driver is
+//   pinged at most once a watchdog period.
 
 #include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,6 +238,38 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         EXPECT_GE(secs, 2.8) << this->server.stderr_text();
         EXPECT_EQ(logged(said), 1u) << this->server.stderr_text();
     }
+
+    // A receiver wired one way (its transmit line only): its streams reach
+    // the driver, the driver's commands never reach it. Its link went down
+    // (the streams held past the limit) and the streams flow again: the
+    // ping is never answered, and over `window_ms` the driver sends it at
+    // most once a watchdog period (2 s, here ten times faster) plus the
+    // one under way, less often after a few, and says so once. A load only
+    // spaces the pings further apart.
+    void expect_unanswered_pings_paced(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_TRUE(this->serve_until([&] { return this->emu->position_interval() > 0; }, 2 * wait_ms))
+            << this->emu.received();
+        // a ping it never hears: the link is down for good
+        const std::size_t deaf = this->emu.received().size();
+        this->emu->hear_nothing(true);
+        this->emu->hold_streams(true);
+        ASSERT_TRUE(this->serve_until([&] { return times("[PING]\r\n", deaf) > 0; }, 4 * wait_ms))
+            << this->server.stderr_text();
+        this->emu->hold_streams(false);
+        const std::size_t mark = this->emu.received().size();
+        const auto t0 = std::chrono::steady_clock::now();
+        constexpr int window_ms = 10000;
+        constexpr double period_s = 0.2;
+        this->serve_until([] { return false; }, window_ms);
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const std::size_t pings = times("[PING]\r\n", mark);
+        EXPECT_GE(pings, 1u) << "the driver stopped asking";
+        EXPECT_LE(pings, static_cast<std::size_t>(secs / period_s) + 1) << "in " << secs << " s";
+        EXPECT_EQ(logged("the ping is sent less often"), 1u) << this->server.stderr_text();
+        std::cerr << c.type << ": " << pings << " pings in " << secs << " s\n";
+    }
 };
 
 using misket_link = link_e2e<misket_stateful_receiver_t>;
@@ -329,6 +364,9 @@ FLOAT_TIMEOUT_TESTS(torvel)
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }
+
+TEST_F(misket_link, AReceiverThatNeverHearsThePingIsPingedOnceAPeriod) { expect_unanswered_pings_paced(misket); }
+TEST_F(dalrek_link, AReceiverThatNeverHearsThePingIsPingedOnceAPeriod) { expect_unanswered_pings_paced(dalrek); }
 
 // The watchdog's period (2 s, the driver's periods at their real length)
 // is longer than the silence limit (a twentieth of its 5 s): a gap of the

@@ -1,5 +1,6 @@
 // The watchdog's deadline and next check, the pace of set-ups that never
-// stream, and the settings that wait for the receiver's acknowledgement.
+// stream and of pings never answered, and the settings that wait for the
+// receiver's acknowledgement.
 
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
@@ -35,24 +36,30 @@ TEST(InputDeadline, TheOldestWatchedKindFromTheLinkStartPlusTheLimit)
     EXPECT_DOUBLE_EQ(devengine::streams_deadline({{13, 20.0}}, 10.0, 13, 5.0), 15.0);
 }
 
-// The next check comes just after the deadline when that is sooner than
-// the period: a gap of 5.3 s against 5 s is seen at 5 s, not at the next
-// tick of a 2 s period.
+// On a link that is up the next check comes just after the deadline when
+// that is sooner than the period: a gap of 5.3 s against 5 s is seen at
+// 5 s, not at the next tick of a 2 s period. A link that is not set up
+// has no deadline: it is checked (and pinged) a period later, never
+// sooner, whatever the time of its streams says.
 TEST(InputDeadline, TheNextCheckIsJustAfterTheDeadlineWithinThePeriod)
 {
     struct case_t {
+        bool up;
         double deadline, now;
         unsigned period, next;
     };
     const case_t cases[] = {
-        {15.0, 14.0, 2000, 1001},
-        {15.0, 10.0, 2000, 2000},   // further than the period
-        {15.0, 15.0, 2000, 1},
-        {15.0, 16.0, 2000, 1},      // already past (the caller found it lost)
-        {0.0, 16.0, 200, 1},
+        {true, 15.0, 14.0, 2000, 1001},
+        {true, 15.0, 10.0, 2000, 2000},   // further than the period
+        {true, 15.0, 15.0, 2000, 1},
+        {true, 15.0, 16.0, 2000, 1},      // already past (the caller found it lost)
+        {false, 0.0, 16.0, 200, 200},     // not set up, the streams flow
+        {false, 15.0, 14.0, 2000, 2000},  // not set up: no deadline counts
+        {false, 15.0, 16.0, 2000, 2000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(devengine::next_check_ms(c.deadline, c.now, c.period), c.next) << c.deadline << " " << c.now;
+        EXPECT_EQ(devengine::next_check_ms(c.up, c.deadline, c.now, c.period), c.next)
+            << c.up << " " << c.deadline << " " << c.now;
 }
 
 // The first set-ups go at once; from the third failed one each waits
@@ -78,12 +85,43 @@ TEST(LinkBackoff, PacesTheSetUpsOfAReceiverThatNeverStreams)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "x: the receiver answers but sends no data after 3 link set-ups: the set-up is asked "
                         "less often, at most every 60 s");
-    b.streams_flow();
+    b.succeeded();
     EXPECT_TRUE(b.may_set_up(now));
     EXPECT_EQ(b.failed(now, log, same), now);
     EXPECT_EQ(b.failed(now, log, same), now);
     // the driver's time scale shortens the waits alike
     EXPECT_DOUBLE_EQ(b.failed(now, log, [](unsigned ms) { return ms / 10; }), now + 0.4);
+    EXPECT_EQ(lines.size(), 2u);  // a new episode is said again
+}
+
+// The pings of a link whose streams flow but whose receiver never answers
+// (its receive line cut), asked at each watchdog tick: the first three go
+// at their ticks; from then on each waits twice as long as the last (4 s,
+// 8 s, ... up to a minute), said once; the receiver's answer starts again
+// from the first.
+TEST(PingPace, UnansweredPingsGoOnceATickThenLessOften)
+{
+    std::vector<std::string> lines;
+    devengine::driver_log_t log("x: ", [&](unsigned, const std::string& t) { lines.push_back(t); });
+    devengine::ping_pace_t pace;
+    const auto same = [](unsigned ms) { return ms; };
+    const double tick = 2.0;
+    double now = 100.0;
+    // ticks of the watchdog over ten minutes: when a ping went out
+    std::vector<double> sent;
+    for (; now < 700.0; now += tick)
+        if (pace.may_ping(now, log, same))
+            sent.push_back(now);
+    const std::vector<double> expected = {100, 102, 104, 108, 116, 132, 164, 224, 284, 344, 404, 464, 524, 584, 644};
+    EXPECT_EQ(sent, expected);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "x: the receiver's streams arrive but it has not answered 3 pings (is the line to the "
+                        "receiver cut?): the ping is sent less often, at most every 60 s");
+    pace.answered();
+    EXPECT_TRUE(pace.may_ping(now, log, same));
+    EXPECT_TRUE(pace.may_ping(now + tick, log, same));
+    EXPECT_TRUE(pace.may_ping(now + 2 * tick, log, same));
+    EXPECT_FALSE(pace.may_ping(now + 3 * tick, log, same));
     EXPECT_EQ(lines.size(), 2u);  // a new episode is said again
 }
 

@@ -213,11 +213,11 @@ void bramlet_t::handleInputTimer()
     }
     const double deadline = devengine::streams_deadline(input_times, linkUpTime, inputOther, timing.input_silence_s);
     if (!(now > deadline)) {
-        input_timer.start(devengine::next_check_ms(deadline, now, timing.input_ms), true);
+        input_timer.start(devengine::next_check_ms(true, deadline, now, timing.input_ms), true);
         return;
     }
     silence.begin(driver_log, timing.input_silence_s);
-    if (!streamSinceLinkUp && backoff.failed(now, driver_log, [this](unsigned ms) { return timing.ms(ms); }) > now) {
+    if (!streamSinceLinkUp && backoff.failed(now, driver_log, timing.scaler()) > now) {
         connected = false;
         setupPaused = true;
         pendingQueries.clear();
@@ -305,7 +305,7 @@ void bramlet_t::handleQueryTimer()
         query_timer.start(timing.ms(bramletQueryPeriodMs), true);
     }
     msg_list_t out;
-    if (!connected)
+    if (!connected && portQueryDue())
         queryActivePort(out);
     // a handler may add a type while the set is walked: walk a copy
     const std::set<queryType_t> due = pendingQueries;
@@ -315,6 +315,18 @@ void bramlet_t::handleQueryTimer()
     if (connected && pendingQueries.empty())
         query_timer.stop();
     handle_dev_msgs(out);
+}
+
+// Until the receiver names its port it is asked once a query period. When
+// its streams flow all the same, the question never reached it (the line to
+// the receiver may be cut): after a few it is asked less often, as the
+// engine's drivers ping.
+bool bramlet_t::portQueryDue()
+{
+    const double now = vorn::gettstamp_sys();
+    if (devengine::streams_lost(input_times, now, 0.0, inputOther, timing.input_silence_s))
+        return true;
+    return pingPace.may_ping(now, driver_log, timing.scaler());
 }
 
 void bramlet_t::requireSave() { save_timer.start(timing.ms(bramletSavePeriodMs), false); }
@@ -382,7 +394,9 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
     linkUpTime = vorn::gettstamp_sys();
     streamSinceLinkUp = false;
     // the streams have the silence limit from now: checked when it ends
-    input_timer.start(devengine::next_check_ms(linkUpTime + timing.input_silence_s, linkUpTime, timing.input_ms), true);
+    input_timer.start(devengine::next_check_ms(true, linkUpTime + timing.input_silence_s, linkUpTime, timing.input_ms),
+                      true);
+    pingPace.answered();
     // a receiver that answers but streams nothing stays in alarm
     if (!silence.silent())
         general_alarm_flag(0, false);

@@ -110,7 +110,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
         if (kind == receiveNoInput || kind == inputOther)
             continue;
         streamSinceLinkUp = true;
-        backoff.streams_flow();
+        backoff.succeeded();
         // the first stream after a silence ends the alarm
         if (silence.end() && connected)
             general_alarm_flag(0, false);

@@ -4,7 +4,8 @@
 // receiver that comes back with its factory settings gets the user's
 // setting again; a receiver that answers but streams nothing is set up
 // again less and less often, said once; a gap of the streams over the limit
-// but inside one watchdog period is seen.
+// but inside one watchdog period is seen; a receiver whose streams flow but
+// which never hears the driver is asked for its port at most once a period.
 
 #include "capture_file.h"
 #include "heading_e2e_fixture.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -123,6 +125,35 @@ TEST_F(vector_link_e2e, AGapInsideOneWatchdogPeriodIsSeen)
     emu.hold_streams(false);
     EXPECT_TRUE(serve_until([&] { return logged_after("no input for 250 ms", mark) > 0; }, wait_ms))
         << server.stderr_text().substr(mark) << hobrak_test::escaped_commands({emu.received().substr(asked)});
+}
+
+// A receiver wired one way (its transmit line only): its streams reach
+// the driver, the driver's commands never reach it. Its link went down (the
+// streams held past the limit) and the streams flow again: the port query
+// that sets the link up is never answered, and over 10 s the driver sends
+// it at most once a period (2 s, here ten times faster) plus the one under
+// way, less often after a few, and says so once.
+TEST_F(vector_link_e2e, AReceiverThatNeverHearsThePortQueryIsAskedOnceAPeriod)
+{
+    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    // a port query it never hears: the link is down for good
+    const std::size_t deaf = emu.received().size();
+    emu.hear_nothing(true);
+    emu.hold_streams(true);
+    ASSERT_TRUE(serve_until([&] { return times("$JSHOW,THISPORT\r\n", deaf) > 0; }, 4 * wait_ms))
+        << server.stderr_text();
+    emu.hold_streams(false);
+    const std::size_t mark = emu.received().size();
+    const auto t0 = std::chrono::steady_clock::now();
+    constexpr int window_ms = 10000;
+    constexpr double period_s = scaled_period_ms / 1000.0;
+    serve_for(window_ms);
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::size_t asked = times("$JSHOW,THISPORT\r\n", mark);
+    EXPECT_GE(asked, 1u) << "the driver stopped asking";
+    EXPECT_LE(asked, static_cast<std::size_t>(secs / period_s) + 1) << "in " << secs << " s";
+    EXPECT_EQ(logged("the ping is sent less often"), 1u) << server.stderr_text();
+    std::cerr << asked << " port queries in " << secs << " s\n";
 }
 
 } // namespace

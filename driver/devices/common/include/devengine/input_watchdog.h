@@ -72,11 +72,15 @@ inline double streams_deadline(const std::map<unsigned, double>& input_times, do
     return last + silence;
 }
 
-// The watchdog's next check: just after `deadline` when that comes
-// before the regular period (a silence is seen when it passes the limit,
-// not up to a period later), else after the period.
-inline unsigned next_check_ms(double deadline, double now, unsigned period_ms)
+// The watchdog's next check: on a link that is up, just after `deadline`
+// when that comes before the regular period (a silence is seen when it
+// passes the limit, not up to a period later), else after the period. A
+// link that is not set up has no deadline: its next check (and with it the
+// next ping) is a period away, whatever the streams do.
+inline unsigned next_check_ms(bool up, double deadline, double now, unsigned period_ms)
 {
+    if (!up)
+        return period_ms;
     const double left = (deadline - now) * 1000.0 + 1.0;
     if (!(left < period_ms))
         return period_ms;

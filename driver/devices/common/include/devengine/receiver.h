@@ -580,7 +580,8 @@ public:
             stream_since_link_up_ = false;
             // the streams have the silence limit from now: checked when it ends
             const double up = vorn::gettstamp_sys();
-            input_timer.start(next_check_ms(up + timing.input_silence_s, up, timing.input_ms));
+            input_timer.start(next_check_ms(true, up + timing.input_silence_s, up, timing.input_ms));
+            ping_pace_.answered();
             self().on_connected(out);
             // a receiver that answers but streams nothing stays in alarm
             if (!silence_.silent())
@@ -925,7 +926,7 @@ private:
         if (!watched(kind))
             return;
         stream_since_link_up_ = true;
-        backoff_.streams_flow();
+        backoff_.succeeded();
         if (silence_.end() && this->connected)
             this->general_alarm_flag(0, false);
     }
@@ -1039,13 +1040,14 @@ private:
         list_t out;
         if (!lost && !relink_due_) {
             // The streams flow but the ping's answer never came (the
-            // receiver was silent when it went out): ask again, at the
-            // serial settings that carry the streams.
-            if (!this->connected && !update_active_) {
+            // receiver was silent when it went out, or never hears the
+            // driver): ask again at the serial settings that carry the
+            // streams, once a period at most and less often after a few.
+            if (!this->connected && !update_active_ && ping_pace_.may_ping(now, driver_log, timing.scaler())) {
                 push_ping(out);
                 send(out);
             }
-            input_timer.start(next_check_ms(this->connected ? deadline : 0.0, now, timing.input_ms));
+            input_timer.start(next_check_ms(this->connected, deadline, now, timing.input_ms));
             return;
         }
         // A link that was up and went silent is worth one line and the
@@ -1054,8 +1056,7 @@ private:
         // away, are quiet.
         if (lost && this->connected && !update_active_) {
             silence_.begin(driver_log, timing.input_silence_s);
-            if (!stream_since_link_up_
-                && backoff_.failed(now, driver_log, [this](unsigned ms) { return timing.ms(ms); }) > now)
+            if (!stream_since_link_up_ && backoff_.failed(now, driver_log, timing.scaler()) > now)
                 drop_link();
         }
         if (!relink_due_ && !backoff_.may_set_up(now)) {
@@ -1113,6 +1114,7 @@ private:
     // A watched stream flowed since the link last came up.
     bool stream_since_link_up_ = false;
     link_backoff_t backoff_;
+    ping_pace_t ping_pace_;  // pings unanswered while the streams flow
     setting_acks_t setting_acks_;
     silence_t silence_;  // the watched streams stopped on a link that was up
 };

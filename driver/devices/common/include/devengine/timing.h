@@ -35,6 +35,12 @@ struct timing_t {
         return s < 1.0 ? 1u : static_cast<unsigned>(s);
     }
 
+    // ms() as a function, for what takes the driver's time scale.
+    auto scaler() const
+    {
+        return [this](unsigned v) { return ms(v); };
+    }
+
     timing_t scaled(double factor) const
     {
         if (!(factor > 1.0))

@@ -128,6 +128,9 @@ protected:
 private:
     friend struct devengine::test_access_t;
 
+    // Whether the query timer asks for the port on a link not set up.
+    bool portQueryDue();
+
     std::string prefix;
     devengine::timing_t timing;
     devengine::driver_log_t driver_log;
@@ -146,6 +149,8 @@ private:
     // while one waits its turn.
     devengine::link_backoff_t backoff;
     bool setupPaused = false;
+    // The port queries left unanswered while the streams flow: paced.
+    devengine::ping_pace_t pingPace;
     // The query timer's next step is a quick one (a query just made due).
     bool querySoon = false;
     devengine::silence_t silence;
