@@ -258,28 +258,28 @@ TEST_F(JshowHandlerTest, AnOwnOutputTheListingLacksIsAskedAgain)
     ASSERT_TRUE(has(setUp, bin209));
     ASSERT_TRUE(has(setUp, show));
     EXPECT_TRUE(dev.queryPending(99));
+    // the listing given (none when empty), then the timers run until `cmd` goes out
+    const auto then = [this](const bytes& given, const std::string& cmd) {
+        if (!given.empty())
+            feed(given);
+        ctl.sent.clear();
+        return driver_test::main_loop_until([&] { return has(ctl.sent, cmd); });
+    };
     // answered at once: asked for before the set-up's last outputs
-    feed(listing(bin209));
-    ctl.sent.clear();
-    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, show); }));
+    ASSERT_TRUE(then(listing(bin209), show));
     EXPECT_FALSE(has(ctl.sent, bin209));
     // a listing that lacks block 209: it alone is asked again, with the listing
-    feed(listing(bin209));
-    ctl.sent.clear();
-    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, bin209); }));
+    ASSERT_TRUE(then(listing(bin209), bin209));
     const std::vector<std::string> again = ctl.sent;
     const auto at = std::find(again.begin(), again.end(), bin209);
     EXPECT_NE(std::find(at, again.end(), show), again.end()) << hobrak_test::escaped_commands(again);
     for (const std::string& c : again)
         EXPECT_TRUE(c == bin209 || (c.compare(0, 6, "$JASC,") != 0 && c.compare(0, 6, "$JBIN,") != 0)) << c;
     // that listing lost: asked for again, nothing else
-    ctl.sent.clear();
-    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, show); }));
+    ASSERT_TRUE(then({}, show));
     EXPECT_FALSE(has(ctl.sent, bin209));
     // the same listing once more: asked again, said once
-    feed(listing(bin209));
-    ctl.sent.clear();
-    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, bin209); }));
+    ASSERT_TRUE(then(listing(bin209), bin209));
     const auto said = [this](const std::string& text) {
         return std::count_if(ctl.lines.begin(), ctl.lines.end(),
                              [&text](const auto& l) { return l.second.find(text) != std::string::npos; });
