@@ -8,6 +8,7 @@
 #include "receiver_clock.h"
 
 #include "hemisphere/bin_msgs.h"
+#include "hemisphere/jshow_msgs.h"
 #include "hemisphere/simple_replies.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string>
 
 using hobrak_test::hemisphere_rig_t;
 using hobrak_test::hemisphere_stateful_receiver_t;
@@ -160,6 +163,48 @@ TEST(HemisphereEmulatorStreams, OutputGoesOnlyToItsPort)
     rig.say("$JASC,GPGGA,10", 50);
     rig.say("$JASC,GPGGA,0", 50);
     EXPECT_LE(frames_after(rig, "$JT", 300).size(), 2u) << "rate 0 stops it";
+}
+
+// The "$JSHOW" listing names on its own port exactly what it streams
+// there: a command it did not hear (lost on the line) is in neither, an
+// output of another port is listed for that port and not streamed, a
+// stopped one is in neither.
+TEST(HemisphereEmulatorStreams, TheListingOfItsPortIsWhatItStreams)
+{
+    hemisphere_rig_t rig;
+    ASSERT_EQ(rig.error, "");
+    rig.rx.silence_word("JBIN");
+    for (const char* c : {"$JASC,GPGGA,10", "$JASC,GPZDA,10", "$JASC,GPVTG,10,PORTB", "$JBIN,209,10", "$JASC,GPZDA,0"})
+        rig.say(c, 20);
+    rig.rx.answer_word("JBIN");
+    rig.say("$JBIN,94,10", 20);
+    // on its own port: by the listing, and by what arrives
+    std::set<std::string> listed, other, streamed;
+    for (const auto& f : frames_after(rig, "$JSHOW", 400)) {
+        if (f.type == deviceMsgBinary) {
+            streamed.insert("BIN," + std::to_string(static_cast<unsigned char>(f.bytes[4])));
+            continue;
+        }
+        const auto r = typed_reply(f.bytes);
+        if (!r) {
+            streamed.insert("ASC," + f.bytes.substr(1, 5));
+            continue;
+        }
+        std::string port, name;
+        unsigned id = 0;
+        if (r->commandMsgType() == typeJshowAsc) {
+            const auto& a = static_cast<const jshowAscMsg_t&>(*r);
+            ASSERT_TRUE(a.decodeMessage(name) && a.decodePort(port)) << f.bytes;
+            (port == "PORTA" ? listed : other).insert("ASC," + name);
+        } else if (r->commandMsgType() == typeJshowBin) {
+            const auto& b = static_cast<const jshowBinMsg_t&>(*r);
+            ASSERT_TRUE(b.decodeMessage(id) && b.decodePort(port)) << f.bytes;
+            (port == "PORTA" ? listed : other).insert("BIN," + std::to_string(id));
+        }
+    }
+    EXPECT_EQ(listed, (std::set<std::string>{"ASC,GPGGA", "BIN,94"}));
+    EXPECT_EQ(streamed, listed);
+    EXPECT_EQ(other, std::set<std::string>{"ASC,GPVTG"});
 }
 
 // $JBAUD for its own port: acknowledged at the old speed, then followed;

@@ -97,6 +97,8 @@ void bramlet_t::init(msg_list_t& out)
     driver_log.reset_limits();
     cycler.trySettings(out);
     pushCommand(::hemisphere::joffWriter_t(), out);
+    // the port's output is off: nothing is expected of it until asked again
+    ownOutputs.clear();
     setActivePort(bramletNoPort, out);
     queryActivePort(out);
     // asked again every period until answered: a receiver rebooting after a
@@ -370,12 +372,8 @@ void bramlet_t::setupOutput(msg_list_t& out)
 {
     static const char* const sentences[] = {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA",
                                             "GPGST", "GPGSV", "GPVTG", "GPZDA"};
-    ::hemisphere::jascWriter_t w;
-    w.setRate(1.0);
-    for (const char* s : sentences) {
-        w.setMsgId(s);
-        pushCommand(w, out);
-    }
+    for (const char* s : sentences)
+        askAsciiOutput(s, 1.0, out);
     for (msgHandler_t* h : handlers)
         h->queryAll(out);
 }

@@ -13,13 +13,17 @@
 #include "hemisphere_uimsg/messages.h"
 
 #include "vorn/feedback.h"
+#include "vorn/time.h"
 
 #include <cmath>
+#include <map>
 
 namespace vorn::hemisphere::device {
 
 namespace {
 constexpr port_t jshowNoPort = static_cast<port_t>(6);
+// the checks of the own port's output: the period of the queries
+constexpr unsigned ownOutputsPeriodMs = 2000;
 
 struct altToken_t {
     const char* token;
@@ -61,6 +65,7 @@ jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
     d->setUiMsgHandler(MSG_ALTITUDE_AIDING_CONFIG, this);
     d->setCommandHandler(typeJshowAlt, this);
     d->setQueryHandler(queryAltitude, this);
+    d->setQueryHandler(queryOwnOutputs, this);
 }
 
 void jshowHandler_t::init(msg_list_t&)
@@ -68,6 +73,7 @@ void jshowHandler_t::init(msg_list_t&)
     known = 0;
     outputs.clear();
     outputsReported = false;
+    reportLines = false;
     bauds.clear();
 }
 
@@ -78,7 +84,61 @@ void jshowHandler_t::queryGeneralReport(msg_list_t& out)
     // the lists are rebuilt from the report's lines: until one came, the
     // stored lists stay as they are
     outputsReported = false;
+    reportAskedAt = vorn::gettstamp_sys();
+    reportAfterAsks = device()->askedOutputs().asks();
+    reportLines = false;
     out.push_back(new outputStartMsg_t);
+}
+
+// The listing comes as a burst of lines with no end of its own: it is held
+// against what was asked half a period after it was asked for at the
+// earliest, once a line of it came (a lost "$JSHOW" is asked again a
+// period on), and only when it was asked for after every output (the
+// set-up's later outputs follow the first listing: it is asked again). An
+// output the driver asked its own port for and the listing lacks is asked
+// again with the listing, at most once a check.
+void jshowHandler_t::checkOwnOutputs(msg_list_t& out)
+{
+    bramlet_t& d = *device();
+    devengine::asked_outputs_t& asked = d.askedOutputs();
+    const port_t own = d.activePort();
+    if (asked.empty() || own == jshowNoPort) {
+        d.disableQuery(queryOwnOutputs);
+        return;
+    }
+    if (d.queryPending(queryGeneral))
+        return;  // asked for until it answers
+    const double now = vorn::gettstamp_sys(), period = d.periods().ms(ownOutputsPeriodMs) / 1000.0;
+    if (!reportLines) {
+        if (now - reportAskedAt >= period)
+            queryGeneralReport(out);
+        return;
+    }
+    if (now - reportAskedAt < period / 2 || !asked.due(now))
+        return;
+    if (reportAfterAsks != asked.asks()) {
+        queryGeneralReport(out);
+        return;
+    }
+    std::map<std::string, double> listed;
+    if (const portOutputConfig_t* p = outputs.find(own)) {
+        for (auto it = p->ascii.begin(); it != p->ascii.end(); ++it)
+            listed[bramlet_t::asciiOutputKey(it.msgId())] = it.rate();
+        for (auto it = p->binary.begin(); it != p->binary.end(); ++it)
+            listed[bramlet_t::binaryOutputKey(it.msgId())] = it.rate();
+    }
+    const auto lacking = asked.missing([&listed](const std::string& key) {
+        const auto it = listed.find(key);
+        return it == listed.end() ? 0.0 : it->second;
+    });
+    asked.checked(lacking, now, period, d.log());
+    if (lacking.empty()) {
+        d.disableQuery(queryOwnOutputs);
+        return;
+    }
+    for (const auto& o : lacking)
+        d.reaskOutput(o, out);
+    queryGeneralReport(out);
 }
 
 void jshowHandler_t::query(queryType_t type, msg_list_t& out)
@@ -97,6 +157,9 @@ void jshowHandler_t::query(queryType_t type, msg_list_t& out)
     case queryGeneral:
     case queryAltitude:
         queryGeneralReport(out);
+        break;
+    case queryOwnOutputs:
+        checkOwnOutputs(out);
         break;
     default:
         if (type >= 14 && type <= 18) {
@@ -133,6 +196,7 @@ void jshowHandler_t::queryAll(msg_list_t& out)
 {
     queryGeneralReport(out);
     device()->enableQuery(queryGeneral);
+    device()->enableQuery(queryOwnOutputs);
 }
 
 port_t jshowHandler_t::replyPort(bool decoded, const std::string& field) const
@@ -143,6 +207,18 @@ port_t jshowHandler_t::replyPort(bool decoded, const std::string& field) const
 unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
     using namespace ::hemisphere;
+    switch (msg.commandMsgType()) {
+    case typeJshowMask:
+    case typeJshowAge:
+    case typeJshowAsc:
+    case typeJshowBin:
+    case typeJshowBaud:
+    case typeJshowAlt:
+        reportLines = true;  // a line of the general report
+        break;
+    default:
+        break;
+    }
     switch (msg.commandMsgType()) {
     case typeJshowThisPort: {
         std::string_view field;

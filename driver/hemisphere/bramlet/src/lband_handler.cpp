@@ -93,10 +93,7 @@ void lbandHandler_t::queryUiMsg(msgType_t type, msg_list_t& out)
 
 void lbandHandler_t::queryAll(msg_list_t& out)
 {
-    ::hemisphere::jascWriter_t w;
-    w.setMsgId(::hemisphere::jascWriter_t::msgIdD1);
-    w.setRate(1.0);
-    device()->pushCommand(w, out);
+    device()->askAsciiOutput(::hemisphere::jascWriter_t::msgIdD1, 1.0, out);
     queryLbandSatInfo(out);
     device()->enableQuery(querySatInfo);
     device()->enableQuery(querySelected);

@@ -110,12 +110,8 @@ void miscHandler_t::queryUiMsg(msgType_t type, msg_list_t& out)
 
 void miscHandler_t::queryAll(msg_list_t& out)
 {
-    ::hemisphere::jbinWriter_t bin;
-    bin.setRate(1.0);
-    for (unsigned id : {94u, 1u, 209u}) {
-        bin.setMsgId(id);
-        device()->pushCommand(bin, out);
-    }
+    for (unsigned id : {94u, 1u, 209u})
+        device()->askBinaryOutput(id, 1.0, out);
     for (queryType_t q : {queryCourse, querySpeed, queryRaim, queryBds, queryGgaAll, queryPrecision, queryNavStatus}) {
         sendQuery(q, out);
         device()->enableQuery(q);

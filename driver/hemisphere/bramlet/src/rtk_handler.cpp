@@ -167,12 +167,9 @@ void rtkHandler_t::queryAll(msg_list_t& out)
 void rtkHandler_t::subscribeStatus(msg_list_t& out)
 {
     using ::hemisphere::jascWriter_t;
-    {
-        jascWriter_t w;
-        w.setMsgId(jascWriter_t::msgIdGPGBS);
-        w.setRate(0.5);
-        device()->pushCommand(w, out);
-    }
+    device()->askAsciiOutput(jascWriter_t::msgIdGPGBS, 0.5, out);
+    // the listing's lines of these do not read as one name and a rate:
+    // they are not held against it
     for (const std::string* sub : {&jascWriter_t::subIdRTKPROG, &jascWriter_t::subIdRTKSTAT,
                                    &jascWriter_t::subIdSMARTBASE}) {
         jascWriter_t w;

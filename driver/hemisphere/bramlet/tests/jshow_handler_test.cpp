@@ -1,10 +1,14 @@
 // The port, output and solution-control handler: replies and requests.
 
 #include "bramlet_fixture.h"
+#include "capture_file.h"
 
 #include "vorn/feedback.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace bramlet_test;
 using driver_test::has;
@@ -223,6 +227,68 @@ TEST_F(JshowHandlerTest, QueriesByDeviceMessage)
     }
     // the general report restarts the application's output list
     EXPECT_EQ(sent<vorn::msg_t>(vh::MSG_OUTPUT_START).size(), 1u);
+}
+
+// The listing of the device's own port against what the set-up asked it
+// for. A listing asked for before the set-up's last output is asked for
+// again; one that lacks an output has that output (and only it) asked
+// again with the listing, said once; a lost listing is asked for again;
+// once all run the checks end.
+TEST_F(JshowHandlerTest, AnOwnOutputTheListingLacksIsAskedAgain)
+{
+    fast_timers();
+    dev.init(out);
+    const std::vector<std::string> setUp = reply("$>JSHOW,THISPORT,PORTA");
+    // the listing as the receiver would give it for what was asked, but
+    // for `lost`
+    const auto listing = [&setUp](const std::string& lost) {
+        bytes b;
+        for (const std::string& c : setUp) {
+            const bool ascii = c.compare(0, 6, "$JASC,") == 0, binary = c.compare(0, 6, "$JBIN,") == 0;
+            if ((!ascii && !binary) || c == lost)
+                continue;
+            const bytes l = line(std::string("$>JSHOW,") + (ascii ? "ASC," : "BIN,") + c.substr(6, c.size() - 8) + ",PORTA");
+            b.insert(b.end(), l.begin(), l.end());
+        }
+        const bytes mask = line("$>JSHOW,MASK,5");
+        b.insert(b.end(), mask.begin(), mask.end());
+        return b;
+    };
+    const std::string bin209 = "$JBIN,209,1\r\n", show = "$JSHOW\r\n";
+    ASSERT_TRUE(has(setUp, bin209));
+    ASSERT_TRUE(has(setUp, show));
+    EXPECT_TRUE(dev.queryPending(99));
+    // the listing given (none when empty), then the timers run until `cmd` goes out
+    const auto then = [this](const bytes& given, const std::string& cmd) {
+        if (!given.empty())
+            feed(given);
+        ctl.sent.clear();
+        return driver_test::main_loop_until([&] { return has(ctl.sent, cmd); });
+    };
+    // answered at once: asked for before the set-up's last outputs
+    ASSERT_TRUE(then(listing(bin209), show));
+    EXPECT_FALSE(has(ctl.sent, bin209));
+    // a listing that lacks block 209: it alone is asked again, with the listing
+    ASSERT_TRUE(then(listing(bin209), bin209));
+    const std::vector<std::string> again = ctl.sent;
+    const auto at = std::find(again.begin(), again.end(), bin209);
+    EXPECT_NE(std::find(at, again.end(), show), again.end()) << hobrak_test::escaped_commands(again);
+    for (const std::string& c : again)
+        EXPECT_TRUE(c == bin209 || (c.compare(0, 6, "$JASC,") != 0 && c.compare(0, 6, "$JBIN,") != 0)) << c;
+    // that listing lost: asked for again, nothing else
+    ASSERT_TRUE(then({}, show));
+    EXPECT_FALSE(has(ctl.sent, bin209));
+    // the same listing once more: asked again, said once
+    ASSERT_TRUE(then(listing(bin209), bin209));
+    const auto said = [this](const std::string& text) {
+        return std::count_if(ctl.lines.begin(), ctl.lines.end(),
+                             [&text](const auto& l) { return l.second.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(said("does not run 1 output(s) it was asked for (BIN,209): asked again"), 1);
+    // all run: the checks end, said once
+    feed(listing({}));
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return !dev.queryPending(99); }));
+    EXPECT_EQ(said("runs every output it was asked for again"), 1);
 }
 
 } // namespace

@@ -109,12 +109,8 @@ void attitudeHandler_t::queryUiMsg(msgType_t type, msg_list_t& out)
 void attitudeHandler_t::queryAll(msg_list_t& out)
 {
     using jw = ::hemisphere::jascWriter_t;
-    for (const std::string* id : {&jw::msgIdPTSS1, &jw::msgIdHEHDT, &jw::msgIdHEROT}) {
-        jw w;
-        w.setMsgId(*id);
-        w.setRate(1.0);
-        device()->pushCommand(w, out);
-    }
+    for (const std::string* id : {&jw::msgIdPTSS1, &jw::msgIdHEHDT, &jw::msgIdHEROT})
+        device()->askAsciiOutput(*id, 1.0, out);
     for (subHandler_t* h : subs) {
         h->query(out);
         device()->enableQuery(h->queryType());

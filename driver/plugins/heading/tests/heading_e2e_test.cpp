@@ -402,8 +402,11 @@ TEST_F(vector_e2e, ABinBlockSplitAcrossReadsIsDecodedOnce)
 
     // the receiver falls quiet but for block 1, which the test lets out one
     // at a time; the queries the driver keeps polling go unanswered meanwhile
+    // (its listing too: one that showed the outputs off would have them
+    // asked again)
     emu.silence_word("JFREQ");
     emu.silence_word("JQUERY");
+    emu.silence_word("JSHOW");
     for (const char* id : {"GAGSV", "GBGSV", "GLGSV", "GNGGA", "GNGSA", "GPGST", "GPGSV", "GPVTG", "GPZDA", "D1",
                            "GPGGA", "GPGSA", "GPHDT", "HEHDT", "HEROT", "PTSS1"})
         emu.set(std::string("ASC,PORTA,") + id, "0");

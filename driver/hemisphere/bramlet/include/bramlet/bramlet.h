@@ -13,6 +13,7 @@
 
 #include "bramlet/kinds.h"
 
+#include "devengine/asked_outputs.h"
 #include "devengine/driver_log.h"
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
@@ -94,6 +95,19 @@ public:
     void issueReset(resetType_t type, msg_list_t& out);
     void issueSaveSettings(msg_list_t& out);
     void setupOutput(msg_list_t& out);
+    // An output of the device's own port ("$JASC" or "$JBIN" without a
+    // port): sent, and kept to be held against the receiver's "$JSHOW"
+    // listing, which has it asked again while it lacks it.
+    void askAsciiOutput(const std::string& msgId, double rate, msg_list_t& out);
+    void askBinaryOutput(unsigned id, double rate, msg_list_t& out);
+    // The keys of the outputs: "ASC," and the name, "BIN," and the number.
+    static constexpr char asciiKeyPrefix[] = "ASC,";
+    static constexpr char binaryKeyPrefix[] = "BIN,";
+    static std::string asciiOutputKey(const std::string& msgId) { return asciiKeyPrefix + msgId; }
+    static std::string binaryOutputKey(unsigned id) { return binaryKeyPrefix + std::to_string(id); }
+    // Sends again an output the listing lacked.
+    void reaskOutput(const devengine::asked_outputs_t::output_t& output, msg_list_t& out);
+    devengine::asked_outputs_t& askedOutputs() { return ownOutputs; }
     void setActivePort(port_t port, msg_list_t& out);
     void queryActivePort(msg_list_t& out);
     void setDiffType(const diffType_t& type) { currentDiffType = type; }
@@ -155,6 +169,8 @@ private:
     bool querySoon = false;
     devengine::silence_t silence;
     devengine::store_watch_t storeWatch;
+    // What the driver asked its own port to output since the link's set-up.
+    devengine::asked_outputs_t ownOutputs;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;
