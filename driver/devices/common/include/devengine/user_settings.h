@@ -52,14 +52,6 @@ public:
         }
         take(changed);
     }
-    // The keys a message writes under `prefix`, with their values.
-    template <class Msg>
-    void take_msg(const Msg& m, const std::string& prefix)
-    {
-        ZQConfig written;
-        m.set_cfg(written, prefix);
-        take(written);
-    }
     // The values a store marks as the user's join those held (a store the
     // user loads brings its marks along).
     void load(const ZQConfig& cfg)
@@ -92,11 +84,6 @@ public:
     }
     bool empty() const { return values_.empty(); }
     void clear() { values_.clear(); }
-    const std::string* value(const std::string& key) const
-    {
-        auto it = values_.find(key);
-        return it == values_.end() ? nullptr : &it->second;
-    }
 
     // Whether the store marks any key the message writes under `prefix`
     // as the user's.
