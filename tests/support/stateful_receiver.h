@@ -109,6 +109,18 @@ public:
     void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
+    // The receiver loses its power as a command that sets `name` arrives:
+    // it takes neither that command nor anything after it, and answers and
+    // streams nothing more (a receiver switched off in the middle of a
+    // replay); `powered_off` tells when it did.
+    void power_off_on(const std::string& name) { power_off_on_ = name; }
+    bool powered_off() const { return off_; }
+    // Back on: what arrived while it was off is lost.
+    void power_on()
+    {
+        off_ = false;
+        power_off_on_.clear();
+    }
     // Answers every command but streams nothing, whatever is set up.
     void hold_streams(bool on) { streams_held_ = on; }
     // Its receive line is cut: what the far side sends is recorded but
@@ -182,6 +194,10 @@ public:
             return;
         }
         for (;;) {
+            if (off_) {
+                parsed_ = got.size();
+                return;
+            }
             const std::size_t open = got.find('[', parsed_);
             if (open == std::string::npos)
                 break;
@@ -200,7 +216,12 @@ public:
                 continue;
             }
             parsed_ = end + 2;
-            answer(name, got.substr(close + 1, end - close - 1));
+            const std::string body = got.substr(close + 1, end - close - 1);
+            if (!body.empty() && name == power_off_on_) {
+                off_ = true;
+                continue;
+            }
+            answer(name, body);
         }
         stream();
     }
@@ -437,6 +458,8 @@ private:
     bool silent_ = false;
     bool streams_held_ = false;
     bool deaf_ = false;
+    std::string power_off_on_;
+    bool off_ = false;
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;

@@ -74,10 +74,15 @@ void expect_words_dropped_for(const std::set<std::string>& taken_keys, const sto
         if (auto seed = seeds.find(type); seed != seeds.end())
             for (const ConfigEntry& e : seed->second)
                 full.setText(e.key, e.value);
+        const std::vector<ConfigEntry> entries = full.entries();
+        // a setting that goes back only when the user set it is marked so
+        if constexpr (devengine::settings_detail::replayed<S>::value == devengine::replay_t::when_user_set)
+            for (const ConfigEntry& e : entries)
+                full.setText(devengine::user_settings_t::mark_prefix() + e.key, "true");
         controller_t ctl;
         Device dev(&ctl);
         ASSERT_EQ(queued_of_type(dev, full, type), 1u) << "message " << type << " from its own default";
-        for (const ConfigEntry& e : full.entries()) {
+        for (const ConfigEntry& e : entries) {
             SCOPED_TRACE("message " + std::to_string(type) + ", key " + e.key);
             ZQConfig bad = full;
             bad.setText(e.key, word_of_nothing);

@@ -95,9 +95,17 @@ void device_host_t::after_call()
         else
             hobrak::log(log_warning, "port %u: settings not replayed: %s", port_id_, err.c_str());
     }
-    bool want_save = false;
+    bool want_save = false, save_now = false;
     guarded("require_save", port_id_, [&] { want_save = device_->require_save(); });
-    if (want_save && !save_timer_.active()) {
+    guarded("require_save_now", port_id_, [&] { save_now = device_->require_save_now(); });
+    if (save_now) {
+        // a setting the user made and the receiver accepted: a server
+        // killed a moment later still has it
+        save_timer_.stop();
+        std::string err;
+        if (!save_settings(err))
+            hobrak::log(log_warning, "port %u: %s", port_id_, err.c_str());
+    } else if (want_save && !save_timer_.active()) {
         save_timer_.start(1000, [this]() {
             std::string err;
             if (!save_settings(err))

@@ -31,6 +31,7 @@ void device_t::settings_reset() {}
 bool device_t::settings_save(ZQConfig&) { return true; }
 bool device_t::settings_load(ZQConfig&, msg_list_t&) { return true; }
 bool device_t::require_save() { return false; }
+bool device_t::require_save_now() { return false; }
 bool device_t::settings_save_general(ZQConfig&, const std::string&) { return true; }
 bool device_t::settings_load_general(ZQConfig&, const std::string&) { return false; }
 void device_t::save_snapshot(const std::string&, const std::string&, std::ostream&, bool) {}

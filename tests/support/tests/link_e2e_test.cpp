@@ -9,7 +9,12 @@
 //   again less and less often, and the log says so once;
 // - a silence just over the limit is seen;
 // - a receiver whose streams flow but which never hears the driver is
-//   pinged at most once a watchdog period.
+//   pinged at most once a watchdog period;
+// - the value the user set and the receiver accepted survives a kill of
+//   the server, a power cycle with a query in flight, a loss during the
+//   replay and a receiver changed while the server was down, while a
+//   value the user never set goes back only where the family's replay
+//   sends every stored setting.
 
 #include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
@@ -41,6 +46,11 @@ struct family_case_t {
     const char* type;
     unsigned mask_type;
     unsigned float_timeout_type;
+    // The family's replay sends every stored setting back; otherwise it
+    // sends those of its load table and those the user set, and ends with
+    // the setting `replay_end` names.
+    bool replays_every_stored = true;
+    const char* replay_end = "";
 };
 
 // A setting the user changes: its message type and contents, its store
@@ -218,6 +228,178 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         this->emu->fall_silent(false);
     }
 
+    // The user sets the elevation mask to 25; the receiver accepts it and
+    // the store holds it.
+    void set_user_mask(const family_case_t& c)
+    {
+        ASSERT_TRUE(send(mask_of(c)));
+        ASSERT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, 4 * wait_ms)) << this->emu.received();
+        ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 25; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+    }
+    // The driver reported the elevation mask as `degrees` to the
+    // application since history entry `from`.
+    bool reported_mask(const family_case_t& c, double degrees, std::size_t from)
+    {
+        user_setting_t s = mask_of(c);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &degrees, sizeof bits);
+        s.contents = little_endian(bits, 8);
+        return this->seen(
+            [&](const frame_t& f) {
+                return f.key.category == cat_device && f.key.type == s.type && f.route == this->port
+                    && f.contents == s.contents;
+            },
+            from);
+    }
+    // Commands that set `word` (a body follows the name) since `from`.
+    std::size_t set_commands(const std::string& word, std::size_t from = 0)
+    {
+        const std::string name = "[" + word + "]";
+        std::size_t n = 0;
+        const std::string& r = this->emu.received();
+        for (std::size_t at = r.find(name, from); at != std::string::npos; at = r.find(name, at + name.size()))
+            if (at + name.size() < r.size() && r[at + name.size()] != '\r')
+                ++n;
+        return n;
+    }
+    // The driver's periods ten times faster, its silence limit only twice
+    // (2.5 s): a receiver's answer taken just before a silence has the
+    // whole save delay of the server before the link is set up again.
+    static std::map<std::string, std::string> slow_silence()
+    {
+        return {{"VORN_DRIVER_TIME_SCALE", "10"}, {"VORN_DRIVER_SILENCE_SCALE", "2"}};
+    }
+    // The link is down for long enough that a store the server would
+    // write a second after the driver took a receiver's answer (its save
+    // delay) is written: the store must still hold the user's 25.
+    void expect_store_keeps_user_mask()
+    {
+        this->serve_until([&] { return stored_mask() != 25; }, 2500);
+        EXPECT_EQ(stored_mask(), 25) << store();
+    }
+    // Once the link is up again and the replay ran, the receiver and the
+    // store end with the user's 25.
+    void expect_user_mask_back(std::size_t mark)
+    {
+        EXPECT_TRUE(this->serve_until(
+            [&] { return set_commands("NAVELEVMASK", mark) > 0 && receiver_mask() == 25 && stored_mask() == 25; },
+            8 * wait_ms))
+            << "receiver " << receiver_mask() << ", store " << stored_mask() << "\n"
+            << this->emu.received().substr(mark) << this->server.stderr_text();
+        EXPECT_EQ(receiver_mask(), 25);
+        EXPECT_EQ(stored_mask(), 25) << store();
+    }
+
+    // The server is killed 0.2 s after the receiver acknowledged the
+    // user's value (and the driver took the acknowledgement), then started
+    // again on the same folder beside the same receiver: the replay sends
+    // the user's value, not the one stored before it.
+    void kill_after_acknowledgement(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        const std::size_t from = this->client.history().size();
+        ASSERT_TRUE(send(mask_of(c)));
+        ASSERT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, 4 * wait_ms)) << this->emu.received();
+        const auto acknowledged = std::chrono::steady_clock::now();
+        // the query that follows the command is answered after the
+        // acknowledgement: its report says the driver has read both
+        ASSERT_TRUE(this->serve_until([&] { return reported_mask(c, 25, from); }, 4 * wait_ms))
+            << this->server.stderr_text();
+        const auto kill_at = acknowledged + std::chrono::milliseconds(200);
+        while (std::chrono::steady_clock::now() < kill_at)
+            this->emu.serve(5);
+        ASSERT_TRUE(this->server.kill_now());
+        this->client.close();
+        this->emu.close();
+        this->emu->clear_received();
+        ASSERT_NO_FATAL_FAILURE(this->start());
+        expect_user_mask_back(0);
+    }
+    // The receiver is silent until the driver noticed it (the link is
+    // then set up again once it answers).
+    void silent_until_noticed(std::size_t log_mark)
+    {
+        this->emu->fall_silent(true);
+        ASSERT_TRUE(this->serve_until([&] { return logged("no input for", log_mark) > 0; }, 4 * wait_ms))
+            << this->server.stderr_text();
+    }
+    // The receiver restarts with its factory settings (its port stays
+    // open) while the driver's query of the mask, left unanswered before,
+    // is still asked: the restarted receiver answers it with its 10 before
+    // the driver notices the restart, then stays silent for a while.
+    void power_cycle_with_query_in_flight(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c, slow_silence()));
+        this->emu->mute_query("NAVELEVMASK", true);
+        ASSERT_NO_FATAL_FAILURE(set_user_mask(c));
+        const std::size_t from = this->client.history().size();
+        const std::size_t log_mark = this->server.stderr_text().size();
+        this->emu->set("NAVELEVMASK", "10");
+        this->emu->mute_query("NAVELEVMASK", false);
+        ASSERT_TRUE(this->serve_until([&] { return reported_mask(c, 10, from); }, 4 * wait_ms))
+            << this->server.stderr_text() << this->emu.received();
+        ASSERT_NO_FATAL_FAILURE(silent_until_noticed(log_mark));
+        expect_store_keeps_user_mask();
+        const std::size_t mark = this->emu.received().size();
+        this->emu->fall_silent(false);
+        expect_user_mask_back(mark);
+    }
+    // The receiver restarts with its factory settings; as the replay that
+    // follows brings the mask back, the receiver loses its power again
+    // (the command lost with it), and comes back once more.
+    void loss_during_replay(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c, slow_silence()));
+        ASSERT_NO_FATAL_FAILURE(set_user_mask(c));
+        std::size_t log_mark = this->server.stderr_text().size();
+        ASSERT_NO_FATAL_FAILURE(silent_until_noticed(log_mark));
+        this->emu->set("NAVELEVMASK", "10");
+        this->emu->power_off_on("NAVELEVMASK");
+        this->emu->fall_silent(false);
+        ASSERT_TRUE(this->serve_until([&] { return this->emu->powered_off(); }, 6 * wait_ms))
+            << this->server.stderr_text();
+        log_mark = this->server.stderr_text().size();
+        expect_store_keeps_user_mask();
+        ASSERT_TRUE(this->serve_until([&] { return logged("no input for", log_mark) > 0; }, 4 * wait_ms))
+            << this->server.stderr_text();
+        const std::size_t mark = this->emu.received().size();
+        this->emu->power_on();
+        expect_user_mask_back(mark);
+    }
+    // While the server is down, the receiver's mask (set by the user) and
+    // its RTK float time-out (never set by the user) change: the mask
+    // goes back to the user's value; the time-out goes back to the stored
+    // one only in a family whose replay sends every stored setting, and
+    // stays as the receiver has it otherwise.
+    void receiver_changed_while_down(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_NO_FATAL_FAILURE(set_user_mask(c));
+        ASSERT_TRUE(this->serve_until([&] { return stored("rtk_float_timeout") == 900; }, 6 * wait_ms)) << store();
+        this->client.close();
+        this->emu.close();
+        this->server.stop();
+        this->emu->set("NAVELEVMASK", "33");
+        this->emu->set("RTKFLOATTIMEOUT", "450");
+        this->emu->clear_received();
+        ASSERT_NO_FATAL_FAILURE(this->start());
+        expect_user_mask_back(0);
+        if (c.replays_every_stored) {
+            EXPECT_TRUE(this->serve_until([&] { return receiver_value("RTKFLOATTIMEOUT") == 900; }, 4 * wait_ms))
+                << this->emu.received();
+            return;
+        }
+        // the replay has run its course: the receiver's time-out is left
+        ASSERT_TRUE(this->serve_until([&] { return set_commands(c.replay_end) > 0; }, 6 * wait_ms))
+            << this->emu.received();
+        EXPECT_EQ(set_commands("RTKFLOATTIMEOUT"), 0u) << this->emu.received();
+        EXPECT_EQ(receiver_value("RTKFLOATTIMEOUT"), 450);
+        EXPECT_TRUE(this->serve_until([&] { return stored("rtk_float_timeout") == 450; }, 4 * wait_ms)) << store();
+    }
+
     // A receiver that answers every command but streams nothing: after a
     // few set-ups the driver says once that it asks less often, and the
     // set-ups that follow are spaced out (4, 8, 16 ... of its periods,
@@ -277,8 +459,8 @@ using dalrek_link = link_e2e<dalrek_stateful_receiver_t>;
 using pannix_link = link_e2e<pannix_stateful_receiver_t>;
 using torvel_link = link_e2e<torvel_stateful_receiver_t>;
 
-const family_case_t misket{"misket", 32, 73}, dalrek{"dalrek", 6, 23}, pannix{"pannix", 32, 70},
-    torvel{"torvel", 32, 70};
+const family_case_t misket{"misket", 32, 73}, dalrek{"dalrek", 6, 23}, pannix{"pannix", 32, 70, false, "ETHCONFIG"},
+    torvel{"torvel", 32, 70, false, "ETHCONFIG"};
 
 TEST_F(misket_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(misket); }
 TEST_F(dalrek_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(dalrek); }
@@ -361,6 +543,48 @@ FLOAT_TIMEOUT_TESTS(pannix)
 FLOAT_TIMEOUT_TESTS(torvel)
 #undef FLOAT_TIMEOUT_TESTS
 #undef FLOAT_TIMEOUT_TEST
+
+// The user's value against each order of losses, per family.
+enum class order_t { kill_after_acknowledgement, power_cycle_with_query, loss_during_replay, changed_while_down };
+const char* order_name(order_t o)
+{
+    switch (o) {
+    case order_t::kill_after_acknowledgement:
+        return "KillAfterTheAcknowledgement";
+    case order_t::power_cycle_with_query:
+        return "PowerCycleWithAQueryInFlight";
+    case order_t::loss_during_replay:
+        return "LossDuringTheReplay";
+    case order_t::changed_while_down:
+        return "ReceiverChangedWhileTheServerWasDown";
+    }
+    return "";
+}
+template <class Receiver>
+struct user_value_e2e : link_e2e<Receiver>, ::testing::WithParamInterface<order_t> {
+    void run(const family_case_t& c)
+    {
+        switch (this->GetParam()) {
+        case order_t::kill_after_acknowledgement:
+            return this->kill_after_acknowledgement(c);
+        case order_t::power_cycle_with_query:
+            return this->power_cycle_with_query_in_flight(c);
+        case order_t::loss_during_replay:
+            return this->loss_during_replay(c);
+        case order_t::changed_while_down:
+            return this->receiver_changed_while_down(c);
+        }
+    }
+};
+using misket_user_value = user_value_e2e<misket_stateful_receiver_t>;
+using pannix_user_value = user_value_e2e<pannix_stateful_receiver_t>;
+TEST_P(misket_user_value, TheUserValueSurvives) { run(misket); }
+TEST_P(pannix_user_value, TheUserValueSurvives) { run(pannix); }
+const auto orders = ::testing::Values(order_t::kill_after_acknowledgement, order_t::power_cycle_with_query,
+                                      order_t::loss_during_replay, order_t::changed_while_down);
+std::string order_case_name(const ::testing::TestParamInfo<order_t>& info) { return order_name(info.param); }
+INSTANTIATE_TEST_SUITE_P(Orders, misket_user_value, orders, order_case_name);
+INSTANTIATE_TEST_SUITE_P(Orders, pannix_user_value, orders, order_case_name);
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }

@@ -303,11 +303,7 @@ public:
         static const vorn::deviceInfo_t info;
         return info;
     }
-    bool settings_save(ZQConfig& cfg) override
-    {
-        settings_t::save(*this, cfg);
-        return true;
-    }
+    void save_receiver_settings(ZQConfig& cfg) { settings_t::save(*this, cfg); }
 
     unsigned handle_device_msg(const frame_t& m, list_t& out)
     {

@@ -506,3 +506,70 @@ TEST(KeywordTable, BothDirectionsAndUnknownEntries)
 }
 
 } // namespace
+
+// A value the user set and the receiver accepted is due in the store at
+// once, and stays in it over the receiver's later answers (a receiver back
+// with its own value after a restart), in this device and in one that
+// loads the store; a replayed value the receiver accepts is no user's.
+TEST_F(receiver_fixture, TheUserValueIsSavedAtOnceAndKeptOverTheReceiversAnswers)
+{
+    const std::string mark = devengine::user_settings_t::mark_prefix() + "fake_mode";
+    const auto saved = [](device_t& d) {
+        ZQConfig cfg;
+        d.settings_save(cfg);
+        return cfg;
+    };
+    connect();
+    feed(frame("MODE", "SLOW"));
+    EXPECT_FALSE(dev.require_save_now());
+    mode_msg_t m;
+    m.mode = mode_msg_t::fast;
+    request(m);
+    EXPECT_FALSE(dev.require_save_now());  // sent, not yet accepted
+    feed(frame("OK", "MODE"));
+    EXPECT_TRUE(dev.require_save_now());
+    EXPECT_FALSE(dev.require_save_now());
+    feed(frame("MODE", "SLOW"));
+    ZQConfig cfg = saved(dev);
+    unsigned stored = 99;
+    ASSERT_TRUE(cfg.get("fake_mode", stored));
+    EXPECT_EQ(stored, static_cast<unsigned>(mode_msg_t::fast));
+    EXPECT_TRUE(cfg.has(mark));
+
+    // the store's marks load with it: the next server keeps the user's value too
+    controller_t ctl2;
+    device_t second(&ctl2);
+    second.settings_load_general(cfg, "");
+    vorn::msg_list_t l;
+    second.init(l);
+    const std::string answers = frame("PING", "A") + frame("MODE", "SLOW");
+    second.decode(1.0, static_cast<unsigned>(answers.size()), reinterpret_cast<const unsigned char*>(answers.data()), l);
+    l.clear_and_delete();
+    ZQConfig again = saved(second);
+    ASSERT_TRUE(again.get("fake_mode", stored));
+    EXPECT_EQ(stored, static_cast<unsigned>(mode_msg_t::fast));
+    EXPECT_TRUE(again.has(mark));
+
+    // a store without marks: its value is replayed and accepted, and it is
+    // still the receiver's (a later answer replaces it, nothing is due at once)
+    ZQConfig plain;
+    plain.set("fake_mode", static_cast<unsigned>(mode_msg_t::fast));
+    controller_t ctl3;
+    device_t third(&ctl3);
+    third.settings_load_general(plain, "");
+    third.init(l);
+    const std::string ping = frame("PING", "A");
+    third.decode(1.0, static_cast<unsigned>(ping.size()), reinterpret_cast<const unsigned char*>(ping.data()), l);
+    l.clear_and_delete();
+    ASSERT_TRUE(third.settings_load(plain, l));
+    EXPECT_EQ(commands(l), std::vector<std::string>{"[MODE]FAST\r\n"});
+    l.clear_and_delete();
+    const std::string replies = frame("OK", "MODE") + frame("MODE", "SLOW");
+    third.decode(2.0, static_cast<unsigned>(replies.size()), reinterpret_cast<const unsigned char*>(replies.data()), l);
+    l.clear_and_delete();
+    EXPECT_FALSE(third.require_save_now());
+    ZQConfig after = saved(third);
+    ASSERT_TRUE(after.get("fake_mode", stored));
+    EXPECT_EQ(stored, static_cast<unsigned>(mode_msg_t::slow));
+    EXPECT_FALSE(after.has(mark));
+}

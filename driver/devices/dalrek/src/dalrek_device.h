@@ -40,7 +40,7 @@ public:
     void handle_auto_comms(bool enable, list_t& out) override;
     void handle_port_cfg(vorn::cmd_port_cfg_t& cmd, list_t& out) override;
     void settings_reset() override;
-    bool settings_save(ZQConfig& cfg) override;
+    void save_receiver_settings(ZQConfig& cfg);
 
     // the engine's pieces, open to the family's handlers and the tests
     void request_almanacs(list_t& out);

@@ -34,7 +34,7 @@ void dalrek_device_t::settings_reset()
     vorn::data_logger_t::settings_reset();
 }
 
-bool dalrek_device_t::settings_save(ZQConfig& cfg)
+void dalrek_device_t::save_receiver_settings(ZQConfig& cfg)
 {
     devengine::drop_numbered(cfg, {"output", "eth_vcom"});
     dalrek_settings::save_order_t::save(*this, cfg);
@@ -44,7 +44,6 @@ bool dalrek_device_t::settings_save(ZQConfig& cfg)
             it->second.set_cfg(cfg, com_port_prefixes[port]);
     devengine::save_numbered(outputs, cfg, "output");
     devengine::save_numbered(eth_vcoms, cfg, "eth_vcom");
-    return true;
 }
 
 // The load order: the first settings, L1 fallback always off, the geoid

@@ -42,7 +42,7 @@ public:
     bool get_firmware_version(std::string& out) override;
     void handle_auto_comms(bool enable, list_t& out) override;
     void settings_reset() override;
-    bool settings_save(ZQConfig& cfg) override;
+    void save_receiver_settings(ZQConfig& cfg);
 
     // the engine's pieces, open to the family's handlers and the tests
     void request_almanacs(list_t& out);

@@ -30,7 +30,7 @@ void misket_device_t::settings_reset()
     vorn::data_logger_t::settings_reset();
 }
 
-bool misket_device_t::settings_save(ZQConfig& cfg)
+void misket_device_t::save_receiver_settings(ZQConfig& cfg)
 {
     devengine::drop_numbered(cfg, {"output", "ethernet_config", "ethernet_vcom"});
     misket_settings::table_t::save(*this, cfg);
@@ -42,7 +42,6 @@ bool misket_device_t::settings_save(ZQConfig& cfg)
     // to the Wi-Fi interface; a virtual-port entry carries its port.
     devengine::save_numbered(ethernet_configs, cfg, "ethernet_config");
     devengine::save_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
-    return true;
 }
 
 void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)

@@ -56,7 +56,7 @@ public:
     void request_almanacs(list_t& out);
 
     // ---- stored settings and the snapshot report (settings.cpp, snapshot.cpp) ----
-    bool settings_save(ZQConfig& cfg) override;
+    void save_receiver_settings(ZQConfig& cfg);
     void settings_reset() override;
     void save_snapshot(const std::string& title, const std::string& port_name, std::ostream& os, bool html) override;
     // the report's sections, in the report's order

@@ -30,7 +30,7 @@ void FAM_DEVICE::settings_reset()
     vorn::data_logger_t::settings_reset();
 }
 
-bool FAM_DEVICE::settings_save(ZQConfig& cfg)
+void FAM_DEVICE::save_receiver_settings(ZQConfig& cfg)
 {
     family_settings::stored_t::save(*this, cfg);
     devengine::save_corr(cfg, correction_enables, correction_max_ages);
@@ -38,7 +38,6 @@ bool FAM_DEVICE::settings_save(ZQConfig& cfg)
     devengine::replace_numbered(outputs, cfg, "output");
     devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
     devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
-    return true;
 }
 
 // Each stored output list goes after its port's outputs off; a stored

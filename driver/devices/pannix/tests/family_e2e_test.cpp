@@ -151,9 +151,10 @@ TEST_F(family_e2e, ASettingIsAppliedSavedAndReplayedAfterARestart)
     expect_replayed_after_restart("NAVELEVMASK", "5.000000");
 }
 
-// The stored settings go back after a restart, the pulse output among
-// them (a receiver that came back with another one gets the user's again).
-// Those the load keeps are read and dropped (family_settings_test.cpp).
+// The stored settings of the load table go back after a restart (the SBAS
+// PRN list). The pulse output, beyond the load table, goes back only when
+// the user set it (family_settings_test.cpp): the receiver reported it
+// here, so a receiver that came back with another one keeps its own.
 TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestart)
 {
     emu.set("1PPS", "NEGATIVE,100,1000,0,50");
@@ -178,9 +179,12 @@ TEST_F(family_e2e, StoredSettingsAreReplayedAfterARestart)
         return false;
     };
     EXPECT_TRUE(serve_until([&] { return set_command("[SBASLIST]"); }, 2 * wait_ms)) << server.stderr_text();
-    EXPECT_TRUE(serve_until([&] { return set_command("[1PPS]"); }, 2 * wait_ms)) << emu.received();
-    EXPECT_TRUE(serve_until([&] { return *emu.setting("1PPS") == "NEGATIVE,100,1000,0,50"; }, 2 * wait_ms))
-        << *emu.setting("1PPS");
+    EXPECT_TRUE(serve_until([&] { return emu.setting("SBASLIST")->rfind("USER,120,121", 0) == 0; }, 2 * wait_ms))
+        << *emu.setting("SBASLIST");
+    // the replay has run its course (its Ethernet set-up comes after every single setting)
+    EXPECT_TRUE(serve_until([&] { return set_command("[ETHCONFIG]"); }, 4 * wait_ms)) << emu.received();
+    EXPECT_FALSE(set_command("[1PPS]")) << emu.received();
+    EXPECT_EQ(*emu.setting("1PPS"), "POSITIVE,100,1000,0,50");
 }
 
 TEST_F(family_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)

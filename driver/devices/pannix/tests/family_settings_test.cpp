@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unistd.h>
@@ -304,6 +305,12 @@ TEST_F(fixture, EveryStoredSettingLoadsAndSavesBackInTheStoresOrder)
 {
     store_t in;
     fill(in.cfg, std::vector<ConfigEntry>(std::begin(every_key), std::end(every_key)));
+    // every value the user's (the settings replayed only then load too)
+    std::set<std::string> keys;
+    for (const ConfigEntry& e : every_key)
+        keys.insert(e.key);
+    for (const std::string& key : keys)
+        in.cfg.setText(devengine::user_settings_t::mark_prefix() + key, "true");
     ASSERT_TRUE(devmsg::secret_store_t(in.cfg).set("bluetooth_pin", "4321"));
     const auto msgs = collect(dev, in.cfg);
 
@@ -319,6 +326,7 @@ TEST_F(fixture, EveryStoredSettingLoadsAndSavesBackInTheStoresOrder)
     EXPECT_EQ(types_of(msgs), want);
 
     D second(&ctl);
+    second.settings_load_general(in.cfg, "");
     report_to(second, msgs);
     store_t out_store;
     out_store.cfg.setText("bluetooth_pin", "plain-old-pin");  // an older save's plain entry
@@ -522,51 +530,62 @@ bool sets(const std::vector<std::string>& sent, const std::string& name)
     return false;
 }
 
-// Each stored single setting the driver has a request for goes back to the
-// receiver, as the user's request did (the RTK settings among them, so a
-// receiver back with its defaults gets the user's values again); the kept
-// ones (no request, or a request dropped on purpose) are never sent. The
-// multi-base settings and the antenna alignment are torvel's requests only.
-TEST_F(fixture, TheReplaySendsBackEveryStoredSettingButTheKeptOnes)
+// The settings of the load table go back to the receiver whoever set them;
+// the others the driver has a request for (the RTK settings among them)
+// only when the store marks them as the user's, so a receiver back with
+// its defaults gets the user's values again and keeps its own otherwise;
+// the kept ones (no request, or a request dropped on purpose) are never
+// sent. The multi-base settings and the antenna alignment are torvel's
+// requests only.
+TEST_F(fixture, TheReplaySendsTheLoadTableAndWhatTheUserSet)
 {
+    enum replay_e { always, user_set, never };
     struct case_t {
         std::vector<ConfigEntry> stored;
         const char* command;
-        bool replayed;
+        replay_e replay;
     };
+    const replay_e torvel_user_set = FAM_IS_TORVEL ? user_set : never;
     const case_t cases[] = {
-        {{{"rtk_float_timeout", "600"}}, "[RTKFLOATTIMEOUT]", true},
-        {{{"rtk_fix_mode", "float"}}, "[RTKFIXMODE]", true},
-        {{{"rtk_max_age", "30.5"}}, "[RTKTIMEOUT]", true},
-        {{{"rtk_multipath", "urban"}}, "[RTKMULTIPATH]", true},
+        {{{"elev_mask", "12.5"}}, "[NAVELEVMASK]", always},
+        {{{"output_datum", "wgs84"}}, "[DATUM]", always},
+        {{{"pdop_limit", "8.5"}}, "[PDOPLIMIT]", always},
+        {{{"rtk_float_timeout", "600"}}, "[RTKFLOATTIMEOUT]", user_set},
+        {{{"rtk_fix_mode", "float"}}, "[RTKFIXMODE]", user_set},
+        {{{"rtk_max_age", "30.5"}}, "[RTKTIMEOUT]", user_set},
+        {{{"rtk_multipath", "urban"}}, "[RTKMULTIPATH]", user_set},
         {{{"pps_positive", "false"}, {"pps_width", "1000"}, {"pps_interval", "2000"}, {"pps_delay_ms", "3"},
           {"pps_delay_ns", "40"}},
          "[1PPS]",
-         true},
-        {{{"vert_mode", "2d"}, {"use_2d_height", "true"}, {"height_2d", "100.5"}}, "[2DNAVMODE]", true},
-        {{{"base_name", "BASE1"}}, "[REFNAME]", true},
-        {{{"base_lat", "0.5"}, {"base_lon", "-1.25"}, {"base_height", "101.5"}}, "[REFSTNPOS]", true},
-        {{{"meas_use_0_name", "GPS"}, {"meas_use_0_on", "true"}}, "[CONSTCTL]", true},
-        {{{"ant_align", "lat"}}, "[ANTALIGN]", FAM_IS_TORVEL},
-        {{{"mbrtk_extrapolate", "true"}}, "[EXTRAPBASE]", FAM_IS_TORVEL},
-        {{{"mbrtk_fix_baseline", "false"}}, "[FIXBASELINE]", FAM_IS_TORVEL},
-        {{{"greeting", "true"}}, "[GREETING]", false},
-        {{{"rtk_l1", "true"}}, "[SETL1RTK]", false},
-        {{{"rtk_glonass_state", "off"}}, "[3RDPARTYRTKGLONASS]", false},
-        {{{"web_ui_enabled", "true"}}, "[WEBCONTROL]", false},
-        {{{"bluetooth_on", "true"}}, "[BTSET]", false},
-        {{{"ant_remote_use_auto", "true"}}, "[ANTREMOTE]", false},
-        {{{"nmea_standard", "3.0"}}, "[MSGSTANDARD]", false},
+         user_set},
+        {{{"vert_mode", "2d"}, {"use_2d_height", "true"}, {"height_2d", "100.5"}}, "[2DNAVMODE]", user_set},
+        {{{"base_name", "BASE1"}}, "[REFNAME]", user_set},
+        {{{"base_lat", "0.5"}, {"base_lon", "-1.25"}, {"base_height", "101.5"}}, "[REFSTNPOS]", user_set},
+        {{{"meas_use_0_name", "GPS"}, {"meas_use_0_on", "true"}}, "[CONSTCTL]", user_set},
+        {{{"ant_align", "lat"}}, "[ANTALIGN]", torvel_user_set},
+        {{{"mbrtk_extrapolate", "true"}}, "[EXTRAPBASE]", torvel_user_set},
+        {{{"mbrtk_fix_baseline", "false"}}, "[FIXBASELINE]", torvel_user_set},
+        {{{"greeting", "true"}}, "[GREETING]", never},
+        {{{"rtk_l1", "true"}}, "[SETL1RTK]", never},
+        {{{"rtk_glonass_state", "off"}}, "[3RDPARTYRTKGLONASS]", never},
+        {{{"web_ui_enabled", "true"}}, "[WEBCONTROL]", never},
+        {{{"bluetooth_on", "true"}}, "[BTSET]", never},
+        {{{"ant_remote_use_auto", "true"}}, "[ANTREMOTE]", never},
+        {{{"nmea_standard", "3.0"}}, "[MSGSTANDARD]", never},
     };
-    for (const auto& c : cases) {
-        store_t s;
-        fill(s.cfg, c.stored);
-        // read back from the store, so a kept one is not merely unreadable
-        ASSERT_EQ(collect(dev, s.cfg).size(), 1u) << c.command;
-        restarted_device_t<D> r(s.cfg);
-        EXPECT_TRUE(r.replay_all()) << c.command;
-        EXPECT_EQ(sets(r.sent(), c.command), c.replayed) << c.command << testing::PrintToString(r.sent());
-    }
+    for (const auto& c : cases)
+        for (const bool marked : {false, true}) {
+            SCOPED_TRACE(std::string(c.command) + (marked ? " set by the user" : " read from the receiver"));
+            store_t s;
+            fill(s.cfg, c.stored);
+            if (marked)
+                for (const ConfigEntry& e : c.stored)
+                    s.cfg.setText(devengine::user_settings_t::mark_prefix() + e.key, "true");
+            restarted_device_t<D> r(s.cfg);
+            EXPECT_TRUE(r.replay_all());
+            const bool sent = c.replay == always || (c.replay == user_set && marked);
+            EXPECT_EQ(sets(r.sent(), c.command), sent) << testing::PrintToString(r.sent());
+        }
 }
 
 // The replay never changes the link the driver talks through: the Ethernet

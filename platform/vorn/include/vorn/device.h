@@ -121,6 +121,9 @@ public:
     // ("" when it did not); false when the device has no such output.
     virtual bool log_state(log_cfg_t& cfg, std::string& error) const;
     virtual bool csv_output_state(csv_output_cfg_t& cfg, std::string& error) const;
+    // 37: a setting the user made was accepted: the store is due at once,
+    // not after the server's short delay that gathers other changes; false.
+    virtual bool require_save_now();
 
     dev_controller_t* get_parent() const { return parent_; }
     unsigned get_port_id() const;

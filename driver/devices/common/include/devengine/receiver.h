@@ -47,6 +47,7 @@
 //   static busy_rule_t while_busy(unsigned type); // a request while an update runs
 //   static unsigned held_key(const request_t&);   // the slot it waits in
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
+//   void save_receiver_settings(ZQConfig&);  // what the receiver reported
 
 #include "devengine/command_out.h"
 #include "devengine/device_identity.h"
@@ -68,6 +69,7 @@
 #include "devengine/setting_acks.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
+#include "devengine/user_settings.h"
 #include "gtimer.h"
 
 #include "rxp/builder.h"
@@ -86,6 +88,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace devengine {
 
@@ -229,7 +232,7 @@ public:
                 break;
             }
         }
-        self().apply_request(*m, out);
+        apply_user_request(*m, out);
     }
 
     bool settings_load(ZQConfig& cfg, list_t& out) override
@@ -246,6 +249,17 @@ public:
     // The device window's settings changed, or what the driver would store
     // did since the last check (written by the server soon after).
     bool require_save() override { return general_settings_dirty || store_watch.take_due(); }
+    // The receiver accepted a setting the user made: written at once.
+    bool require_save_now() override { return std::exchange(user_setting_due_, false); }
+
+    // What the receiver reported, with the values the user set over it
+    // (a receiver's later answer never replaces the user's value).
+    bool settings_save(ZQConfig& cfg) final
+    {
+        self().save_receiver_settings(cfg);
+        user_settings_.overlay(cfg);
+        return true;
+    }
 
     bool settings_save_general(ZQConfig& cfg, const std::string& prefix) override
     {
@@ -268,6 +282,7 @@ public:
         // keeps the current one.
         if (found && output_setup::valid_monitor_rate(rate))
             monitor_rate = rate;
+        user_settings_.load(cfg);
         const bool core = Traits::device_base_t::settings_load_general(cfg, prefix);
         if (found || core)
             general_settings_dirty = false;
@@ -495,7 +510,8 @@ public:
     }
     // The request of a stored setting waits for the receiver's
     // acknowledgement: once accepted, the value set is the driver's copy
-    // (and so the store's) without waiting for the query's answer.
+    // (and so the store's) without waiting for the query's answer. A
+    // request of the user's is then the user's value, written at once.
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
     {
@@ -506,7 +522,26 @@ public:
         });
         if constexpr (settings_detail::stored<S>::value)
             if (sent && name)
-                setting_acks_.expect(*name, [this, m] { cache.store(m); });
+                setting_acks_.expect(*name, [this, m, by_user = user_request_] {
+                    if (by_user)
+                        take_user_value(m);
+                    else
+                        cache.store(m);
+                });
+    }
+    // The user's value accepted: the keys the driver's save writes for it
+    // (none for a setting the family does not store) become the user's,
+    // and the store is due at once.
+    template <class M>
+    void take_user_value(const M& m)
+    {
+        ZQConfig before, after;
+        cache.set_received(M::id, false);
+        self().save_receiver_settings(before);
+        cache.store(m);
+        self().save_receiver_settings(after);
+        user_settings_.take_changed(before, after);
+        user_setting_due_ = true;
     }
 
     void add_query(unsigned row)
@@ -761,7 +796,7 @@ public:
         if (update_active_ || active_port == port_unknown)
             return;
         for (auto& m : held_requests.take_all())
-            self().apply_request(*m, out);
+            apply_user_request(*m, out);
     }
 
     // While the port carries a firmware update or web upload, settings
@@ -853,6 +888,16 @@ protected:
 
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
+    // A request of the application (or one it made that waited).
+    void apply_user_request(request_t& m, list_t& out)
+    {
+        struct scope_t {
+            bool& on;
+            ~scope_t() { on = false; }
+        } scope{user_request_};
+        user_request_ = true;
+        self().apply_request(m, out);
+    }
 
     // The family's start, from its constructor's body: its log channels
     // (raw files `raw_extension`), the state of a new link, its query rows.
@@ -1017,7 +1062,7 @@ private:
     }
     auto save_into()
     {
-        return [this](ZQConfig& cfg) { self().settings_save(cfg); };
+        return [this](ZQConfig& cfg) { settings_save(cfg); };
     }
     void handle_forward_timer()
     {
@@ -1116,6 +1161,11 @@ private:
     link_backoff_t backoff_;
     ping_pace_t ping_pace_;  // pings unanswered while the streams flow
     setting_acks_t setting_acks_;
+    // The values the user set, kept over the receiver's answers in the
+    // store; a request of the user's is being applied; one was accepted.
+    user_settings_t user_settings_;
+    bool user_request_ = false;
+    bool user_setting_due_ = false;
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

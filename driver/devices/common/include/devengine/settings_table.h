@@ -22,8 +22,8 @@
 //   static constexpr bool stored;           // saved and loaded [true]
 //   static constexpr bool save_after_next;  // the save writes it after the
 //                                           // next entry [false]
-//   static constexpr bool replayed;         // the load sends it back to the
-//                                           // receiver [true]
+//   static constexpr replay_t replayed;     // whether the load sends it back
+//                                           // to the receiver [always]
 //   template <class Dev, class List>
 //   static void settled(Dev&, List&);       // after a reply was taken
 //
@@ -39,6 +39,7 @@
 // serves the reply (`value_of`) and the request (`word_of`) alike.
 
 #include "devengine/replay_queue.h"
+#include "devengine/user_settings.h"
 
 #include <cstddef>
 #include <memory>
@@ -88,19 +89,24 @@ struct stored_only_t {
     static constexpr const char* store_prefix = "";
 };
 
-// An entry with its `replayed` column set: `replay_column_t<E, false>` is
-// read back at its turn of the load and dropped (the driver has no request
-// for it, or drops that request on purpose).
-template <class Entry, bool Replayed>
+// Whether the load sends a stored setting back to the receiver: always;
+// never (it is read back at its turn of the load and dropped: the driver
+// has no request for it, or drops that request on purpose); or only when
+// the user set it (the store marks it, user_settings.h), for a setting the
+// receiver keeps as it has it otherwise.
+enum class replay_t { always, never, when_user_set };
+
+// An entry with its `replayed` column set.
+template <class Entry, replay_t Replayed>
 struct replay_column_t : Entry {
-    static constexpr bool replayed = Replayed;
+    static constexpr replay_t replayed = Replayed;
 };
 
 namespace settings_detail {
 template <class S, class = void>
-struct replayed : std::true_type {};
+struct replayed : std::integral_constant<replay_t, replay_t::always> {};
 template <class S>
-struct replayed<S, std::void_t<decltype(S::replayed)>> : std::bool_constant<S::replayed> {};
+struct replayed<S, std::void_t<decltype(S::replayed)>> : std::integral_constant<replay_t, S::replayed> {};
 template <class S, class = void>
 struct handled : std::true_type {};
 template <class S>
@@ -177,7 +183,8 @@ struct settings_table_t {
     }
 
     // Whether the load sends a stored setting of this message type back to
-    // the receiver: not for an entry whose `replayed` column is false; a
+    // the receiver: not for an entry whose `replayed` column is `never` (one
+    // that goes back only when the user set it was queued only then); a
     // type no entry holds is not the table's to refuse.
     static bool replays(unsigned type) { return (replays_one<S>(type) && ...); }
 
@@ -187,7 +194,8 @@ private:
     template <class One>
     static bool replays_one(unsigned type)
     {
-        return settings_detail::replayed<One>::value || type != static_cast<unsigned>(One::msg_t::id);
+        return settings_detail::replayed<One>::value != replay_t::never
+            || type != static_cast<unsigned>(One::msg_t::id);
     }
     template <class One, class Dev>
     static void bind_one(Dev& d)
@@ -231,8 +239,12 @@ private:
     {
         if constexpr (settings_detail::stored<One>::value) {
             auto m = std::make_unique<typename One::msg_t>();
-            if (m->load_cfg(cfg, One::store_prefix))
-                q.push(std::move(m));
+            if (!m->load_cfg(cfg, One::store_prefix))
+                return;
+            if (settings_detail::replayed<One>::value == replay_t::when_user_set
+                && !user_settings_t::marked(cfg, *m, One::store_prefix))
+                return;
+            q.push(std::move(m));
         }
     }
 };
