@@ -276,11 +276,14 @@ private slots:
         window->doAddNewDevice("Simulator", "Kept", Qt::red);
         window->saveSettings();
         const QString current = context->currentSettingsFile();
-        const QByteArray saved = contents(current);
         QDir().mkpath(dir.path() + "/out");
         const QString other = dir.path() + "/out/other.ini";
         QFile::copy(current, other);
         window->doAddNewDevice("Simulator", "Extra", Qt::blue);
+        // The new device is saved now, not by the one-second timer while the
+        // question is up (a loaded machine reaches it): "No" must leave this.
+        window->saveSettings();
+        const QByteArray saved = contents(current);
         window->show();
 
         QMimeData mime;

@@ -105,7 +105,7 @@ private slots:
         // once the driver has stored the new mask
         auto files = [this] {
             QStringList out;
-            QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QDirIterator it(dir.path(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
             while (it.hasNext())
                 out << it.next();
             return out;
