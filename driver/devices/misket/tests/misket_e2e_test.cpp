@@ -7,6 +7,7 @@
 #include "misket_receiver.h"
 #include "misket_stateful_receiver.h"
 #include "raw_log_secrets.h"
+#include "set_up_commands.h"
 
 #include "misket_msg/messages.h"
 
@@ -361,6 +362,13 @@ TEST_F(misket_stateful_e2e, BreakingTextFromAClientNeverReachesTheReceiver)
         EXPECT_EQ(heard.find(never), std::string::npos) << never << "\n" << heard;
     EXPECT_EQ(heard.find("[ANTREMOTE]MANUAL"), heard.find("[ANTREMOTE]MANUAL,\"GOODANT\"")) << heard;
     EXPECT_NE(server.stderr_text().find("refused text"), std::string::npos);
+}
+
+// From the link set-up on, only commands of the receiver's language go
+// out, and the list of the driver's own port is asked for once.
+TEST_F(misket_stateful_e2e, TheSetUpSpeaksOnlyTheReceiversLanguage)
+{
+    expect_set_up_in_receiver_language(*this);
 }
 
 TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
