@@ -371,6 +371,15 @@ TEST_F(misket_stateful_e2e, TheSetUpSpeaksOnlyTheReceiversLanguage)
     expect_set_up_in_receiver_language(*this);
 }
 
+// Every other form of a credential frame a receiver takes, and frames
+// that another frame cuts into inside their secret, reach the raw log masked.
+TEST_F(misket_stateful_e2e, TheRawLogMasksEveryFormOfACredentialAndFramesCutInto)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(expect_raw_log_masked(*this, credential_form_reports));
+    expect_raw_log_masks_cut_in_secrets(*this);
+}
+
 TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)
 {
     ASSERT_NO_FATAL_FAILURE(start());
