@@ -192,8 +192,8 @@ public:
             s.erase(open);
         }
         std::size_t pos = follow(s, 0);
-        for (std::size_t open = s.find('[', pos); open != std::string::npos; open = s.find('[', pos))
-            pos = frame(s, open);
+        for (std::size_t at = s.find('[', pos); at != std::string::npos; at = s.find('[', pos))
+            pos = frame(s, at);
     }
     // Whether a frame is held back for the next piece.
     bool holding() const { return !held_.empty(); }
