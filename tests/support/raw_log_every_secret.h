@@ -3,10 +3,12 @@
 
 // The raw log of a driver's device (driver_fixture.h) when the port brings
 // every frame of the maker's receivers that can carry a credential, whether
-// or not the family's own receivers send it: once each in one read, then
-// once each cut inside the credential across two reads. The log holds every
-// frame with its credential masked and no piece of a credential, and every
-// other byte as it came.
+// or not the family's own receivers send it, in every form a receiver takes:
+// once each in one read, then once each cut inside the credential across
+// two reads; then frames that another frame cuts into inside the secret.
+// The log holds every frame with its credential masked and no piece of a
+// credential, and every other byte as it came (what cut into a secret
+// aside: it goes with the frame it cut into).
 
 #include "driver_fixture.h"
 #include "raw_log_drop_checks.h"
@@ -77,6 +79,14 @@ void expect_every_secret_masked(Fixture& f, const std::vector<std::string>& own_
         expected += masked_frame_of(r);
         pieces.push_back(r.secret.substr(0, half));
         pieces.push_back(r.secret.substr(half));
+    }
+    // another frame cuts into a secret, each piece a read of its own
+    for (const auto& c : cut_into_secrets) {
+        feed(c.head);
+        feed(c.cut_in);
+        feed(c.rest);
+        expected += c.logged;
+        pieces.insert(pieces.end(), c.pieces.begin(), c.pieces.end());
     }
     const std::string end_mark = "end of the reports\r\n";
     feed(end_mark);

@@ -70,6 +70,20 @@ void expect_plain_raw_log_of_receiver_bytes(e2e_base<Emu>& t, const std::string&
     EXPECT_EQ(log_file_names(dir), std::vector<std::string>{"plain" + extension}) << t.server.stderr_text();
 }
 
+// Writes bytes that frame nothing and reads the log of `dir` once they are
+// in it: every byte written before is in the log by then.
+template <class Emu>
+void read_raw_log_after_mark(e2e_base<Emu>& t, const std::string& dir, std::string& log)
+{
+    const std::string end_mark = "end of the reports\r\n";
+    ASSERT_TRUE(t.emu.write(end_mark));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    while ((log = raw_log_text(dir)).find(end_mark) == std::string::npos
+           && std::chrono::steady_clock::now() < deadline)
+        t.emu.pump(20);
+    ASSERT_NE(log.find(end_mark), std::string::npos) << t.server.stderr_text();
+}
+
 template <class Emu>
 void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t>& reports)
 {
@@ -89,15 +103,8 @@ void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t
         ASSERT_TRUE(t.emu.write(frame.substr(cut)));
         tails.push_back(frame.substr(cut));
     }
-    // bytes that frame nothing: the log has them once every report is in
-    const std::string end_mark = "end of the reports\r\n";
-    ASSERT_TRUE(t.emu.write(end_mark));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     std::string log;
-    while ((log = raw_log_text(dir)).find(end_mark) == std::string::npos
-           && std::chrono::steady_clock::now() < deadline)
-        t.emu.pump(20);
-    ASSERT_NE(log.find(end_mark), std::string::npos) << t.server.stderr_text();
+    ASSERT_NO_FATAL_FAILURE(read_raw_log_after_mark(t, dir, log));
 
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const auto& r = reports[i];
@@ -106,6 +113,28 @@ void expect_raw_log_masked(e2e_base<Emu>& t, const std::vector<reported_secret_t
         EXPECT_EQ(occurrences(log, masked), 2u) << masked << "\nlog:\n" << log;
         EXPECT_EQ(log.find(r.secret), std::string::npos) << r.name;
         EXPECT_EQ(log.find(tails[i]), std::string::npos) << r.name;
+    }
+}
+
+// Frames that another frame cuts into inside their secret, each piece
+// written alone (a read of its own on the server's side): the log holds no
+// piece of a secret, and each frame masked up to its own end.
+template <class Emu>
+void expect_raw_log_masks_cut_in_secrets(e2e_base<Emu>& t)
+{
+    const std::string dir = t.server.data_dir() + "/cut";
+    ASSERT_NO_FATAL_FAILURE(start_raw_log(t, dir, "cut", true));
+    for (const auto& c : cut_into_secrets)
+        for (const std::string* piece : {&c.head, &c.cut_in, &c.rest}) {
+            ASSERT_TRUE(t.emu.write(*piece));
+            t.emu.pump(100);  // the server reads the piece alone
+        }
+    std::string log;
+    ASSERT_NO_FATAL_FAILURE(read_raw_log_after_mark(t, dir, log));
+    for (const auto& c : cut_into_secrets) {
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.logged << "\nlog:\n" << log;
+        for (const auto& piece : c.pieces)
+            EXPECT_EQ(log.find(piece), std::string::npos) << piece << "\nlog:\n" << log;
     }
 }
 

@@ -140,13 +140,16 @@ struct held_setting_t {
 };
 
 // The report of a receiver holding `settings`, taken once all of them have
-// reached the application; the server runs at the driver's own periods, so
+// reached the application, and the device messages of `also` (what the
+// driver learns from the receiver's own state, such as the monitor rate of
+// its output list); the server runs at the driver's own periods, so
 // that a loaded machine does not starve the input watchdog into starting the
 // link again while the report is taken.
 template <class Fixture, std::size_t N>
-std::string connected_snapshot(Fixture& f, const held_setting_t (&settings)[N], const std::string& path)
+std::string connected_snapshot(Fixture& f, const held_setting_t (&settings)[N], const std::string& path,
+                               const std::vector<unsigned>& also = {})
 {
-    std::vector<unsigned> types;
+    std::vector<unsigned> types = also;
     for (const auto& s : settings) {
         f.emu.set(s.frame, s.body);
         types.push_back(s.type);

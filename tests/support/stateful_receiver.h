@@ -40,6 +40,7 @@
 #include "sky_almanacs.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -346,11 +347,14 @@ private:
     static std::vector<std::string> fields_of(const std::string& body) { return setting_state::split_fields(body); }
     // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
     // other method of it, or NONE, stops it. With a port named in the
-    // fourth field the command is about that port's output list.
+    // fourth field the command is about that port's output list. No field
+    // at all asks for the list of the port it arrives on.
     void output(const std::string& body)
     {
         if (const std::size_t third = nth_comma(body, 3); third != std::string::npos && third + 1 < body.size())
             return port_output_command(body.substr(0, third), body.substr(third + 1));
+        if (body.find_first_not_of(',') == std::string::npos)
+            return list_own_outputs();
         const std::string msg = body.substr(0, body.find(','));
         if (msg == "NONE")
             streams_.clear();
@@ -365,6 +369,22 @@ private:
                 gps_clock_now(week_, ms_);
             send(sky_almanacs::gps(week_, ms_) + sky_almanacs::glonass(week_, ms_));
         }
+    }
+    // The streams of its own port, one line each with the port's name, as
+    // it lists another port's outputs ("NONE" when none runs); the
+    // position's line, which gives the driver its monitor rate, comes last.
+    void list_own_outputs()
+    {
+        std::string out, position;
+        for (const auto& [name, s] : streams_) {
+            if (!(s.interval > 0))
+                continue;
+            char interval[32];
+            std::snprintf(interval, sizeof interval, "%f", s.interval);
+            (name == "PVT1B" ? position : out) += R::ascii("OUTPUT", name + ",ONTIME," + interval + "," + port_);
+        }
+        out += position;
+        send(out.empty() ? R::ascii("OUTPUT", "NONE,,," + port_) : out);
     }
     // ",,,N" asks for port N's list (answered message by message, "NONE"
     // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a

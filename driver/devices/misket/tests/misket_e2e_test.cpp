@@ -7,6 +7,7 @@
 #include "misket_receiver.h"
 #include "misket_stateful_receiver.h"
 #include "raw_log_secrets.h"
+#include "set_up_commands.h"
 
 #include "misket_msg/messages.h"
 
@@ -361,6 +362,22 @@ TEST_F(misket_stateful_e2e, BreakingTextFromAClientNeverReachesTheReceiver)
         EXPECT_EQ(heard.find(never), std::string::npos) << never << "\n" << heard;
     EXPECT_EQ(heard.find("[ANTREMOTE]MANUAL"), heard.find("[ANTREMOTE]MANUAL,\"GOODANT\"")) << heard;
     EXPECT_NE(server.stderr_text().find("refused text"), std::string::npos);
+}
+
+// From the link set-up on, only commands of the receiver's language go
+// out, and the list of the driver's own port is asked for once.
+TEST_F(misket_stateful_e2e, TheSetUpSpeaksOnlyTheReceiversLanguage)
+{
+    expect_set_up_in_receiver_language(*this);
+}
+
+// Every other form of a credential frame a receiver takes, and frames
+// that another frame cuts into inside their secret, reach the raw log masked.
+TEST_F(misket_stateful_e2e, TheRawLogMasksEveryFormOfACredentialAndFramesCutInto)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(expect_raw_log_masked(*this, credential_form_reports));
+    expect_raw_log_masks_cut_in_secrets(*this);
 }
 
 TEST_F(misket_stateful_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)

@@ -20,6 +20,9 @@ namespace {
 
 using misket_snapshot_e2e = e2e_base<misket_stateful_receiver_t>;
 
+// The monitor rate, from the receiver's list of the driver's own port.
+constexpr unsigned monitor_rate_type = 50;
+
 // What the emulator holds, and the device message type each setting
 // reaches the application as.
 const held_setting_t settings[] = {
@@ -47,7 +50,7 @@ const held_setting_t settings[] = {
 TEST_F(misket_snapshot_e2e, TheReportOfAConnectedReceiverFollowsItsSettingsWithTheReceiversTextsEscaped)
 {
     temp_dir_t dir;
-    const std::string html = connected_snapshot(*this, settings, dir.path() + "/snapshot.html");
+    const std::string html = connected_snapshot(*this, settings, dir.path() + "/snapshot.html", {monitor_rate_type});
     ASSERT_FALSE(html.empty());
 
     // the receiver's markup never reaches the page as markup, nor the password

@@ -8,6 +8,7 @@
 #include "e2e_fixture.h"
 #include "pannix_stateful_receiver.h"
 #include "raw_log_secrets.h"
+#include "set_up_commands.h"
 
 #include "pannix_msg/messages.h"
 
@@ -191,6 +192,22 @@ TEST_F(family_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
 {
     ASSERT_NO_FATAL_FAILURE(start());
     expect_plain_raw_log_of_receiver_bytes(*this, std::string(".") + family_word);
+}
+
+// From the link set-up on, only commands of the receiver's language go
+// out, and the list of the driver's own port is asked for once.
+TEST_F(family_e2e, TheSetUpSpeaksOnlyTheReceiversLanguage)
+{
+    expect_set_up_in_receiver_language(*this);
+}
+
+// Every other form of a credential frame a receiver takes, and frames
+// that another frame cuts into inside their secret, reach the raw log masked.
+TEST_F(family_e2e, TheRawLogMasksEveryFormOfACredentialAndFramesCutInto)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(expect_raw_log_masked(*this, credential_form_reports));
+    expect_raw_log_masks_cut_in_secrets(*this);
 }
 
 TEST_F(family_e2e, TheRawLogMasksEveryCredentialTheReceiverReports)

@@ -163,13 +163,15 @@ TEST(Builders, NumbersInFull)
     EXPECT_EQ(built(d), fixtures::text("[RTKTIMEOUT]\r\n"));
 }
 
-TEST(Builders, IdentifierWithoutNameWritesNothing)
+// An identifier without a name, or one of the receiver's replies (the
+// acknowledgement, the refusal), is no command: nothing is written.
+TEST(Builders, IdentifierWithoutACommandNameWritesNothing)
 {
     struct raw_t : msg_builder_t {
         raw_t(unsigned id, msg_builder_client_t* c) : msg_builder_t(static_cast<msg_id_t>(id), false, c) {}
         void build_contents() override {}
     };
-    for (unsigned id : {0u, 18u, 125u}) {
+    for (unsigned id : {0u, 18u, 125u, unsigned(msg_id_ok), unsigned(msg_id_nak)}) {
         counting_client_t client;
         raw_t b(id, &client);
         bytes buf(64, 0xEE);
@@ -177,6 +179,38 @@ TEST(Builders, IdentifierWithoutNameWritesNothing)
         EXPECT_EQ(buf, bytes(64, 0xEE));
         EXPECT_EQ(client.bad_id, 1u);
         EXPECT_EQ(client.last_id, id);
+    }
+}
+
+// An OUTPUT command names its message whenever it sets a method or an
+// interval; without one it is only the query of a port's list. The
+// receiver's replies are messages of its output list like any other.
+TEST(Builders, AnOutputWithoutItsMessageIsOnlyAQuery)
+{
+    struct case_t {
+        const char* what;
+        std::function<void(build_output_t&)> set;
+        const char* frame;  // null: refused
+    };
+    const case_t cases[] = {
+        {"method alone", [](auto& b) { b.set_method("ONTIME"); }, nullptr},
+        {"interval alone", [](auto& b) { b.set_interval(1.0); }, nullptr},
+        {"method and port", [](auto& b) { b.set_method("OFF"), b.set_port("2"); }, nullptr},
+        {"an empty message", [](auto& b) { b.set_msg(""), b.set_method("ONCHANGE"), b.set_port("2"); }, nullptr},
+        {"query of the own port", [](auto&) {}, "[OUTPUT],,,\r\n"},
+        {"query of a port", [](auto& b) { b.set_port("2"); }, "[OUTPUT],,,2\r\n"},
+        {"all off", [](auto& b) { b.set_method("ONTIME"), b.set_interval(1.0), b.set_none(); }, "[OUTPUT]NONE,,,\r\n"},
+        {"the acknowledgement", [](auto& b) { b.set_msg(msg_ok_t::msg_name); }, "[OUTPUT]OK,,,\r\n"},
+        {"the refusal", [](auto& b) { b.set_msg(msg_nak_t::msg_name); }, "[OUTPUT]??,,,\r\n"},
+        {"a message on time", [](auto& b) { b.set_msg("PVT1B"), b.set_method("ONTIME"), b.set_interval(0.5); },
+         "[OUTPUT]PVT1B,ONTIME,0.500000,\r\n"},
+    };
+    for (const auto& c : cases) {
+        counting_client_t client;
+        build_output_t b(&client);
+        c.set(b);
+        EXPECT_EQ(built(b), c.frame ? fixtures::text(c.frame) : bytes()) << c.what;
+        EXPECT_EQ(client.bad_text, c.frame ? 0u : 1u) << c.what;
     }
 }
 

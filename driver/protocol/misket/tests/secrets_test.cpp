@@ -34,7 +34,8 @@ TEST(Secrets, ReportedCredentialsAreMasked)
         {"\x01\x02[WEBUSERS]a,b,USER\n[WEBUSERS]c,dd,TECH\r\n[WIFIPASSKEY]W,abc",
          "\x01\x02[WEBUSERS]a,********,USER\n[WEBUSERS]c,********,TECH\r\n[WIFIPASSKEY]W,********"},
         {"[WEBUSERS]", "[WEBUSERS]"},
-        {"[WEBUSERS]a,", "[WEBUSERS]a,"},
+        // a frame that ends before its secret came: what it holds is masked
+        {"[WEBUSERS]a,", "[WEBUSERS]********"},
         {"", ""},
     };
     for (const auto& c : cases) {

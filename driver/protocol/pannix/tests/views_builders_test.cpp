@@ -260,7 +260,8 @@ TEST(PannixSecrets, ReportedCredentialsAreMasked)
         {"[WIFIPASSKEY]WPA2,longpasskey*1A2B\r\n", "[WIFIPASSKEY]WPA2,*********1A2B\r\n"},
         {"[BTSET]BT AUTH # 1234\r\n[BTSET]No Pin\r\n", "[BTSET]BT AUTH # ********\r\n[BTSET]No Pin\r\n"},
         {"[NTRIPCONFIG]h,1,m,u,pw,ON\r\n", "[NTRIPCONFIG]h,1,m,u,********,ON\r\n"},
-        {"[WEBUSERS]a,", "[WEBUSERS]a,"},
+        // a frame that ends before its secret came: what it holds is masked
+        {"[WEBUSERS]a,", "[WEBUSERS]********"},
     };
     for (const auto& c : cases) {
         std::string bytes = c.first;

@@ -32,6 +32,20 @@ inline constexpr std::string_view commandTextReserved = "$,*\"#\\";
 // The bytes that open and close the name of a bracketed frame ("[" name "]").
 inline constexpr char bracketFrameBytes[] = "[]";
 
+// The names of the bracketed frames a receiver answers with, its
+// acknowledgement and its refusal: no command bears them as its own name.
+// (They are messages of the receiver's output list all the same, which an
+// OUTPUT command may name.)
+inline constexpr std::string_view bracketReplyNames[] = {"OK", "??"};
+
+constexpr bool isBracketReplyName(std::string_view name)
+{
+    for (std::string_view reply : bracketReplyNames)
+        if (name == reply)
+            return true;
+    return false;
+}
+
 // What the rule says of one character (a byte, or a UTF-16 unit of a page's
 // text) given the family's frame bytes: none when it may stand in a command.
 constexpr commandTextFault_t commandTextCharFault(char32_t c, std::string_view frameBytes)

@@ -3,7 +3,8 @@
 
 // Command builders: a builder writes one complete receiver frame ("[" name "]"
 // body [checksum] CR LF) into the caller's buffer. build() returns the frame
-// length, or 0 when anything failed: unknown identifier, no room, or a text
+// length, or 0 when anything failed: unknown identifier or one named as a
+// reply (OK, ??), no room, or a text
 // setting that would break the frame or does not fit its field (see
 // safe_text in fields.h), or a keyword field holding anything but its
 // keywords.
@@ -105,7 +106,8 @@ public:
         m_cap = capacity;
         m_failed = false;
         const std::string* name = basic_msg_t<F>::id_to_name(m_id);
-        if (!name) {
+        // a command has a name of its own, never a reply's
+        if (!name || name->empty() || vorn::isBracketReplyName(*name)) {
             if (m_client)
                 m_client->msg_builder_client_bad_msg_id(m_id);
             return 0;
