@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -132,30 +133,184 @@ TEST(ReplaceFile, TheNewFileGetsItsModeAndOwnerByTheRule)
     ::umask(old_umask);
 }
 
-// A link in the target's place is never followed and never replaced: a
-// secret does not land where it points, nor take that file's mode.
-TEST(ReplaceFile, ASymbolicLinkInTheTargetsPlaceIsRefused)
+namespace {
+
+// Every name under `dir` (relative, folders first), with what each link says.
+std::set<std::string> tree_of(const std::string& dir, const std::string& under = "")
 {
+    std::set<std::string> out;
+    for (const auto& n : folder_names(dir + "/" + under)) {
+        const std::string rel = under.empty() ? n : under + "/" + n;
+        const struct stat st = lstat_of(dir + "/" + rel);
+        if (S_ISLNK(st.st_mode)) {
+            char buf[256];
+            const ssize_t len = ::readlink((dir + "/" + rel).c_str(), buf, sizeof buf);
+            out.insert(rel + " -> " + std::string(buf, len > 0 ? std::size_t(len) : 0));
+        } else {
+            out.insert(rel);
+        }
+        if (S_ISDIR(st.st_mode))
+            for (const auto& inner : tree_of(dir, rel))
+                out.insert(inner);
+    }
+    return out;
+}
+
+void make_folder(const std::string& path, mode_t mode)
+{
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0) << path;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;   // past the umask
+}
+
+void make_link(const std::string& to, const std::string& at, uid_t owner = ::geteuid())
+{
+    ASSERT_EQ(::symlink(to.c_str(), at.c_str()), 0) << at;
+    if (owner != ::geteuid()) {
+        ASSERT_EQ(::lchown(at.c_str(), owner, other_gid), 0) << at;
+    }
+}
+
+// A chain of `links` links of ours from "f.cfg" to "real".
+void make_chain(const std::string& d, int links)
+{
+    std::string at = d + "/f.cfg";
+    for (int i = 1; i < links; ++i) {
+        make_link("l" + std::to_string(i), at);
+        at = d + "/l" + std::to_string(i);
+    }
+    make_link("real", at);
+}
+
+} // namespace
+
+// A symbolic link in the target's place is followed when no other user can
+// have made or changed it (ours or root's, in a folder no other user may
+// write to, or ours behind the sticky bit): the file it names is replaced in
+// its own folder, keeps its mode, and the link stays. Any other link, a loop
+// or a chain too long is refused and nothing changes: a secret never lands
+// where another user points it.
+TEST(ReplaceFile, ASymbolicLinkIsFollowedOnlyWhenNoOtherUserControlsIt)
+{
+    const bool may_give_away = ::geteuid() == 0;
+    const uid_t other = other_uid;
+    // Each case makes its folder under d; "real" (0644, "old") is there.
+    const struct {
+        const char* what;
+        std::function<void(const std::string& d)> make;
+        const char* target;    // the path saved to, under d
+        replace_mode_t rule;
+        const char* replaced;  // the file that gets the new contents, or nullptr
+        mode_t mode;           // its mode then
+        const char* error;     // a part of the error when refused
+        bool needs_root;       // another user's link or folder
+    } cases[] = {
+        {"our link to a file", [](const std::string& d) { make_link("real", d + "/f.cfg"); }, "f.cfg",
+         replace_mode_t::keep, "real", 0644, nullptr, false},
+        {"a secret through our link is 0600", [](const std::string& d) { make_link("real", d + "/f.cfg"); },
+         "f.cfg", replace_mode_t::exactly, "real", 0600, nullptr, false},
+        {"our links through other folders, relative",
+         [](const std::string& d) {
+             make_folder(d + "/a", 0755);
+             make_folder(d + "/b", 0700);
+             write_text(d + "/a/file", "old\n", 0640);
+             make_link("../a/file", d + "/b/mid");
+             make_link(d + "/b/mid", d + "/f.cfg");
+         },
+         "f.cfg", replace_mode_t::keep, "a/file", 0640, nullptr, false},
+        {"our dangling link: the file it names is made",
+         [](const std::string& d) { make_link("new.cfg", d + "/f.cfg"); }, "f.cfg", replace_mode_t::keep, "new.cfg",
+         0640, nullptr, false},
+        {"our dangling link into no folder", [](const std::string& d) { make_link("none/x", d + "/f.cfg"); },
+         "f.cfg", replace_mode_t::keep, nullptr, 0, "cannot open the folder a symbolic link names", false},
+        {"our link in a sticky folder all may write to",
+         [](const std::string& d) {
+             make_folder(d + "/t", 01777);
+             make_link("../real", d + "/t/f.cfg");
+         },
+         "t/f.cfg", replace_mode_t::keep, "real", 0644, nullptr, false},
+        {"our link in a folder others may write to, no sticky bit",
+         [](const std::string& d) {
+             make_folder(d + "/w", 0777);
+             make_link("../real", d + "/w/f.cfg");
+         },
+         "w/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", false},
+        {"our link in a folder its group may write to",
+         [](const std::string& d) {
+             make_folder(d + "/g", 0770);
+             make_link("../real", d + "/g/f.cfg");
+         },
+         "g/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", false},
+        {"another user's link in a sticky folder all may write to",
+         [other](const std::string& d) {
+             make_folder(d + "/t", 01777);
+             make_link("../real", d + "/t/f.cfg", other);
+         },
+         "t/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
+        {"another user's link in our own folder",
+         [other](const std::string& d) { make_link("real", d + "/f.cfg", other); }, "f.cfg", replace_mode_t::exactly,
+         nullptr, 0, "another user", true},
+        {"our link in another user's folder",
+         [other](const std::string& d) {
+             make_folder(d + "/o", 0755);
+             make_link("../real", d + "/o/f.cfg");
+             ASSERT_EQ(::chown((d + "/o").c_str(), other, other_gid), 0);
+         },
+         "o/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
+        {"our second link, another user's",
+         [other](const std::string& d) {
+             make_link("mid", d + "/f.cfg");
+             make_link("real", d + "/mid", other);
+         },
+         "f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
+        {"a loop",
+         [](const std::string& d) {
+             make_link("g.cfg", d + "/f.cfg");
+             make_link("f.cfg", d + "/g.cfg");
+         },
+         "f.cfg", replace_mode_t::keep, nullptr, 0, "too many symbolic links", false},
+        {"eight links are followed", [](const std::string& d) { make_chain(d, 8); }, "f.cfg", replace_mode_t::keep,
+         "real", 0644, nullptr, false},
+        {"nine are not", [](const std::string& d) { make_chain(d, 9); }, "f.cfg", replace_mode_t::keep, nullptr, 0,
+         "too many symbolic links", false},
+    };
+    const mode_t old_umask = ::umask(022);
     for (const auto& way : ways) {
-        for (const bool dangling : {false, true}) {
-            SCOPED_TRACE(std::string(way.name) + (dangling ? ": a dangling link" : ": a link to a file"));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + c.what);
+            if (c.needs_root && !may_give_away)
+                continue;
             temp_folder_t dir;
-            const std::string pointee = dir.path + "/elsewhere", link = dir.path + "/f.cfg.secrets";
-            if (!dangling)
-                write_text(pointee, "theirs\n", 0644);
-            ASSERT_EQ(::symlink(pointee.c_str(), link.c_str()), 0);
-            const auto before = folder_names(dir.path);
+            const std::string d = dir.path;
+            write_text(d + "/real", "old\n", 0644);
+            c.make(d);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            const auto before = tree_of(d);
             way_scope_t scope(way);
-            const std::string err = replace_file(link, "pin=1234\n", 0600, replace_mode_t::exactly);
-            EXPECT_NE(err.find("symbolic link"), std::string::npos) << err;
-            EXPECT_TRUE(S_ISLNK(lstat_of(link).st_mode));
-            EXPECT_EQ(folder_names(dir.path), before);
-            if (!dangling) {
-                EXPECT_EQ(read_text(pointee), "theirs\n");
-                EXPECT_EQ(lstat_of(pointee).st_mode & 07777, 0644u);
+            const mode_t new_mode = c.rule == replace_mode_t::exactly ? 0600 : 0640;   // a secret's, a new file's
+            const std::string err = replace_file(d + "/" + c.target, "pin=1234\n", new_mode, c.rule);
+            auto after = tree_of(d);
+            if (c.replaced) {
+                EXPECT_EQ(err, "");
+                const struct stat st = lstat_of(d + "/" + c.replaced);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_mode & 07777, c.mode);
+                EXPECT_EQ(read_text(d + "/" + c.replaced), "pin=1234\n");
+                after.erase(c.replaced);   // made, when the link named nothing yet
+                std::set<std::string> was = before;
+                was.erase(c.replaced);
+                EXPECT_EQ(after, was);     // the links stay, no temporary anywhere
+            } else {
+                EXPECT_NE(err.find(c.error), std::string::npos) << err;
+                EXPECT_EQ(after, before);
+            }
+            if (!c.replaced || std::string(c.replaced) != "real") {
+                EXPECT_EQ(read_text(d + "/real"), "old\n");
+                EXPECT_EQ(lstat_of(d + "/real").st_mode & 07777, 0644u);
             }
         }
     }
+    ::umask(old_umask);
 }
 
 TEST(ReplaceFile, AFailedSaveSaysWhyAndLeavesTheOldFile)

@@ -19,9 +19,10 @@
 // following a link, only regular files of this process's user. The folder
 // is synced after the rename.
 //
-// A symbolic link in the target's place is refused: neither the link nor
-// the file it points to changes (a secret never lands where a link points,
-// nor takes that file's mode).
+// A symbolic link in the target's place is followed when no other user can
+// have made or changed it, and the file it names is replaced in its own
+// folder; any other link is refused and nothing changes, so a secret never
+// lands where another user points it (replace_file_target.h).
 
 #include "vorn-wire/replace_file_steps.h"
 

@@ -1,8 +1,10 @@
 #ifndef VORN_WIRE_REPLACE_FILE_STEPS_H
 #define VORN_WIRE_REPLACE_FILE_STEPS_H
 
-// The steps of replace_file (replace_file.h): the target and its folder, the
-// new file's owner and mode, the temporary names and their leftovers.
+// The steps of replace_file (replace_file.h): the new file's owner and mode,
+// the temporary names and their leftovers (the target: replace_file_target.h).
+
+#include "vorn-wire/replace_file_target.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,12 +46,6 @@ inline void pause_at(const char* step)
         test_hooks.pause(step);
 }
 
-// "what: reason" of errno, for the error text.
-inline std::string failed(const std::string& what)
-{
-    return what + ": " + std::strerror(errno);
-}
-
 inline bool write_all(int fd, const char* data, std::size_t size)
 {
     std::size_t done = 0;
@@ -64,49 +60,6 @@ inline bool write_all(int fd, const char* data, std::size_t size)
     }
     return true;
 }
-
-// The file to replace: its folder (held open, so every step names the same
-// folder) and what is there now. A symbolic link is never followed: it is
-// refused, so neither the link nor what it points to changes.
-class target_t {
-public:
-    target_t() = default;
-    target_t(const target_t&) = delete;
-    target_t& operator=(const target_t&) = delete;
-    ~target_t()
-    {
-        if (dir >= 0)
-            ::close(dir);
-    }
-
-    // Empty, or why the file at `path` cannot be replaced.
-    std::string open(const std::string& path)
-    {
-        const auto slash = path.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-        name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (name.empty() || name == "." || name == "..")
-            return "not a file name";
-        dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            return failed("cannot open its folder");
-        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            exists = true;
-            if (S_ISLNK(st.st_mode))
-                return "a symbolic link: not replaced";
-            if (!S_ISREG(st.st_mode))
-                return "not a regular file";
-        } else if (errno != ENOENT) {
-            return failed("cannot look at the file");
-        }
-        return {};
-    }
-
-    int dir = -1;
-    std::string name;     // in the folder
-    bool exists = false;  // st is the file there now
-    struct stat st {};
-};
 
 // Gives the new file fd its owner and mode, before any byte is written:
 // the contents are never open to more than the final file is. A change of
