@@ -192,7 +192,6 @@ void make_chain(const std::string& d, int links)
 TEST(ReplaceFile, ASymbolicLinkIsFollowedOnlyWhenNoOtherUserControlsIt)
 {
     const bool may_give_away = ::geteuid() == 0;
-    const uid_t other = other_uid;
     // Each case makes its folder under d; "real" (0644, "old") is there.
     const struct {
         const char* what;
@@ -241,25 +240,25 @@ TEST(ReplaceFile, ASymbolicLinkIsFollowedOnlyWhenNoOtherUserControlsIt)
          },
          "g/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", false},
         {"another user's link in a sticky folder all may write to",
-         [other](const std::string& d) {
+         [](const std::string& d) {
              make_folder(d + "/t", 01777);
-             make_link("../real", d + "/t/f.cfg", other);
+             make_link("../real", d + "/t/f.cfg", other_uid);
          },
          "t/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
         {"another user's link in our own folder",
-         [other](const std::string& d) { make_link("real", d + "/f.cfg", other); }, "f.cfg", replace_mode_t::exactly,
+         [](const std::string& d) { make_link("real", d + "/f.cfg", other_uid); }, "f.cfg", replace_mode_t::exactly,
          nullptr, 0, "another user", true},
         {"our link in another user's folder",
-         [other](const std::string& d) {
+         [](const std::string& d) {
              make_folder(d + "/o", 0755);
              make_link("../real", d + "/o/f.cfg");
-             ASSERT_EQ(::chown((d + "/o").c_str(), other, other_gid), 0);
+             ASSERT_EQ(::chown((d + "/o").c_str(), other_uid, other_gid), 0);
          },
          "o/f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
         {"our second link, another user's",
-         [other](const std::string& d) {
+         [](const std::string& d) {
              make_link("mid", d + "/f.cfg");
-             make_link("real", d + "/mid", other);
+             make_link("real", d + "/mid", other_uid);
          },
          "f.cfg", replace_mode_t::exactly, nullptr, 0, "another user", true},
         {"a loop",
