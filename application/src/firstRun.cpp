@@ -10,13 +10,13 @@
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/remotePort.h"
+#include "vorn-wire/replace_file.h"
 #include "vorn_common_qt_gui/tarselDialog.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 
@@ -38,11 +38,8 @@ bool firstRun_t::seedServerSettings(const QString &dataDir, unsigned portId)
         return true;
     if (!QDir().mkpath(dir))
         return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write("mode=vessel\n");
-    return out.commit();
+    // as the server's own store writes its settings files (owner only)
+    return vorn_wire::replace_file(QFile::encodeName(file).toStdString(), "mode=vessel\n", 0600).empty();
 }
 
 void firstRun_t::addSimulator()

@@ -13,9 +13,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
+
+#include "vorn-wire/replace_file.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -154,25 +155,23 @@ bool replaceFileWithCopy(const QString &source, const QString &target, QString *
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(in.errorString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    char buf[65536];
-    for (;;) {
-        const qint64 n = in.read(buf, sizeof buf);
-        if (n < 0) {
-            out.cancelWriting();
-            return fail(in.errorString());
+    // the one way a user's file is replaced: it keeps its mode and owner
+    auto copy = [&in](int fd) {
+        char buf[65536];
+        for (;;) {
+            const qint64 n = in.read(buf, sizeof buf);
+            if (n < 0)
+                return in.errorString().toStdString();
+            if (n == 0)
+                return std::string();
+            std::string err = vorn_wire::write_bytes(fd, buf, std::size_t(n));
+            if (!err.empty())
+                return err;
         }
-        if (n == 0)
-            break;
-        if (out.write(buf, n) != n) {
-            out.cancelWriting();
-            return fail(out.errorString());
-        }
-    }
-    if (!out.commit())
-        return fail(out.errorString());
+    };
+    const std::string err = vorn_wire::replace_file_with(QFile::encodeName(target).toStdString(), copy, 0644);
+    if (!err.empty())
+        return fail(QString::fromStdString(err));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "ZQConfig.h"
 #include "zqconfig/config.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -53,6 +54,17 @@ void driver_store(fuzz::input_t& in)
         fuzz::fail("driver store: entries read back different");
 }
 
+// The application store's rule for keys (zqconfig/config.h): they are kept
+// lower-case, so keys that differ only in case are one key, the last value
+// written wins; an empty key is refused.
+std::string folded(const std::string& key)
+{
+    std::string out(key);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 void application_store(fuzz::input_t& in)
 {
     zqconfig::config_t cfg(temp_file());
@@ -62,16 +74,18 @@ void application_store(fuzz::input_t& in)
         std::string key = in.chunk(24);
         std::string value = in.chunk(48);
         cfg.setValue(key, value);
-        std::string v;
-        if (cfg.getValue(key, v))
-            expected[key] = v;
+        if (!key.empty())
+            expected[folded(key)] = value;
     }
     if (!cfg.write())
         return;   // no room on the disk: nothing to compare
     zqconfig::config_t back(temp_file());
     if (!back.read())
         fuzz::fail("application store: its own file does not read");
-    if (back.keys() != cfg.keys())
+    std::vector<std::string> keys;
+    for (const auto& kv : expected)
+        keys.push_back(kv.first);
+    if (back.keys() != keys)
         fuzz::fail("application store: keys read back different");
     for (const auto& [key, value] : expected) {
         std::string v;

@@ -4,6 +4,7 @@
 #include "tarsel/controllerContext.h"
 
 #include "vorn-common-qt/remoteController.h"
+#include "vorn-wire/replace_file.h"
 #include "vorn-wire/webmon_server_config.h"
 #include "vorn_common_qt_gui/ipEdits.h"
 #include "zqconfig/config.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace tarsel {
@@ -347,13 +347,13 @@ void dlgSiteConfig_t::uploadServerConfig()
                              QMessageBox::Ok);
         return;
     }
-    // Written beside the kept file and renamed over it: the old file stays
-    // unless the new one is complete.
-    QSaveFile target(d->serverPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
+    // The kept file is the old one or the new one, never a part.
+    const std::string err = vorn_wire::replace_file(QFile::encodeName(d->serverPath).toStdString(),
+                                                    bytes.toStdString(), 0644);
+    if (!err.empty()) {
         QMessageBox::warning(this, tr("Error Copying File"),
-                             tr("Failed to copy the new WebMonitor Server  Config file from\n%1\n. Please try again.")
-                                 .arg(chosen),
+                             tr("Failed to copy the new WebMonitor Server  Config file from\n%1\n(%2). Please try again.")
+                                 .arg(chosen, QString::fromStdString(err)),
                              QMessageBox::Ok);
         return;
     }

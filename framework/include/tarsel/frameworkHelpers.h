@@ -63,8 +63,10 @@ QColor newDeviceColor(const QList<QColor> &inUse);
 // The action shows the dialog; the dialog's dlgClosed(bool) enables the action.
 bool connectActionToDialog(QAction *action, QDialog *dialog);
 
-// Replaces target with a copy of source: the copy is written beside the
-// target and renamed over it, so the target is either the old or the new file.
+// Replaces target with a copy of source (vorn_wire::replace_file: the target
+// is either the old or the new file and keeps its mode and owner; a new one
+// is 0644; a symbolic link of the user's own in its place is followed and
+// the file it names replaced, one another user could change is refused).
 // A source that is the target itself is left alone (true). False, with the
 // target unchanged, on any failure; error says why.
 bool replaceFileWithCopy(const QString &source, const QString &target, QString *error = nullptr);

@@ -1,6 +1,7 @@
 #include "file_util.h"
 
 #include "vorn-wire/regular_file.h"
+#include "vorn-wire/replace_file.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,36 +14,8 @@ namespace hobrak {
 
 std::string write_file_atomic(const std::string& path, const std::string& contents)
 {
-    std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return tmp + ": " + std::strerror(errno);
-    const char* p = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            std::string err = tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            unlink(tmp.c_str());
-            return err;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string err = tmp + ": " + std::strerror(errno);
-        unlink(tmp.c_str());
-        return err;
-    }
-    if (rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = path + ": " + std::strerror(errno);
-        unlink(tmp.c_str());
-        return err;
-    }
-    return {};
+    const std::string err = vorn_wire::replace_file(path, contents, 0600);
+    return err.empty() ? err : path + ": " + err;
 }
 
 bool read_file(const std::string& path, std::string& out, std::size_t limit)

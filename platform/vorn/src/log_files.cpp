@@ -1,5 +1,6 @@
 #include "vorn/log_files.h"
 
+#include "vorn-wire/replace_file.h"
 #include "vorn-wire/test_settings.h"
 
 #include <sys/stat.h>
@@ -158,19 +159,12 @@ void log_files_t::save_ledger() const
 {
     if (ledger_.empty())
         return;
-    std::string tmp = ledger_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        for (auto& p : noted_)
-            out << p << '\n';
-        out.flush();
-        if (!out) {
-            std::cerr << "log ledger " << ledger_ << ": cannot write\n";
-            return;
-        }
-    }
-    if (std::rename(tmp.c_str(), ledger_.c_str()) != 0)
-        std::cerr << "log ledger " << ledger_ << ": " << std::strerror(errno) << "\n";
+    std::string text;
+    for (auto& p : noted_)
+        text += p + '\n';
+    const std::string err = vorn_wire::replace_file(ledger_, text, 0600);
+    if (!err.empty())
+        std::cerr << "log ledger " << ledger_ << ": " << err << "\n";
 }
 
 } // namespace vorn

@@ -6,6 +6,9 @@
 
 #include "fake_set.h"
 
+#include "devmsg/secret_store.h"
+#include "kill_during_save.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,6 +16,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +227,51 @@ TEST(DevmsgSettings, SecretsStayOutOfThePlainStore)
     station_t with_file;
     ASSERT_TRUE(with_file.load_cfg(cfg, ""));
     EXPECT_EQ(with_file.pin, "1234");
+}
+
+// The side file is replaced as every file is: a save killed once the secrets
+// are written leaves the old side file and nothing beside it; one killed
+// anywhere in a loop of saves leaves the side file whole, and at most a
+// temporary of replace_file's form (a kill between its name and the rename)
+// that the next save takes away. Never a file of another name, never a
+// secret readable by others.
+TEST(DevmsgSettings, ASecretsSaveKilledInTheMiddleLeavesNothingBeside)
+{
+    temp_dir_t dir;
+    ZQConfig cfg;
+    cfg.setPath(dir.path + "/export.cfg");
+    const devmsg::secret_store_t secrets(cfg);
+    const std::string side = "export.cfg.secrets";
+    auto side_is_whole = [&](const std::string& why) {
+        struct stat st {};
+        ASSERT_EQ(::stat(secrets.path().c_str(), &st), 0) << why;
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << why;
+        std::string pin;
+        EXPECT_TRUE(secrets.get("pin", pin)) << why;
+        EXPECT_FALSE(pin.empty()) << why;
+    };
+    ASSERT_TRUE(secrets.set("pin", "1111"));
+
+    EXPECT_TRUE(hobrak_test::kill_during_save("written", [&] { secrets.set("pin", "2222"); }));
+    EXPECT_EQ(hobrak_test::folder_names(dir.path), std::set<std::string>{side});
+    std::string pin;
+    EXPECT_TRUE(secrets.get("pin", pin));
+    EXPECT_EQ(pin, "1111");
+
+    for (unsigned round = 0; round < 24; ++round) {
+        const std::string why = "kill " + std::to_string(round);
+        unsigned n = 0;
+        ASSERT_TRUE(hobrak_test::kill_after_saves(1 + round % 3, [&] {
+            secrets.set("pin", std::to_string(++n) + std::string(round * 512, '7'));
+        })) << why;
+        for (const auto& name : hobrak_test::folder_names(dir.path))
+            EXPECT_TRUE(name == side || (name.size() == side.size() + 10 && name.rfind(side + ".tmp", 0) == 0))
+                << why << ": " << name;
+        side_is_whole(why);
+    }
+    ASSERT_TRUE(secrets.set("pin", "9999"));
+    EXPECT_EQ(hobrak_test::folder_names(dir.path), std::set<std::string>{side});
+    side_is_whole("the last save");
 }
 
 } // namespace

@@ -9,12 +9,9 @@
 
 #include <ZQConfig.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
+#include "vorn-wire/replace_file.h"
+
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace devmsg {
 
@@ -52,31 +49,12 @@ private:
         return side.load();
     }
 
-    // Written to a temporary file created with mode 0600, then renamed over
-    // the old one, so the secrets are never readable by others, not even
-    // while being written.
+    // Replaced as every file is (vorn-wire/replace_file.h): the new file is
+    // 0600 and ours from before its first byte, whatever the old one was,
+    // and a kill leaves no temporary beside it.
     bool write(const std::string& text) const
     {
-        const std::string tmp = path_ + ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0)
-            return false;
-        bool ok = ::fchmod(fd, 0600) == 0;
-        std::size_t done = 0;
-        while (ok && done < text.size()) {
-            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            if (ok)
-                done += static_cast<std::size_t>(n);
-        }
-        ok = ::fsync(fd) == 0 && ok;
-        ok = ::close(fd) == 0 && ok;
-        if (ok && std::rename(tmp.c_str(), path_.c_str()) == 0)
-            return true;
-        std::remove(tmp.c_str());
-        return false;
+        return vorn_wire::replace_file(path_, text, 0600, vorn_wire::replace_mode_t::exactly).empty();
     }
 
     std::string path_;
