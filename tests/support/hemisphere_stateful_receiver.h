@@ -29,8 +29,9 @@
 //   NO, number words only finite numbers (anything else is refused), the
 //   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
-// Fault hooks: fall silent for one command word, refuse the settings of a
-// word, hold every stream while answering, cut the next frame across two
+// Fault hooks: fall silent for one command word, hold a word's commands
+// for later, fall silent altogether, lose power at a word's setting,
+// refuse the settings of a word, hold every stream while answering, cut the next frame across two
 // writes, trash between frames, spoil
 // the checksum of the next "$BIN" block, answer the next command under an
 // unknown reply word.
@@ -115,6 +116,24 @@ public:
     // Answers every command but streams nothing, whatever is set up.
     void hold_streams(bool on) { streams_held_ = on; }
     void bad_checksum_next_bin() { bad_bin_ = true; }
+    // Hears and sends nothing (switched off, its port left open).
+    void fall_silent(bool on) { silent_ = on; }
+    // The receiver loses its power as a command that sets `word` arrives:
+    // it takes neither that command nor anything after it, and answers and
+    // streams nothing more (switched off in the middle of a replay);
+    // `powered_off` tells when it did. Back on, what came meanwhile is lost.
+    void power_off_on(const std::string& word) { power_off_on_ = word; }
+    bool powered_off() const { return off_; }
+    void power_on()
+    {
+        off_ = false;
+        power_off_on_.clear();
+    }
+    // The commands of `word` wait unanswered until release_held, which
+    // answers them from the state of that moment (a query on its way
+    // while the receiver restarts).
+    void hold_word(const std::string& word) { held_words_.insert(word); }
+    void release_held();
     void unknown_word_next_reply() { unknown_word_ = true; }
 
     // Answers the commands that arrived within ms and writes the frames due.
@@ -122,6 +141,11 @@ public:
 
 private:
     using fields_t = std::vector<std::string>;
+
+    // Whether the receiver hears and streams nothing now (off, silent, rebooting).
+    bool deaf() const { return silent_ || off_ || rebooting(); }
+    // One command line; false when the receiver lost its power at it.
+    bool take_line(const fields_t& f);
 
     // the command line's dispatch (hemisphere_receiver_commands.cpp)
     void command(const fields_t& f);
@@ -172,7 +196,10 @@ private:
     std::map<std::string, std::string> live_, saved_, factory_;
     std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
     hemisphere_flash_drive_t drive_;
-    std::set<std::string> silent_words_, refused_;
+    std::set<std::string> silent_words_, refused_, held_words_;
+    std::vector<fields_t> held_;
+    std::string power_off_on_;
+    bool silent_ = false, off_ = false;
     std::map<std::string, unsigned> forced_;
     std::string last_cut_;
     std::size_t parsed_ = 0;

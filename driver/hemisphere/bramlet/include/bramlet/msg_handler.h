@@ -64,6 +64,12 @@ public:
     bramlet_t* device() const { return dev; }
     const std::string& msgPrefix() const;
 
+protected:
+    // An application request of a stored setting went out: once the
+    // receiver's answer to `readBack` reports it, the store holds `values`
+    // as the user's (bramlet/user_values.h). Not for the load's replay.
+    void expectUserValues(queryType_t readBack, const ZQConfig& values) const;
+
 private:
     bramlet_t* dev;
 };
