@@ -1,4 +1,5 @@
-// The navigation output handler: the binary blocks, snapshot and settings.
+// The navigation output handler: the binary blocks, snapshot, the
+// application's requests and the settings.
 
 #include "bramlet/misc_handler.h"
 #include "bramlet/bramlet.h"
@@ -184,6 +185,50 @@ void miscHandler_t::takeSnapshot(std::ostream& os, bool html)
     t << snap::row("BeiDou (BDS) Offset", valid & validBds, bdsOffset)
       << snap::row("Count All GNSS in GPGGA", valid & validGgaAll, ggaAllGnss)
       << snap::row("Position Precision in GGA, GLL, GNS", valid & validPrecision, positionPrecision);
+}
+
+// The application's requests; a stored value is the user's once the
+// receiver's answer to its query reads it back.
+void miscHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
+{
+    ZQConfig user;
+    switch (dec.type()) {
+    case MSG_COURSE_SMOOTHING:
+    case MSG_SPEED_SMOOTHING: {
+        const bool course = dec.type() == MSG_COURSE_SMOOTHING;
+        const double interval = course ? courseSmoothingMsg_t(dec).value : speedSmoothingMsg_t(dec).value;
+        user.set(course ? miscCourseKey : miscSpeedKey, interval);
+        expectUserValues(course ? queryCourse : querySpeed, user);
+        handleSmoothing(course, interval, out);
+        break;
+    }
+    case MSG_RAIM_SETTINGS:
+        handleRaimSettings(raimSettingsMsg_t(dec).record, out);
+        break;
+    case MSG_BDS_OFFSET: {
+        const unsigned offset = bdsOffsetMsg_t(dec).value;
+        user.set(miscBdsKey, offset);
+        expectUserValues(queryBds, user);
+        handleBdsOffset(offset, out);
+        break;
+    }
+    case MSG_GGA_ALL_GNSS: {
+        const bool all = ggaAllGnssMsg_t(dec).value;
+        user.set(miscGgaAllKey, all);
+        expectUserValues(queryGgaAll, user);
+        handleGgaAllGnss(all, out);
+        break;
+    }
+    case MSG_POSITION_PRECISION: {
+        const unsigned precision = positionPrecisionMsg_t(dec).value;
+        user.set(miscPrecisionKey, precision);
+        expectUserValues(queryPrecision, user);
+        handlePositionPrecision(precision, out);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void miscHandler_t::saveSettings(ZQConfig& cfg)
