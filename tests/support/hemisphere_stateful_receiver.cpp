@@ -129,10 +129,8 @@ void hemisphere_stateful_receiver_t::serve(int ms)
 
 bool hemisphere_stateful_receiver_t::take_line(const fields_t& f)
 {
-    if (!power_off_on_.empty() && f[0] == power_off_on_ && f.size() > 1 && !f[1].empty()) {
-        off_ = true;
+    if (power_.cut_at(f[0], f.size() > 1 && !f[1].empty()))
         return false;
-    }
     if (held_words_.count(f[0]))
         held_.push_back(f);
     else

@@ -44,6 +44,7 @@
 #include "hemisphere_flash_drive.h"
 #include "hemisphere_frames.h"
 #include "receiver_emulator.h"
+#include "receiver_power.h"
 
 #include <chrono>
 #include <map>
@@ -118,17 +119,8 @@ public:
     void bad_checksum_next_bin() { bad_bin_ = true; }
     // Hears and sends nothing (switched off, its port left open).
     void fall_silent(bool on) { silent_ = on; }
-    // The receiver loses its power as a command that sets `word` arrives:
-    // it takes neither that command nor anything after it, and answers and
-    // streams nothing more (switched off in the middle of a replay);
-    // `powered_off` tells when it did. Back on, what came meanwhile is lost.
-    void power_off_on(const std::string& word) { power_off_on_ = word; }
-    bool powered_off() const { return off_; }
-    void power_on()
-    {
-        off_ = false;
-        power_off_on_.clear();
-    }
+    // Switched off as a command that sets a word arrives (receiver_power.h).
+    receiver_power_t& power() { return power_; }
     // The commands of `word` wait unanswered until release_held, which
     // answers them from the state of that moment (a query on its way
     // while the receiver restarts).
@@ -143,7 +135,7 @@ private:
     using fields_t = std::vector<std::string>;
 
     // Whether the receiver hears and streams nothing now (off, silent, rebooting).
-    bool deaf() const { return silent_ || off_ || rebooting(); }
+    bool deaf() const { return silent_ || power_.off() || rebooting(); }
     // One command line; false when the receiver lost its power at it.
     bool take_line(const fields_t& f);
 
@@ -198,8 +190,8 @@ private:
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_, held_words_;
     std::vector<fields_t> held_;
-    std::string power_off_on_;
-    bool silent_ = false, off_ = false;
+    receiver_power_t power_;
+    bool silent_ = false;
     std::map<std::string, unsigned> forced_;
     std::string last_cut_;
     std::size_t parsed_ = 0;

@@ -32,28 +32,17 @@ std::string jshowOutputPrefix(port_t p) { return jshowOutputKey + toConfigString
 // values once the receiver's report reads them back.
 void jshowHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
 {
-    ZQConfig user;
     switch (dec.type()) {
-    case MSG_ELEVATION_MASK: {
-        const unsigned mask = elevationMaskMsg_t(dec).value;
-        user.set(jshowElevMaskKey, mask);
-        expectUserValues(queryConf, user);
-        handleElevationMask(mask, out);
+    case MSG_ELEVATION_MASK:
+        handleElevationMask(requestedByUser<unsigned>(queryConf, jshowElevMaskKey, elevationMaskMsg_t(dec).value), out);
         break;
-    }
-    case MSG_MAX_DIFF_AGE: {
-        const unsigned age = maxDiffAgeMsg_t(dec).value;
-        user.set(jshowMaxAgeKey, age);
-        expectUserValues(queryConf, user);
-        handleMaxDiffAge(age, out);
+    case MSG_MAX_DIFF_AGE:
+        handleMaxDiffAge(requestedByUser<unsigned>(queryConf, jshowMaxAgeKey, maxDiffAgeMsg_t(dec).value), out);
         break;
-    }
     case MSG_SERIAL_PORT_CONFIG: {
         const serialPortConfigMsg_t m(dec);
-        if (const queryType_t q = portBaudQuery(m.port)) {
-            user.set(jshowBaudKey + toConfigString(m.port), m.baudRate);
-            expectUserValues(q, user);
-        }
+        if (const queryType_t q = portBaudQuery(m.port))
+            requestedByUser<unsigned>(q, jshowBaudKey + toConfigString(m.port), m.baudRate);
         handleSerialPortConfig(m.port, m.baudRate, out);
         break;
     }
@@ -78,6 +67,7 @@ void jshowHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
         break;
     case MSG_ALTITUDE_AIDING_CONFIG: {
         const altitudeAidingConfig_t c = altitudeAidingConfigMsg_t(dec).record;
+        ZQConfig user;
         c.setCfg(user, jshowAltitudePrefix);
         expectUserValues(queryAltitude, user);
         handleAltitudeAidingConfig(c, out);

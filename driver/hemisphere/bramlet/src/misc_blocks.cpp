@@ -191,41 +191,26 @@ void miscHandler_t::takeSnapshot(std::ostream& os, bool html)
 // receiver's answer to its query reads it back.
 void miscHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
 {
-    ZQConfig user;
     switch (dec.type()) {
     case MSG_COURSE_SMOOTHING:
-    case MSG_SPEED_SMOOTHING: {
-        const bool course = dec.type() == MSG_COURSE_SMOOTHING;
-        const double interval = course ? courseSmoothingMsg_t(dec).value : speedSmoothingMsg_t(dec).value;
-        user.set(course ? miscCourseKey : miscSpeedKey, interval);
-        expectUserValues(course ? queryCourse : querySpeed, user);
-        handleSmoothing(course, interval, out);
+        handleSmoothing(true, requestedByUser(queryCourse, miscCourseKey, courseSmoothingMsg_t(dec).value), out);
         break;
-    }
+    case MSG_SPEED_SMOOTHING:
+        handleSmoothing(false, requestedByUser(querySpeed, miscSpeedKey, speedSmoothingMsg_t(dec).value), out);
+        break;
     case MSG_RAIM_SETTINGS:
         handleRaimSettings(raimSettingsMsg_t(dec).record, out);
         break;
-    case MSG_BDS_OFFSET: {
-        const unsigned offset = bdsOffsetMsg_t(dec).value;
-        user.set(miscBdsKey, offset);
-        expectUserValues(queryBds, user);
-        handleBdsOffset(offset, out);
+    case MSG_BDS_OFFSET:
+        handleBdsOffset(requestedByUser(queryBds, miscBdsKey, bdsOffsetMsg_t(dec).value), out);
         break;
-    }
-    case MSG_GGA_ALL_GNSS: {
-        const bool all = ggaAllGnssMsg_t(dec).value;
-        user.set(miscGgaAllKey, all);
-        expectUserValues(queryGgaAll, user);
-        handleGgaAllGnss(all, out);
+    case MSG_GGA_ALL_GNSS:
+        handleGgaAllGnss(requestedByUser(queryGgaAll, miscGgaAllKey, ggaAllGnssMsg_t(dec).value), out);
         break;
-    }
-    case MSG_POSITION_PRECISION: {
-        const unsigned precision = positionPrecisionMsg_t(dec).value;
-        user.set(miscPrecisionKey, precision);
-        expectUserValues(queryPrecision, user);
-        handlePositionPrecision(precision, out);
+    case MSG_POSITION_PRECISION:
+        handlePositionPrecision(requestedByUser(queryPrecision, miscPrecisionKey, positionPrecisionMsg_t(dec).value),
+                                out);
         break;
-    }
     default:
         break;
     }

@@ -11,6 +11,7 @@
 
 #include "capture_file.h"
 #include "heading_e2e_fixture.h"
+#include "user_value_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -133,23 +134,7 @@ TEST_F(vector_link_e2e, AGapInsideOneWatchdogPeriodIsSeen)
 // takes a "$JMASK" with a bare "$>" and reports it in "$JSHOW,CONF": the
 // driver's read-back that follows the command is the acknowledgement the
 // driver can see.
-enum class order_t { kill_after_acknowledgement, power_cycle_with_query, loss_during_replay, changed_while_down };
-const char* order_name(order_t o)
-{
-    switch (o) {
-    case order_t::kill_after_acknowledgement:
-        return "KillAfterTheAcknowledgement";
-    case order_t::power_cycle_with_query:
-        return "PowerCycleWithAQueryInFlight";
-    case order_t::loss_during_replay:
-        return "LossDuringTheReplay";
-    case order_t::changed_while_down:
-        return "ReceiverChangedWhileTheServerWasDown";
-    }
-    return "";
-}
-
-struct vector_user_value : vector_link_e2e, ::testing::WithParamInterface<order_t> {
+struct vector_user_value : vector_link_e2e, ::testing::WithParamInterface<hobrak_test::order_t> {
     // The driver's periods ten times faster, its silence limit only twice
     // (2.5 s): a receiver's answer taken just before a silence has the
     // whole save delay of the server before the link is set up again.
@@ -265,15 +250,15 @@ struct vector_user_value : vector_link_e2e, ::testing::WithParamInterface<order_
         ASSERT_NO_FATAL_FAILURE(set_user_mask());
         ASSERT_NO_FATAL_FAILURE(silent_until_noticed());
         emu.set("JMASK", "5");
-        emu.power_off_on("JMASK");
+        emu.power().off_at("JMASK");
         const std::size_t log_mark = server.stderr_text().size();
         emu.fall_silent(false);
-        ASSERT_TRUE(serve_until([&] { return emu.powered_off(); }, 6 * wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(serve_until([&] { return emu.power().off(); }, 6 * wait_ms)) << server.stderr_text();
         expect_store_keeps_user_mask();
         ASSERT_TRUE(serve_until([&] { return logged_after("no input for", log_mark) > 0; }, 4 * wait_ms))
             << server.stderr_text();
         const std::size_t mark = emu.received().size();
-        emu.power_on();
+        emu.power().on();
         expect_user_mask_back(mark);
     }
     // While the server is down, the receiver's mask (set by the user) and
@@ -301,22 +286,7 @@ struct vector_user_value : vector_link_e2e, ::testing::WithParamInterface<order_
     }
 };
 
-TEST_P(vector_user_value, TheUserValueSurvives)
-{
-    switch (GetParam()) {
-    case order_t::kill_after_acknowledgement:
-        return kill_after_acknowledgement();
-    case order_t::power_cycle_with_query:
-        return power_cycle_with_query_in_flight();
-    case order_t::loss_during_replay:
-        return loss_during_replay();
-    case order_t::changed_while_down:
-        return receiver_changed_while_down();
-    }
-}
-INSTANTIATE_TEST_SUITE_P(Orders, vector_user_value,
-                         ::testing::Values(order_t::kill_after_acknowledgement, order_t::power_cycle_with_query,
-                                           order_t::loss_during_replay, order_t::changed_while_down),
-                         [](const ::testing::TestParamInfo<order_t>& info) { return order_name(info.param); });
+TEST_P(vector_user_value, TheUserValueSurvives) { run_order(*this, GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Orders, vector_user_value, hobrak_test::all_orders(), hobrak_test::order_case_name);
 
 } // namespace

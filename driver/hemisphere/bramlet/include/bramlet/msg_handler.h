@@ -19,12 +19,12 @@
 #include "vorn/msg_codec.h"
 #include "vorn/str_consts.h"
 
+#include <ZQConfig.h>
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class ZQConfig;
 
 namespace vorn::hemisphere::device {
 
@@ -69,6 +69,16 @@ protected:
     // receiver's answer to `readBack` reports it, the store holds `values`
     // as the user's (bramlet/user_values.h). Not for the load's replay.
     void expectUserValues(queryType_t readBack, const ZQConfig& values) const;
+    // The same for a setting stored as one value under `key`; gives the
+    // value back, for the request's command.
+    template <class T>
+    T requestedByUser(queryType_t readBack, const std::string& key, T value) const
+    {
+        ZQConfig values;
+        values.set(key, value);
+        expectUserValues(readBack, values);
+        return value;
+    }
 
 private:
     bramlet_t* dev;
