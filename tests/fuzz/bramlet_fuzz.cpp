@@ -1,7 +1,7 @@
 // Fuzz target: the Hemisphere driver core's receive path with every handler
 // registered, the heading receivers' attitude handler too, through the
 // heading plug-in's public interface (factory, init, decode, handle_ui_msg,
-// settings save and load). The receiver's bytes arrive in chunks the
+// settings save and load, the store's marks of the user's values). The receiver's bytes arrive in chunks the
 // way the server hands them over (what decode leaves is offered again with
 // the next chunk); application messages and settings files (the driver's
 // own keys with any values, and any text that reads as a file) are mixed
@@ -97,6 +97,7 @@ void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out
         "rtcm3_msg_enabled_", "sbas_auto_mode", "lband_sat_", "signal_", "raim_settings_", "smart_link_config_",
         "dynamic_mode_config_", "mode_", "course_smoothing", "speed_smoothing", "att_flag_", "heading_bias",
         "pitch_roll_bias", "manual_ant_separation", "heading_prefix", "level", "roll_mode", "gga_all_gnss",
+        "user_set.elev_mask", "user_set.mode_", "user_set.course_smoothing", "user_set.port_cfg_baud_",
     };
     static const char* const tails[] = {"", "id", "rate", "type", "port_b", "port_c", "GPS", "RTCM3", "0", "1",
                                         "lat", "lon", "height", "mode", "count"};
@@ -111,6 +112,8 @@ void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out
     if (ZQConfig::parse(in.chunk(200), parsed, nullptr))
         for (const ConfigEntry& e : parsed)
             cfg.setText(e.key, e.value);
+    // the marks of the user's values load with the device's settings
+    dev.settings_load_general(cfg, "");
     dev.settings_load(cfg, out);
 }
 
@@ -152,9 +155,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check_writes(out);
     }
-    // what the handlers stored from all this goes back out whole
+    // what the handlers stored from all this goes back out whole; a mark of
+    // the user's value stands beside its value
     ZQConfig cfg;
     dev->settings_save(cfg);
+    const std::string mark = "user_set.";
+    for (const ConfigEntry& e : cfg.entries())
+        if (e.key.compare(0, mark.size(), mark) == 0 && !cfg.has(e.key.substr(mark.size())))
+            fuzz::fail("a mark of the user's value without its value: " + e.key);
     dev->settings_load(cfg, out);
     check_writes(out);
     return 0;

@@ -97,7 +97,7 @@ void hemisphere_stateful_receiver_t::serve(int ms)
 {
     pump(ms);
     const std::string& got = received();
-    if (rebooting() || baud_ != line_baud_ || deaf_) {
+    if (deaf() || hears_nothing_ || baud_ != line_baud_) {
         parsed_ = got.size();  // nobody listens, it is noise at the wrong speed, or it never arrives
         stream();
         return;
@@ -117,12 +117,34 @@ void hemisphere_stateful_receiver_t::serve(int ms)
         std::string line = got.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.size() > 2 && line[1] == 'J')
-            command(command_fields(line));
+        if (line.size() > 2 && line[1] == 'J' && !take_line(command_fields(line))) {
+            parsed_ = got.size();
+            break;
+        }
         if (rebooting())
             break;
     }
     stream();
+}
+
+bool hemisphere_stateful_receiver_t::take_line(const fields_t& f)
+{
+    if (power_.cut_at(f[0], f.size() > 1 && !f[1].empty()))
+        return false;
+    if (held_words_.count(f[0]))
+        held_.push_back(f);
+    else
+        command(f);
+    return true;
+}
+
+void hemisphere_stateful_receiver_t::release_held()
+{
+    held_words_.clear();
+    const std::vector<fields_t> held = std::move(held_);
+    held_.clear();
+    for (const fields_t& f : held)
+        command(f);
 }
 
 void hemisphere_stateful_receiver_t::reply(const std::string& body)
@@ -138,7 +160,7 @@ void hemisphere_stateful_receiver_t::reply(const std::string& body)
 
 void hemisphere_stateful_receiver_t::send(const std::string& frames)
 {
-    if (frames.empty() || rebooting() || !is_open())
+    if (frames.empty() || deaf() || !is_open())
         return;
     if (baud_ != line_baud_) {
         write(std::string(frames.size(), '\xff'));  // what the far side hears at the wrong speed
@@ -187,7 +209,7 @@ void hemisphere_stateful_receiver_t::write_frame(const std::string& frame)
 
 void hemisphere_stateful_receiver_t::stream()
 {
-    if (rebooting() || streams_held_)
+    if (deaf() || streams_held_)
         return;
     const steady::time_point now = steady::now();
     const bool heading = model_ != model_plain;

@@ -29,9 +29,10 @@
 //   NO, number words only finite numbers (anything else is refused), the
 //   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
-// Fault hooks: fall silent for one command word, refuse the settings of a
-// word, hold every stream while answering, hear nothing while streaming
-// (its receive line cut), cut the next frame across two
+// Fault hooks: fall silent for one command word, hold a word's commands
+// for later, fall silent altogether, lose power at a word's setting,
+// refuse the settings of a word, hold every stream while answering, hear
+// nothing while streaming (its receive line cut), cut the next frame across two
 // writes, trash between frames, spoil
 // the checksum of the next "$BIN" block, answer the next command under an
 // unknown reply word.
@@ -44,6 +45,7 @@
 #include "hemisphere_flash_drive.h"
 #include "hemisphere_frames.h"
 #include "receiver_emulator.h"
+#include "receiver_power.h"
 
 #include <chrono>
 #include <map>
@@ -117,8 +119,17 @@ public:
     void hold_streams(bool on) { streams_held_ = on; }
     // Its receive line is cut: what arrives is recorded but never heard (no
     // command is taken or answered); its streams go on.
-    void hear_nothing(bool on) { deaf_ = on; }
+    void hear_nothing(bool on) { hears_nothing_ = on; }
     void bad_checksum_next_bin() { bad_bin_ = true; }
+    // Hears and sends nothing (switched off, its port left open).
+    void fall_silent(bool on) { silent_ = on; }
+    // Switched off as a command that sets a word arrives (receiver_power.h).
+    receiver_power_t& power() { return power_; }
+    // The commands of `word` wait unanswered until release_held, which
+    // answers them from the state of that moment (a query on its way
+    // while the receiver restarts).
+    void hold_word(const std::string& word) { held_words_.insert(word); }
+    void release_held();
     void unknown_word_next_reply() { unknown_word_ = true; }
 
     // Answers the commands that arrived within ms and writes the frames due.
@@ -126,6 +137,11 @@ public:
 
 private:
     using fields_t = std::vector<std::string>;
+
+    // Whether the receiver hears and streams nothing now (off, silent, rebooting).
+    bool deaf() const { return silent_ || power_.off() || rebooting(); }
+    // One command line; false when the receiver lost its power at it.
+    bool take_line(const fields_t& f);
 
     // the command line's dispatch (hemisphere_receiver_commands.cpp)
     void command(const fields_t& f);
@@ -176,7 +192,10 @@ private:
     std::map<std::string, std::string> live_, saved_, factory_;
     std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
     hemisphere_flash_drive_t drive_;
-    std::set<std::string> silent_words_, refused_;
+    std::set<std::string> silent_words_, refused_, held_words_;
+    std::vector<fields_t> held_;
+    receiver_power_t power_;
+    bool silent_ = false;
     std::map<std::string, unsigned> forced_;
     std::string last_cut_;
     std::size_t parsed_ = 0;
@@ -190,7 +209,7 @@ private:
     std::string cut_prefix_, cut_rest_;
     bool cut_held_ = false;
     bool cut_next_ = false, trash_ = false, bad_bin_ = false, unknown_word_ = false, streams_held_ = false;
-    bool deaf_ = false;
+    bool hears_nothing_ = false;
 };
 
 } // namespace hobrak_test

@@ -35,6 +35,7 @@
 
 #include "misket_receiver.h"
 #include "receiver_clock.h"
+#include "receiver_power.h"
 #include "receiver_profiles.h"
 #include "setting_state.h"
 #include "sky_almanacs.h"
@@ -110,18 +111,8 @@ public:
     void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
-    // The receiver loses its power as a command that sets `name` arrives:
-    // it takes neither that command nor anything after it, and answers and
-    // streams nothing more (a receiver switched off in the middle of a
-    // replay); `powered_off` tells when it did.
-    void power_off_on(const std::string& name) { power_off_on_ = name; }
-    bool powered_off() const { return off_; }
-    // Back on: what arrived while it was off is lost.
-    void power_on()
-    {
-        off_ = false;
-        power_off_on_.clear();
-    }
+    // Switched off as a command that sets a word arrives (receiver_power.h).
+    receiver_power_t& power() { return power_; }
     // Answers every command but streams nothing, whatever is set up.
     void hold_streams(bool on) { streams_held_ = on; }
     // Its receive line is cut: what the far side sends is recorded but
@@ -195,7 +186,7 @@ public:
             return;
         }
         for (;;) {
-            if (off_) {
+            if (power_.off()) {
                 parsed_ = got.size();
                 return;
             }
@@ -218,10 +209,8 @@ public:
             }
             parsed_ = end + 2;
             const std::string body = got.substr(close + 1, end - close - 1);
-            if (!body.empty() && name == power_off_on_) {
-                off_ = true;
+            if (power_.cut_at(name, !body.empty()))
                 continue;
-            }
             answer(name, body);
         }
         stream();
@@ -478,8 +467,7 @@ private:
     bool silent_ = false;
     bool streams_held_ = false;
     bool deaf_ = false;
-    std::string power_off_on_;
-    bool off_ = false;
+    receiver_power_t power_;
     bool cut_next_ = false;
     unsigned baud_ = 115200, line_baud_ = 115200;
     unsigned ms_ = 345000;

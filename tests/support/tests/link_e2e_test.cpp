@@ -21,6 +21,7 @@
 #include "misket_stateful_receiver.h"
 #include "pannix_stateful_receiver.h"
 #include "renewable_receiver.h"
+#include "user_value_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -357,16 +358,16 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         std::size_t log_mark = this->server.stderr_text().size();
         ASSERT_NO_FATAL_FAILURE(silent_until_noticed(log_mark));
         this->emu->set("NAVELEVMASK", "10");
-        this->emu->power_off_on("NAVELEVMASK");
+        this->emu->power().off_at("NAVELEVMASK");
         this->emu->fall_silent(false);
-        ASSERT_TRUE(this->serve_until([&] { return this->emu->powered_off(); }, 6 * wait_ms))
+        ASSERT_TRUE(this->serve_until([&] { return this->emu->power().off(); }, 6 * wait_ms))
             << this->server.stderr_text();
         log_mark = this->server.stderr_text().size();
         expect_store_keeps_user_mask();
         ASSERT_TRUE(this->serve_until([&] { return logged("no input for", log_mark) > 0; }, 4 * wait_ms))
             << this->server.stderr_text();
         const std::size_t mark = this->emu.received().size();
-        this->emu->power_on();
+        this->emu->power().on();
         expect_user_mask_back(mark);
     }
     // While the server is down, the receiver's mask (set by the user) and
@@ -545,46 +546,16 @@ FLOAT_TIMEOUT_TESTS(torvel)
 #undef FLOAT_TIMEOUT_TEST
 
 // The user's value against each order of losses, per family.
-enum class order_t { kill_after_acknowledgement, power_cycle_with_query, loss_during_replay, changed_while_down };
-const char* order_name(order_t o)
-{
-    switch (o) {
-    case order_t::kill_after_acknowledgement:
-        return "KillAfterTheAcknowledgement";
-    case order_t::power_cycle_with_query:
-        return "PowerCycleWithAQueryInFlight";
-    case order_t::loss_during_replay:
-        return "LossDuringTheReplay";
-    case order_t::changed_while_down:
-        return "ReceiverChangedWhileTheServerWasDown";
-    }
-    return "";
-}
 template <class Receiver>
 struct user_value_e2e : link_e2e<Receiver>, ::testing::WithParamInterface<order_t> {
-    void run(const family_case_t& c)
-    {
-        switch (this->GetParam()) {
-        case order_t::kill_after_acknowledgement:
-            return this->kill_after_acknowledgement(c);
-        case order_t::power_cycle_with_query:
-            return this->power_cycle_with_query_in_flight(c);
-        case order_t::loss_during_replay:
-            return this->loss_during_replay(c);
-        case order_t::changed_while_down:
-            return this->receiver_changed_while_down(c);
-        }
-    }
+    void run(const family_case_t& c) { run_order(*this, this->GetParam(), c); }
 };
 using misket_user_value = user_value_e2e<misket_stateful_receiver_t>;
 using pannix_user_value = user_value_e2e<pannix_stateful_receiver_t>;
 TEST_P(misket_user_value, TheUserValueSurvives) { run(misket); }
 TEST_P(pannix_user_value, TheUserValueSurvives) { run(pannix); }
-const auto orders = ::testing::Values(order_t::kill_after_acknowledgement, order_t::power_cycle_with_query,
-                                      order_t::loss_during_replay, order_t::changed_while_down);
-std::string order_case_name(const ::testing::TestParamInfo<order_t>& info) { return order_name(info.param); }
-INSTANTIATE_TEST_SUITE_P(Orders, misket_user_value, orders, order_case_name);
-INSTANTIATE_TEST_SUITE_P(Orders, pannix_user_value, orders, order_case_name);
+INSTANTIATE_TEST_SUITE_P(Orders, misket_user_value, all_orders(), order_case_name);
+INSTANTIATE_TEST_SUITE_P(Orders, pannix_user_value, all_orders(), order_case_name);
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }

@@ -18,6 +18,8 @@
 #include <ZQConfig.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace vorn::hemisphere::device {
 
@@ -86,6 +88,7 @@ void bramlet_t::init(msg_list_t& out)
     connected = false;
     setupPaused = false;
     pendingQueries.clear();
+    userValues.newLink();
     query_timer.stop();
     querySoon = false;
     save_timer.stop();
@@ -170,11 +173,27 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
     }
 }
 
-bool bramlet_t::settings_save(ZQConfig& cfg)
+void bramlet_t::saveReported(ZQConfig& cfg)
 {
     for (msgHandler_t* h : handlers)
         h->saveSettings(cfg);
+}
+
+// What the receiver reported, with the values the user set over it (a
+// receiver's later answer, after a restart to its own settings, never
+// replaces the user's value in the store), each marked.
+bool bramlet_t::settings_save(ZQConfig& cfg)
+{
+    saveReported(cfg);
+    userValues.settings().overlay(cfg);
     return true;
+}
+
+// The store's marks of the user's values load with the device's settings.
+bool bramlet_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
+{
+    userValues.settings().load(cfg);
+    return vorn::data_logger_t::settings_load_general(cfg, prefix);
 }
 
 bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
@@ -186,6 +205,21 @@ bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
 }
 
 bool bramlet_t::require_save() { return storeWatch.take_due(); }
+
+bool bramlet_t::require_save_now() { return std::exchange(userValueDue, false); }
+
+void bramlet_t::settleUserValues()
+{
+    if (!userValues.anyAnswered())
+        return;
+    ZQConfig reported;
+    saveReported(reported);
+    std::vector<queryType_t> again;
+    if (userValues.settle(reported, again))
+        userValueDue = true;
+    for (queryType_t q : again)
+        enableQuery(q);
+}
 
 void bramlet_t::handleStoreTimer()
 {
@@ -295,6 +329,7 @@ void bramlet_t::enableQuery(queryType_t type)
 void bramlet_t::disableQuery(queryType_t type)
 {
     pendingQueries.erase(type);
+    userValues.answered(type);
     // until the receiver has told its port, the same period asks for it
     if (pendingQueries.empty() && connected)
         query_timer.stop();

@@ -28,17 +28,21 @@ const std::string jshowOutputKey("output_cfg_");
 std::string jshowOutputPrefix(port_t p) { return jshowOutputKey + toConfigString(p) + "_"; }
 } // namespace
 
+// The application's requests; those of a stored setting are the user's
+// values once the receiver's report reads them back.
 void jshowHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
 {
     switch (dec.type()) {
     case MSG_ELEVATION_MASK:
-        handleElevationMask(elevationMaskMsg_t(dec).value, out);
+        handleElevationMask(requestedByUser<unsigned>(queryConf, jshowElevMaskKey, elevationMaskMsg_t(dec).value), out);
         break;
     case MSG_MAX_DIFF_AGE:
-        handleMaxDiffAge(maxDiffAgeMsg_t(dec).value, out);
+        handleMaxDiffAge(requestedByUser<unsigned>(queryConf, jshowMaxAgeKey, maxDiffAgeMsg_t(dec).value), out);
         break;
     case MSG_SERIAL_PORT_CONFIG: {
         const serialPortConfigMsg_t m(dec);
+        if (const queryType_t q = portBaudQuery(m.port))
+            requestedByUser<unsigned>(q, jshowBaudKey + toConfigString(m.port), m.baudRate);
         handleSerialPortConfig(m.port, m.baudRate, out);
         break;
     }
@@ -61,9 +65,14 @@ void jshowHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
     case MSG_OUTPUT_OFF:
         handleOutputOff(outputOffMsg_t(dec).value, out);
         break;
-    case MSG_ALTITUDE_AIDING_CONFIG:
-        handleAltitudeAidingConfig(altitudeAidingConfigMsg_t(dec).record, out);
+    case MSG_ALTITUDE_AIDING_CONFIG: {
+        const altitudeAidingConfig_t c = altitudeAidingConfigMsg_t(dec).record;
+        ZQConfig user;
+        c.setCfg(user, jshowAltitudePrefix);
+        expectUserValues(queryAltitude, user);
+        handleAltitudeAidingConfig(c, out);
         break;
+    }
     default:
         break;
     }

@@ -1,4 +1,5 @@
-// The navigation output handler: the binary blocks, snapshot and settings.
+// The navigation output handler: the binary blocks, snapshot, the
+// application's requests and the settings.
 
 #include "bramlet/misc_handler.h"
 #include "bramlet/bramlet.h"
@@ -184,6 +185,35 @@ void miscHandler_t::takeSnapshot(std::ostream& os, bool html)
     t << snap::row("BeiDou (BDS) Offset", valid & validBds, bdsOffset)
       << snap::row("Count All GNSS in GPGGA", valid & validGgaAll, ggaAllGnss)
       << snap::row("Position Precision in GGA, GLL, GNS", valid & validPrecision, positionPrecision);
+}
+
+// The application's requests; a stored value is the user's once the
+// receiver's answer to its query reads it back.
+void miscHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
+{
+    switch (dec.type()) {
+    case MSG_COURSE_SMOOTHING:
+        handleSmoothing(true, requestedByUser(queryCourse, miscCourseKey, courseSmoothingMsg_t(dec).value), out);
+        break;
+    case MSG_SPEED_SMOOTHING:
+        handleSmoothing(false, requestedByUser(querySpeed, miscSpeedKey, speedSmoothingMsg_t(dec).value), out);
+        break;
+    case MSG_RAIM_SETTINGS:
+        handleRaimSettings(raimSettingsMsg_t(dec).record, out);
+        break;
+    case MSG_BDS_OFFSET:
+        handleBdsOffset(requestedByUser(queryBds, miscBdsKey, bdsOffsetMsg_t(dec).value), out);
+        break;
+    case MSG_GGA_ALL_GNSS:
+        handleGgaAllGnss(requestedByUser(queryGgaAll, miscGgaAllKey, ggaAllGnssMsg_t(dec).value), out);
+        break;
+    case MSG_POSITION_PRECISION:
+        handlePositionPrecision(requestedByUser(queryPrecision, miscPrecisionKey, positionPrecisionMsg_t(dec).value),
+                                out);
+        break;
+    default:
+        break;
+    }
 }
 
 void miscHandler_t::saveSettings(ZQConfig& cfg)

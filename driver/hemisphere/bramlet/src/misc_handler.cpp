@@ -187,32 +187,6 @@ void miscHandler_t::handlePositionPrecision(unsigned precision, msg_list_t& out)
     device()->requireSave();
 }
 
-void miscHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
-{
-    switch (dec.type()) {
-    case MSG_COURSE_SMOOTHING:
-        handleSmoothing(true, courseSmoothingMsg_t(dec).value, out);
-        break;
-    case MSG_SPEED_SMOOTHING:
-        handleSmoothing(false, speedSmoothingMsg_t(dec).value, out);
-        break;
-    case MSG_RAIM_SETTINGS:
-        handleRaimSettings(raimSettingsMsg_t(dec).record, out);
-        break;
-    case MSG_BDS_OFFSET:
-        handleBdsOffset(bdsOffsetMsg_t(dec).value, out);
-        break;
-    case MSG_GGA_ALL_GNSS:
-        handleGgaAllGnss(ggaAllGnssMsg_t(dec).value, out);
-        break;
-    case MSG_POSITION_PRECISION:
-        handlePositionPrecision(positionPrecisionMsg_t(dec).value, out);
-        break;
-    default:
-        break;
-    }
-}
-
 unsigned miscHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)
 {
     using namespace ::hemisphere;

@@ -117,7 +117,8 @@ void modeHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
     if (row >= rowCount)
         return;
     const flagMsg_t m(dec.type(), dec);
-    handleMode(*modeInfo[row].word, modeFirstQuery + row, m.value, out);
+    const queryType_t q = modeFirstQuery + row;
+    handleMode(*modeInfo[row].word, q, requestedByUser<bool>(q, keyModePrefix + modeInfo[row].keySuffix, m.value), out);
 }
 
 unsigned modeHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)

@@ -27,6 +27,11 @@ void msgHandler_t::loadSettings(ZQConfig&, msg_list_t&) {}
 
 const std::string& msgHandler_t::msgPrefix() const { return dev->msgPrefix(); }
 
+void msgHandler_t::expectUserValues(queryType_t readBack, const ZQConfig& values) const
+{
+    dev->expectUserValue(readBack, values);
+}
+
 namespace {
 constexpr port_t handlerNoPort = static_cast<port_t>(6);
 

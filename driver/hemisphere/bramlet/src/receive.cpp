@@ -118,6 +118,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     for (unsigned kind = 0; seen; ++kind, seen >>= 1)
         if (seen & 1u)
             input_times[kind] = tstamp;
+    settleUserValues();
     data_cache.add(local);
     out.splice(out.end(), local);
     const unsigned used = scanner.bytesUsed();

@@ -30,8 +30,11 @@ TEST_F(JshowHandlerTest, ReportLines)
     mask.value = 5;
     request(mask);
     EXPECT_TRUE(dev.queryPending(2));
-    reply("$>JSHOW,CONF,N,0.0,10.0,7,A,N,1800,AUTO");
-    EXPECT_EQ(sent<vh::elevationMaskMsg_t>(vh::MSG_ELEVATION_MASK).size(), 1u);
+    // the receiver took it: its read-back ends the query (user_values_test
+    // has one that reports another value)
+    reply("$>JSHOW,CONF,N,0.0,10.0,5,A,N,1800,AUTO");
+    ASSERT_EQ(sent<vh::elevationMaskMsg_t>(vh::MSG_ELEVATION_MASK).size(), 1u);
+    EXPECT_EQ(sent<vh::elevationMaskMsg_t>(vh::MSG_ELEVATION_MASK)[0]->value, 5);
     ASSERT_EQ(sent<vh::maxDiffAgeMsg_t>(vh::MSG_MAX_DIFF_AGE).size(), 1u);
     EXPECT_EQ(sent<vh::maxDiffAgeMsg_t>(vh::MSG_MAX_DIFF_AGE)[0]->value, 1800u);
     EXPECT_FALSE(dev.queryPending(2));

@@ -5,14 +5,19 @@
 // setting again; a receiver that answers but streams nothing is set up
 // again less and less often, said once; a gap of the streams over the limit
 // but inside one watchdog period is seen; a receiver whose streams flow but
-// which never hears the driver is asked for its port at most once a period.
+// which never hears the driver is asked for its port at most once a period;
+// the mask the user set and the receiver took survives a kill of the
+// server, a power cycle with a query in flight, a loss during the replay
+// and a receiver changed while the server was down.
 
 #include "capture_file.h"
 #include "heading_e2e_fixture.h"
+#include "user_value_orders.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -155,5 +160,164 @@ TEST_F(vector_link_e2e, AReceiverThatNeverHearsThePortQueryIsAskedOnceAPeriod)
     EXPECT_EQ(logged("the ping is sent less often"), 1u) << server.stderr_text();
     std::cerr << asked << " port queries in " << secs << " s\n";
 }
+
+// The user's elevation mask against each order of losses. The receiver
+// takes a "$JMASK" with a bare "$>" and reports it in "$JSHOW,CONF": the
+// driver's read-back that follows the command is the acknowledgement the
+// driver can see.
+struct vector_user_value : vector_link_e2e, ::testing::WithParamInterface<hobrak_test::order_t> {
+    // The driver's periods ten times faster, its silence limit only twice
+    // (2.5 s): a receiver's answer taken just before a silence has the
+    // whole save delay of the server before the link is set up again.
+    const std::map<std::string, std::string> slow_silence = {{"VORN_DRIVER_TIME_SCALE", "10"},
+                                                             {"VORN_DRIVER_SILENCE_SCALE", "2"}};
+
+    int receiver_mask() const { return std::atoi(setting_of(emu, "JMASK").c_str()); }
+    bool stored_mask(int degrees) const { return stored("elev_mask=" + std::to_string(degrees) + "\n"); }
+    // The driver reported the mask as `degrees` to the application since
+    // history entry `from`.
+    bool reported_mask(unsigned degrees, std::size_t from)
+    {
+        return reported(
+            vh::MSG_ELEVATION_MASK,
+            [&](const vorn::msg_t& m) { return static_cast<const vh::elevationMaskMsg_t&>(m).value == degrees; }, from);
+    }
+    bool send_mask(unsigned degrees)
+    {
+        vh::elevationMaskMsg_t mask;
+        mask.value = static_cast<std::uint8_t>(degrees);
+        return send(mask);
+    }
+    // The user sets the mask to 25; the receiver takes it and the store
+    // holds it as the user's.
+    void set_user_mask()
+    {
+        ASSERT_TRUE(serve_until([&] { return stored_mask(5); }, 4 * wait_ms)) << store();
+        ASSERT_TRUE(send_mask(25));
+        ASSERT_TRUE(serve_until([&] { return receiver_mask() == 25; }, 4 * wait_ms)) << emu.received();
+        ASSERT_TRUE(serve_until([&] { return stored_mask(25); }, 6 * wait_ms)) << store() << server.stderr_text();
+    }
+    // The receiver is silent until the driver noticed it.
+    void silent_until_noticed()
+    {
+        const std::size_t log_mark = server.stderr_text().size();
+        emu.fall_silent(true);
+        ASSERT_TRUE(serve_until([&] { return logged_after("no input for", log_mark) > 0; }, 4 * wait_ms))
+            << server.stderr_text();
+    }
+    // The link is down for long enough that a store the server would
+    // write a second after the driver took a receiver's answer (its save
+    // delay) is written: the store must still hold the user's 25.
+    void expect_store_keeps_user_mask()
+    {
+        serve_until([&] { return !stored_mask(25); }, 2500);
+        EXPECT_TRUE(stored_mask(25)) << store();
+    }
+    // Once the link is up again and the replay ran (after byte `mark` of
+    // what the receiver got), the receiver and the store end with 25.
+    void expect_user_mask_back(std::size_t mark)
+    {
+        EXPECT_TRUE(serve_until(
+            [&] { return received_after("$JMASK,25\r\n", mark) && receiver_mask() == 25 && stored_mask(25); },
+            8 * wait_ms))
+            << "receiver " << receiver_mask() << "\n"
+            << store() << hobrak_test::escaped_commands({emu.received().substr(mark)}) << server.stderr_text();
+        EXPECT_FALSE(received_after("$JMASK,5\r\n", mark)) << hobrak_test::escaped_commands({emu.received().substr(mark)});
+    }
+
+    // The server is killed 0.2 s after the receiver took the user's mask
+    // (and the driver read it back), then started again on the same folder
+    // beside the same receiver: the replay sends the user's value, not the
+    // one stored before it.
+    void kill_after_acknowledgement()
+    {
+        ASSERT_NO_FATAL_FAILURE(connect());
+        ASSERT_TRUE(serve_until([&] { return stored_mask(5); }, 4 * wait_ms)) << store();
+        const std::size_t from = client.history().size();
+        ASSERT_TRUE(send_mask(25));
+        ASSERT_TRUE(serve_until([&] { return receiver_mask() == 25; }, 4 * wait_ms)) << emu.received();
+        const auto acknowledged = std::chrono::steady_clock::now();
+        ASSERT_TRUE(serve_until([&] { return reported_mask(25, from); }, 4 * wait_ms)) << server.stderr_text();
+        const auto kill_at = acknowledged + std::chrono::milliseconds(200);
+        while (std::chrono::steady_clock::now() < kill_at)
+            emu.serve(5);
+        ASSERT_TRUE(server.kill_now());
+        client.close();
+        emu.close();
+        const std::size_t mark = emu.received().size();
+        ASSERT_NO_FATAL_FAILURE(start());
+        expect_user_mask_back(mark);
+    }
+    // The receiver restarts with its factory mask (its port stays open)
+    // while the application's query of the mask is on its way: it answers
+    // 5 before the driver notices the restart, then stays silent for a
+    // while.
+    void power_cycle_with_query_in_flight()
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(slow_silence));
+        ASSERT_NO_FATAL_FAILURE(set_user_mask());
+        emu.hold_word("JSHOW");
+        const std::size_t from = client.history().size(), asked = emu.received().size();
+        vh::queryMsg_t query;
+        query.id = vh::MSG_ELEVATION_MASK;
+        ASSERT_TRUE(send(query));
+        ASSERT_TRUE(serve_until([&] { return received_after("$JSHOW,CONF\r\n", asked); }, 4 * wait_ms))
+            << emu.received().substr(asked);
+        emu.set("JMASK", "5");
+        emu.release_held();
+        ASSERT_TRUE(serve_until([&] { return reported_mask(5, from); }, 4 * wait_ms)) << reported_types(from);
+        ASSERT_NO_FATAL_FAILURE(silent_until_noticed());
+        expect_store_keeps_user_mask();
+        const std::size_t mark = emu.received().size();
+        emu.fall_silent(false);
+        expect_user_mask_back(mark);
+    }
+    // The receiver restarts with its factory mask; as the replay that
+    // follows brings the mask back, the receiver loses its power again
+    // (the command lost with it), and comes back once more.
+    void loss_during_replay()
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(slow_silence));
+        ASSERT_NO_FATAL_FAILURE(set_user_mask());
+        ASSERT_NO_FATAL_FAILURE(silent_until_noticed());
+        emu.set("JMASK", "5");
+        emu.power().off_at("JMASK");
+        const std::size_t log_mark = server.stderr_text().size();
+        emu.fall_silent(false);
+        ASSERT_TRUE(serve_until([&] { return emu.power().off(); }, 6 * wait_ms)) << server.stderr_text();
+        expect_store_keeps_user_mask();
+        ASSERT_TRUE(serve_until([&] { return logged_after("no input for", log_mark) > 0; }, 4 * wait_ms))
+            << server.stderr_text();
+        const std::size_t mark = emu.received().size();
+        emu.power().on();
+        expect_user_mask_back(mark);
+    }
+    // While the server is down, the receiver's mask (set by the user) and
+    // its maximum differential age (never set by the user) change: the
+    // mask goes back to the user's value, and the age to the stored one
+    // (the Hemisphere load sends every stored setting back), the store
+    // marking only the mask as the user's.
+    void receiver_changed_while_down()
+    {
+        ASSERT_NO_FATAL_FAILURE(connect());
+        ASSERT_NO_FATAL_FAILURE(set_user_mask());
+        ASSERT_TRUE(serve_until([&] { return stored("max_diff_age=1800\n"); }, 4 * wait_ms)) << store();
+        client.close();
+        emu.close();
+        server.stop();
+        emu.set("JMASK", "33");
+        emu.set("JAGE", "900");
+        const std::size_t mark = emu.received().size();
+        ASSERT_NO_FATAL_FAILURE(start());
+        expect_user_mask_back(mark);
+        EXPECT_TRUE(serve_until([&] { return setting_of(emu, "JAGE") == "1800"; }, 4 * wait_ms))
+            << hobrak_test::escaped_commands({emu.received().substr(mark)});
+        EXPECT_TRUE(stored("user_set.elev_mask=true\n")) << store();
+        EXPECT_FALSE(stored("user_set.max_diff_age")) << store();
+    }
+};
+
+TEST_P(vector_user_value, TheUserValueSurvives) { run_order(*this, GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Orders, vector_user_value, hobrak_test::all_orders(), hobrak_test::order_case_name);
 
 } // namespace

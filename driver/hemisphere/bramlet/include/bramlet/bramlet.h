@@ -7,11 +7,13 @@
 // messages the same way; sends the handlers' commands; repeats unanswered
 // queries every 2 s and saves the receiver's settings 2 s after a change;
 // asks the server to write its settings store soon after what it would
-// store changed; sets the link up again when every stream stopped, with
+// store changed, and at once when the receiver took a value the user set
+// (kept over its later answers, `bramlet/user_values.h`); sets the link up again when every stream stopped, with
 // "No communication" raised until one flows again.
 // Abstract: a heading-receiver plug-in supplies the device information.
 
 #include "bramlet/kinds.h"
+#include "bramlet/user_values.h"
 
 #include "devengine/asked_outputs.h"
 #include "devengine/driver_log.h"
@@ -67,6 +69,8 @@ public:
     bool settings_save(ZQConfig& cfg) override;
     bool settings_load(ZQConfig& cfg, msg_list_t& out) override;
     bool require_save() override;
+    bool require_save_now() override;
+    bool settings_load_general(ZQConfig& cfg, const std::string& prefix) override;
     void save_snapshot(const std::string& name, const std::string& second, std::ostream& os, bool html) override;
     void setRotSampleSize(unsigned n) override;
     // Called last in init, for derived devices.
@@ -91,6 +95,10 @@ public:
     void disableQuery(queryType_t type);
     bool queryPending(queryType_t type) const { return pendingQueries.count(type) != 0; }
     void requireSave();
+    // An application request of a stored setting went out, read back by
+    // query `readBack`: `values` are the keys and values the store holds
+    // once the receiver took it (they are then the user's, user_values.h).
+    void expectUserValue(queryType_t readBack, const ZQConfig& values) { userValues.expect(readBack, values); }
     void issueBoot(bool omni, msg_list_t& out);
     void issueReset(resetType_t type, msg_list_t& out);
     void issueSaveSettings(msg_list_t& out);
@@ -138,6 +146,10 @@ protected:
     void handleSaveTimer();
     void handleStoreTimer();
     void handleInputTimer();
+    // What the handlers store: the receiver's answers.
+    void saveReported(ZQConfig& cfg);
+    // After the replies of a receive call: the user's requests they read back.
+    void settleUserValues();
 
 private:
     friend struct devengine::test_access_t;
@@ -171,6 +183,9 @@ private:
     devengine::store_watch_t storeWatch;
     // What the driver asked its own port to output since the link's set-up.
     devengine::asked_outputs_t ownOutputs;
+    userValues_t userValues;
+    // the receiver took a value the user set: the store is due at once
+    bool userValueDue = false;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;

@@ -19,12 +19,12 @@
 #include "vorn/msg_codec.h"
 #include "vorn/str_consts.h"
 
+#include <ZQConfig.h>
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class ZQConfig;
 
 namespace vorn::hemisphere::device {
 
@@ -63,6 +63,22 @@ public:
 
     bramlet_t* device() const { return dev; }
     const std::string& msgPrefix() const;
+
+protected:
+    // An application request of a stored setting went out: once the
+    // receiver's answer to `readBack` reports it, the store holds `values`
+    // as the user's (bramlet/user_values.h). Not for the load's replay.
+    void expectUserValues(queryType_t readBack, const ZQConfig& values) const;
+    // The same for a setting stored as one value under `key`; gives the
+    // value back, for the request's command.
+    template <class T>
+    T requestedByUser(queryType_t readBack, const std::string& key, T value) const
+    {
+        ZQConfig values;
+        values.set(key, value);
+        expectUserValues(readBack, values);
+        return value;
+    }
 
 private:
     bramlet_t* dev;

@@ -1,0 +1,172 @@
+// The values the user set: a request of the application is the user's once
+// the receiver's read-back reports it, written at once and kept over the
+// receiver's later answers (in this device and in one that loads its
+// store); a read-back that reports another value is asked once more, then
+// the request is forgotten; the load's replay sets no user's value.
+
+#include "bramlet_fixture.h"
+
+#include "devengine/user_settings.h"
+
+#include <ZQConfig.h>
+
+#include <functional>
+#include <memory>
+
+using namespace bramlet_test;
+
+namespace {
+
+using UserValuesTest = fixture_t;
+
+// A stored setting of one handler: the user's request, the receiver's
+// read-back reporting that value, one reporting another, and what the
+// store holds for it.
+struct user_case_t {
+    const char* name;
+    std::function<std::unique_ptr<vorn::msg_t>()> request;
+    const char* taken;
+    const char* other;
+    hd::queryType_t query;
+    const char* key;
+    const char* value;
+};
+
+std::unique_ptr<vorn::msg_t> mask_of(unsigned degrees)
+{
+    auto m = std::make_unique<vh::elevationMaskMsg_t>();
+    m->value = static_cast<std::uint8_t>(degrees);
+    return m;
+}
+
+const user_case_t user_cases[] = {
+    {"elevation mask", [] { return mask_of(25); }, "$>JSHOW,CONF,N,0.0,10.0,25,A,N,1800,AUTO",
+     "$>JSHOW,CONF,N,0.0,10.0,5,A,N,1800,AUTO", 2, "elev_mask", "25"},
+    {"baud rate of another port",
+     [] {
+         auto m = std::make_unique<vh::serialPortConfigMsg_t>();
+         m->port = static_cast<vh::port_t>(2);
+         m->baudRate = 38400;
+         return std::unique_ptr<vorn::msg_t>(std::move(m));
+     },
+     "$>JBAUD,38400,PORTC", "$>JBAUD,19200,PORTC", 16, "port_cfg_baud_port_c", "38400"},
+    {"receiver mode",
+     [] {
+         auto m = std::make_unique<vh::flagMsg_t>(static_cast<vh::msgType_t>(75));
+         m->value = true;
+         return std::unique_ptr<vorn::msg_t>(std::move(m));
+     },
+     "$>JMODE,TUNNEL,YES", "$>JMODE,TUNNEL,NO", 69, "mode_tunnel", "true"},
+    {"course smoothing",
+     [] {
+         auto m = std::make_unique<vh::courseSmoothingMsg_t>();
+         m->value = 2.5;
+         return std::unique_ptr<vorn::msg_t>(std::move(m));
+     },
+     "$>JTAU,COG,2.500000", "$>JTAU,COG,0.000000", 19, "course_smoothing", "2.5"},
+};
+
+std::string stored(const ZQConfig& cfg, const std::string& key)
+{
+    const std::string* v = cfg.findText(key);
+    return v ? *v : "(none)";
+}
+
+std::string mark_of(const std::string& key) { return devengine::user_settings_t::mark_prefix() + key; }
+
+TEST_F(UserValuesTest, TakenOnTheReadBackSavedAtOnceAndKeptOverTheReceiversAnswers)
+{
+    for (const user_case_t& c : user_cases) {
+        SCOPED_TRACE(c.name);
+        connect("PORTA");
+        reply(c.other);
+        EXPECT_FALSE(dev.require_save_now());
+        request(*c.request());
+        EXPECT_FALSE(dev.require_save_now()) << "sent, not yet read back";
+        reply(c.taken);
+        EXPECT_TRUE(dev.require_save_now());
+        EXPECT_FALSE(dev.require_save_now());
+        // the receiver restarted with its own value and answers with it
+        reply(c.other);
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        EXPECT_EQ(stored(cfg, c.key), c.value);
+        EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
+
+        // a server started on that store keeps the user's value too, and
+        // replays it
+        driver_test::controller_t ctl2;
+        testDevice_t second(&ctl2);
+        second.settings_load_general(cfg, "");
+        vorn::msg_list_t l;
+        second.init(l);
+        bytes answers = line("$>JSHOW,THISPORT,PORTA");
+        const bytes other = line(c.other);
+        answers.insert(answers.end(), other.begin(), other.end());
+        second.decode(1.0, static_cast<unsigned>(answers.size()), answers.data(), l);
+        l.clear_and_delete();
+        ASSERT_TRUE(second.settings_load(cfg, l));
+        l.clear_and_delete();
+        ZQConfig again;
+        second.settings_save(again);
+        EXPECT_EQ(stored(again, c.key), c.value);
+        EXPECT_EQ(stored(again, mark_of(c.key)), "true");
+    }
+}
+
+TEST_F(UserValuesTest, AReadBackOfAnotherValueIsAskedOnceMoreThenTheRequestIsForgotten)
+{
+    for (const user_case_t& c : user_cases) {
+        SCOPED_TRACE(c.name);
+        connect("PORTA");
+        request(*c.request());
+        // an answer to a query sent before the command, or a refusal
+        reply(c.other);
+        EXPECT_TRUE(dev.queryPending(c.query));
+        EXPECT_FALSE(dev.require_save_now());
+        reply(c.other);
+        EXPECT_FALSE(dev.queryPending(c.query));
+        // the request is forgotten: a later report of the value is the receiver's
+        reply(c.taken);
+        EXPECT_FALSE(dev.require_save_now());
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        EXPECT_EQ(stored(cfg, c.key), c.value);
+        EXPECT_FALSE(cfg.has(mark_of(c.key))) << cfg.serialize();
+    }
+}
+
+// A value the load replays is the store's, not a new one of the user's:
+// nothing is due at once and no mark is written.
+TEST_F(UserValuesTest, TheReplayOfAStoreWithoutMarksSetsNoUserValue)
+{
+    for (const user_case_t& c : user_cases) {
+        SCOPED_TRACE(c.name);
+        connect("PORTA");
+        ZQConfig plain;
+        plain.setText(c.key, c.value);
+        ASSERT_TRUE(dev.settings_load(plain, out));
+        reply(c.taken);
+        EXPECT_FALSE(dev.require_save_now());
+        reply(c.other);
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        EXPECT_NE(stored(cfg, c.key), c.value);
+        EXPECT_FALSE(cfg.has(mark_of(c.key))) << cfg.serialize();
+    }
+}
+
+// A new link forgets a request still waiting for its read-back.
+TEST_F(UserValuesTest, ANewLinkForgetsARequestWaitingForItsReadBack)
+{
+    connect("PORTA");
+    request(*mask_of(25));
+    connect("PORTA");
+    reply(user_cases[0].taken);
+    EXPECT_FALSE(dev.require_save_now());
+    ZQConfig cfg;
+    dev.settings_save(cfg);
+    EXPECT_FALSE(cfg.has(mark_of("elev_mask"))) << cfg.serialize();
+}
+
+} // namespace
