@@ -31,7 +31,7 @@ struct port_cfg_t {
 };
 struct bad_baud_t : fake::msg_t {};
 
-const std::string off = "OFF", once = "ONCE", onchange = "ONCHANGE", ontime = "ONTIME", ack_name = "ACK";
+const std::string off = "OFF", onchange = "ONCHANGE", ontime = "ONTIME", ack_name = "ACK";
 
 struct output_traits_t {
     using output_builder_t = fake_builder_t;
@@ -39,7 +39,6 @@ struct output_traits_t {
     using bad_baud_t = ::bad_baud_t;
     static constexpr unsigned bad_baud_below = 57600;
     static inline const std::string* const method_off = &off;
-    static inline const std::string* const method_once = &once;
     static inline const std::string* const method_onchange = &onchange;
     static inline const std::string* const method_ontime = &ontime;
     static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};

@@ -180,6 +180,26 @@ TEST_F(OwnOutputCheckSteps, TheLastAskOfAMessageIsWhatIsExpected)
     EXPECT_EQ(step(), step_t::idle);
 }
 
+// A listing that lacks a watched stream (a receiver restarted, its output
+// all off) asks nothing again and logs nothing: the watchdog sets the link
+// up again once the stream has been silent for its limit, with the stored
+// settings, which a stream asked again here would keep it from doing.
+TEST_F(OwnOutputCheckSteps, AListingWithoutAWatchedStreamIsLeftToTheWatchdog)
+{
+    check.watch("PVT1B");
+    set_up();
+    ASSERT_EQ(step(), step_t::ask_listing);
+    for (const std::vector<line_t>& listed : {std::vector<line_t>{}, std::vector<line_t>{{"NMEAGGA", "ONTIME", 0.2}}}) {
+        listing(listed);
+        EXPECT_EQ(step(), step_t::ask_listing) << listed.size();
+        EXPECT_TRUE(lacking.empty());
+    }
+    EXPECT_TRUE(lines.empty());
+    listing({{"PVT1B", "ONTIME", 0.2}});  // the watched stream runs: the rest is the check's
+    EXPECT_EQ(step(), step_t::reask);
+    EXPECT_EQ(lacking_keys(lacking), (std::vector<std::string>{"ONCHANGE,NTRIPSTAT", "ONTIME,NMEAGGA"}));
+}
+
 TEST(OwnOutputCheck, KeysSplitIntoMethodAndMessage)
 {
     std::string method, msg;

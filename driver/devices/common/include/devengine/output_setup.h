@@ -208,10 +208,10 @@ struct output_setup_t {
 
     // The value an own output is kept at by its method word: the interval
     // on time, own_output_check_t::on_event for another method that runs
-    // it, 0 when it is off (or sent once).
+    // it (on change), 0 when it is off.
     static double own_value(const std::string& method, double interval)
     {
-        if (method == *Traits::method_off || method == *Traits::method_once)
+        if (method == *Traits::method_off)
             return 0.0;
         return method == *Traits::method_ontime ? interval : own_output_check_t::on_event;
     }

@@ -15,7 +15,15 @@
 // An output is kept under its method word and message name ("ONTIME,PVT1B")
 // at a value: the interval for an on-time output, `on_event` for another
 // method that runs it (on change), 0 for one that is off. One message is
-// kept under one method, the last asked. Asking an output again as it is
+// kept under one method, the last asked.
+//
+// The watched outputs (the streams whose silence has the watchdog set the
+// link up again) are held against the listing with the rest, but a listing
+// that lacks one is left to the watchdog: the receiver has lost them all
+// (restarted, power cycled) and gets the whole set-up, and the stored
+// settings, once they have been silent for the limit. Asked again here,
+// they would hide the restart from the watchdog. The listing is asked for
+// again each check meanwhile. Asking an output again as it is
 // kept changes nothing (a query row that repeats its command until
 // answered does not keep the listing from being held against the rest).
 
@@ -23,6 +31,7 @@
 #include "devengine/driver_log.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +90,12 @@ public:
         }
     }
     bool expects(const std::string& msg) const { return kept_.count(msg) != 0; }
+    // A message whose stream the watchdog watches.
+    void watch(const std::string& msg)
+    {
+        if (watched_.size() < asked_outputs_t::max_outputs)
+            watched_.insert(msg);
+    }
 
     // The listing was asked for at `now`: the lines that follow replace
     // the last listing.
@@ -123,6 +138,13 @@ public:
             const auto it = listed_.find(k);
             return it == listed_.end() ? 0.0 : it->second;
         });
+        for (const output_t& o : lacking) {
+            std::string method, msg;
+            if (split(o.key, method, msg) && watched_.count(msg)) {
+                lacking.clear();  // the watchdog's: asked for again meanwhile
+                return step_t::ask_listing;
+            }
+        }
         asked_.checked(lacking, now, period, log);
         if (!lacking.empty())
             return step_t::reask;
@@ -139,6 +161,7 @@ private:
     // the method and value each expected message was last asked by
     std::map<std::string, kept_t> kept_;
     std::map<std::string, double> listed_;
+    std::set<std::string> watched_;
     bool listing_asked_ = false;
     bool lines_ = false;
     double asked_at_ = 0.0;

@@ -24,6 +24,7 @@
 //   static constexpr unsigned query_rows, port_unknown, last_request_type;
 //   static constexpr unsigned max_binary_len;
 //   static constexpr unsigned watched_inputs[];  // the watchdog's input kinds
+//   static constexpr const char* watched_outputs[]; // the messages of those kinds
 //   static constexpr unsigned profile_end_id;    // the end of a profile listing
 //   static const char* const log_prefix, monitor_rate_key;
 //   static std::unique_ptr<request_t> make_request(unsigned type, decoder_t&);
@@ -138,6 +139,8 @@ public:
         logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
         store_timer.connect(this, &receiver_t::handle_store_timer);
         own_outputs_timer.connect(this, &receiver_t::handle_own_outputs_timer);
+        for (const char* msg : Traits::watched_outputs)
+            own_outputs_.watch(msg);
     }
     ~receiver_t() override { settings_load_cancel(); }
 
