@@ -13,8 +13,9 @@
 // settings profiles are kept (receiver_profiles.h). OUTPUT commands of the streamed
 // messages (the family table's `streamed`) set their rates, and the outputs
 // of its own port that run (on time or on change) are listed to the query
-// of that port ("[OUTPUT],,,", no field set: the port it arrives on), one
-// line each ("PVT1B,ONTIME,0.200000,USB1"), as the receiver does; `serve` answers
+// of that port ("[OUTPUT],,,", no field set: the port it arrives on, or
+// "[OUTPUT],,,USB1" by its name), one line each
+// ("PVT1B,ONTIME,0.200000,USB1"), as the receiver does; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
 // to cut its next frame in two and to change its port speed.
 //
@@ -359,8 +360,10 @@ private:
     // message; any other method sets it.
     void port_output_command(const std::string& fields, const std::string& port)
     {
-        auto& list = port_outputs_[port];
         const std::string msg = fields.substr(0, fields.find(','));
+        if (msg.empty() && port == port_)
+            return list_outputs(own_outputs_, port);  // its own port named
+        auto& list = port_outputs_[port];
         if (msg.empty())
             return list_outputs(list, port);
         if (msg == "NONE")
