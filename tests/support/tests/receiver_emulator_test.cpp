@@ -270,13 +270,19 @@ TEST(StatefulReceiver, KeepsTheOutputListOfEachPort)
 // each with the port's name ("NONE" when none runs); an output turned off,
 // sent once or with no method is not listed. A command it is told to lose
 // is neither taken nor answered.
-TEST(StatefulReceiver, ListsTheOutputsOfItsOwnPort)
-{
+// A stateful receiver on the far side of a pseudo-terminal.
+struct StatefulReceiverOnPty : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_GE(host.master, 0);
+        ASSERT_EQ(emu.open_pty(ptsname(host.master)), "");
+    }
     pty_host_t host;
-    ASSERT_GE(host.master, 0);
     hobrak_test::misket_stateful_receiver_t emu;
-    ASSERT_EQ(emu.open_pty(ptsname(host.master)), "");
+};
 
+TEST_F(StatefulReceiverOnPty, ListsTheOutputsOfItsOwnPort)
+{
     host.say("[OUTPUT],,,\r\n");
     std::string got = host.hear(emu, "[OUTPUT]NONE,,,USB1");
     EXPECT_NE(got.find("[OUTPUT]NONE,,,USB1\r\n"), std::string::npos) << got;
