@@ -3,7 +3,7 @@
 
 // A driver's snapshot report against its golden file: the values that change
 // from run to run masked (the "Current Values" cells and quality-control
-// rows, pseudo-terminal names), compared line by line so that a difference names its line. With
+// rows, the own port's outputs, pseudo-terminal names), compared line by line so that a difference names its line. With
 // the update variable set, the golden file is rewritten from the run.
 
 #include "e2e_fixture.h"
@@ -27,9 +27,26 @@ inline std::string read_file(const std::string& path)
     return os.str();
 }
 
+// The outputs of the driver's own port are those of the receiver's last
+// listing of it when the report was taken; the outputs asked later (query
+// rows, with the listing after them) may not be in yet on a loaded machine:
+// a port's output rows read as one row.
+inline std::string masked_own_outputs(const std::string& html)
+{
+    const std::size_t from = html.find("Output Control</th>");
+    const std::size_t to = html.find("</table>", from);
+    if (from == std::string::npos || to == std::string::npos)
+        return html;
+    static const std::regex output_rows("(<tr><td>[^<]*</td><td>[^<]*</td>(<td>[^<]*</td><td>[^<]*</td>)?</tr>\n)+");
+    return html.substr(0, from)
+        + std::regex_replace(html.substr(from, to - from), output_rows, "<tr><td colspan=\"4\">#</td></tr>\n")
+        + html.substr(to);
+}
+
 inline std::string masked_snapshot(std::string html)
 {
     html = std::regex_replace(html, std::regex("/dev/pts/[0-9]+"), "/dev/pts/N");
+    html = masked_own_outputs(html);
     const std::size_t from = html.find("Current Values</th>");
     const std::size_t to = html.find("</table>", from);
     if (from == std::string::npos || to == std::string::npos)

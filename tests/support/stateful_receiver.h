@@ -11,7 +11,11 @@
 // A command that changes part of a setting keeps the rest, as the receiver
 // does (setting_state.h: "[NAVMEASUSE]L5,ON", "[ETHCONFIG]AUTO"), and the
 // settings profiles are kept (receiver_profiles.h). OUTPUT commands of the streamed
-// messages (the family table's `streamed`) set their rates; `serve` answers
+// messages (the family table's `streamed`) set their rates, and the outputs
+// of its own port that run (on time or on change) are listed to the query
+// of that port ("[OUTPUT],,,", no field set: the port it arrives on, or
+// "[OUTPUT],,,USB1" by its name), one line each
+// ("PVT1B,ONTIME,0.200000,USB1"), as the receiver does; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
 // to cut its next frame in two, to change its port speed and to hear
 // nothing (its receive line cut: it streams and answers nothing).
@@ -41,7 +45,6 @@
 #include "sky_almanacs.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -121,6 +124,9 @@ public:
     void hear_nothing(bool on) { deaf_ = on; }
     // One stream stops until the driver sets it up again.
     void stop_stream(const std::string& msg) { streams_.erase(msg); }
+    // The next OUTPUT command of its own port for `msg` is lost on the
+    // line: not taken, not answered (its bytes stay in received()).
+    void lose_next_output(const std::string& msg) { lost_output_ = msg; }
     void cut_next_frame() { cut_next_ = true; }
     double position_interval() const { return interval("PVT1B"); }
     double interval(const std::string& msg) const
@@ -336,21 +342,26 @@ private:
     static std::vector<std::string> fields_of(const std::string& body) { return setting_state::split_fields(body); }
     // "PVT1B,ONTIME,0.2" on the driver's own port sets a stream's rate; any
     // other method of it, or NONE, stops it. With a port named in the
-    // fourth field the command is about that port's output list. No field
-    // at all asks for the list of the port it arrives on.
+    // fourth field the command is about that port's output list; with no
+    // message it asks for the own port's list.
     void output(const std::string& body)
     {
         if (const std::size_t third = nth_comma(body, 3); third != std::string::npos && third + 1 < body.size())
             return port_output_command(body.substr(0, third), body.substr(third + 1));
-        if (body.find_first_not_of(',') == std::string::npos)
-            return list_own_outputs();
         const std::string msg = body.substr(0, body.find(','));
+        if (msg.empty())
+            return list_outputs(own_outputs_, port_);
+        if (!lost_output_.empty() && msg == lost_output_) {
+            lost_output_.clear();
+            return;
+        }
         if (msg == "NONE")
             streams_.clear();
         else if (body.compare(msg.size(), 8, ",ONTIME,") == 0 && Family::streamed(msg))
             streams_[msg].interval = std::strtod(body.c_str() + msg.size() + 8, nullptr);
         else
             streams_.erase(msg);
+        keep_output(own_outputs_, body.substr(0, nth_comma(body, 3)));
         send(R::ascii("OK", "OUTPUT"));
         if (almanacs_ && msg == "ALM1B" && body.compare(msg.size(), 6, ",ONCE,") == 0) {
             // dated now, even when no stream has run yet to move the clock
@@ -359,35 +370,17 @@ private:
             send(sky_almanacs::gps(week_, ms_) + sky_almanacs::glonass(week_, ms_));
         }
     }
-    // The streams of its own port, one line each with the port's name, as
-    // it lists another port's outputs ("NONE" when none runs); the
-    // position's line, which gives the driver its monitor rate, comes last.
-    void list_own_outputs()
-    {
-        std::string out, position;
-        for (const auto& [name, s] : streams_) {
-            if (!(s.interval > 0))
-                continue;
-            char interval[32];
-            std::snprintf(interval, sizeof interval, "%f", s.interval);
-            (name == "PVT1B" ? position : out) += R::ascii("OUTPUT", name + ",ONTIME," + interval + "," + port_);
-        }
-        out += position;
-        send(out.empty() ? R::ascii("OUTPUT", "NONE,,," + port_) : out);
-    }
     // ",,,N" asks for port N's list (answered message by message, "NONE"
     // for an empty list); "NONE,,,N" empties it; "MSG,OFF,,N" drops a
     // message; any other method sets it.
     void port_output_command(const std::string& fields, const std::string& port)
     {
-        auto& list = port_outputs_[port];
         const std::string msg = fields.substr(0, fields.find(','));
-        if (msg.empty()) {
-            std::string out;
-            for (const auto& [name, setting] : list)
-                out += R::ascii("OUTPUT", name + "," + setting + "," + port);
-            return send(list.empty() ? R::ascii("OUTPUT", "NONE,,," + port) : out);
-        }
+        if (msg.empty() && port == port_)
+            return list_outputs(own_outputs_, port);  // its own port named
+        auto& list = port_outputs_[port];
+        if (msg.empty())
+            return list_outputs(list, port);
         if (msg == "NONE")
             list.clear();
         else if (fields.compare(msg.size(), 5, ",OFF,") == 0)
@@ -395,6 +388,29 @@ private:
         else
             list[msg] = fields.substr(msg.size() + 1);
         send(R::ascii("OK", "OUTPUT"));
+    }
+    using output_list_t = std::map<std::string, std::string>;
+    // A port's list, message by message ("NONE" for an empty list).
+    void list_outputs(const output_list_t& list, const std::string& port)
+    {
+        std::string out;
+        for (const auto& [name, setting] : list)
+            out += R::ascii("OUTPUT", name + "," + setting + "," + port);
+        send(list.empty() ? R::ascii("OUTPUT", "NONE,,," + port) : out);
+    }
+    // An own port's command ("MSG,ONTIME,0.2"): NONE empties the list, a
+    // method that runs the message (on time, on change) sets it, OFF drops
+    // it; ONCE, or no method, leaves it as it was.
+    static void keep_output(output_list_t& list, const std::string& fields)
+    {
+        const auto f = fields_of(fields);
+        const std::string msg = f.empty() ? "" : f[0], method = f.size() > 1 ? f[1] : "";
+        if (msg == "NONE")
+            list.clear();
+        else if (method == "OFF")
+            list.erase(msg);
+        else if ((method == "ONTIME" || method == "ONCHANGE") && (list.size() < max_bodies || list.count(msg)))
+            list[msg] = method + "," + (f.size() > 2 ? f[2] : "");
     }
     static std::size_t nth_comma(const std::string& s, int n)
     {
@@ -461,6 +477,8 @@ private:
     receiver_profiles_t profiles_;
     std::map<unsigned, std::string> ports_;
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
+    output_list_t own_outputs_;
+    std::string lost_output_;
     std::set<std::string> refused_, muted_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;

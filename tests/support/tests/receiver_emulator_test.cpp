@@ -265,6 +265,51 @@ TEST(StatefulReceiver, KeepsTheOutputListOfEachPort)
     EXPECT_FALSE(emu.port_output("2", "NMEARMC"));
 }
 
+// The outputs of its own port that run (on time, on change) are listed to
+// the query of that port, with no field set or by the port's name, one line
+// each with the port's name ("NONE" when none runs); an output turned off,
+// sent once or with no method is not listed. A command it is told to lose
+// is neither taken nor answered.
+// A stateful receiver on the far side of a pseudo-terminal.
+struct StatefulReceiverOnPty : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_GE(host.master, 0);
+        ASSERT_EQ(emu.open_pty(ptsname(host.master)), "");
+    }
+    pty_host_t host;
+    hobrak_test::misket_stateful_receiver_t emu;
+};
+
+TEST_F(StatefulReceiverOnPty, ListsTheOutputsOfItsOwnPort)
+{
+    host.say("[OUTPUT],,,\r\n");
+    std::string got = host.hear(emu, "[OUTPUT]NONE,,,USB1");
+    EXPECT_NE(got.find("[OUTPUT]NONE,,,USB1\r\n"), std::string::npos) << got;
+
+    emu.lose_next_output("MEAS1B");
+    host.say("[OUTPUT]PVT1B,ONTIME,0.200000,\r\n[OUTPUT]NTRIPSTAT,ONCHANGE,,\r\n[OUTPUT]MEAS1B,ONTIME,1.000000,\r\n"
+             "[OUTPUT]NMEAGGA,ONTIME,1.000000,\r\n[OUTPUT]NMEAGGA,OFF,,\r\n[OUTPUT]ALM1B,ONCE,,\r\n[OUTPUT]OK,,,\r\n"
+             "[OUTPUT],,,\r\n");
+    got = host.hear(emu, "[OUTPUT]PVT1B,ONTIME,0.200000,USB1\r\n");
+    EXPECT_NE(got.find("[OUTPUT]NTRIPSTAT,ONCHANGE,,USB1\r\n[OUTPUT]PVT1B,ONTIME,0.200000,USB1\r\n"),
+              std::string::npos)
+        << got;
+    for (const char* absent : {"MEAS1B,", "NMEAGGA,", "ALM1B,", "OK,"})
+        EXPECT_EQ(got.find(std::string("[OUTPUT]") + absent), std::string::npos) << absent << "\n" << got;
+    EXPECT_EQ(emu.interval("PVT1B"), 0.2);
+    EXPECT_EQ(emu.interval("MEAS1B"), 0.0) << "lost";
+
+    host.say("[OUTPUT]MEAS1B,ONTIME,1.000000,\r\n[OUTPUT],,,USB1\r\n");
+    got = host.hear(emu, "[OUTPUT]PVT1B,ONTIME,0.200000,USB1\r\n");
+    EXPECT_NE(got.find("[OUTPUT]MEAS1B,ONTIME,1.000000,USB1\r\n"), std::string::npos) << got;
+    EXPECT_FALSE(emu.port_output("USB1", "MEAS1B")) << "the own port's list, not another port's";
+
+    host.say("[OUTPUT]NONE,,,\r\n[OUTPUT],,,\r\n");
+    got = host.hear(emu, "[OUTPUT]NONE,,,USB1");
+    EXPECT_NE(got.find("[OUTPUT]NONE,,,USB1\r\n"), std::string::npos) << got;
+}
+
 TEST(EmulatorCli, HelpClosedPeerAndRecord)
 {
     hobrak_test::temp_dir_t dir;

@@ -248,6 +248,7 @@ struct traits_t {
     static constexpr unsigned last_request_type = type_level;
     static constexpr unsigned max_binary_len = 512;
     static constexpr unsigned watched_inputs[] = {0};
+    static constexpr const char* watched_outputs[] = {"POS"};
     static constexpr unsigned profile_end_id = id_profile_end;
     static constexpr const char* log_prefix = "fake: ";
     static constexpr const char* monitor_rate_key = "fake_monitor_rate";

@@ -54,7 +54,12 @@ struct output_traits_t {
 using setup_t = devengine::output_setup_t<output_traits_t>;
 
 struct fake_device_t {
-    void push_cmd_dev(fake_builder_t& b, fake::list_t&) { sent.push_back(b.text()); }
+    bool push_cmd_dev(fake_builder_t& b, fake::list_t&)
+    {
+        sent.push_back(b.text());
+        return true;
+    }
+    devengine::own_output_check_t& own_outputs() { return own; }
     void request_almanacs(fake::list_t&) { sent.push_back("almanacs"); }
     void query(fake::list_t&) { sent.push_back("query"); }
     bool get_port_cfg(port_cfg_t& c) const
@@ -63,6 +68,8 @@ struct fake_device_t {
         return serial;
     }
     std::vector<std::string> sent;
+    devengine::own_output_check_t own;
+    devengine::driver_log_t log{"", nullptr};
     bool serial = true;
     unsigned baud = 115200;
 };
@@ -158,6 +165,32 @@ TEST(OutputSetup, PortOutputsByTheMessageSetsMethodNumbers)
     devengine::output_setup_t<two_method_traits_t>::port_outputs(two, "ETH1", blocks, out);
     EXPECT_EQ(two.sent, (lines{"ETH1:SATS,ONTIME,2.000000", "ETH1:HDG,OFF,"}));
     EXPECT_EQ(out.size(), 0u);
+}
+
+// What the set-up asks of the driver's own port by a method that runs it is
+// kept to be held against the receiver's listing (the acknowledgements,
+// sent with no method, and outputs of another port are not); an output
+// the listing lacks goes out again as it went at first.
+TEST(OutputSetup, TheOwnPortsOutputsAreKeptAndAskedAgainAsSent)
+{
+    fake_device_t d;
+    fake::list_t out;
+    setup_t::connection(d, 4, out);
+    setup_t::diagnostics_on(d, out);
+    setup_t::diagnostics_off(d, out);
+    setup_t::port_outputs(d, "2", std::vector<output_block_t>{{2, "MEAS", 0.5}}, out);
+    std::vector<devengine::own_output_check_t::output_t> lacking;
+    auto& own = d.own_outputs();
+    ASSERT_EQ(own.step(0.0, 2.0, d.log, lacking), devengine::own_output_check_t::step_t::ask_listing);
+    own.listing_asked(0.0);
+    own.listed_none();  // nothing runs: every kept output is lacking
+    ASSERT_EQ(own.step(2.0, 2.0, d.log, lacking), devengine::own_output_check_t::step_t::reask);
+    d.sent.clear();
+    for (const auto& o : lacking)
+        setup_t::reask(d, o, out);
+    EXPECT_EQ(d.sent, (lines{"STAT,ONCHANGE,", "HDG,ONTIME,0.250000", "POS,ONTIME,0.250000", "SATS,ONTIME,1.000000"}));
+    for (const char* not_kept : {"ACK", "NONE", "D1", "D2", "MEAS"})
+        EXPECT_FALSE(own.expects(not_kept)) << not_kept;
 }
 
 } // namespace

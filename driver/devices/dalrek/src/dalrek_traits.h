@@ -38,6 +38,7 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // The watchdog re-initialises when PVT1B (0), CHNLSTATUS1B (1) or
     // SFSTATUS1B (2) stops.
     static constexpr unsigned watched_inputs[] = {0, 1, 2};
+    static constexpr const char* watched_outputs[] = {"PVT1B", "CHNLSTATUS1B", "SFSTATUS1B"};
     static constexpr const char* log_prefix = "dalrek:  ";
     static constexpr const char* monitor_rate_key = "dalrek_monitor_data_rate";
     // The receiver's logging state is polled every 2 s (LOGFILE).

@@ -36,6 +36,7 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     static constexpr unsigned last_request_type = 106;
     // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
     static constexpr unsigned watched_inputs[] = {0, 1};
+    static constexpr const char* watched_outputs[] = {"PVT1B", "CHNLSTATUS1B"};
     static constexpr const char* log_prefix = "misket: ";
     static constexpr const char* monitor_rate_key = "misket_monitor_data_rate";
     static constexpr bool polls_logfile = false;

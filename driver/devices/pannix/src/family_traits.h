@@ -42,6 +42,7 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     static constexpr unsigned last_request_type = 93;
     // The watchdog re-initialises when PVT1B (0) or CHNLSTATUS1B (1) stops.
     static constexpr unsigned watched_inputs[] = {0, 1};
+    static constexpr const char* watched_outputs[] = {"PVT1B", "CHNLSTATUS1B"};
     static constexpr const char* log_prefix = family_texts.log_prefix;
     static constexpr const char* monitor_rate_key = family_texts.monitor_rate_key;
     static constexpr bool polls_logfile = false;

@@ -10,6 +10,9 @@
 //
 // One OUTPUT builder serves a whole sequence and keeps its message, method
 // and interval from one command to the next, as the receiver reads them.
+// What the driver asks of its own port by a method that runs an output is
+// kept (the device's own_outputs(), an own_output_check_t), to be held
+// against the receiver's listing of that port and asked again.
 //
 // Traits:
 //   using output_builder_t;   // constructed from the device; set_none,
@@ -24,7 +27,9 @@
 //   static constexpr unsigned monitor_rates[]; // accepted rates, Hz
 //
 // The device offers push_cmd_dev(builder, out), request_almanacs(out),
-// query(out) and get_port_cfg(cfg).
+// query(out), get_port_cfg(cfg) and own_outputs().
+
+#include "devengine/own_output_check.h"
 
 #include <iterator>
 #include <string>
@@ -57,8 +62,7 @@ struct output_setup_t {
         b.set_none();
         d.push_cmd_dev(b, out);
         each(d, b, Traits::acks, out);
-        b.set_method(*Traits::method_onchange);
-        each(d, b, Traits::on_change, out);
+        ask_each(d, b, *Traits::method_onchange, 0.0, Traits::on_change, out);
         monitor(d, monitor_rate, out);
         d.request_almanacs(out);
         d.query(out);
@@ -70,11 +74,8 @@ struct output_setup_t {
     static void monitor(Dev& d, unsigned rate, List& out)
     {
         builder_t b(&d);
-        b.set_method(*Traits::method_ontime);
-        b.set_interval(1.0 / (valid_monitor_rate(rate) ? rate : 1));
-        each(d, b, Traits::monitor_at_rate, out);
-        b.set_interval(1.0);
-        each(d, b, Traits::monitor_at_1s, out);
+        ask_each(d, b, *Traits::method_ontime, 1.0 / (valid_monitor_rate(rate) ? rate : 1), Traits::monitor_at_rate, out);
+        ask_each(d, b, *Traits::method_ontime, 1.0, Traits::monitor_at_1s, out);
     }
 
     template <class Dev, class List>
@@ -101,7 +102,8 @@ struct output_setup_t {
         b.set_method(method);
         if (&method == Traits::method_ontime)
             b.set_interval(interval);
-        d.push_cmd_dev(b, out);
+        if (d.push_cmd_dev(b, out))
+            asked(d, msg, method, interval);
     }
     template <class Dev, class List>
     static void once_then_on_change(Dev& d, const char* msg, List& out)
@@ -187,10 +189,52 @@ struct output_setup_t {
     static void with_method(Dev& d, const std::string& method, double interval, const Names& names, List& out)
     {
         builder_t b(&d);
+        ask_each(d, b, method, interval, names, out);
+    }
+    // The same on a builder of a sequence: each output sent is kept.
+    template <class Dev, class Names, class List>
+    static void ask_each(Dev& d, builder_t& b, const std::string& method, double interval, const Names& names,
+                         List& out)
+    {
         b.set_method(method);
         if (interval > 0)
             b.set_interval(interval);
-        each(d, b, names, out);
+        for (const auto& n : names) {
+            b.set_msg(detail::text_of(n));
+            if (d.push_cmd_dev(b, out))
+                asked(d, detail::text_of(n), method, interval);
+        }
+    }
+
+    // The value an own output is kept at by its method word: the interval
+    // on time, own_output_check_t::on_event for another method that runs
+    // it (on change), 0 when it is off.
+    static double own_value(const std::string& method, double interval)
+    {
+        if (method == *Traits::method_off)
+            return 0.0;
+        return method == *Traits::method_ontime ? interval : own_output_check_t::on_event;
+    }
+    template <class Dev>
+    static void asked(Dev& d, const std::string& msg, const std::string& method, double interval)
+    {
+        d.own_outputs().ask(msg, method, own_value(method, interval));
+    }
+    // An own output the receiver's listing lacked, asked again as it was
+    // asked (kept again).
+    template <class Dev, class List>
+    static void reask(Dev& d, const own_output_check_t::output_t& o, List& out)
+    {
+        std::string method, msg;
+        if (!own_output_check_t::split(o.key, method, msg))
+            return;
+        builder_t b(&d);
+        b.set_msg(msg);
+        b.set_method(method);
+        if (method == *Traits::method_ontime)
+            b.set_interval(o.rate);
+        if (d.push_cmd_dev(b, out))
+            asked(d, msg, method, o.rate);
     }
 };
 

@@ -6,7 +6,8 @@
 // query pump, the decode loop over the family's scanner with routing by
 // frame kind, the frame-error and builder diagnostics, the input watchdog,
 // the settings replay, the held requests, the profile-save timer, the
-// profile dump's time limit and the port hand-over to a firmware update or web upload.
+// profile dump's time limit, the check of the own port's outputs against
+// the receiver's listing and the port hand-over to a firmware update or web upload.
 //
 // `receiver_t<Derived, Traits>` is the base of a family's device class
 // (CRTP): the engine calls the family's handlers on Derived, and a family
@@ -23,6 +24,7 @@
 //   static constexpr unsigned query_rows, port_unknown, last_request_type;
 //   static constexpr unsigned max_binary_len;
 //   static constexpr unsigned watched_inputs[];  // the watchdog's input kinds
+//   static constexpr const char* watched_outputs[]; // the messages of those kinds
 //   static constexpr unsigned profile_end_id;    // the end of a profile listing
 //   static const char* const log_prefix, monitor_rate_key;
 //   static std::unique_ptr<request_t> make_request(unsigned type, decoder_t&);
@@ -89,6 +91,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace devengine {
 
@@ -138,6 +141,9 @@ public:
         uptime_timer.connect(this, &receiver_t::handle_uptime_timer);
         logfile_timer.connect(this, &receiver_t::handle_logfile_timer);
         store_timer.connect(this, &receiver_t::handle_store_timer);
+        own_outputs_timer.connect(this, &receiver_t::handle_own_outputs_timer);
+        for (const char* msg : Traits::watched_outputs)
+            own_outputs_.watch(msg);
     }
     ~receiver_t() override { settings_load_cancel(); }
 
@@ -357,6 +363,8 @@ public:
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
     bool push_cmd_dev(builder_t& b, list_t& out) { return push_built(b, out); }
+    // What the driver asked of its own port (output_setup_t keeps it).
+    own_output_check_t& own_outputs() { return own_outputs_; }
 
     // A setting request: the builder set by `set` (false: the value is
     // outside the accepted ones and nothing changes), its command sent, the
@@ -471,6 +479,8 @@ public:
         if (port == port_unknown)
             return;
         const bool none = name == none_word;
+        if (port == active_port)
+            note_own_listing(v, name, none);
         typename OutputMsg::block_t block;
         if (!read_output_block<Traits>(v, name, none, block))
             return;
@@ -622,6 +632,7 @@ public:
             if (!silence_.silent())
                 this->general_alarm_flag(0, false);
             output_setup::connection(self(), monitor_rate, out);
+            own_outputs_timer.start(timing.ms(own_outputs_period_ms));
             this->csv_builder().clear();  // no half row of an earlier link
             this->start_csv_log();
             output_setup::check_bad_baud(self(), out);
@@ -808,7 +819,7 @@ public:
         if (on) {
             settings_load_cancel();
             query_timer.stop(), logfile_timer.stop(), profile_timer.stop(), uptime_timer.stop(), input_timer.stop();
-            forward_timer.stop();
+            forward_timer.stop(), own_outputs_timer.stop();
             this->stop_csv_log();
         }
     }
@@ -944,6 +955,8 @@ private:
         driver_log.reset_limits();
         queries.forget_sends();
         setting_acks_.clear();
+        own_outputs_timer.stop();
+        own_outputs_.clear();  // the set-up turns the port's output off first
         self().reset_family_state();
     }
 
@@ -1117,8 +1130,42 @@ private:
     {
         this->connected = false;
         query_timer.stop();
+        own_outputs_timer.stop();
         settings_load_cancel();
         this->general_alarm_flag(0, true);
+    }
+    // The own port's outputs against the receiver's listing: the listing
+    // asked for ("[OUTPUT],,,", no field set: the port the command arrives
+    // on), and the outputs it lacks asked again, once a check.
+    void handle_own_outputs_timer()
+    {
+        if (!this->connected || update_active_ || active_port == port_unknown)
+            return;
+        const double now = vorn::gettstamp_sys(), period = timing.ms(own_outputs_period_ms) / 1000.0;
+        std::vector<own_output_check_t::output_t> lacking;
+        const auto step = own_outputs_.step(now, period, driver_log, lacking);
+        if (step == own_output_check_t::step_t::idle)
+            return;
+        list_t out;
+        for (const auto& o : lacking)
+            output_setup::reask(self(), o, out);
+        query_monitor_rate(out);  // the same listing
+        own_outputs_.listing_asked(now);
+        send(out);
+    }
+    // A line of the receiver's listing of the driver's own port.
+    template <class View>
+    void note_own_listing(const View& v, const std::string& name, bool none)
+    {
+        if (none) {
+            own_outputs_.listed_none();
+            return;
+        }
+        std::string method;
+        double interval = 0.0;
+        if (!v.get_method(method) || (method == *Traits::method_ontime && !v.get_interval(interval)))
+            return;
+        own_outputs_.listed(name, method, output_setup::own_value(method, interval));
     }
     void handle_profile_timer()
     {
@@ -1151,7 +1198,10 @@ private:
     }
 
     gtimer_t<receiver_t> query_timer, forward_timer, input_timer, profile_timer, settings_load_timer, uptime_timer,
-        logfile_timer, dump_timer, store_timer;
+        logfile_timer, dump_timer, store_timer, own_outputs_timer;
+    // the own port's outputs: what was asked, the listing, the check's period
+    own_output_check_t own_outputs_;
+    static constexpr unsigned own_outputs_period_ms = 2000;
     store_watch_t store_watch;
     held_requests_t<unsigned, request_t> held_requests;
     bool update_active_ = false;

@@ -1,0 +1,110 @@
+// An output of the driver's own port whose set-up command was lost, while
+// the watched streams (PVT1B, CHNLSTATUS1B) flow, through the real device
+// server, a maker family's plug-in and its receiver emulator: the watchdog
+// sees no silence and never sets the link up again, so only the check of
+// the receiver's listing of its own port brings the output back. The driver
+// asks for the listing, asks the lost output again (once, after a listing),
+// and says so once in its log and once that all run again.
+
+#include "dalrek_stateful_receiver.h"
+#include "e2e_fixture.h"
+#include "misket_stateful_receiver.h"
+#include "pannix_stateful_receiver.h"
+#include "renewable_receiver.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using hobrak_test::renewable_receiver_t;
+
+// The driver's periods ten times faster, the silence limit a real link's
+// (5 s): the streams never look lost on a busy machine.
+const std::map<std::string, std::string> fast_periods = {{"VORN_DRIVER_TIME_SCALE", "10"},
+                                                         {"VORN_DRIVER_SILENCE_SCALE", "1"}};
+
+template <class Receiver>
+struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
+    std::size_t times(const std::string& what, std::size_t from = 0, std::size_t to = std::string::npos)
+    {
+        const std::string& r = this->emu.received();
+        std::size_t n = 0;
+        for (std::size_t at = r.find(what, from); at != std::string::npos && at < to; at = r.find(what, at + 1))
+            ++n;
+        return n;
+    }
+    std::size_t logged(const std::string& text) const
+    {
+        const std::string log = this->server.stderr_text();
+        std::size_t n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    }
+
+    // The set-up's command of `lost` (a stream at 1 s) never reaches the
+    // receiver; the driver asks it again after a listing without it.
+    void expect_lost_output_asked_again(const char* type, const std::string& lost)
+    {
+        SCOPED_TRACE(std::string(type) + " " + lost);
+        this->device_type = type;
+        this->emu.family = type;
+        this->emu.renew();
+        this->emu->lose_next_output(lost);
+        ASSERT_NO_FATAL_FAILURE(this->start(fast_periods));
+        ASSERT_TRUE(this->emu.wait_received("[PING]\r\n", wait_ms)) << this->server.stderr_text();
+        ASSERT_TRUE(this->serve_until([&] { return this->active(); }, 2 * wait_ms)) << this->server.stderr_text();
+
+        const std::string command = "[OUTPUT]" + lost + ",ONTIME,1.000000,\r\n";
+        ASSERT_TRUE(this->serve_until([&] { return this->emu->interval("PVT1B") > 0 && times(command) == 1; }, wait_ms))
+            << this->emu.received();
+        EXPECT_EQ(this->emu->interval(lost), 0.0) << "the set-up's command was lost";
+        // asked again while the watched streams flow
+        ASSERT_TRUE(this->serve_until([&] { return this->emu->interval(lost) > 0; }, 4 * wait_ms))
+            << this->server.stderr_text() << this->emu.received();
+        EXPECT_EQ(this->emu->interval(lost), 1.0);
+        const std::string& r = this->emu.received();
+        const std::size_t first = r.find(command), again = r.find(command, first + 1);
+        ASSERT_NE(again, std::string::npos);
+        EXPECT_GT(times("[OUTPUT],,,\r\n", first, again), 0u) << "asked again after a listing";
+        EXPECT_EQ(times("[PING]\r\n"), 1u) << "not by a new set-up of the link";
+        EXPECT_EQ(times("[OUTPUT]NONE"), 1u);
+
+        const std::string warned = "does not run 1 output(s) it was asked for (ONTIME," + lost + "): asked again";
+        const std::string back = "runs every output it was asked for again";
+        EXPECT_TRUE(this->serve_until([&] { return logged(back) > 0; }, 2 * wait_ms)) << this->server.stderr_text();
+        // ten more periods (0.2 s here) ask it no more
+        this->serve_until([] { return false; }, 2000);
+        EXPECT_EQ(times(command), 2u);
+        EXPECT_EQ(logged(warned), 1u) << this->server.stderr_text();
+        EXPECT_EQ(logged(back), 1u) << this->server.stderr_text();
+        EXPECT_EQ(times("[PING]\r\n"), 1u);
+    }
+};
+
+using misket_own = own_output_e2e<misket_stateful_receiver_t>;
+using dalrek_own = own_output_e2e<dalrek_stateful_receiver_t>;
+using pannix_own = own_output_e2e<pannix_stateful_receiver_t>;
+using torvel_own = own_output_e2e<torvel_stateful_receiver_t>;
+
+TEST_F(misket_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
+{
+    expect_lost_output_asked_again("misket", "PSEUDORANGESTATSB");
+}
+TEST_F(dalrek_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
+{
+    expect_lost_output_asked_again("dalrek", "PSEUDORANGESTATSB");
+}
+TEST_F(pannix_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
+{
+    expect_lost_output_asked_again("pannix", "NMEAGBS");
+}
+TEST_F(torvel_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
+{
+    expect_lost_output_asked_again("torvel", "NMEAGBS");
+}
+
+} // namespace
