@@ -12,6 +12,7 @@
 #include "e2e_fixture.h"
 #include "reported_secrets.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ template <class Emu>
 void expect_set_up_in_receiver_language(e2e_base<Emu>& t, const std::string& clock = "DATUM", std::size_t rounds = 4)
 {
     t.emu.mute_query(clock, true);
+    const auto started = std::chrono::steady_clock::now();
     t.start();
     ASSERT_TRUE(t.emu.wait_received("[PING]\r\n", wait_ms)) << t.server.stderr_text();
     ASSERT_TRUE(t.serve_until([&] { return t.active(); }, wait_ms)) << t.server.stderr_text();
@@ -55,6 +57,7 @@ void expect_set_up_in_receiver_language(e2e_base<Emu>& t, const std::string& clo
         << t.server.stderr_text();
 
     const std::string record = t.emu.received();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::size_t set_ups = 0, own_list_queries = 0;
     for (const std::string& line : command_lines(record)) {
         const std::size_t close = line.find(']');
@@ -74,8 +77,13 @@ void expect_set_up_in_receiver_language(e2e_base<Emu>& t, const std::string& clo
         own_list_queries += f[0].empty() && f[3].empty();
     }
     EXPECT_EQ(set_ups, 1u) << record;
-    // asked by the set-up, answered, and not asked again
-    EXPECT_EQ(own_list_queries, set_ups) << record;
+    // Asked by the set-up, and then only by the check of the own port's
+    // outputs: at most once its period (2 s, ten times faster here), never
+    // once a round of the query table.
+    constexpr double check_period_s = 0.2;
+    EXPECT_GE(own_list_queries, set_ups) << record;
+    EXPECT_LE(own_list_queries, set_ups + static_cast<std::size_t>(seconds / check_period_s) + 1)
+        << "in " << seconds << " s:\n" << record;
 }
 
 } // namespace hobrak_test
