@@ -138,4 +138,50 @@ TEST(SecretMask, WhatAnUnendedFrameHidesIsBounded)
     EXPECT_EQ(log.substr(log.size() - 15), "[VERSION]tail\r\n") << log;
 }
 
+// Where a piece ends inside a frame that carries (or, its name cut, may
+// carry) a credential: the first such frame's '[' in the piece's last line,
+// whatever else holds a '[' (binary frames, other replies) before or after
+// it; the piece's length when its last line holds none.
+template <std::size_t N>
+std::string raw(const char (&s)[N])
+{
+    return std::string(s, N - 1);
+}
+
+TEST(SecretMask, TheOpenFrameIsFoundInThePiecesLastLine)
+{
+    rxp::secret_mask_t mask(rxp::secret_fields);
+    const std::string none = "none";
+    struct case_t {
+        std::string piece;
+        std::string open;  // the piece from the open frame's '[' on, or none
+    };
+    const case_t cases[] = {
+        {"", none},
+        {"$GPGGA,1,2", none},
+        {"[", "["},
+        {"[ \t", "[ \t"},
+        {"[W", "[W"},
+        {"[ wifi", "[ wifi"},
+        {"[BTSET]SETPIN,\"12", "[BTSET]SETPIN,\"12"},
+        {"[BTSET]SETPIN,1\r\n", none},
+        {"[BTSET]SETPIN,1\r\n$GP", none},
+        {"[BTSET]a\n[VERSION]1", none},
+        {"[BTSET]a\r[BUSY]1,[Z", none},
+        {"x\r\n[btset] setpin", "[btset] setpin"},
+        {"[VERSION]1\r[ NTRIPCONFIG ]h,2101", "[ NTRIPCONFIG ]h,2101"},
+        // a credential frame before the line's last '['
+        {"[WIFIPASSKEY]W,k[Z[VERSION]", "[WIFIPASSKEY]W,k[Z[VERSION]"},
+        // binary bytes with '[' and the names' first letters before it
+        {raw("\x01[\xff\r[\x00[B[Wx[N [ \x7f[webusers]a"), "[webusers]a"},
+        {raw("[BTSET]\n\x02[\x00[b\x80[ \x80"), none},
+        {raw("[BTSET]\n\x02[\x00[b\x80["), "["},
+    };
+    for (const auto& c : cases) {
+        const std::size_t at = mask.open_frame_at(c.piece.data(), c.piece.size());
+        const std::string open = at < c.piece.size() ? c.piece.substr(at) : none;
+        EXPECT_EQ(open, c.open) << "piece: " << c.piece;
+    }
+}
+
 } // namespace

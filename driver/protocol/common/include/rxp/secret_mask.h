@@ -19,6 +19,7 @@
 // mask stops at the next line end.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -49,6 +50,18 @@ inline bool cuts_in(char ch)
     return c == '$' || c == '[' || c >= 0x7F || (c < 0x20 && !is_blank(ch) && !is_line_end(ch));
 }
 
+// The position after the last line end in s[0, n), 0 without one; a word
+// at a time (the raw log's mask looks on every read).
+inline std::size_t after_last_line_end(const char* s, std::size_t n)
+{
+    std::size_t from = 0;
+    if (const void* lf = n ? memrchr(s, '\n', n) : nullptr)
+        from = static_cast<std::size_t>(static_cast<const char*>(lf) - s) + 1;
+    if (const void* cr = n > from ? memrchr(s + from, '\r', n - from) : nullptr)
+        from = static_cast<std::size_t>(static_cast<const char*>(cr) - s) + 1;
+    return from;
+}
+
 enum class name_match_t { no, part, whole };
 
 // How s[0, n) (s[0] is '[') begins the frame name `name` (with brackets);
@@ -58,11 +71,11 @@ inline name_match_t match_name(const char* s, std::size_t n, const char* name, s
     std::size_t i = 1;
     while (i < n && is_blank(s[i]))
         ++i;
-    const std::size_t len = std::strlen(name) - 2;
-    for (std::size_t k = 0; k < len; ++k, ++i) {
+    // the name's letters, between its brackets
+    for (const char* c = name + 1; c[1] != '\0'; ++c, ++i) {
         if (i == n)
             return name_match_t::part;
-        if (upper(s[i]) != name[k + 1])
+        if (upper(s[i]) != *c)
             return name_match_t::no;
     }
     while (i < n && is_blank(s[i]))
@@ -173,7 +186,13 @@ public:
     static constexpr std::size_t span_limit = 4096;
 
     template <std::size_t N>
-    explicit secret_mask_t(const secret_field_t (&fields)[N]) : fields_(fields), count_(N) {}
+    explicit secret_mask_t(const secret_field_t (&fields)[N]) : fields_(fields), count_(N)
+    {
+        for (const secret_field_t& f : fields) {
+            const auto c = static_cast<unsigned char>(f.name[1]);
+            firsts_[c / 64] |= std::uint64_t{1} << (c % 64);
+        }
+    }
 
     // The most of an unfinished frame held back for the next piece.
     static constexpr std::size_t max_held = 512;
@@ -206,15 +225,28 @@ public:
         mark_ = true;
     }
     // Where s[0, n) ends inside a frame that carries (or, its name cut,
-    // may carry) a credential: the frame's '['; n when it does not.
+    // may carry) a credential: the frame's '['; n when it does not. Looked
+    // at on every read: the last '[' first, as most reads hold none.
     std::size_t open_frame_at(const char* s, std::size_t n) const
     {
-        std::size_t from = n;
-        while (from > 0 && !secrets_detail::is_line_end(s[from - 1]))
-            --from;
+        const void* last = n ? memrchr(s, '[', n) : nullptr;
+        if (!last)
+            return n;
+        return open_frame_in_last_line(s, n, static_cast<std::size_t>(static_cast<const char*>(last) - s));
+    }
+
+private:
+    // open_frame_at, s[bracket] the last '[' of s[0, n).
+    std::size_t open_frame_in_last_line(const char* s, std::size_t n, std::size_t bracket) const
+    {
+        std::size_t from = secrets_detail::after_last_line_end(s, n);
+        if (from > bracket)
+            return n;  // the last line holds no '['
         for (const char* p; (p = static_cast<const char*>(std::memchr(s + from, '[', n - from))) != nullptr;
              from = static_cast<std::size_t>(p - s) + 1) {
             const std::size_t open = static_cast<std::size_t>(p - s);
+            if (!may_be_named(s + open, n - open))
+                continue;
             std::size_t after = 0;
             for (std::size_t i = 0; i < count_; ++i)
                 if (secrets_detail::match_name(s + open, n - open, fields_[i].name, after)
@@ -224,7 +256,20 @@ public:
         return n;
     }
 
-private:
+    // Whether s[0, n) (s[0] is '[') may begin one of the names: the piece
+    // ends before the name's first letter, or that letter is one of theirs
+    // (the binary frames of a read hold many a '[').
+    bool may_be_named(const char* s, std::size_t n) const
+    {
+        std::size_t i = 1;
+        while (i < n && secrets_detail::is_blank(s[i]))
+            ++i;
+        if (i == n)
+            return true;
+        const auto c = static_cast<unsigned char>(secrets_detail::upper(s[i]));
+        return (firsts_[c / 64] >> (c % 64) & 1) != 0;
+    }
+
     enum class span_t { none, body, cut_in, after_cut_in, to_line_end };
 
     // The body of the credential frame whose name starts at `open`: where
@@ -330,6 +375,7 @@ private:
 
     const secret_field_t* fields_;
     std::size_t count_;
+    std::uint64_t firsts_[4] = {};  // the names' first letters, a bit each
     std::string held_;
     span_t state_ = span_t::none;
     std::size_t span_ = 0;
