@@ -3,6 +3,7 @@
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
+#include "tarsel/deviceStore.h"
 #include "tarsel/dialogBases.h"
 #include "tarsel/dlgLogData.h"
 #include "tarsel/dlgOpenPort.h"
@@ -321,7 +322,7 @@ bool device_t::openNet(const netPortCfg_t &cfg, unsigned portId)
     if (d->opened)
         return false;
     if (portId == noPort)
-        portId = d->controllerContext->newPortId();
+        portId = freeNetPortId();
     if (auto *net = d->controller->netPort(int(portId))) {
         net->configure(d->typeWord, d->name.toStdString(), std::string(), cfg);
     } else {
@@ -330,6 +331,23 @@ bool device_t::openNet(const netPortCfg_t &cfg, unsigned portId)
     }
     d->opened = true;
     return true;
+}
+
+// A port id the server has not listed and no other device has asked for:
+// a device restored from the settings asks for its network port by its
+// stored id, and until the server answers, that id is in no list of its.
+unsigned device_t::freeNetPortId() const
+{
+    auto askedByAnother = [this](unsigned id) {
+        for (const device_t *other : deviceStore_t::instance()->devices())
+            if (other != this && other->portId() == id)
+                return true;
+        return false;
+    };
+    unsigned id = d->controllerContext->newPortId();
+    while (id < noPort && (askedByAnother(id) || d->controllerContext->portIds().contains(id)))
+        ++id;
+    return id;
 }
 
 void device_t::setPort(remotePort_t *port)

@@ -841,6 +841,44 @@ private slots:
         QVERIFY2(warnings.filter("device server error").isEmpty(), qPrintable(warnings.join("\n")));
     }
 
+    // A device restored from the settings asks for its network port by the
+    // stored id; a device the user adds before the server has answered
+    // gets another id, and both ports come up.
+    void aNewNetPortAvoidsAnIdAskedForButNotYetListed()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/net-ids.sock").toUtf8());
+        QFile::remove(dir.path() + "/user/ConnSetting.ini");
+        QProcess server;
+        auto stop = qScopeGuard([&] { stopServer(server); });
+        startServer(server, {});
+        QVERIFY(server.state() == QProcess::Running);
+        app_t app;
+        QVERIFY(waitReady(app.cc()));
+        auto listenCfg = [] {
+            QTcpServer probe;   // a free local port
+            netPortCfg_t cfg;
+            cfg.enabled = true;
+            cfg.useLocalPort = true;
+            cfg.protocol = netProtocolTcpListen;
+            cfg.localPort = probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+            return cfg;
+        };
+        const netPortCfg_t first = listenCfg(), second = listenCfg();
+        QVERIFY(first.localPort && second.localPort && first.localPort != second.localPort);
+        device_t *restored = app.window->doAddNewDevice("Simulator", "Restored", Qt::red);
+        device_t *added = app.window->doAddNewDevice("Simulator", "Added", Qt::blue);
+        const unsigned stored = app.cc()->newPortId();
+        // no event is processed between the two: the server has not answered
+        QVERIFY(restored->openNet(first, stored));
+        QVERIFY(added->openNet(second, device_t::noPort));
+        QCOMPARE(restored->portId(), stored);
+        QVERIFY2(added->portId() != stored, qPrintable(QString::number(added->portId())));
+        QTRY_VERIFY_WITH_TIMEOUT(restored->port() && restored->remoteDevice(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(added->port() && added->remoteDevice(), waitMs);
+        QCOMPARE(added->port()->id(), added->portId());
+        app.window->closeAll();
+    }
+
     // A Tracker on a pseudo-terminal with nothing to write: the server logs
     // why once; the application writes no line of its own about it (on
     // the terminal the two would say the same), shows no box, and the

@@ -188,6 +188,7 @@ private:
     // A window without a port keeps its stored keys and loads its dialogs.
     void keepStoredSettings(zqconfig::config_t &config);
     void loadNetPort(zqconfig::config_t &config, const std::string &prefix);
+    unsigned freeNetPortId() const;
     struct private_t;
     private_t *d;
 };
