@@ -47,7 +47,10 @@ TEST_F(vector_output_e2e, ALostBinarySetUpIsAskedAgainAfterTheListingShowsItMiss
 {
     const std::string bin209 = "$JBIN,209,1\r\n", listing = "$JSHOW\r\n";
     emu.silence_word("JBIN");
-    ASSERT_NO_FATAL_FAILURE(start());
+    // The periods only twice as fast: the listing is held against what was
+    // asked half a period after "$JSHOW", and a tenth of a second is
+    // too short for its lines to cross on a loaded machine.
+    ASSERT_NO_FATAL_FAILURE(start({{"VORN_DRIVER_TIME_SCALE", "2"}, {"VORN_DRIVER_SILENCE_SCALE", "1"}}));
     ASSERT_TRUE(serve_until([&] { return received(bin209) && seen(device(vh::MSG_ACTIVE_PORT)); }, 2 * wait_ms))
         << server.stderr_text() << heard();
     ASSERT_EQ(emu.binary_rate(209), 0.0);
