@@ -61,8 +61,13 @@ TEST_F(vector_output_e2e, ALostBinarySetUpIsAskedAgainAfterTheListingShowsItMiss
     // missing from the listing held against it too: it is asked again once
     // more (harmless, the receiver already runs it) and named in the line.
     const std::string said = "the receiver does not run ";
-    ASSERT_TRUE(serve_until([&] { return positions(bin209).size() >= 3; }, 4 * wait_ms))
-        << "block 209 was not asked again\n" << heard() << server.stderr_text();
+    // Block 94 closes each burst (1, 209, 94): waiting for it as often as
+    // 209 reads the record between bursts, never halfway through one.
+    const std::string bin94 = "$JBIN,94,1\r\n";
+    ASSERT_TRUE(serve_until(
+        [&] { return positions(bin209).size() >= 3 && positions(bin94).size() == positions(bin209).size(); },
+        4 * wait_ms))
+        << "blocks 209 and 94 were not asked again\n" << heard() << server.stderr_text();
     // each time asked again after a listing the receiver answered, and
     // with one: never twice on one listing
     const std::vector<std::size_t> asked = positions(bin209);
@@ -70,7 +75,6 @@ TEST_F(vector_output_e2e, ALostBinarySetUpIsAskedAgainAfterTheListingShowsItMiss
         const std::size_t shown = emu.received().find(listing, asked[i - 1]);
         EXPECT_LT(shown, asked[i]) << "asked again twice without a listing between\n" << heard();
     }
-    EXPECT_EQ(positions("$JBIN,94,1\r\n").size(), asked.size()) << heard();
     // the sentences the listing shows are not asked again each check
     EXPECT_LE(positions("$JASC,GNGGA,1\r\n").size(), 2u) << heard();
     EXPECT_LE(positions("$JASC,PTSS1,1\r\n").size(), 2u) << heard();
