@@ -440,8 +440,11 @@ struct nmeaFormat_t::privateData_t {
     nmeaMsgType_t type = nmeaTypeUnknown;
     std::vector<nmeaField_t> fields;
     unsigned count = 0;  // fields in use; the vector keeps spare field objects for reuse
-    // The body of the last valid sentence, written a word at a time: its
-    // size is the body rounded up to whole words. The fields are views of it.
+    std::size_t used = 0;  // bytes of text the fields in use view, whole words
+    unsigned splitSum = 0;  // the XOR of the bytes of the last splitFields
+    // The body of the last valid sentence, written a word at a time, and
+    // any text split after it, each rounded up to whole words. The fields
+    // are views of it.
     std::string text;
 };
 
@@ -473,6 +476,7 @@ nmeaFormat_t& nmeaFormat_t::operator=(const nmeaFormat_t& other)
         d->text = o.text;
         d->fields.assign(o.fields.begin(), o.fields.begin() + o.count);
         d->count = o.count;
+        d->used = o.used;
         rebaseFields(o.text.data());
         publishFields();
     }
@@ -498,6 +502,7 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     d->valid = false;
     d->type = nmeaTypeUnknown;
     d->count = 0;
+    d->used = 0;
     m_count = 0;  // no field until the split publishes them
 
     if (length == 0 || text == nullptr || (text[0] != '$' && text[0] != '!')) {
@@ -520,9 +525,11 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     }
     const unsigned bodyLength = checked ? length - 5 : length - 2;
     // The checksum covers the body after the start character.
-    const unsigned sum = copyAndSplit(text, bodyLength) ^ static_cast<unsigned char>(text[0]);
+    splitFields(text, bodyLength);
+    const unsigned sum = d->splitSum ^ static_cast<unsigned char>(text[0]);
     if (checked && sent != sum) {
         d->count = 0;
+        d->used = 0;
         publishFields();
         d->formatError = formatBadChecksum;
         return false;
@@ -533,21 +540,26 @@ bool nmeaFormat_t::init(const char* text, unsigned length)
     return true;
 }
 
-unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
+// Inline: the splitter's one pass, the cost of every sentence.
+inline __attribute__((always_inline)) unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
 {
     // One pass, eight bytes a step (sixteen where the CPU offers SSE2): each
-    // step is XORed into the sum, stored into this format's text and
-    // searched for commas, which end the fields.
+    // step is XORed into the sum, stored into this format's text after the
+    // text in use and searched for commas, which end the fields.
     const std::size_t words = (length + 7) / 8;
-    if (d->text.size() < words * 8)
-        d->text.resize(words * 8);
+    const std::size_t used = d->used;
+    if (d->text.size() < used + words * 8) {
+        const char* const from = d->text.data();
+        d->text.resize(used + words * 8);
+        rebaseFields(from);
+    }
     // Room for every field the text can hold (a word holds eight commas at
     // most), made once, so that the walk writes them without a check.
-    const std::size_t most = words * 8 + 1;
+    const std::size_t most = d->count + words * 8 + 1;
     if (d->fields.size() < most)
         d->fields.resize(most < 16 ? 16 : most);
-    char* const own = d->text.data();
-    nmeaField_t* out = d->fields.data();
+    char* const own = d->text.data() + used;
+    nmeaField_t* out = d->fields.data() + d->count;
     const char* start = own;
     std::uint64_t sum = 0;
     auto word = [&](std::size_t at, std::uint64_t w) {
@@ -608,8 +620,31 @@ unsigned nmeaFormat_t::copyAndSplit(const char* body, unsigned length)
     out->setView(start, static_cast<unsigned>(own + length - start));
     ++out;
     d->count = static_cast<unsigned>(out - d->fields.data());
-    publishFields();
+    d->used = used + words * 8;
     return foldXor(sum);
+}
+
+namespace {
+
+// A text inside the format's own copy, which the split writes and may move,
+// is split from a copy of its own.
+[[gnu::noinline, gnu::cold]] void splitFromCopy(nmeaFormat_t& format, const char* text, unsigned length)
+{
+    const std::string copy(text, length);
+    format.splitFields(copy.data(), length);
+}
+
+} // namespace
+
+void nmeaFormat_t::splitFields(const char* text, unsigned length)
+{
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(d->text.data());
+    if (__builtin_expect(at < d->text.size(), 0)) {
+        splitFromCopy(*this, text, length);
+        return;
+    }
+    d->splitSum = copyAndSplit(text, length);
+    publishFields();
 }
 
 void nmeaFormat_t::publishFields()

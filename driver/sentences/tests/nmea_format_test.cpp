@@ -153,6 +153,37 @@ TEST(NmeaFraming, SplitsFields)
     EXPECT_EQ(copy.fieldCount(), 1u);
 }
 
+// splitFields, the splitter init uses, appends: the fields already held
+// stay, also where the own text grows under them, and a text taken from the
+// format's own fields splits as well as any other.
+TEST(NmeaFraming, SplitFieldsAppendsToTheFieldsHeld)
+{
+    nmeaFormat_t f = frame("$GPGGA,1,2*55\r\n");
+    ASSERT_EQ(f.fieldCount(), 3u);
+    const std::string longer = "a,," + std::string(100, 'x') + ",b";
+    f.splitFields(longer.data(), static_cast<unsigned>(longer.size()));
+    const std::vector<std::string> afterLonger {"$GPGGA", "1", "2", "a", "", std::string(100, 'x'), "b"};
+    ASSERT_EQ(f.fieldCount(), afterLonger.size());
+    for (unsigned i = 0; i < f.fieldCount(); ++i)
+        EXPECT_EQ(f.field(i)->toString(), afterLonger[i]) << i;
+    // the address field, split from the format's own text
+    f.splitFields(f.field(0)->data(), f.field(0)->size());
+    ASSERT_EQ(f.fieldCount(), 8u);
+    EXPECT_EQ(f.field(7)->toString(), "$GPGGA");
+    EXPECT_EQ(f.field(0)->toString(), "$GPGGA");
+    f.splitFields("", 0);
+    ASSERT_EQ(f.fieldCount(), 9u);
+    EXPECT_TRUE(f.field(8)->isEmpty());
+    // A copy holds the appended fields of its own.
+    const nmeaFormat_t copy = f;
+    f.init("$GPGGA,9*43\r\n", 13);
+    ASSERT_EQ(f.fieldCount(), 2u);
+    EXPECT_EQ(f.field(1)->toString(), "9");
+    ASSERT_EQ(copy.fieldCount(), 9u);
+    EXPECT_EQ(copy.field(5)->toString(), std::string(100, 'x'));
+    EXPECT_EQ(copy.field(7)->toString(), "$GPGGA");
+}
+
 TEST(NmeaFraming, TypeByAddress)
 {
     struct row_t {

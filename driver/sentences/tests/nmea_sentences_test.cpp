@@ -250,8 +250,23 @@ TEST(Sentences, GsaAndGsvFieldCounts)
     ids.clear();
     EXPECT_FALSE(make<gsaMsg_t>(gsaBad)->decodeSatIds(ids));
     EXPECT_EQ(ids, (std::vector<unsigned> {5}));
-    const nmeaFormat_t gsaShort = framed("$GPGSA,A,3,05");
-    EXPECT_FALSE(make<gsaMsg_t>(gsaShort)->decodeSatIds(ids));
+    // A missing place fails the call; the numbers before it stay appended.
+    const struct {
+        const char* body;
+        std::vector<unsigned> ids;
+    } shortRows[] = {
+        {"$GPGSA,A,3,05,12,17", {7, 5, 12, 17}},
+        {"$GPGSA,A,3,05", {7, 5}},
+        {"$GPGSA,A,3,05,,,,,,,,,,", {7, 5}},
+        {"$GPGSA,A,3", {7}},
+        {"$GPGSA,A,3,", {7}},
+    };
+    for (const auto& row : shortRows) {
+        const nmeaFormat_t gsaShort = framed(row.body);
+        std::vector<unsigned> appended {7};
+        EXPECT_FALSE(make<gsaMsg_t>(gsaShort)->decodeSatIds(appended)) << row.body;
+        EXPECT_EQ(appended, row.ids) << row.body;
+    }
 
     std::string body = "$GPGSV,1,1,04";
     for (int i = 0; i < 4; ++i)

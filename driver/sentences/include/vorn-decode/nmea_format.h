@@ -122,10 +122,17 @@ public:
     unsigned fieldCount() const { return m_count; }
     const nmeaField_t* field(unsigned index) const { return index < m_count ? m_fields + index : nullptr; }
 
+    // The splitter init uses: appends the fields of text, split at every
+    // comma (n commas give n + 1 fields, empty ones kept), to those the
+    // format holds. The fields are views of this format's own copy of the
+    // text, made after the text its fields already use. Not meant for other
+    // callers: init clears the fields before it splits the body.
+    void splitFields(const char* text, unsigned length);
+
 private:
-    // Copies the body into this format's text and splits it into fields in
-    // one pass; returns the XOR of the body's bytes.
-    unsigned copyAndSplit(const char* body, unsigned length);
+    // Copies text after the own text in use and appends its fields in one
+    // pass; returns the XOR of the text's bytes.
+    unsigned copyAndSplit(const char* text, unsigned length);
     // After a copy: the views of the copied fields point into this format's text.
     void rebaseFields(const char* from);
     // Refreshes m_fields and m_count from the private data.

@@ -97,15 +97,18 @@ public:
     bool decodeManualMode(char& out) const;
     bool decodeFixMode(unsigned& out) const;
     // Calls f with each satellite number of the twelve places, skipping
-    // empty ones; false when a place is missing or does not read (f has
-    // then seen the numbers before it). Inline: read for every sentence.
+    // empty ones; false at the first place that is missing or does not
+    // read (f has then seen the numbers before it). Inline: read for every
+    // sentence.
     template <typename F>
     bool forEachSatId(F&& f) const
     {
-        if (fieldCount() <= lastSatField)
+        const unsigned count = fieldCount();
+        if (count <= firstSatField)
             return false;
         const nmeaField_t* const places = field(firstSatField);
-        for (unsigned i = 0; i <= lastSatField - firstSatField; ++i) {
+        const unsigned present = (count <= lastSatField ? count : lastSatField + 1) - firstSatField;
+        for (unsigned i = 0; i < present; ++i) {
             const nmeaField_t& place = places[i];
             if (place.isEmpty())
                 continue;
@@ -114,7 +117,7 @@ public:
                 return false;
             f(number);
         }
-        return true;
+        return count > lastSatField;
     }
     // Appends the satellite numbers, as forEachSatId.
     bool decodeSatIds(std::vector<unsigned>& out) const;
