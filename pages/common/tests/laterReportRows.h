@@ -4,7 +4,7 @@
 // The rows every family's navigation mode and differential pages pass: a
 // report after the first moves a list the operator left as filled, to the
 // reported item or to no item for a value the list lacks, and the label
-// names the report. The fixture F gives text(), combo() and the family's
+// reads the list's item: empty beside no item. The fixture F gives text(), combo() and the family's
 // report helpers (vertical, dynamic, diff).
 
 #include <QComboBox>
@@ -20,7 +20,8 @@ struct laterReportRow_t {
     std::function<void(F&)> first, later;
     const char *label, *combo;
     int laterIndex;
-    // Empty: the combo's item text at laterIndex.
+    // Empty: the combo's item text at laterIndex, itself empty beside no
+    // item (a value the list lacks).
     QString laterLabel;
 };
 
@@ -45,15 +46,15 @@ QString laterNavigationReports()
 {
     return failedLaterReport<F>({
         {"vertical: listed, then unlisted", [](F& f) { f.vertical(1, false, 0); },
-         [](F& f) { f.vertical(9, false, 0); }, "verticalModeLabel", "verticalModeCombo", -1, "Other (9)"},
+         [](F& f) { f.vertical(9, false, 0); }, "verticalModeLabel", "verticalModeCombo", -1, {}},
         {"vertical: unlisted, then listed", [](F& f) { f.vertical(9, false, 0); },
          [](F& f) { f.vertical(2, true, 5.0); }, "verticalModeLabel", "verticalModeCombo", 2, {}},
         {"dynamics: preset, then unlisted preset", [](F& f) { f.dynamic(false, 1); },
-         [](F& f) { f.dynamic(false, 40); }, "overallModeLabel", "overallModeCombo", -1, "Other (40)"},
+         [](F& f) { f.dynamic(false, 40); }, "overallModeLabel", "overallModeCombo", -1, {}},
         {"dynamics: preset, then user-defined", [](F& f) { f.dynamic(false, 1); },
          [](F& f) { f.dynamic(true, 0, 3, 0, true); }, "overallModeLabel", "overallModeCombo", 4, {}},
         {"dynamics: user-defined, then unlisted RTK mode", [](F& f) { f.dynamic(true, 0, 3); },
-         [](F& f) { f.dynamic(true, 0, 30); }, "rtkModeLabel", "rtkModeCombo", -1, "Other (30)"},
+         [](F& f) { f.dynamic(true, 0, 30); }, "rtkModeLabel", "rtkModeCombo", -1, {}},
         {"dynamics: user-defined, then smoothing on", [](F& f) { f.dynamic(true, 0, 3, 0, false); },
          [](F& f) { f.dynamic(true, 0, 3, 0, true); }, "velocitySmoothingLabel", "velocitySmoothingCombo", 1, {}},
     });
@@ -65,7 +66,7 @@ QString laterDifferentialReports()
 {
     return failedLaterReport<F>({
         {"mode: listed, then unlisted", [](F& f) { f.diff(0, 1); }, [](F& f) { f.diff(20, 1); }, "diffModeLabel",
-         "diffModeCombo", -1, "Other (20)"},
+         "diffModeCombo", -1, {}},
         {"mode: unlisted, then listed", [](F& f) { f.diff(20, 1); }, [](F& f) { f.diff(1, 1); }, "diffModeLabel",
          "diffModeCombo", 1, {}},
         {"base: static, then dynamic", [](F& f) { f.diff(3, 1, 0, false); }, [](F& f) { f.diff(3, 1, 0, true); },

@@ -368,8 +368,7 @@ private slots:
     // so to whoever reads the page.
     void unitListOfADistanceEditIsNotTheGroups()
     {
-        const distanceUnit_t before = guiSettings_t::get()->distanceUnit();
-        guiSettings_t::get()->setDistanceUnit(distanceUsSurveyFeet);
+        const page_test::distanceUnitPreference_t feet{distanceUsSurveyFeet};
         QWidget page;
         auto* label = new QLabel("--", &page);
         auto* box = new QWidget(&page);
@@ -377,7 +376,6 @@ private slots:
         inBox->addItems({"Low", "High"});
         auto* alone = new distanceEdit_t(&page);
         auto* boxed = new distanceEdit_t(box);
-        guiSettings_t::get()->setDistanceUnit(before);
         bool known = false;
         pageBinding_t binding;
         auto& group = binding.add([&] { return known; }, {label}, [&] { label->setText("12.5"); }, {alone, box},

@@ -217,7 +217,7 @@ private slots:
         pageFixture_t f;
         f.diff(4, 100, 9);  // Base - RTCM 1 on FLASH: not an offered port
         f.wrapped(true, 10);
-        QCOMPARE(f.text("wrappedPortLabel"), QString("NTRIP"));
+        QCOMPARE(f.text("wrappedPortLabel"), QString());
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
         f.seam.clearSent();

@@ -53,6 +53,8 @@ private slots:
     void nothingReportedNothingSent()
     {
         rtkPage_t f;
+        // the GLONASS type keeps the form's first item while nothing is known
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         for (const char* l : {"maxAgeLabel", "multipathLabel", "glonassLabel", "maxAngleLabel", "userAngleLabel"})
             QCOMPARE(f.text(l), NoDataString);
         for (const char* c : {"multipathCombo", "glonassCombo", "limitInclinationCombo", "alignmentCombo"})
@@ -84,6 +86,13 @@ private slots:
         QVERIFY(!sentTypes(f).contains(dalrekRtkMultipathMsg_t::messageId));
         f.page.resize(560, 460);
         screenshot(f.page, "dalrek-rtk-configuration");
+        // Modes the lists lack: no item, beside an empty label.
+        f.inject(report(&dalrekRtkMultipathMsg_t::mode, dalrekMultipathMode_t(9)));
+        f.inject(report(&dalrekRtkFixModeMsg_t::mode, dalrekRtkFixMode_t(9)));
+        for (const char* mode : {"multipath", "fixMode"}) {
+            QCOMPARE(f.text(qPrintable(QString("%1Label").arg(mode))), QString());
+            QCOMPARE(f.combo(qPrintable(QString("%1Combo").arg(mode)))->currentIndex(), -1);
+        }
     }
 
     // GLONASS reported off, turned on by the operator: the type list
@@ -95,7 +104,9 @@ private slots:
         f.page.show();
         f.inject(report(&dalrekRtkGlonassMsg_t::config,
                         dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(0), dalrekGlonassLeica}));
-        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), -1);
+        // GLONASS off leaves the form's "Novatel" in the type list
+        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), 0);
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         f.combo("glonassCombo")->setCurrentIndex(1);
         QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         screenshot(f.page, "dalrek-rtk-configuration-glonass-on");

@@ -142,6 +142,9 @@ void headingConfigurationCore_t::bindModes()
             group = &binding_.yesNo([p, row] { return (p->*row.valid)(); }, [p, row] { return (p->*row.value)(); },
                                     label, combo);
         }
+        // The form's first item ("No", "Pitch") stays while nothing is
+        // reported: a flag list always shows one of its two values.
+        group->keepItemWhileUnknown({combo});
         binding_.follow(p, row.updated, *group);
         modes_.push_back(group);
     }

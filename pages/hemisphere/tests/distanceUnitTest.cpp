@@ -101,6 +101,43 @@ private slots:
         QVERIFY2(std::fabs(sent.config.fixedHeight - 12.5) < 0.05, qPrintable(QString::number(sent.config.fixedHeight)));
     }
 
+    // A page built in metres, then the preference set to feet: the edit
+    // turns to feet, as the label beside it does, and the feet typed go out
+    // as the receiver's metres; set back, it reads metres again.
+    void fixedHeightFollowsThePreference()
+    {
+        const distanceUnitPreference_t metres{distanceMeters};
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        page.show();
+        auto* height = page.findChild<distanceEdit_t*>("fixedHeightEdit");
+        hemisphereAltitudeAidingConfigMsg_t m;
+        m.config.mode = hemisphereAltitudeAidingMode_t(3);
+        m.config.fixedHeight = 12.5;
+        f.inject(m);
+        QCOMPARE(shown(height), distanceString(12.5, distanceMeters, 1));
+        for (const distanceUnit_t unit : {distanceUsSurveyFeet, distanceMeters}) {
+            guiSettings_t::get()->setDistanceUnit(unit);
+            const QString inUnit = distanceString(12.5, unit, 1);
+            // the edit at once; the label with the receiver's next report
+            QCOMPARE(shown(height), inUnit);
+            QCOMPARE(int(height->unit()), int(unit));
+            f.inject(m);
+            QCOMPARE(labelText(page, "altitudeAidingModeLabel"), "Always (Ellipsoidal), " + inUnit);
+            QCOMPARE(shown(height), inUnit);
+        }
+        guiSettings_t::get()->setDistanceUnit(distanceUsSurveyFeet);
+        freshScreenshot(page, "hemisphere-navigationMode-fixedHeight-metres-then-sft");
+        typeInto(height, QString::number(convertDistance(20.0, distanceUsSurveyFeet), 'f', 1));
+        f.seam.clearSent();
+        QVERIFY(apply(page).isEmpty());
+        int count = 0;
+        const auto sent = lastSent<hemisphereAltitudeAidingConfigMsg_t>(f, &count);
+        QCOMPARE(count, 1);
+        // one decimal in feet: within half a tenth of a foot
+        QVERIFY2(std::fabs(sent.config.fixedHeight - 20.0) < 0.016, qPrintable(QString::number(sent.config.fixedHeight)));
+    }
+
     // The protection radius of the output settings: its list reads feet
     // before the RAIM record comes and after, the label beside it is in
     // feet, and the feet typed go out as metres.

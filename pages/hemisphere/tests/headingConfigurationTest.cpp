@@ -110,7 +110,14 @@ private slots:
         for (const char* l : currentLabels)
             QCOMPARE(labelText(*page, l), NoDataString);
         QCOMPARE(labelText(*page, "pitchRollBiasDescLabel"), QString("Pitch Bias (deg):"));
-        QVERIFY(!page->findChild<QComboBox*>("gyroAidingCombo")->isEnabled());
+        // The flag lists start on the form's first item, disabled.
+        for (const char* combo : {"gyroAidingCombo", "tiltAidingCombo", "highMultipathCombo", "negativeTiltCombo",
+                                  "orientationCombo", "movingBaseCombo", "useSeparationCombo"}) {
+            auto* c = page->findChild<QComboBox*>(combo);
+            QCOMPARE(c->currentIndex(), 0);
+            QCOMPARE(c->currentText(), QString(c == page->findChild<QComboBox*>("orientationCombo") ? "Pitch" : "No"));
+            QVERIFY(!c->isEnabled());
+        }
         QVERIFY(!page->findChild<QLineEdit*>("headingBiasLineEdit")->isEnabled());
         // Apply sends nothing the receiver has not reported.
         f.seam.clearSent();

@@ -246,6 +246,8 @@ private slots:
         auto* satList = dialog->findChild<QTreeWidget*>("satList");
         auto* ok = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
         QCOMPARE(satList->topLevelItemCount(), 0);
+        // a manual choice without a satellite: OK would do nothing
+        QVERIFY(!ok->isEnabled());
         misketCorrectionSatListMsg_t list;
         list.sats = {sat(3, -98.0, false, true), sat(1, 0.0, true, true), sat(2, 143.5, false, false, true, true)};
         f.inject(list);

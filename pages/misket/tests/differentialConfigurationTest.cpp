@@ -225,7 +225,8 @@ private slots:
         f.wrapped(true, 5);
         pressReset(f.page);
         QCOMPARE(f.combo("outputPortCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("wrappedPortLabel"), QString("USB2"));
+        // the list offers no USB2: an empty label beside its "None"
+        QCOMPARE(f.text("wrappedPortLabel"), QString());
         QCOMPARE(f.combo("wrappedPortCombo")->currentIndex(), 0);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Base output port must be chosen"});
@@ -238,7 +239,7 @@ private slots:
         pageFixture_t f;
         f.diff(20, 5);
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
-        QCOMPARE(f.text("diffModeLabel"), QString("Other (20)"));
+        QCOMPARE(f.text("diffModeLabel"), QString());
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList{"Differential mode must be chosen"});
         QVERIFY(sentTypes(f).isEmpty());

@@ -122,11 +122,15 @@ private slots:
         g.config = {misketRtkGlonassState_t(7), misketRtkGlonassType_t(9)};
         f.inject(g);
         f.inject(report(&misketRtkMultipathMsg_t::mode, misketMultipathMode_t(9)));
+        f.inject(report(&misketRtkFixModeMsg_t::mode, misketRtkFixMode_t(9)));
         QCOMPARE(f.text("glonassLabel"), UnknownString);
         QCOMPARE(f.text("glonassTypeLabel"), UnknownString);
-        QCOMPARE(f.text("multipathLabel"), QString("Other (9)"));
-        // the untouched list follows: no item rather than the first fill's
-        QCOMPARE(f.combo("multipathCombo")->currentIndex(), -1);
+        // the untouched lists follow: no item rather than the first fill's,
+        // beside an empty label
+        for (const char* mode : {"multipath", "fixMode"}) {
+            QCOMPARE(f.text(qPrintable(QString("%1Label").arg(mode))), QString());
+            QCOMPARE(f.combo(qPrintable(QString("%1Combo").arg(mode)))->currentIndex(), -1);
+        }
         f.page.resize(879, 538);
         screenshot(f.page, "misket-rtk-configuration-filled");
         f.page.findChild<QPushButton*>("mbrtkSettingsButton")->click();
@@ -219,9 +223,13 @@ private slots:
         f.page.show();
         misketRtkGlonassMsg_t g;
         g.config = {misketRtkGlonassState_t(0), misketRtkGlonassType_t(4)};
+        // nothing known yet: the type list holds the form's "Novatel"
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         f.inject(g);
         QCOMPARE(f.text("glonassTypeLabel"), NoDataString);
-        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), -1);
+        // GLONASS off leaves the type list as it was
+        QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), 0);
+        QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         f.combo("glonassCombo")->setCurrentIndex(1);
         QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));
         QVERIFY(f.combo("glonassTypeCombo")->isEnabled());

@@ -34,8 +34,8 @@ void outputUiSettings_t::updateNmeaOutputConfig(const outputCfg_t& cfg)
     f.strictNmeaLabel->setText(yesNoText(cfg.strictNmea));
     for (const bitRow_t& row : nmeaSentenceRows(f))
         row.label->setText(yesNoText(enableBit(cfg, row.bit)));
-    f.forceTalkerLabel->setText(comboValueText(f.forceTalkerCombo, cfg.forceTalker));
-    f.ggaRefLabel->setText(comboValueText(f.ggaRefCombo, cfg.ggaRefId));
+    f.forceTalkerLabel->setText(comboItemText(f.forceTalkerCombo, cfg.forceTalker));
+    f.ggaRefLabel->setText(comboItemText(f.ggaRefCombo, cfg.ggaRefId));
     f.ggaWqlQualityLabel->setText(wqlQualityText(cfg.ggaWqlQuality));
     f.nmeaSettingsLabel->setText(summaryText(cfg, summaryBits(nmeaGroup)));
 }

@@ -302,6 +302,11 @@ void outputSettingsTest::showsValuesAsTheirTexts_data()
     QTest::newRow("talker IN") << QString("misket") << cfgChange_t([](outputCfg_t& c) {
         c.forceTalker = 6;
     }) << QStringList{"forceTalkerLabel=IN"} << QStringList{"forceTalkerCombo=6"};
+    // Values the lists lack: an empty label beside no item.
+    QTest::newRow("talker and GGA reference out of range") << QString("misket") << cfgChange_t([](outputCfg_t& c) {
+        c.forceTalker = 9;
+        c.ggaRefId = 5;
+    }) << QStringList{"forceTalkerLabel=", "ggaRefLabel="} << QStringList{"forceTalkerCombo=-1", "ggaRefCombo=-1"};
     QTest::newRow("four sentences, bit 3 not counted")
         << QString("misket") << cfgChange_t([](outputCfg_t& c) {
                c.outputEnabled.fill(false);

@@ -85,8 +85,7 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
             const auto& c = p->diffConfig();
             auto& f = form;
             const int mode = int(c.mode);
-            f.diffModeLabel->setText(mode < page_detail::modeCount<Family> ? comboValueText(f.diffModeCombo, mode)
-                                                                          : unlistedValueText(mode));
+            f.diffModeLabel->setText(comboItemText(f.diffModeCombo, mode));
             f.stationIdLabel->setText(QString::number(c.siteId));
             f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(mode) ? Family::portName(c.baseOutputPort)

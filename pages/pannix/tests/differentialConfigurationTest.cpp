@@ -233,7 +233,7 @@ private slots:
     {
         diffPage_t f;
         f.reportDiff(4, 7, 0);
-        QCOMPARE(f.text("diffModeLabel"), QString("Other (4)"));
+        QCOMPARE(f.text("diffModeLabel"), QString());
         QCOMPARE(f.combo("diffModeCombo")->currentIndex(), -1);
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());

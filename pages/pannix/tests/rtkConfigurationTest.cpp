@@ -102,7 +102,6 @@ private slots:
                            listBesideLabel_t{"fixModeCombo", "fixModeLabel"},
                            listBesideLabel_t{"singleFrequencyCombo", "singleFrequencyLabel"},
                            listBesideLabel_t{"glonassCombo", "glonassLabel"},
-                           listBesideLabel_t{"glonassTypeCombo", "glonassTypeLabel"},
                            listBesideLabel_t{"extrapolateCombo", "extrapolateLabel"},
                            listBesideLabel_t{"limitInclinationCombo", "limitInclinationLabel"},
                            listBesideLabel_t{"fixedBaselineCombo", "fixedBaselineLabel"},
@@ -111,9 +110,13 @@ private slots:
         f.page.resize(879, 538);
         f.page.show();
         QCOMPARE(listsAgreeWithLabels(f.page, rows, false), QString());
+        // the GLONASS type keeps the form's "Novatel" while nothing is known
+        QCOMPARE(f.page.findChild<QComboBox*>("glonassTypeCombo")->currentText(), QString("Novatel"));
         screenshot(f.page, "pannix-rtk-configuration-unknown");
         f.reportAll();
         QCOMPARE(listsAgreeWithLabels(f.page, rows, true), QString());
+        QCOMPARE(listsAgreeWithLabels(f.page, {listBesideLabel_t{"glonassTypeCombo", "glonassTypeLabel"}}, true),
+                 QString());
         screenshot(f.page, "pannix-rtk-configuration-reported");
     }
 

@@ -159,7 +159,7 @@ private slots:
             QString modeLabel;
         } rows[] = {
             {0, true, "Rover - RTCM"}, {1, true, "Base - RTCM2.3 (1 & 31)"}, {2, false, "Base - RTCM2.3 (9 & 34)"},
-            {6, true, "Other (6)"},
+            {6, true, ""},
         };
         for (const auto& r : rows) {
             unlistedPage_t<PXQ_N(UiDifferentialConfiguration_t)> f;
@@ -229,7 +229,7 @@ private slots:
             {"dynamics: preset, then user-defined", navigation, dynamics(false, 2), dynamics(true, 0),
              "overallModeLabel", "overallModeCombo", 2, -1, 1, "User-defined"},
             {"differential mode: listed, then unknown", differential, diff(0), diff(6), "diffModeLabel",
-             "diffModeCombo", 0, -1, 1, "Other (6)"},
+             "diffModeCombo", 0, -1, 1, ""},
         };
         for (const auto& r : rows) {
             for (bool operatorPicks : {false, true}) {

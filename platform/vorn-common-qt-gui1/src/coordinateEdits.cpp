@@ -206,6 +206,9 @@ distanceEdit_t::distanceEdit_t(QWidget *parent)
         showValue();
         emit unitChanged(unit());
     });
+    // The unit follows the preference, as the labels beside the edit do.
+    connect(guiSettings_t::get(), &guiSettings_t::distanceUnitChanged, this,
+            [this](vorn_common_qt::distanceUnit_t preferred) { setUnit(preferred); });
     showValue();
 }
 

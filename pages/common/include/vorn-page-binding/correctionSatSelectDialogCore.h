@@ -148,6 +148,9 @@ correctionSatSelectDialogCore_t<Family, Form>::correctionSatSelectDialogCore_t(Q
     updateAutoSelect();
     updateSatList();
     f.satList->sortByColumn(0, Qt::AscendingOrder);
+    // OK follows the choice from the start: never enabled for a manual
+    // choice without a satellite, where it would do nothing.
+    updateOkButton();
 }
 
 template <typename Family, typename Form>

@@ -178,7 +178,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
         [this, p] {
             const auto& c = p->diffConfig();
             auto& f = form;
-            f.diffModeLabel->setText(comboValueText(f.diffModeCombo, int(c.mode)));
+            f.diffModeLabel->setText(comboItemText(f.diffModeCombo, int(c.mode)));
             f.stationIdLabel->setText(QString::number(c.siteId));
             f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(int(c.mode)) ? Family::portName(c.baseOutputPort)
@@ -193,8 +193,8 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
                                      ? -1
                                      : page_detail::diffPortIndex<Family>(p->wrappedCorrOutputPort()) + 1)
                               : 0;
-            form.wrappedPortLabel->setText(i < 0 ? Family::portName(p->wrappedCorrOutputPort())
-                                                 : comboValueText(form.wrappedPortCombo, i));
+            // a port the list does not offer (USB2): an empty label, as the list shows no port
+            form.wrappedPortLabel->setText(comboItemText(form.wrappedPortCombo, i));
         },
         {f.wrappedPortCombo}, [this] { resetWrappedOutput(); });
     rtcmVersion = &b.combo([p] { return p->rtcmVersionValid(); }, [p] { return int(p->rtcmVersion()); },

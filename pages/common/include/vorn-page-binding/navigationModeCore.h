@@ -163,7 +163,7 @@ void navigationModeCore_t<Family, Form>::updateVerticalConfig()
         return;
     }
     const auto& c = proxy->verticalConfig();
-    f.verticalModeLabel->setText(comboValueText(f.verticalModeCombo, int(c.mode)));
+    f.verticalModeLabel->setText(comboItemText(f.verticalModeCombo, int(c.mode)));
     f.heightLabel->setText(c.use2dHeight ? QString::number(c.height2d, 'f', 3) : vorn_common_qt::NoDataString);
     if (!verticalFilled || editsState(verticalEdits()) == verticalFilledState)
         resetVerticalConfig();
@@ -213,12 +213,12 @@ void navigationModeCore_t<Family, Form>::updateDynamicConfig()
     }
     const auto& c = proxy->dynamicConfig();
     if (c.userSpecified) {
-        f.overallModeLabel->setText(comboValueText(f.overallModeCombo, tables::dynamicUserIndex));
-        f.rtkModeLabel->setText(comboValueText(f.rtkModeCombo, int(c.rtkDynamics)));
-        f.wqlModeLabel->setText(comboValueText(f.wqlModeCombo, int(c.rtgDynamics)));
+        f.overallModeLabel->setText(comboItemText(f.overallModeCombo, tables::dynamicUserIndex));
+        f.rtkModeLabel->setText(comboItemText(f.rtkModeCombo, int(c.rtkDynamics)));
+        f.wqlModeLabel->setText(comboItemText(f.wqlModeCombo, int(c.rtgDynamics)));
         f.velocitySmoothingLabel->setText(c.velocitySmoothing ? vorn_common_qt::YesString : vorn_common_qt::NoString);
     } else {
-        f.overallModeLabel->setText(comboValueText(f.overallModeCombo, int(c.overall)));
+        f.overallModeLabel->setText(comboItemText(f.overallModeCombo, int(c.overall)));
         for (QLabel* l : {f.rtkModeLabel, f.wqlModeLabel, f.velocitySmoothingLabel})
             l->setText(vorn_common_qt::NoDataString);
     }

@@ -154,10 +154,11 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
                          f.maxAgeLineEdit, 6);
     floatTimeout = &b.uintEdit([p] { return p->rtkFloatTimeoutValid(); }, [p] { return p->rtkFloatTimeout(); },
                                f.floatTimeoutLabel, f.floatTimeoutLineEdit, 6);
-    multipath = &b.combo([p] { return p->rtkMultipathModeValid(); }, [p] { return int(p->rtkMultipathMode()); },
-                         f.multipathLabel, f.multipathCombo);
-    fixMode = &b.combo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); }, f.fixModeLabel,
-                       f.fixModeCombo);
+    // A mode the list does not hold: an empty label beside no item.
+    multipath = &b.listedCombo([p] { return p->rtkMultipathModeValid(); },
+                               [p] { return int(p->rtkMultipathMode()); }, f.multipathLabel, f.multipathCombo);
+    fixMode = &b.listedCombo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); },
+                             f.fixModeLabel, f.fixModeCombo);
     l1 = &b.yesNo([p] { return p->rtkL1Valid(); }, [p] { return p->rtkL1(); }, f.singleFrequencyLabel,
                   f.singleFrequencyCombo);
     glonass = &b.add(
@@ -175,7 +176,9 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
             if (c.state != 0)
                 selectComboValue(form.glonassTypeCombo, int(c.type));
         });
-    glonass->noItemWhileUnknown({f.glonassTypeCombo});
+    // The type keeps the form's "Novatel" while the state is not known or
+    // off: a fill with the state off leaves it alone.
+    glonass->keepItemWhileUnknown({f.glonassTypeCombo});
     extrapolate = &b.yesNo([p] { return p->mbrtkExtrapolateValid(); }, [p] { return p->mbrtkExtrapolate(); },
                            f.extrapolateLabel, f.extrapolateCombo);
     incline = &b.add(
