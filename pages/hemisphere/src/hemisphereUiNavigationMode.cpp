@@ -169,6 +169,12 @@ void hemisphereUiNavigationMode_t::bindAltitudeAiding()
     // The mode list starts on "Never", as the stack below it does.
     d->altitudeAiding->keepItemWhileUnknown({f.altitudeAidingModeCombo});
     d->binding.follow(p, &remoteBramlet_t::altitudeAidingConfigUpdated, *d->altitudeAiding);
+    // The fixed height in the label follows the unit preference at once, as
+    // its edit does.
+    connect(guiSettings_t::get(), &guiSettings_t::distanceUnitChanged, this, [p, &f] {
+        if (p->altitudeAidingConfigValid())
+            f.altitudeAidingModeLabel->setText(altitudeAidingText(p->altitudeAidingConfig()));
+    });
 }
 
 // The receiver reports a dynamic mode only while its settings match one of

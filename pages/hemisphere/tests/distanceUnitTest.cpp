@@ -119,9 +119,10 @@ private slots:
         for (const distanceUnit_t unit : {distanceUsSurveyFeet, distanceMeters}) {
             guiSettings_t::get()->setDistanceUnit(unit);
             const QString inUnit = distanceString(12.5, unit, 1);
-            // the edit at once; the label with the receiver's next report
+            QCOMPARE(labelText(page, "altitudeAidingModeLabel"), "Always (Ellipsoidal), " + inUnit);
             QCOMPARE(shown(height), inUnit);
             QCOMPARE(int(height->unit()), int(unit));
+            // and so with the receiver's next report
             f.inject(m);
             QCOMPARE(labelText(page, "altitudeAidingModeLabel"), "Always (Ellipsoidal), " + inUnit);
             QCOMPARE(shown(height), inUnit);

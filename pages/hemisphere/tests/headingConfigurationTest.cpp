@@ -118,6 +118,7 @@ private slots:
             QCOMPARE(c->currentText(), QString(c == page->findChild<QComboBox*>("orientationCombo") ? "Pitch" : "No"));
             QVERIFY(!c->isEnabled());
         }
+        freshScreenshot(*page, "hemisphere-headingConfiguration-unknown-" + cls);
         QVERIFY(!page->findChild<QLineEdit*>("headingBiasLineEdit")->isEnabled());
         // Apply sends nothing the receiver has not reported.
         f.seam.clearSent();
