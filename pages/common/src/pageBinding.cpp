@@ -1,6 +1,7 @@
 #include "vorn-page-binding/pageBinding.h"
 
 #include "vorn-common-qt/strings.h"
+#include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/editParts.h"
 
 #include <QAbstractButton>
@@ -234,9 +235,16 @@ void pageBinding_t::resetAll()
 
 namespace binding_detail {
 
-// An input's state; a container's is its inputs' in order.
+// An input's state; a container's is its inputs' in order. A distance
+// edit's is the distance it holds, whatever unit the preference shows it
+// in; while its text does not read, that text.
 void appendState(QStringList& state, const QWidget* w)
 {
+    if (auto* distance = qobject_cast<const distanceEdit_t*>(w)) {
+        state << (distance->isValid() ? QString::number(distance->meters(), 'g', 17)
+                                      : QLatin1String("text ") + distance->findChild<QLineEdit*>()->text());
+        return;
+    }
     if (auto* combo = qobject_cast<const QComboBox*>(w))
         state << QString::number(combo->currentIndex()) + QLatin1Char('|') + combo->currentText();
     else if (auto* edit = qobject_cast<const QLineEdit*>(w))

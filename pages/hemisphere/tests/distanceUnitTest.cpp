@@ -128,6 +128,10 @@ private slots:
             QCOMPARE(shown(height), inUnit);
         }
         guiSettings_t::get()->setDistanceUnit(distanceUsSurveyFeet);
+        // untouched by the operator, the edit still follows the receiver
+        m.config.fixedHeight = 15.0;
+        f.inject(m);
+        QCOMPARE(shown(height), distanceString(15.0, distanceUsSurveyFeet, 1));
         freshScreenshot(page, "hemisphere-navigationMode-fixedHeight-metres-then-sft");
         typeInto(height, QString::number(convertDistance(20.0, distanceUsSurveyFeet), 'f', 1));
         f.seam.clearSent();
