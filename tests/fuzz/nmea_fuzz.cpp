@@ -1,7 +1,9 @@
 // Fuzz target: NMEA framing and the decoder. Lines of the input are framed
 // (in exact-size heap copies), half of them with a valid checksum put on so
 // that the decoders see the damage, and decoded by parsers set up as the
-// drivers set them up.
+// drivers set them up. Some formats then take more fields through the
+// splitter: one of their own fields and the line again, each appended with
+// one field more than its commas.
 
 #include "fuzz_input.h"
 
@@ -12,8 +14,10 @@
 #include "vorn-decode/nmea_msg.h"
 #include "sentence_helper.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +41,34 @@ void setup(nmeaParser_t& parser, std::uint8_t how)
     }
     if (how & 4)
         parser.setTimestamp(1.7e9);
+}
+
+// Appends text's fields and checks them against its commas, byte by byte.
+void appendAndCheck(nmeaFormat_t& format, const std::string& text)
+{
+    const unsigned before = format.fieldCount();
+    format.splitFields(text.data(), static_cast<unsigned>(text.size()));
+    const auto commas = static_cast<unsigned>(std::count(text.begin(), text.end(), ','));
+    if (format.fieldCount() != before + commas + 1)
+        std::abort();
+    std::string joined;
+    for (unsigned i = before; i < format.fieldCount(); ++i)
+        joined += (i == before ? "" : ",") + format.field(i)->toString();
+    if (joined != text)
+        std::abort();
+}
+
+void splitMore(nmeaFormat_t& format, const std::string& line)
+{
+    if (format.fieldCount() == 0)
+        return;
+    // a field of the format's own, then the line from a copy of its own
+    const nmeaField_t* last = format.field(format.fieldCount() - 1);
+    const std::string own(last->data(), last->size());
+    format.splitFields(last->data(), last->size());
+    if (format.field(format.fieldCount() - 1)->toString() != own)
+        std::abort();
+    appendAndCheck(format, line);
 }
 
 } // namespace
@@ -67,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         msg_list_t out;
         parser.decode(*msg, out);
         out.clear_and_delete();
+        if (how & 16)
+            splitMore(format, line);
     }
     return 0;
 }
