@@ -8,8 +8,8 @@
 // (a noisy line, a second program on the port) would stay off. So the
 // driver asks for the listing of its own port, and an output the listing
 // lacks (or runs by another method or at another interval) is asked again,
-// once a listing that shows it missing, with the listing after it; when a
-// listing is whole and the log lines are asked_outputs_t's. Once the
+// once a listing that shows it missing, with the listing after it (when a
+// listing is whole, and the log lines, are asked_outputs_t's). Once the
 // listing has every output, the checks rest until the driver asks for an
 // output otherwise.
 //
