@@ -124,9 +124,13 @@ public:
     void hear_nothing(bool on) { deaf_ = on; }
     // One stream stops until the driver sets it up again.
     void stop_stream(const std::string& msg) { streams_.erase(msg); }
-    // The next OUTPUT command of its own port for `msg` is lost on the
-    // line: not taken, not answered (its bytes stay in received()).
-    void lose_next_output(const std::string& msg) { lost_output_ = msg; }
+    // The next `times` OUTPUT commands of its own port for `msg` are lost
+    // on the line: not taken, not answered (their bytes stay in received()).
+    void lose_next_output(const std::string& msg, unsigned times = 1)
+    {
+        lost_output_ = msg;
+        lost_times_ = times;
+    }
     void cut_next_frame() { cut_next_ = true; }
     double position_interval() const { return interval("PVT1B"); }
     double interval(const std::string& msg) const
@@ -351,8 +355,8 @@ private:
         const std::string msg = body.substr(0, body.find(','));
         if (msg.empty())
             return list_outputs(own_outputs_, port_);
-        if (!lost_output_.empty() && msg == lost_output_) {
-            lost_output_.clear();
+        if (lost_times_ && msg == lost_output_) {
+            --lost_times_;
             return;
         }
         if (msg == "NONE")
@@ -479,6 +483,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> port_outputs_;
     output_list_t own_outputs_;
     std::string lost_output_;
+    unsigned lost_times_ = 0;
     std::set<std::string> refused_, muted_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -46,14 +47,18 @@ struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     }
 
     // The set-up's command of `lost` (a stream at 1 s) never reaches the
-    // receiver; the driver asks it again after a listing without it.
-    void expect_lost_output_asked_again(const char* type, const std::string& lost)
+    // receiver, nor do the next `losses - 1` times it is asked again; the
+    // driver asks it again after every listing without it, one a period
+    // (`within` bounds the re-asks after the first), each after a listing
+    // of its own, and says so once.
+    void expect_lost_output_asked_again(const char* type, const std::string& lost, unsigned losses = 1,
+                                        std::chrono::milliseconds within = std::chrono::milliseconds(0))
     {
         SCOPED_TRACE(std::string(type) + " " + lost);
         this->device_type = type;
         this->emu.family = type;
         this->emu.renew();
-        this->emu->lose_next_output(lost);
+        this->emu->lose_next_output(lost, losses);
         ASSERT_NO_FATAL_FAILURE(this->start(fast_periods));
         ASSERT_TRUE(this->emu.wait_received("[PING]\r\n", wait_ms)) << this->server.stderr_text();
         ASSERT_TRUE(this->serve_until([&] { return this->active(); }, 2 * wait_ms)) << this->server.stderr_text();
@@ -63,13 +68,19 @@ struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
             << this->emu.received();
         EXPECT_EQ(this->emu->interval(lost), 0.0) << "the set-up's command was lost";
         // asked again while the watched streams flow
+        ASSERT_TRUE(this->serve_until([&] { return times(command) >= 2; }, 4 * wait_ms))
+            << this->server.stderr_text() << this->emu.received();
+        const auto first = std::chrono::steady_clock::now();
         ASSERT_TRUE(this->serve_until([&] { return this->emu->interval(lost) > 0; }, 4 * wait_ms))
             << this->server.stderr_text() << this->emu.received();
+        if (losses > 1) {
+            EXPECT_LT(std::chrono::steady_clock::now() - first, within) << "the re-asks spaced out beyond a period";
+        }
         EXPECT_EQ(this->emu->interval(lost), 1.0);
         const std::string& r = this->emu.received();
-        const std::size_t first = r.find(command), again = r.find(command, first + 1);
-        ASSERT_NE(again, std::string::npos);
-        EXPECT_GT(times("[OUTPUT],,,\r\n", first, again), 0u) << "asked again after a listing";
+        for (std::size_t at = r.find(command), again = r.find(command, at + 1); again != std::string::npos;
+             at = again, again = r.find(command, at + 1))
+            EXPECT_GT(times("[OUTPUT],,,\r\n", at, again), 0u) << "asked again after a listing";
         EXPECT_EQ(times("[PING]\r\n"), 1u) << "not by a new set-up of the link";
         EXPECT_EQ(times("[OUTPUT]NONE"), 1u);
 
@@ -78,7 +89,7 @@ struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         EXPECT_TRUE(this->serve_until([&] { return logged(back) > 0; }, 2 * wait_ms)) << this->server.stderr_text();
         // ten more periods (0.2 s here) ask it no more
         this->serve_until([] { return false; }, 2000);
-        EXPECT_EQ(times(command), 2u);
+        EXPECT_EQ(times(command), losses + 1);
         EXPECT_EQ(logged(warned), 1u) << this->server.stderr_text();
         EXPECT_EQ(logged(back), 1u) << this->server.stderr_text();
         EXPECT_EQ(times("[PING]\r\n"), 1u);
@@ -93,6 +104,12 @@ using torvel_own = own_output_e2e<torvel_stateful_receiver_t>;
 TEST_F(misket_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
 {
     expect_lost_output_asked_again("misket", "PSEUDORANGESTATSB");
+}
+// Lost six times: asked again after each of five listings in a row, one a
+// period (0.2 s here), not at pauses doubling each time (31 periods).
+TEST_F(misket_own, AnOutputLostAgainAndAgainIsAskedAgainAfterEveryListing)
+{
+    expect_lost_output_asked_again("misket", "PSEUDORANGESTATSB", 6, std::chrono::seconds(5));
 }
 TEST_F(dalrek_own, AnOutputLostAtTheSetUpIsAskedAgainAfterTheListing)
 {

@@ -184,6 +184,8 @@ TEST(OutputSetup, TheOwnPortsOutputsAreKeptAndAskedAgainAsSent)
     ASSERT_EQ(own.step(0.0, 2.0, d.log, lacking), devengine::own_output_check_t::step_t::ask_listing);
     own.listing_asked(0.0);
     own.listed_none();  // nothing runs: every kept output is lacking
+    own.input_end();
+    own.input_end();  // a stream's frame after the listing closes it
     ASSERT_EQ(own.step(2.0, 2.0, d.log, lacking), devengine::own_output_check_t::step_t::reask);
     d.sent.clear();
     for (const auto& o : lacking)

@@ -46,15 +46,25 @@ struct OwnOutputCheckSteps : ::testing::Test {
         check.ask("NMEAGGA", "ONTIME", 0.2);
     }
     step_t step() { return check.step(now, period, log, lacking); }
-    // The listing asked for now, and `listed` one period on.
+    // The listing asked for now, and `listed` one period on, each line an
+    // input of its own, then a stream's frame after them.
     void listing(const std::vector<line_t>& listed)
     {
         check.listing_asked(now);
         now += period;
-        if (listed.empty())
+        give(listed);
+        check.input_end();
+    }
+    void give(const std::vector<line_t>& listed)
+    {
+        if (listed.empty()) {
             check.listed_none();
-        for (const auto& l : listed)
+            check.input_end();
+        }
+        for (const auto& l : listed) {
             check.listed(l.msg, l.method, l.value);
+            check.input_end();
+        }
     }
 };
 
@@ -99,7 +109,7 @@ TEST_F(OwnOutputCheckSteps, WhatTheListingLacksOrRunsOtherwiseIsAskedAgain)
     }
 }
 
-// One lost output: asked again once a check, with the listing after it,
+// One lost output: asked again once a listing, with the listing after it,
 // the log says so once; once the listing has it the log says so and the
 // checks rest (no listing asked) until the driver asks for an output again.
 TEST_F(OwnOutputCheckSteps, ALostOutputIsAskedAgainUntilListedThenTheChecksRest)
@@ -115,7 +125,6 @@ TEST_F(OwnOutputCheckSteps, ALostOutputIsAskedAgainUntilListedThenTheChecksRest)
     EXPECT_EQ(step(), step_t::reask) << "lost a second time";
     check.ask("NMEAGGA", "ONTIME", 0.2);
     listing(everything);
-    now += period;  // the episode's second pause is two periods
     EXPECT_EQ(step(), step_t::idle);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("does not run 1 output(s) it was asked for (ONTIME,NMEAGGA)"), std::string::npos)
@@ -129,21 +138,30 @@ TEST_F(OwnOutputCheckSteps, ALostOutputIsAskedAgainUntilListedThenTheChecksRest)
     EXPECT_EQ(lines.size(), 2u);
 }
 
-// The listing has no end of its own: it is held against the outputs half a
-// period after it was asked for at the earliest, asked for again when no
-// line of it came in a period, and when an output was asked otherwise
-// after it (a row repeating its command until answered changes nothing).
-TEST_F(OwnOutputCheckSteps, TheListingIsHeldOnlyWhenWholeAndNewerThanTheLastAsk)
+// The listing has no end of its own: it is held once another input
+// follows its lines, however late, asked for again when no line of it came
+// in a period, and when an output was asked otherwise after it (a row
+// repeating its command until answered changes nothing).
+TEST_F(OwnOutputCheckSteps, TheListingIsHeldOnlyWhenClosedAndNewerThanTheLastAsk)
 {
     set_up();
     ASSERT_EQ(step(), step_t::ask_listing);
     check.listing_asked(now);
-    now += period / 4;
-    check.listed("PVT1B", "ONTIME", 0.2);
-    EXPECT_EQ(step(), step_t::idle) << "a quarter period: more lines may come";
+    now += 5 * period;
+    give({{"PVT1B", "ONTIME", 0.2}});
+    now += 5 * period;
+    EXPECT_EQ(step(), step_t::idle) << "its lines came late, and more may come";
+    give({{"NTRIPSTAT", "ONCHANGE", own_output_check_t::on_event}, {"NMEAGGA", "ONTIME", 0.2}});
+    check.input_end();  // a stream's frame closes it
+    EXPECT_EQ(step(), step_t::idle) << "whole, every output listed";
+    EXPECT_TRUE(lacking.empty());
+    EXPECT_TRUE(lines.empty());
 
+    check.ask("MEAS1B", "ONTIME", 1.0);  // a new output
+    ASSERT_EQ(step(), step_t::ask_listing);
     check.listing_asked(now);
     now += period / 2;
+    check.input_end();
     EXPECT_EQ(step(), step_t::idle) << "no line yet";
     now += period / 2;
     EXPECT_EQ(step(), step_t::ask_listing) << "no line in a period: asked again";
@@ -151,13 +169,13 @@ TEST_F(OwnOutputCheckSteps, TheListingIsHeldOnlyWhenWholeAndNewerThanTheLastAsk)
     listing(everything);
     check.ask("PVT1B", "ONTIME", 0.2);  // asked again as it is kept: no change
     check.ask("NTRIPSTAT", "ONCHANGE", own_output_check_t::on_event);
-    EXPECT_EQ(step(), step_t::idle);
-    EXPECT_TRUE(lacking.empty());
-    check.ask("MEAS1B", "ONTIME", 1.0);  // a new output, after the listing
-    EXPECT_EQ(step(), step_t::ask_listing);
-    listing(everything);
     EXPECT_EQ(step(), step_t::reask);
     EXPECT_EQ(lacking_keys(lacking), std::vector<std::string>{"ONTIME,MEAS1B"});
+    check.listing_asked(now);
+    check.ask("NMEAGGA", "ONTIME", 0.1);  // asked otherwise after the listing
+    give(everything);
+    check.input_end();
+    EXPECT_EQ(step(), step_t::ask_listing);
     EXPECT_EQ(lines.size(), 1u);
 }
 

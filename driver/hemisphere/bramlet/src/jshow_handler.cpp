@@ -73,7 +73,6 @@ void jshowHandler_t::init(msg_list_t&)
     known = 0;
     outputs.clear();
     outputsReported = false;
-    reportLines = false;
     bauds.clear();
 }
 
@@ -84,19 +83,17 @@ void jshowHandler_t::queryGeneralReport(msg_list_t& out)
     // the lists are rebuilt from the report's lines: until one came, the
     // stored lists stay as they are
     outputsReported = false;
-    reportAskedAt = vorn::gettstamp_sys();
-    reportAfterAsks = device()->askedOutputs().asks();
-    reportLines = false;
+    device()->askedOutputs().listing_asked(vorn::gettstamp_sys());
     out.push_back(new outputStartMsg_t);
 }
 
-// The listing comes as a burst of lines with no end of its own: it is held
-// against what was asked half a period after it was asked for at the
-// earliest, once a line of it came (a lost "$JSHOW" is asked again a
-// period on), and only when it was asked for after every output (the
-// set-up's later outputs follow the first listing: it is asked again). An
-// output the driver asked its own port for and the listing lacks is asked
-// again with the listing, at most once a check.
+// The listing is held against what was asked once it is whole (its lines
+// come together, and the first input after them that is no line of the
+// report closes it) and was asked for after every output (the set-up's
+// later outputs follow the first listing: it is asked again); a listing
+// none of whose lines came in a period is asked again. An output the driver
+// asked its own port for and the listing lacks is asked again, once a
+// listing, with the listing after it.
 void jshowHandler_t::checkOwnOutputs(msg_list_t& out)
 {
     bramlet_t& d = *device();
@@ -108,17 +105,15 @@ void jshowHandler_t::checkOwnOutputs(msg_list_t& out)
     }
     if (d.queryPending(queryGeneral))
         return;  // asked for until it answers
-    const double now = vorn::gettstamp_sys(), period = d.periods().ms(ownOutputsPeriodMs) / 1000.0;
-    if (!reportLines) {
-        if (now - reportAskedAt >= period)
-            queryGeneralReport(out);
+    const double period = d.periods().ms(ownOutputsPeriodMs) / 1000.0;
+    switch (asked.listing_step(vorn::gettstamp_sys(), period)) {
+    case devengine::asked_outputs_t::listing_step_t::wait:
         return;
-    }
-    if (now - reportAskedAt < period / 2 || !asked.due(now))
-        return;
-    if (reportAfterAsks != asked.asks()) {
+    case devengine::asked_outputs_t::listing_step_t::ask:
         queryGeneralReport(out);
         return;
+    case devengine::asked_outputs_t::listing_step_t::hold:
+        break;
     }
     std::map<std::string, double> listed;
     if (const portOutputConfig_t* p = outputs.find(own)) {
@@ -131,7 +126,7 @@ void jshowHandler_t::checkOwnOutputs(msg_list_t& out)
         const auto it = listed.find(key);
         return it == listed.end() ? 0.0 : it->second;
     });
-    asked.checked(lacking, now, period, d.log());
+    asked.checked(lacking, d.log());
     if (lacking.empty()) {
         d.disableQuery(queryOwnOutputs);
         return;
@@ -214,7 +209,7 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
     case typeJshowBin:
     case typeJshowBaud:
     case typeJshowAlt:
-        reportLines = true;  // a line of the general report
+        device()->askedOutputs().listing_line();  // a line of the general report
         break;
     default:
         break;

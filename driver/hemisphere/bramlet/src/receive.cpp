@@ -103,6 +103,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             handleTrash(*msg, local);
             break;
         }
+        ownOutputs.input_end();  // a line of the listing, or what closes it
         if (kind < 32)
             seen |= 1u << kind;
         else if (kind != receiveNoInput)

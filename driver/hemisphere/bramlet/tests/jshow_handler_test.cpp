@@ -232,6 +232,34 @@ TEST_F(JshowHandlerTest, QueriesByDeviceMessage)
     EXPECT_EQ(sent<vorn::msg_t>(vh::MSG_OUTPUT_START).size(), 1u);
 }
 
+// The lines of the receiver's "$JSHOW" listing for what the set-up asked
+// of its own port (all but `lost`): the port's baud rate, the outputs, and
+// the settings after them, as the receiver orders them (the first line
+// after the outputs closes their part).
+std::vector<bytes> ownListing(const std::vector<std::string>& setUp, const std::string& lost)
+{
+    std::vector<bytes> lines = {line("$>JSHOW,BAUD,19200,PORTA")};
+    for (const std::string& c : setUp) {
+        const bool ascii = c.compare(0, 6, "$JASC,") == 0, binary = c.compare(0, 6, "$JBIN,") == 0;
+        if ((!ascii && !binary) || c == lost)
+            continue;
+        lines.push_back(line(std::string("$>JSHOW,") + (ascii ? "ASC," : "BIN,") + c.substr(6, c.size() - 8) + ",PORTA"));
+    }
+    for (const char* tail : {"$>JSHOW,DIFF,SBAS", "$>JSHOW,ALT,NEVER", "$>JSHOW,MASK,5", "$>JSHOW,AGE,1800"})
+        lines.push_back(line(tail));
+    return lines;
+}
+
+bytes joined(std::vector<bytes>::const_iterator from, std::vector<bytes>::const_iterator to)
+{
+    bytes b;
+    for (; from != to; ++from)
+        b.insert(b.end(), from->begin(), from->end());
+    return b;
+}
+
+bool isOutputCommand(const std::string& c) { return c.compare(0, 6, "$JASC,") == 0 || c.compare(0, 6, "$JBIN,") == 0; }
+
 // The listing of the device's own port against what the set-up asked it
 // for. A listing asked for before the set-up's last output is asked for
 // again; one that lacks an output has that output (and only it) asked
@@ -242,20 +270,9 @@ TEST_F(JshowHandlerTest, AnOwnOutputTheListingLacksIsAskedAgain)
     fast_timers();
     dev.init(out);
     const std::vector<std::string> setUp = reply("$>JSHOW,THISPORT,PORTA");
-    // the listing as the receiver would give it for what was asked, but
-    // for `lost`
     const auto listing = [&setUp](const std::string& lost) {
-        bytes b;
-        for (const std::string& c : setUp) {
-            const bool ascii = c.compare(0, 6, "$JASC,") == 0, binary = c.compare(0, 6, "$JBIN,") == 0;
-            if ((!ascii && !binary) || c == lost)
-                continue;
-            const bytes l = line(std::string("$>JSHOW,") + (ascii ? "ASC," : "BIN,") + c.substr(6, c.size() - 8) + ",PORTA");
-            b.insert(b.end(), l.begin(), l.end());
-        }
-        const bytes mask = line("$>JSHOW,MASK,5");
-        b.insert(b.end(), mask.begin(), mask.end());
-        return b;
+        const std::vector<bytes> lines = ownListing(setUp, lost);
+        return joined(lines.begin(), lines.end());
     };
     const std::string bin209 = "$JBIN,209,1\r\n", show = "$JSHOW\r\n";
     ASSERT_TRUE(has(setUp, bin209));
@@ -277,7 +294,7 @@ TEST_F(JshowHandlerTest, AnOwnOutputTheListingLacksIsAskedAgain)
     const auto at = std::find(again.begin(), again.end(), bin209);
     EXPECT_NE(std::find(at, again.end(), show), again.end()) << hobrak_test::escaped_commands(again);
     for (const std::string& c : again)
-        EXPECT_TRUE(c == bin209 || (c.compare(0, 6, "$JASC,") != 0 && c.compare(0, 6, "$JBIN,") != 0)) << c;
+        EXPECT_TRUE(c == bin209 || !isOutputCommand(c)) << c;
     // that listing lost: asked for again, nothing else
     ASSERT_TRUE(then({}, show));
     EXPECT_FALSE(has(ctl.sent, bin209));
@@ -292,6 +309,43 @@ TEST_F(JshowHandlerTest, AnOwnOutputTheListingLacksIsAskedAgain)
     feed(listing({}));
     ASSERT_TRUE(driver_test::main_loop_until([&] { return !dev.queryPending(99); }));
     EXPECT_EQ(said("runs every output it was asked for again"), 1);
+}
+
+// The listing has no end marker, and on a loaded machine its lines may come
+// long after it was asked for: it is held only once an input that is no
+// line of it closes it, never after a wait. Half of it, then many periods
+// with nothing: no output is asked again, nor the listing; the rest and a
+// stream's sentence after it: the one lost output alone is asked again.
+TEST_F(JshowHandlerTest, ALateListingIsHeldOnlyOnceItCloses)
+{
+    fast_timers();
+    dev.init(out);
+    const std::vector<std::string> setUp = reply("$>JSHOW,THISPORT,PORTA");
+    const std::string bin209 = "$JBIN,209,1\r\n", show = "$JSHOW\r\n";
+    // the first listing, asked for before the set-up's last outputs, is
+    // asked for again
+    const std::vector<bytes> whole = ownListing(setUp, bin209);
+    feed(joined(whole.begin(), whole.end()));
+    ctl.sent.clear();
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, show); }));
+
+    // the outputs' part of it cut after the first sentence; the tail lines
+    // (DIFF on) are dropped to end it with a stream's sentence instead
+    std::vector<bytes> lines = ownListing(setUp, bin209);
+    lines.resize(lines.size() - 4);
+    ASSERT_GE(lines.size(), 4u);
+    ctl.sent.clear();
+    feed(joined(lines.begin(), lines.begin() + 2));
+    const auto reasked = [this] { return std::any_of(ctl.sent.begin(), ctl.sent.end(), isOutputCommand); };
+    // fifty periods of the check: the listing is not held, nor asked again
+    EXPECT_FALSE(driver_test::main_loop_until([&] { return reasked() || has(ctl.sent, show); }, 1))
+        << hobrak_test::escaped_commands(ctl.sent);
+    feed(joined(lines.begin() + 2, lines.end()));
+    EXPECT_FALSE(driver_test::main_loop_until(reasked, 1)) << "held before it closed";
+    feed(line("$GPZDA,120000.00,15,12,2026,00,00"));
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return has(ctl.sent, bin209); }));
+    for (const std::string& c : ctl.sent)
+        EXPECT_TRUE(c == bin209 || !isOutputCommand(c)) << hobrak_test::escaped_commands(ctl.sent);
 }
 
 } // namespace

@@ -6,18 +6,20 @@
 // (a noisy line, a second program on the port) leaves an output off while
 // the other streams flow, and the watchdog, which waits for every stream to
 // stop, never sets the link up again. So after each listing the outputs it
-// lacks, or runs at another rate, are asked again: once a check, and only
-// those. The checks of one episode are spaced out, one period at first and
-// twice as long each time after (up to `max_pause` periods), so a receiver
-// that cannot run an output is not asked every period for ever. The driver
-// log says once per episode that outputs are asked again, and once that
-// all run again.
+// lacks, or runs at another rate, are asked again: once a listing that
+// shows them missing, and only those, with the next listing after them.
+// The driver log says once per episode that outputs are asked again, and
+// once that all run again.
+//
+// When a listing is whole, and whether it was asked for after the last ask
+// of an output, is own_listing_t's rule: `listing_step` says what is next.
 //
 // Keys are the family's names of an output ("ASC,GPGGA", "BIN,209"); they
 // come from the driver's own set-up, never from the receiver, and at most
 // `max_outputs` are kept.
 
 #include "devengine/driver_log.h"
+#include "devengine/own_listing.h"
 
 #include <cmath>
 #include <cstddef>
@@ -35,15 +37,20 @@ public:
     };
 
     static constexpr std::size_t max_outputs = 64;
-    static constexpr unsigned max_pause = 32;
 
-    // A new link: nothing asked yet, no episode under way.
+    // What the check does next with the listing.
+    enum class listing_step_t {
+        wait,  // a listing is coming, or not due yet
+        ask,   // ask for the listing (then listing_asked)
+        hold,  // a whole listing, asked for after the last ask: hold it
+    };
+
+    // A new link: nothing asked yet, no listing, no episode under way.
     void clear()
     {
         asked_.clear();
         episode_ = false;
-        pause_ = 1;
-        next_ = 0.0;
+        listing_.clear();
     }
 
     // The driver asked for `key` at `rate`; a rate of 0 (or one that is no
@@ -79,43 +86,51 @@ public:
         return out;
     }
 
-    // Whether the next check of an episode is due at `now` (at once when
-    // none is under way).
-    bool due(double now) const { return !episode_ || now >= next_; }
     bool in_episode() const { return episode_; }
 
-    // The outcome of a check at `now`: `lacking` as `missing` gave it. The
-    // caller asks for those again; the next check of the episode waits
-    // `period` seconds at first, twice as long each time after.
-    void checked(const std::vector<output_t>& lacking, double now, double period, driver_log_t& log)
+    // The listing was asked for at `now`.
+    void listing_asked(double now) { listing_.asked(now, asks_); }
+    // The input being read is a line of the listing.
+    void listing_line() { listing_.line(); }
+    // The end of one input, a line of the listing or another.
+    void input_end() { listing_.input_end(); }
+    // At `now`, `period` seconds after the last check: hold the listing
+    // once it closed whole, unless an output was asked after it was asked
+    // for (it may not show that one yet: asked for again); ask for it when
+    // none is coming, or none of its lines came in a period.
+    listing_step_t listing_step(double now, double period)
+    {
+        unsigned long asks_at = 0;
+        if (listing_.take(asks_at))
+            return asks_at == asks_ ? listing_step_t::hold : listing_step_t::ask;
+        return listing_.due(now, period) ? listing_step_t::ask : listing_step_t::wait;
+    }
+
+    // The outcome of holding a listing: `lacking` as `missing` gave it. The
+    // caller asks for those again, and for the listing after them.
+    void checked(const std::vector<output_t>& lacking, driver_log_t& log)
     {
         if (lacking.empty()) {
             if (episode_)
                 log(log_info, "the receiver runs every output it was asked for again");
             episode_ = false;
-            pause_ = 1;
             return;
         }
-        if (!episode_) {
-            std::string names;
-            for (const output_t& o : lacking)
-                names += (names.empty() ? "" : " ") + o.key;
-            log(log_warning, "the receiver does not run " + std::to_string(lacking.size())
-                                 + " output(s) it was asked for (" + names + "): asked again");
-            episode_ = true;
-            pause_ = 1;
-        } else if (pause_ < max_pause) {
-            pause_ *= 2;
-        }
-        next_ = now + period * pause_;
+        if (episode_)
+            return;
+        std::string names;
+        for (const output_t& o : lacking)
+            names += (names.empty() ? "" : " ") + o.key;
+        log(log_warning, "the receiver does not run " + std::to_string(lacking.size())
+                             + " output(s) it was asked for (" + names + "): asked again");
+        episode_ = true;
     }
 
 private:
     std::map<std::string, double> asked_;
     unsigned long asks_ = 0;
     bool episode_ = false;
-    unsigned pause_ = 1;
-    double next_ = 0.0;
+    own_listing_t listing_;
 };
 
 } // namespace devengine

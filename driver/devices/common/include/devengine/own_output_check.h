@@ -8,9 +8,10 @@
 // (a noisy line, a second program on the port) would stay off. So the
 // driver asks for the listing of its own port, and an output the listing
 // lacks (or runs by another method or at another interval) is asked again,
-// once a check, with the listing after it; the checks of one episode and
-// the log lines are asked_outputs_t's. Once the listing has every output,
-// the checks rest until the driver asks for an output otherwise.
+// once a listing that shows it missing, with the listing after it (when a
+// listing is whole, and the log lines, are asked_outputs_t's). Once the
+// listing has every output, the checks rest until the driver asks for an
+// output otherwise.
 //
 // An output is kept under its method word and message name ("ONTIME,PVT1B")
 // at a value: the interval for an on-time output, `on_event` for another
@@ -66,8 +67,6 @@ public:
         asked_.clear();
         kept_.clear();
         listed_.clear();
-        listing_asked_ = false;
-        lines_ = false;
         settled_ = changes_;
     }
 
@@ -101,39 +100,40 @@ public:
     // the last listing.
     void listing_asked(double now)
     {
-        listing_asked_ = true;
-        asked_at_ = now;
-        after_changes_ = changes_;
-        lines_ = false;
+        asked_.listing_asked(now);
         listed_.clear();
     }
     // A line of the own port's listing: `msg` runs by `method` at `value`
     // (0: not at all; the port's NONE line lists nothing).
     void listed(const std::string& msg, const std::string& method, double value)
     {
-        lines_ = true;
+        asked_.listing_line();
         if (value > 0.0 && listed_.size() < asked_outputs_t::max_outputs)
             listed_[key(method, msg)] = value;
     }
-    void listed_none() { lines_ = true; }
+    void listed_none() { listing_line(); }
+    // A line of the listing that lists nothing the check can read.
+    void listing_line() { asked_.listing_line(); }
+    // The end of one input from the receiver (a line of the listing or
+    // another): what closes the listing.
+    void input_end() { asked_.input_end(); }
 
     // What the check does at `now`, `period` seconds after the last one:
-    // the listing comes as lines with no end of its own, so it is held
-    // against the asked outputs half a period after it was asked for at
-    // the earliest, once a line of it came, and only when it was asked for
-    // after the last output (otherwise, or when it never came, it is asked
-    // for again).
+    // a whole listing asked for after the last output is held against the
+    // asked outputs (asked_outputs_t says when).
     step_t step(double now, double period, driver_log_t& log, std::vector<output_t>& lacking)
     {
         lacking.clear();
         if (asked_.empty() || (settled_ == changes_ && !asked_.in_episode()))
             return step_t::idle;
-        if (!listing_asked_ || (!lines_ && now - asked_at_ >= period))
-            return step_t::ask_listing;
-        if (!lines_ || now - asked_at_ < period / 2 || !asked_.due(now))
+        switch (asked_.listing_step(now, period)) {
+        case asked_outputs_t::listing_step_t::wait:
             return step_t::idle;
-        if (after_changes_ != changes_)
+        case asked_outputs_t::listing_step_t::ask:
             return step_t::ask_listing;
+        case asked_outputs_t::listing_step_t::hold:
+            break;
+        }
         lacking = asked_.missing([this](const std::string& k) {
             const auto it = listed_.find(k);
             return it == listed_.end() ? 0.0 : it->second;
@@ -145,7 +145,7 @@ public:
                 return step_t::ask_listing;
             }
         }
-        asked_.checked(lacking, now, period, log);
+        asked_.checked(lacking, log);
         if (!lacking.empty())
             return step_t::reask;
         settled_ = changes_;
@@ -162,12 +162,9 @@ private:
     std::map<std::string, kept_t> kept_;
     std::map<std::string, double> listed_;
     std::set<std::string> watched_;
-    bool listing_asked_ = false;
-    bool lines_ = false;
-    double asked_at_ = 0.0;
-    // the changes of what is expected: when the listing was asked for, and
-    // when a listing last had every output (no check until the next)
-    unsigned long changes_ = 0, after_changes_ = 0, settled_ = 0;
+    // the changes of what is expected, and when a listing last had every
+    // output (no check until the next)
+    unsigned long changes_ = 0, settled_ = 0;
 };
 
 } // namespace devengine

@@ -201,8 +201,9 @@ public:
                 self().handle_antenna_list_record(out);
                 break;
             default:
-                break;
+                continue;  // no input: it neither is nor closes a listing
             }
+            own_outputs_.input_end();
         }
         seen.stamp(this->input_times, tstamp);
         const unsigned used = scanner.dataUsedSize();
@@ -1163,8 +1164,10 @@ private:
         }
         std::string method;
         double interval = 0.0;
-        if (!v.get_method(method) || (method == *Traits::method_ontime && !v.get_interval(interval)))
+        if (!v.get_method(method) || (method == *Traits::method_ontime && !v.get_interval(interval))) {
+            own_outputs_.listing_line();  // a line of the listing all the same
             return;
+        }
         own_outputs_.listed(name, method, output_setup::own_value(method, interval));
     }
     void handle_profile_timer()

@@ -41,8 +41,8 @@ private:
     enum : unsigned { knownMask = 1, knownAge = 2, knownAltitude = 4 };
 
     void queryGeneralReport(msg_list_t& out);
-    // After a listing: the outputs asked of the own port that it lacks are
-    // asked again, and the listing with them.
+    // After a whole listing: the outputs asked of the own port that it
+    // lacks are asked again, and the listing with them.
     void checkOwnOutputs(msg_list_t& out);
     void decodeReport(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
     void decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg_list_t& out);
@@ -74,11 +74,6 @@ private:
     outputConfig_t outputs;
     // an output line arrived since init: the stored lists are replaced on save
     bool outputsReported = false;
-    // when the last general report was asked for, after how many asks of
-    // the own port's outputs, and whether a line of it came
-    double reportAskedAt = 0.0;
-    unsigned long reportAfterAsks = 0;
-    bool reportLines = false;
     std::map<port_t, unsigned> bauds;
     altitudeAidingConfig_t altitude;
 };
