@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +45,7 @@ const int waitMs = 10000;
 struct readyWindow_t : baseMainWindow_t
 {
     using baseMainWindow_t::baseMainWindow_t;
+    using baseMainWindow_t::configOpInProgress;
     using baseMainWindow_t::dlgAddNewDevice;
     using baseMainWindow_t::setConfigOpInProgress;
 };
@@ -59,12 +61,19 @@ struct mainWindow_t
     mainWindow_t()
     {
         context->stopClock();
+        QSignalSpy ready(context->controllerContext(), &controllerContext_t::controllerReady);
         seam.connectAndInitialize();
         window = new readyWindow_t(context, nullptr);
         window->initialize();
-        window->setConfigOpInProgress(false);
-        // the start's configuring is over (the loaders close the box then)
-        window->busyDialog()->hide();
+        // the start's load runs when the server is ready and closes the
+        // start's box; when the server was ready before the window was
+        // there, the start ends here as that load would end it
+        if (ready.isEmpty())
+            ready.wait(waitMs);
+        if (window->configOpInProgress()) {
+            window->setConfigOpInProgress(false);
+            window->busyDialog()->hide();
+        }
         seam.addPort(1, "COM1");
         seam.loadDevice(1, deviceNameSim, "Rover");
     }
@@ -363,20 +372,17 @@ private slots:
         QVERIFY2(waitFor([&] { return onScreen(alarms); }, waitMs), qPrintable(where(alarms)));
         main.alarm(false);
 
-        // the Busy box, with its text on the screen
+        // the Busy box, with its text on the screen; a save while it is up
+        // (a change reported, the save timer) leaves it there: only the
+        // operation that showed it closes it
         dlgBusy_t *busy = main.window->busyDialog();
-        // the window's own start-up loading closes the box when it ends,
-        // which on a loaded machine can come after this step: shown again then
         busy->showWithText("Resetting Settings...");
-        QVERIFY2(waitFor(
-                     [&] {
-                         if (!busy->isVisible())
-                             busy->showWithText("Resetting Settings...");
-                         return onScreen(busy);
-                     },
-                     waitMs),
+        QVERIFY2(waitFor([&] { return onScreen(busy); }, waitMs),
                  qPrintable(QString("visible %1 ").arg(busy->isVisible()) + where(busy)));
-        QVERIFY2(darkPixels(x, busy) > 50, qPrintable(QString::number(darkPixels(x, busy))));
+        main.window->saveSettings();
+        QVERIFY2(busy->isVisible() && managed(x, busy), qPrintable(where(busy)));
+        QVERIFY2(waitFor([&] { return darkPixels(x, busy) > 50; }, waitMs),
+                 qPrintable(QString::number(darkPixels(x, busy))));
         shoot(x, "x11_busy_box");
         busy->hide();
     }
