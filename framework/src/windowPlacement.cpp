@@ -132,7 +132,12 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         return;
     const QMargins m = frameOf(window);
     QSize frame = window->size().grownBy(m);
-    QPoint at = window->pos();   // the frame's corner, as move() takes it
+    // the frame's corner, as move() takes it; once framed, the spot chosen
+    // on opening (what the toolkit reports while the window manager frames
+    // a window can be a passing state, or the window manager's own choice)
+    QPoint at = window->pos();
+    if (!opening && m_chosen.contains(window))
+        at = m_chosen.value(window);
     // a place of its own, when that is on a screen
     QRect avail = window->testAttribute(Qt::WA_Moved) || window == m_main ? areaFor(QRect(at, frame)) : QRect();
     const bool isNew = avail.isEmpty() && window != m_main;
@@ -158,10 +163,17 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         at = freeSpot(window, at, frame, avail);
     }
     at = inside(at, frame, avail);
+    // move() takes the frame's corner by the frame the toolkit knows of,
+    // none before the window is framed: the client area goes inside the
+    // window manager's frame at `at`
+    const QPoint known = window->geometry().topLeft() - window->pos();
+    const QPoint target = at + QPoint(m.left(), m.top()) - known;
+    if (opening)
+        m_chosen.insert(window, at);
     // a window moved here has its place: shown again it comes back there
     // (a dialog does not centre itself over the place chosen here)
-    if (at != window->pos() || !window->testAttribute(Qt::WA_Moved))
-        window->move(at);
+    if (target != window->pos() || !window->testAttribute(Qt::WA_Moved))
+        window->move(target);
 }
 
 // Whether the window manager has framed `w` (its frame is known).
@@ -196,6 +208,7 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
         m_unframed.removeAll(w);
+        m_chosen.remove(w);
         break;
     default:
         // on the screen and framed at last: put right with its own frame
@@ -205,6 +218,7 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, this, [this, shown] {
                 if (shown && shown->isVisible())
                     place(shown, false);
+                m_chosen.remove(shown);
             });
         }
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,8 @@ private:
     static bool framed(const QWidget *w);
     // windows opened and not yet framed by the window manager
     QList<QPointer<QWidget>> m_unframed;
+    // where a window's frame was put on opening, until it is framed
+    mutable QHash<const QWidget *, QPoint> m_chosen;
 };
 
 } // namespace tarsel

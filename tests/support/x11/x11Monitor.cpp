@@ -10,6 +10,9 @@
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+#include <sys/uio.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,25 +65,35 @@ int main(int argc, char **argv)
     if (!atom)
         return fail("no atom for the monitor's name");
 
-    // the request carries the monitor and its outputs after it
+    // RRSetMonitor written out here: the request's own helper in libxcb
+    // sizes it from memory it does not own now and then
     struct
     {
+        xcb_randr_set_monitor_request_t header;
         xcb_randr_monitor_info_t monitor;
         xcb_randr_output_t output;
-    } info{};
-    info.monitor.name = atom->atom;
+    } request;
+    std::memset(&request, 0, sizeof request);
+    request.header.window = screen->root;
+    request.monitor.name = atom->atom;
     std::free(atom);
-    info.monitor.primary = takesOutput;
-    info.monitor.nOutput = takesOutput ? 1 : 0;
-    info.monitor.x = int16_t(x);
-    info.monitor.y = int16_t(y);
-    info.monitor.width = uint16_t(w);
-    info.monitor.height = uint16_t(h);
+    request.monitor.primary = takesOutput;
+    request.monitor.nOutput = takesOutput ? 1 : 0;
+    request.monitor.x = int16_t(x);
+    request.monitor.y = int16_t(y);
+    request.monitor.width = uint16_t(w);
+    request.monitor.height = uint16_t(h);
     // 96 dots an inch
-    info.monitor.width_in_millimeters = uint32_t(w * 254 / 960);
-    info.monitor.height_in_millimeters = uint32_t(h * 254 / 960);
-    info.output = output;
-    if (xcb_generic_error_t *e = xcb_request_check(c, xcb_randr_set_monitor_checked(c, screen->root, &info.monitor))) {
+    request.monitor.width_in_millimeters = uint32_t(w * 254 / 960);
+    request.monitor.height_in_millimeters = uint32_t(h * 254 / 960);
+    request.output = output;
+    static_assert(sizeof request == 8 + 24 + 4, "the request is packed as the protocol has it");
+    iovec parts[3];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = takesOutput ? sizeof request : sizeof request - sizeof request.output;
+    xcb_protocol_request_t protocol = {1, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+    const unsigned sequence = xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+    if (xcb_generic_error_t *e = xcb_request_check(c, xcb_void_cookie_t{sequence})) {
         std::free(e);
         return fail("the X server refused the monitor");
     }
