@@ -166,13 +166,14 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
     // move() takes the frame's corner by the frame the toolkit knows of,
     // none before the window is framed: the client area goes inside the
     // window manager's frame at `at`
-    const QPoint known = window->geometry().topLeft() - window->pos();
+    const QPoint corner = window->frameGeometry().topLeft();   // brings the toolkit's frame up to date
+    const QPoint known = window->geometry().topLeft() - corner;
     const QPoint target = at + QPoint(m.left(), m.top()) - known;
     if (opening)
         m_chosen.insert(window, at);
     // a window moved here has its place: shown again it comes back there
     // (a dialog does not centre itself over the place chosen here)
-    if (target != window->pos() || !window->testAttribute(Qt::WA_Moved))
+    if (target != corner || !window->testAttribute(Qt::WA_Moved))
         window->move(target);
 }
 
