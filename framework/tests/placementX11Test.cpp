@@ -18,10 +18,10 @@
 #include "zqconfig/config.h"
 
 #include "x11Desktop.h"
+#include "x11MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,47 +33,13 @@ using suite_x11::window_t;
 
 namespace {
 
-const int waitMs = 10000;
+using x11_test::waitMs;
 // the monitors the test's display is split into (CMakeLists.txt)
 const QRect leftScreen(0, 0, 1000, 1000);
 const QRect rightScreen(1000, 0, 900, 1000);
 
-struct readyWindow_t : baseMainWindow_t
+struct mainWindow_t : x11_test::startedWindow_t
 {
-    using baseMainWindow_t::baseMainWindow_t;
-    using baseMainWindow_t::configOpInProgress;
-    using baseMainWindow_t::dlgAddNewDevice;
-    using baseMainWindow_t::pageGroup;
-    using baseMainWindow_t::setConfigOpInProgress;
-};
-
-// A main window on a context of its own, connected through a test seam,
-// its start over.
-struct mainWindow_t
-{
-    context_t *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-    testSeam_t seam{context->controllerContext()->controller()};
-    readyWindow_t *window = nullptr;
-
-    mainWindow_t()
-    {
-        context->stopClock();
-        QSignalSpy ready(context->controllerContext(), &controllerContext_t::controllerReady);
-        seam.connectAndInitialize();
-        window = new readyWindow_t(context, nullptr);
-        window->initialize();
-        if (ready.isEmpty())
-            ready.wait(waitMs);
-        if (window->configOpInProgress()) {
-            window->setConfigOpInProgress(false);
-            window->busyDialog()->hide();
-        }
-    }
-    ~mainWindow_t()
-    {
-        deviceStore_t::instance()->closeAllDevices();
-        delete window;
-    }
     vorn_common_qt_gui::tarselDialog_t *page(const QString &title) const
     {
         for (auto *p : window->pageGroup()->pages())

@@ -21,12 +21,12 @@
 #include "zqconfig/config.h"
 
 #include "x11Desktop.h"
+#include "x11MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,40 +40,14 @@ using suite_x11::window_t;
 
 namespace {
 
-const int waitMs = 10000;
+using x11_test::waitMs;
 
-struct readyWindow_t : baseMainWindow_t
+// A started main window with a simulator on port 1 whose alarms the test
+// raises.
+struct mainWindow_t : x11_test::startedWindow_t
 {
-    using baseMainWindow_t::baseMainWindow_t;
-    using baseMainWindow_t::configOpInProgress;
-    using baseMainWindow_t::dlgAddNewDevice;
-    using baseMainWindow_t::setConfigOpInProgress;
-};
-
-// A main window on a context of its own, connected through a test seam,
-// with a simulator on port 1 whose alarms the test raises.
-struct mainWindow_t
-{
-    context_t *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-    testSeam_t seam{context->controllerContext()->controller()};
-    readyWindow_t *window = nullptr;
-
     mainWindow_t()
     {
-        context->stopClock();
-        QSignalSpy ready(context->controllerContext(), &controllerContext_t::controllerReady);
-        seam.connectAndInitialize();
-        window = new readyWindow_t(context, nullptr);
-        window->initialize();
-        // the start's load runs when the server is ready and closes the
-        // start's box; when the server was ready before the window was
-        // there, the start ends here as that load would end it
-        if (ready.isEmpty())
-            ready.wait(waitMs);
-        if (window->configOpInProgress()) {
-            window->setConfigOpInProgress(false);
-            window->busyDialog()->hide();
-        }
         seam.addPort(1, "COM1");
         seam.loadDevice(1, deviceNameSim, "Rover");
     }
@@ -82,8 +56,6 @@ struct mainWindow_t
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == "snapshotResultBox")
                 w->close();
-        deviceStore_t::instance()->closeAllDevices();
-        delete window;
     }
     void alarm(bool on, std::vector<bool> device = {})
     {
