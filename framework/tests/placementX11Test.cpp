@@ -33,6 +33,7 @@ using suite_x11::window_t;
 
 namespace {
 
+using x11_test::idOf;
 using x11_test::waitMs;
 // the monitors the test's display is split into (CMakeLists.txt)
 const QRect leftScreen(0, 0, 1000, 1000);
@@ -49,8 +50,6 @@ struct mainWindow_t : x11_test::startedWindow_t
     }
 };
 
-window_t idOf(QWidget *w) { return window_t(w->winId()); }
-
 } // namespace
 
 class placementX11Test : public QObject
@@ -61,8 +60,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        x11_test::useDataFolders(dir.path());
         QVERIFY(x.connected());
         QList<QRect> screens;
         for (const QScreen *s : QGuiApplication::screens())

@@ -40,6 +40,7 @@ using suite_x11::window_t;
 
 namespace {
 
+using x11_test::idOf;
 using x11_test::waitMs;
 
 // A started main window with a simulator on port 1 whose alarms the test
@@ -76,8 +77,6 @@ struct mainWindow_t : x11_test::startedWindow_t
     }
 };
 
-window_t idOf(QWidget *w) { return window_t(w->winId()); }
-
 // Whether the window manager shows `w` (it is in its stacking list).
 bool managed(const desktop_t &x, QWidget *w) { return x.stacking().contains(idOf(w)); }
 
@@ -109,8 +108,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        x11_test::useDataFolders(dir.path());
         QVERIFY(x.connected());
     }
 

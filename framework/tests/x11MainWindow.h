@@ -13,11 +13,23 @@
 
 #include "vorn-common-qt/testSeam.h"
 
+#include "x11Desktop.h"
+
 #include <QSignalSpy>
+#include <QWidget>
 
 namespace x11_test {
 
 const int waitMs = 10000;
+
+// The program's data folders below `dir`.
+inline void useDataFolders(const QString &dir)
+{
+    qputenv("VORN_USERDATA_PATH", (dir + "/user").toUtf8());
+    qputenv("VORN_APPDATA_PATH", (dir + "/app").toUtf8());
+}
+
+inline suite_x11::window_t idOf(QWidget *w) { return suite_x11::window_t(w->winId()); }
 
 struct readyWindow_t : tarsel::baseMainWindow_t
 {
