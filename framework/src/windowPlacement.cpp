@@ -27,6 +27,8 @@ QPointer<windowPlacement_t> &placement()
 const int cascadeStep = 28;
 // how long a window manager is given to say what frame a window will get
 const int frameAskMs = 200;
+// the widest frame side taken as one
+const int maxFrame = 200;
 
 } // namespace
 
@@ -87,7 +89,13 @@ QMargins windowPlacement_t::frameOf(QWidget *w)
 {
     if (framed(w)) {
         const QRect f = w->frameGeometry(), g = w->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        // while the window manager frames a window the toolkit can report a
+        // passing state: a frame is a few pixels on each side
+        const bool plausible = std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0
+                               && std::max({m.left(), m.top(), m.right(), m.bottom()}) <= maxFrame;
+        if (plausible)
+            return m;
     }
     return windowManagerFrame(w, frameAskMs);
 }
