@@ -16,6 +16,11 @@ namespace tarsel {
 
 namespace {
 
+// how long a window manager is given to say what frame a window will get
+const int frameAskMs = 200;
+// the widest frame side taken as one
+const int maxFrame = 200;
+
 struct freeReply_t
 {
     void operator()(void *p) const { std::free(p); }
@@ -90,6 +95,18 @@ QMargins windowManagerFrame(QWidget *window, int waitMs)
         QThread::msleep(2);
     }
     return margins;
+}
+
+QMargins windowFrame(QWidget *window)
+{
+    const QRect f = window->frameGeometry(), g = window->geometry();
+    if (f != g) {
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        if (std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0
+            && std::max({m.left(), m.top(), m.right(), m.bottom()}) <= maxFrame)
+            return m;
+    }
+    return windowManagerFrame(window, frameAskMs);
 }
 
 } // namespace tarsel

@@ -14,4 +14,10 @@ namespace tarsel {
 // answer in time.
 QMargins windowManagerFrame(QWidget *window, int waitMs);
 
+// The frame round `window`: what the toolkit knows of it once the window is
+// framed (when that is a few pixels a side: while the window manager frames
+// a window the toolkit can report a passing state), else what the window
+// manager says it will be.
+QMargins windowFrame(QWidget *window);
+
 } // namespace tarsel

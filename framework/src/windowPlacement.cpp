@@ -25,10 +25,6 @@ QPointer<windowPlacement_t> &placement()
 
 // a window manager's title bar is about this high: a new window steps by it
 const int cascadeStep = 28;
-// how long a window manager is given to say what frame a window will get
-const int frameAskMs = 200;
-// the widest frame side taken as one
-const int maxFrame = 200;
 
 } // namespace
 
@@ -83,23 +79,6 @@ bool windowPlacement_t::watches(const QWidget *w) const
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
-// The frame the window manager puts round `w`: what the toolkit knows of it
-// once the window is framed, else what the window manager says it will be.
-QMargins windowPlacement_t::frameOf(QWidget *w)
-{
-    if (framed(w)) {
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        // while the window manager frames a window the toolkit can report a
-        // passing state: a frame is a few pixels on each side
-        const bool plausible = std::min({m.left(), m.top(), m.right(), m.bottom()}) >= 0
-                               && std::max({m.left(), m.top(), m.right(), m.bottom()}) <= maxFrame;
-        if (plausible)
-            return m;
-    }
-    return windowManagerFrame(w, frameAskMs);
-}
-
 // The corner of a frame of size `frame` near `at` and wholly in `avail`.
 QPoint windowPlacement_t::inside(QPoint at, QSize frame, const QRect &avail)
 {
@@ -138,7 +117,7 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
 {
     if (!window || window->isMaximized() || window->isFullScreen())
         return;
-    const QMargins m = frameOf(window);
+    const QMargins m = windowFrame(window);
     QSize frame = window->size().grownBy(m);
     // the frame's corner, as move() takes it; once framed, the spot chosen
     // on opening (what the toolkit reports while the window manager frames
@@ -171,18 +150,24 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         at = freeSpot(window, at, frame, avail);
     }
     at = inside(at, frame, avail);
-    // move() takes the frame's corner by the frame the toolkit knows of,
-    // none before the window is framed: the client area goes inside the
-    // window manager's frame at `at`
-    const QPoint corner = window->frameGeometry().topLeft();   // brings the toolkit's frame up to date
-    const QPoint known = window->geometry().topLeft() - corner;
-    const QPoint target = at + QPoint(m.left(), m.top()) - known;
     if (opening)
         m_chosen.insert(window, at);
+    // the client area inside the window manager's frame at `at`, set as the
+    // client area: move() would take the frame's corner by the frame the
+    // toolkit knows of, none or a stale one while the window is framed
+    const QPoint client = at + QPoint(m.left(), m.top());
     // a window moved here has its place: shown again it comes back there
     // (a dialog does not centre itself over the place chosen here)
-    if (target != corner || !window->testAttribute(Qt::WA_Moved))
-        window->move(target);
+    if (client != window->geometry().topLeft() || !window->testAttribute(Qt::WA_Moved)) {
+        window->setGeometry(QRect(client, window->size()));
+        window->setAttribute(Qt::WA_Moved);
+    }
+}
+
+void windowPlacement_t::placedAt(QWidget *window, QPoint frameCorner)
+{
+    if (m_chosen.contains(window))
+        m_chosen.insert(window, frameCorner);
 }
 
 // Whether the window manager has framed `w` (its frame is known).

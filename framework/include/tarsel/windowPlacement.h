@@ -36,6 +36,9 @@ public:
     static QRect areaFor(const QRect &frame);
     // Places `window` as it would be on opening.
     void place(QWidget *window, bool opening) const;
+    // The program put `window` with its frame's corner at `frameCorner`
+    // after it opened: once framed it is kept there.
+    void placedAt(QWidget *window, QPoint frameCorner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,7 +46,6 @@ protected:
 private:
     windowPlacement_t() = default;
     bool watches(const QWidget *w) const;
-    static QMargins frameOf(QWidget *w);
     QRect ownerArea(const QWidget *owner) const;
     static QPoint inside(QPoint at, QSize frame, const QRect &avail);
     QPoint freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const;
