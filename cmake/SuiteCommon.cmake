@@ -146,14 +146,16 @@ function(suite_qtest)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# suite_x11_qtest(NAME test SOURCES ... LIBS ... [WM_RC file] [TIMEOUT s])
+# suite_x11_qtest(NAME test SOURCES ... LIBS ... [WM_RC file] [TIMEOUT s] [SIZE WxH] [MONITORS WxH+X+Y ...])
 # A Qt Test run on the xcb platform under a private X server with a window
 # manager (tests/support/x11/run_on_x11.sh): for what only a real display
 # shows, the windows' order, places and focus, read from the X server. Each
 # test has a display of its own, so they run side by side. WM_RC is an
-# openbox rc file of tests/support/x11 (openbox-rc.xml by default).
+# openbox rc file of tests/support/x11 (openbox-rc.xml by default). SIZE is
+# the screen's (1600x1000 by default); MONITORS split it into screens side
+# by side, as a desktop with two screens has them.
 function(suite_x11_qtest)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT;WM_RC" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "NAME;TIMEOUT;WM_RC;SIZE" "SOURCES;LIBS;MONITORS" ${ARGN})
     if(SUITE_SANITIZE OR NOT SUITE_WITH_QT)
         return()
     endif()
@@ -171,7 +173,17 @@ function(suite_x11_qtest)
     # the program stops a little before ctest would, so the script can end
     # the server and the window manager
     math(EXPR inner "${T_TIMEOUT} - 15")
-    add_test(NAME ${T_NAME} COMMAND sh ${x11}/run_on_x11.sh -r ${x11}/${T_WM_RC} -t ${inner} -- $<TARGET_FILE:${T_NAME}>)
+    set(display)
+    if(T_SIZE)
+        list(APPEND display -s ${T_SIZE})
+    endif()
+    if(T_MONITORS)
+        string(REPLACE ";" " " monitors "${T_MONITORS}")
+        list(APPEND display -m "${monitors}" -M $<TARGET_FILE:suite-x11-monitor>)
+        add_dependencies(${T_NAME} suite-x11-monitor)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND sh ${x11}/run_on_x11.sh -r ${x11}/${T_WM_RC} -t ${inner} ${display}
+        -- $<TARGET_FILE:${T_NAME}>)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "x11"
         ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

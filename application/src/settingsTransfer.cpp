@@ -86,8 +86,8 @@ void qcMainWindow_t::importSettings()
 
 void qcMainWindow_t::importSettingsFile(const QString &path)
 {
-    emit showBusyDialog(QStringLiteral("Importing Settings..."));
     setConfigOpInProgress(true);
+    emit showBusyDialog(QStringLiteral("Importing Settings..."));
     const QString current = context()->currentSettingsFile();
     // Importing the current file itself reloads it; removing it first would
     // lose it.

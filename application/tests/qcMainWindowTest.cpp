@@ -11,6 +11,7 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/fixes/fixManager.h"
+#include "tarsel/mainDialogs.h"
 #include "tarsel/qc/qcDevice.h"
 
 #include "vorn-common-qt/remoteController.h"
@@ -212,10 +213,18 @@ private slots:
         window->saveSettings();
 
         for (const QString &path : {exported, current}) {
-            const QMetaObject::Connection saving = connect(window, &tarsel::baseMainWindow_t::showBusyDialog, window,
-                                                           [this] { window->saveSettings(); });
+            // the box stays through the save: the flag was set before it
+            // was shown, and a save closes no box
+            QStringList closed;
+            const QMetaObject::Connection saving =
+                connect(window, &tarsel::baseMainWindow_t::showBusyDialog, window, [this, &closed](const QString &text) {
+                    window->saveSettings();
+                    if (!window->busyDialog()->isVisible())
+                        closed << text;
+                });
             answering([&] { window->importSettings(); }, path);
             disconnect(saving);
+            QCOMPARE(closed, QStringList());
             QCOMPARE(deviceNames(), QStringList({"Alpha", "Beta"}));
             QVERIFY(contents(current).contains("Beta"));
         }

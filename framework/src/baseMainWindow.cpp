@@ -151,10 +151,12 @@ baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
     setWindowTitle(QStringLiteral("Main Window"));
 
     helpManager_t::instance()->setContext(context);
-    d->busy->showWithText(QString());
+    // configuring until the settings are loaded: the flag, then the box
+    // with the text its form gives it
+    d->configOpInProgress = true;
+    d->busy->showWithText(d->busy->text());
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowFlags(Qt::Window);
-    d->configOpInProgress = true;
     d->saveTimer.setSingleShot(true);
     // a coarse timer may fire up to 5 % early, inside the second
     d->saveTimer.setTimerType(Qt::PreciseTimer);
@@ -560,8 +562,9 @@ void baseMainWindow_t::resetSettings()
     if (QMessageBox::warning(this, QStringLiteral("Reset Settings"), QStringLiteral("Do you really want to reset all settings?"),
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::No)
         return;
-    emit showBusyDialog(QStringLiteral("Resetting Settings..."));
+    // the flag first: a save that comes while the box is drawn waits
     d->configOpInProgress = true;
+    emit showBusyDialog(QStringLiteral("Resetting Settings..."));
     doResetSettings();
     d->configOpInProgress = false;
     closeBusyDialog();
@@ -657,8 +660,8 @@ void baseMainWindow_t::saveSettings()
         QMessageBox::warning(this, QStringLiteral("Error Saving Settings"),
                              QStringLiteral("Failed to write to settings file.  Please check the permissions and try again."),
                              QMessageBox::Ok);
+    // a save shows no box: one on the screen is another operation's
     d->configOpInProgress = false;
-    closeBusyDialog();
 }
 
 void baseMainWindow_t::saveSettings(zqconfig::config_t &config)

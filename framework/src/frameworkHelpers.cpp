@@ -1,5 +1,8 @@
 #include "tarsel/frameworkHelpers.h"
 
+#include "frameExtents.h"
+#include "tarsel/windowPlacement.h"
+
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -195,15 +198,20 @@ void placeInside(QWidget *window, QPoint at, const QRect &avail)
         window->move(at);
         return;
     }
-    // the frame, not only the client area, stays on the screen
-    const QSize frame = window->frameGeometry().size();
-    const QSize margins = frame - window->size();
+    // the frame, not only the client area, stays on the screen: the window
+    // manager's frame, asked of it while the window is not framed yet
+    const QMargins m = windowFrame(window);
+    const QSize frame = window->size().grownBy(m);
     const QSize fits = frame.boundedTo(avail.size());
     if (fits != frame)
-        window->resize(fits - margins);
-    const int x = std::clamp(at.x(), avail.left(), avail.left() + avail.width() - fits.width());
-    const int y = std::clamp(at.y(), avail.top(), avail.top() + avail.height() - fits.height());
-    window->move(x, y);
+        window->resize(fits.shrunkBy(m));
+    const QPoint corner(std::clamp(at.x(), avail.left(), avail.left() + avail.width() - fits.width()),
+                        std::clamp(at.y(), avail.top(), avail.top() + avail.height() - fits.height()));
+    // the client area inside the frame: move() would take the corner by the
+    // frame the toolkit knows of, none before the window is framed
+    window->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window->size()));
+    if (windowPlacement_t *placement = windowPlacement_t::instance())
+        placement->placedAt(window, corner);
 }
 
 void keepOnScreen(QWidget *window)

@@ -1,5 +1,7 @@
 #include "tarsel/windowPlacement.h"
 
+#include "frameExtents.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -38,9 +40,32 @@ void windowPlacement_t::install(QWidget *mainWindow)
 
 windowPlacement_t *windowPlacement_t::instance() { return placement(); }
 
-QRect windowPlacement_t::area() const
+QRect windowPlacement_t::areaFor(const QRect &frame)
 {
-    const QScreen *screen = m_main && m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    const QScreen *best = nullptr;
+    qint64 most = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(frame);
+        const qint64 size = qint64(common.width()) * common.height();
+        if (size > most) {
+            most = size;
+            best = screen;
+        }
+    }
+    return best ? best->availableGeometry() : QRect();
+}
+
+// The area of the screen that holds `owner` (the main window's when there
+// is none, the primary screen's when that is not shown either).
+QRect windowPlacement_t::ownerArea(const QWidget *owner) const
+{
+    for (const QWidget *w : {owner, static_cast<const QWidget *>(m_main.data())})
+        if (w && w->isVisible()) {
+            const QRect area = areaFor(w->frameGeometry());
+            if (!area.isEmpty())
+                return area;
+        }
+    const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
@@ -54,24 +79,9 @@ bool windowPlacement_t::watches(const QWidget *w) const
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
-// The frame the window manager puts round `w`: its own once it has been on
-// the screen, else the main window's (the same window manager's).
-QMargins windowPlacement_t::frameOf(const QWidget *w) const
+// The corner of a frame of size `frame` near `at` and wholly in `avail`.
+QPoint windowPlacement_t::inside(QPoint at, QSize frame, const QRect &avail)
 {
-    auto margins = [](const QWidget *x) {
-        const QRect f = x->frameGeometry(), g = x->geometry();
-        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-    };
-    const QMargins own = margins(w);
-    if (!own.isNull() || !m_main || m_main == w || !m_main->isVisible())
-        return own;
-    return margins(m_main);
-}
-
-// The corner of a frame of size `frame` near `at` and wholly in the area.
-QPoint windowPlacement_t::inside(QPoint at, QSize frame) const
-{
-    const QRect avail = area();
     return QPoint(std::clamp(at.x(), avail.left(), avail.left() + avail.width() - std::min(frame.width(), avail.width())),
                   std::clamp(at.y(), avail.top(), avail.top() + avail.height() - std::min(frame.height(), avail.height())));
 }
@@ -82,9 +92,8 @@ QPoint windowPlacement_t::inside(QPoint at, QSize frame) const
 // frame may still shift one a little once it is on the screen); a step that would
 // leave the screen starts again at its top, one step further right each
 // time.
-QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame) const
+QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const
 {
-    const QRect avail = area();
     QList<QPoint> taken;
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != window && other->isVisible() && watches(other))
@@ -94,46 +103,71 @@ QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame
             return std::abs(t.x() - p.x()) < cascadeStep && std::abs(t.y() - p.y()) < cascadeStep;
         });
     };
-    QPoint spot = inside(at, frame);
+    QPoint spot = inside(at, frame, avail);
     for (int i = 1; i < 64 && isTaken(spot); ++i) {
         QPoint next = spot + QPoint(cascadeStep, cascadeStep);
-        if (inside(next, frame) != next)
+        if (inside(next, frame, avail) != next)
             next = avail.topLeft() + QPoint((i % 16) * cascadeStep, 0);
-        spot = inside(next, frame);
+        spot = inside(next, frame, avail);
     }
     return spot;
 }
 
 void windowPlacement_t::place(QWidget *window, bool opening) const
 {
-    const QRect avail = area();
-    if (!window || avail.isEmpty() || window->isMaximized() || window->isFullScreen())
+    if (!window || window->isMaximized() || window->isFullScreen())
         return;
-    const QMargins m = frameOf(window);
+    const QMargins m = windowFrame(window);
     QSize frame = window->size().grownBy(m);
+    // the frame's corner, as move() takes it; once framed, the spot chosen
+    // on opening (what the toolkit reports while the window manager frames
+    // a window can be a passing state, or the window manager's own choice)
+    QPoint at = window->pos();
+    if (!opening && m_chosen.contains(window))
+        at = m_chosen.value(window);
+    // a place of its own, when that is on a screen
+    QRect avail = window->testAttribute(Qt::WA_Moved) || window == m_main ? areaFor(QRect(at, frame)) : QRect();
+    const bool isNew = avail.isEmpty() && window != m_main;
+    // else over the window it belongs to, or the main window
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
+    if (avail.isEmpty())
+        avail = ownerArea(owner);
+    if (avail.isEmpty())
+        return;
     // too large for the screen: made to fit, within the window's own limits
     if (frame.width() > avail.width() || frame.height() > avail.height()) {
         const QSize fits = frame.boundedTo(avail.size()).shrunkBy(m);
         window->resize(fits.expandedTo(window->minimumSize()).boundedTo(window->maximumSize()));
         frame = window->size().grownBy(m);
     }
-    QPoint at = window->pos();   // the frame's corner, as move() takes it
-    if (opening && window != m_main && !window->testAttribute(Qt::WA_Moved)) {
-        // over the window it belongs to, or the main window
-        const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
-        if (owner && owner->isVisible()) {
+    if (opening && isNew) {
+        if (owner && owner != window && owner->isVisible()) {
             const QRect o = owner->frameGeometry();
             at = o.topLeft() + QPoint((o.width() - frame.width()) / 2, (o.height() - frame.height()) / 2);
         } else {
             at = avail.topLeft() + QPoint((avail.width() - frame.width()) / 2, (avail.height() - frame.height()) / 2);
         }
-        at = freeSpot(window, at, frame);
+        at = freeSpot(window, at, frame, avail);
     }
-    at = inside(at, frame);
+    at = inside(at, frame, avail);
+    if (opening)
+        m_chosen.insert(window, at);
+    // the client area inside the window manager's frame at `at`, set as the
+    // client area: move() would take the frame's corner by the frame the
+    // toolkit knows of, none or a stale one while the window is framed
+    const QPoint client = at + QPoint(m.left(), m.top());
     // a window moved here has its place: shown again it comes back there
     // (a dialog does not centre itself over the place chosen here)
-    if (at != window->pos() || !window->testAttribute(Qt::WA_Moved))
-        window->move(at);
+    if (client != window->geometry().topLeft() || !window->testAttribute(Qt::WA_Moved)) {
+        window->setGeometry(QRect(client, window->size()));
+        window->setAttribute(Qt::WA_Moved);
+    }
+}
+
+void windowPlacement_t::placedAt(QWidget *window, QPoint frameCorner)
+{
+    if (m_chosen.contains(window))
+        m_chosen.insert(window, frameCorner);
 }
 
 // Whether the window manager has framed `w` (its frame is known).
@@ -168,6 +202,7 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
         m_unframed.removeAll(w);
+        m_chosen.remove(w);
         break;
     default:
         // on the screen and framed at last: put right with its own frame
@@ -177,6 +212,7 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, this, [this, shown] {
                 if (shown && shown->isVisible())
                     place(shown, false);
+                m_chosen.remove(shown);
             });
         }
         break;

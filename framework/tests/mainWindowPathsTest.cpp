@@ -39,6 +39,7 @@ namespace {
 struct window_t : baseMainWindow_t
 {
     using baseMainWindow_t::baseMainWindow_t;
+    using baseMainWindow_t::configOpInProgress;
     using baseMainWindow_t::setConfigOpInProgress;
 };
 
@@ -286,6 +287,45 @@ private slots:
         }
         QVERIFY(!app.window->busyDialog()->isVisible());
         QVERIFY(deviceStore_t::instance()->deviceForName("Alpha"));
+    }
+
+    // The busy box belongs to the operation that shows it: at start it says
+    // the program is configuring; Reset Settings sets the flag before the
+    // box, so a save that comes while the box is drawn waits; and a save,
+    // which shows no box, leaves another operation's box on the screen.
+    void busyBoxBelongsToItsOperation()
+    {
+        app_t app(dir.path() + "/busy");
+        dlgBusy_t *busy = app.window->busyDialog();
+        QVERIFY(busy->isVisible());
+        QVERIFY2(!busy->text().trimmed().isEmpty(), "the start's box has no text");
+        QVERIFY(app.window->configOpInProgress());
+        app.window->controllerInitialized();   // the start's load closes it
+        QVERIFY(!busy->isVisible());
+        QVERIFY(!app.window->configOpInProgress());
+
+        app.window->doAddNewDevice("Simulator", "Alpha", Qt::red);
+        QStringList shown;
+        const QMetaObject::Connection watching =
+            connect(app.window, &baseMainWindow_t::showBusyDialog, app.window, [&](const QString &text) {
+                shown << QString("%1 flag %2").arg(text).arg(app.window->configOpInProgress());
+                app.window->saveSettings();   // a save while the box is drawn
+            });
+        {
+            boxes_t boxes({QMessageBox::Yes});
+            app.window->findAction("Reset Settings")->trigger();
+            QCOMPARE(boxes.seen.size(), 1);
+        }
+        disconnect(watching);
+        QCOMPARE(shown, QStringList{"Resetting Settings... flag 1"});
+        QVERIFY(!busy->isVisible());
+
+        // another operation's box stays through a save
+        busy->showWithText("Importing Settings...");
+        app.window->saveSettings();
+        QVERIFY2(busy->isVisible(), "a save closed a box it did not open");
+        QCOMPARE(busy->text(), QString("Importing Settings..."));
+        busy->hide();
     }
 
     // What's New shows the help's New page; without the installed help it

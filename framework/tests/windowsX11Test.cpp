@@ -21,6 +21,7 @@
 #include "zqconfig/config.h"
 
 #include "x11Desktop.h"
+#include "x11MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,32 +40,15 @@ using suite_x11::window_t;
 
 namespace {
 
-const int waitMs = 10000;
+using x11_test::idOf;
+using x11_test::waitMs;
 
-struct readyWindow_t : baseMainWindow_t
+// A started main window with a simulator on port 1 whose alarms the test
+// raises.
+struct mainWindow_t : x11_test::startedWindow_t
 {
-    using baseMainWindow_t::baseMainWindow_t;
-    using baseMainWindow_t::dlgAddNewDevice;
-    using baseMainWindow_t::setConfigOpInProgress;
-};
-
-// A main window on a context of its own, connected through a test seam,
-// with a simulator on port 1 whose alarms the test raises.
-struct mainWindow_t
-{
-    context_t *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-    testSeam_t seam{context->controllerContext()->controller()};
-    readyWindow_t *window = nullptr;
-
     mainWindow_t()
     {
-        context->stopClock();
-        seam.connectAndInitialize();
-        window = new readyWindow_t(context, nullptr);
-        window->initialize();
-        window->setConfigOpInProgress(false);
-        // the start's configuring is over (the loaders close the box then)
-        window->busyDialog()->hide();
         seam.addPort(1, "COM1");
         seam.loadDevice(1, deviceNameSim, "Rover");
     }
@@ -73,8 +57,6 @@ struct mainWindow_t
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == "snapshotResultBox")
                 w->close();
-        deviceStore_t::instance()->closeAllDevices();
-        delete window;
     }
     void alarm(bool on, std::vector<bool> device = {})
     {
@@ -94,8 +76,6 @@ struct mainWindow_t
         return nullptr;
     }
 };
-
-window_t idOf(QWidget *w) { return window_t(w->winId()); }
 
 // Whether the window manager shows `w` (it is in its stacking list).
 bool managed(const desktop_t &x, QWidget *w) { return x.stacking().contains(idOf(w)); }
@@ -128,8 +108,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        qputenv("VORN_USERDATA_PATH", (dir.path() + "/user").toUtf8());
-        qputenv("VORN_APPDATA_PATH", (dir.path() + "/app").toUtf8());
+        x11_test::useDataFolders(dir.path());
         QVERIFY(x.connected());
     }
 
@@ -363,20 +342,17 @@ private slots:
         QVERIFY2(waitFor([&] { return onScreen(alarms); }, waitMs), qPrintable(where(alarms)));
         main.alarm(false);
 
-        // the Busy box, with its text on the screen
+        // the Busy box, with its text on the screen; a save while it is up
+        // (a change reported, the save timer) leaves it there: only the
+        // operation that showed it closes it
         dlgBusy_t *busy = main.window->busyDialog();
-        // the window's own start-up loading closes the box when it ends,
-        // which on a loaded machine can come after this step: shown again then
         busy->showWithText("Resetting Settings...");
-        QVERIFY2(waitFor(
-                     [&] {
-                         if (!busy->isVisible())
-                             busy->showWithText("Resetting Settings...");
-                         return onScreen(busy);
-                     },
-                     waitMs),
+        QVERIFY2(waitFor([&] { return onScreen(busy); }, waitMs),
                  qPrintable(QString("visible %1 ").arg(busy->isVisible()) + where(busy)));
-        QVERIFY2(darkPixels(x, busy) > 50, qPrintable(QString::number(darkPixels(x, busy))));
+        main.window->saveSettings();
+        QVERIFY2(busy->isVisible() && managed(x, busy), qPrintable(where(busy)));
+        QVERIFY2(waitFor([&] { return darkPixels(x, busy) > 50; }, waitMs),
+                 qPrintable(QString::number(darkPixels(x, busy))));
         shoot(x, "x11_busy_box");
         busy->hide();
     }

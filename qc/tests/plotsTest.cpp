@@ -299,6 +299,50 @@ private slots:
         }
     }
 
+    // The range field takes any distance that is not negative, the
+    // automatic ranges' smallest ones too, as typed; the plot then draws at
+    // that range and names it.
+    void ellipseRangeFieldTakesWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.050") << "0.050" << 0.05 << "0.05 m";
+        QTest::newRow("0.01") << "0.01" << 0.01 << "0.01 m";
+        QTest::newRow("0.5") << "0.5" << 0.5 << "0.50 m";
+        QTest::newRow("1500") << "1500" << 1500.0 << "1500.00 m";
+    }
+    void ellipseRangeFieldTakesWhatIsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, metres);
+        QFETCH(QString, shown);
+        app_t app;
+        dlgAllErrorEllipse_t all(app.context.get(), nullptr);
+        all.show();
+        for (auto *b : all.findChildren<QPushButton *>())
+            if (b->text() == "Settings")
+                b->click();
+        auto *config = all.findChild<QDialog *>("dlgErrorEllipseConfig");
+        QVERIFY(config && config->isVisible());
+        config->findChild<QComboBox *>("autoCombo")->setCurrentIndex(0);
+        auto *rangeText = config->findChild<vorn_common_qt_gui::distanceEdit_t *>("rangeEdit")->findChild<QLineEdit *>();
+        QVERIFY(rangeText->isEnabled());
+        rangeText->setFocus();
+        rangeText->selectAll();
+        QTest::keyClicks(rangeText, typed);
+        QCOMPARE(rangeText->text(), typed);
+        config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!config->isVisible());
+        QVERIFY(qFuzzyCompare(all.configSettings().range, metres));
+        QCOMPARE(label(&all, "rangeLabel"), shown);
+        auto *plot = all.findChild<vorn_common_qt_gui::errorEllipseWidget_t *>("errorEllipseWidget");
+        QVERIFY(qFuzzyCompare(plot->range(), metres));
+        // the tick keeps it: the range is not automatic
+        all.handleClockTimeout();
+        QVERIFY(qFuzzyCompare(all.configSettings().range, metres));
+    }
+
     // Every input device with recent, complete statistics in its colour;
     // the auto range follows the largest semi-major axis.
     void allErrorEllipses()

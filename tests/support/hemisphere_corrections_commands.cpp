@@ -292,7 +292,8 @@ std::string hemisphere_stateful_receiver_t::corrections_output(const std::string
     if (id == "PSAT,RTKPROG")
         return sentence("PSAT,RTKPROG,1,1,12,1.5,2.5,3.5,3");
     if (id == "PSAT,RTKSTAT")
-        return sentence(std::string("PSAT,RTKSTAT,") + hemisphere_frames::rtk_mode(e.quality) + ",RTCM3,"
+        // the differential type is the one in use, as $JDIFF reports it
+        return sentence(std::string("PSAT,RTKSTAT,") + hemisphere_frames::rtk_mode(e.quality) + "," + diff_type_in_use() + ","
                         + std::to_string(std::lround(e.correction_age))
                         + ",x,1.5,(,L1,L2,G1,)(,9,8,4,)(,A,B,C,),0,0,0.02,0,0");
     if (id == "PSAT,SMARTBASE") {

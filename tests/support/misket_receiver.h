@@ -65,7 +65,9 @@ public:
     // emulator's): 3D and dual frequency at 45.5 N 120.25 W, 100.5 m,
     // position deviations of a centimetre or two, DOP components north 0.6,
     // east 0.5, up 1.1 (HDOP 0.78, VDOP 1.1, PDOP 1.35), and the GPS and
-    // GLONASS satellites of sky_sats used.
+    // GLONASS satellites of sky_sats used; no corrections arrive (no
+    // differential mode or source), and the failure code says the solution
+    // is available.
     static std::string pvt1b_sky(unsigned ms, unsigned week = 2300)
     {
         std::string p(67, '\0');
@@ -77,6 +79,7 @@ public:
         put_le(p, 17, 12, 2), put_le(p, 19, 12, 2), put_le(p, 21, 20, 2);  // deviations, 1/1024 m
         p[23] = 6, p[24] = 5, p[25] = 11;                            // DOP components, 0.1
         p[41] = 5;                                                   // figure of merit 0.05
+        p[42] = 1;   // failure code: navigation solution available, as a receiver with a solution says
         p[49] = 0x03;                                                // GPS and GLONASS blocks
         std::uint32_t gps = 0, glonass = 0;
         for (const sky_sat_t& s : sky_sats)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,15 +10,17 @@ class QWidget;
 
 namespace tarsel {
 
-// Keeps every window of the program wholly on the screen that holds the
-// main window, frame and all, as it opens: a window too large for that
-// screen is made to fit, one that would run past an edge is moved in. A
-// window with no place of its own (never moved) opens over the window it
-// belongs to (or the main window), and not exactly over another window of
-// the program: it steps down and right until its spot is free. The frame
-// the window manager adds is not known before the window is on the screen:
-// it is taken from the main window's until then, and the window is put
-// right once its own is known.
+// Keeps every window of the program wholly on a screen, frame and all, as
+// it opens. A window with a place of its own (moved there by the user, or
+// put back where the settings had it) opens there when that is on any
+// screen, moved in only as far as it needs to lie wholly on the screen that
+// holds most of it; a window too large for that screen is made to fit. A
+// window with no place of its own opens centred on the window it belongs
+// to (or the main window), on that window's screen, and not exactly over
+// another window of the program: it steps down and right until its spot is
+// free. The frame is the window manager's own (asked of it before the
+// window is on the screen), and the window is put right again once it is
+// framed.
 class windowPlacement_t : public QObject
 {
     Q_OBJECT
@@ -28,10 +31,14 @@ public:
     static void install(QWidget *mainWindow);
     static windowPlacement_t *instance();
 
-    // The screen area windows are kept in: the main window's screen's.
-    QRect area() const;
+    // The screen area a window whose frame is `frame` is kept in: that of
+    // the screen that holds most of it, or an empty one when it is on none.
+    static QRect areaFor(const QRect &frame);
     // Places `window` as it would be on opening.
     void place(QWidget *window, bool opening) const;
+    // The program put `window` with its frame's corner at `frameCorner`
+    // after it opened: once framed it is kept there.
+    void placedAt(QWidget *window, QPoint frameCorner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,14 +46,16 @@ protected:
 private:
     windowPlacement_t() = default;
     bool watches(const QWidget *w) const;
-    QMargins frameOf(const QWidget *w) const;
-    QPoint inside(QPoint at, QSize frame) const;
-    QPoint freeSpot(const QWidget *window, QPoint at, QSize frame) const;
+    QRect ownerArea(const QWidget *owner) const;
+    static QPoint inside(QPoint at, QSize frame, const QRect &avail);
+    QPoint freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const;
 
     QPointer<QWidget> m_main;
     static bool framed(const QWidget *w);
     // windows opened and not yet framed by the window manager
     QList<QPointer<QWidget>> m_unframed;
+    // where a window's frame was put on opening, until it is framed
+    mutable QHash<const QWidget *, QPoint> m_chosen;
 };
 
 } // namespace tarsel

@@ -59,8 +59,11 @@ std::string tarselDialog_t::keyWord() const
 void tarselDialog_t::saveSettings(zqconfig::config_t &config, int index)
 {
     const std::string word = keyWord();
-    storeText(config, outputKey(word + "_geometry", index),
-              saveGeometry().toBase64().toStdString());
+    // the place of a dialog that has one (it was on the screen, or was put
+    // back there): one never shown opens over its window, not where a
+    // window that was never placed happens to lie
+    if (testAttribute(Qt::WA_Moved))
+        storeText(config, outputKey(word + "_geometry", index), saveGeometry().toBase64().toStdString());
     storeText(config, outputKey(word + "_visible", index), isVisible() ? "1" : "0");
 }
 

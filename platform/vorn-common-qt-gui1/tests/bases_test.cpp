@@ -170,12 +170,15 @@ void basesTest::groupRunsDialogsInPageOrderAndRelays()
     group.addPage(new tarselPage_t("plain", new QLabel));
 
     zqconfig::config_t config;
+    b->move(30, 40);   // placed; A never was
     group.saveSettings(config, 3);
     group.loadSettings(config, 3);
     group.useDefaults();
     QCOMPARE(log, (QStringList{"save dlgB 3", "save dlgA 3", "load dlgB 3", "load dlgA 3",
                                "defaults dlgB", "defaults dlgA"}));
     QVERIFY(config.contains("port_3_dlgb_geometry"));
+    // a dialog never placed keeps no place: shown later it opens over its window
+    QVERIFY(!config.contains("port_3_dlga_geometry"));
 
     // the clock reaches a dialog that can be seen; a hidden one catches up
     // when it is shown

@@ -95,6 +95,7 @@ void pluginTest::pluginFoundAndCreated()
     auto *dlg = new tarselDialog_t;
     dlg->setObjectName("dlgExtra");
     gui->pageGroup()->addPage(new tarselPage_t("Extra...", dlg));
+    dlg->move(20, 30);   // it has a place to keep
     zqconfig::config_t config;
     gui->saveSettings(config);
     QVERIFY(config.contains("port_6_dlgextra_geometry"));

@@ -139,6 +139,34 @@ TEST(HemisphereCorrectionsEmulator, DifferentialTypeReportedIsTheOneInUse)
     }
 }
 
+// The RTK status names the differential type in use, the one $JDIFF
+// reports: the source's own under AUTO (L-band Atlas, SBAS), or the one set.
+TEST(HemisphereCorrectionsEmulator, RtkStatusNamesTheDifferentialTypeInUse)
+{
+    const struct {
+        const char* set;  // empty: the factory setting
+        const char* type;
+    } rows[] = {{"", "SBAS"}, {"$JDIFF,LBAND,AUTO", "ATLAS"}, {"$JDIFF,THIS PORT,RTCM3", "RTCM3"},
+                {"$JDIFFX,TYPE,ROX", "ROX"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.set);
+        hemisphere_rig_t rig;
+        ASSERT_EQ(rig.error, "");
+        if (*row.set)
+            rig.say(row.set, 100);
+        const std::string frame = frame_of(rig.ask("$JASC,PSAT,RTKSTAT,1", "$PSAT,RTKSTAT,"), "$PSAT,RTKSTAT,");
+        const auto typed = typed_reply(frame);
+        ASSERT_TRUE(typed) << frame;
+        const auto* status = dynamic_cast<const psatRtkStatMsg_t*>(typed.msg.get());
+        ASSERT_NE(status, nullptr) << frame;
+        std::string type;
+        ASSERT_TRUE(status->decodeDiffType(type));
+        EXPECT_EQ(type, row.type) << frame;
+        const std::string jdiff = rig.ask("$JDIFFX,TYPE", "$>JDIFFX,TYPE,");
+        EXPECT_NE(jdiff.find(std::string("$>JDIFFX,TYPE,") + row.type + "*"), std::string::npos) << jdiff;
+    }
+}
+
 // A setting the receiver will not take is answered FAILED with its text.
 TEST(HemisphereCorrectionsEmulator, RefusedSettingsAnswerFailed)
 {

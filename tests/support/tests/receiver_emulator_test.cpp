@@ -2,6 +2,7 @@
 // pseudo-terminal the test holds.
 
 #include "misket_stateful_receiver.h"
+#include "misket/messages.h"
 #include "receiver_emulator.h"
 #include "server_process.h"
 
@@ -231,6 +232,23 @@ TEST(StatefulReceiver, FollowsAPortSpeedCommandAndIsDeafAtAWrongSpeed)
     got = host.hear(emu, "[PVT1B]");
     EXPECT_NE(got.find("[OK]OUTPUT\r\n"), std::string::npos) << got;
     EXPECT_NE(got.find("[PVT1B]"), std::string::npos);
+}
+
+// The solution the emulator writes says what a receiver with a solution
+// says: valid, its failure code "navigation solution available" (1, not the
+// code for an unknown state), and no corrections in use while none arrive.
+TEST(StatefulReceiver, SolutionSaysItIsAvailable)
+{
+    const std::string frame = hobrak_test::misket_receiver_t::pvt1b_sky(345678);
+    misket::msg_t m;
+    ASSERT_EQ(m.decode(reinterpret_cast<const unsigned char*>(frame.data()), static_cast<unsigned>(frame.size()), 0,
+                       nullptr),
+              frame.size());
+    const misket::msg_pvt1b_t v(m);
+    EXPECT_TRUE(v.is_nav_valid());
+    EXPECT_EQ(v.failure_code(), 1u);
+    EXPECT_EQ(v.nav_mode(), 0u);
+    EXPECT_EQ(v.nav_source(), 0u);
 }
 
 // Output lists of other ports: set, listed to the port's query ("NONE"

@@ -5,11 +5,15 @@
 # QT_QPA_PLATFORM=xcb; the server and the window manager go with it, also
 # when the command hangs past its time or the script is stopped.
 #
-# usage: run_on_x11.sh [-r openbox-rc.xml] [-s WxH] [-t seconds] -- command [args...]
+# With -m the screen is split into monitors ("WxH+X+Y WxH+X+Y"), screens side
+# by side as the program sees them; -M names the helper that sets one
+# (suite-x11-monitor, built with the tests).
+#
+# usage: run_on_x11.sh [-r openbox-rc.xml] [-s WxH] [-t seconds] [-m monitors -M helper] -- command [args...]
 set -u
-rc="" size=1600x1000 secs=240
-while getopts "r:s:t:" o; do
-    case $o in r) rc=$OPTARG ;; s) size=$OPTARG ;; t) secs=$OPTARG ;; *) exit 2 ;; esac
+rc="" size=1600x1000 secs=240 monitors="" helper=""
+while getopts "r:s:t:m:M:" o; do
+    case $o in r) rc=$OPTARG ;; s) size=$OPTARG ;; t) secs=$OPTARG ;; m) monitors=$OPTARG ;; M) helper=$OPTARG ;; *) exit 2 ;; esac
 done
 shift $((OPTIND - 1))
 [ "${1:-}" = "--" ] && shift
@@ -19,10 +23,10 @@ for t in Xvfb openbox xprop timeout; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/x11-session.XXXXXX") || exit 1
-xpid="" wpid="" cpid=""
+xpid="" wpid="" cpid="" mpids=""
 cleanup() {
-    for p in $cpid $wpid $xpid; do kill "$p" 2>/dev/null; done
-    for p in $cpid $wpid $xpid; do wait "$p" 2>/dev/null; done
+    for p in $cpid $wpid $mpids $xpid; do kill "$p" 2>/dev/null; done
+    for p in $cpid $wpid $mpids $xpid; do wait "$p" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,6 +46,25 @@ while [ ! -s "$work/display" ]; do
 done
 DISPLAY=:$(head -n1 "$work/display" | tr -d ' \n')
 export DISPLAY
+
+# each monitor is held by a helper of its own while the session runs; the
+# first takes the screen's output
+first=--output n=0
+for m in $monitors; do
+    [ -x "$helper" ] || { echo "run_on_x11: -m needs the monitor helper (-M)" >&2; exit 1; }
+    n=$((n + 1))
+    "$helper" $first "$m" >"$work/monitor$n" 2>&1 &
+    mpids="$mpids $!"
+    first=""
+    k=0
+    until grep -q '^ready' "$work/monitor$n" 2>/dev/null; do
+        k=$((k + 1))
+        if [ $k -gt 200 ]; then
+            echo "run_on_x11: monitor $m was not set" >&2; cat "$work/monitor$n" >&2; exit 1
+        fi
+        sleep 0.05
+    done
+done
 
 # openbox keeps its own state under these
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"

@@ -1,0 +1,157 @@
+// Where the program's windows open on a desktop of two screens side by side
+// (one X screen split into two monitors, under a window manager), read from
+// the X server: a window the user put on the second screen comes back
+// there, one lying across the two is moved wholly onto the screen holding
+// most of it, and a new dialog opens centred on its window, also after a
+// restart that saved it unshown.
+
+#include "tarsel/baseMainWindow.h"
+#include "tarsel/context.h"
+#include "tarsel/controllerContext.h"
+#include "tarsel/device.h"
+#include "tarsel/deviceStore.h"
+#include "tarsel/mainDialogs.h"
+
+#include "vorn-common-qt/testSeam.h"
+#include "vorn_common_qt_gui/tarselDialog.h"
+#include "vorn_common_qt_gui/tarselPage.h"
+#include "zqconfig/config.h"
+
+#include "x11Desktop.h"
+#include "x11MainWindow.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tarsel;
+using namespace vorn_common_qt;
+using suite_x11::desktop_t;
+using suite_x11::waitFor;
+using suite_x11::window_t;
+
+namespace {
+
+using x11_test::idOf;
+using x11_test::waitMs;
+// the monitors the test's display is split into (CMakeLists.txt)
+const QRect leftScreen(0, 0, 1000, 1000);
+const QRect rightScreen(1000, 0, 900, 1000);
+
+struct mainWindow_t : x11_test::startedWindow_t
+{
+    vorn_common_qt_gui::tarselDialog_t *page(const QString &title) const
+    {
+        for (auto *p : window->pageGroup()->pages())
+            if (p->title() == title)
+                return p->dialog();
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class placementX11Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        x11_test::useDataFolders(dir.path());
+        QVERIFY(x.connected());
+        QList<QRect> screens;
+        for (const QScreen *s : QGuiApplication::screens())
+            screens << s->geometry();
+        QCOMPARE(screens.size(), 2);
+        QVERIFY(screens.contains(leftScreen) && screens.contains(rightScreen));
+    }
+
+    // A device window put on the second screen (wholly there, or mostly
+    // there across the edge, or past its far edge) opens wholly on the
+    // second screen, at its place when that is on it; hidden and shown
+    // again it is where it was.
+    void aWindowOpensOnTheScreenItWasPutOn_data()
+    {
+        QTest::addColumn<QPoint>("putAt");
+        QTest::addColumn<bool>("keepsItsPlace");
+        QTest::newRow("on the second screen") << QPoint(1300, 200) << true;
+        QTest::newRow("mostly on the second screen") << QPoint(920, 300) << false;
+        QTest::newRow("past the second screen's far edge") << QPoint(1700, 700) << false;
+    }
+    void aWindowOpensOnTheScreenItWasPutOn()
+    {
+        QFETCH(QPoint, putAt);
+        QFETCH(bool, keepsItsPlace);
+        mainWindow_t main;
+        main.window->move(100, 100);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        device_t *dev = main.window->doAddNewDevice("Simulator", "Rover", Qt::red);
+        dev->resize(400, 400);
+        dev->move(putAt);
+        dev->showDevice();
+        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        auto where = [&] { return x.frameRect(idOf(dev)); };
+        auto describe = [&] {
+            const QRect f = where();
+            return QString("frame %1x%2 at (%3, %4)\n").arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()) + x.describe();
+        };
+        QVERIFY2(waitFor([&] { return rightScreen.contains(where()); }, waitMs), qPrintable(describe()));
+        if (keepsItsPlace)
+            QCOMPARE(where().topLeft(), putAt);
+        const QRect shown = where();
+        dev->hideDevice();
+        QVERIFY(waitFor([&] { return !x.isViewable(idOf(dev)); }, waitMs));
+        dev->showDevice();
+        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        QVERIFY2(waitFor([&] { return x.isViewable(idOf(dev)) && where() == shown; }, waitMs), qPrintable(describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath(QString("x11_second_screen_%1").arg(QTest::currentDataTag()).replace(' ', '_')), &error),
+                 qPrintable(error));
+    }
+
+    // A dialog of the main window's that was never shown opens centred on
+    // the main window, on the main window's screen, also after a restart
+    // whose settings were saved while it was unshown.
+    void aNewDialogOpensCentredOnItsWindow()
+    {
+        zqconfig::config_t config;
+        {
+            mainWindow_t first;
+            first.window->setGeometry(1150, 250, 600, 500);
+            first.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(first.window, waitMs));
+            first.window->saveSettings(config);
+        }
+        mainWindow_t main;
+        main.window->loadSettings(config);
+        main.window->busyDialog()->hide();   // the loader around this call closes it
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        QVERIFY(waitFor([&] { return rightScreen.contains(x.frameRect(idOf(main.window))); }, waitMs));
+        QWidget *adding = main.page("Add New Device");
+        QVERIFY(adding);
+        adding->show();
+        QVERIFY(QTest::qWaitForWindowExposed(adding, waitMs));
+        auto centred = [&] {
+            const QRect d = x.frameRect(idOf(adding)), m = x.frameRect(idOf(main.window));
+            const QPoint off = d.center() - m.center();
+            return !d.isEmpty() && rightScreen.contains(d) && std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2;
+        };
+        QVERIFY2(waitFor(centred, waitMs), qPrintable(x.describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_dialog_centred_on_second_screen"), &error),
+                 qPrintable(error));
+        adding->hide();
+    }
+
+private:
+    QTemporaryDir dir;
+    desktop_t x;
+};
+
+QTEST_MAIN(placementX11Test)
+#include "placementX11Test.moc"
