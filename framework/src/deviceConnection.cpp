@@ -272,12 +272,12 @@ void device_t::handlePortError(unsigned portId, unsigned request, const QString 
         showConnectionError(text);
         return;
     }
-    if (!d->deviceGui) {
-        // A window without pages of its own has asked its driver for
-        // nothing: what the driver says (an output device that has nothing
-        // to write, say) is how it is doing, not a refusal to answer. It
-        // goes to the window's status bar, where it stays; the server's log
-        // has it once.
+    if (!d->deviceGui || d->deviceGui->pageGroup()->pages().isEmpty()) {
+        // A window without pages of its own (none, or only the program's
+        // default quality views) has asked its driver for nothing: what the
+        // driver says (an output device that has nothing to write, say) is
+        // how it is doing, not a refusal to answer. It goes to the window's
+        // status bar, where it stays; the server's log has it once.
         statusBar()->showMessage(text);
         return;
     }
