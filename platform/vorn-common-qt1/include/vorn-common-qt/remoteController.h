@@ -209,6 +209,8 @@ private:
     int connectTimeoutMs_ = 15000;
     bool helloDone_ = false;
     bool lost_ = false;
+    // Why the server sent this client away before its hello was answered.
+    QString refusal_;
     unsigned pid_ = 0;
     QString serverDataPath_;
     std::vector<std::string> deviceTypes_;  // served by the server's plug-ins
