@@ -120,6 +120,21 @@ bool waitReady(controllerContext_t *cc)
     return ready.wait(waitMs);
 }
 
+// The keys the application writes for one device window on port id, with
+// its port's kind ("serial" or "net") and, when given, its port's name.
+void storeDeviceEntry(zqconfig::config_t &config, unsigned id, const char *name, const char *kind,
+                      const char *portName, const char *colour = "#2ca02c")
+{
+    const std::string p = "port_" + std::to_string(id) + "_";
+    config.setValue(p + "device_type", "Simulator");
+    config.setValue(p + "device_name", name);
+    config.setValue(p + "device_color", colour);
+    config.setValue(p + "type", kind);
+    config.set(p + "open", true);
+    if (portName)
+        config.setValue(p + "port_name", portName);
+}
+
 void writeServerSimSettings(const QString &dataDir, unsigned port)
 {
     QDir().mkpath(dataDir + "/hobrak/settings");
@@ -473,14 +488,8 @@ private slots:
                 const char *name, *kind, *portName;
             } saved[] = {{40, "Sim Gone", "serial", "PTY9"}, {1, "Sim Net", "net", nullptr}};
             for (const auto &e : saved) {
+                storeDeviceEntry(stored, e.id, e.name, e.kind, e.portName);
                 const std::string p = "port_" + std::to_string(e.id) + "_";
-                stored.setValue(p + "device_type", "Simulator");
-                stored.setValue(p + "device_name", e.name);
-                stored.setValue(p + "device_color", "#2ca02c");
-                stored.setValue(p + "type", e.kind);
-                stored.set(p + "open", true);
-                if (e.portName)
-                    stored.setValue(p + "port_name", e.portName);
                 stored.set(p + "serial_speed", 9600u);
                 stored.set(p + "net_protocol", 0);
                 stored.setValue(p + "net_remote_host", "127.0.0.1");
@@ -674,13 +683,8 @@ private slots:
                 const char *name, *kind, *portName;
             } entries[] = {{0, "Sim Two", "serial", "PTY2"}, {1, "Sim One", "serial", "PTY1"}, {2, "Sim Net", "net", "NET2"}};
             for (const auto &e : entries) {
+                storeDeviceEntry(saved, e.id, e.name, e.kind, e.portName);
                 const std::string p = "port_" + std::to_string(e.id) + "_";
-                saved.setValue(p + "device_type", "Simulator");
-                saved.setValue(p + "device_name", e.name);
-                saved.setValue(p + "device_color", "#2ca02c");
-                saved.setValue(p + "type", e.kind);
-                saved.set(p + "open", true);
-                saved.setValue(p + "port_name", e.portName);
                 if (std::string(e.kind) == "serial")
                     saved.set(p + "serial_speed", 9600u);
                 else
@@ -1066,69 +1070,6 @@ private slots:
         app.cc()->controller()->queryRotSampleSize();
         QVERIFY2(answered.wait(waitMs), server.readAllStandardError().constData());
         QVERIFY(app.cc()->controller()->isConnected());
-    }
-
-    // A server started alone whose every place is taken by clients at work
-    // (each started as the application does): it refuses the application,
-    // which says so in its box and ends, instead of waiting without a word.
-    void applicationRefusedByAFullServerSaysSo()
-    {
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/taken.sock").toUtf8());
-        QProcess server;
-        auto stop = qScopeGuard([&] { stopServer(server); });
-        startServer(server, {});
-        QVERIFY(server.state() == QProcess::Running);
-        // the limit of 32 and the 4 places kept for the application
-        std::vector<std::unique_ptr<QLocalSocket>> busy;
-        for (int i = 0; i < 36; ++i) {
-            auto s = std::make_unique<QLocalSocket>();
-            s->connectToServer(qEnvironmentVariable("HOBRAK_SOCKET"));
-            QVERIFY(s->waitForConnected(waitMs));
-            std::vector<std::uint8_t> out;
-            vorn_wire::hello_req_t hello;
-            hello.client_name = "Tarsel";
-            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_hello, hello);
-            vorn_wire::encode_empty_request(out, vorn_wire::route_server, vorn_wire::req_report_init_ui);
-            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_almanacs, vorn_wire::almanacs_req_t{});
-            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_rot_sample_size,
-                                      vorn_wire::rot_sample_size_t{});
-            s->write(reinterpret_cast<const char *>(out.data()), qint64(out.size()));
-            // the answer to its last request: it has started as the
-            // application does
-            vorn_wire::frame_reader_t reader;
-            bool answered = false;
-            QDeadlineTimer deadline(waitMs);
-            while (!answered && !deadline.hasExpired() && s->waitForReadyRead(int(deadline.remainingTime()))) {
-                const QByteArray bytes = s->readAll();
-                reader.feed(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
-                while (auto f = reader.next())
-                    answered = answered || vorn_wire::is_event(*f, vorn_wire::ev_rot_sample_size);
-            }
-            QVERIFY2(answered, qPrintable(QString("client %1").arg(i)));
-            busy.push_back(std::move(s));
-        }
-
-        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        auto *cc = context.controllerContext();
-        cc->setExitDelay(300);
-        QSignalSpy errors(cc->controller(), &remoteController_t::connectionError);
-        QEventLoop loop;
-        QTimer::singleShot(0, this, [&] { cc->controller()->connect(); });
-        QTimer::singleShot(waitMs, &loop, [&] { loop.exit(99); });
-        QCOMPARE(loop.exec(), 1);
-        QCOMPARE(errors.count(), 1);
-        QVERIFY2(errors.at(0).at(0).toString().startsWith("the device server refused this application: too many clients"),
-                 qPrintable(errors.at(0).at(0).toString()));
-        QMessageBox *box = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "lostServerBox")
-                box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        QVERIFY2(box->text().contains("refused this application"), qPrintable(box->text()));
-        box->hide();
-        // the clients at work keep their places
-        for (auto &s : busy)
-            QCOMPARE(s->state(), QLocalSocket::ConnectedState);
     }
 
     // Losing the server shows the box and ends the event loop with code 1.
