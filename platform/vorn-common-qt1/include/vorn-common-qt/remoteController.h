@@ -66,6 +66,9 @@ public:
     // The server process: Running while connected, NotRunning once it is
     // gone (or before it was reached).
     QProcess::ProcessState state() const;
+    // The server sent this client away before answering its hello (all its
+    // places taken): it runs, but not for this client.
+    bool refused() const { return !refusal_.isEmpty(); }
     unsigned processId() const { return pid_; }
     // The data folder of the server reached, as it names it; empty before
     // it answered. A server the user started alone keeps its own folder,
