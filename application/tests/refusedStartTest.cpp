@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app_like_client.h"
 #include "vorn-wire/frame.h"
 #include "vorn-wire/server_protocol.h"
 
@@ -20,21 +21,12 @@ namespace {
 
 const int waitMs = 20000;
 
-// One client that says hello as the application does and asks what the
-// application asks at its start; true once the server answered the last.
+// One client that starts as the application does; true once the server
+// answered the last of its start.
 bool startAsTheApplication(QLocalSocket &s, const QString &socket)
 {
-    s.connectToServer(socket);
-    if (!s.waitForConnected(waitMs))
+    if (!hobrak_test::startLikeTheApplication(s, socket, true, waitMs))
         return false;
-    std::vector<std::uint8_t> out;
-    vorn_wire::hello_req_t hello;
-    hello.client_name = "Tarsel";
-    vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_hello, hello);
-    vorn_wire::encode_empty_request(out, vorn_wire::route_server, vorn_wire::req_report_init_ui);
-    vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_almanacs, vorn_wire::almanacs_req_t{});
-    vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_rot_sample_size, vorn_wire::rot_sample_size_t{});
-    s.write(reinterpret_cast<const char *>(out.data()), qint64(out.size()));
     vorn_wire::frame_reader_t reader;
     QDeadlineTimer deadline(waitMs);
     while (!deadline.hasExpired() && s.waitForReadyRead(int(deadline.remainingTime()))) {

@@ -3,6 +3,7 @@
 // plots, the settings file, and the loss of the server. Timer periods are
 // shortened so nothing waits seconds for a timer.
 
+#include "app_like_client.h"
 #include "env_guard.h"
 
 #include "tarsel/baseMainWindow.h"
@@ -1045,15 +1046,8 @@ private slots:
         // one more idle client, answered (or sent away) by the server
         auto addIdle = [&] {
             auto s = std::make_unique<QLocalSocket>();
-            s->connectToServer(qEnvironmentVariable("HOBRAK_SOCKET"));
-            if (!s->waitForConnected(waitMs))
+            if (!hobrak_test::startLikeTheApplication(*s, qEnvironmentVariable("HOBRAK_SOCKET"), false, waitMs))
                 return false;
-            std::vector<std::uint8_t> out;
-            vorn_wire::hello_req_t hello;
-            hello.client_name = "Tarsel";
-            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_hello, hello);
-            vorn_wire::encode_empty_request(out, vorn_wire::route_server, vorn_wire::req_report_init_ui);
-            s->write(reinterpret_cast<const char *>(out.data()), qint64(out.size()));
             const bool answered = s->waitForReadyRead(waitMs);
             idle.push_back(std::move(s));
             return answered;
