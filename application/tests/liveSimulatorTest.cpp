@@ -39,8 +39,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
@@ -263,6 +265,48 @@ private slots:
 
         window->closeAll();
         delete window;
+    }
+
+    // A Tracker with nothing to write, opened on a pseudo-terminal and then
+    // restored at the next start: its window says why in its status bar,
+    // where it stays, and no box asks for an OK, neither time.
+    void trackerSaysWhyItWritesNothingInItsStatusBar()
+    {
+        QTemporaryDir here;
+        extTest::boxAnswerer_t boxes;
+        const QString notice = "Tracker writes nothing: no source device is set";
+        auto noBox = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    return false;
+            return true;
+        };
+        for (int start = 0; start < 2; ++start) {
+            auto *window = startFirstRun(here.path(), "tracker.sock");
+            auto closeWindow = qScopeGuard([&] {
+                window->closeAll();
+                delete window;  // and the context
+            });
+            tarsel::device_t *tracker = nullptr;
+            if (start == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(tarsel::deviceStore_t::instance()->deviceForName("Simulator"), 30000);
+                tracker = window->doAddNewDevice("Tracker", "Tracker K", Qt::darkGreen);
+                QVERIFY(tracker);
+                auto *controller = tracker->context()->controllerContext()->controller();
+                auto *pty = qobject_cast<vorn_common_qt::remoteSerialPort_t *>(controller->findPortByName("PTY2"));
+                QVERIFY(pty);
+                QVERIFY(tracker->openSerial(vorn_common_qt::serialPortCfg_t(), pty->id(), false));
+            } else {
+                QTRY_VERIFY_WITH_TIMEOUT((tracker = tarsel::deviceStore_t::instance()->deviceForName("Tracker K")), 30000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(tracker->port(), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(tracker->statusBar()->currentMessage().startsWith(notice),
+                                      qPrintable(tracker->statusBar()->currentMessage()), 30000);
+            QCOMPARE(tracker->findChild<QLabel *>("portLabel")->text(), QString("Port: PTY2"));
+            QVERIFY(noBox());
+            QVERIFY2(boxes.seen.filter("Tracker").isEmpty(), qPrintable(boxes.seen.join(" / ")));
+            window->saveSettings();
+        }
     }
 
     // The program's own window, with a server started with one

@@ -1,5 +1,6 @@
 #include "tarsel/baseMainWindow.h"
 #include "keptDeviceEntries.h"
+#include "storedPortIds.h"
 
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
@@ -730,6 +731,7 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
     emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
     tarselMainWindow_t::loadSettings(config);
     d->tree->loadSettings(config, outputKey("table_"));
+    moveEntriesToServerIds(config);
     loadDeviceSettings(config);
     std::set<std::string> claimed;
     for (device_t *dev : deviceStore_t::instance()->devices())
@@ -747,6 +749,24 @@ void baseMainWindow_t::loadDeviceSettings(zqconfig::config_t &config)
 {
     emit showBusyDialog(QStringLiteral("Loading Input Devices..."));
     loadDevicesOfType(config, loadInputDevices);
+}
+
+// A file saved with another server's port numbers: each device goes back
+// to the port of its stored name where this server has one.
+void baseMainWindow_t::moveEntriesToServerIds(zqconfig::config_t &config)
+{
+    std::map<std::string, unsigned> serialPorts;
+    std::set<unsigned> serverIds;
+    for (unsigned id : d->controllerContext->portIds()) {
+        serverIds.insert(id);
+        if (auto *port = d->controller->serialPort(int(id)))
+            serialPorts[port->info().name] = id;
+    }
+    const auto known = [](const std::string &type) {
+        return allDeviceInfo_t::instance().findByDesc(QString::fromStdString(type)) != nullptr;
+    };
+    for (const auto &[from, to] : moveEntriesToNamedPorts(config, serialPorts, serverIds, known))
+        qCDebug(tarselDebug, "stored device of port id %u restored under id %u (its port's id on this server)", from, to);
 }
 
 void baseMainWindow_t::loadDevicesOfType(zqconfig::config_t &config, int loadType)

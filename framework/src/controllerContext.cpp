@@ -192,8 +192,12 @@ void controllerContext_t::connectionError(const QString &text)
     if (d->controller->state() != QProcess::NotRunning)
         return;
     if (!lostServerBox) {
+        // a server that turned this program away still runs: the box says
+        // what happened, not that it quit
+        const QString what = d->controller->refused() ? QStringLiteral("The Hobrak refused this program.  Shutting down.")
+                                                      : QStringLiteral("The Hobrak has unexpectedly quit.  Shutting down.");
         lostServerBox = new QMessageBox(QMessageBox::Critical, QStringLiteral("Hobrak Error"),
-                                        QStringLiteral("The Hobrak has unexpectedly quit.  Shutting down.\n\n%1").arg(text),
+                                        QStringLiteral("%1\n\n%2").arg(what, text),
                                         QMessageBox::Close, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         lostServerBox->setObjectName(QStringLiteral("lostServerBox"));
         QTimer::singleShot(d->exitDelay, this, [this]() { exitWithError(1); });

@@ -272,12 +272,12 @@ void device_t::handlePortError(unsigned portId, unsigned request, const QString 
         showConnectionError(text);
         return;
     }
-    if (!d->deviceGui) {
-        // A window without pages of its own has asked its driver for
-        // nothing: what the driver says (an output device that has nothing
-        // to write, say) is how it is doing, not a refusal to answer. It
-        // goes to the window's status bar, where it stays; the server's log
-        // has it once.
+    if (!d->deviceGui || d->deviceGui->pageGroup()->pages().isEmpty()) {
+        // A window without pages of its own (none, or only the program's
+        // default quality views) has asked its driver for nothing: what the
+        // driver says (an output device that has nothing to write, say) is
+        // how it is doing, not a refusal to answer. It goes to the window's
+        // status bar, where it stays; the server's log has it once.
         statusBar()->showMessage(text);
         return;
     }
@@ -569,6 +569,7 @@ void device_t::loadSettings(zqconfig::config_t &config)
         type = portTypeSerial;
     keepStoredSettings(config);
     if (d->portId == noPort) {
+        showStoredPortSettings(config, type);
         type.clear();   // no port to open
         for (auto *page : d->pageGroup->pages())
             if (auto *dlg = page->dialog())
@@ -609,6 +610,22 @@ void device_t::keepStoredSettings(zqconfig::config_t &config)
     std::string portName;
     if (config.getValue(prefix + keyPortName, portName))
         d->missingPort = QString::fromStdString(portName);
+}
+
+// A window without its port offers what it had stored in Open Port: the
+// network address or the serial line settings, to be used as they are.
+void device_t::showStoredPortSettings(zqconfig::config_t &config, const std::string &type)
+{
+    const std::string prefix = settingsPrefix();
+    if (type == portTypeNet) {
+        netPortCfg_t cfg;
+        if (cfg.loadConfig(config, prefix))
+            d->openPortDialog->setNetPortCfg(cfg);
+    } else if (type == portTypeSerial) {
+        serialPortCfg_t cfg;
+        if (cfg.loadConfig(config, prefix))
+            d->openPortDialog->setSerialPortCfg(cfg);
+    }
 }
 
 void device_t::showPortMissing()

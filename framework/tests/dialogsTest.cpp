@@ -1962,13 +1962,15 @@ private slots:
         captured_t app;
         app.seam->addPort(1, "COM1");
         // a window with pages of its own (the device types' plug-ins give
-        // them; here an empty set)
+        // them; here one plain page)
         struct pagedDevice_t : device_t
         {
             using device_t::device_t;
             vorn_common_qt_gui::tarselDeviceGui_t *createDefaultDeviceGui() override
             {
-                return new vorn_common_qt_gui::tarselDeviceGui_t(this);
+                auto *gui = new vorn_common_qt_gui::tarselDeviceGui_t(this);
+                gui->pageGroup()->addPage(new vorn_common_qt_gui::tarselPage_t(QStringLiteral("Settings..."), new QWidget, gui));
+                return gui;
             }
         };
         device_t *dev = new pagedDevice_t(app.context.get(), QStringLiteral("Simulator"), nullptr);

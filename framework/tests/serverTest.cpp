@@ -3,6 +3,7 @@
 // plots, the settings file, and the loss of the server. Timer periods are
 // shortened so nothing waits seconds for a timer.
 
+#include "app_like_client.h"
 #include "env_guard.h"
 
 #include "tarsel/baseMainWindow.h"
@@ -118,6 +119,21 @@ bool waitReady(controllerContext_t *cc)
 {
     QSignalSpy ready(cc, &controllerContext_t::controllerReady);
     return ready.wait(waitMs);
+}
+
+// The keys the application writes for one device window on port id, with
+// its port's kind ("serial" or "net") and, when given, its port's name.
+void storeDeviceEntry(zqconfig::config_t &config, unsigned id, const char *name, const char *kind,
+                      const char *portName, const char *colour = "#2ca02c")
+{
+    const std::string p = "port_" + std::to_string(id) + "_";
+    config.setValue(p + "device_type", "Simulator");
+    config.setValue(p + "device_name", name);
+    config.setValue(p + "device_color", colour);
+    config.setValue(p + "type", kind);
+    config.set(p + "open", true);
+    if (portName)
+        config.setValue(p + "port_name", portName);
 }
 
 void writeServerSimSettings(const QString &dataDir, unsigned port)
@@ -473,14 +489,8 @@ private slots:
                 const char *name, *kind, *portName;
             } saved[] = {{40, "Sim Gone", "serial", "PTY9"}, {1, "Sim Net", "net", nullptr}};
             for (const auto &e : saved) {
+                storeDeviceEntry(stored, e.id, e.name, e.kind, e.portName);
                 const std::string p = "port_" + std::to_string(e.id) + "_";
-                stored.setValue(p + "device_type", "Simulator");
-                stored.setValue(p + "device_name", e.name);
-                stored.setValue(p + "device_color", "#2ca02c");
-                stored.setValue(p + "type", e.kind);
-                stored.set(p + "open", true);
-                if (e.portName)
-                    stored.setValue(p + "port_name", e.portName);
                 stored.set(p + "serial_speed", 9600u);
                 stored.set(p + "net_protocol", 0);
                 stored.setValue(p + "net_remote_host", "127.0.0.1");
@@ -642,6 +652,97 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(back->port() != nullptr, waitMs);
         QCOMPARE(QString::fromStdString(back->port()->info().name), QString("PTY2"));
         QVERIFY(!back->portMissing());
+    }
+
+    // A file saved with another server, whose port ids differ from this
+    // one's (a server started alone, with a data folder of its own): PTY2
+    // and PTY1 swapped their ids. Each device comes back on the port of its
+    // stored name, and the file is written with this server's ids. A
+    // network device whose id is a pseudo-terminal here comes back without
+    // its port, and its Open Port shows the stored address, which Open
+    // uses.
+    void savedDevicesFindTheirPortsByName()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/byname.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(dir.path() + "/user"));
+        QTcpServer receiver;   // where the network device's address leads
+        QVERIFY(receiver.listen(QHostAddress::LocalHost));
+        netPortCfg_t stored;
+        stored.enabled = true;
+        stored.protocol = 2;   // TCP Connect
+        stored.useRemoteHost = stored.useRemotePort = true;
+        stored.remoteHost = "127.0.0.1";
+        stored.remotePort = receiver.serverPort();
+        {
+            zqconfig::config_t saved;
+            saved.set("num_port_opened", 3u);
+            const struct
+            {
+                unsigned id;
+                const char *name, *kind, *portName;
+            } entries[] = {{0, "Sim Two", "serial", "PTY2"}, {1, "Sim One", "serial", "PTY1"}, {2, "Sim Net", "net", "NET2"}};
+            for (const auto &e : entries) {
+                storeDeviceEntry(saved, e.id, e.name, e.kind, e.portName);
+                const std::string p = "port_" + std::to_string(e.id) + "_";
+                if (std::string(e.kind) == "serial")
+                    saved.set(p + "serial_speed", 9600u);
+                else
+                    stored.setConfig(saved, p);
+            }
+            QVERIFY(saved.write(file.toStdString()));
+        }
+        // a fresh data folder: the pseudo-terminals PTY1 to PTY3 get ids 0 to 2
+        QTemporaryDir data;
+        hobrak_test::env_guard_t env({"VORN_DATA_PATH"});
+        qputenv("VORN_DATA_PATH", data.path().toUtf8());
+        app_t app({"--no-serial", "--pty", "3"});
+        QVERIFY(waitReady(app.cc()));
+        for (unsigned id : {0u, 1u, 2u})
+            QVERIFY(app.portNamed(QString("PTY%1").arg(id + 1)) && app.portNamed(QString("PTY%1").arg(id + 1))->id() == id);
+        QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 3u, waitMs);
+        for (const char *name : {"PTY1", "PTY2"}) {
+            device_t *device = deviceStore_t::instance()->deviceForName(QString("Sim ") + (name[3] == '1' ? "One" : "Two"));
+            QVERIFY2(device, name);
+            QTRY_VERIFY2_WITH_TIMEOUT(device->port(), name, waitMs);
+            QCOMPARE(QString::fromStdString(device->port()->info().name), QString(name));
+            QVERIFY(!device->portMissing());
+            QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), QString("Port: ") + name);
+            QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
+            auto *serial = qobject_cast<remoteSerialPort_t *>(device->port());
+            QVERIFY(serial && serial->serialPortConfig());
+            QCOMPARE(serial->serialPortConfig()->speed, 9600u);
+        }
+        app.window->saveSettings();
+        {
+            zqconfig::config_t written;
+            QVERIFY(written.read(file.toStdString()));
+            for (const auto &[prefix, name] : {std::pair<std::string, std::string>{"port_0_", "Sim One"}, {"port_1_", "Sim Two"}}) {
+                std::string n;
+                QVERIFY2(written.getValue(prefix + "device_name", n), prefix.c_str());
+                QCOMPARE(n, name);
+            }
+        }
+
+        device_t *net = deviceStore_t::instance()->deviceForName("Sim Net");
+        QVERIFY(net);
+        QVERIFY(net->portMissing());
+        auto *open = pageDialog<dlgOpenPort_t>(net);
+        QVERIFY(open);
+        open->show();
+        QVERIFY(open->ethernetPageCurrent());
+        QCOMPARE(open->combo("protoCombo")->currentIndex(), 2);
+        QCOMPARE(open->lineEdit("remoteHostEdit")->text(), QString("127.0.0.1"));
+        QCOMPARE(open->lineEdit("remotePortEdit")->text(), QString::number(receiver.serverPort()));
+        open->openButton()->click();
+        QVERIFY(receiver.waitForNewConnection(waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(net->port(), waitMs);
+        auto *netPort = qobject_cast<remoteNetPort_t *>(net->port());
+        QVERIFY(netPort);
+        QCOMPARE(netPort->config().remoteHost, std::string("127.0.0.1"));
+        QCOMPARE(netPort->config().remotePort, receiver.serverPort());
+        net->disconnectPort();
     }
 
     // A saved device whose type the server serves no more (its plug-in
@@ -945,15 +1046,8 @@ private slots:
         // one more idle client, answered (or sent away) by the server
         auto addIdle = [&] {
             auto s = std::make_unique<QLocalSocket>();
-            s->connectToServer(qEnvironmentVariable("HOBRAK_SOCKET"));
-            if (!s->waitForConnected(waitMs))
+            if (!hobrak_test::startLikeTheApplication(*s, qEnvironmentVariable("HOBRAK_SOCKET"), false, waitMs))
                 return false;
-            std::vector<std::uint8_t> out;
-            vorn_wire::hello_req_t hello;
-            hello.client_name = "Tarsel";
-            vorn_wire::encode_request(out, vorn_wire::route_server, vorn_wire::req_hello, hello);
-            vorn_wire::encode_empty_request(out, vorn_wire::route_server, vorn_wire::req_report_init_ui);
-            s->write(reinterpret_cast<const char *>(out.data()), qint64(out.size()));
             const bool answered = s->waitForReadyRead(waitMs);
             idle.push_back(std::move(s));
             return answered;

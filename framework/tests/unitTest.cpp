@@ -18,6 +18,7 @@
 #include "zqconfig/config.h"
 
 #include "../src/keptDeviceEntries.h"
+#include "../src/storedPortIds.h"
 
 #include <QAction>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <set>
 
 #include <algorithm>
@@ -143,6 +145,65 @@ private slots:
         QVERIFY(again.getValue("device_1_serial_speed", v) && v == "9600");
         QCOMPARE(unconnected, 2u);
         QVERIFY(kept.has("device_1_"));
+    }
+
+    // A file saved with another server's port ids: each entry of a known
+    // type goes to the port of its stored name, with all its keys; the one
+    // in the way goes to an id neither a port nor an entry has.
+    void storedEntriesMoveToThePortsOfTheirNames()
+    {
+        struct entry_t
+        {
+            unsigned id;
+            const char *name, *type, *portName;   // portName null: none stored
+        };
+        struct case_t
+        {
+            const char *what;
+            std::vector<entry_t> stored;
+            std::map<std::string, unsigned> serial;   // the server's serial ports
+            std::set<unsigned> ids;                   // all its port ids
+            std::map<unsigned, std::string> want;     // id -> device name after
+        };
+        const std::map<std::string, unsigned> twoPtys{{"PTY1", 0}, {"PTY2", 1}};
+        const case_t cases[] = {
+            {"swapped ids", {{0, "A", "Simulator", "PTY2"}, {1, "B", "Simulator", "PTY1"}}, twoPtys, {0, 1}, {{1, "A"}, {0, "B"}}},
+            {"an entry on its port keeps it from one of the same name",
+             {{1, "A", "Simulator", "PTY2"}, {0, "B", "Simulator", "PTY2"}}, twoPtys, {0, 1}, {{1, "A"}, {0, "B"}}},
+            {"a type the program does not know stays", {{3, "X", "No Such Type", "PTY2"}}, twoPtys, {0, 1}, {{3, "X"}}},
+            {"a port name this server lacks stays", {{1, "G", "Simulator", "ttyUSB7"}}, twoPtys, {0, 1}, {{1, "G"}}},
+            {"an id this server lacks", {{7, "A", "Simulator", "PTY2"}}, twoPtys, {0, 1}, {{1, "A"}}},
+            {"the network device in the way goes to a free id",
+             {{0, "A", "Simulator", "PTY2"}, {1, "N", "Simulator", nullptr}, {2, "C", "Simulator", "ttyUSB7"}},
+             twoPtys, {0, 1, 5}, {{1, "A"}, {3, "N"}, {2, "C"}}},
+        };
+        for (const case_t &c : cases) {
+            zqconfig::config_t config;
+            for (const entry_t &e : c.stored) {
+                const std::string p = portCfgPrefix(e.id);
+                config.setValue(p + keyPortDeviceType, e.type);
+                config.setValue(p + keyDeviceName, e.name);
+                config.setValue(p + "serial_speed", std::string("9600 ") + e.name);
+                if (e.portName)
+                    config.setValue(p + keyPortName, e.portName);
+            }
+            moveEntriesToNamedPorts(config, c.serial, c.ids,
+                                    [](const std::string &type) { return type != "No Such Type"; });
+            std::map<unsigned, std::string> got;
+            for (const std::string &key : config.keys()) {
+                const std::string prefix = deviceEntryPrefix(key);
+                if (prefix.empty())
+                    continue;
+                std::string name, speed;
+                config.getValue(prefix + keyDeviceName, name);
+                config.getValue(prefix + "serial_speed", speed);
+                QCOMPARE(speed, "9600 " + name);   // every key went with it
+                got[unsigned(std::stoul(prefix.substr(5)))] = name;
+            }
+            QVERIFY2(got == c.want, c.what);
+            QCOMPARE(config.size(), c.stored.size() * 3 + std::count_if(c.stored.begin(), c.stored.end(),
+                                                                        [](const entry_t &e) { return e.portName; }));
+        }
     }
 
     void keysAndPortOrder()

@@ -51,7 +51,7 @@ void hemisphere_stateful_receiver_t::factory_settings()
 {
     auto& s = factory_;
     for (const char* p : ports)
-        s[std::string("BAUD,") + p] = "19200";
+        s[std::string("BAUD,") + p] = std::to_string(shipped_baud(model_));
     s["JMASK"] = "5";
     s["JAGE"] = "1800";
     s["JALT"] = "NEVER";
@@ -265,7 +265,7 @@ std::string hemisphere_stateful_receiver_t::show_lines() const
     using hemisphere_frames::reply;
     std::string out;
     for (const char* p : ports)
-        out += reply("JSHOW,BAUD," + value_or(std::string("BAUD,") + p, "19200") + "," + p);
+        out += reply("JSHOW,BAUD," + value_or(std::string("BAUD,") + p, std::to_string(shipped_baud(model_))) + "," + p);
     for (const auto& [key, rate] : live_) {
         const bool ascii = key.compare(0, 4, "ASC,") == 0;
         if (!ascii && key.compare(0, 4, "BIN,") != 0)
@@ -298,7 +298,7 @@ void hemisphere_stateful_receiver_t::baud_command(const fields_t& f)
     port = port_of(port);
     const std::string key = "BAUD," + port;
     if (rate.empty())
-        return reply("JBAUD," + value_or(key, "19200") + "," + port);
+        return reply("JBAUD," + value_or(key, std::to_string(shipped_baud(model_))) + "," + port);
     const unsigned r = static_cast<unsigned>(std::strtoul(rate.c_str(), nullptr, 10));
     if (r == 0)
         return;

@@ -3,6 +3,7 @@
 #include "receiver_clock.h"
 
 #include "hemisphere/device_msg.h"
+#include "hemisphere_family/family_data.h"
 
 #include <cstdlib>
 #include <thread>
@@ -35,9 +36,24 @@ std::vector<std::string> command_fields(const std::string& line)
 
 using namespace receiver_line_detail;
 
+unsigned hemisphere_stateful_receiver_t::shipped_baud(model_t model)
+{
+    switch (model) {
+    case model_vector:
+        return hemisphere_family::model_vector.shipped_baud;
+    case model_v500:
+        return hemisphere_family::model_v500.shipped_baud;
+    case model_plain:
+        break;
+    }
+    return hemisphere_family::default_baud;
+}
+
 hemisphere_stateful_receiver_t::hemisphere_stateful_receiver_t(model_t model, const std::string& port)
     : model_(model)
     , port_(port)
+    , baud_(shipped_baud(model))
+    , line_baud_(baud_)
 {
     factory_settings();
     live_ = saved_ = factory_;

@@ -61,6 +61,9 @@ public:
     enum model_t { model_plain, model_vector, model_v500 };
 
     explicit hemisphere_stateful_receiver_t(model_t model = model_plain, const std::string& port = "PORTA");
+    // The speed the model ships with on every port (the model table's, the
+    // family's default for the plain receiver): where a new receiver starts.
+    static unsigned shipped_baud(model_t model);
 
     // ---- state ----
     // Settings by key: "JTAU,COG", "JMODE,TUNNEL", "JAIR", "JMASK",
@@ -199,7 +202,7 @@ private:
     std::map<std::string, unsigned> forced_;
     std::string last_cut_;
     std::size_t parsed_ = 0;
-    unsigned baud_ = 19200, line_baud_ = 19200;
+    unsigned baud_, line_baud_;
     unsigned reboots_ = 0;
     std::chrono::steady_clock::time_point reboot_until_{};
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

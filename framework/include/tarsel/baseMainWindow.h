@@ -67,6 +67,8 @@ public slots:
     // Every stored device window of the load type: on their ports, without
     // a port, and those whose port is missing now.
     void loadDevicesOfType(zqconfig::config_t &config, int loadType);
+    // A stored device whose port has another id on this server goes to it.
+    void moveEntriesToServerIds(zqconfig::config_t &config);
     int loadSerialDevices(zqconfig::config_t &config, int loadType);
     void loadEthernetDevices(zqconfig::config_t &config, int loadType, int created);
     // Device windows that had no port when the settings were saved.

@@ -187,6 +187,7 @@ private:
     void loadSerialPort(zqconfig::config_t &config);
     // A window without a port keeps its stored keys and loads its dialogs.
     void keepStoredSettings(zqconfig::config_t &config);
+    void showStoredPortSettings(zqconfig::config_t &config, const std::string &type);
     void loadNetPort(zqconfig::config_t &config, const std::string &prefix);
     unsigned freeNetPortId() const;
     struct private_t;

@@ -11,6 +11,13 @@ namespace hobrak {
 
 namespace {
 double monotonic_seconds() { return static_cast<double>(g_get_monotonic_time()) / 1e6; }
+
+// A client that closes its end leaves in one of three ways, as the kernel
+// sees it: an end of stream, or, when the server's messages were still
+// unread on its side or on their way, a reset to a read or a broken pipe to
+// a write. All three are the client's normal going.
+constexpr const char* left_text = "disconnected";
+bool client_went(int err) { return err == ECONNRESET || err == EPIPE; }
 }
 
 client_session_t::client_session_t(unsigned id, int fd, frame_cb_t on_frame, closed_cb_t on_closed,
@@ -163,8 +170,8 @@ void client_session_t::read_some()
     std::uint8_t buf[65536];
     for (int rounds = 0; rounds < 16 && fd_ >= 0; ++rounds) {
         ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-        if (n == 0) {
-            close("disconnected");
+        if (n == 0 || (n < 0 && client_went(errno))) {
+            close(left_text);
             return;
         }
         if (n < 0) {
@@ -207,7 +214,9 @@ void client_session_t::write_some()
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK)
+            if (client_went(errno))
+                close(left_text);
+            else if (errno != EAGAIN && errno != EWOULDBLOCK)
                 close(std::string("write error: ") + std::strerror(errno));
             return;
         }

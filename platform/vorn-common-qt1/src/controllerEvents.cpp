@@ -22,6 +22,8 @@ void remoteController_t::handleFrame(const frame_t& frame)
             // the server has logged it once already: here it only goes on
             // to what shows it (a device window's box or status bar)
             const auto ev = payload_from<error_ev_t>(frame.contents);
+            if (!helloDone_ && frame.route == route_server && ev.request == req_hello)
+                refusal_ = QString::fromStdString(ev.text);   // it closes the link next
             emit serverError(QString::fromStdString(ev.text));
             if (frame.route != route_server)
                 emit portError(frame.route, ev.request, QString::fromStdString(ev.text));

@@ -28,6 +28,7 @@ void remoteController_t::connect()
     if (socket_ || hook_)
         return;
     lost_ = false;
+    refusal_.clear();
     socket_ = new QLocalSocket(this);
     QObject::connect(socket_, &QLocalSocket::connected, this, &remoteController_t::onSocketConnected);
     QObject::connect(socket_, &QLocalSocket::readyRead, this, &remoteController_t::onReadyRead);
@@ -124,9 +125,23 @@ void remoteController_t::onReadyRead()
 
 void remoteController_t::onSocketLost()
 {
-    if (!helloDone_)
-        return;  // a failed attempt while starting; tryConnect goes on
-    lose("connection to the device server lost");
+    if (helloDone_) {
+        lose("connection to the device server lost");
+        return;
+    }
+    // The link closed before the server answered the hello.
+    if (!refusal_.isEmpty()) {
+        lose("the device server refused this application: " + refusal_);
+        return;
+    }
+    // a server that was leaving as this one came: ask again, as long as
+    // the time to connect lasts
+    if (!lost_ && retryTimer_ && !retryTimer_->isActive()) {
+        if (QDateTime::currentMSecsSinceEpoch() > connectDeadline_)
+            lose("the device server closed the connection before answering");
+        else
+            retryTimer_->start(retryIntervalMs);
+    }
 }
 
 void remoteController_t::lose(const QString& text)

@@ -14,10 +14,6 @@ namespace fam = hemisphere_family;
 // heading bits to the common capability word; the default baud rates are
 // those the models ship with. The driver's description differs here.
 constexpr int hemiHeadingCapabilities = 0x300;
-constexpr unsigned hemiEclipseBaud = 57600;
-constexpr unsigned hemiR623Baud = 115200;
-constexpr unsigned hemiV500Baud = fam::default_baud;
-constexpr unsigned hemiVectorBaud = 115200;
 
 } // namespace
 
@@ -43,16 +39,15 @@ void deviceInfoHemisphere_t::setModel(const char* typeWord, const char* displayN
     setCapabilities(capabilities);
 }
 
-#define HEMI_MODEL_INFO(cls, model, baud, caps)                                                    \
+#define HEMI_MODEL_INFO(cls, model, caps)                                                          \
     const cls cls::INSTANCE;                                                                       \
     const cls& cls::instance() { return INSTANCE; }                                                \
-    cls::cls() { setModel(model.type_word, model.display_name, baud, caps); }
+    cls::cls() { setModel(model.type_word, model.display_name, model.shipped_baud, caps); }
 
-HEMI_MODEL_INFO(deviceInfoHemisphereEclipse_t, fam::model_eclipse, hemiEclipseBaud, static_cast<int>(fam::capabilities))
-HEMI_MODEL_INFO(deviceInfoHemisphereR623_t, fam::model_r623, hemiR623Baud, static_cast<int>(fam::capabilities))
-HEMI_MODEL_INFO(deviceInfoHemisphereV500_t, fam::model_v500, hemiV500Baud,
-                static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
-HEMI_MODEL_INFO(deviceInfoHemisphereVector_t, fam::model_vector, hemiVectorBaud,
+HEMI_MODEL_INFO(deviceInfoHemisphereEclipse_t, fam::model_eclipse, static_cast<int>(fam::capabilities))
+HEMI_MODEL_INFO(deviceInfoHemisphereR623_t, fam::model_r623, static_cast<int>(fam::capabilities))
+HEMI_MODEL_INFO(deviceInfoHemisphereV500_t, fam::model_v500, static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
+HEMI_MODEL_INFO(deviceInfoHemisphereVector_t, fam::model_vector,
                 static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
 #undef HEMI_MODEL_INFO
 

@@ -276,6 +276,48 @@ TEST(HemisphereEmulatorStreams, AnswersOnALoopbackTcpPort)
     EXPECT_GE(frames_after(rig, "$JASC,GPGGA,10", 300).size(), 3u);
 }
 
+// Each model's receiver starts at the speed the model ships with, the one
+// the application's Open Port offers first for it (the Vector 115200 baud,
+// the V500 19200; the plain receiver the family's 19200): the command-line
+// emulator and a receiver in a test alike, on every port, and again after
+// a reboot that drops a speed not saved.
+TEST(HemisphereEmulatorStreams, EachModelStartsAtTheSpeedItShipsWith)
+{
+    const struct {
+        const char* family;
+        hemisphere_stateful_receiver_t::model_t model;
+        unsigned baud;
+    } models[] = {
+        {"hemisphere", hemisphere_stateful_receiver_t::model_plain, 19200},
+        {"vector", hemisphere_stateful_receiver_t::model_vector, 115200},
+        {"v500", hemisphere_stateful_receiver_t::model_v500, 19200},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.family);
+        const std::string speed = std::to_string(m.baud);
+        hobrak_test::emulator_process_t emu;
+        ASSERT_TRUE(emu.start({"--family", m.family}));
+        const std::string path = emu.line_after("pty ", 10000);
+        ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << path << "\n" << emu.stderr_text();
+        hobrak_test::receiver_emulator_t line;
+        ASSERT_EQ(line.open_pty(path), "");
+        line.write("$JBAUD\r\n");
+        EXPECT_TRUE(line.wait_received("$>JBAUD," + speed + ",PORTA*", 5000)) << line.received();
+        EXPECT_EQ(emu.finish(5000, true), 0) << emu.stderr_text();
+
+        hemisphere_rig_t rig(m.model);
+        ASSERT_EQ(rig.error, "");
+        EXPECT_EQ(rig.rx.baud(), m.baud);
+        const std::string listing = rig.ask("$JSHOW", "BAUD," + speed + ",PORTC");
+        for (const char* port : {"PORTA", "PORTB", "PORTC"})
+            EXPECT_NE(listing.find("$>JSHOW,BAUD," + speed + "," + port), std::string::npos) << listing;
+        rig.say("$JBAUD,4800,PORTB", 50);
+        rig.say("$JBOOT", 50);
+        ASSERT_TRUE(rig.wait_booted());
+        EXPECT_NE(rig.ask("$JBAUD,PORTB", "$>JBAUD").find("$>JBAUD," + speed + ",PORTB*"), std::string::npos);
+    }
+}
+
 // `receiver_emulator --family hemisphere` on its own pseudo-terminal: it
 // answers, and its blocks carry the system clock's GPS time.
 TEST(HemisphereEmulatorStreams, CommandLineEmulatorRunsOnTheRealClock)

@@ -23,20 +23,23 @@ constexpr std::size_t count_of(const T (&)[N])
 // ---- Device information --------------------------------------------------
 
 // One receiver model: its type word (what the device server loads, and the
-// plug-in word of the application's proxy), display name and the feature
-// bits it adds to the common mask.
+// plug-in word of the application's proxy), display name, the feature bits
+// it adds to the common mask, and the speed its receivers ship with on
+// their ports (the application's default for its port; the stateful test
+// receiver of the model starts at it).
 struct model_t {
     const char* type_word;
     const char* display_name;
     unsigned extra_capabilities;
+    unsigned shipped_baud;
 };
 
 // The R623 model's word and name differ on purpose (623 / 632): both are
 // what the receivers and the stored files already use.
-constexpr model_t model_eclipse = {"hemisphereEclipse", "Hemisphere R330", 0x0};
-constexpr model_t model_r623 = {"hemisphereR623", "Hemisphere R632", 0x4000};
-constexpr model_t model_v500 = {"hemisphereV500", "Hemisphere V500", 0x0300};
-constexpr model_t model_vector = {"hemisphereVector", "Hemisphere VS1000", 0x4300};
+constexpr model_t model_eclipse = {"hemisphereEclipse", "Hemisphere R330", 0x0, 57600};
+constexpr model_t model_r623 = {"hemisphereR623", "Hemisphere R632", 0x4000, 115200};
+constexpr model_t model_v500 = {"hemisphereV500", "Hemisphere V500", 0x0300, 19200};
+constexpr model_t model_vector = {"hemisphereVector", "Hemisphere VS1000", 0x4300, 115200};
 
 constexpr const model_t* models[] = {&model_eclipse, &model_r623, &model_v500, &model_vector};
 

@@ -66,6 +66,9 @@ public:
     // The server process: Running while connected, NotRunning once it is
     // gone (or before it was reached).
     QProcess::ProcessState state() const;
+    // The server sent this client away before answering its hello (all its
+    // places taken): it runs, but not for this client.
+    bool refused() const { return !refusal_.isEmpty(); }
     unsigned processId() const { return pid_; }
     // The data folder of the server reached, as it names it; empty before
     // it answered. A server the user started alone keeps its own folder,
@@ -209,6 +212,8 @@ private:
     int connectTimeoutMs_ = 15000;
     bool helloDone_ = false;
     bool lost_ = false;
+    // Why the server sent this client away before its hello was answered.
+    QString refusal_;
     unsigned pid_ = 0;
     QString serverDataPath_;
     std::vector<std::string> deviceTypes_;  // served by the server's plug-ins
