@@ -1,8 +1,10 @@
 // The refresh gate under a real X server and a window manager whose focus
 // follows the mouse and never raises: a small window lying on a large one
 // stays on top while the large one has the focus, and goes on refreshing;
-// minimised, it refreshes nothing and catches up once restored. The order
-// and the focus are read from the X server.
+// minimised, it refreshes nothing and catches up once restored; wholly under
+// another window it refreshes nothing either, and is fresh again as soon as
+// any part of it comes out. The order, the places and the focus are read
+// from the X server.
 #include "x11Desktop.h"
 
 #include <vorn_common_qt_gui/refreshGate.h>
@@ -48,6 +50,7 @@ class refreshX11Test : public QObject
 private slots:
     void aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing();
     void aMinimisedWindowCatchesUpWhenRestored();
+    void aWhollyCoveredWindowWaitsUntilPartOfItShows();
 };
 
 void refreshX11Test::aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing()
@@ -114,6 +117,47 @@ void refreshX11Test::aMinimisedWindowCatchesUpWhenRestored()
     view.window.activateWindow();
     QVERIFY2(waitFor([&] { return view.runs >= 2; }, 10000), qPrintable(x.describe()));
     QVERIFY(x.isViewable(id));
+}
+
+void refreshX11Test::aWhollyCoveredWindowWaitsUntilPartOfItShows()
+{
+    desktop_t x;
+    counted_t under(QStringLiteral("Under"), QRect(300, 300, 300, 200));
+    counted_t top(QStringLiteral("Top"), QRect(100, 100, 900, 700));
+    under.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&under.window, 10000));
+    under.gate->request();
+    QCOMPARE(under.runs, 1);
+    top.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top.window, 10000));
+    const auto underId = suite_x11::window_t(under.window.winId());
+    const auto topId = suite_x11::window_t(top.window.winId());
+    // the server's order and places: the top window's frame holds the other
+    // window's frame
+    const auto covered = [&] {
+        return x.isAbove(topId, underId) && x.frameRect(topId).contains(x.frameRect(underId));
+    };
+    QVERIFY2(waitFor([&] { return covered() && !under.gate->canBeSeen(); }, 10000), qPrintable(x.describe()));
+
+    // a second and a half of requests: nothing drawn, all of it waiting
+    QTest::qWait(refreshGate_t::minimumInterval);
+    under.clock.start();
+    QTest::qWait(1500);
+    QVERIFY2(covered(), qPrintable(x.describe()));
+    QCOMPARE(under.runs, 1);
+    QVERIFY(under.gate->isPending());
+
+    // the top window moves right, off a strip of the other one's left edge:
+    // the part that shows is fresh at once, and goes on refreshing
+    const QRect underFrame = x.frameRect(underId);
+    top.window.move(top.window.pos() + QPoint(underFrame.left() + 40 - x.frameRect(topId).left(), 0));
+    QVERIFY2(waitFor([&] { return under.runs >= 2; }, 10000), qPrintable(x.describe()));
+    QVERIFY2(x.isAbove(topId, underId) && x.frameRect(topId).intersects(underFrame), qPrintable(x.describe()));
+    QVERIFY2(waitFor([&] { return under.runs >= 4; }, 10000), qPrintable(x.describe()));
+    QVERIFY(under.gate->canBeSeen());
+    QString error;
+    QVERIFY2(x.screenshot(suite_x11::screenshotPath(QStringLiteral("x11_refresh_strip_of_covered_window")), &error),
+             qPrintable(error));
 }
 
 QTEST_MAIN(refreshX11Test)
