@@ -39,6 +39,24 @@ struct counted_t
         clock.setInterval(100);
         QObject::connect(&clock, &QTimer::timeout, gate, &refreshGate_t::request);
     }
+    // Shown, and refreshed once on a request.
+    bool shownAndRefreshedOnce()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window, 10000))
+            return false;
+        gate->request();
+        return runs == 1;
+    }
+    // A second after that refresh, the clock asks for a second and a half:
+    // whether nothing more ran and the gate holds the request.
+    bool heldWhileUnseen()
+    {
+        QTest::qWait(refreshGate_t::minimumInterval);
+        clock.start();
+        QTest::qWait(1500);
+        return runs == 1 && gate->isPending();
+    }
 };
 
 } // namespace
@@ -98,20 +116,13 @@ void refreshX11Test::aMinimisedWindowCatchesUpWhenRestored()
 {
     desktop_t x;
     counted_t view(QStringLiteral("View"), QRect(200, 200, 300, 200));
-    view.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view.window, 10000));
-    view.gate->request();
-    QCOMPARE(view.runs, 1);
+    QVERIFY(view.shownAndRefreshedOnce());
 
     view.window.showMinimized();
     const auto id = suite_x11::window_t(view.window.winId());
     QVERIFY2(waitFor([&] { return x.states(id).contains(QStringLiteral("HIDDEN")) && !view.gate->canBeSeen(); }, 10000),
              qPrintable(x.describe()));
-    QTest::qWait(refreshGate_t::minimumInterval);
-    view.clock.start();
-    QTest::qWait(1500);
-    QCOMPARE(view.runs, 1);
-    QVERIFY(view.gate->isPending());
+    QVERIFY(view.heldWhileUnseen());
 
     view.window.showNormal();
     view.window.activateWindow();
@@ -124,10 +135,7 @@ void refreshX11Test::aWhollyCoveredWindowWaitsUntilPartOfItShows()
     desktop_t x;
     counted_t under(QStringLiteral("Under"), QRect(300, 300, 300, 200));
     counted_t top(QStringLiteral("Top"), QRect(100, 100, 900, 700));
-    under.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&under.window, 10000));
-    under.gate->request();
-    QCOMPARE(under.runs, 1);
+    QVERIFY(under.shownAndRefreshedOnce());
     top.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&top.window, 10000));
     const auto underId = suite_x11::window_t(under.window.winId());
@@ -140,12 +148,8 @@ void refreshX11Test::aWhollyCoveredWindowWaitsUntilPartOfItShows()
     QVERIFY2(waitFor([&] { return covered() && !under.gate->canBeSeen(); }, 10000), qPrintable(x.describe()));
 
     // a second and a half of requests: nothing drawn, all of it waiting
-    QTest::qWait(refreshGate_t::minimumInterval);
-    under.clock.start();
-    QTest::qWait(1500);
+    QVERIFY(under.heldWhileUnseen());
     QVERIFY2(covered(), qPrintable(x.describe()));
-    QCOMPARE(under.runs, 1);
-    QVERIFY(under.gate->isPending());
 
     // the top window moves right, off a strip of the other one's left edge:
     // the part that shows is fresh at once, and goes on refreshing

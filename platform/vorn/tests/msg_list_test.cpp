@@ -170,7 +170,9 @@ TEST(MsgList, ClearAndDeleteAlsoDeletesWhatADestructorAppends)
 // What is kept across clear_and_delete() points into deleted elements: an
 // iterator read or stepped, an element read through a pointer taken from the
 // list. The sanitizer build reports each use (the pool poisons the blocks
-// it keeps; the links lie inside the elements).
+// it keeps; the links lie inside the elements): AddressSanitizer, or for a
+// call on the element the undefined-behaviour check of its type, which
+// reads the freed block first.
 TEST(MsgListDeathTest, UseAfterClearIsReported)
 {
 #if !defined(VORN_POOL_ASAN)
@@ -209,7 +211,7 @@ TEST(MsgListDeathTest, UseAfterClearIsReported)
                 list.clear_and_delete();
                 u.use(kept, front);
             },
-            "AddressSanitizer");
+            "AddressSanitizer|UndefinedBehaviorSanitizer");
     }
 #endif
 }
