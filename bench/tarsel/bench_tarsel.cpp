@@ -8,7 +8,9 @@
 //
 //   bench_tarsel [--seconds N] [--devices N] [--sky-scatter] [--paints]
 //
-// --paints lists which widgets painted, how often and how many pixels.
+// --paints lists which widgets painted, how often and how many pixels, and
+// of the windows shown how many the windowing system says lie wholly
+// covered.
 //
 // Runs on QT_QPA_PLATFORM=offscreen unless another platform is set.
 
@@ -29,6 +31,7 @@
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/tarselPage.h"
+#include "vorn_common_qt_gui/windowCoverage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,6 +340,17 @@ int main(int argc, char **argv)
         std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
         for (const auto &row : rows)
             std::printf("    %s\n", qPrintable(row.second));
+        QMap<QString, QPair<int, int>> windows;  // class: shown, wholly covered
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible()) {
+                auto &count = windows[QString::fromLatin1(w->metaObject()->className())];
+                ++count.first;
+                if (vorn_common_qt_gui::windowCoverage_t::instance().whollyCovered(w->windowHandle()))
+                    ++count.second;
+            }
+        std::printf("  windows shown, wholly covered (the windowing system's word)\n");
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it)
+            std::printf("    %3d %3d  %s\n", it.value().first, it.value().second, qPrintable(it.key()));
     }
     std::fflush(stdout);
 

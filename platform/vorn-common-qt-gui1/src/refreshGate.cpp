@@ -1,5 +1,7 @@
 #include "vorn_common_qt_gui/refreshGate.h"
 
+#include "vorn_common_qt_gui/windowCoverage.h"
+
 #include <QEvent>
 
 namespace vorn_common_qt_gui {
@@ -11,6 +13,10 @@ refreshGate_t::refreshGate_t(QWidget *view, std::function<void()> refresh)
     // a coarse timer may fire up to 5 % early, inside the second
     m_later.setTimerType(Qt::PreciseTimer);
     connect(&m_later, &QTimer::timeout, this, &refreshGate_t::run);
+    connect(&windowCoverage_t::instance(), &windowCoverage_t::changed, this, [this](quintptr window, bool covered) {
+        if (!covered && m_handle && m_handle->handle() && m_handle->winId() == window)
+            catchUpLater();
+    });
     if (view)
         view->installEventFilter(this);
     watchWindow();
@@ -28,7 +34,7 @@ bool refreshGate_t::canBeSeen() const
     if (window->isMinimized())
         return false;
     const QWindow *handle = window->windowHandle();
-    return handle && handle->isExposed();
+    return handle && handle->isExposed() && !windowCoverage_t::instance().whollyCovered(handle);
 }
 
 bool refreshGate_t::isPending() const
@@ -89,6 +95,7 @@ void refreshGate_t::watchWindow()
         if (handle)
             handle->installEventFilter(this);
     }
+    windowCoverage_t::instance().watch(handle);
 }
 
 // Catch up once the view can be seen again, after the event has done its

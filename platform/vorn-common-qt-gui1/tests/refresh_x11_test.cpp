@@ -1,8 +1,10 @@
 // The refresh gate under a real X server and a window manager whose focus
 // follows the mouse and never raises: a small window lying on a large one
 // stays on top while the large one has the focus, and goes on refreshing;
-// minimised, it refreshes nothing and catches up once restored. The order
-// and the focus are read from the X server.
+// minimised, it refreshes nothing and catches up once restored; wholly under
+// another window it refreshes nothing either, and is fresh again as soon as
+// any part of it comes out. The order, the places and the focus are read
+// from the X server.
 #include "x11Desktop.h"
 
 #include <vorn_common_qt_gui/refreshGate.h>
@@ -37,6 +39,24 @@ struct counted_t
         clock.setInterval(100);
         QObject::connect(&clock, &QTimer::timeout, gate, &refreshGate_t::request);
     }
+    // Shown, and refreshed once on a request.
+    bool shownAndRefreshedOnce()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window, 10000))
+            return false;
+        gate->request();
+        return runs == 1;
+    }
+    // A second after that refresh, the clock asks for a second and a half:
+    // whether nothing more ran and the gate holds the request.
+    bool heldWhileUnseen()
+    {
+        QTest::qWait(refreshGate_t::minimumInterval);
+        clock.start();
+        QTest::qWait(1500);
+        return runs == 1 && gate->isPending();
+    }
 };
 
 } // namespace
@@ -48,6 +68,7 @@ class refreshX11Test : public QObject
 private slots:
     void aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing();
     void aMinimisedWindowCatchesUpWhenRestored();
+    void aWhollyCoveredWindowWaitsUntilPartOfItShows();
 };
 
 void refreshX11Test::aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing()
@@ -95,25 +116,52 @@ void refreshX11Test::aMinimisedWindowCatchesUpWhenRestored()
 {
     desktop_t x;
     counted_t view(QStringLiteral("View"), QRect(200, 200, 300, 200));
-    view.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view.window, 10000));
-    view.gate->request();
-    QCOMPARE(view.runs, 1);
+    QVERIFY(view.shownAndRefreshedOnce());
 
     view.window.showMinimized();
     const auto id = suite_x11::window_t(view.window.winId());
     QVERIFY2(waitFor([&] { return x.states(id).contains(QStringLiteral("HIDDEN")) && !view.gate->canBeSeen(); }, 10000),
              qPrintable(x.describe()));
-    QTest::qWait(refreshGate_t::minimumInterval);
-    view.clock.start();
-    QTest::qWait(1500);
-    QCOMPARE(view.runs, 1);
-    QVERIFY(view.gate->isPending());
+    QVERIFY(view.heldWhileUnseen());
 
     view.window.showNormal();
     view.window.activateWindow();
     QVERIFY2(waitFor([&] { return view.runs >= 2; }, 10000), qPrintable(x.describe()));
     QVERIFY(x.isViewable(id));
+}
+
+void refreshX11Test::aWhollyCoveredWindowWaitsUntilPartOfItShows()
+{
+    desktop_t x;
+    counted_t under(QStringLiteral("Under"), QRect(300, 300, 300, 200));
+    counted_t top(QStringLiteral("Top"), QRect(100, 100, 900, 700));
+    QVERIFY(under.shownAndRefreshedOnce());
+    top.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top.window, 10000));
+    const auto underId = suite_x11::window_t(under.window.winId());
+    const auto topId = suite_x11::window_t(top.window.winId());
+    // the server's order and places: the top window's frame holds the other
+    // window's frame
+    const auto covered = [&] {
+        return x.isAbove(topId, underId) && x.frameRect(topId).contains(x.frameRect(underId));
+    };
+    QVERIFY2(waitFor([&] { return covered() && !under.gate->canBeSeen(); }, 10000), qPrintable(x.describe()));
+
+    // a second and a half of requests: nothing drawn, all of it waiting
+    QVERIFY(under.heldWhileUnseen());
+    QVERIFY2(covered(), qPrintable(x.describe()));
+
+    // the top window moves right, off a strip of the other one's left edge:
+    // the part that shows is fresh at once, and goes on refreshing
+    const QRect underFrame = x.frameRect(underId);
+    top.window.move(top.window.pos() + QPoint(underFrame.left() + 40 - x.frameRect(topId).left(), 0));
+    QVERIFY2(waitFor([&] { return under.runs >= 2; }, 10000), qPrintable(x.describe()));
+    QVERIFY2(x.isAbove(topId, underId) && x.frameRect(topId).intersects(underFrame), qPrintable(x.describe()));
+    QVERIFY2(waitFor([&] { return under.runs >= 4; }, 10000), qPrintable(x.describe()));
+    QVERIFY(under.gate->canBeSeen());
+    QString error;
+    QVERIFY2(x.screenshot(suite_x11::screenshotPath(QStringLiteral("x11_refresh_strip_of_covered_window")), &error),
+             qPrintable(error));
 }
 
 QTEST_MAIN(refreshX11Test)

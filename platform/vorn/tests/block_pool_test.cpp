@@ -221,7 +221,8 @@ TEST(BlockPool, ClearAndDeleteDeletesEveryElementOnceAndLeavesTheListUsable)
         msg_list_t list;
         for (int i = 0; i < n; ++i)
             list.push_back(new counted_t(deleted));
-        list.push_back(nullptr);  // a null element is skipped
+        list.push_back(nullptr);  // a null pointer is no element
+        EXPECT_EQ(list.size(), static_cast<std::size_t>(n));
         list.clear_and_delete();
         EXPECT_TRUE(list.empty());
         EXPECT_EQ(deleted, n);

@@ -1,7 +1,8 @@
-// The out-list owns what is appended to it even when there is no memory for
-// the element's node: the element is deleted, not lost. The global operator
-// new of this program fails on request; the pool's kept blocks are given
-// back first, so that the node is asked of it.
+// The out-list takes what is appended to it without any memory of its own:
+// with every allocation failing, an element appended at either end lies in
+// the list and is deleted with it, nothing is thrown and nothing lost. The
+// global operator new of this program fails on request; the pool's kept
+// blocks are given back first, so that any block would be asked of it.
 
 #include "vorn/block_pool.h"
 #include "vorn/msg.h"
@@ -63,7 +64,7 @@ bool appendWithoutMemory(msg_list_t& list, msg_t* m, bool atFront)
 
 } // namespace
 
-TEST(MsgListAlloc, AnElementWithoutANodeIsDeletedNotLost)
+TEST(MsgListAlloc, AppendingTakesNoMemory)
 {
     for (bool atFront : {false, true}) {
         SCOPED_TRACE(atFront ? "push_front" : "push_back");
@@ -72,13 +73,13 @@ TEST(MsgListAlloc, AnElementWithoutANodeIsDeletedNotLost)
         msg_list_t list;
         list.push_back(new tagged_t(1, deleted));
         msg_t* const m = new tagged_t(2, deleted);
-        EXPECT_TRUE(appendWithoutMemory(list, m, atFront));
-        EXPECT_EQ(deleted, (std::vector<int> {2}));
-        // the list is as it was, and works on
-        ASSERT_EQ(list.size(), 1u);
+        EXPECT_FALSE(appendWithoutMemory(list, m, atFront));
+        EXPECT_TRUE(deleted.empty());
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(atFront ? list.front() : list.back(), m);
         list.push_back(new tagged_t(3, deleted));
-        EXPECT_EQ(list.size(), 2u);
+        EXPECT_EQ(list.size(), 3u);
         list.clear_and_delete();
-        EXPECT_EQ(deleted, (std::vector<int> {2, 1, 3}));
+        EXPECT_EQ(deleted, atFront ? (std::vector<int> {2, 1, 3}) : (std::vector<int> {1, 2, 3}));
     }
 }

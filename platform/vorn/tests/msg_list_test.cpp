@@ -1,10 +1,11 @@
-// The out-list's own node handling (append and delete) against the rest of
-// the list interface, which links and unlinks nodes its own way.
+// The out-list's links, which lie inside its elements: appending, taking out,
+// moving between lists and deleting, read forwards and backwards.
 
 #include "vorn/msg.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace vorn;
@@ -60,12 +61,15 @@ TEST(MsgList, AppendedNodesWorkWithTheWholeListInterface)
     EXPECT_EQ(forward(list), (std::vector<int> {1, 2, 3, 4, 5}));
     EXPECT_EQ(backward(list), (std::vector<int> {5, 4, 3, 2, 1}));
 
-    // Unlinked by the library's own calls: the links the list made stay whole.
+    // Taken out in the middle and at the back, then deleted: the links of
+    // the rest stay whole.
     auto third = std::next(list.begin(), 2);
-    delete *third;
-    list.erase(third);
-    delete list.back();
+    msg_t* const taken = *third;
+    EXPECT_EQ(tagOf(*list.erase(third)), 4);
+    delete taken;
+    msg_t* const last = list.back();
     list.pop_back();
+    delete last;
     list.push_front(new tagged_t(0, deleted));
     EXPECT_EQ(forward(list), (std::vector<int> {0, 1, 2, 4}));
     EXPECT_EQ(backward(list), (std::vector<int> {4, 2, 1, 0}));
@@ -89,6 +93,44 @@ TEST(MsgList, AppendedNodesWorkWithTheWholeListInterface)
     other.push_back(new tagged_t(1, deleted));
     other.push_front(new tagged_t(0, deleted));
     EXPECT_EQ(forward(other), (std::vector<int> {0, 1}));
+}
+
+// Inserting in the middle, splicing a list into the middle of another and
+// moving whole lists keep the links whole both ways; a copy of an element
+// lies in no list and can be appended beside its original.
+TEST(MsgList, InsertSpliceMoveAndCopy)
+{
+    std::vector<int> deleted;
+    msg_list_t list;
+    for (int tag : {1, 4})
+        list.push_back(new tagged_t(tag, deleted));
+    auto at = list.insert(std::next(list.begin()), new tagged_t(3, deleted));
+    EXPECT_EQ(tagOf(*at), 3);
+    list.insert(at, new tagged_t(2, deleted));
+    msg_list_t middle;
+    for (int tag : {20, 21})
+        middle.push_back(new tagged_t(tag, deleted));
+    list.splice(std::next(list.begin(), 2), middle);
+    EXPECT_TRUE(middle.empty());
+    EXPECT_EQ(middle.size(), 0u);
+    EXPECT_EQ(forward(list), (std::vector<int> {1, 2, 20, 21, 3, 4}));
+    EXPECT_EQ(backward(list), (std::vector<int> {4, 3, 21, 20, 2, 1}));
+    EXPECT_EQ(list.size(), 6u);
+
+    msg_list_t moved(std::move(list));
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(backward(moved), (std::vector<int> {4, 3, 21, 20, 2, 1}));
+    msg_list_t assigned;
+    assigned.push_back(new tagged_t(9, deleted));
+    assigned = std::move(moved);
+    EXPECT_EQ(deleted, (std::vector<int> {9}));
+    EXPECT_EQ(forward(assigned), (std::vector<int> {1, 2, 20, 21, 3, 4}));
+    EXPECT_EQ(assigned.size(), 6u);
+
+    const tagged_t& original = *static_cast<const tagged_t*>(assigned.front());
+    assigned.push_back(new tagged_t(original));
+    EXPECT_EQ(forward(assigned), (std::vector<int> {1, 2, 20, 21, 3, 4, 1}));
+    EXPECT_EQ(backward(assigned), (std::vector<int> {1, 4, 3, 21, 20, 2, 1}));
 }
 
 // Nodes kept by one emptying serve the next fillings, beyond what is kept
@@ -125,25 +167,51 @@ TEST(MsgList, ClearAndDeleteAlsoDeletesWhatADestructorAppends)
     EXPECT_EQ(deleted, (std::vector<int> {1, -1, 2, 99}));
 }
 
-// An iterator kept across clear_and_delete() points at a freed node: the
-// sanitizer build reports its use (the pool poisons the blocks it keeps).
-TEST(MsgListDeathTest, UseOfAnIteratorAfterClearIsReported)
+// What is kept across clear_and_delete() points into deleted elements: an
+// iterator read or stepped, an element read through a pointer taken from the
+// list. The sanitizer build reports each use (the pool poisons the blocks
+// it keeps; the links lie inside the elements): AddressSanitizer, or for a
+// call on the element the undefined-behaviour check of its type, which
+// reads the freed block first.
+TEST(MsgListDeathTest, UseAfterClearIsReported)
 {
 #if !defined(VORN_POOL_ASAN)
     GTEST_SKIP() << "only the AddressSanitizer build sees a use after free";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-            std::vector<int> deleted;
-            msg_list_t list;
-            list.push_back(new tagged_t(1, deleted));
-            list.push_back(new tagged_t(2, deleted));
-            const auto kept = list.begin();
-            list.clear_and_delete();
-            msg_t* volatile seen = *kept;
-            (void)seen;
-        },
-        "AddressSanitizer");
+    struct use_t {
+        const char* name;
+        void (*use)(msg_list_t::iterator kept, msg_t* front);
+    };
+    const use_t uses[] = {
+        {"read the iterator", [](msg_list_t::iterator kept, msg_t*) {
+             msg_t* volatile seen = *kept;
+             (void)seen;
+         }},
+        {"step the iterator", [](msg_list_t::iterator kept, msg_t*) {
+             ++kept;
+             const void* volatile at = &kept;
+             (void)at;
+         }},
+        {"read the element", [](msg_list_t::iterator, msg_t* front) {
+             volatile std::uint32_t type = front->type();
+             (void)type;
+         }},
+    };
+    for (const use_t& u : uses) {
+        SCOPED_TRACE(u.name);
+        EXPECT_DEATH(
+            {
+                std::vector<int> deleted;
+                msg_list_t list;
+                list.push_back(new tagged_t(1, deleted));
+                list.push_back(new tagged_t(2, deleted));
+                const auto kept = list.begin();
+                msg_t* const front = list.front();
+                list.clear_and_delete();
+                u.use(kept, front);
+            },
+            "AddressSanitizer|UndefinedBehaviorSanitizer");
+    }
 #endif
 }

@@ -3,21 +3,22 @@
 # desktop shows it: Xvfb on a display of its own (the server picks a free
 # number) and openbox with the given rc file. The command gets DISPLAY and
 # QT_QPA_PLATFORM=xcb; the server and the window manager go with it, also
-# when the command hangs past its time or the script is stopped.
+# when the command hangs past its time or the script is stopped. -d takes
+# the given display number instead of a free one.
 #
 # With -m the screen is split into monitors ("WxH+X+Y WxH+X+Y"), screens side
 # by side as the program sees them; -M names the helper that sets one
 # (suite-x11-monitor, built with the tests).
 #
-# usage: run_on_x11.sh [-r openbox-rc.xml] [-s WxH] [-t seconds] [-m monitors -M helper] -- command [args...]
+# usage: run_on_x11.sh [-d N] [-r openbox-rc.xml] [-s WxH] [-t seconds] [-m monitors -M helper] -- command [args...]
 set -u
-rc="" size=1600x1000 secs=240 monitors="" helper=""
-while getopts "r:s:t:m:M:" o; do
-    case $o in r) rc=$OPTARG ;; s) size=$OPTARG ;; t) secs=$OPTARG ;; m) monitors=$OPTARG ;; M) helper=$OPTARG ;; *) exit 2 ;; esac
+rc="" size=1600x1000 secs=240 monitors="" helper="" display=""
+while getopts "d:r:s:t:m:M:" o; do
+    case $o in d) display=$OPTARG ;; r) rc=$OPTARG ;; s) size=$OPTARG ;; t) secs=$OPTARG ;; m) monitors=$OPTARG ;; M) helper=$OPTARG ;; *) exit 2 ;; esac
 done
 shift $((OPTIND - 1))
 [ "${1:-}" = "--" ] && shift
-[ $# -gt 0 ] || { echo "usage: $0 [-r rc.xml] [-s WxH] [-t seconds] -- command [args...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-d N] [-r rc.xml] [-s WxH] [-t seconds] [-m monitors -M helper] -- command [args...]" >&2; exit 2; }
 for t in Xvfb openbox xprop timeout; do
     command -v "$t" >/dev/null 2>&1 || { echo "run_on_x11: $t is missing (sh tools/install-deps.sh)" >&2; exit 1; }
 done
@@ -33,7 +34,7 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
 
 # the server writes the display number it took once it is ready for clients
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+Xvfb ${display:+:$display} -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 xpid=$!
 n=0

@@ -14,12 +14,13 @@ namespace vorn_common_qt_gui {
 // Decides when a view redraws from its data. A request (the clock ticked, new
 // data came) runs the refresh at once while the view can be seen, and at most
 // once a second: a request sooner than that runs it when the second is up.
-// While the view is hidden, its window minimised or not exposed on the
-// screen (the windowing system says so), or it lies on a page of a stacked
-// widget that is not shown, a request only marks the view stale; the refresh
-// runs once the view can be seen again. Nothing is guessed: a window that
-// others may lie over is refreshed, as the window system alone knows the
-// order they lie in.
+// While the view is hidden, its window minimised, not exposed on the screen
+// or wholly under other windows (the windowing system says so: on X11 the
+// X server's visibility events, windowCoverage.h), or it lies on a page of a
+// stacked widget that is not shown, a request only marks the view stale;
+// the refresh runs once the view can be seen again, even in part. Nothing
+// is guessed: a window the windowing system does not say is covered is
+// refreshed.
 class refreshGate_t : public QObject
 {
     Q_OBJECT
