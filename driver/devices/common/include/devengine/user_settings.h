@@ -11,7 +11,10 @@
 // In the store, each key K whose value the user set is marked by a key
 // "user_set." K (value "true") beside it. A store without marks (an older
 // file) holds nothing the user set; its keys load as they always did. A
-// new request of the user replaces the value it writes.
+// new request of the user replaces the value it writes. The numbered
+// tables' entries are the user's whole, by what they name (user_entries.h).
+
+#include "devengine/user_entries.h"
 
 #include <ZQConfig.h>
 
@@ -35,8 +38,9 @@ public:
     // The keys and values `written` holds become the user's.
     void take(const ZQConfig& written)
     {
+        numbered_key_t numbered;
         for (const ConfigEntry& e : written.entries())
-            if (values_.size() < max_keys || values_.count(e.key))
+            if (!split_numbered(e.key, numbered) && (values_.size() < max_keys || values_.count(e.key)))
                 values_[e.key] = e.value;
     }
     // The keys `after` holds that `before` lacks or holds with another
@@ -51,6 +55,7 @@ public:
                 changed.setText(e.key, e.value);
         }
         take(changed);
+        entries_.take_changed(before, after);
     }
     // The values a store marks as the user's join those held (a store the
     // user loads brings its marks along).
@@ -61,10 +66,14 @@ public:
             if (e.key.compare(0, mark.size(), mark) != 0)
                 continue;
             const std::string key = e.key.substr(mark.size());
+            numbered_key_t numbered;
+            if (split_numbered(key, numbered))
+                continue;
             if (const std::string* value = cfg.findText(key))
                 if (values_.size() < max_keys || values_.count(key))
                     values_[key] = *value;
         }
+        entries_.load(cfg, mark);
     }
     // Writes the user's values over what `cfg` holds, each with its mark;
     // a mark of a key that is no longer the user's goes.
@@ -73,7 +82,7 @@ public:
         const std::string& mark = mark_prefix();
         std::vector<std::string> stale;
         for (const ConfigEntry& e : cfg.entries())
-            if (e.key.compare(0, mark.size(), mark) == 0 && !values_.count(e.key.substr(mark.size())))
+            if (e.key.compare(0, mark.size(), mark) == 0)
                 stale.push_back(e.key);
         for (const std::string& key : stale)
             cfg.remove(key);
@@ -81,9 +90,14 @@ public:
             cfg.setText(key, value);
             cfg.setText(mark + key, "true");
         }
+        entries_.overlay(cfg, mark);
     }
-    bool empty() const { return values_.empty(); }
-    void clear() { values_.clear(); }
+    bool empty() const { return values_.empty() && entries_.empty(); }
+    void clear()
+    {
+        values_.clear();
+        entries_.clear();
+    }
 
     // Whether the store marks any key the message writes under `prefix`
     // as the user's.
@@ -100,6 +114,7 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+    user_entries_t entries_;
 };
 
 } // namespace devengine
