@@ -108,8 +108,9 @@ public:
                 put(*at.first, identity(entries[at.second], *at.first), entries[at.second]);
         }
     }
-    // The user's entries written over the tables of `cfg`, each key marked.
-    void overlay(ZQConfig& cfg, const std::string& mark) const
+    // The user's entries written over the tables of `cfg`; `marks` gets
+    // the marks of their keys.
+    void overlay(ZQConfig& cfg, const std::string& mark, std::set<std::string>& marks) const
     {
         for (const numbered_table_t& t : numbered_tables) {
             std::vector<entry_t> entries = entries_of(cfg, t);
@@ -120,7 +121,7 @@ public:
                 touched = true;
                 place(entries, t, at.second, e);
                 if (e.empty())
-                    cfg.setText(mark + none_mark(t) + at.second, "true");
+                    marks.insert(mark + none_mark(t) + at.second);
             }
             if (!touched)
                 continue;
@@ -128,7 +129,7 @@ public:
             for (std::size_t i = 0; i < entries.size(); ++i)
                 if (values_.count({t.table, identity(entries[i], t)}))
                     for (const auto& [key, value] : entries[i])
-                        cfg.setText(mark + prefix(t, i) + key, "true");
+                        marks.insert(mark + prefix(t, i) + key);
         }
     }
     bool empty() const { return values_.empty(); }
@@ -171,12 +172,17 @@ private:
         if (!e.empty())
             entries.push_back(e);
     }
+    // The table's keys as `entries` has them: a key kept keeps its place.
     static void rewrite(ZQConfig& cfg, const numbered_table_t& t, const std::vector<entry_t>& entries)
     {
+        std::map<std::string, std::string> keys;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            for (const auto& [key, value] : entries[i])
+                keys[prefix(t, i) + key] = value;
         std::vector<std::string> stale;
         for (const ConfigEntry& e : cfg.entries()) {
             numbered_key_t k;
-            if (split_numbered(e.key, k) && k.table == &t)
+            if (split_numbered(e.key, k) && k.table == &t && !keys.count(e.key))
                 stale.push_back(e.key);
         }
         for (const std::string& key : stale)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,17 +81,20 @@ public:
     void overlay(ZQConfig& cfg) const
     {
         const std::string& mark = mark_prefix();
+        std::set<std::string> marks;
+        for (const auto& [key, value] : values_) {
+            cfg.setText(key, value);
+            marks.insert(mark + key);
+        }
+        entries_.overlay(cfg, mark, marks);
         std::vector<std::string> stale;
         for (const ConfigEntry& e : cfg.entries())
-            if (e.key.compare(0, mark.size(), mark) == 0)
+            if (e.key.compare(0, mark.size(), mark) == 0 && !marks.count(e.key))
                 stale.push_back(e.key);
         for (const std::string& key : stale)
             cfg.remove(key);
-        for (const auto& [key, value] : values_) {
-            cfg.setText(key, value);
-            cfg.setText(mark + key, "true");
-        }
-        entries_.overlay(cfg, mark);
+        for (const std::string& key : marks)
+            cfg.setText(key, "true");
     }
     bool empty() const { return values_.empty() && entries_.empty(); }
     void clear()
