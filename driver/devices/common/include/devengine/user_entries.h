@@ -127,7 +127,7 @@ public:
                 continue;
             rewrite(cfg, t, entries);
             for (std::size_t i = 0; i < entries.size(); ++i)
-                if (values_.count({t.table, identity(entries[i], t)}))
+                if (auto it = values_.find({t.table, identity(entries[i], t)}); it != values_.end() && !it->second.empty())
                     for (const auto& [key, value] : entries[i])
                         marks.insert(mark + prefix(t, i) + key);
         }
@@ -161,15 +161,18 @@ private:
     // after the others); "none" takes the receiver's away.
     static void place(std::vector<entry_t>& entries, const numbered_table_t& t, const std::string& id, const entry_t& e)
     {
-        for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (identity(*it, t) == id) {
-                if (e.empty())
-                    entries.erase(it);
-                else
-                    *it = e;
-                return;
+        bool placed = e.empty();
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (identity(*it, t) != id) {
+                ++it;
+            } else if (!placed) {
+                *it++ = e;
+                placed = true;
+            } else {
+                it = entries.erase(it);  // the receiver's others of that identity
             }
-        if (!e.empty())
+        }
+        if (!placed)
             entries.push_back(e);
     }
     // The table's keys as `entries` has them: a key kept keeps its place.

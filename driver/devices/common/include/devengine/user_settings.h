@@ -36,17 +36,21 @@ public:
         return prefix;
     }
 
-    // The keys and values `written` holds become the user's.
+    // The keys and values `written` holds become the user's (a mark is
+    // never a value).
     void take(const ZQConfig& written)
     {
+        const std::string& mark = mark_prefix();
         numbered_key_t numbered;
         for (const ConfigEntry& e : written.entries())
-            if (!split_numbered(e.key, numbered) && (values_.size() < max_keys || values_.count(e.key)))
+            if (e.key.compare(0, mark.size(), mark) != 0 && !split_numbered(e.key, numbered)
+                && (values_.size() < max_keys || values_.count(e.key)))
                 values_[e.key] = e.value;
     }
     // The keys `after` holds that `before` lacks or holds with another
     // value become the user's (a save before and after the driver took the
-    // user's value: what that value writes).
+    // user's value: what that value writes); a key of the user's that
+    // `after` no longer holds (a shorter list) is no longer the user's.
     void take_changed(const ZQConfig& before, const ZQConfig& after)
     {
         ZQConfig changed;
@@ -56,6 +60,9 @@ public:
                 changed.setText(e.key, e.value);
         }
         take(changed);
+        for (const ConfigEntry& e : before.entries())
+            if (!after.has(e.key))
+                values_.erase(e.key);
         entries_.take_changed(before, after);
     }
     // The values a store marks as the user's join those held (a store the
@@ -68,7 +75,7 @@ public:
                 continue;
             const std::string key = e.key.substr(mark.size());
             numbered_key_t numbered;
-            if (split_numbered(key, numbered))
+            if (split_numbered(key, numbered) || key.compare(0, mark.size(), mark) == 0)
                 continue;
             if (const std::string* value = cfg.findText(key))
                 if (values_.size() < max_keys || values_.count(key))
