@@ -408,6 +408,12 @@ void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
         return;
     }
     pushCommand(w, out);
+    // the receiver's settings go back to its defaults (a boot keeps them):
+    // no value is the user's any more, and the store says so at once
+    if (type != RESET_BOOT) {
+        userValues.settings().clear();
+        userValueDue = true;
+    }
     init(out);
 }
 

@@ -176,6 +176,33 @@ TEST_F(UserValuesTest, TheReplayOfAStoreWithoutMarksSetsNoUserValue)
     }
 }
 
+// A reset to the receiver's defaults (plain or all) ends the user's values:
+// the store is due at once without their marks, and the receiver's answers
+// are stored again; a boot keeps them.
+TEST_F(UserValuesTest, AResetToTheDefaultsEndsTheUsersValuesABootKeepsThem)
+{
+    const user_case_t& c = user_cases[0];
+    for (vh::resetType_t type : {vh::RESET_PLAIN, vh::RESET_ALL, vh::RESET_BOOT}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        connect("PORTA");
+        reply(c.other);
+        request(*c.request());
+        reply(c.taken);
+        ASSERT_TRUE(dev.require_save_now());
+        vh::resetMsg_t reset;
+        reset.value = type;
+        request(reset);
+        const bool kept = type == vh::RESET_BOOT;
+        EXPECT_EQ(dev.require_save_now(), !kept);
+        connect("PORTA");
+        reply(c.other);
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        EXPECT_EQ(cfg.has(mark_of(c.key)), kept) << cfg.serialize();
+        EXPECT_EQ(stored(cfg, c.key) == c.value, kept) << cfg.serialize();
+    }
+}
+
 // A new link forgets a request still waiting for its read-back.
 TEST_F(UserValuesTest, ANewLinkForgetsARequestWaitingForItsReadBack)
 {
