@@ -50,6 +50,15 @@ ZQConfig store_of(fuzz::input_t& in, bool marked)
     return cfg;
 }
 
+// The user's values written over a save of theirs change nothing.
+void expect_fixed(const devengine::user_settings_t& user, const ZQConfig& saved, const char* what)
+{
+    ZQConfig again = saved;
+    user.overlay(again);
+    if (again.entries() != saved.entries())
+        fuzz::fail(std::string("user's values: ") + what + ":\n" + saved.serialize() + "--\n" + again.serialize());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -63,19 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     user.take_changed(before, after);
     ZQConfig once = report;
     user.overlay(once);
-    ZQConfig twice = once;
-    user.overlay(twice);
-    if (twice.entries() != once.entries())
-        fuzz::fail("user's values: a second save over the first changes it:\n" + once.serialize() + "--\n"
-                   + twice.serialize());
+    expect_fixed(user, once, "a second save over the first changes it");
     devengine::user_settings_t next;
     next.load(once);
-    ZQConfig again = report;
-    next.overlay(again);
-    ZQConfig again_once = once;
-    next.overlay(again_once);
-    if (again_once.entries() != once.entries())
-        fuzz::fail("user's values: the saved store loaded and written again differs:\n" + once.serialize() + "--\n"
-                   + again_once.serialize());
+    expect_fixed(next, once, "the saved store loaded and written again differs");
     return 0;
 }

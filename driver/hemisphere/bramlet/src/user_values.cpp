@@ -98,22 +98,11 @@ bool userValues_t::settle(const ZQConfig& reported, std::vector<queryType_t>& as
     return taken;
 }
 
-// Whether `after` holds another value of a key `before` had: a first
-// report (a query answered that was on its way before the command) only
-// adds keys.
-bool userValues_t::changes(const ZQConfig& before, const ZQConfig& after)
-{
-    for (const ConfigEntry& e : before.entries()) {
-        const std::string* now = after.findText(e.key);
-        if (!now || *now != e.value)
-            return true;
-    }
-    return false;
-}
-
 bool userValues_t::settle(const ZQConfig& before, const ZQConfig& reported, std::vector<queryType_t>& askAgain)
 {
-    const bool changed = changes(before, reported);
+    // another value of a key the save had (a first report, of a query on
+    // its way before the command, only adds keys)
+    const bool changed = !holds(reported, before);
     bool taken = false;
     for (auto it = waiting.begin(); it != waiting.end();) {
         if (!it->second.answered || !it->second.change) {

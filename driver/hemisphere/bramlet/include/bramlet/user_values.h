@@ -79,7 +79,6 @@ private:
     // A request answered: taken (erased), asked again or forgotten.
     bool answer(std::map<queryType_t, waiting_t>::iterator& it, bool met, std::vector<queryType_t>& askAgain);
     static bool holds(const ZQConfig& reported, const ZQConfig& values);
-    static bool changes(const ZQConfig& before, const ZQConfig& after);
 
     std::map<queryType_t, waiting_t> waiting;
     std::size_t answeredCount = 0;
