@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -323,7 +324,8 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // The user sets COM2 to 57600 (the receiver had 115200): a request the
     // store takes from the receiver's read-back of the port, not from the
     // acknowledgement. The server is killed 0.2 s after the receiver
-    // acknowledged it (the read-back answered by then): the store holds the
+    // acknowledged it (the read-back answered by then; 0.1 s after the
+    // driver reported the read-back at the earliest): the store holds the
     // user's port, and the server started again leaves the port as the user
     // set it.
     void kill_after_port_acknowledgement(const family_case_t& c)
@@ -350,7 +352,11 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         // the read-back to the application
         ASSERT_TRUE(this->serve_until([&] { return times("[PORT]2", mark) > 1 && reported_port(m, from); }, 4 * wait_ms))
             << this->emu.received().substr(mark) << this->server.stderr_text();
-        const auto kill_at = acknowledged + std::chrono::milliseconds(200);
+        // the store is written in the server's step that reports the
+        // read-back (on a loaded machine later than 0.2 s after the
+        // acknowledgement), the server's save timer a second after it
+        const auto kill_at = std::max(acknowledged + std::chrono::milliseconds(200),
+                                      std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
         while (std::chrono::steady_clock::now() < kill_at)
             this->emu.serve(5);
         ASSERT_TRUE(this->server.kill_now());
