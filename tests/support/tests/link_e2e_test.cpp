@@ -19,12 +19,14 @@
 #include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
 #include "misket_stateful_receiver.h"
+#include "misket_msg/messages.h"
 #include "pannix_stateful_receiver.h"
 #include "renewable_receiver.h"
 #include "user_value_orders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -319,6 +321,76 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_NO_FATAL_FAILURE(this->start());
         expect_user_mask_back(0);
     }
+    // The user sets COM2 to 57600 (the receiver had 115200): a request the
+    // store takes from the receiver's read-back of the port, not from the
+    // acknowledgement. The server is killed 0.2 s after the receiver
+    // acknowledged it (the read-back answered by then; 0.1 s after the
+    // driver reported the read-back at the earliest): the store holds the
+    // user's port, and the server started again leaves the port as the user
+    // set it.
+    void kill_after_port_acknowledgement(const family_case_t& c)
+    {
+        const std::string key = "com2_serial_port_baud";
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_TRUE(this->serve_until([&] { return stored(key.c_str()) == 115200; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        vorn::misket_serial_port_config_t m;
+        m.port = vorn::misket_com2;
+        m.baud = 57600;
+        vorn::msg_encoder_t e;
+        m.encodeContents(e);
+        const std::size_t from = this->client.history().size();
+        const std::size_t mark = this->emu.received().size();
+        ASSERT_TRUE(this->client.send_frame(this->port, msg_key_t{cat_device, m.type(), reserved_default}, e.take()));
+        const auto port2 = [&] {
+            const std::string* f = this->emu->port_framing(2);
+            return f ? std::strtod(f->c_str(), nullptr) : 0.0;
+        };
+        ASSERT_TRUE(this->serve_until([&] { return port2() == 57600; }, 4 * wait_ms)) << this->emu.received();
+        const auto acknowledged = std::chrono::steady_clock::now();
+        // the port's query after the command, answered: the driver reports
+        // the read-back to the application
+        ASSERT_TRUE(this->serve_until([&] { return times("[PORT]2", mark) > 1 && reported_port(m, from); }, 4 * wait_ms))
+            << this->emu.received().substr(mark) << this->server.stderr_text();
+        // the store is written in the server's step that reports the
+        // read-back (on a loaded machine later than 0.2 s after the
+        // acknowledgement), the server's save timer a second after it
+        const auto kill_at = std::max(acknowledged + std::chrono::milliseconds(200),
+                                      std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
+        while (std::chrono::steady_clock::now() < kill_at)
+            this->emu.serve(5);
+        ASSERT_TRUE(this->server.kill_now());
+        EXPECT_EQ(stored(key.c_str()), 57600) << store();
+        this->client.close();
+        this->emu.close();
+        this->emu->clear_received();
+        ASSERT_NO_FATAL_FAILURE(this->start());
+        // the replay has sent COM2, and the receiver's COM2 stays the user's
+        const auto port2_set = [&] {
+            const std::string& r = this->emu.received();
+            const std::string cmd = "[PORT]2,";
+            for (std::size_t at = r.find(cmd); at != std::string::npos; at = r.find(cmd, at + 1))
+                if (at + cmd.size() < r.size() && r[at + cmd.size()] != ',')
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(this->serve_until(port2_set, 8 * wait_ms))
+            << this->emu.received() << this->server.stderr_text();
+        EXPECT_TRUE(this->serve_until([&] { return stored(key.c_str()) == 57600 && port2() == 57600; }, 4 * wait_ms))
+            << "receiver " << port2() << ", store " << stored(key.c_str()) << "\n" << this->emu.received();
+    }
+    // The driver reported port `m.port` at `m.baud` since history entry `from`
+    // (the report begins with the port and its baud rate).
+    bool reported_port(const vorn::misket_serial_port_config_t& m, std::size_t from)
+    {
+        const std::vector<std::uint8_t> head = {static_cast<std::uint8_t>(m.port), 0x00, 0xe1, 0x00, 0x00};
+        return this->seen(
+            [&](const frame_t& f) {
+                return f.key.category == cat_device && f.key.type == m.type() && f.route == this->port
+                    && f.contents.size() >= head.size() && std::equal(head.begin(), head.end(), f.contents.begin());
+            },
+            from);
+    }
     // The receiver is silent until the driver noticed it (the link is
     // then set up again once it answers).
     void silent_until_noticed(std::size_t log_mark)
@@ -468,6 +540,8 @@ TEST_F(dalrek_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { exp
 TEST_F(pannix_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(pannix); }
 TEST_F(torvel_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(torvel); }
 
+TEST_F(misket_link, AUserPortOutlivesAKillAfterItsAcknowledgement) { kill_after_port_acknowledgement(misket); }
+
 TEST_F(misket_link, APowerCycledReceiverGetsTheUserSettingBack)
 {
     expect_user_setting_back_after(misket, [this] { power_cycle(); });
@@ -551,11 +625,17 @@ struct user_value_e2e : link_e2e<Receiver>, ::testing::WithParamInterface<order_
     void run(const family_case_t& c) { run_order(*this, this->GetParam(), c); }
 };
 using misket_user_value = user_value_e2e<misket_stateful_receiver_t>;
+using dalrek_user_value = user_value_e2e<dalrek_stateful_receiver_t>;
 using pannix_user_value = user_value_e2e<pannix_stateful_receiver_t>;
+using torvel_user_value = user_value_e2e<torvel_stateful_receiver_t>;
 TEST_P(misket_user_value, TheUserValueSurvives) { run(misket); }
+TEST_P(dalrek_user_value, TheUserValueSurvives) { run(dalrek); }
 TEST_P(pannix_user_value, TheUserValueSurvives) { run(pannix); }
+TEST_P(torvel_user_value, TheUserValueSurvives) { run(torvel); }
 INSTANTIATE_TEST_SUITE_P(Orders, misket_user_value, all_orders(), order_case_name);
+INSTANTIATE_TEST_SUITE_P(Orders, dalrek_user_value, all_orders(), order_case_name);
 INSTANTIATE_TEST_SUITE_P(Orders, pannix_user_value, all_orders(), order_case_name);
+INSTANTIATE_TEST_SUITE_P(Orders, torvel_user_value, all_orders(), order_case_name);
 
 TEST_F(misket_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(misket); }
 TEST_F(pannix_link, ASetUpThatNeverStreamsIsAskedLessOften) { expect_set_ups_paced(pannix); }

@@ -8,9 +8,12 @@
 //
 // Frames: PING, OK, ?? (refusal), POS (the streamed position, the watchdog's
 // input), MODE (a keyword setting: OFF, SLOW or FAST), LEVEL (a number
-// setting, 0 to 9), OUTPUT, PROFILE, PROFILEEND. The device messages are
-// `mode_msg_t` and `level_msg_t` (the settings), `bad_baud_msg_t` and
-// `dump_reply_t`.
+// setting, 0 to 9), OUTPUT, PROFILE, PROFILEEND, BAUD and LIST (a port's
+// settings, fake_port_settings.h). The device messages are `mode_msg_t` and
+// `level_msg_t` (the settings), `baud_msg_t` and `list_msg_t` (the ports'),
+// `bad_baud_msg_t` and `dump_reply_t`.
+
+#include "fake_port_settings.h"
 
 #include "devengine/receiver.h"
 #include "devengine/settings_shapes.h"
@@ -45,6 +48,8 @@ enum msg_id_t : std::uint32_t {
     id_profile,
     id_profile_end,
     id_level,
+    id_baud,
+    id_list,
 };
 
 struct constants_t {
@@ -57,7 +62,7 @@ struct family_t {
     using msg_id_t = fake_rx::msg_id_t;
     using constants = constants_t;
     using sentence_t = vorn::nmeaFormat_t;
-    static constexpr unsigned max_id = id_level;
+    static constexpr unsigned max_id = id_list;
     static constexpr msg_id_t antlist_id = id_none;
     static const std::string& antlist_last_name()
     {
@@ -70,10 +75,11 @@ struct family_t {
             {id_ping, "PING", false},       {id_ok, "OK", false},         {id_refused, "??", false},
             {id_pos, "POS", false},         {id_mode, "MODE", false},     {id_output, "OUTPUT", false},
             {id_profile, "PROFILE", false}, {id_profile_end, "PROFILEEND", false}, {id_level, "LEVEL", false},
+            {id_baud, "BAUD", false},       {id_list, "LIST", false},
         };
         return list;
     }
-    static std::size_t def_count() { return 9; }
+    static std::size_t def_count() { return 11; }
     static unsigned ntrip_record_type(const char* data, unsigned& len)
     {
         return static_cast<unsigned>(vorn::decodeNtripRecordType(data, len));
@@ -81,6 +87,8 @@ struct family_t {
 };
 
 using frame_t = rxp::basic_msg_t<family_t>;
+// The bytes of one frame as the receiver sends it.
+inline std::string frame(const std::string& name, const std::string& body) { return "[" + name + "]" + body + "\r\n"; }
 
 // ---- views ----
 struct ping_view_t : rxp::basic_ascii_msg_t<family_t>, rxp::registered_t<family_t, id_ping> {
@@ -118,6 +126,17 @@ struct mode_cmd_t : cmd_t {
 struct level_cmd_t : cmd_t {
     explicit level_cmd_t(client_t* c = nullptr) : cmd_t(id_level, c) {}
     void set_level(unsigned v) { body = std::to_string(v); }
+};
+// BAUD and LIST: "<port>,<value>", or the query with no body
+struct port_cmd_t : cmd_t {
+    using cmd_t::cmd_t;
+    void set(const std::string& port, const std::string& value) { body = port + "," + value; }
+};
+struct baud_cmd_t : port_cmd_t {
+    explicit baud_cmd_t(client_t* c = nullptr) : port_cmd_t(id_baud, c) {}
+};
+struct list_cmd_t : port_cmd_t {
+    explicit list_cmd_t(client_t* c = nullptr) : port_cmd_t(id_list, c) {}
 };
 struct profile_cmd_t : cmd_t {
     explicit profile_cmd_t(client_t* c = nullptr) : cmd_t(id_profile, c) {}
@@ -192,7 +211,7 @@ struct dump_reply_t : vorn::msg_t {
 };
 
 // ---- query rows and the settings table ----
-enum row_t : unsigned { row_mode, row_level, row_count };
+enum row_t : unsigned { row_mode, row_level, row_baud, row_list, row_count };
 
 inline const std::string word_off = "OFF", word_slow = "SLOW", word_fast = "FAST";
 inline const devengine::keyword_row_t<mode_msg_t::mode_t> mode_words[] = {
@@ -245,7 +264,7 @@ struct traits_t {
     using profile_save_t = profile_cmd_t;
     static constexpr unsigned query_rows = row_count;
     static constexpr unsigned port_unknown = 3;
-    static constexpr unsigned last_request_type = type_level;
+    static constexpr unsigned last_request_type = type_list;
     static constexpr unsigned max_binary_len = 512;
     static constexpr unsigned watched_inputs[] = {0};
     static constexpr const char* watched_outputs[] = {"POS"};
@@ -265,6 +284,10 @@ struct traits_t {
             m = std::make_unique<mode_msg_t>();
         else if (type == type_level)
             m = std::make_unique<level_msg_t>();
+        else if (type == type_baud)
+            m = std::make_unique<baud_msg_t>();
+        else if (type == type_list)
+            m = std::make_unique<list_msg_t>();
         if (m)
             m->decodeContents(dec);
         return m;
@@ -298,13 +321,19 @@ public:
     {
         input_device = true;
         settings_t::bind(*this);
+        queries.bind(row_baud, &device_t::query_simple<baud_cmd_t>);
+        queries.bind(row_list, &device_t::query_simple<list_cmd_t>);
     }
     const vorn::deviceInfo_t& deviceInfo() const override
     {
         static const vorn::deviceInfo_t info;
         return info;
     }
-    void save_receiver_settings(ZQConfig& cfg) { settings_t::save(*this, cfg); }
+    void save_receiver_settings(ZQConfig& cfg)
+    {
+        settings_t::save(*this, cfg);
+        ports.save(cfg);
+    }
 
     unsigned handle_device_msg(const frame_t& m, list_t& out)
     {
@@ -316,15 +345,36 @@ public:
                 ping_answered(port == "A" ? 0u : port == "B" ? 1u : port == "C" ? 2u : traits_t::port_unknown, out);
         } else if (m.msg_id() == id_refused) {
             command_refused("MODE");
+        } else if (m.msg_id() == id_baud || m.msg_id() == id_list) {
+            const std::string body(reinterpret_cast<const char*>(m.body()), m.body_len());
+            const bool baud = m.msg_id() == id_baud;
+            if (baud ? ports.baud_line(body) : ports.list_line(body))
+                remove_query(baud ? row_baud : row_list);
         } else {
             settings_t::reply(*this, m, out);
         }
         return 1;
     }
-    void apply_request(vorn::msg_t& m, list_t& out) { settings_t::request(*this, m, out); }
+    void apply_request(vorn::msg_t& m, list_t& out)
+    {
+        if (m.type() == type_baud) {
+            const auto& b = static_cast<const baud_msg_t&>(m);
+            send_cmd<baud_cmd_t>(out, [&](baud_cmd_t& c) { c.set(b.port, std::to_string(b.baud)); });
+            add_query(row_baud);
+        } else if (m.type() == type_list) {
+            const auto& l = static_cast<const list_msg_t&>(m);
+            send_cmd<list_cmd_t>(out, [&](list_cmd_t& c) { c.set(l.port, "NONE"); });
+            for (const std::string& msg : l.msgs)
+                send_cmd<list_cmd_t>(out, [&](list_cmd_t& c) { c.set(l.port, msg); });
+            add_query(row_list);
+        } else {
+            settings_t::request(*this, m, out);
+        }
+    }
     void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q) { settings_t::load(cfg, q); }
 
     unsigned levels_taken = 0;
+    port_settings_t ports;
 };
 
 } // namespace fake_rx

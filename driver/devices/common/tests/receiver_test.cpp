@@ -37,7 +37,7 @@ std::vector<const M*> device_msgs(const vorn::msg_list_t& l, std::uint32_t type)
     return driver_test::of<M>(l, vorn::msg_t::CATEGORY_DEVICE, type);
 }
 
-std::string frame(const std::string& name, const std::string& body) { return "[" + name + "]" + body + "\r\n"; }
+using fake_rx::frame;
 
 struct receiver_fixture : driver_test::device_fixture_t<device_t> {
     using device_fixture_t::feed;
@@ -86,6 +86,8 @@ TEST_F(receiver_fixture, ConnectsSetsUpItsOutputAndDrainsItsQueryTable)
     auto modes = device_msgs<mode_msg_t>(out, fake_rx::type_mode);
     ASSERT_EQ(modes.size(), 1u);
     EXPECT_EQ(modes[0]->mode, mode_msg_t::fast);
+    EXPECT_TRUE(acc::queries(dev).any_pending());
+    feed(frame("BAUD", "A,9600") + frame("LIST", "A,POS"));
     EXPECT_TRUE(acc::queries(dev).any_pending());
     feed(frame("LEVEL", "4"));
     EXPECT_FALSE(acc::queries(dev).any_pending());

@@ -168,8 +168,12 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
         issueSaveSettings(out);
         return;
     default:
-        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type())))
+        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type()))) {
+            // the queries the request asks again read back what the user set
+            userRequest = true;
             h->handleUiMsg(dec, out);
+            userRequest = false;
+        }
     }
 }
 
@@ -208,7 +212,9 @@ bool bramlet_t::require_save() { return storeWatch.take_due(); }
 
 bool bramlet_t::require_save_now() { return std::exchange(userValueDue, false); }
 
-void bramlet_t::settleUserValues()
+void bramlet_t::expectUserChange(queryType_t readBack) { userValues.expectChange(readBack, vorn::gettstamp_sys()); }
+
+void bramlet_t::settleUserValues(const ZQConfig* before)
 {
     if (!userValues.anyAnswered())
         return;
@@ -216,6 +222,8 @@ void bramlet_t::settleUserValues()
     saveReported(reported);
     std::vector<queryType_t> again;
     if (userValues.settle(reported, again))
+        userValueDue = true;
+    if (before && userValues.settle(*before, reported, again))
         userValueDue = true;
     for (queryType_t q : again)
         enableQuery(q);
@@ -319,6 +327,8 @@ msgHandler_t* bramlet_t::queryHandler(queryType_t type) const
 // again every period.
 void bramlet_t::enableQuery(queryType_t type)
 {
+    if (userRequest)
+        expectUserChange(type);
     const bool fresh = pendingQueries.insert(type).second;
     if (!query_timer.isActive() || (fresh && !querySoon)) {
         querySoon = true;
@@ -398,6 +408,12 @@ void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
         return;
     }
     pushCommand(w, out);
+    // the receiver's settings go back to its defaults (a boot keeps them):
+    // no value is the user's any more, and the store says so at once
+    if (type != RESET_BOOT) {
+        userValues.settings().clear();
+        userValueDue = true;
+    }
     init(out);
 }
 

@@ -159,6 +159,9 @@ void lbandHandler_t::decodeSelected(const ::hemisphere::commandMsg_t& msg, msg_l
     }
     selected.autoMode = r.decodeAutoMode();
     selected.mask |= s::AUTO_MODE;
+    // asked for good (the selection changes by itself), but answered: the
+    // read-back of a request of the user's
+    device()->readBack(querySelected);
     auto* m = new lbandSelectedSatMsg_t;
     m->record = selected;
     out.push_back(m);

@@ -32,6 +32,8 @@ void msgHandler_t::expectUserValues(queryType_t readBack, const ZQConfig& values
     dev->expectUserValue(readBack, values);
 }
 
+void msgHandler_t::expectUserChange(queryType_t readBack) const { dev->expectUserChange(readBack); }
+
 namespace {
 constexpr port_t handlerNoPort = static_cast<port_t>(6);
 

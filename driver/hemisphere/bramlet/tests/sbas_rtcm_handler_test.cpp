@@ -364,6 +364,10 @@ TEST_F(RtcmHandlerTest, NameThatCannotBeReadIsAskedOncePerLink)
     EXPECT_EQ(nameQueries(request(name)), 1u);
     EXPECT_TRUE(dev.queryPending(32));
     reply("$>JRTCM3,ANTNAME,HEMA45");
+    // the store had no name, so this first one changes no value it had: the
+    // read-back of the user's request is asked once more (user_values.h)
+    EXPECT_TRUE(dev.queryPending(32));
+    reply("$>JRTCM3,ANTNAME,HEMA45");
     EXPECT_FALSE(dev.queryPending(32));
 
     connect();

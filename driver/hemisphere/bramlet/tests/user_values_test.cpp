@@ -2,9 +2,12 @@
 // the receiver's read-back reports it, written at once and kept over the
 // receiver's later answers (in this device and in one that loads its
 // store); a read-back that reports another value is asked once more, then
-// the request is forgotten; the load's replay sets no user's value.
+// the request is forgotten; the load's replay sets no user's value. A
+// request that names only its read-back query (a list, a selection) takes
+// what the answer changes.
 
 #include "bramlet_fixture.h"
+
 
 #include "devengine/user_settings.h"
 
@@ -64,6 +67,23 @@ const user_case_t user_cases[] = {
          return std::unique_ptr<vorn::msg_t>(std::move(m));
      },
      "$>JTAU,COG,2.500000", "$>JTAU,COG,0.000000", 19, "course_smoothing", "2.5"},
+    // requests that name only their query: what its answer changes is the user's
+    {"SBAS PRNs",
+     [] {
+         auto m = std::make_unique<vh::sbasPrnsMsg_t>();
+         m->automatic = false;
+         m->prns = {135, 138};
+         return std::unique_ptr<vorn::msg_t>(std::move(m));
+     },
+     "$>JWAASPRN,135,138", "$>JWAASPRN,AUTO", 4, "sbas_prn_2", "138"},
+    {"excluded GPS satellites",
+     [] {
+         auto m = std::make_unique<vh::prnsExcludedMsg_t>();
+         m->flags = vh::prnsExcludedMsg_t::GPS;
+         m->gpsPrns = {5, 12};
+         return std::unique_ptr<vorn::msg_t>(std::move(m));
+     },
+     "$>JPRN,EXCLUDE,GPS,12,5", "$>JPRN,EXCLUDE,GPS,NONE", 24, "excluded_gps_2", "12"},
 };
 
 std::string stored(const ZQConfig& cfg, const std::string& key)
@@ -153,6 +173,33 @@ TEST_F(UserValuesTest, TheReplayOfAStoreWithoutMarksSetsNoUserValue)
         dev.settings_save(cfg);
         EXPECT_NE(stored(cfg, c.key), c.value);
         EXPECT_FALSE(cfg.has(mark_of(c.key))) << cfg.serialize();
+    }
+}
+
+// A reset to the receiver's defaults (plain or all) ends the user's values:
+// the store is due at once without their marks, and the receiver's answers
+// are stored again; a boot keeps them.
+TEST_F(UserValuesTest, AResetToTheDefaultsEndsTheUsersValuesABootKeepsThem)
+{
+    const user_case_t& c = user_cases[0];
+    for (vh::resetType_t type : {vh::RESET_PLAIN, vh::RESET_ALL, vh::RESET_BOOT}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        connect("PORTA");
+        reply(c.other);
+        request(*c.request());
+        reply(c.taken);
+        ASSERT_TRUE(dev.require_save_now());
+        vh::resetMsg_t reset;
+        reset.value = type;
+        request(reset);
+        const bool kept = type == vh::RESET_BOOT;
+        EXPECT_EQ(dev.require_save_now(), !kept);
+        connect("PORTA");
+        reply(c.other);
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        EXPECT_EQ(cfg.has(mark_of(c.key)), kept) << cfg.serialize();
+        EXPECT_EQ(stored(cfg, c.key) == c.value, kept) << cfg.serialize();
     }
 }
 

@@ -139,6 +139,12 @@ TEST_F(AttitudeTest, EverySettingThereAndBack)
             dev.enableQuery(s.query);
         }
         reply(s.reply);
+        if (s.command) {
+            // the store had no value, so this first one changes none it had:
+            // the read-back of the user's request is asked once more
+            EXPECT_TRUE(dev.queryPending(s.query));
+            reply(s.reply);
+        }
         EXPECT_NEAR(reportedValue(out, s.kind, s.msg), s.reported, 1e-9);
         EXPECT_FALSE(dev.queryPending(s.query));
 

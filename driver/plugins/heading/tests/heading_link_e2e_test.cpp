@@ -8,7 +8,8 @@
 // which never hears the driver is asked for its port at most once a period;
 // the mask the user set and the receiver took survives a kill of the
 // server, a power cycle with a query in flight, a loss during the replay
-// and a receiver changed while the server was down.
+// and a receiver changed while the server was down; so do the satellites
+// the user excluded, against a kill.
 
 #include "capture_file.h"
 #include "heading_e2e_fixture.h"
@@ -56,6 +57,48 @@ TEST_F(vector_link_e2e, ASettingTheReceiverTookIsStoredAndSurvivesAKilledServer)
     ASSERT_NO_FATAL_FAILURE(set_mask_12());
     ASSERT_TRUE(server.kill_now());
     EXPECT_NE(store().find("elev_mask=12\n"), std::string::npos) << store();
+}
+
+// The user excludes GPS satellites 5 and 12 (a request whose stored form is
+// what its read-back changes): the server killed 0.2 s after the receiver
+// took them (and the driver read them back) keeps them as the user's, and
+// started again it gives them back to the receiver, whose list stays.
+TEST_F(vector_link_e2e, ExcludedSatellitesTheUserSetSurviveAKillAfterTheReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(connect());
+    ASSERT_TRUE(serve_until([&] { return stored("excluded_gps_none=true\n"); }, 4 * wait_ms)) << store();
+    const std::size_t from = client.history().size();
+    vh::prnsExcludedMsg_t m;
+    m.flags = vh::prnsExcludedMsg_t::GPS;
+    m.gpsPrns = {5, 12};
+    ASSERT_TRUE(send(m));
+    const auto excluded = [&] { return setting_of(emu, "JPRN,EXCLUDE").rfind("GPS,5,12,", 0) == 0; };
+    ASSERT_TRUE(serve_until(excluded, 4 * wait_ms)) << setting_of(emu, "JPRN,EXCLUDE") << emu.received();
+    const auto taken = std::chrono::steady_clock::now();
+    ASSERT_TRUE(serve_until(
+        [&] {
+            return reported(
+                vh::MSG_PRNS_EXCLUDED,
+                [](const vorn::msg_t& r) { return static_cast<const vh::prnsExcludedMsg_t&>(r).gpsPrns.size() == 2; },
+                from);
+        },
+        4 * wait_ms))
+        << server.stderr_text();
+    while (std::chrono::steady_clock::now() < taken + std::chrono::milliseconds(200))
+        emu.serve(5);
+    ASSERT_TRUE(server.kill_now());
+    EXPECT_TRUE(stored("user_set.excluded_gps_2=true\n") && !stored("excluded_gps_none")) << store();
+    client.close();
+    emu.close();
+    const std::size_t mark = emu.received().size();
+    ASSERT_NO_FATAL_FAILURE(start());
+    // the replay clears the list and sets the stored one: the user's
+    EXPECT_TRUE(serve_until([&] { return received_after("$JPRN,EXCLUDE,GPS,", mark) && excluded(); }, 8 * wait_ms))
+        << setting_of(emu, "JPRN,EXCLUDE") << hobrak_test::escaped_commands({emu.received().substr(mark)});
+    ASSERT_TRUE(serve_until([&] { return received_after("$JPRN,EXCLUDE,GPS,5", mark); }, 4 * wait_ms))
+        << store() << hobrak_test::escaped_commands({emu.received().substr(mark)});
+    EXPECT_TRUE(excluded()) << setting_of(emu, "JPRN,EXCLUDE");
+    EXPECT_TRUE(serve_until([&] { return stored("excluded_gps_2=12\n"); }, 4 * wait_ms)) << store();
 }
 
 // The receiver is switched off and on: its port closes and a receiver

@@ -71,6 +71,7 @@
 #include "devengine/setting_acks.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
+#include "devengine/user_readback.h"
 #include "devengine/user_settings.h"
 #include "gtimer.h"
 
@@ -363,7 +364,16 @@ public:
     // ---- the engine's operations, open to the family's handlers -----------
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
-    bool push_cmd_dev(builder_t& b, list_t& out) { return push_built(b, out); }
+    // A command sent for a request of the user's is named for its
+    // acceptance (user_readback.h).
+    bool push_cmd_dev(builder_t& b, list_t& out)
+    {
+        const bool sent = push_built(b, out);
+        if (sent && user_request_)
+            if (const std::string* name = frame_t::id_to_name(b.msg_id()))
+                user_cmds_.push_back(*name);
+        return sent;
+    }
     // What the driver asked of its own port (output_setup_t keeps it).
     own_output_check_t& own_outputs() { return own_outputs_; }
 
@@ -532,13 +542,15 @@ public:
             return S::write(m, b);
         });
         if constexpr (settings_detail::stored<S>::value)
-            if (sent && name)
+            if (sent && name) {
+                user_setting_path_ = user_request_;
                 setting_acks_.expect(*name, [this, m, by_user = user_request_] {
                     if (by_user)
                         take_user_value(m);
                     else
                         cache.store(m);
                 });
+            }
     }
     // The user's value accepted: the keys the driver's save writes for it
     // (none for a setting the family does not store) become the user's,
@@ -557,6 +569,8 @@ public:
 
     void add_query(unsigned row)
     {
+        if (user_request_)
+            user_rows_.push_back(row);
         queries.add(row);
         if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
@@ -908,7 +922,44 @@ protected:
             ~scope_t() { on = false; }
         } scope{user_request_};
         user_request_ = true;
+        user_setting_path_ = false;
+        user_cmds_.clear();
+        user_rows_.clear();
         self().apply_request(m, out);
+        if (!user_setting_path_ && !user_rows_.empty())
+            expect_user_readback();
+    }
+    // A request that is not a single setting: each command it sent arms,
+    // once accepted, the rows it asked again; their answers are the user's.
+    void expect_user_readback()
+    {
+        for (const std::string& name : user_cmds_) {
+            readback_.expect(name, user_rows_, !setting_acks_.expects(name));
+            setting_acks_.expect(name, [this, name] {
+                for (unsigned row : readback_.accepted(name, vorn::gettstamp_sys()))
+                    queries.add(row);
+                if (!update_active_ && !query_timer.is_active())
+                    query_timer.start(timing.query_ms);
+            });
+        }
+    }
+    // A frame that answers an armed row (or continues its listing): what it
+    // changes in the driver's save is the user's, written at once.
+    unsigned handle_user_readback(const frame_t& m, list_t& out)
+    {
+        const double now = vorn::gettstamp_sys();
+        if (!readback_.watching(now))
+            return self().handle_device_msg(m, out);
+        ZQConfig before, after;
+        self().save_receiver_settings(before);
+        const unsigned kind = self().handle_device_msg(m, out);
+        const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
+        if (readback_.after_frame(m.msg_id(), line, watched(kind), now, [this](unsigned r) { return queries.pending(r); })) {
+            self().save_receiver_settings(after);
+            user_settings_.take_changed(before, after);
+            user_setting_due_ = true;
+        }
+        return kind;
     }
 
     // The family's start, from its constructor's body: its log channels
@@ -956,6 +1007,7 @@ private:
         driver_log.reset_limits();
         queries.forget_sends();
         setting_acks_.clear();
+        readback_.clear();
         own_outputs_timer.stop();
         own_outputs_.clear();  // the set-up turns the port's output off first
         self().reset_family_state();
@@ -979,7 +1031,7 @@ private:
                 dump_timer.stop();
             return;
         }
-        const unsigned kind = self().handle_device_msg(*m, out);
+        const unsigned kind = handle_user_readback(*m, out);
         take_acknowledgement(*m);
         seen.add(kind, this->input_times, tstamp);
         if (!watched(kind))
@@ -1219,6 +1271,12 @@ private:
     user_settings_t user_settings_;
     bool user_request_ = false;
     bool user_setting_due_ = false;
+    // Of the user's request being applied: a single setting took it, the
+    // commands it sent and the rows it asked again; the rows armed.
+    bool user_setting_path_ = false;
+    std::vector<std::string> user_cmds_;
+    std::vector<unsigned> user_rows_;
+    user_readback_t readback_;
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

@@ -41,6 +41,7 @@ public:
         return true;
     }
     void refused(const std::string& name) { waiting_.erase(name); }
+    bool expects(const std::string& name) const { return waiting_.count(name) != 0; }
     void clear() { waiting_.clear(); }
     std::size_t waiting() const { return waiting_.size(); }
 

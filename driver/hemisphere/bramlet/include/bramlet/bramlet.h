@@ -99,6 +99,9 @@ public:
     // query `readBack`: `values` are the keys and values the store holds
     // once the receiver took it (they are then the user's, user_values.h).
     void expectUserValue(queryType_t readBack, const ZQConfig& values) { userValues.expect(readBack, values); }
+    void expectUserChange(queryType_t readBack);
+    // A query that stays asked was answered (disableQuery says it too).
+    void readBack(queryType_t type) { userValues.answered(type); }
     void issueBoot(bool omni, msg_list_t& out);
     void issueReset(resetType_t type, msg_list_t& out);
     void issueSaveSettings(msg_list_t& out);
@@ -149,7 +152,7 @@ protected:
     // What the handlers store: the receiver's answers.
     void saveReported(ZQConfig& cfg);
     // After the replies of a receive call: the user's requests they read back.
-    void settleUserValues();
+    void settleUserValues(const ZQConfig* before);
 
 private:
     friend struct devengine::test_access_t;
@@ -186,6 +189,9 @@ private:
     userValues_t userValues;
     // the receiver took a value the user set: the store is due at once
     bool userValueDue = false;
+    // an application request is being handled: the queries it asks again
+    // read back the user's values
+    bool userRequest = false;
     std::set<queryType_t> pendingQueries;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;

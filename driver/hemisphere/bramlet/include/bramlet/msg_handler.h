@@ -69,6 +69,10 @@ protected:
     // receiver's answer to `readBack` reports it, the store holds `values`
     // as the user's (bramlet/user_values.h). Not for the load's replay.
     void expectUserValues(queryType_t readBack, const ZQConfig& values) const;
+    // An application request went out whose stored form is what the
+    // answer to `readBack` changes in the store: those keys are then the
+    // user's (bramlet/user_values.h). Not for the load's replay.
+    void expectUserChange(queryType_t readBack) const;
     // The same for a setting stored as one value under `key`; gives the
     // value back, for the request's command.
     template <class T>

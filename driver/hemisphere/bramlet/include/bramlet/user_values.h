@@ -14,6 +14,14 @@
 // (a query already on its way before the command, or a refusal) has the
 // query asked once more; a second one forgets the request. A new link
 // forgets what waits; a later request of the same query replaces it.
+//
+// A request whose stored form is more than a value or two (an output list,
+// the corrections, RAIM, the signals, the dynamic mode ...) names only its
+// query (`expectChange`; every query an application request asks again
+// does so, unless the request named its values): what the receive call
+// that answers it changes in the handlers' save is the user's. An answer that changes nothing (the
+// query on its way before the command, or a refusal) has it asked once
+// more, as above; one not answered within `changeWait_s` is forgotten.
 
 #include "bramlet/kinds.h"
 
@@ -36,6 +44,13 @@ public:
     // An application request went out: once `readBack` is answered with
     // what `values` holds, those values are the user's.
     void expect(queryType_t readBack, const ZQConfig& values);
+    // An application request went out whose read-back's changes are the
+    // user's (at `now`, seconds).
+    void expectChange(queryType_t readBack, double now);
+    static constexpr double changeWait_s = 10.0;
+    // Whether a receive call at `now` may answer such a request (its save
+    // is then taken before, for `settle`).
+    bool watchingChanges(double now);
     // The handler of `readBack` took an answer of it.
     void answered(queryType_t readBack);
     bool anyAnswered() const { return answeredCount != 0; }
@@ -44,6 +59,9 @@ public:
     // user's values (true: the store is due at once); those it does not
     // meet for the first time are put in `askAgain`.
     bool settle(const ZQConfig& reported, std::vector<queryType_t>& askAgain);
+    // The same, for the requests that wait for a change: `before` is the
+    // save at the start of the receive call, `reported` after it.
+    bool settle(const ZQConfig& before, const ZQConfig& reported, std::vector<queryType_t>& askAgain);
     // A new link: no request waits any more.
     void newLink();
 
@@ -55,7 +73,11 @@ private:
         ZQConfig values;
         bool answered = false;
         bool askedAgain = false;
+        bool change = false;   // the read-back's changes are the user's
+        double until = 0.0;
     };
+    // A request answered: taken (erased), asked again or forgotten.
+    bool answer(std::map<queryType_t, waiting_t>::iterator& it, bool met, std::vector<queryType_t>& askAgain);
     static bool holds(const ZQConfig& reported, const ZQConfig& values);
 
     std::map<queryType_t, waiting_t> waiting;

@@ -1,0 +1,114 @@
+#ifndef DEVENGINE_USER_READBACK_H
+#define DEVENGINE_USER_READBACK_H
+
+// The user's requests that the store takes from the receiver's read-back:
+// a request that is not a single setting (a serial port, a correction
+// source, an output list, an IP setting) sends its commands and asks the
+// rows that read its settings back again; what the driver stores comes
+// from those answers. Once the receiver accepts one of the request's
+// commands, the rows are armed: what the frame answering an armed row
+// changes in the driver's save is the user's (user_settings.h), and so is
+// what the frames of the same name right after it change (a listing of
+// several lines, which a read may cut). A stream frame between them leaves
+// the listing open; any other frame, a line the listing had already (the
+// receiver answers the query once more) or a pause closes it.
+//
+// Nothing is armed before the acceptance, so an answer to a query sent
+// before the command (the receiver's old value) is never the user's; a new
+// link forgets it all (a receiver that restarted answers with its own
+// values).
+
+#include <cstddef>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace devengine {
+
+class user_readback_t {
+public:
+    static constexpr double armed_s = 10.0;    // an armed row's answer is awaited this long
+    static constexpr double listing_s = 0.5;   // a listing stays open this long after a line
+    static constexpr std::size_t max_lines = 256;
+    static constexpr std::size_t max_waiting = 64;
+
+    // The rows a request re-armed wait for the acceptance of `name`;
+    // `fresh` when no acceptance of that name waits already.
+    void expect(const std::string& name, const std::vector<unsigned>& rows, bool fresh)
+    {
+        if (fresh)
+            waiting_.erase(name);
+        if (waiting_.size() >= max_waiting && !waiting_.count(name))
+            return;
+        waiting_[name].insert(rows.begin(), rows.end());
+    }
+    // The receiver accepted `name`: the rows that waited for it, armed.
+    std::set<unsigned> accepted(const std::string& name, double now)
+    {
+        std::set<unsigned> rows;
+        if (auto it = waiting_.find(name); it != waiting_.end()) {
+            rows = std::move(it->second);
+            waiting_.erase(it);
+        }
+        for (unsigned r : rows)
+            armed_[r] = now + armed_s;
+        return rows;
+    }
+    // Whether the next frame may be the user's (its save is taken before).
+    bool watching(double now)
+    {
+        for (auto it = armed_.begin(); it != armed_.end();)
+            it = it->second < now ? armed_.erase(it) : std::next(it);
+        if (listing_open_ && now > listing_until_)
+            listing_open_ = false;
+        return !armed_.empty() || listing_open_;
+    }
+    // After a frame: true when it answered an armed row (no longer pending)
+    // or is a further line of the listing that did.
+    template <class Pending>
+    bool after_frame(unsigned frame_id, const std::string& line, bool stream, double now, Pending pending)
+    {
+        bool answered = false;
+        for (auto it = armed_.begin(); it != armed_.end();)
+            if (!pending(it->first)) {
+                answered = true;
+                it = armed_.erase(it);
+            } else {
+                ++it;
+            }
+        if (answered)
+            lines_.clear();
+        const bool further = listing_open_ && frame_id == listing_id_ && !lines_.count(line);
+        if (answered || further) {
+            listing_open_ = lines_.size() < max_lines;
+            listing_id_ = frame_id;
+            listing_until_ = now + listing_s;
+            lines_.insert(line);
+            return true;
+        }
+        if (!stream)
+            listing_open_ = false;
+        return false;
+    }
+    void clear()
+    {
+        waiting_.clear();
+        armed_.clear();
+        listing_open_ = false;
+        lines_.clear();
+    }
+
+private:
+    std::map<std::string, std::set<unsigned>> waiting_;  // command name -> rows
+    std::map<unsigned, double> armed_;                   // row -> until
+    bool listing_open_ = false;
+    unsigned listing_id_ = 0;
+    std::set<std::string> lines_;  // the listing's lines so far
+    double listing_until_ = 0.0;
+};
+
+} // namespace devengine
+
+#endif

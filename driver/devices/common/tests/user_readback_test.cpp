@@ -1,0 +1,201 @@
+// The user's requests that are not single settings (a port's baud rate, a
+// port's output list) through the fake family: what the receiver's
+// read-back after the acceptance writes is the user's, due in the store at
+// once and kept over the receiver's later answers; an answer before the
+// acceptance, after a refusal or on a new link is not.
+
+#include "fake_receiver.h"
+
+#include "driver_fixture.h"
+
+#include "devengine/test_access.h"
+#include "devengine/user_settings.h"
+
+#include <ZQConfig.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fake_rx::device_t;
+using driver_test::commands;
+
+using fake_rx::frame;
+
+// The port's stored output list, wherever the table put it ("-": none).
+std::string stored_list(const ZQConfig& cfg, const std::string& port, bool* marked = nullptr)
+{
+    const std::string mark = devengine::user_settings_t::mark_prefix();
+    for (unsigned i = 0;; ++i) {
+        const std::string p = devengine::numbered("output", i);
+        const std::string* at = cfg.findText(p + "port");
+        if (!at)
+            return "-";
+        if (*at != port)
+            continue;
+        std::string list;
+        for (unsigned j = 0; const std::string* m = cfg.findText(p + "block_" + std::to_string(j) + "_msg"); ++j)
+            list += (j ? "," : "") + *m;
+        if (marked)
+            *marked = cfg.has(mark + p + "port");
+        return list;
+    }
+}
+
+struct kind_t {
+    const char* name;
+    std::function<std::unique_ptr<vorn::msg_t>()> request;
+    std::vector<std::string> sent;   // the request's commands
+    const char* ack;                 // the command name the receiver accepts
+    std::string old_answer;          // the receiver's answer to the query, before
+    std::string new_answer;          // and after the request
+    // the stored value of the setting, whether it is marked as the user's
+    std::function<std::string(const ZQConfig&, bool&)> stored;
+    const char* old_value;
+    const char* new_value;
+    const char* untouched;           // a setting of the same answers that stays the receiver's
+};
+
+const kind_t kinds[] = {
+    {"baud",
+     [] {
+         auto m = std::make_unique<fake_rx::baud_msg_t>();
+         m->port = "B", m->baud = 115200;
+         return m;
+     },
+     {"[BAUD]B,115200\r\n"}, "BAUD", frame("BAUD", "A,9600") + frame("BAUD", "B,9600"),
+     frame("BAUD", "A,9600") + frame("BAUD", "B,115200"),
+     [](const ZQConfig& cfg, bool& marked) {
+         marked = cfg.has(devengine::user_settings_t::mark_prefix() + "comb_baud");
+         const std::string* v = cfg.findText("comb_baud");
+         return v ? *v : "-";
+     },
+     "9600", "115200", "coma_baud"},
+    {"output list",
+     [] {
+         auto m = std::make_unique<fake_rx::list_msg_t>();
+         m->port = "B", m->msgs = {"MODE", "POS"};
+         return m;
+     },
+     {"[LIST]B,NONE\r\n", "[LIST]B,MODE\r\n", "[LIST]B,POS\r\n"}, "LIST",
+     frame("LIST", "A,POS") + frame("LIST", "B,NONE") + frame("LIST", "B,STATUS"),
+     frame("LIST", "A,POS") + frame("LIST", "B,NONE") + frame("LIST", "B,MODE") + frame("LIST", "B,POS"),
+     [](const ZQConfig& cfg, bool& marked) {
+         marked = false;
+         return stored_list(cfg, "B", &marked);
+     },
+     "STATUS", "MODE,POS", "output0_block_0_msg"},
+};
+
+struct readback_fixture : driver_test::device_fixture_t<device_t> {
+    using device_fixture_t::feed;
+    void feed(const std::string& b) { device_fixture_t::feed(driver_test::bytes(b.begin(), b.end())); }
+    ZQConfig saved()
+    {
+        ZQConfig cfg;
+        dev.settings_save(cfg);
+        return cfg;
+    }
+    // the stored value of the kind, and whether it is the user's
+    std::string stored(const kind_t& k, bool& marked) { return k.stored(saved(), marked); }
+    void connect(const kind_t& k)
+    {
+        dev.init(out);
+        feed(frame("PING", "A") + k.old_answer);
+        out.clear_and_delete();
+    }
+};
+
+TEST_F(readback_fixture, TheAcceptedRequestsReadBackIsTheUsersAndOutlivesTheReceiversAnswers)
+{
+    for (const kind_t& k : kinds) {
+        SCOPED_TRACE(k.name);
+        dev.settings_reset();
+        connect(k);
+        bool marked = true;
+        ASSERT_EQ(stored(k, marked), k.old_value);
+        EXPECT_FALSE(marked);
+
+        request(*k.request());
+        EXPECT_EQ(commands(out), k.sent);
+        // an answer to a query sent before the command is the receiver's
+        feed(k.old_answer);
+        EXPECT_FALSE(dev.require_save_now());
+        feed(frame("OK", k.ack));
+        EXPECT_FALSE(dev.require_save_now());  // accepted, not yet read back
+        EXPECT_TRUE(acc::queries(dev).pending(k.sent.size() > 1 ? fake_rx::row_list : fake_rx::row_baud));
+        feed(frame("POS", "1") + k.new_answer);
+        EXPECT_TRUE(dev.require_save_now());
+        EXPECT_EQ(stored(k, marked), k.new_value);
+        EXPECT_TRUE(marked);
+        EXPECT_FALSE(saved().has(devengine::user_settings_t::mark_prefix() + k.untouched));
+
+        // the receiver restarted with its own value and answers before the
+        // driver notices: the store keeps the user's
+        feed(k.old_answer);
+        EXPECT_EQ(stored(k, marked), k.new_value);
+        EXPECT_TRUE(marked);
+
+        // a server started on this store keeps it over the receiver's answers too
+        const ZQConfig store = saved();
+        driver_test::controller_t ctl2;
+        device_t second(&ctl2);
+        ZQConfig loaded = store;
+        second.settings_load_general(loaded, "");
+        vorn::msg_list_t l;
+        second.init(l);
+        const std::string answers = frame("PING", "A") + k.old_answer;
+        second.decode(1.0, static_cast<unsigned>(answers.size()), reinterpret_cast<const unsigned char*>(answers.data()), l);
+        l.clear_and_delete();
+        ZQConfig again;
+        second.settings_save(again);
+        EXPECT_EQ(k.stored(again, marked), k.new_value);
+        EXPECT_TRUE(marked);
+        out.clear_and_delete();
+    }
+}
+
+// The read-back is not the user's when the receiver refused the command,
+// or when the link was set up again between the acceptance and the answer
+// (the receiver restarted: its answer is its own value).
+TEST_F(readback_fixture, NoUsersValueAfterARefusalOrANewLink)
+{
+    enum class order_t { refused, relinked };
+    for (const kind_t& k : kinds)
+        for (order_t o : {order_t::refused, order_t::relinked}) {
+            SCOPED_TRACE(std::string(k.name) + (o == order_t::refused ? " refused" : " relinked"));
+            // a device of its own per case: no user's value of an earlier case
+            driver_test::controller_t own_ctl;
+            device_t d(&own_ctl);
+            vorn::msg_list_t l;
+            auto feed_d = [&](const std::string& b) {
+                d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
+            };
+            d.init(l);
+            feed_d(frame("PING", "A") + k.old_answer);
+            std::vector<std::uint8_t> buf;
+            std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*k.request(), buf));
+            d.handle_ui_msg(*dec, l);
+            if (o == order_t::refused) {
+                feed_d(frame("??", k.ack));
+            } else {
+                feed_d(frame("OK", k.ack));
+                d.init(l);
+                feed_d(frame("PING", "A"));
+            }
+            feed_d(k.new_answer);
+            l.clear_and_delete();
+            EXPECT_FALSE(d.require_save_now());
+            ZQConfig cfg;
+            d.settings_save(cfg);
+            bool marked = true;
+            EXPECT_EQ(k.stored(cfg, marked), k.new_value);  // the receiver's report
+            EXPECT_FALSE(marked);
+        }
+}
+
+} // namespace
