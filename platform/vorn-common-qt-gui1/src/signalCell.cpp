@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn_common_qt_gui {
 
@@ -10,6 +11,15 @@ namespace {
 
 constexpr double SbasMarker = -1.0;
 constexpr double SingleSignalMarker = -2.0;
+
+QString markerFor(double signal1, double signal2)
+{
+    if (signal1 == SbasMarker)
+        return QStringLiteral("SBAS");
+    if (signal1 == 0.0 && (signal2 == 0.0 || signal2 == SingleSignalMarker))
+        return QStringLiteral("L-band");
+    return QString();
+}
 
 } // namespace
 
@@ -29,10 +39,33 @@ signalCell_t::signalCell_t(QWidget *parent) : QWidget(parent)
 
 signalCell_t::~signalCell_t() = default;
 
+bool signalCell_t::looksTheSame(double signal1, double signal2) const
+{
+    // The picture: the marker, or per bar its figure, its colour and where
+    // it ends; an end that moves by less than a tenth of a pixel is shown
+    // with the next repaint.
+    if (markerFor(signal1, signal2) != markerText() || (signal2 == SingleSignalMarker) != (m_signal2 == SingleSignalMarker))
+        return false;
+    if (!markerText().isEmpty())
+        return true;
+    const double track = std::max(0.0, width() - 4.0);
+    const double before[2] = {std::max(0.0, m_signal1), std::max(0.0, m_signal2)};
+    const double after[2] = {std::max(0.0, signal1), std::max(0.0, signal2)};
+    const int bars = signal2 == SingleSignalMarker ? 1 : 2;
+    for (int i = 0; i < bars; ++i) {
+        const double moved = track * (std::min(after[i], FullScale) - std::min(before[i], FullScale)) / FullScale;
+        if (std::fabs(moved) >= 0.1 || levelColor(after[i]) != levelColor(before[i])
+            || QString::number(after[i], 'f', 0) != QString::number(before[i], 'f', 0))
+            return false;
+    }
+    return true;
+}
+
 void signalCell_t::updateSignals(double signal1, double signal2)
 {
     if (signal1 == m_signal1 && signal2 == m_signal2)
         return;
+    const bool same = looksTheSame(signal1, signal2);
     m_signal1 = signal1;
     m_signal2 = signal2;
     setToolTip(markerText().isEmpty()
@@ -41,7 +74,8 @@ void signalCell_t::updateSignals(double signal1, double signal2)
                           : QStringLiteral("L1 %1 dB-Hz, L2 %2 dB-Hz")
                                 .arg(signal1, 0, 'f', 1).arg(signal2, 0, 'f', 1))
                    : markerText());
-    update();
+    if (!same)
+        update();
 }
 
 double signalCell_t::signal1() const
@@ -56,11 +90,7 @@ double signalCell_t::signal2() const
 
 QString signalCell_t::markerText() const
 {
-    if (m_signal1 == SbasMarker)
-        return QStringLiteral("SBAS");
-    if (m_signal1 == 0.0 && (m_signal2 == 0.0 || m_signal2 == SingleSignalMarker))
-        return QStringLiteral("L-band");
-    return QString();
+    return markerFor(m_signal1, m_signal2);
 }
 
 QSize signalCell_t::sizeHint() const
