@@ -12,6 +12,13 @@ namespace {
 constexpr double SbasMarker = -1.0;
 constexpr double SingleSignalMarker = -2.0;
 
+// A bar's length for a level, in whole pixels: a level that moves by a hair
+// draws the same bar.
+double barLength(double track, double level)
+{
+    return std::round(track * std::clamp(level, 0.0, signalCell_t::FullScale) / signalCell_t::FullScale);
+}
+
 QString markerFor(double signal1, double signal2)
 {
     if (signal1 == SbasMarker)
@@ -41,9 +48,8 @@ signalCell_t::~signalCell_t() = default;
 
 bool signalCell_t::looksTheSame(double signal1, double signal2) const
 {
-    // The picture: the marker, or per bar its figure, its colour and where
-    // it ends; an end that moves by less than a tenth of a pixel is shown
-    // with the next repaint.
+    // The picture: the marker, or per bar its figure, its colour and its
+    // length in whole pixels.
     if (markerFor(signal1, signal2) != markerText() || (signal2 == SingleSignalMarker) != (m_signal2 == SingleSignalMarker))
         return false;
     if (!markerText().isEmpty())
@@ -53,8 +59,7 @@ bool signalCell_t::looksTheSame(double signal1, double signal2) const
     const double after[2] = {std::max(0.0, signal1), std::max(0.0, signal2)};
     const int bars = signal2 == SingleSignalMarker ? 1 : 2;
     for (int i = 0; i < bars; ++i) {
-        const double moved = track * (std::min(after[i], FullScale) - std::min(before[i], FullScale)) / FullScale;
-        if (std::fabs(moved) >= 0.1 || levelColor(after[i]) != levelColor(before[i])
+        if (barLength(track, after[i]) != barLength(track, before[i]) || levelColor(after[i]) != levelColor(before[i])
             || QString::number(after[i], 'f', 0) != QString::number(before[i], 'f', 0))
             return false;
     }
@@ -124,7 +129,7 @@ void signalCell_t::paintEvent(QPaintEvent *)
         p.drawRoundedRect(track, 2, 2);
         const double level = std::max(0.0, levels[i]);
         QRectF bar = track;
-        bar.setWidth(track.width() * std::min(level, FullScale) / FullScale);
+        bar.setWidth(barLength(track.width(), level));
         p.setBrush(levelColor(level));
         p.drawRoundedRect(bar, 2, 2);
         if (track.height() >= 8) {

@@ -326,16 +326,17 @@ void plotsTest::skyPlotMovedMarkRepaintsItsPlacesOnly()
 
 void plotsTest::signalCellRepaintsOnlyWhatShows_data()
 {
-    // From 42.3 / 35.2 dB-Hz in a 110 pixel cell: a new pair, and whether
-    // the cell looks different (the figure, the colour, or a bar end moved
-    // by a tenth of a pixel or more: 0.06 dB-Hz is about 0.1 pixel).
+    // From 42.3 / 35.2 dB-Hz in a 110 pixel cell (bars of 106 pixels: 82 and
+    // 68 long): a new pair, and whether the cell looks different (the
+    // figure, the colour, or a bar's length in whole pixels).
     QTest::addColumn<double>("signal1");
     QTest::addColumn<double>("signal2");
     QTest::addColumn<bool>("repaints");
     QTest::newRow("same") << 42.3 << 35.2 << false;
     QTest::newRow("a hair higher") << 42.31 << 35.21 << false;
-    QTest::newRow("bar end moved") << 42.4 << 35.2 << true;
-    QTest::newRow("second bar moved") << 42.3 << 35.1 << true;
+    QTest::newRow("same pixels and figures") << 42.45 << 35.4 << false;
+    QTest::newRow("first bar a pixel shorter") << 42.0 << 35.2 << true;
+    QTest::newRow("second bar a pixel shorter") << 42.3 << 34.6 << true;
     QTest::newRow("figure rounds up") << 42.5 << 35.2 << true;
     QTest::newRow("colour") << 42.3 << 29.99 << true;
     QTest::newRow("one signal only") << 42.3 << -2.0 << true;
