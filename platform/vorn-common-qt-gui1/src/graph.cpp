@@ -127,24 +127,32 @@ QSize graph_t::minimumSizeHint() const
     return QSize(150, 60);
 }
 
-void graph_t::paintEvent(QPaintEvent *)
+QRectF graph_t::plotArea() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF fm(plotStyle::labelFont(height() * 1.6));
+    return QRectF(48, fm.height() + 4, width() - 56, height() - fm.height() - 10);
+}
+
+QString graph_t::title() const
+{
+    return m_source ? m_source->title() + (m_source->unit().isEmpty() ? QString() : " (" + m_source->unit() + ")")
+                    : tr("No graph");
+}
+
+void graph_t::drawAxes(QPainter &p, double lo, double hi)
+{
+    // The value axis with its grid, bounds and frame, and the title.
     p.fillRect(rect(), palette().window());
     const QFont font = plotStyle::labelFont(height() * 1.6);
     p.setFont(font);
     const QFontMetricsF fm(font);
-    const QRectF area(48, fm.height() + 4, width() - 56, height() - fm.height() - 10);
+    const QRectF area = plotArea();
     p.setPen(Qt::NoPen);
     p.setBrush(plotStyle::background());
     p.drawRect(area);
-
-    const auto [lo, hi] = valueRange();
-    const QList<double> ticks = baseGraphWidget_t::ringValues(hi - lo);
     auto yOf = [&](double v) { return area.bottom() - (v - lo) / (hi - lo) * area.height(); };
     p.setPen(QPen(plotStyle::grid(), 0.8, Qt::DotLine));
-    for (double d : ticks) {
+    for (double d : baseGraphWidget_t::ringValues(hi - lo)) {
         const double y = yOf(lo + d);
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
@@ -156,14 +164,40 @@ void graph_t::paintEvent(QPaintEvent *)
     p.setPen(QPen(plotStyle::frame(), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(area);
-
-    const QString title = m_source ? m_source->title() +
-                                         (m_source->unit().isEmpty() ? QString()
-                                                                     : " (" + m_source->unit() + ")")
-                                   : tr("No graph");
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(area.left(), 0, area.width(), fm.height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
-               title);
+    p.drawText(QRectF(area.left(), 0, area.width(), fm.height() + 2), Qt::AlignLeft | Qt::AlignVCenter, title());
+}
+
+int graph_t::axesBuilds() const
+{
+    return m_axesBuilds;
+}
+
+void graph_t::paintEvent(QPaintEvent *)
+{
+    // The axes change with the size, the value range, the title and the
+    // colours; the line and the newest value with every sample.
+    const auto [lo, hi] = valueRange();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                            .arg(lo, 0, 'g', 17)
+                            .arg(hi, 0, 'g', 17)
+                            .arg(title())
+                            .arg(palette().window().color().rgba())
+                            .arg(plotStyle::background().rgba())
+                            .arg(plotStyle::grid().rgba())
+                            .arg(plotStyle::text().rgba())
+                            .arg(plotStyle::frame().rgba());
+    if (plotStyle::cachedLayer(this, m_axes, m_axesKey, key, [&](QPainter &axes) { drawAxes(axes, lo, hi); }))
+        ++m_axesBuilds;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_axes);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont font = plotStyle::labelFont(height() * 1.6);
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const QRectF area = plotArea();
+    auto yOf = [&](double v) { return area.bottom() - (v - lo) / (hi - lo) * area.height(); };
+    p.setPen(plotStyle::text());
     p.drawText(QRectF(area.left(), 0, area.width(), fm.height() + 2), Qt::AlignRight | Qt::AlignVCenter,
                m_samples.isEmpty() ? QStringLiteral("--")
                                    : QString::number(m_samples.last().value, 'g', 5));

@@ -53,9 +53,15 @@ void headingDisplay_t::setHeading(double radians)
         deg += 360.0;
     if (deg >= 359.95) // shown as 0.0, not 360.0
         deg = 0.0;
+    // The figure is written to a tenth of a degree; a heading that keeps it
+    // moves the needle or the tape by a fraction of a pixel, shown with the
+    // next repaint.
+    const QString before = headingText();
     m_degrees = deg;
+    const bool same = m_valid && headingText() == before;
     m_valid = true;
-    update();
+    if (!same)
+        update();
 }
 
 void headingDisplay_t::clear()

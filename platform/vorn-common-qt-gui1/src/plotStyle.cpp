@@ -34,13 +34,13 @@ void followDisplaySettings(QWidget *widget)
 QColor maskFill() { return QColor(0xd6, 0x45, 0x45, 0x2c); }
 QColor maskLine() { return QColor(0xc0, 0x39, 0x2b); }
 
-void cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
+bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
                  const std::function<void(QPainter &)> &draw)
 {
     const qreal ratio = widget->devicePixelRatioF();
     const QString full = key + QStringLiteral(" %1x%2@%3").arg(widget->width()).arg(widget->height()).arg(ratio);
     if (full == cacheKey && !cache.isNull())
-        return;
+        return false;
     cache = QPixmap(widget->size() * ratio);
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
@@ -48,6 +48,7 @@ void cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QStri
     p.setRenderHint(QPainter::Antialiasing);
     draw(p);
     cacheKey = full;
+    return true;
 }
 
 QFont labelFont(double plotRadius, bool bold)

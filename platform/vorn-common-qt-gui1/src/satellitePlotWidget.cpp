@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -62,11 +63,19 @@ void satellitePlotWidget_t::drawSatellite(double azimuth, double elevation, cons
     // or move by a hair. A mark that moved less than a tenth of a pixel is
     // kept at its new place and shown there with the next repaint.
     const QPointF moved = project(azimuth, elevation) - project(it->azimuth, it->elevation);
-    const bool same = it->active == active && it->constellation == constellation
-                      && moved.x() * moved.x() + moved.y() * moved.y() < 0.01;
-    *it = mark;
-    if (!same)
+    if (it->active != active || it->constellation != constellation) {
+        *it = mark;
         update();
+        return;
+    }
+    if (moved.x() * moved.x() + moved.y() * moved.y() < 0.01) {
+        *it = mark;
+        return;
+    }
+    // Only where the mark was and where it is now.
+    update(markBox(name, *it));
+    *it = mark;
+    update(markBox(name, *it));
 }
 
 void satellitePlotWidget_t::removeSatellite(const QString &name)
@@ -177,24 +186,39 @@ QSize satellitePlotWidget_t::minimumSizeHint() const
     return QSize(160, 160);
 }
 
-void satellitePlotWidget_t::paintEvent(QPaintEvent *)
+QString satellitePlotWidget_t::faceKey() const
 {
-    // The face changes only with the size, the mask and the colours; the
-    // marks move every second.
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                            .arg(double(m_elevMask), 0, 'g', 9)
-                            .arg(palette().window().color().rgba())
-                            .arg(plotStyle::background().rgba())
-                            .arg(plotStyle::maskFill().rgba())
-                            .arg(plotStyle::maskLine().rgba())
-                            .arg(plotStyle::grid().rgba())
-                            .arg(plotStyle::text().rgba())
-                            .arg(plotStyle::frame().rgba());
-    plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); });
+    // The face changes only with the size, the mask, the colours and the
+    // legend's entries; the marks and the counts move every second.
+    int constellations = 0;
+    for (const mark_t &m : m_marks)
+        constellations |= 1 << std::clamp(m.constellation, 0, 30);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+        .arg(double(m_elevMask), 0, 'g', 9)
+        .arg(palette().window().color().rgba())
+        .arg(plotStyle::background().rgba())
+        .arg(plotStyle::maskFill().rgba())
+        .arg(plotStyle::maskLine().rgba())
+        .arg(plotStyle::grid().rgba())
+        .arg(plotStyle::text().rgba())
+        .arg(plotStyle::frame().rgba())
+        .arg(constellations)
+        .arg(m_capabilities)
+        .arg(m_serviceName);
+}
+
+void satellitePlotWidget_t::paintEvent(QPaintEvent *event)
+{
+    if (plotStyle::cachedLayer(this, m_face, m_faceKey, faceKey(), [this](QPainter &face) {
+            drawFace(face);
+            drawLegend(face);
+        }))
+        ++m_faceBuilds;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_face);
+    p.drawPixmap(event->rect(), m_face, QRectF(QPointF(event->rect().topLeft()) * m_face.devicePixelRatioF(),
+                                               QSizeF(event->rect().size()) * m_face.devicePixelRatioF()));
     p.setRenderHint(QPainter::Antialiasing);
-    drawMarks(p);
+    drawMarks(p, event->region());
 }
 
 void satellitePlotWidget_t::drawFace(QPainter &p)
@@ -284,27 +308,57 @@ QString satellitePlotWidget_t::elevMaskText(float radians)
     return QStringLiteral("mask %1°").arg(degrees);
 }
 
-void satellitePlotWidget_t::drawMarks(QPainter &p)
+double satellitePlotWidget_t::markRadius() const
 {
-    const double R = plotRadius();
-    const QFont font = plotStyle::labelFont(R);
+    return std::clamp(plotRadius() / 17.0, 8.0, 14.0);
+}
 
-    // Satellites: in-use marks filled, the others hollow; lowest drawn first
-    // so the high ones stay on top.
-    const double mr = std::clamp(R / 17.0, 8.0, 14.0);
-    QFont satFont = font;
-    satFont.setPixelSize(int(std::clamp(mr * 0.95, 8.0, 12.0)));
+QFont satellitePlotWidget_t::markFont() const
+{
+    QFont satFont = plotStyle::labelFont(plotRadius());
+    satFont.setPixelSize(int(std::clamp(markRadius() * 0.95, 8.0, 12.0)));
     satFont.setBold(true);
+    return satFont;
+}
+
+QRect satellitePlotWidget_t::markBox(const QString &name, const mark_t &m) const
+{
+    // The ring with its pen, and the name beside it when it does not fit
+    // inside.
+    const double mr = markRadius();
+    const QPointF at = project(m.azimuth, m.elevation);
+    const double advance = QFontMetricsF(markFont()).horizontalAdvance(name);
+    const double beside = advance <= 2 * mr - 2 ? 0.0 : 3.0 + advance + 4.0;
+    const double fontHeight = QFontMetricsF(markFont()).height();
+    const double half = std::max(mr + 2.0, fontHeight / 2.0 + 1.0);
+    return QRectF(at.x() - mr - 2.0, at.y() - half, 2 * mr + 4.0 + beside, 2 * half)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+QRect satellitePlotWidget_t::countBox() const
+{
+    const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
+    return QRectF(6.0, height() - fm.height() - 4, width() - 12.0, fm.height()).toAlignedRect();
+}
+
+void satellitePlotWidget_t::drawMarks(QPainter &p, const QRegion &region)
+{
+    // Satellites: in-use marks filled, the others hollow; lowest drawn first
+    // so the high ones stay on top. Marks outside the region to paint are
+    // left alone.
+    const double mr = markRadius();
+    const QFont satFont = markFont();
     p.setFont(satFont);
     const QFontMetricsF fm(satFont);
     QList<QString> order = m_marks.keys();
     std::sort(order.begin(), order.end(), [this](const QString &a, const QString &b) {
         return m_marks[a].elevation < m_marks[b].elevation;
     });
-    std::set<int> seen;
     for (const QString &name : order) {
         const mark_t &m = m_marks[name];
-        seen.insert(m.constellation);
+        if (!region.intersects(markBox(name, m)))
+            continue;
         const QColor colour = constellationColor(m.constellation);
         const QPointF at = project(m.azimuth, m.elevation);
         p.setPen(QPen(m.active ? colour.darker(130) : colour, 2.0));
@@ -319,9 +373,23 @@ void satellitePlotWidget_t::drawMarks(QPainter &p)
                 p, QPointF(at.x() + mr + 3 + fm.horizontalAdvance(name) / 2.0, at.y()), name);
         }
     }
+    if (!region.intersects(countBox()))
+        return;
+    p.setFont(plotStyle::labelFont(plotRadius()));
+    p.setPen(plotStyle::text());
+    int used = 0;
+    for (const mark_t &m : m_marks)
+        used += m.active ? 1 : 0;
+    const QString counts = QStringLiteral("%1 shown, %2 in use").arg(m_marks.size()).arg(used);
+    p.drawText(countBox(), Qt::AlignLeft | Qt::AlignVCenter, counts);
+}
 
-    // Legend: the constellations this receiver reports, then the two mark
-    // styles.
+void satellitePlotWidget_t::drawLegend(QPainter &p)
+{
+    // The constellations this receiver reports, then the two mark styles.
+    std::set<int> seen;
+    for (const mark_t &m : m_marks)
+        seen.insert(m.constellation);
     QList<plotStyle::legendEntry_t> entries;
     for (int k = 0; k <= CorrectionService; ++k) {
         if (k == CorrectionService && (m_capabilities & HemisphereCapability))
@@ -333,18 +401,12 @@ void satellitePlotWidget_t::drawMarks(QPainter &p)
     entries.append({plotStyle::frame(), QStringLiteral("Tracked"), false});
     const QPointF corner = legendWidth() > 0 ? QPointF(width() - legendWidth() + 4, 8)
                                              : QPointF(6, 6);
-    plotStyle::drawLegend(p, corner, QString(), entries, font);
+    plotStyle::drawLegend(p, corner, QString(), entries, plotStyle::labelFont(plotRadius()));
+}
 
-    QFont countFont = font;
-    p.setFont(countFont);
-    p.setPen(plotStyle::text());
-    int used = 0;
-    for (const mark_t &m : m_marks)
-        used += m.active ? 1 : 0;
-    const QString counts = QStringLiteral("%1 shown, %2 in use").arg(m_marks.size()).arg(used);
-    const QRectF countBox(6.0, height() - QFontMetricsF(countFont).height() - 4,
-                          width() - 12.0, QFontMetricsF(countFont).height());
-    p.drawText(countBox, Qt::AlignLeft | Qt::AlignVCenter, counts);
+int satellitePlotWidget_t::faceBuilds() const
+{
+    return m_faceBuilds;
 }
 
 } // namespace vorn_common_qt_gui

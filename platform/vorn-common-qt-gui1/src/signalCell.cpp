@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorn_common_qt_gui {
 
@@ -10,6 +11,22 @@ namespace {
 
 constexpr double SbasMarker = -1.0;
 constexpr double SingleSignalMarker = -2.0;
+
+// A bar's length for a level, in whole pixels: a level that moves by a hair
+// draws the same bar.
+double barLength(double track, double level)
+{
+    return std::round(track * std::clamp(level, 0.0, signalCell_t::FullScale) / signalCell_t::FullScale);
+}
+
+QString markerFor(double signal1, double signal2)
+{
+    if (signal1 == SbasMarker)
+        return QStringLiteral("SBAS");
+    if (signal1 == 0.0 && (signal2 == 0.0 || signal2 == SingleSignalMarker))
+        return QStringLiteral("L-band");
+    return QString();
+}
 
 } // namespace
 
@@ -29,10 +46,31 @@ signalCell_t::signalCell_t(QWidget *parent) : QWidget(parent)
 
 signalCell_t::~signalCell_t() = default;
 
+bool signalCell_t::looksTheSame(double signal1, double signal2) const
+{
+    // The picture: the marker, or per bar its figure, its colour and its
+    // length in whole pixels.
+    if (markerFor(signal1, signal2) != markerText() || (signal2 == SingleSignalMarker) != (m_signal2 == SingleSignalMarker))
+        return false;
+    if (!markerText().isEmpty())
+        return true;
+    const double track = std::max(0.0, width() - 4.0);
+    const double before[2] = {std::max(0.0, m_signal1), std::max(0.0, m_signal2)};
+    const double after[2] = {std::max(0.0, signal1), std::max(0.0, signal2)};
+    const int bars = signal2 == SingleSignalMarker ? 1 : 2;
+    for (int i = 0; i < bars; ++i) {
+        if (barLength(track, after[i]) != barLength(track, before[i]) || levelColor(after[i]) != levelColor(before[i])
+            || QString::number(after[i], 'f', 0) != QString::number(before[i], 'f', 0))
+            return false;
+    }
+    return true;
+}
+
 void signalCell_t::updateSignals(double signal1, double signal2)
 {
     if (signal1 == m_signal1 && signal2 == m_signal2)
         return;
+    const bool same = looksTheSame(signal1, signal2);
     m_signal1 = signal1;
     m_signal2 = signal2;
     setToolTip(markerText().isEmpty()
@@ -41,7 +79,8 @@ void signalCell_t::updateSignals(double signal1, double signal2)
                           : QStringLiteral("L1 %1 dB-Hz, L2 %2 dB-Hz")
                                 .arg(signal1, 0, 'f', 1).arg(signal2, 0, 'f', 1))
                    : markerText());
-    update();
+    if (!same)
+        update();
 }
 
 double signalCell_t::signal1() const
@@ -56,11 +95,7 @@ double signalCell_t::signal2() const
 
 QString signalCell_t::markerText() const
 {
-    if (m_signal1 == SbasMarker)
-        return QStringLiteral("SBAS");
-    if (m_signal1 == 0.0 && (m_signal2 == 0.0 || m_signal2 == SingleSignalMarker))
-        return QStringLiteral("L-band");
-    return QString();
+    return markerFor(m_signal1, m_signal2);
 }
 
 QSize signalCell_t::sizeHint() const
@@ -94,7 +129,7 @@ void signalCell_t::paintEvent(QPaintEvent *)
         p.drawRoundedRect(track, 2, 2);
         const double level = std::max(0.0, levels[i]);
         QRectF bar = track;
-        bar.setWidth(track.width() * std::min(level, FullScale) / FullScale);
+        bar.setWidth(barLength(track.width(), level));
         p.setBrush(levelColor(level));
         p.drawRoundedRect(bar, 2, 2);
         if (track.height() >= 8) {

@@ -59,6 +59,7 @@ class graphsTest : public QObject
 private slots:
     void setAndSettings();
     void stripChartSamples();
+    void stripChartAxesDrawnOnlyForTheirInputs();
     void settingsDialogChoice();
     void sourcesOfTheLibrary();
     void forecastCharts();
@@ -144,6 +145,70 @@ void graphsTest::stripChartSamples()
     delete source;
     graph.setSource(nullptr);
     QVERIFY(!graph.source());
+}
+
+void graphsTest::stripChartAxesDrawnOnlyForTheirInputs()
+{
+    // The axes (grid, bounds, title) are drawn once and kept while samples
+    // come within the range; a range, title or size change draws them anew,
+    // and the picture is always the one a new chart draws.
+    scriptedGraph_t fixedSource("hdop", 0.0, 10.0);
+    scriptedGraph_t freeSource("pdop");
+    scriptedGraph_t *fixed = &fixedSource;
+    scriptedGraph_t *free = &freeSource;
+    graph_t graph;
+    graph.resize(400, 120);
+    graph.setSpan(10.0);
+    graph.setSource(fixed);
+    const auto picture = [](graph_t &g) {
+        QImage image(g.size(), QImage::Format_ARGB32);
+        g.render(&image);
+        return image;
+    };
+    const auto sameAsNew = [&](graph_t &g, scriptedGraph_t *source, const QVector<double> &values) {
+        graph_t fresh;
+        fresh.resize(g.size());
+        fresh.setSpan(10.0);
+        fresh.setSource(source);
+        for (int i = 0; i < values.size(); ++i) {
+            source->next = values[i];
+            fresh.update(100.0 + i, nullptr);
+        }
+        return picture(g) == picture(fresh);
+    };
+    QVector<double> values;
+    for (int i = 0; i < 5; ++i) {
+        fixed->next = 1.0 + i;
+        values << fixed->next;
+        graph.update(100.0 + i, nullptr);
+        picture(graph);
+    }
+    QCOMPARE(graph.axesBuilds(), 1);
+    QVERIFY(sameAsNew(graph, fixed, values));
+    graph.resize(300, 120);
+    picture(graph);
+    QCOMPARE(graph.axesBuilds(), 2);
+
+    // A source without a range of its own: the data's range, so a value
+    // outside it draws the axes anew.
+    graph.setSource(free);
+    values.clear();
+    for (double v : {5.0, 5.2, 5.1}) {
+        free->next = v;
+        values << v;
+        graph.update(100.0 + values.size() - 1, nullptr);
+        picture(graph);
+    }
+    const int builds = graph.axesBuilds();
+    const auto range = graph.valueRange();
+    QVERIFY(builds > 2);
+    free->next = range.second * 3.0;
+    values << free->next;
+    graph.update(100.0 + values.size() - 1, nullptr);
+    picture(graph);
+    QVERIFY(graph.valueRange() != range);
+    QCOMPARE(graph.axesBuilds(), builds + 1);
+    QVERIFY(sameAsNew(graph, free, values));
 }
 
 void graphsTest::settingsDialogChoice()

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plots_cases {
@@ -60,6 +61,13 @@ private slots:
     void skyPlotRepaintsOnlyOnChange_data();
     void skyPlotRepaintsOnlyOnChange();
     void skyPlotFaceFollowsMaskAndSize();
+    void skyPlotFaceBuiltOnlyForItsInputs_data();
+    void skyPlotFaceBuiltOnlyForItsInputs();
+    void skyPlotMovedMarkRepaintsItsPlacesOnly();
+    void signalCellRepaintsOnlyWhatShows_data();
+    void signalCellRepaintsOnlyWhatShows();
+    void headingRepaintsOnlyWhatShows_data();
+    void headingRepaintsOnlyWhatShows();
     void skyPlotMaskLabelKeepsItsTenth_data();
     void skyPlotMaskLabelKeepsItsTenth();
     void ringsFollowTheRange_data();
@@ -226,6 +234,174 @@ void plotsTest::skyPlotFaceFollowsMaskAndSize()
     fresh.drawSatellite(120 * Deg, 35 * Deg, "E7", true, 2);
     fresh.setElevMask(float(10 * Deg));
     QCOMPARE(small, render(fresh));
+}
+
+void plotsTest::skyPlotFaceBuiltOnlyForItsInputs_data()
+{
+    // After a first paint of G5 (GLONASS) in use with a 10 degree mask: a
+    // change of the clock tick, and whether it draws the face anew.
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("rebuilds");
+    QTest::newRow("mark moved") << 0 << false;
+    QTest::newRow("mark of a constellation shown") << 1 << false;
+    QTest::newRow("mark no longer in use") << 2 << false;
+    QTest::newRow("new mask") << 3 << true;
+    QTest::newRow("new constellation in the legend") << 4 << true;
+    QTest::newRow("new size") << 5 << true;
+    QTest::newRow("correction service renamed") << 6 << true;
+    QTest::newRow("receiver without the service") << 7 << true;
+    QTest::newRow("last of a constellation gone") << 8 << true;
+}
+
+void plotsTest::skyPlotFaceBuiltOnlyForItsInputs()
+{
+    QFETCH(int, action);
+    QFETCH(bool, rebuilds);
+    const auto start = [](satellitePlotWidget_t &plot) {
+        plot.resize(500, 400);
+        plot.setElevMask(float(10 * Deg));
+        plot.drawSatellite(40 * Deg, 50 * Deg, "G5", true, 1);
+        plot.drawSatellite(100 * Deg, 30 * Deg, "W1", true, 5);
+    };
+    const auto change = [action](satellitePlotWidget_t &plot) {
+        switch (action) {
+        case 0: plot.drawSatellite(60 * Deg, 30 * Deg, "G5", true, 1); break;
+        case 1: plot.drawSatellite(200 * Deg, 30 * Deg, "G7", true, 1); break;
+        case 2: plot.drawSatellite(40 * Deg, 50 * Deg, "G5", false, 1); break;
+        case 3: plot.setElevMask(float(20 * Deg)); break;
+        case 4: plot.drawSatellite(200 * Deg, 30 * Deg, "E7", true, 2); break;
+        case 5: plot.resize(480, 400); break;
+        case 6: plot.setCorrectionsServiceName("Atlas"); break;
+        case 7: plot.customizeLegend(0x40000); break;
+        case 8: plot.removeSatellite("G5"); break;
+        }
+    };
+    satellitePlotWidget_t plot;
+    start(plot);
+    const QImage before = render(plot);
+    QCOMPARE(plot.faceBuilds(), 1);
+    render(plot);
+    QCOMPARE(plot.faceBuilds(), 1);
+    change(plot);
+    const QImage after = render(plot);
+    QCOMPARE(plot.faceBuilds(), rebuilds ? 2 : 1);
+    QVERIFY(after != before);
+    // Whatever was kept, the picture is the one a new plot draws.
+    satellitePlotWidget_t fresh;
+    start(fresh);
+    change(fresh);
+    QCOMPARE(after, render(fresh));
+}
+
+void plotsTest::skyPlotMovedMarkRepaintsItsPlacesOnly()
+{
+    // A mark that moves repaints where it was and where it is, not the
+    // plot; the other marks, the legend and the counts stay as painted.
+    satellitePlotWidget_t plot;
+    plot.resize(600, 400);
+    plot.drawSatellite(0 * Deg, 60 * Deg, "G5", true, 1);
+    plot.drawSatellite(180 * Deg, 20 * Deg, "G9", false, 1);
+    paintCounter_t counter(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    counter.painted = QRegion();
+    const QPointF from = plot.project(0 * Deg, 60 * Deg);
+    const QPointF to = plot.project(3 * Deg, 60 * Deg);
+    plot.drawSatellite(3 * Deg, 60 * Deg, "G5", true, 1);
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(counter.painted.contains(from.toPoint()));
+    QVERIFY(counter.painted.contains(to.toPoint()));
+    QVERIFY(!counter.painted.contains(plot.project(180 * Deg, 20 * Deg).toPoint()));
+    QVERIFY(!counter.painted.contains(QPoint(plot.width() - 20, 20))); // the legend
+    QVERIFY(!counter.painted.contains(QPoint(10, plot.height() - 10))); // the counts
+    // The mark's ring is wholly inside, with its pen.
+    const double mr = std::clamp(plot.plotRadius() / 17.0, 8.0, 14.0);
+    for (const QPointF &at : {from, to})
+        for (const QPointF &edge : {QPointF(mr + 1, 0), QPointF(-mr - 1, 0), QPointF(0, mr + 1), QPointF(0, -mr - 1)})
+            QVERIFY(counter.painted.contains((at + edge).toPoint()));
+}
+
+void plotsTest::signalCellRepaintsOnlyWhatShows_data()
+{
+    // From 42.3 / 35.2 dB-Hz in a 110 pixel cell (bars of 106 pixels: 82 and
+    // 68 long): a new pair, and whether the cell looks different (the
+    // figure, the colour, or a bar's length in whole pixels).
+    QTest::addColumn<double>("signal1");
+    QTest::addColumn<double>("signal2");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("same") << 42.3 << 35.2 << false;
+    QTest::newRow("a hair higher") << 42.31 << 35.21 << false;
+    QTest::newRow("same pixels and figures") << 42.45 << 35.4 << false;
+    QTest::newRow("first bar a pixel shorter") << 42.0 << 35.2 << true;
+    QTest::newRow("second bar a pixel shorter") << 42.3 << 34.6 << true;
+    QTest::newRow("figure rounds up") << 42.5 << 35.2 << true;
+    QTest::newRow("colour") << 42.3 << 29.99 << true;
+    QTest::newRow("one signal only") << 42.3 << -2.0 << true;
+    QTest::newRow("SBAS") << -1.0 << -1.0 << true;
+}
+
+void plotsTest::signalCellRepaintsOnlyWhatShows()
+{
+    QFETCH(double, signal1);
+    QFETCH(double, signal2);
+    QFETCH(bool, repaints);
+    signalCell_t cell;
+    cell.resize(110, 18);
+    cell.updateSignals(42.3, 35.2);
+    paintCounter_t counter(&cell);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    cell.updateSignals(signal1, signal2);
+    QCOMPARE(cell.signal1(), signal1); // kept even when not shown yet
+    QCOMPARE(cell.signal2(), signal2);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints > 0, repaints);
+}
+
+void plotsTest::headingRepaintsOnlyWhatShows_data()
+{
+    // From a heading of 123.4 degrees: a new heading, and whether its
+    // figure (a tenth of a degree) changes.
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("same") << 123.4 << false;
+    QTest::newRow("same tenth") << 123.42 << false;
+    QTest::newRow("next tenth") << 123.46 << true;
+    QTest::newRow("turned") << 200.0 << true;
+}
+
+void plotsTest::headingRepaintsOnlyWhatShows()
+{
+    QFETCH(double, degrees);
+    QFETCH(bool, repaints);
+    compassRoseStatusWidget_t rose;
+    headingStatusWidget_t tape;
+    for (headingDisplay_t *display : {static_cast<headingDisplay_t *>(&rose), static_cast<headingDisplay_t *>(&tape)}) {
+        display->resize(300, 300);
+        display->setHeading(123.4 * Deg);
+        paintCounter_t counter(display);
+        display->show();
+        QVERIFY(QTest::qWaitForWindowExposed(display));
+        QTRY_VERIFY(counter.paints > 0);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        display->setHeading(degrees * Deg);
+        QCOMPARE(display->headingDegrees(), std::fmod(degrees * Deg * 180.0 / Pi, 360.0));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints > 0, repaints);
+        // a heading lost repaints, whatever the figure was
+        counter.paints = 0;
+        display->clear();
+        QTRY_VERIFY(counter.paints > 0);
+    }
 }
 
 void plotsTest::ringsFollowTheRange_data()

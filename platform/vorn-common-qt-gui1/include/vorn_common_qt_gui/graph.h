@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVector>
 #include <QDialog>
+#include <QPixmap>
 #include <QWidget>
 
 class QDialogButtonBox;
@@ -52,6 +53,9 @@ public:
     QVector<sample_t> samples() const;
     // The value axis drawn now: lower and upper bound.
     QPair<double, double> valueRange() const;
+    // How often the axes (grid, bounds, title) were drawn anew: on a change
+    // of size, value range, title or colours, never for a sample alone.
+    int axesBuilds() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,8 +64,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRectF plotArea() const;
+    QString title() const;
+    void drawAxes(QPainter &p, double lo, double hi);
+
     QPointer<qualityGraph_t> m_source;
     QVector<sample_t> m_samples;
+    QPixmap m_axes;
+    QString m_axesKey;
+    int m_axesBuilds = 0;
     double m_span = DefaultSpan;
     double m_now = 0.0;
     QColor m_line = QColor(0x00, 0x55, 0xcc);

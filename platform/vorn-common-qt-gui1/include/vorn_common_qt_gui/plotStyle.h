@@ -29,12 +29,13 @@ QColor maskLine();
 // Repaints the widget whenever the display preferences' graph colours change.
 void followDisplaySettings(QWidget *widget);
 
-// Font of labels, sized to the plot (pixel size between 9 and 13).
 // A layer of a plot that changes seldom (dial, rings, labels), kept in
 // cache and drawn again by draw only when key differs from the key it was
-// last drawn for (size and colours belong in the key).
-void cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
+// last drawn for (size and colours belong in the key). True when it was
+// drawn anew.
+bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
                  const std::function<void(QPainter &)> &draw);
+// Font of labels, sized to the plot (pixel size between 9 and 13).
 QFont labelFont(double plotRadius, bool bold = false);
 
 // Draws text centred on a point, on a translucent halo so it stays readable

@@ -51,6 +51,10 @@ public:
     QPointF plotCentre() const;
     double plotRadius() const;
 
+    // How often the face (rings, labels, mask band, legend) was drawn anew:
+    // on a change of size, mask, colours or legend, never for a mark alone.
+    int faceBuilds() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -67,8 +71,14 @@ private:
     };
     QString constellationName(int constellation) const;
     double legendWidth() const;
+    QString faceKey() const;
+    double markRadius() const;
+    QFont markFont() const;
+    QRect markBox(const QString &name, const mark_t &m) const;
+    QRect countBox() const;
     void drawFace(QPainter &p);
-    void drawMarks(QPainter &p);
+    void drawLegend(QPainter &p);
+    void drawMarks(QPainter &p, const QRegion &region);
 
     QMap<QString, mark_t> m_marks;
     float m_elevMask = 0.0f;
@@ -76,6 +86,7 @@ private:
     int m_capabilities = 0;
     QPixmap m_face;
     QString m_faceKey;
+    int m_faceBuilds = 0;
 };
 
 } // namespace vorn_common_qt_gui

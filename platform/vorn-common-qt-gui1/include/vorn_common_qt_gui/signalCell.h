@@ -32,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Whether these levels would paint the cell as it stands.
+    bool looksTheSame(double signal1, double signal2) const;
+
     double m_signal1 = 0.0;
     double m_signal2 = 0.0;
 };
