@@ -87,7 +87,10 @@ void dlgOpenPort_t::buildForm()
     top->setObjectName(QStringLiteral("verticalLayout_4"));
     d->deviceGroup = new deviceInformationGroupBox_t(this);
     d->deviceGroup->setObjectName(QStringLiteral("deviceGroup"));
-    d->deviceGroup->setMinimumSize(328, 77);
+    // at least the form's 328 by 77, and never narrower than its fields:
+    // a fixed minimum would otherwise stand for the fields' own and cut the
+    // colour button at the dialog's edge
+    d->deviceGroup->setMinimumSize(d->deviceGroup->minimumSizeHint().expandedTo(QSize(328, 77)));
     d->deviceGroup->setFocusPolicy(Qt::TabFocus);
     top->addWidget(d->deviceGroup);
     d->stackedWidget = new QStackedWidget(this);

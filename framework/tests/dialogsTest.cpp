@@ -374,6 +374,17 @@ private slots:
 
         dlg->advancedButton()->setChecked(true);
         screenshot(dlg, "dlgOpenPort-serial");
+        // the device fields, the colour last, lie wholly inside their group,
+        // and the group inside the dialog
+        const QWidget *group = dlg->findChild<QWidget *>("deviceGroup");
+        QVERIFY(QRect(QPoint(0, 0), dlg->size()).contains(group->geometry()));
+        for (const char *name : {"typeCombo", "nameLineEdit", "colorButton"}) {
+            const QWidget *w = group->findChild<QWidget *>(name);
+            QVERIFY2(group->contentsRect().contains(w->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2..%3 in a group of %4 (dialog %5)")
+                                    .arg(name).arg(w->x()).arg(w->geometry().right())
+                                    .arg(group->width()).arg(dlg->width())));
+        }
         dlg->combo("autoDetectCombo")->setCurrentIndex(1);
         for (const char *name : {"baudCombo", "dataBitsCombo", "parityCombo", "stopBitsCombo"})
             QVERIFY2(!dlg->combo(name)->isEnabled(), name);

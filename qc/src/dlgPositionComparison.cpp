@@ -365,6 +365,7 @@ void dlgPositionComparison_t::handleClockTimeout()
         largest = std::max(largest, std::fabs(range));
         d->plot->addPosition(name, range / d->settings.range, bearing, item->colour);
     }
+    fitColumns();
     if (!d->settings.autoRange || largest <= d->settings.range)
         return;
     const double range = autoRangeAbove(largest);
@@ -425,6 +426,19 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
     }
     setConfigSettings(s);
     mainWindowDialog_t::loadSettings(config, index);
+}
+
+void dlgPositionComparison_t::fitColumns()
+{
+    // A column widens to its longest text (a position of two full lines, a
+    // long device name), never narrows under what the user set.
+    QHeaderView *header = d->tree->header();
+    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn}) {
+        const int was = header->sectionSize(column);
+        d->tree->resizeColumnToContents(column);
+        if (header->sectionSize(column) < was)
+            header->resizeSection(column, was);
+    }
 }
 
 } // namespace qc

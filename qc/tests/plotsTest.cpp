@@ -33,6 +33,7 @@
 #include "zqconfig/config.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -475,6 +476,59 @@ private slots:
         QCOMPARE(tree->findItems(app.windows[0]->deviceDescription(), Qt::MatchExactly).first()->foreground(0).color(),
                  QColor(Qt::white));
         QVERIFY(screenshot(&dlg, "qc_position_comparison_distant"));
+    }
+
+    // Receivers a few metres apart, one far west: every text of the rows
+    // is as wide as its column at most (the position's two lines, the
+    // names), and the names of marks close together in the plot do not
+    // cover each other.
+    void positionComparisonTextsFit()
+    {
+        app_t app;
+        const QStringList names{"Pannix P", "Dalrek Net", "Hemisphere S1000 Rover", "Misket A"};
+        for (int i = 0; i < names.size(); ++i)
+            app.device(i, names[i], QColor::fromHsv(i * 80, 200, 200));
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        positionComparisonConfigSettings_t s;
+        s.range = 100;
+        s.autoRange = false;
+        s.center.lat = 50.5 * rad;
+        s.center.lon = -120.25 * rad;
+        s.center.latValid = s.center.lonValid = true;
+        dlg.setConfigSettings(s);
+        app.position(0, 50.5 + northDeg(30), -120.25);
+        app.position(1, 50.5 + northDeg(31), -120.25);
+        app.position(2, 50.5 + northDeg(29), -120.25);
+        app.position(3, 50.5 - northDeg(60), -120.25);
+        dlg.handleClockTimeout();
+        // the layouts follow the new texts
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *tree = dlg.findChild<QTreeWidget *>("deviceTree");
+        QCOMPARE(tree->topLevelItemCount(), names.size());
+        const QFontMetrics fm(tree->font());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int c = 0; c < tree->columnCount(); ++c)
+                for (const QString &line : tree->topLevelItem(i)->text(c).split('\n'))
+                    QVERIFY2(fm.horizontalAdvance(line) <= tree->header()->sectionSize(c),
+                             qPrintable(QStringLiteral("\"%1\" in a column of %2 px")
+                                            .arg(line).arg(tree->header()->sectionSize(c))));
+        for (const char *name : {"rangeLabel", "activeDeviceLabel", "latitudeLabel", "longitudeLabel"}) {
+            const QLabel *value = dlg.findChild<QLabel *>(name);
+            QVERIFY2(QFontMetrics(value->font()).horizontalAdvance(value->text()) <= value->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: \"%2\" in %3 px").arg(name, value->text()).arg(value->width())));
+        }
+        auto *plot = dlg.findChild<vorn_common_qt_gui::positionComparisonWidget_t *>("positionComparisonWidget");
+        QCOMPARE(plot->positions().size(), names.size());
+        QVERIFY(screenshot(&dlg, "qc_position_comparison_close_names"));
+        const QList<QRectF> rects = plot->labelRects();
+        QCOMPARE(rects.size(), names.size());
+        for (int i = 0; i < rects.size(); ++i) {
+            QVERIFY(QRectF(plot->rect()).contains(rects[i]));
+            for (int j = i + 1; j < rects.size(); ++j)
+                QVERIFY2(!rects[i].intersects(rects[j]),
+                         qPrintable(plot->positions()[i].name + " over " + plot->positions()[j].name));
+        }
     }
 
     // The centre, the rows with range and bearing, numeric sorting, a range

@@ -122,17 +122,21 @@ QString nothingSentText(const QWidget* page)
     return QWidget::tr("Nothing was sent: this page holds no setting to send.");
 }
 
-void showNothingSent(QWidget* page)
+void showPageNotice(QWidget* page, const char* name, const QString& title, const QString& text)
 {
-    auto* box = page->findChild<QMessageBox*>(QStringLiteral("nothingSentBox"), Qt::FindDirectChildrenOnly);
+    auto* box = page->findChild<QMessageBox*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     if (!box) {
-        box = new QMessageBox(QMessageBox::Information, QWidget::tr("Nothing Sent"), QString(), QMessageBox::Ok,
-                              page);
-        box->setObjectName(QStringLiteral("nothingSentBox"));
+        box = new QMessageBox(QMessageBox::Information, title, QString(), QMessageBox::Ok, page);
+        box->setObjectName(QLatin1String(name));
         box->setWindowModality(Qt::NonModal);
     }
-    box->setText(nothingSentText(page));
+    box->setText(text);
     box->show();
+}
+
+void showNothingSent(QWidget* page)
+{
+    showPageNotice(page, "nothingSentBox", QWidget::tr("Nothing Sent"), nothingSentText(page));
 }
 
 void submitWithNotice(QWidget* page, const char* slot)

@@ -159,6 +159,8 @@ void headingConfigurationCore_t::bindNumbers()
         bindingGroup_t* group = nullptr;
         if (row.sign) {
             auto* sign = headingWidget<QComboBox>(page_, row.sign);
+            // typed as the unsigned edits are: "2.5" reads 002.500
+            alignNumberEdit(edit, row.width, 3);
             const auto degrees = [p, row] { return (p->*row.value)() * 180.0 / headingPi; };
             group = &binding_.add([p, row] { return (p->*row.valid)(); }, {label},
                                   [label, degrees] { label->setText(QString::number(degrees(), 'f', 3)); },

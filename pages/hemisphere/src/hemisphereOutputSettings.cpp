@@ -97,6 +97,8 @@ void hemisphereOutputSettings_t::bindValues()
 void hemisphereOutputSettings_t::bindRaim()
 {
     auto* p = proxy_;
+    alignNumberEdit(ui_.probHprLineEdit, 6, 3);
+    alignNumberEdit(ui_.probFalseLineEdit, 6, 3);
     raim_ = &binding_.add(
         [p] { return p->raimSettingsValid(); }, {ui_.hprLabel, ui_.probHprLabel, ui_.probFalseLabel},
         [this, p] {

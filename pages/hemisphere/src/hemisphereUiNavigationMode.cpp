@@ -152,6 +152,7 @@ void hemisphereUiNavigationMode_t::bindAltitudeAiding()
 {
     remoteBramlet_t* p = d->proxy;
     auto& f = d->form;
+    alignNumberEdit(f.pdopThresholdLineEdit, 4, 1);
     d->altitudeAiding = &d->binding.add(
         [p] { return p->altitudeAidingConfigValid(); }, {f.altitudeAidingModeLabel},
         [p, &f] { f.altitudeAidingModeLabel->setText(altitudeAidingText(p->altitudeAidingConfig())); },

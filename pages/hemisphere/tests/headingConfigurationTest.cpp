@@ -163,6 +163,25 @@ private slots:
         QCOMPARE(sentTypes(f), (QList<unsigned>{42, 47, 43, 46, 48, 45, 40, 39, 50, 51, 52, 53, 54}));
     }
 
+    // Every number edit of the page, typed as the operator writes a number
+    // (the point typed, not the mask's blanks): the whole digits stand
+    // right-aligned, never "2  .5" with a gap inside the number.
+    void typedNumbersKeepTheirForm_data() { firstFill_data(); }
+
+    void typedNumbersKeepTheirForm()
+    {
+        QFETCH(QString, cls);
+        proxyFixture_t f(cls == "V500" ? "hemisphereV500" : "hemisphereVector");
+        QVERIFY(f.dev);
+        auto page = makeHeadingPage(cls, f);
+        reportAll(f);
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        const int edits = typeIntoMaskedNumbers(*page);
+        QVERIFY(edits >= 6);
+    }
+
     void bounds_data()
     {
         bothClasses();

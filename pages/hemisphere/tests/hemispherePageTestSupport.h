@@ -8,6 +8,8 @@
 #include "pageTestSupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 namespace page_test {
 
@@ -51,6 +53,36 @@ inline void freshScreenshot(QWidget& w, const QString& name)
 {
     QCoreApplication::processEvents();
     screenshot(w, name);
+}
+
+// Every enabled masked number edit of the shown page, typed as the operator
+// writes a number (the point typed, not the mask's blanks): the whole
+// digits stand right-aligned, never "2  .5" with a gap inside the number,
+// and the edit reads the number typed. Returns how many edits it typed in.
+inline int typeIntoMaskedNumbers(QWidget& page, const QString& typed = QStringLiteral("2.5"))
+{
+    int edits = 0;
+    for (QLineEdit* e : page.findChildren<QLineEdit*>()) {
+        const QString mask = e->inputMask();
+        if (!e->isEnabled() || !e->isVisible() || !mask.contains('.'))
+            continue;
+        ++edits;
+        const int point = mask.indexOf('.');
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        const QString whole = typed.section('.', 0, 0).rightJustified(point, '0');
+        if (!e->displayText().startsWith(whole + '.' + typed.section('.', 1))) {
+            QTest::qFail(qPrintable(e->objectName() + " shows \"" + e->displayText() + "\""), __FILE__, __LINE__);
+            return -1;
+        }
+        e->clearFocus();
+        if (e->text().toDouble() != typed.toDouble()) {
+            QTest::qFail(qPrintable(e->objectName() + " reads \"" + e->text() + "\""), __FILE__, __LINE__);
+            return -1;
+        }
+    }
+    return edits;
 }
 
 inline QString labelText(QWidget& page, const char* name)

@@ -290,10 +290,28 @@ private slots:
         QTest::addColumn<unsigned>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("error");
-        QTest::newRow("emptied PDOP") << 1u << "." << "PDOP Threshold must be 0 - 99.9";
+        // (a typed point alone reads 00.0, as the other masked numbers do)
+        QTest::newRow("emptied PDOP") << 1u << "" << "PDOP Threshold must be 0 - 99.9";
         QTest::newRow("emptied sat count") << 2u << "" << "Sat Count must be 0 - 99";
         QTest::newRow("height with a letter") << 3u << "12x.5" << "Fixed Height is not a valid height";
         QTest::newRow("emptied height") << 4u << "" << "Fixed Height is not a valid height";
+    }
+
+    // The PDOP threshold typed as the operator writes it reads "02.5", never
+    // "2 .5", and goes out as typed.
+    void typedThresholdKeepsItsForm()
+    {
+        proxyFixture_t f;
+        hemisphereUiNavigationMode_t page(f.dev);
+        reportFlag<hemisphereGpsOffModeMsg_t>(f, false);
+        reportAltitudeAiding(f, 1, 9.0, 7, 12.0);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QCOMPARE(typeIntoMaskedNumbers(page), 1);
+        f.seam.clearSent();
+        QCOMPARE(apply(page), QStringList());
+        QCOMPARE(lastSent<hemisphereAltitudeAidingConfigMsg_t>(f).config.pdop, 2.5);
     }
 
     // A threshold or height the operator cannot have meant is refused with

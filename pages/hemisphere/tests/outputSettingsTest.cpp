@@ -119,6 +119,20 @@ private slots:
         QCOMPARE(labelText(page, "hprLabel"), QString::number(convertDistance(10.0, distanceUsSurveyFeet), 'f', 2));
     }
 
+    // Every number of the general settings typed as the operator writes it
+    // keeps the edit's form (the probabilities as the smoothing times).
+    void typedNumbersKeepTheirForm()
+    {
+        proxyFixture_t f;
+        hemisphereUiOutputMessages_t page(f.dev);
+        page.show();
+        page.findChild<QPushButton*>("generalSettingsButton")->click();
+        reportAll(f);
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QVERIFY(typeIntoMaskedNumbers(page) >= 4);
+    }
+
     void submitOrderAndQueryOrder()
     {
         proxyFixture_t f;

@@ -1,6 +1,7 @@
 // The restart page through the real Hemisphere proxy: Reset sends the
 // reset message with the mode chosen, Restart the reboot message with or
-// without the omni option; nothing is sent before a button is pressed.
+// without the omni option, each with a box saying what was sent; nothing is
+// sent before a button is pressed.
 
 #include "qtest_group.h"
 
@@ -11,6 +12,7 @@
 #include "vorn-gui-hemisphere/hemisphereUiRestart.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace vorn_common_qt;
@@ -19,6 +21,13 @@ using namespace page_test;
 
 // This page's cases and helpers, apart from the other pages' of the same test program.
 namespace restart_cases {
+
+// The page's non-modal notice of what a button sent, when it is shown.
+const QMessageBox* sentBox(const QWidget& page)
+{
+    const auto* box = page.findChild<QMessageBox*>("restartSentBox");
+    return box && box->isVisible() ? box : nullptr;
+}
 
 class restartTest : public QObject {
     Q_OBJECT
@@ -66,6 +75,12 @@ private slots:
         QCOMPARE(n, 1);
         QCOMPARE(int(m.type), type);
         QCOMPARE(sentTypes(f), QList<unsigned>{hemisphereResetMsg_t::messageId});
+        // the page itself does not change: a box says what went out
+        const QMessageBox* box = sentBox(page);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Reset Sent"));
+        QVERIFY2(box->text().contains(page.findChild<QComboBox*>("resetModeCombo")->currentText()),
+                 qPrintable(box->text()));
     }
 
     void restart_data()
@@ -90,6 +105,12 @@ private slots:
         QCOMPARE(n, 1);
         QCOMPARE(m.omni, omni);
         QCOMPARE(sentTypes(f), QList<unsigned>{hemisphereRebootMsg_t::messageId});
+        const QMessageBox* box = sentBox(page);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Restart Sent"));
+        QCOMPARE(box->text().contains("omni"), omni);
+        if (omni)
+            freshScreenshot(const_cast<QMessageBox&>(*box), "hemisphere-restart-sent");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "vorn-common-qt/remotePort.h"
 #include "vorn-common-qt/strings.h"
+#include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ outputUiSettings_t::outputUiSettings_t(vorn_common_qt::remoteOutputDevice_t* dev
         connect(device, &QObject::destroyed, this, &outputUiSettings_t::noticeDeviceDestroyed);
     auto& f = d->form;
     f.setupUi(this);
+    alignNumberEdit(f.maxHdopLineEdit, 4, 1);
+    alignNumberEdit(f.maxErrorLineEdit, 4, 1);
     f.deviceSelectWidget->init(d->controller);
     f.deviceSelectWidget->setInputOnly(true);
     f.deviceSelectWidget->setRequiredCapabilities(inputCapabilityMask, false);

@@ -159,6 +159,7 @@ void device_host_t::decode(const std::uint8_t* data, std::size_t n, double tstam
         pending_.clear();
     }
     pending_.insert(pending_.end(), data, data + n);
+    heard_ = heard_ || n > 0;
     unsigned used = 0;
     device_->set_data_timestamp(tstamp);
     bool ok = call("decode", [&](vorn::msg_list_t& l) {

@@ -86,6 +86,8 @@ public:
     bool save_settings(std::string& error);
     bool save_settings_to(const std::string& path, std::string& error);
     bool load_settings_from(const std::string& path, std::string& error);
+    // Whether the receiver has sent the device any byte since it was created.
+    bool heard() const { return heard_; }
     // Writes the device's snapshot section; false when it threw.
     bool snapshot(const std::string& title, const std::string& connection, std::ostream& os, bool html);
 
@@ -127,6 +129,7 @@ private:
     std::string settings_file_;
     std::unique_ptr<vorn::device_t> device_;
     std::vector<std::uint8_t> pending_;
+    bool heard_ = false;
     std::map<unsigned, double> reported_inputs_;
     // The device reported its receiver connected at the last look.
     bool link_up_ = false;

@@ -71,7 +71,7 @@ void server_t::do_snapshot(client_session_t& s, std::uint32_t route, const snaps
     // it has none); a device that writes nothing still gets its section,
     // saying so, and is named in the result.
     unsigned devices = 0;
-    std::string empty;
+    std::string empty, unheard;
     for (auto& [id, p] : ports_) {
         if (!p.host || (route != route_server && id != route))
             continue;
@@ -83,6 +83,10 @@ void server_t::do_snapshot(client_session_t& s, std::uint32_t route, const snaps
         if (written && !one.str().empty()) {
             ++devices;
             os << one.str();
+            // The report of a device whose receiver never sent a byte holds
+            // no value of the receiver's: the result names it.
+            if (!p.host->heard())
+                unheard += (unheard.empty() ? "" : ", ") + title + " (" + p.name + ")";
             continue;
         }
         const std::string what = written ? "wrote no snapshot data" : "failed to write its snapshot";
@@ -107,10 +111,17 @@ void server_t::do_snapshot(client_session_t& s, std::uint32_t route, const snaps
         done.ok ? "" : ": ", done.error.c_str());
     if (!empty.empty())
         log(log_warning, "snapshot: nothing from %s", empty.c_str());
-    // A written file with some devices missing is still a snapshot: the
-    // result stays good and names them.
-    if (done.ok && !empty.empty())
-        done.error = "nothing from " + empty;
+    if (!unheard.empty())
+        log(log_warning, "snapshot: no data yet from the receiver of %s", unheard.c_str());
+    // A written file with some devices missing or without data is still a
+    // snapshot: the result stays good and names them.
+    std::string missing;
+    if (!empty.empty())
+        missing = "nothing from " + empty;
+    if (!unheard.empty())
+        missing += (missing.empty() ? "" : "; ") + std::string("no data yet from the receiver of ") + unheard;
+    if (done.ok)
+        done.error = missing;
     send_event(s, route, ev_snapshot_finished, done);
 }
 

@@ -44,6 +44,17 @@ void errorEllipseWidget_t::addEllipse(double orientation, double semiMajor, doub
     update();
 }
 
+double errorEllipseWidget_t::drawnSemiMajor(double pixels)
+{
+    // An ellipse of a pixel or two would vanish under its own pen and under
+    // the larger ones: below the true-scale limit the drawn size runs from
+    // the smallest visible one up, still growing with the ellipse, so that
+    // two small ellipses of different sizes stay apart.
+    if (!(pixels < trueScalePixels))
+        return pixels;
+    return minEllipsePixels + std::max(pixels, 0.0) * (trueScalePixels - minEllipsePixels) / trueScalePixels;
+}
+
 QList<errorEllipseWidget_t::ellipse_t> errorEllipseWidget_t::ellipses() const
 {
     return m_ellipses;
@@ -54,14 +65,20 @@ void errorEllipseWidget_t::drawContents(QPainter &p)
     const QPointF c = plotCentre();
     const double scale = plotRadius() / range();
     p.setFont(plotStyle::labelFont(plotRadius()));
-    for (const ellipse_t &e : m_ellipses) {
+    // Largest first, so that a small ellipse lies on top of the larger ones'
+    // fills and axes instead of under them.
+    QList<ellipse_t> order = m_ellipses;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ellipse_t &x, const ellipse_t &y) { return x.semiMajor > y.semiMajor; });
+    for (const ellipse_t &e : order) {
         p.save();
         p.translate(c);
         // The major axis points along the orientation: rotate the ellipse's
         // vertical (north) axis clockwise by it.
         p.rotate(e.orientation);
-        const double a = e.semiMajor * scale;
-        const double b = e.semiMinor * scale;
+        const double a = drawnSemiMajor(e.semiMajor * scale);
+        // the shape kept: the minor axis in the major's proportion
+        const double b = e.semiMajor > 0 ? std::max(a * e.semiMinor / e.semiMajor, 1.0) : a;
         p.setPen(QPen(e.colour, 2.0));
         p.setBrush(translucent(e.colour, 50));
         p.drawEllipse(QPointF(0, 0), b, a);
@@ -178,20 +195,50 @@ void positionComparisonWidget_t::drawContents(QPainter &p)
     const QFont font = plotStyle::labelFont(R, true);
     p.setFont(font);
     const QFontMetricsF fm(font);
+    m_labelRects.clear();
     for (const mark_t &m : m_marks) {
         const bool outside = m.fraction > 1.0;
         const QPointF at = polarPoint(std::min(m.fraction, 1.0), m.bearing);
         p.setPen(QPen(m.colour.darker(140), 1.5));
         p.setBrush(outside ? QBrush(Qt::white) : QBrush(m.colour));
         p.drawEllipse(at, r, r);
-        p.setPen(m.colour.darker(150));
         const QString label = outside ? m.name + QStringLiteral(" \u2197") : m.name;
-        // Name to the right of the mark, or to its left near the east rim.
-        const double w = fm.horizontalAdvance(label);
-        const bool left = at.x() + r + 4 + w > width() - 4;
-        plotStyle::drawCentredText(
-            p, QPointF(left ? at.x() - r - 4 - w / 2 : at.x() + r + 4 + w / 2, at.y() - r - 2), label);
+        const QRectF box = placeLabel(at, r, QSizeF(fm.horizontalAdvance(label) + 4, fm.height()));
+        m_labelRects.append(box);
+        p.setPen(m.colour.darker(150));
+        plotStyle::drawCentredText(p, box.center(), label);
     }
+}
+
+QRectF positionComparisonWidget_t::placeLabel(const QPointF &at, double r, const QSizeF &size) const
+{
+    // Beside the mark, right or left, at the mark's height; when that is
+    // taken by an earlier name, a line lower or higher, further each time,
+    // so that names of marks close together do not cover each other.
+    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const QRectF right(QPointF(at.x() + r + 2, at.y() - r - 2 - size.height() / 2), size);
+    const QRectF left(QPointF(at.x() - r - 2 - size.width(), right.y()), size);
+    const QRectF *fallback = nullptr;
+    for (int step = 0; step < 12; ++step) {
+        const double dy = (step + 1) / 2 * (step % 2 ? 1 : -1) * size.height();
+        for (const QRectF *side : {&right, &left}) {
+            const QRectF box = side->translated(0, dy);
+            if (!area.contains(box))
+                continue;
+            if (!fallback && step == 0)
+                fallback = side;
+            const bool free = std::none_of(m_labelRects.cbegin(), m_labelRects.cend(),
+                                           [&box](const QRectF &o) { return o.intersects(box); });
+            if (free)
+                return box;
+        }
+    }
+    return fallback ? *fallback : right;
+}
+
+QList<QRectF> positionComparisonWidget_t::labelRects() const
+{
+    return m_labelRects;
 }
 
 } // namespace vorn_common_qt_gui

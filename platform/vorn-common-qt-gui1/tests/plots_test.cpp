@@ -77,6 +77,7 @@ private slots:
     void scatterDrawsPointAtBearing();
     void signalCellMarkers();
     void errorEllipses();
+    void errorEllipsesAllInView();
     void errorEllipseFooterTextsApart_data();
     void errorEllipseFooterTextsApart();
     void positionComparisonMarks();
@@ -517,6 +518,43 @@ void plotsTest::errorEllipses()
     QVERIFY(qAbs(outside.red() - outside.green()) < 10);
     plot.clear();
     QVERIFY(plot.ellipses().isEmpty());
+}
+
+// Seven receivers, one range: each ellipse, however small beside the others
+// and whatever the order of the devices, shows its own colour in the plot,
+// not covered by the larger ones' fills and axes nor shrunk below its pen.
+void plotsTest::errorEllipsesAllInView()
+{
+    const QList<QPair<double, QColor>> receivers = {
+        {0.014, QColor(220, 0, 0)},   {0.05, QColor(0, 150, 0)},   {0.1, QColor(0, 0, 220)},
+        {0.2, QColor(200, 0, 200)},   {0.3, QColor(0, 160, 160)},  {0.5, QColor(230, 130, 0)},
+        {0.8, QColor(90, 60, 20)}};
+    for (bool smallFirst : {true, false}) {
+        errorEllipseWidget_t plot;
+        plot.resize(365, 330);
+        for (int i = 0; i < receivers.size(); ++i) {
+            const auto &r = receivers[smallFirst ? i : receivers.size() - 1 - i];
+            plot.addEllipse(20.0 * i, r.first, r.first * 0.6, 1.0, r.second);
+        }
+        const QImage image = render(plot);
+        for (const auto &r : receivers) {
+            int pixels = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - r.second.red()) + qAbs(c.green() - r.second.green()) +
+                            qAbs(c.blue() - r.second.blue()) < 40)
+                        ++pixels;
+                }
+            const double drawn = r.first * plot.plotRadius() / plot.range();
+            QVERIFY2(pixels >= 12, qPrintable(QStringLiteral("%1 m (%2 px) %3: %4 pixels of its colour")
+                                                  .arg(r.first).arg(drawn, 0, 'f', 1)
+                                                  .arg(smallFirst ? "listed first" : "listed last")
+                                                  .arg(pixels)));
+        }
+        if (smallFirst)
+            image.save(artefactDir() + QStringLiteral("/error_ellipses_seven.png"));
+    }
 }
 
 // The range (bottom left) and the ellipse's note (bottom right) never

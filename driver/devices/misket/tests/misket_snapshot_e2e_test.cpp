@@ -64,3 +64,22 @@ TEST_F(misket_snapshot_e2e, TheReportOfAConnectedReceiverFollowsItsSettingsWithT
 }
 
 } // namespace
+
+// A receiver that has sent nothing yet: the device's report is written
+// (every row without a value), and the server's result names the device, so
+// that the report does not pass for one of the receiver.
+TEST_F(misket_snapshot_e2e, AReportWithoutDataFromTheReceiverIsNamedInTheResult)
+{
+    start({});
+    temp_dir_t dir;
+    const std::string path = dir.path() + "/silent.html";
+    // the emulator is never served: it sends nothing
+    ASSERT_TRUE(client.request(port, req_snapshot, snapshot_req_t{path, "Snapshot", true}));
+    const auto done = client.wait_event(ev_snapshot_finished, 3 * wait_ms);
+    ASSERT_TRUE(done) << server.stderr_text();
+    const auto fin = payload_from<snapshot_finished_ev_t>(done->contents);
+    EXPECT_TRUE(fin.ok);
+    EXPECT_NE(fin.error.find("no data yet from the receiver of " + device_type + " one"), std::string::npos)
+        << fin.error;
+    EXPECT_NE(read_file(path).find("Current Values"), std::string::npos);
+}

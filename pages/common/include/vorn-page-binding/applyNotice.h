@@ -23,6 +23,10 @@ QString nothingSentText(const QWidget* page);
 // Shows (or refreshes) the page's notice.
 void showNothingSent(QWidget* page);
 
+// Shows (or refreshes) the page's non-modal information box of that object
+// name: what an action without an Apply did.
+void showPageNotice(QWidget* page, const char* name, const QString& title, const QString& text);
+
 // Runs the page's submit() slot (or the slot named, for a page with more
 // than one button box); shows the notice when the page's bindings counted
 // no send of this submit and no input error was reported (a page without a

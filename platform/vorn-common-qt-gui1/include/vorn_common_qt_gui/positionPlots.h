@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QPair>
+#include <QRectF>
 #include <QString>
 
 #include "vorn_common_qt_gui/baseGraphWidget.h"
@@ -25,6 +26,13 @@ public:
         QColor colour;
         QString name;       // the device's, for the legend; may be empty
     };
+
+    // The smallest semi-major axis drawn, in pixels, and the size from which
+    // ellipses are drawn to scale; between, the drawn size still grows with
+    // the ellipse (drawnSemiMajor).
+    static constexpr double minEllipsePixels = 5.0;
+    static constexpr double trueScalePixels = 15.0;
+    static double drawnSemiMajor(double pixels);
 
     explicit errorEllipseWidget_t(QWidget *parent = nullptr);
     ~errorEllipseWidget_t() override;
@@ -73,12 +81,16 @@ public:
     void removePosition(const QString &name);
     void clear();
     QList<mark_t> positions() const;
+    // Where the last paint wrote each mark's name, in the marks' order.
+    QList<QRectF> labelRects() const;
 
 protected:
     void drawContents(QPainter &painter) override;
 
 private:
+    QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size) const;
     QList<mark_t> m_marks;
+    QList<QRectF> m_labelRects;
 };
 
 } // namespace vorn_common_qt_gui
