@@ -104,11 +104,14 @@ TEST_F(server_fixture_t, SnapshotWithoutDeviceOutputIsAFailureWithTheDeviceTable
         bool html;
         bool with_device;
         bool ok;
+        const char* said;  // what the result's text names
     };
+    // The echo device writes its report, but its receiver never sent a
+    // byte: the file is good and the result says so.
     const case_t cases[] = {
-        {"empty.txt", false, false, false},
-        {"empty.html", true, false, false},
-        {"echo.txt", false, true, true},
+        {"empty.txt", false, false, false, "no device wrote a snapshot"},
+        {"empty.html", true, false, false, "no device wrote a snapshot"},
+        {"echo.txt", false, true, true, "no data yet from the receiver of snap dev (PTY1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -120,7 +123,7 @@ TEST_F(server_fixture_t, SnapshotWithoutDeviceOutputIsAFailureWithTheDeviceTable
         ASSERT_TRUE(done);
         auto fin = payload_from<snapshot_finished_ev_t>(done->contents);
         EXPECT_EQ(fin.ok, c.ok) << fin.error;
-        EXPECT_EQ(fin.error.empty(), c.ok) << fin.error;
+        EXPECT_NE(fin.error.find(c.said), std::string::npos) << fin.error;
         std::string text = file_text(path);
         EXPECT_NE(text.find("PTY1"), std::string::npos) << text;
         EXPECT_NE(text.find(c.with_device ? "snap dev" : "none"), std::string::npos) << text;
