@@ -140,7 +140,10 @@ void graph_t::paintEvent(QPaintEvent *)
     p.setBrush(plotStyle::background());
     p.drawRect(area);
 
-    const auto [lo, hi] = valueRange();
+    // Named copies: a lambda may not capture structured bindings before C++20.
+    const auto range = valueRange();
+    const double lo = range.first;
+    const double hi = range.second;
     const QList<double> ticks = baseGraphWidget_t::ringValues(hi - lo);
     auto yOf = [&](double v) { return area.bottom() - (v - lo) / (hi - lo) * area.height(); };
     p.setPen(QPen(plotStyle::grid(), 0.8, Qt::DotLine));
