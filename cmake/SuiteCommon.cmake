@@ -77,6 +77,27 @@ function(suite_test_program target)
     add_dependencies(suite-tests ${target})
 endfunction()
 
+# suite_without_sse2(LIB COPY)
+# In the sanitizer tree only: COPY, the shared library LIB built again from
+# the same sources with __SSE2__ undefined, so the portable path that a CPU
+# without SSE2 takes is compiled and its tests run with every `make test`.
+# The copy has LIB's include directories, links, options and definitions.
+function(suite_without_sse2 lib copy)
+    if(NOT SUITE_SANITIZE)
+        return()
+    endif()
+    get_target_property(sources ${lib} SOURCES)
+    add_library(${copy} SHARED ${sources})
+    foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES LINK_LIBRARIES INTERFACE_LINK_LIBRARIES
+                     COMPILE_OPTIONS COMPILE_DEFINITIONS)
+        get_target_property(value ${lib} ${property})
+        if(value)
+            set_property(TARGET ${copy} PROPERTY ${property} "${value}")
+        endif()
+    endforeach()
+    target_compile_options(${copy} PRIVATE -U__SSE2__)
+endfunction()
+
 # suite_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SANITIZE])
 # A GoogleTest executable registered with ctest. Tests marked SANITIZE are the
 # ones the sanitizer build runs (libraries without Qt).

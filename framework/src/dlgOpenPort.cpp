@@ -214,7 +214,7 @@ dlgOpenPort_t::dlgOpenPort_t(context_t *context, QWidget *parent) : deviceDialog
     d->openButton->setDefault(true);
     d->buttonBox->addButton(d->openButton, QDialogButtonBox::AcceptRole);
 
-    connect(d->buttonBox, &QDialogButtonBox::accepted, this, &dlgOpenPort_t::open);
+    connect(d->buttonBox, &QDialogButtonBox::accepted, this, &dlgOpenPort_t::openPort);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::hide);
     connect(d->advancedButton, &QPushButton::toggled, this, &dlgOpenPort_t::toggleAdvanced);
     connect(combo("autoDetectCombo"), &QComboBox::currentIndexChanged, this, &dlgOpenPort_t::checkAuto);
@@ -467,7 +467,7 @@ bool dlgOpenPort_t::validatePortChoice()
     return false;
 }
 
-void dlgOpenPort_t::open()
+void dlgOpenPort_t::openPort()
 {
     if (!validateInput())
         return;

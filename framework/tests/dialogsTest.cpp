@@ -434,7 +434,8 @@ private slots:
         const std::string text = "Tracker writes nothing: no source device is set; the output interval is 0.";
         QStringList boxes = warnings([&] {
             app.seam->injectEvent(1, vorn_wire::ev_error, vorn_wire::payload_bytes(vorn_wire::error_ev_t{7, text}));
-            QTest::qWait(100);
+            // the notice in the status bar: the window has handled the error
+            QTRY_COMPARE_WITH_TIMEOUT(dev->statusBar()->currentMessage(), QString::fromStdString(text), 5000);
         });
         QCOMPARE(boxes, QStringList());
         for (QWidget *w : QApplication::topLevelWidgets())

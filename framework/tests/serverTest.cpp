@@ -121,6 +121,17 @@ bool waitReady(controllerContext_t *cc)
     return ready.wait(waitMs);
 }
 
+// Returns once the server has answered a question asked now. It answers in
+// order: every event it sent before (its ports, its answers to the
+// application's earlier requests, what its drivers reported) has been
+// handled by then.
+bool serverCaughtUp(controllerContext_t *cc)
+{
+    QSignalSpy answered(cc->controller(), &remoteController_t::rotSampleSizeUpdated);
+    cc->controller()->queryRotSampleSize();
+    return answered.wait(waitMs);
+}
+
 // The keys the application writes for one device window on port id, with
 // its port's kind ("serial" or "net") and, when given, its port's name.
 void storeDeviceEntry(zqconfig::config_t &config, unsigned id, const char *name, const char *kind,
@@ -504,7 +515,7 @@ private slots:
             QSignalSpy errors(app.cc()->controller(), &remoteController_t::portError);
             QVERIFY(waitReady(app.cc()));
             QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 2u, waitMs);
-            QTest::qWait(3 * settleMs);
+            QVERIFY(serverCaughtUp(app.cc()));
             QCOMPARE(errors.count(), 0);
             for (auto it = labels.begin(); it != labels.end(); ++it) {
                 device_t *device = deviceStore_t::instance()->deviceForName(it.key());
@@ -598,7 +609,7 @@ private slots:
                 if (auto *p = app.cc()->controller()->serialPort(int(id)))
                     ports << QString("%1 %2").arg(id).arg(QString::fromStdString(p->info().name));
             QVERIFY2(other && !other->info().pseudoTerminal, qPrintable("id 1 is not the test's serial device: " + ports.join(", ")));
-            QTest::qWait(3 * settleMs);
+            QVERIFY(serverCaughtUp(app.cc()));
             for (auto it = labels.begin(); it != labels.end(); ++it) {
                 device_t *device = deviceStore_t::instance()->deviceForName(it.key());
                 QVERIFY2(device, qPrintable(it.key()));
@@ -777,7 +788,7 @@ private slots:
         QVERIFY(waitReady(app.cc()));
         QVERIFY(!app.cc()->controller()->servesDeviceType("sim"));
         QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 1u, waitMs);
-        QTest::qWait(3 * settleMs);
+        QVERIFY(serverCaughtUp(app.cc()));
         device_t *device = deviceStore_t::instance()->deviceForName("Unserved Sim");
         QVERIFY(device);
         QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
@@ -1020,7 +1031,7 @@ private slots:
                 server.waitForReadyRead(100);
                 log += QString::fromLocal8Bit(server.readAllStandardError());
             }
-            QTest::qWait(300);
+            QVERIFY(serverCaughtUp(app.cc()));
             for (QWidget *w : QApplication::topLevelWidgets())
                 QVERIFY2(!(qobject_cast<QMessageBox *>(w) && w->isVisible()), qPrintable(w->windowTitle()));
             tracker->disconnectPort();

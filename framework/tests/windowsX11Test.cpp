@@ -150,8 +150,9 @@ private slots:
             return x.isAbove(idOf(box), idOf(alarms)) && x.isAbove(idOf(alarms), idOf(main.window));
         };
         QVERIFY2(waitFor(ordered, waitMs), qPrintable(x.describe()));
-        // the order holds once everything has settled
-        QTest::qWait(300);
+        // the order holds once the window manager has handled all the
+        // program asked of it
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
         QVERIFY2(ordered(), qPrintable(x.describe()));
         QVERIFY2(!x.states(idOf(alarms)).contains("ABOVE"), qPrintable(x.describe()));
         QCOMPARE(x.transientFor(idOf(alarms)), idOf(main.window));
@@ -181,7 +182,7 @@ private slots:
         adding->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(adding, waitMs));
         QVERIFY2(waitFor([&] { return x.isAbove(idOf(adding), idOf(alarms)); }, waitMs), qPrintable(x.describe()));
-        QTest::qWait(300);
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
         QVERIFY2(x.isAbove(idOf(adding), idOf(alarms)), qPrintable(x.describe()));
         QVERIFY2(!x.states(idOf(alarms)).contains("ABOVE"), qPrintable(x.describe()));
         shoot(x, "x11_add_device_over_alarms");

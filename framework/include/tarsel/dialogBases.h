@@ -62,6 +62,9 @@ public slots:
     virtual void updateDeviceColor();
 
 protected:
+    // The device's key prefix; the base's form keyed by a port index stays
+    // reachable beside it.
+    using vorn_common_qt_gui::tarselDialog_t::outputKey;
     std::string outputKey(const std::string &key);
     bool isParentDevice(device_t *device) const;
 

@@ -56,7 +56,9 @@ private slots:
     void checkLocalPort();
     void checkRemoteHost();
     void checkRemotePort();
-    void open();
+    // Opens the chosen port (the form's OK); not QDialog::open, which shows
+    // the dialog.
+    void openPort();
     void updateAvailablePortNames();
 
 private:

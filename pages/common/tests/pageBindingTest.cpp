@@ -39,7 +39,7 @@ public:
     explicit tinyPage_t(remoteMisketDevice_t* proxy) : proxy_(proxy)
     {
         auto* form = new QFormLayout(this);
-        auto row = [this, form](const char* name, QWidget* current, QWidget* edit) {
+        auto row = [form](const char* name, QWidget* current, QWidget* edit) {
             current->setObjectName(QString(name) + "Current");
             edit->setObjectName(QString(name) + "Edit");
             auto* box = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -193,6 +194,36 @@ QImage desktop_t::grab(window_t w) const
     if (!img || xcb_get_image_data_length(img.r) < int(g->width) * g->height * 4)
         return {};
     return QImage(xcb_get_image_data(img.r), g->width, g->height, g->width * 4, QImage::Format_RGB32).copy();
+}
+
+bool desktop_t::windowManagerCaughtUp(int ms) const
+{
+    if (!m_c)
+        return false;
+    // The program's own requests: sent, and the X server through them.
+    QCoreApplication::processEvents();
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t *program = x11->connection();
+    std::free(xcb_get_input_focus_reply(program, xcb_get_input_focus(program), nullptr));
+    // The window manager answers a frame-extents request in the order of
+    // the events before it: once the answer is there, so are they.
+    const xcb_window_t probe = xcb_generate_id(m_c);
+    xcb_create_window(m_c, XCB_COPY_FROM_PARENT, probe, m_root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = probe;
+    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(m_c);
+    const bool answered = waitFor([&] { return cardinals(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; }, ms);
+    xcb_destroy_window(m_c, probe);
+    xcb_flush(m_c);
+    return answered;
 }
 
 void desktop_t::movePointer(QPoint at) const

@@ -46,6 +46,11 @@ public:
     QString title(window_t w) const;
     window_t transientFor(window_t w) const;
 
+    // Returns once the window manager has handled everything the program
+    // asked of the X server before the call (the program's requests are
+    // sent and answered, then a request of this connection's own comes back
+    // from the window manager); false when it did not within `ms`.
+    bool windowManagerCaughtUp(int ms) const;
     // The stacking list, one line a window: id, frame, states, title.
     QString describe() const;
     // Moves the pointer to a point of the screen, as the user's mouse would.
