@@ -177,7 +177,10 @@ void graph_t::paintEvent(QPaintEvent *)
 {
     // The axes change with the size, the value range, the title and the
     // colours; the line and the newest value with every sample.
-    const auto [lo, hi] = valueRange();
+    // Named copies: a lambda may not capture structured bindings before C++20.
+    const auto range = valueRange();
+    const double lo = range.first;
+    const double hi = range.second;
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                             .arg(lo, 0, 'g', 17)
                             .arg(hi, 0, 'g', 17)
