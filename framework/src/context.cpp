@@ -4,6 +4,7 @@
 #include "tarsel/controllerContext.h"
 #include "zqcommon-qt/resourceDir.h"
 
+#include "vorn-wire/application_names.h"
 #include "vorn-wire/socket_path.h"
 
 #include <QCoreApplication>
@@ -59,9 +60,9 @@ context_t::context_t(vorn_common_qt::appType_t appType, const std::string &resou
     : QObject(parent), d(new private_t)
 {
     d->appType = appType;
-    d->appName = appType == vorn_common_qt::appTypeTarsel     ? QStringLiteral("Tarsel")
-                 : appType == vorn_common_qt::appTypeBrenvale ? QStringLiteral("Brenvale")
-                                                              : QStringLiteral("Felvane");
+    d->appName = QString::fromLatin1(appType == vorn_common_qt::appTypeTarsel     ? vorn_wire::app_name_tarsel
+                                     : appType == vorn_common_qt::appTypeBrenvale ? vorn_wire::app_name_brenvale
+                                                                                  : vorn_wire::app_name_felvane);
     d->version = QString::fromStdString(version);
     d->geodeticsVersion = vorn_common_qt::NoDataString;
 

@@ -145,8 +145,8 @@ void device_t::handleDataTimeout()
 QString device_t::portLabelText() const
 {
     if (d->typeNotServed)
-        return d->missingPort.isEmpty() ? QStringLiteral("Port: -- (type not served)")
-                                        : QStringLiteral("Port: %1 (type not served)").arg(d->missingPort);
+        return QStringLiteral("Port: %1 (type not served)")
+            .arg(d->missingPort.isEmpty() ? NoDataString : d->missingPort);
     if (!d->portMissing)
         return QStringLiteral("Port: %1").arg(NoDataString);
     return d->missingPort.isEmpty() ? QStringLiteral("Port: missing")
@@ -359,7 +359,7 @@ void device_t::setPort(remotePort_t *port)
         d->port = nullptr;
     }
     if (!port) {
-        d->portLabel->setText(NoDataString);
+        d->portLabel->setText(portLabelText());
         emit portChanged();
         return;
     }
@@ -475,7 +475,7 @@ void device_t::disconnectPort()
     d->docks.clear();
     d->portId = noPort;
     d->port = nullptr;
-    d->portLabel->setText(QStringLiteral("Port: %1").arg(NoDataString));
+    d->portLabel->setText(portLabelText());
     initUi();
     emit portChanged();  // the main list shows it without the port too
 }

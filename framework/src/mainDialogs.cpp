@@ -256,7 +256,7 @@ dlgAbout_t::dlgAbout_t(context_t *context, QWidget *parent) : mainWindowDialog_t
                                              "<a href=\"https://www.vorn-systems.example/legal\">licence terms</a>.</p>"),
                               this);
     // only the application with geodetics data of its own names its version
-    if (context->appName() != QStringLiteral("Brenvale")) {
+    if (context->appType() != vorn_common_qt::appTypeBrenvale) {
         findChild<QLabel *>(QStringLiteral("geodeticsVersionInfoLabel"))->hide();
         findChild<QLabel *>(QStringLiteral("geodeticsVersionLabel"))->hide();
     }

@@ -41,8 +41,8 @@ private slots:
 
     void theLimitsAgree()
     {
-        QCOMPARE(vorn::checkCommandText("ABCDEFGHI", "", 8).fault, vorn::commandTextFault_t::tooLong);
-        QCOMPARE(vorn_common_qt::checkCommandText("ABCDEFGHI", 0, 8).fault, vorn::commandTextFault_t::tooLong);
+        QCOMPARE(vorn::checkCommandText("ABCDEFGHI", "", 8).fault, vorn::commandTextFault_t::badLength);
+        QCOMPARE(vorn_common_qt::checkCommandText("ABCDEFGHI", 0, 8).fault, vorn::commandTextFault_t::badLength);
         QVERIFY(vorn::checkCommandText("ABCDEFGH", "", 8).ok());
         QVERIFY(vorn_common_qt::checkCommandText("ABCDEFGH", 0, 8).ok());
     }

@@ -123,8 +123,8 @@ TEST(Framing, BinaryDecodeErrors)
     noLf[21] = 'x';
     bytes badSum = good;
     badSum[9] ^= 0x10;
-    bytes tooLong = good;
-    tooLong[7] = 0x03;
+    bytes badLength = good;
+    badLength[7] = 0x03;
     struct row_t {
         const char* name;
         bytes buf;
@@ -138,7 +138,7 @@ TEST(Framing, BinaryDecodeErrors)
         {"wrong third byte", text("$BXN"), 0, 1, 2},
         {"sync only", text("$BIN"), 1, 0, 4},
         {"header cut", text("$BIN\x5e"), 1, 0, 5},
-        {"length above 512", tooLong, 0, 2, 8},
+        {"length above 512", badLength, 0, 2, 8},
         {"data cut", bytes(good.begin(), good.begin() + 15), 1, 0, 15},
         {"no CR", noCr, 0, 3, 20},
         {"no LF", noLf, 0, 4, 21},

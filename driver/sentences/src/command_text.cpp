@@ -5,7 +5,7 @@ namespace vorn {
 commandTextCheck_t checkCommandText(std::string_view text, std::string_view frameBytes, std::size_t maxLength)
 {
     if (text.size() > maxLength)
-        return {commandTextFault_t::tooLong, maxLength};
+        return {commandTextFault_t::badLength, maxLength};
     for (std::size_t i = 0; i < text.size(); ++i) {
         const commandTextFault_t fault = commandTextCharFault(static_cast<unsigned char>(text[i]), frameBytes);
         if (fault != commandTextFault_t::none)
@@ -20,9 +20,7 @@ std::string commandTextFaultText(const commandTextCheck_t& check, std::string_vi
     switch (check.fault) {
     case commandTextFault_t::none:
         return std::string();
-    case commandTextFault_t::tooShort:  // no driver field sets a minimum
-        return "shorter than its field allows";
-    case commandTextFault_t::tooLong:
+    case commandTextFault_t::badLength:  // a driver's field has a maximum only
         return "longer than " + std::to_string(maxLength) + " characters (" + std::to_string(text.size()) + ")";
     case commandTextFault_t::control:
         return "holds a control character or line break" + at;

@@ -41,8 +41,8 @@ TEST(CommandText, RefusesWhatCanBreakACommand)
         {"A\x7f", "", 8, F::control, 1},
         {"A\xff", "", 8, F::nonAscii, 1},
         {"caf\xC3\xA9", "", 8, F::nonAscii, 3},
-        {"ABCDEFGHI", "", 8, F::tooLong, 8},
-        {std::string(300, 'A'), "", 31, F::tooLong, 31},
+        {"ABCDEFGHI", "", 8, F::badLength, 8},
+        {std::string(300, 'A'), "", 31, F::badLength, 31},
         {std::string(31, 'A'), "", 31, F::none, 0},
     };
     for (const row_t& r : rows) {

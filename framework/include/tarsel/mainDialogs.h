@@ -96,7 +96,7 @@ public:
     // is shown, or on the primary screen when there is none.
     explicit dlgBusy_t(QWidget *reference = nullptr);
     // how long showWithText waits at most for the box to be on the screen
-    static const int exposeWaitMs = 1000;
+    static constexpr int exposeWaitMs = 1000;
     QString text() const;
 public slots:
     void showWithText(const QString &text);

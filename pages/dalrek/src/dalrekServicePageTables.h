@@ -17,18 +17,13 @@
 
 namespace vorn_common_qt_gui {
 
-struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t {
+struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t, solutionControlTexts_t {
     // NTRIP client (ntripClientTexts_t): no periodic state query.
     static constexpr int ntripStateQueryMs = 0;
 
     // Solution control: two SBAS PRN slots.
     static constexpr range_t<double> elevationMask{0.0, 60.0, "Elevation mask must be "};
-    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
-    static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
-    static constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
-    static constexpr unsigned correctionMaxAgeMax = 9999;
     static constexpr int sbasPrnSlots = 2;
-    static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
 
     // RTK and moving-base RTK. The inclination bounds are open: 5 and 90
     // themselves are refused.

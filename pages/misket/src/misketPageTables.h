@@ -18,14 +18,10 @@
 
 namespace vorn_common_qt_gui {
 
-struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClientTexts_t {
+struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClientTexts_t,
+                            solutionControlTexts_t {
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
-    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
-    static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
-    static constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
-    static constexpr unsigned correctionMaxAgeMax = 9999;
     static constexpr int sbasPrnSlots = 4;
-    static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
 
     // Navigation modes.
     // The signals whose use the operator sets, in page order; each has the

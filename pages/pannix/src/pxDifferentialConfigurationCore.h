@@ -128,21 +128,10 @@ void pxDifferentialConfigurationCore_t<Family, Form>::checkDiffMode()
     f.outputPortCombo->setEnabled(base);
     if (base) {
         f.rtcmVersionCombo->setCurrentIndex(tables::baseRtcmVersionIndex);
-        if (f.stationIdLineEdit->text().toInt() < 1)
-            setEditUInt(f.stationIdLineEdit, 1, 4);
+        page_detail::baseStationIdAtLeastOne(f.stationIdLineEdit);
     }
     f.rtcmVersionCombo->setEnabled(known && !base && proxy->rtcmVersionValid());
-    // A mode without a dynamic choice shows it disabled: "Static", or the
-    // receiver's own flag while the list stands on the receiver's mode, so
-    // that the list says what the label beside it says.
-    if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
-        if (f.dynamicModeCombo->currentIndex() < 0)
-            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
-        f.dynamicModeCombo->setEnabled(true);
-    } else {
-        f.dynamicModeCombo->setCurrentIndex(page_detail::fixedDynamicIndex(*proxy, mode));
-        f.dynamicModeCombo->setEnabled(false);
-    }
+    page_detail::showDynamicChoice<Family>(f.dynamicModeCombo, *proxy, mode);
 }
 
 template <typename Family, typename Form>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
 
 using namespace vorn_wire;
@@ -19,9 +21,10 @@ TEST(TestSettings, OnlyFiniteNumbersWithinTheBoundsAreTaken)
         st state;
     };
     const case_t cases[] = {
-        {driver_time_scale, nullptr, 1, st::unset},
-        {driver_time_scale, "", 1, st::unset},
-        {driver_time_scale, "1", 1, st::unset},
+        {driver_time_scale, nullptr, 1, st::not_given},
+        {driver_time_scale, "", 1, st::not_given},
+        // given as the default, it is given: in force, and logged
+        {driver_time_scale, "1", 1, st::in_force},
         {driver_time_scale, "10", 10, st::in_force},
         {driver_time_scale, "100", 100, st::in_force},
         {driver_time_scale, "100.5", 1, st::refused},
@@ -33,8 +36,11 @@ TEST(TestSettings, OnlyFiniteNumbersWithinTheBoundsAreTaken)
         {driver_time_scale, "0", 1, st::refused},
         {driver_time_scale, "-10", 1, st::refused},
         {driver_time_scale, "10 ", 1, st::refused},
+        {driver_time_scale, " 10", 1, st::refused},
+        {driver_time_scale, "+10", 1, st::refused},
+        {driver_time_scale, "2,5", 1, st::refused},
         {driver_time_scale, "ten", 1, st::refused},
-        {driver_silence_scale, "1", 1, st::unset},
+        {driver_silence_scale, "1", 1, st::in_force},
         {driver_silence_scale, "2.5", 2.5, st::in_force},
         {page_time_scale, "0.001", 1, st::refused},
         {page_time_scale, "10", 10, st::in_force},
@@ -42,7 +48,7 @@ TEST(TestSettings, OnlyFiniteNumbersWithinTheBoundsAreTaken)
         {log_time_scale, "1e6", 1e6, st::in_force},
         {log_time_scale, "1e7", 1, st::refused},
         {partial_frame_ms, "120000", 120000, st::in_force},
-        {partial_frame_ms, "5000", 5000, st::unset},
+        {partial_frame_ms, "5000", 5000, st::in_force},
         {partial_frame_ms, "99", 5000, st::refused},
         {partial_frame_ms, "600001", 5000, st::refused},
         {partial_frame_ms, "1000.5", 5000, st::refused},
@@ -59,7 +65,10 @@ TEST(TestSettings, OnlyFiniteNumbersWithinTheBoundsAreTaken)
 TEST(TestSettings, TheLogLineSaysWhatIsInForceOrRefused)
 {
     EXPECT_EQ(describe_test_setting(driver_time_scale, nullptr), "");
-    EXPECT_EQ(describe_test_setting(driver_time_scale, "1"), "");
+    EXPECT_EQ(describe_test_setting(driver_time_scale, ""), "");
+    EXPECT_EQ(describe_test_setting(driver_silence_scale, "1"),
+              "VORN_DRIVER_SILENCE_SCALE=1 in force, a setting for tests: the drivers' input silence limit is "
+              "divided by it in place of the time scale");
     EXPECT_EQ(describe_test_setting(driver_time_scale, "10"),
               "VORN_DRIVER_TIME_SCALE=10 in force, a setting for tests: the drivers' periods run that many "
               "times faster");
@@ -74,6 +83,29 @@ TEST(TestSettings, TheLogLineSaysWhatIsInForceOrRefused)
     const std::string line = describe_test_setting(page_time_scale, "\x1b[2J0.5 and a long tail of text after it");
     EXPECT_EQ(line.find('\x1b'), std::string::npos);
     EXPECT_EQ(line.rfind("VORN_PAGE_TIME_SCALE=?[2J0.5 and a long tail of text  refused", 0), 0u) << line;
+}
+
+// A program that takes its locale from the environment (the application
+// does) reads the settings as any other: "2.5" under a locale whose decimal
+// mark is a comma.
+TEST(TestSettings, NumbersAreReadAlikeInEveryLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    // the locale is in force: the C library's own reading stops at the '.'
+    EXPECT_EQ(std::strtod("2.5", nullptr), 2.0);
+    const setting_value_t dot = read_test_setting(driver_silence_scale, "2.5");
+    const setting_value_t comma = read_test_setting(driver_silence_scale, "2,5");
+    const std::string line = describe_test_setting(log_time_scale, "1e6");
+    const std::string refusal = describe_test_setting(driver_time_scale, "0.5");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(dot.value, 2.5);
+    EXPECT_EQ(dot.state, setting_state_t::in_force);
+    EXPECT_EQ(comma.state, setting_state_t::refused);
+    EXPECT_EQ(line, "VORN_LOG_TIME_SCALE=1e6 in force, a setting for tests: the log files' clock runs that many "
+                    "times faster");
+    EXPECT_EQ(refusal, "VORN_DRIVER_TIME_SCALE=0.5 refused: not a number from 1 to 100; the default 1 is kept");
 }
 
 // What the application leaves out of a server it starts.

@@ -97,8 +97,8 @@ private slots:
         } rows[] = {
             {"BASE-1 (roof)", 1, 20, commandTextFault_t::none, -1},
             {"", 0, 8, commandTextFault_t::none, -1},
-            {"", 1, 8, commandTextFault_t::tooShort, -1},
-            {"ABCDEFGHI", 1, 8, commandTextFault_t::tooLong, 8},
+            {"", 1, 8, commandTextFault_t::badLength, -1},
+            {"ABCDEFGHI", 1, 8, commandTextFault_t::badLength, 8},
             {"A\rB", 0, 8, commandTextFault_t::control, 1},
             {"A\nB", 0, 8, commandTextFault_t::control, 1},
             {"\tA", 0, 8, commandTextFault_t::control, 0},

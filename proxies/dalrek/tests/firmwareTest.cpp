@@ -123,10 +123,10 @@ private slots:
         dalrekComponent_t quarters;
         quarters.headerSplit = {16, 16, 16, 16};
         QTest::newRow("header in four records") << quarters.lines() << QStringList{"2"};
-        dalrekComponent_t tooLong;
-        tooLong.headerSplit = {16, 16, 16, 20};
+        dalrekComponent_t badLength;
+        badLength.headerSplit = {16, 16, 16, 20};
         QTest::newRow("fourth record too long")
-            << tooLong.lines() << QStringList{"error reading header: record too long to fit in buffer"};
+            << badLength.lines() << QStringList{"error reading header: record too long to fit in buffer"};
         // The marker must end in its NUL: the same text with another 19th
         // byte is skipped, the header never starts and the data records
         // are out of place.

@@ -31,15 +31,11 @@ void dalrek_device_t::handle_dev_pvt1b(const dalrek::msg_t& m, list_t& out)
     if (!v.is_valid())
         return;
     devengine::pvt_context_t c;
-    c.week = v.gps_week(), c.tow = v.gps_week_sec();
-    c.t = utc_tstamp(c.week, c.tow);
-    if (c.t == 0)
+    if (!devengine::pvt_time(v, c, nmea_parser, [this](unsigned week, double tow) { return utc_tstamp(week, tow); }))
         return;
-    nmea_parser.setTimestamp(c.t);
     if (!devengine::pvt_position(*this, v, c, out, [&] { add_corr_look_angles(c.t, v.latitude(), v.longitude(), out); }))
         return;
-    c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
-    c.detail_name = &deviceInfo().navModeName(c.detail.name);
+    devengine::pvt_detail(v, detail_rows, deviceInfo(), c);
     bool automatic = false;
     if (received_valid(vorn::dalrek_type_t::vert_mode)) {
         automatic = cached<vorn::dalrek_vert_mode_t>().mode == vorn::dalrek_vert_mode_t::auto_mode;

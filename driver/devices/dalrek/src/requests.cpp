@@ -67,19 +67,10 @@ bool dalrek_device_t::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
 void dalrek_device_t::handle_ui_query(const vorn::dalrek_query_t& m, list_t& out)
 {
     const unsigned type = static_cast<unsigned>(m.requested);
-    if (type == 0) {
-        query(out);
-        return;
-    }
-    if (type == type_ping) {
-        query_simple<dalrek::build_ping_t>(out);
-        return;
-    }
-    if (type == type_log_state) {
+    if (type == type_log_state)
         query_simple<dalrek::build_logfile_t>(out);
-        return;
-    }
-    add_queries_of_type(rows_of_type, type);
+    else
+        query_of_type<dalrek::build_ping_t>(type, type_ping, rows_of_type, out);
 }
 
 void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)

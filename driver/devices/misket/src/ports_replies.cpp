@@ -46,17 +46,8 @@ bool misket_device_t::handle_ports_reply(const misket::msg_t& m, list_t& out)
 
 void misket_device_t::handle_dev_port(const misket::msg_port_t& v, list_t& out)
 {
-    vorn::misket_serial_port_config_t msg;
-    if (active_port == port_unknown)
-        return;
-    if (!devengine::read_serial_port(v, msg)) {
-        const int row = devengine::serial_port_row(v, row_port_com1);
-        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
-        return;
-    }
-    remove_query(row_port_com1 + msg.port);
-    serial_port_configs[msg.port] = msg;
-    out.push_back(new vorn::misket_serial_port_config_t(msg));
+    if (active_port != port_unknown)
+        devengine::settle_serial_port(*this, v, row_port_com1, serial_port_configs, out);
 }
 
 void misket_device_t::handle_dev_serial_mode(const misket::msg_serial_mode_t& v, list_t& out)

@@ -69,9 +69,6 @@ public:
     void snapshot_output_config(std::ostream& os, bool html);
     void snapshot_diff_config(std::ostream& os, bool html);
     void snapshot_ethernet_config(std::ostream& os, bool html);
-    // A replayed stored setting: applied only when its type is one the
-    // load re-applies, otherwise dropped at its turn.
-    void replay_setting(vorn::msg_t& m, list_t& out);
     // ---- end of stored settings and the snapshot report ----
 
 private:

@@ -30,15 +30,11 @@ void FAM_DEVICE::handle_dev_pvt1b(const fam::msg_t& m, list_t& out)
     if (!v.is_valid())
         return;
     devengine::pvt_context_t c;
-    c.week = v.gps_week(), c.tow = v.gps_week_sec();
-    c.t = utc_tstamp(c.week, c.tow);
-    if (c.t == 0)
+    if (!devengine::pvt_time(v, c, nmea_parser, [this](unsigned week, double tow) { return utc_tstamp(week, tow); }))
         return;
-    nmea_parser.setTimestamp(c.t);
     if (!devengine::pvt_position(*this, v, c, out, [] {}))
         return;
-    c.detail = devengine::diff_detail_of(detail_rows, v.nav_mode(), v.nav_source());
-    c.detail_name = &deviceInfo().navModeName(c.detail.name);
+    devengine::pvt_detail(v, detail_rows, deviceInfo(), c);
     bool automatic = false;
     if (received_valid(famv::type_t::vertical_mode)) {
         automatic = static_cast<unsigned>(cached<FAM_MSG(vertical_mode)>().mode) == 0;

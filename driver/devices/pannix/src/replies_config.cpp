@@ -99,17 +99,8 @@ void FAM_DEVICE::handle_dev_ethvcom(const fam::msg_ethvcom_t& v, list_t& out)
 // COM1 to COM4's framing, once the driver knows its own port.
 void FAM_DEVICE::handle_dev_port(const fam::msg_port_t& v, list_t& out)
 {
-    FAM_MSG(serial_port_config) msg;
-    if (active_port == port_unknown)
-        return;
-    if (!devengine::read_serial_port(v, msg)) {
-        const int row = devengine::serial_port_row(v, row_port_com1);
-        row < 0 ? reply_unreadable(v.msg_name) : reply_unreadable(static_cast<unsigned>(row), v.msg_name);
-        return;
-    }
-    remove_query(row_port_com1 + msg.port);
-    out.push_back(new FAM_MSG(serial_port_config)(msg));
-    serial_port_configs[msg.port] = msg;
+    if (active_port != port_unknown)
+        devengine::settle_serial_port(*this, v, row_port_com1, serial_port_configs, out);
 }
 
 // RS-232 or RS-422 of COM2 and COM4; no query row asks for it.

@@ -82,17 +82,8 @@ bool FAM_DEVICE::handle_ui_direct(vorn::msg_decoder_t& dec, list_t& out)
 void FAM_DEVICE::handle_ui_query(const FAM_MSG(query)& m, list_t& out)
 {
     const unsigned type = static_cast<unsigned>(m.requested);
-    if (type > last_query_type)
-        return;
-    if (type == 0) {
-        query(out);
-        return;
-    }
-    if (type == type_ping) {
-        query_simple<fam::build_ping_t>(out);
-        return;
-    }
-    add_queries_of_type(rows_of_type, type);
+    if (type <= last_query_type)
+        query_of_type<fam::build_ping_t>(type, type_ping, rows_of_type, out);
 }
 
 void FAM_DEVICE::apply_request(vorn::msg_t& m, list_t& out)

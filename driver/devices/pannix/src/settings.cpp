@@ -55,12 +55,3 @@ void FAM_DEVICE::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_
     });
     devengine::load_numbered<FAM_MSG(ethernet_vcom)>(cfg, "ethernet_vcom", queue);
 }
-
-// A stored single setting goes back unless its row keeps it
-// (settings_table.h); the correction sources, serial ports, outputs and
-// Ethernet tables always do.
-void FAM_DEVICE::replay_setting(vorn::msg_t& m, list_t& out)
-{
-    if (m.category() == vorn::msg_t::CATEGORY_DEVICE && family_settings::stored_t::replays(m.type()))
-        apply_request(m, out);
-}

@@ -56,40 +56,34 @@ using table_t = devengine::settings_table_t<
 // load reads the correction service's use mode before the RTCM version;
 // the save writes it after.
 //
-// The replay sends back through its request, as a request of the
-// application, every one marked STORED. Those marked KEPT never go back:
-// the driver has no request for them (the dual-antenna mode, antenna
-// heights and names, RTK GLONASS and L1 use, ...) or drops their requests
-// on purpose (Bluetooth, the remote antenna); they are read and dropped at
-// their turn. Those marked USER_SET (the RTK, base, PPS, 2D mode,
-// measurement and USB settings; the multi-base settings and the antenna
-// alignment, requests of torvel alone) go back only when the user set them
-// and the receiver accepted them: otherwise the receiver keeps them as it
-// has them.
+// The replay sends every stored single setting back through its request,
+// as a request of the application: one the driver has no request for (the
+// dual-antenna mode, antenna heights and names, RTK GLONASS and L1 use,
+// Bluetooth, the remote antenna, ...; the antenna alignment and multi-base
+// settings of a pannix) is dropped there, as the application's own would
+// be. Those marked USER_SET (the RTK, base, PPS, 2D mode, measurement and
+// USB settings; the multi-base settings and the antenna alignment) go back
+// only when the user set them and the receiver accepted them: otherwise the
+// receiver keeps them as it has them.
 template <class M, bool after_next = false>
 using stored_s = devengine::stored_only_t<M, after_next>;
 #define STORED(stem) stored_s<FAM_MSG(stem)>
-#define KEPT(stem) devengine::replay_column_t<STORED(stem), devengine::replay_t::never>
 #define USER_SET(stem) devengine::replay_column_t<STORED(stem), devengine::replay_t::when_user_set>
-#define TORVEL_USER_SET(stem)                                                                                           \
-    devengine::replay_column_t<STORED(stem), FAM_IS_TORVEL ? devengine::replay_t::when_user_set : devengine::replay_t::never>
 // clang-format off
 using stored_t = devengine::settings_table_t<
-    TORVEL_USER_SET(ant_align), KEPT(ant_dual_mode), KEPT(ant_height), KEPT(ant_info), KEPT(ant_remote),
-    KEPT(auto_schedule_dtm), USER_SET(base_name), USER_SET(base_position), KEPT(bluetooth_pin),
-    KEPT(bluetooth_state), KEPT(correction_net_priority), STORED(correction_sat_select),
-    KEPT(correction_selection), STORED(datum), STORED(diff_mode), STORED(dynamics), STORED(elevation_mask),
-    STORED(geoidal_model), STORED(gga_mode), KEPT(greeting), TORVEL_USER_SET(mbrtk_extrapolate),
-    TORVEL_USER_SET(mbrtk_fix_baseline), STORED(mbrtk_incline), USER_SET(meas_use), STORED(monitor_rate),
-    KEPT(nmea_standard), STORED(pdop_limit), USER_SET(pps_config), STORED(rapid_recovery),
+    USER_SET(ant_align), STORED(ant_dual_mode), STORED(ant_height), STORED(ant_info), STORED(ant_remote),
+    STORED(auto_schedule_dtm), USER_SET(base_name), USER_SET(base_position), STORED(bluetooth_pin),
+    STORED(bluetooth_state), STORED(correction_net_priority), STORED(correction_sat_select),
+    STORED(correction_selection), STORED(datum), STORED(diff_mode), STORED(dynamics), STORED(elevation_mask),
+    STORED(geoidal_model), STORED(gga_mode), STORED(greeting), USER_SET(mbrtk_extrapolate),
+    USER_SET(mbrtk_fix_baseline), STORED(mbrtk_incline), USER_SET(meas_use), STORED(monitor_rate),
+    STORED(nmea_standard), STORED(pdop_limit), USER_SET(pps_config), STORED(rapid_recovery),
     stored_s<FAM_MSG(rtg_use_mode), true>, STORED(rtcm_version), USER_SET(rtk_fix_mode), USER_SET(rtk_float_timeout),
-    KEPT(rtk_glonass), KEPT(rtk_l1), USER_SET(rtk_max_age), USER_SET(rtk_multipath), STORED(sbas_geofence),
-    STORED(sbas_prns), KEPT(sf_alm_switch_mode), STORED(solid_earth_tide), STORED(talker_id), USER_SET(usb_mode),
-    USER_SET(vertical_mode), KEPT(web_control), KEPT(wrapped_corr_output)>;
+    STORED(rtk_glonass), STORED(rtk_l1), USER_SET(rtk_max_age), USER_SET(rtk_multipath), STORED(sbas_geofence),
+    STORED(sbas_prns), STORED(sf_alm_switch_mode), STORED(solid_earth_tide), STORED(talker_id), USER_SET(usb_mode),
+    USER_SET(vertical_mode), STORED(web_control), STORED(wrapped_corr_output)>;
 // clang-format on
-#undef TORVEL_USER_SET
 #undef USER_SET
-#undef KEPT
 #undef STORED
 // ---- end of stored settings ----
 

@@ -19,8 +19,7 @@ namespace vorn {
 
 enum class commandTextFault_t {
     none,
-    tooShort,  // shorter than the field's minimum (the pages' fields have one)
-    tooLong,
+    badLength, // longer than the field's maximum, or shorter than a page's minimum
     control,   // a control byte (0x00 - 0x1F, 0x7F): CR, LF, NUL and tab among them
     reserved,  // '$', ',', '*', '"', '#', '\' or a frame byte of the family
     nonAscii,  // a character above 0x7F

@@ -67,6 +67,30 @@ int fixedDynamicIndex(const Device& proxy, int mode)
     return reported && proxy.diffConfig().baseDynamic ? 1 : 0;
 }
 
+// The station identifier of a base starts at 1 where the edit holds none.
+inline void baseStationIdAtLeastOne(QLineEdit* stationIdEdit)
+{
+    if (stationIdEdit->text().toInt() < 1)
+        setEditUInt(stationIdEdit, 1, 4);
+}
+
+// A mode without a dynamic choice shows it disabled: "Static", or the
+// receiver's own flag while the list stands on the receiver's mode, so
+// that the list says what the label beside it says.
+template <typename Family, typename Device>
+void showDynamicChoice(QComboBox* dynamicCombo, const Device& proxy, int mode)
+{
+    const bool known = mode >= 0 && mode < modeCount<Family>;
+    if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
+        if (dynamicCombo->currentIndex() < 0)
+            dynamicCombo->setCurrentIndex(proxy.diffConfigValid() && proxy.diffConfig().baseDynamic ? 1 : 0);
+        dynamicCombo->setEnabled(true);
+    } else {
+        dynamicCombo->setCurrentIndex(fixedDynamicIndex(proxy, mode));
+        dynamicCombo->setEnabled(false);
+    }
+}
+
 // A base mode chosen on a page that shows no port starts on the first
 // one; a reported base's own port follows in its fill.
 template <typename Family>
@@ -229,19 +253,9 @@ void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
     const bool base = page_detail::isBase<Family>(mode);
     f.outputPortCombo->setEnabled(base);
     f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
-    if (base && f.stationIdLineEdit->text().toInt() < 1)
-        setEditUInt(f.stationIdLineEdit, 1, 4);
-    // A mode without a dynamic choice shows it disabled: "Static", or the
-    // receiver's own flag while the list stands on the receiver's mode, so
-    // that the list says what the label beside it says.
-    if (known && Family::diffModeIsDynamic(typename Family::diffMode_t(mode))) {
-        if (f.dynamicModeCombo->currentIndex() < 0)
-            f.dynamicModeCombo->setCurrentIndex(proxy->diffConfigValid() && proxy->diffConfig().baseDynamic ? 1 : 0);
-        f.dynamicModeCombo->setEnabled(true);
-    } else {
-        f.dynamicModeCombo->setCurrentIndex(page_detail::fixedDynamicIndex(*proxy, mode));
-        f.dynamicModeCombo->setEnabled(false);
-    }
+    if (base)
+        page_detail::baseStationIdAtLeastOne(f.stationIdLineEdit);
+    page_detail::showDynamicChoice<Family>(f.dynamicModeCombo, *proxy, mode);
     if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
         f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
     } else {

@@ -48,6 +48,16 @@ struct ntripClientTexts_t : bracketFrameTexts_t {
     static constexpr const char* ntripPortError = "Port must be 0 - 65535";
 };
 
+// The solution control page's checks the dual-frequency families share;
+// each adds its elevation mask and how many SBAS PRN slots it has.
+struct solutionControlTexts_t {
+    static constexpr range_t<double> pdopLimit{2.0, 100.0, "PDOP limit must be "};
+    static constexpr range_t<unsigned> rapidRecoveryFom{1, 255, "Rapid Recovery FOM must be "};
+    static constexpr range_t<int> sbasPrn{120, 138, "SBAS PRNs must be "};
+    static constexpr unsigned correctionMaxAgeMax = 9999;
+    static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
+};
+
 struct receiverPageTexts_t : bracketFrameTexts_t {
     static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
     static constexpr int vertical2dIndex = 2;

@@ -56,11 +56,11 @@ bool isDataRecent(double time, double now, double maxAge);
 bool isSatDataRecent(double time, double now);
 bool isCorrSatIdDataRecent(double time, double now);
 
-// "yyyyMMdd_hhmmss" (UTC) of the seconds; a non-zero milliseconds argument
-// adds "_zzz".
 // A time of the UTC scale as the pages show it: "Tue Nov 14 22:13:20 2023
 // UTC" (English names, the zone said once), or UnknownString when invalid.
 QString utcTimeText(qint64 secondsSinceEpoch);
+// "yyyyMMdd_hhmmss" (UTC) of the seconds; a non-zero milliseconds argument
+// adds "_zzz".
 QString filenameTimestamp(unsigned seconds, int milliseconds);
 
 // The path in clean form with "/" separators, ending with one "/".

@@ -3,8 +3,10 @@
 
 // The one way a file is replaced, often in a user's folder (an exported
 // settings file and its secrets), so that a reader finds the old contents or
-// the new ones, never a part, and a crash at any moment leaves nothing of
-// ours behind there.
+// the new ones, never a part. A crash while the contents are written leaves
+// nothing of ours behind there; one in the short step between naming the
+// file and renaming it over the target leaves a named temporary, which the
+// next save of that file removes.
 //
 // The new file gets its owner and mode first (replace_mode_t), then its
 // contents, in an unnamed file in the target's own folder (on the target's

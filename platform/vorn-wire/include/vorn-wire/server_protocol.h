@@ -111,6 +111,7 @@
 //                        (string host, u16 port); to every client after a
 //                        read, and before ev_initialized when one is in use
 
+#include "vorn-wire/application_names.h"
 #include "vorn-wire/codec.h"
 #include "vorn-wire/frame.h"
 #include "vorn-wire/ids.h"
@@ -139,14 +140,6 @@ struct hello_req_t {
     std::uint32_t version = server_protocol_version;
     std::string client_name;
 };
-
-// The names the suite's applications say hello with (their application
-// names): the server keeps a place for such a client whatever idle clients
-// hold.
-inline bool is_application_name(const std::string& client_name)
-{
-    return client_name == "Tarsel" || client_name == "Brenvale" || client_name == "Felvane";
-}
 
 struct hello_ev_t {
     std::uint32_t version = server_protocol_version;

@@ -5,15 +5,18 @@
 // the drivers and the pages faster than real time. A user has no need of
 // them: each is bounded, a value that is not a plain number within its
 // bounds is refused and the default kept, and the program that reads one
-// says once in its log that a value other than the default is in force, or
-// that a value was refused. The application does not pass them on to a
+// says once in its log that a value is in force (any value given, the
+// default too: a given setting may change what the program does, as
+// VORN_DRIVER_SILENCE_SCALE=1 does), or that a value was refused. Numbers
+// are read alike in every locale: "2.5", never "2,5". The application does not pass them on to a
 // server it starts unless a test asks it to (remoteController_t).
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 namespace vorn_wire {
 
@@ -55,9 +58,9 @@ constexpr const test_setting_t* server_test_settings[] = {&driver_time_scale, &d
                                                           &application_start_ms};
 
 enum class setting_state_t {
-    unset,    // not given, or given as the default
-    in_force, // a value other than the default
-    refused,  // not a number within the bounds: the default is kept
+    not_given, // absent or empty: the default holds
+    in_force,  // a number within the bounds, the default's too
+    refused,   // not a number within the bounds: the default is kept
 };
 
 struct setting_value_t {
@@ -69,16 +72,16 @@ struct setting_value_t {
 inline setting_value_t read_test_setting(const test_setting_t& s, const char* text)
 {
     if (!text || !*text)
-        return {s.fallback, setting_state_t::unset};
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text, &end);
-    // decimal only: no hex form, no inf or nan
-    const bool number = end != text && *end == '\0' && errno == 0 && std::isfinite(v)
-                        && !std::strpbrk(text, "xX");
+        return {s.fallback, setting_state_t::not_given};
+    // decimal only, whatever the locale: no hex form, no inf or nan, no
+    // sign or blank before the number nor anything after it
+    const char* const end = text + std::strlen(text);
+    double v = 0;
+    const std::from_chars_result r = std::from_chars(text, end, v, std::chars_format::general);
+    const bool number = r.ec == std::errc() && r.ptr == end && std::isfinite(v);
     if (!number || v < s.min || v > s.max || (s.integer && v != std::floor(v)))
         return {s.fallback, setting_state_t::refused};
-    return {v, v == s.fallback ? setting_state_t::unset : setting_state_t::in_force};
+    return {v, setting_state_t::in_force};
 }
 
 inline setting_value_t read_test_setting(const test_setting_t& s)
@@ -86,16 +89,16 @@ inline setting_value_t read_test_setting(const test_setting_t& s)
     return read_test_setting(s, std::getenv(s.name));
 }
 
-// The log line for a setting in force or refused; empty when it is unset.
+// The log line for a setting in force or refused; empty when it is not
+// given.
 inline std::string describe_test_setting(const test_setting_t& s, const char* text)
 {
     const setting_value_t v = read_test_setting(s, text);
+    // the bounds as written in the table, in every locale
     auto number = [](double d) {
-        std::string t = std::to_string(d);
-        t.erase(t.find_last_not_of('0') + 1);
-        if (!t.empty() && t.back() == '.')
-            t.pop_back();
-        return t;
+        char buf[64];
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+        return std::string(buf, r.ec == std::errc() ? r.ptr : buf);
     };
     // the environment's text as written, printable and short
     std::string shown;
@@ -108,7 +111,7 @@ inline std::string describe_test_setting(const test_setting_t& s, const char* te
         return std::string(s.name) + "=" + shown + " refused: not " + (s.integer ? "a whole number" : "a number")
                + " from " + number(s.min) + " to " + number(s.max) + "; the default " + number(s.fallback)
                + " is kept";
-    case setting_state_t::unset: break;
+    case setting_state_t::not_given: break;
     }
     return {};
 }

@@ -59,6 +59,29 @@ struct pvt_context_t {
     const bool* fix_automatic = nullptr;  // null: the vertical mode is not known
 };
 
+// The frame's time: GPS week and seconds, and the UTC time stamp `utc`
+// gives them (0 while the GPS-to-UTC offset is not known), which the NMEA
+// parser takes too. False while the time is not known.
+template <class View, class Parser, class Utc>
+bool pvt_time(const View& v, pvt_context_t& c, Parser& parser, Utc utc)
+{
+    c.week = v.gps_week(), c.tow = v.gps_week_sec();
+    c.t = utc(c.week, c.tow);
+    if (c.t == 0)
+        return false;
+    parser.setTimestamp(c.t);
+    return true;
+}
+
+// The solution's detail by the family's table, and its name by the
+// family's device information.
+template <class View, class Info, std::size_t N>
+void pvt_detail(const View& v, const diff_detail_row_t (&rows)[N], const Info& info, pvt_context_t& c)
+{
+    c.detail = diff_detail_of(rows, v.nav_mode(), v.nav_source());
+    c.detail_name = &info.navModeName(c.detail.name);
+}
+
 // The start of every PVT frame at a known time: the position record (valid
 // with the navigation), the family's records of a valid position
 // (`valid_position`, e.g. the correction satellites' look angles), and the

@@ -586,6 +586,19 @@ public:
                 for (unsigned row : e.rows)
                     add_query(row);
     }
+    // The application's query message: type 0 makes every row pending,
+    // `ping_type` (the active port) is asked with the family's ping `Ping`
+    // at once, and any other type re-arms its rows of `table`.
+    template <class Ping, std::size_t N>
+    void query_of_type(unsigned type, unsigned ping_type, const query_rows_t (&table)[N], list_t& out)
+    {
+        if (type == 0)
+            query(out);
+        else if (type == ping_type)
+            query_simple<Ping>(out);
+        else
+            add_queries_of_type(table, type);
+    }
     void query_iter(list_t& out)
     {
         if (update_active_)

@@ -89,12 +89,12 @@ struct stored_only_t {
     static constexpr const char* store_prefix = "";
 };
 
-// Whether the load sends a stored setting back to the receiver: always;
-// never (it is read back at its turn of the load and dropped: the driver
-// has no request for it, or drops that request on purpose); or only when
-// the user set it (the store marks it, user_settings.h), for a setting the
-// receiver keeps as it has it otherwise.
-enum class replay_t { always, never, when_user_set };
+// Whether the load sends a stored setting back to the receiver: always
+// (through its request: one the driver has no request for is dropped
+// there); or only when the user set it (the store marks it,
+// user_settings.h), for a setting the receiver keeps as it has it
+// otherwise.
+enum class replay_t { always, when_user_set };
 
 // An entry with its `replayed` column set.
 template <class Entry, replay_t Replayed>
@@ -182,21 +182,9 @@ struct settings_table_t {
         (load_one<S>(cfg, q), ...);
     }
 
-    // Whether the load sends a stored setting of this message type back to
-    // the receiver: not for an entry whose `replayed` column is `never` (one
-    // that goes back only when the user set it was queued only then); a
-    // type no entry holds is not the table's to refuse.
-    static bool replays(unsigned type) { return (replays_one<S>(type) && ...); }
-
     static constexpr std::size_t size = sizeof...(S);
 
 private:
-    template <class One>
-    static bool replays_one(unsigned type)
-    {
-        return settings_detail::replayed<One>::value != replay_t::never
-            || type != static_cast<unsigned>(One::msg_t::id);
-    }
     template <class One, class Dev>
     static void bind_one(Dev& d)
     {

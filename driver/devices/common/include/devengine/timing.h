@@ -74,9 +74,8 @@ struct timing_t {
         using namespace vorn_wire;
         const timing_t t = timing_t{}.scaled(read_test_setting(driver_time_scale).value);
         // given as 1, the silence limit is a real link's whatever the time scale
-        const char* text = std::getenv(driver_silence_scale.name);
-        const setting_value_t silence = read_test_setting(driver_silence_scale, text);
-        return text && *text && silence.state != setting_state_t::refused ? t.silence_scaled(silence.value) : t;
+        const setting_value_t silence = read_test_setting(driver_silence_scale);
+        return silence.state == setting_state_t::in_force ? t.silence_scaled(silence.value) : t;
     }
 };
 
