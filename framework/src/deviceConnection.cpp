@@ -359,7 +359,9 @@ void device_t::setPort(remotePort_t *port)
         d->port = nullptr;
     }
     if (!port) {
-        d->portLabel->setText(portLabelText());
+        // a window given no port shows the bare no-data text; "Port: --"
+        // is for a port that closed
+        d->portLabel->setText(NoDataString);
         emit portChanged();
         return;
     }
