@@ -34,9 +34,9 @@ int main(int argc, char **argv)
     const bool takesOutput = argc == 3 && std::strcmp(argv[1], "--output") == 0;
     if (argc != 2 && !takesOutput)
         return fail("usage: x11Monitor [--output] WxH+X+Y");
-    const char *spec = argv[argc - 1];
+    const char *geometry = argv[argc - 1];
     int w = 0, h = 0, x = 0, y = 0;
-    if (std::sscanf(spec, "%dx%d+%d+%d", &w, &h, &x, &y) != 4 || w <= 0 || h <= 0 || x < 0 || y < 0 || w > 32767
+    if (std::sscanf(geometry, "%dx%d+%d+%d", &w, &h, &x, &y) != 4 || w <= 0 || h <= 0 || x < 0 || y < 0 || w > 32767
         || h > 32767 || x > 32767 || y > 32767)
         return fail("the monitor is given as WxH+X+Y");
 
@@ -60,7 +60,7 @@ int main(int argc, char **argv)
         if (output == XCB_NONE)
             return fail("the screen has no output");
     }
-    const std::string name = std::string("SUITE-") + spec;
+    const std::string name = std::string("SUITE-") + geometry;
     auto *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.c_str()), nullptr);
     if (!atom)
         return fail("no atom for the monitor's name");
