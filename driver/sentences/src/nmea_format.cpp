@@ -497,7 +497,9 @@ nmeaFormat_t::~nmeaFormat_t()
     delete d;
 }
 
-bool nmeaFormat_t::init(const char* text, unsigned length)
+// Flattened: the split through splitFields is the cost of every sentence,
+// and inlined here it starts from the empty format init just made.
+__attribute__((flatten)) bool nmeaFormat_t::init(const char* text, unsigned length)
 {
     d->valid = false;
     d->type = nmeaTypeUnknown;
