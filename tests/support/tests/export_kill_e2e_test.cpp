@@ -141,7 +141,10 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
     // same export, with the secrets, for a second (`plain`: this one).
     void start_and_export(const std::string& plain = "")
     {
-        ASSERT_NO_FATAL_FAILURE(start());
+        // The silence limit at its real 5 s: the receiver is not served while
+        // a run of exports is queued, and a link set up again meanwhile
+        // would export before the driver read the receiver's settings again.
+        ASSERT_NO_FATAL_FAILURE(start({{"VORN_DRIVER_TIME_SCALE", "10"}, {"VORN_DRIVER_SILENCE_SCALE", "1"}}));
         ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
         ASSERT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * wait_ms);

@@ -331,7 +331,10 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     void kill_after_port_acknowledgement(const family_case_t& c)
     {
         const std::string key = "com2_serial_port_baud";
-        ASSERT_NO_FATAL_FAILURE(connect(c));
+        // The silence limit slower: a link set up again between the
+        // acknowledgement and the read-back (a slow sanitizer run) would
+        // replay the port stored before.
+        ASSERT_NO_FATAL_FAILURE(connect(c, slow_silence()));
         ASSERT_TRUE(this->serve_until([&] { return stored(key.c_str()) == 115200; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         vorn::misket_serial_port_config_t m;
