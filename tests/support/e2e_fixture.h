@@ -27,7 +27,14 @@ constexpr int wait_ms = 5000;
 // The server's start (plug-ins loaded, under the sanitizers on a busy
 // machine) may take longer than a reply.
 constexpr int start_ms = 12 * wait_ms;
-const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}};
+// The driver's periods ten times faster, its input silence limit at the
+// real link's 5 s: the test serves the receiver between its own steps only,
+// and a sanitizer run on a busy machine may leave it unserved for longer
+// than a scaled limit (the link then set up again mid-case, its stream
+// and the state the driver had read lost).
+const std::map<std::string, std::string> fast = {{"VORN_DRIVER_TIME_SCALE", "10"}, {"VORN_DRIVER_SILENCE_SCALE", "1"}};
+// The silence limit scaled too, for the cases about silence itself.
+const std::map<std::string, std::string> fast_silence = {{"VORN_DRIVER_TIME_SCALE", "10"}};
 
 template <class Emu>
 struct e2e_base : ::testing::Test {
@@ -207,6 +214,7 @@ struct own_link_e2e : Fixture, ::testing::WithParamInterface<own_link_case_t> {
 
 using misket_e2e_support::e2e_base;
 using misket_e2e_support::fast;
+using misket_e2e_support::fast_silence;
 using misket_e2e_support::own_link_case_name;
 using misket_e2e_support::own_link_case_t;
 using misket_e2e_support::own_link_e2e;

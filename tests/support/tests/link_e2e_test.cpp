@@ -91,8 +91,9 @@ user_setting_t float_timeout_of(const family_case_t& c)
 
 template <class Receiver>
 struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
-    // Started with a fresh receiver of the family; the link is up.
-    void connect(const family_case_t& c, const std::map<std::string, std::string>& env = fast)
+    // Started with a fresh receiver of the family; the link is up. The
+    // silence limit is scaled too: these cases lose links and set them up.
+    void connect(const family_case_t& c, const std::map<std::string, std::string>& env = fast_silence)
     {
         this->device_type = c.type;
         this->emu.family = c.type;

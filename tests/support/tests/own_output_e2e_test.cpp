@@ -22,11 +22,6 @@ namespace {
 
 using hobrak_test::renewable_receiver_t;
 
-// The driver's periods ten times faster, the silence limit a real link's
-// (5 s): the streams never look lost on a busy machine.
-const std::map<std::string, std::string> fast_periods = {{"VORN_DRIVER_TIME_SCALE", "10"},
-                                                         {"VORN_DRIVER_SILENCE_SCALE", "1"}};
-
 template <class Receiver>
 struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     std::size_t times(const std::string& what, std::size_t from = 0, std::size_t to = std::string::npos)
@@ -59,7 +54,7 @@ struct own_output_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         this->emu.family = type;
         this->emu.renew();
         this->emu->lose_next_output(lost, losses);
-        ASSERT_NO_FATAL_FAILURE(this->start(fast_periods));
+        ASSERT_NO_FATAL_FAILURE(this->start(fast));
         ASSERT_TRUE(this->emu.wait_received("[PING]\r\n", wait_ms)) << this->server.stderr_text();
         ASSERT_TRUE(this->serve_until([&] { return this->active(); }, 2 * wait_ms)) << this->server.stderr_text();
 

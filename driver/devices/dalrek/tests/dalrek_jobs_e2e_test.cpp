@@ -34,8 +34,9 @@ struct dalrek_jobs_e2e : fixture_t<dalrek_stateful_receiver_t, dalrek_msgs_t> {
         emu.set_port_name(name);
         emu.fall_silent(true);
         const std::size_t got = emu.received().size();
+        // the silence limit is a real link's 5 s (`fast`)
         ASSERT_TRUE(serve_until([&] { return emu.received().find("[PING]\r\n", got) != std::string::npos; },
-                                wait_ms));
+                                3 * wait_ms));
         const std::size_t from = client.history().size();
         emu.fall_silent(false);
         ASSERT_TRUE(connected_after(from)) << name << server.stderr_text();

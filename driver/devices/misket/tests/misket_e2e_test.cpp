@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Links, misket_own_link_e2e, ::testing::ValuesIn(misket_
 
 TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
 {
-    start();
+    start(fast_silence);
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
     ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms));
     // silence for more than the (scaled) 5 s: the next watchdog tick pings,
@@ -188,7 +188,7 @@ TEST_F(misket_stateful_e2e, SilenceMakesTheWatchdogPingAgain)
 // flow again.
 TEST_F(misket_stateful_e2e, AnAnsweringButSilentReceiverRaisesNoCommunicationOnce)
 {
-    start();
+    start(fast_silence);
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms));
     ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms));
     const auto no_communication = [&](std::size_t from) {
@@ -227,7 +227,7 @@ TEST_F(misket_stateful_e2e, AnAnsweringButSilentReceiverRaisesNoCommunicationOnc
 TEST_F(misket_stateful_e2e, AReceiverOnCom1IsSetUpAndComesBackAfterSilence)
 {
     emu.set_port_name("1");
-    start();
+    start(fast_silence);
     ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
     ASSERT_TRUE(serve_until([&] { return active(); }, wait_ms)) << server.stderr_text();
     EXPECT_TRUE(serve_until([&] { return received("[OUTPUT]"); }, wait_ms)) << emu.received();

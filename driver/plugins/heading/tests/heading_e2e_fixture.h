@@ -39,20 +39,13 @@ using v500_receiver_t = model_receiver_t<hemisphere_stateful_receiver_t::model_v
 // The driver's periods under VORN_DRIVER_TIME_SCALE=10.
 constexpr int scaled_period_ms = 200;
 
-// The driver's periods ten times faster but for the silence limit, which
-// stays the 5 s of a real link (VORN_DRIVER_SILENCE_SCALE): the receiver
-// streams only while the test thread serves it, and on a busy machine that
-// thread may pause for longer than a tenth of the limit. Only a test about
-// a silent receiver runs the limit fast too (`fast`).
-const std::map<std::string, std::string> fast_periods = {{"VORN_DRIVER_TIME_SCALE", "10"},
-                                                         {"VORN_DRIVER_SILENCE_SCALE", "1"}};
 
 template <class Emu>
 struct fixture_t : e2e_base<Emu> {
     using base = e2e_base<Emu>;
     fixture_t() { this->device_type = "hemisphereVector"; }
 
-    void start(const std::map<std::string, std::string>& env = fast_periods) { base::start(env); }
+    void start(const std::map<std::string, std::string>& env = fast) { base::start(env); }
     // How often the server's log holds `text`.
     std::size_t logged(const std::string& text) const
     {
@@ -166,7 +159,7 @@ struct fixture_t : e2e_base<Emu> {
     }
     // Started and connected: the receiver named its port, the driver set up
     // its output and the active port came back to the application.
-    void connect(const std::map<std::string, std::string>& env = fast_periods)
+    void connect(const std::map<std::string, std::string>& env = fast)
     {
         ASSERT_NO_FATAL_FAILURE(this->start(env));
         ASSERT_TRUE(this->serve_until([&] { return this->received("$JSHOW,THISPORT\r\n"); }, wait_ms))

@@ -140,7 +140,7 @@ TYPED_TEST(heading_connection, AReceiverSilentAfterItsGreetingRaisesNoCommunicat
 {
     this->emu.hold_streams(true);
     // the silence limit as fast as the periods: 500 ms
-    ASSERT_NO_FATAL_FAILURE(this->connect(fast));
+    ASSERT_NO_FATAL_FAILURE(this->connect(fast_silence));
     // "No communication" in history entry i: 1 up, 0 down, -1 no alarm event
     const auto alarm_at = [this](std::size_t i) {
         const auto& f = this->client.history()[i];

@@ -147,7 +147,7 @@ TEST_F(vector_link_e2e, APowerCycledReceiverGetsTheUserSettingBack)
 // they follow every limit). A load only stretches the spacing.
 TEST_F(vector_link_e2e, ASetUpThatNeverStreamsIsAskedLessOften)
 {
-    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    ASSERT_NO_FATAL_FAILURE(connect(fast_silence));
     emu.hold_streams(true);
     const std::string said = "the set-up is asked less often";
     ASSERT_TRUE(serve_until([&] { return logged(said) > 0; }, 8 * wait_ms)) << server.stderr_text();
@@ -183,7 +183,7 @@ TEST_F(vector_link_e2e, AGapInsideOneWatchdogPeriodIsSeen)
 // way, less often after a few, and says so once.
 TEST_F(vector_link_e2e, AReceiverThatNeverHearsThePortQueryIsAskedOnceAPeriod)
 {
-    ASSERT_NO_FATAL_FAILURE(connect(fast));
+    ASSERT_NO_FATAL_FAILURE(connect(fast_silence));
     // a port query it never hears: the link is down for good
     const std::size_t deaf = emu.received().size();
     emu.hear_nothing(true);

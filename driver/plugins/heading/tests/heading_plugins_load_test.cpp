@@ -45,7 +45,7 @@ TYPED_TEST_SUITE(heading_plugin_unload, model_cases);
 // server's leak check at exit runs too: it finds nothing.
 TYPED_TEST(heading_plugin_unload, LeavesNothingBehind)
 {
-    std::map<std::string, std::string> env = fast_periods;
+    std::map<std::string, std::string> env = fast;
     const char* asan = std::getenv("ASAN_OPTIONS");
     env["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=1";
     ASSERT_NO_FATAL_FAILURE(this->connect(env));
