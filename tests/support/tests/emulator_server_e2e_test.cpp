@@ -398,9 +398,10 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
         EXPECT_GE(stats[i].semi_major, stats[i].semi_minor);
         EXPECT_GE(stats[i].orientation, 0.0f);
         EXPECT_LE(stats[i].orientation, float(2 * M_PI));
-        // of the present, not of a fixed week long past (a loaded machine
-        // may hold a record back a few seconds)
-        EXPECT_LT(std::abs(lag[i]), 10.0) << lag[i];
+        // of the present, not of a fixed week long past: the same minute as
+        // the positions above (six servers under the sanitizers on a busy
+        // machine held a record back 13 s)
+        EXPECT_LT(std::abs(lag[i]), 60.0) << lag[i];
         if (stats_cases[i].family) {
             EXPECT_EQ(exit_code, 0) << rigs[i]->emu.stderr_text();
         }
