@@ -38,6 +38,16 @@ std::unique_ptr<QWidget> makeHeadingPage(const QString& cls, proxyFixture_t& f)
     return std::make_unique<hemisphereUiVectorConfiguration_t>(f.dev);
 }
 
+// A page of the class on a proxy of its own.
+struct headingPage_t {
+    explicit headingPage_t(const QString& cls)
+        : f(cls == "V500" ? "hemisphereV500" : "hemisphereVector"), page(makeHeadingPage(cls, f))
+    {
+    }
+    proxyFixture_t f;
+    std::unique_ptr<QWidget> page;
+};
+
 template <typename M>
 void reportValue(proxyFixture_t& f, double value)
 {
@@ -187,9 +197,10 @@ private slots:
     void applyWithNothingReported()
     {
         QFETCH(QString, cls);
-        proxyFixture_t f(cls == "V500" ? "hemisphereV500" : "hemisphereVector");
+        headingPage_t h(cls);
+        proxyFixture_t& f = h.f;
         QVERIFY(f.dev);
-        auto page = makeHeadingPage(cls, f);
+        QWidget* page = h.page.get();
         page->show();
         for (const char* sign : {"headingBiasSignCombo", "pitchRollBiasSignCombo"})
             QCOMPARE(page->findChild<QComboBox*>(sign)->currentText(), QString("+"));
@@ -229,9 +240,10 @@ private slots:
     void typedNumbersKeepTheirForm()
     {
         QFETCH(QString, cls);
-        proxyFixture_t f(cls == "V500" ? "hemisphereV500" : "hemisphereVector");
+        headingPage_t h(cls);
+        proxyFixture_t& f = h.f;
         QVERIFY(f.dev);
-        auto page = makeHeadingPage(cls, f);
+        auto& page = h.page;
         reportAll(f);
         page->show();
         page->activateWindow();
