@@ -4,11 +4,12 @@
 // preset, the base-station page's fixed-base mode, station
 // ID and reference position, the L-band page's custom frequency, the
 // heading page's smoothing and an output message of the output messages
-// page go to the receiver and come back into the pages; the USB logging
-// page opens a file on the receiver's drive, the RTK status page shows the
-// receiver's fix progress and ages it out on the pages' scaled clock, and
-// the restart page's reset reboots the receiver, which the device then
-// finds again.
+// page go to the receiver and come back into the pages, the heading page's
+// flags also before the receiver has reported them (Apply sends the form's
+// "No"); the USB logging page opens a file on the receiver's drive, the
+// RTK status page shows the receiver's fix progress and ages it out on the
+// pages' scaled clock, and the restart page's reset reboots the receiver,
+// which the device then finds again.
 
 #include "vorn-gui-hemisphere/hemisphereUiBaseStationConfiguration.h"
 #include "vorn-gui-hemisphere/hemisphereUiCorrectionsReceiver.h"
@@ -32,9 +33,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -325,6 +329,55 @@ private slots:
                  qPrintable(label(heading, "headingSmoothingLabel")));
         QCOMPARE(numbersOf(emu.setting("JATT,HTAU")).value(0), 12.5);
         shot(heading, "hemisphere-vectorConfiguration-live");
+    }
+
+    // The Vector heading page before the receiver has answered any heading
+    // question (the receiver holds them): Apply sends the form's values,
+    // so the flags the receiver has on go off there, and the page then
+    // shows the receiver's answers.
+    void vectorHeadingFlagsNeverReportedGoOutAsTheForm()
+    {
+        // a server that has stored no heading setting, so that none is
+        // sent back to the receiver as it connects
+        for (const char* sub : {"appdata", "userdata", "data"})
+            QDir(dir.filePath(sub)).removeRecursively();
+        const QString prepared = hobrak_test::prepare_e2e_environment(dir);
+        QVERIFY2(prepared.isEmpty(), qPrintable(prepared));
+        emu.set("JATT,GYROAID", "YES");
+        emu.set("JATT,MOVEBAS", "YES");
+        emu.set("JATT,HTAU", "2.0");
+        emu.hold_word("JATT");
+        emu.clear_received();
+        hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
+        const QString err = s.start("hemisphereVector");
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+
+        // the driver asks, and the receiver holds the question
+        QVERIFY2(s.run_until([&] { return emu.received().find("$JATT,GYROAID") != std::string::npos; }, 30000),
+                 "no heading question");
+        hemisphereUiVectorConfiguration_t heading(s.device);
+        heading.show();
+        QCOMPARE(label(heading, "gyroAidingLabel"), NoDataString);
+        QCOMPARE(heading.findChild<QComboBox*>("gyroAidingCombo")->currentText(), QString("No"));
+        // the form's separation of 0 is refused in a box; the rest goes out
+        QString refused;
+        QTimer::singleShot(0, &heading, [&refused] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refused = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        apply(heading, "buttonBox");
+        QCOMPARE(refused, QString("Manual antenna separation must be 0.1 - 200.5"));
+        QVERIFY2(s.run_until([&] { return emu.received().find("$JATT,GYROAID,NO") != std::string::npos; }, 30000),
+                 "no gyro aiding sent");
+        emu.release_held();
+        QVERIFY2(s.run_until([&] { return label(heading, "gyroAidingLabel") == NoString
+                                       && label(heading, "movingBaseLabel") == NoString; }, 30000),
+                 qPrintable(label(heading, "gyroAidingLabel") + " " + label(heading, "movingBaseLabel")));
+        QCOMPARE(*emu.setting("JATT,GYROAID"), std::string("NO"));
+        QCOMPARE(*emu.setting("JATT,MOVEBAS"), std::string("NO"));
+        QCOMPARE(numbersOf(emu.setting("JATT,HTAU")), QList<double>{0.0});
     }
 
     // An output message switched on at a rate on port B: the receiver

@@ -1,7 +1,8 @@
 // A pannix (torvel) device that the real device server runs on its
 // pseudo-terminal, with the family's stateful receiver on the far side: the
 // solution control page's elevation mask there and back, the requests the
-// family's driver has no receiver command for, and on torvel the
+// family's driver has no receiver command for and the settings it never
+// reports, and on torvel the
 // receiver's heading summary on the VHD page.
 
 #include "vorn-gui-pannix/pxUiExtendedNavInfo.h"
@@ -124,6 +125,56 @@ private slots:
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
             QVERIFY2(!f.readAll().contains(secret.toUtf8()), qPrintable(name));
         }
+    }
+
+    // The settings the family's driver neither reports nor takes: the
+    // driver asks the receiver everything else, never these, so the proxy
+    // holds none of them (their page rows stay "--" and Apply leaves them
+    // out); and those a page sends without a report (the antenna's dual
+    // mode, the correction satellite's choice, a user-defined satellite)
+    // never reach the receiver, while a setting sent after them does.
+    void settingsTheDriverNeitherReportsNorTakes()
+    {
+        emu.set("NAVELEVMASK", "10.000000");
+        hobrak_test::controller_session_t<PXQ_PROXY, hobrak_test::px_emulator_t> s(emu);
+        const QString err = s.start(PXG_STR(PXQ_WORD));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        PXQ_PROXY* d = s.device;
+        // the last question of the driver's first round
+        QVERIFY2(runUntil([&] { return emu.received().find("[VERSION]") != std::string::npos; }, 30000),
+                 "the driver never asked the receiver's version");
+
+        PXQ_N(AntennaDualMode_t) dual;
+        dual.mode = "SFONLY";
+        d->setAntennaDualMode(dual);
+        d->selectCorrectionSat(3);
+        d->autoSelectCorrectionSat();
+        d->defineUserCorrectionSat(7, 1545000.0f);
+        d->setElevationMask(13.5);
+        // the mask's answer comes back after every earlier one
+        QVERIFY(runUntil([&] { return d->elevationMaskValid() && d->elevationMask() == 13.5; }, 30000));
+
+        const struct {
+            const char* what;
+            bool valid;
+        } unreported[] = {
+            {"antenna dual mode", d->antennaDualModeValid()},
+            {"antenna heights", d->antennaHeightValid()},
+            {"antenna names", d->antennaInfoValid()},
+            {"correction selection", d->correctionSelectionValid()},
+            {"StarFire almanac switch", d->starfireAlmSwitchPolicyValid()},
+            {"RTK GLONASS", d->rtkGlonassConfigValid()},
+            {"RTK L1", d->rtkL1Valid()},
+            {"web interface switch", d->webControlValid()},
+        };
+        for (const auto& u : unreported)
+            QVERIFY2(!u.valid, u.what);
+        // neither asked nor set
+        const std::string heard = emu.received();
+        for (const char* frame : {"[DUALANTENNAMODE]", "[ANTENNAHEIGHT]", "[ANTENNAINFO]", "[STARFIREALTSAT]",
+                                  "[DEFINESFSAT]", "[SFCORRSELECT]", "[SETSFALMSWITCHMODE]", "[3RDPARTYRTKGLONASS]",
+                                  "[SETL1RTK]", "[WEBCONTROL]"})
+            QVERIFY2(heard.find(frame) == std::string::npos, frame);
     }
 
 #ifdef VORN_MESSAGE_TORVEL

@@ -3,7 +3,6 @@
 #include "vorn-message-hemisphere/remoteBramlet.h"
 
 #include "vorn-page-binding/pageFrame.h"
-#include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
 #include "vorn_common_qt_gui/errorText.h"
@@ -169,6 +168,9 @@ void headingConfigurationCore_t::bindNumbers()
                                       sign->setCurrentIndex(d < 0 ? 1 : 0);
                                       setEditDouble(edit, std::fabs(d), row.width, 3);
                                   });
+            // The form's "+" stays beside the form's 0 while nothing is
+            // reported: Apply sends that 0 (see submit()).
+            group->keepItemWhileUnknown({sign});
         } else {
             group = &binding_.doubleEdit([p, row] { return (p->*row.valid)(); }, [p, row] { return (p->*row.value)(); },
                                          label, edit, row.width, 3);
@@ -186,20 +188,24 @@ void headingConfigurationCore_t::bindNumbers()
     }
 }
 
+// Every group goes out, reported or not, enabled or not: a group the
+// receiver has never reported sends what the form holds, the flag false
+// ("No", "Pitch"), a bias or smoothing interval of 0, and the separation's
+// 0 fails its check.
 void headingConfigurationCore_t::submit()
 {
     errorText_t errors;
     const auto& modes = headingModeRows();
     for (size_t i = 0; i < modes.size(); ++i) {
-        int index = -1;
-        if (comboToSend(*modes_[i], headingWidget<QComboBox>(page_, modes[i].combo), index))
-            (proxy_->*modes[i].set)(index != 0);
+        const int index = headingWidget<QComboBox>(page_, modes[i].combo)->currentIndex();
+        if (index < 0)
+            continue;
+        (proxy_->*modes[i].set)(index != 0);
+        modes_[i]->countSend();
     }
     const auto& numbers = headingNumberRows();
     for (size_t i = 0; i < numbers.size(); ++i) {
         const headingNumberRow_t& row = numbers[i];
-        if (!numbers_[i]->sendable())
-            continue;
         bool ok = false;
         double value = headingWidget<QLineEdit>(page_, row.edit)->text().toDouble(&ok);
         if (!ok || value < row.lo || value > row.hi) {

@@ -23,8 +23,8 @@ public:
     headingConfigurationCore_t(const headingConfigurationCore_t&) = delete;
     headingConfigurationCore_t& operator=(const headingConfigurationCore_t&) = delete;
 
-    // Sends the groups the receiver has reported, in group order; the
-    // input errors are shown once.
+    // Sends every group in group order, reported or not; the input errors
+    // are shown once.
     void submit();
     void reset();
     void query();

@@ -1,6 +1,8 @@
 // The "nothing was sent" notice on the Hemisphere settings pages: with only
 // one group reported, Apply sends that group and says nothing; with nothing
-// reported it sends nothing and says so.
+// reported it sends nothing and says so. (The heading-configuration page
+// sends every group, the form's values for those never reported, so it
+// never has nothing to send: headingConfigurationTest.)
 
 #include "qtest_group.h"
 
@@ -11,7 +13,6 @@
 #include "vorn-gui-hemisphere/hemisphereUiNavigationMode.h"
 #include "vorn-gui-hemisphere/hemisphereUiOutputMessages.h"
 #include "vorn-gui-hemisphere/hemisphereUiSolutionControl.h"
-#include "vorn-gui-hemisphere/hemisphereUiVectorConfiguration.h"
 
 #include <functional>
 #include <memory>
@@ -42,17 +43,6 @@ reportOne_t reportOf(V M::*field, V value)
     return [field, value](proxyFixture_t& f) {
         M m;
         m.*field = value;
-        f.inject(m);
-    };
-}
-
-// A heading setting of one value.
-template <typename M>
-reportOne_t headingValue(double value)
-{
-    return [value](proxyFixture_t& f) {
-        M m;
-        m.value = value;
         f.inject(m);
     };
 }
@@ -95,13 +85,6 @@ private slots:
             m.entries.push_back(e);
             f.inject(m);
         }) << unsigned(hemisphereDiffTypesEnabledMsg_t::messageId);
-        const auto heading = make<hemisphereUiVectorConfiguration_t>();
-        QTest::newRow("heading bias") << heading << "buttonBox"
-                                      << headingValue<hemisphereHeadingBiasMsg_t>(-0.5)
-                                      << unsigned(hemisphereHeadingBiasMsg_t::messageId);
-        QTest::newRow("heading smoothing") << heading << "buttonBox"
-                                           << headingValue<hemisphereHeadingSmoothingMsg_t>(10.0)
-                                           << unsigned(hemisphereHeadingSmoothingMsg_t::messageId);
         const auto navigation = make<hemisphereUiNavigationMode_t>();
         QTest::newRow("altitude aiding") << navigation << "buttonBox" << reportOne_t([](proxyFixture_t& f) {
             hemisphereAltitudeAidingConfigMsg_t m;

@@ -1,7 +1,8 @@
 // The Vector and V500 heading-configuration pages through the real
 // Hemisphere proxy (each case runs on both classes): first fill, the
 // orientation caption, the biases in signed degrees, bounds and error
-// texts, query order, and Apply sending only reported settings.
+// texts, query order, and Apply sending every group, the form's values for
+// those never reported.
 
 #include "qtest_group.h"
 
@@ -37,12 +38,41 @@ std::unique_ptr<QWidget> makeHeadingPage(const QString& cls, proxyFixture_t& f)
     return std::make_unique<hemisphereUiVectorConfiguration_t>(f.dev);
 }
 
+// A page of the class on a proxy of its own.
+struct headingPage_t {
+    explicit headingPage_t(const QString& cls)
+        : f(cls == "V500" ? "hemisphereV500" : "hemisphereVector"), page(makeHeadingPage(cls, f))
+    {
+    }
+    proxyFixture_t f;
+    std::unique_ptr<QWidget> page;
+};
+
 template <typename M>
 void reportValue(proxyFixture_t& f, double value)
 {
     M m;
     m.value = value;
     f.inject(m);
+}
+
+// A flag sent since the last clear: its last value, or -1 when none went.
+template <typename M>
+int sentFlag(proxyFixture_t& f)
+{
+    int count = 0;
+    const M m = lastSent<M>(f, &count);
+    return count == 0 ? -1 : int(m.value);
+}
+
+// The seven flags sent since the last clear, in group order (each 0, 1, or
+// -1 when it did not go).
+QList<int> sentModes(proxyFixture_t& f)
+{
+    return {sentFlag<hemisphereGyroAidingModeMsg_t>(f),   sentFlag<hemisphereTiltAidingModeMsg_t>(f),
+            sentFlag<hemisphereHighMultipathModeMsg_t>(f), sentFlag<hemisphereNegativeTiltModeMsg_t>(f),
+            sentFlag<hemisphereRollModeMsg_t>(f),          sentFlag<hemisphereMovingBaseModeMsg_t>(f),
+            sentFlag<hemisphereAntennaSepExactModeMsg_t>(f)};
 }
 
 // Every setting: modes alternate, roll on, separation 2 m, heading bias
@@ -120,11 +150,6 @@ private slots:
         }
         freshScreenshot(*page, "hemisphere-headingConfiguration-unknown-" + cls);
         QVERIFY(!page->findChild<QLineEdit*>("headingBiasLineEdit")->isEnabled());
-        // Apply sends nothing the receiver has not reported.
-        f.seam.clearSent();
-        QVERIFY(apply(*page).isEmpty());
-        QCOMPARE(sentTypes(f), QList<unsigned>());
-        takeNothingSentNotice(*page);
 
         reportAll(f);
         QCOMPARE(labelText(*page, "gyroAidingLabel"), YesString);
@@ -163,6 +188,50 @@ private slots:
         QCOMPARE(sentTypes(f), (QList<unsigned>{42, 47, 43, 46, 48, 45, 40, 39, 50, 51, 52, 53, 54}));
     }
 
+    // Apply before the receiver has reported anything sends what the form
+    // holds for every group: the seven flags false ("No", "Pitch") and the
+    // biases and smoothing intervals 0; the separation's 0 is refused. A
+    // flag reported later turns its list, and Apply sends it as reported.
+    void applyWithNothingReported_data() { firstFill_data(); }
+
+    void applyWithNothingReported()
+    {
+        QFETCH(QString, cls);
+        headingPage_t h(cls);
+        proxyFixture_t& f = h.f;
+        QVERIFY(f.dev);
+        QWidget* page = h.page.get();
+        page->show();
+        for (const char* sign : {"headingBiasSignCombo", "pitchRollBiasSignCombo"})
+            QCOMPARE(page->findChild<QComboBox*>(sign)->currentText(), QString("+"));
+        f.seam.clearSent();
+        QCOMPARE(apply(*page), QStringList{"Manual antenna separation must be 0.1 - 200.5"});
+        QVERIFY(!takeNothingSentNotice(*page));
+        QCOMPARE(sentModes(f), QList<int>(7, 0));
+        int separations = 0;
+        lastSent<hemisphereManualAntennaSepMsg_t>(f, &separations);
+        QCOMPARE(separations, 0);
+        const QList<double> numbers = {
+            sentValue<hemisphereHeadingBiasMsg_t>(f), sentValue<hemispherePitchRollBiasMsg_t>(f),
+            sentValue<hemisphereHeadingSmoothingMsg_t>(f), sentValue<hemisphereRateOfTurnSmoothingMsg_t>(f),
+            sentValue<hemispherePitchSmoothingMsg_t>(f)};
+        QCOMPARE(numbers, QList<double>(5, 0.0));
+        QCOMPARE(sentTypes(f).size(), 7 + 5);
+
+        // Reported later, the lists follow the receiver; Apply sends them so.
+        reportFlag<hemisphereGyroAidingModeMsg_t>(f, true);
+        reportFlag<hemisphereRollModeMsg_t>(f, true);
+        reportFlag<hemisphereMovingBaseModeMsg_t>(f, false);
+        QCOMPARE(page->findChild<QComboBox*>("gyroAidingCombo")->currentText(), QString("Yes"));
+        QCOMPARE(page->findChild<QComboBox*>("orientationCombo")->currentText(), QString("Roll"));
+        QCOMPARE(page->findChild<QComboBox*>("movingBaseCombo")->currentText(), QString("No"));
+        QVERIFY(page->findChild<QComboBox*>("gyroAidingCombo")->isEnabled());
+        QVERIFY(!page->findChild<QComboBox*>("tiltAidingCombo")->isEnabled());
+        f.seam.clearSent();
+        apply(*page);
+        QCOMPARE(sentModes(f), (QList<int>{1, 0, 0, 0, 1, 0, 0}));
+    }
+
     // Every number edit of the page, typed as the operator writes a number
     // (the point typed, not the mask's blanks): the whole digits stand
     // right-aligned, never "2  .5" with a gap inside the number.
@@ -171,9 +240,10 @@ private slots:
     void typedNumbersKeepTheirForm()
     {
         QFETCH(QString, cls);
-        proxyFixture_t f(cls == "V500" ? "hemisphereV500" : "hemisphereVector");
+        headingPage_t h(cls);
+        proxyFixture_t& f = h.f;
         QVERIFY(f.dev);
-        auto page = makeHeadingPage(cls, f);
+        auto& page = h.page;
         reportAll(f);
         page->show();
         page->activateWindow();
