@@ -95,22 +95,28 @@ TEST(SettingAcks, EachAnswerGoesToItsOwnCommand)
         EXPECT_EQ(run(c.events), c.taken) << c.what;
 }
 
-// A receiver that never answers cannot grow the list: the oldest command
-// gives way, the newest is still matched.
+// A receiver that never answers cannot grow the list: a command over the
+// bound is not matched, those waiting keep their own answers, and once
+// they are too old to be answered a new command waits again.
 TEST(SettingAcks, TheWaitingListIsBounded)
 {
     setting_acks_t acks;
     std::vector<unsigned> taken;
-    const unsigned sent = 2 * setting_acks_t::max_waiting;
-    for (unsigned i = 0; i < sent; ++i)
+    const unsigned bound = setting_acks_t::max_waiting;
+    for (unsigned i = 0; i < bound + 1; ++i)
         acks.expect("X" + std::to_string(i), 0, [&taken, i] { taken.push_back(i); });
-    EXPECT_EQ(acks.waiting(), setting_acks_t::max_waiting);
-    EXPECT_FALSE(acks.expects("X0"));
-    EXPECT_FALSE(acks.accepted("X0", 0.1));
-    EXPECT_TRUE(acks.expects("X" + std::to_string(sent - 1)));
-    EXPECT_TRUE(acks.accepted("X" + std::to_string(sent - 1), 0.1));
-    EXPECT_EQ(taken, std::vector<unsigned>{sent - 1});
-    EXPECT_EQ(acks.waiting(), 0u);  // every command sent before it went unanswered
+    EXPECT_EQ(acks.waiting(), bound);
+    EXPECT_FALSE(acks.expects("X" + std::to_string(bound)));
+    EXPECT_FALSE(acks.accepted("X" + std::to_string(bound), 0.1));
+    EXPECT_TRUE(acks.accepted("X0", 0.1));
+    EXPECT_TRUE(acks.accepted("X1", 0.1));
+    EXPECT_EQ(taken, (std::vector<unsigned>{0, 1}));
+    EXPECT_EQ(acks.waiting(), bound - 2);
+    const double late = setting_acks_t::answer_s + 1;
+    acks.expect("Y", late, [&taken] { taken.push_back(1000); });
+    EXPECT_EQ(acks.waiting(), 1u);
+    EXPECT_TRUE(acks.accepted("Y", late + 0.1));
+    EXPECT_EQ(taken, (std::vector<unsigned>{0, 1, 1000}));
 }
 
 TEST(SettingAcks, TheCommandAnAcknowledgementNames)

@@ -29,7 +29,8 @@ namespace devengine {
 class setting_acks_t {
 public:
     // At most this many commands wait at once (a receiver that never
-    // acknowledges cannot grow the list); a further one drops the oldest.
+    // acknowledges cannot grow the list); a further one is not matched,
+    // so that those waiting keep their own answers.
     static constexpr std::size_t max_waiting = 64;
     // The longest a receiver takes to answer a command (seconds).
     static constexpr double answer_s = 10.0;
@@ -38,9 +39,9 @@ public:
     // accepts it.
     void expect(const std::string& name, double now, std::function<void()> take)
     {
-        if (waiting_.size() >= max_waiting)
-            waiting_.pop_front();
-        waiting_.push_back({name, now, std::move(take)});
+        drop_unanswered(now);
+        if (waiting_.size() < max_waiting)
+            waiting_.push_back({name, now, std::move(take)});
     }
     // The receiver accepted `name` at `now`: true when a command waited
     // for it (its setting taken).
@@ -90,14 +91,19 @@ private:
     // sent before it; false when none of that name waits.
     bool answered(const std::string& name, double now, std::function<void()>& take)
     {
-        while (!waiting_.empty() && now - waiting_.front().sent > answer_s)
-            waiting_.pop_front();
+        drop_unanswered(now);
         auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const entry_t& e) { return e.name == name; });
         if (it == waiting_.end())
             return false;
         take = std::move(it->take);
         waiting_.erase(waiting_.begin(), std::next(it));
         return true;
+    }
+
+    void drop_unanswered(double now)
+    {
+        while (!waiting_.empty() && now - waiting_.front().sent > answer_s)
+            waiting_.pop_front();
     }
 
     std::deque<entry_t> waiting_;  // oldest first
