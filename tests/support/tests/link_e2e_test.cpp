@@ -241,10 +241,11 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // unanswered, so the store can only follow the answers: it holds the
     // accepted 25, never the refused 35. A further setting accepted after
     // them (the RTK float time-out) shows that the driver has read the
-    // refusal by then.
+    // refusal by then. The silence limit is a real link's: the receiver is
+    // not served while the two commands come in.
     void expect_each_answer_matched(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c, slow_silence()));
+        ASSERT_NO_FATAL_FAILURE(connect(c, fast));
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         this->emu->mute_query("NAVELEVMASK", true);
