@@ -3,11 +3,12 @@
 
 // A receiver of the maker's families that keeps its settings: a command with a body sets the
 // setting of its frame name and is acknowledged with OK (or refused with ??
-// when told to refuse that name); the same name without a body is a query
-// and is answered with what was last set. A query that names an entry of a
-// keyed setting ("[SERIALMODE],4", "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1":
-// the maker's keyed settings, see query_form) sets nothing and is answered
-// with the last body set whose fields match the named ones, or not at all.
+// when told to refuse that name, or a value of it over a limit); the same
+// name without a body is a query and is answered with what was last set. A
+// query that names an entry of a keyed setting ("[SERIALMODE],4",
+// "[ETHVCOM],,,,,ETH1", "[PRDGPSMODE]RTCM1": the maker's keyed settings,
+// see query_form) sets nothing and is answered with the last body set
+// whose fields match the named ones, or not at all.
 // A command that changes part of a setting keeps the rest, as the receiver
 // does (setting_state.h: "[NAVMEASUSE]L5,ON", "[ETHCONFIG]AUTO"), and the
 // settings profiles are kept (receiver_profiles.h). OUTPUT commands of the streamed
@@ -109,6 +110,9 @@ public:
         answer_to("ANTLIST", "", frames);
     }
     void refuse(const std::string& name) { refused_.insert(name); }
+    // A command of `name` whose value (its first field) is over `limit` is
+    // refused, as a receiver refuses a value outside its own range.
+    void refuse_above(const std::string& name, double limit) { limits_[name] = limit; }
     // Queries of `name` go unanswered (its commands are still taken and
     // acknowledged), as when the receiver's answer is long in coming.
     void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
@@ -274,12 +278,17 @@ private:
         }
         if (query_form(name, body))
             return;
-        if (refused_.count(name))
+        if (refused_.count(name) || out_of_range(name, body))
             return send(R::ascii("??", name));
         if (name == "PROFILE")
             return profile(body);
         set(name, setting_state::after_command(name, setting(name), body));
         send(R::ascii("OK", name));
+    }
+    bool out_of_range(const std::string& name, const std::string& body) const
+    {
+        auto it = limits_.find(name);
+        return it != limits_.end() && std::strtod(body.c_str(), nullptr) > it->second;
     }
     // The profile commands it keeps; any other (a profile's dump) is
     // acknowledged and changes nothing.
@@ -485,6 +494,7 @@ private:
     std::string lost_output_;
     unsigned lost_times_ = 0;
     std::set<std::string> refused_, muted_;
+    std::map<std::string, double> limits_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;
     bool silent_ = false;

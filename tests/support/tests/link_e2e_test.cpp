@@ -2,6 +2,8 @@
 // its driver plug-in and a seeded receiver emulator:
 // - a setting the receiver acknowledged is in the store before the
 //   receiver answers its query again (a server killed then keeps it);
+// - two commands of one setting, the first accepted and the second
+//   refused: the store holds the accepted value;
 // - a receiver that comes back with its factory settings (power cycled,
 //   reset behind an open port, or beside a restarted server) gets the
 //   user's setting again, and the store keeps it;
@@ -75,13 +77,13 @@ std::vector<std::uint8_t> little_endian(std::uint64_t bits, int bytes)
         out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
     return out;
 }
-// The elevation mask of 25 degrees over the factory 10.
-user_setting_t mask_of(const family_case_t& c)
+// The elevation mask of `degrees` (the user's 25 by default) over the
+// factory 10.
+user_setting_t mask_of(const family_case_t& c, double degrees = 25)
 {
-    const double degrees = 25;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &degrees, sizeof bits);
-    return {c.mask_type, little_endian(bits, 8), "elev_mask", "NAVELEVMASK", 25, 10};
+    return {c.mask_type, little_endian(bits, 8), "elev_mask", "NAVELEVMASK", degrees, 10};
 }
 // The RTK float time-out: 600 s over the factory 900.
 user_setting_t float_timeout_of(const family_case_t& c)
@@ -232,6 +234,41 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         this->emu->fall_silent(false);
     }
 
+    // The user sets the elevation mask to 25 and at once to 35, over the
+    // receiver's own limit of 30: both commands are in before the receiver
+    // answers either, and it accepts the first and refuses the second (it
+    // names only the word in both answers). Its query of the mask goes
+    // unanswered, so the store can only follow the answers: it holds the
+    // accepted 25, never the refused 35. A further setting accepted after
+    // them (the RTK float time-out) shows that the driver has read the
+    // refusal by then. The silence limit is a real link's: the receiver is
+    // not served while the two commands come in.
+    void expect_each_answer_matched(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c, fast));
+        ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        this->emu->mute_query("NAVELEVMASK", true);
+        this->emu->refuse_above("NAVELEVMASK", 30);
+        const std::size_t mark = this->emu.received().size();
+        ASSERT_TRUE(send(mask_of(c, 25)));
+        ASSERT_TRUE(send(mask_of(c, 35)));
+        // read, not answered, until both are in
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+        while (set_commands("NAVELEVMASK", mark) < 2 && std::chrono::steady_clock::now() < until)
+            this->emu->pump(10);
+        ASSERT_EQ(set_commands("NAVELEVMASK", mark), 2u) << this->emu.received().substr(mark);
+        ASSERT_TRUE(this->serve_until([&] { return stored_mask() != 10; }, 4 * wait_ms))
+            << store() << this->server.stderr_text();
+        EXPECT_EQ(stored_mask(), 25) << store();
+        const user_setting_t later = float_timeout_of(c);
+        ASSERT_TRUE(send(later));
+        ASSERT_TRUE(this->serve_until([&] { return stored(later.key) == later.user; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        EXPECT_EQ(stored_mask(), 25) << store();
+        EXPECT_EQ(receiver_mask(), 25);
+    }
+
     // The user sets the elevation mask to 25; the receiver accepts it and
     // the store holds it.
     void set_user_mask(const family_case_t& c)
@@ -245,10 +282,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // application since history entry `from`.
     bool reported_mask(const family_case_t& c, double degrees, std::size_t from)
     {
-        user_setting_t s = mask_of(c);
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &degrees, sizeof bits);
-        s.contents = little_endian(bits, 8);
+        const user_setting_t s = mask_of(c, degrees);
         return this->seen(
             [&](const frame_t& f) {
                 return f.key.category == cat_device && f.key.type == s.type && f.route == this->port
@@ -543,6 +577,11 @@ TEST_F(misket_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { exp
 TEST_F(dalrek_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(dalrek); }
 TEST_F(pannix_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(pannix); }
 TEST_F(torvel_link, AnAcknowledgedSettingIsStoredBeforeItsQueryIsAnswered) { expect_stored_on_acknowledgement(torvel); }
+
+TEST_F(misket_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer_matched(misket); }
+TEST_F(dalrek_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer_matched(dalrek); }
+TEST_F(pannix_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer_matched(pannix); }
+TEST_F(torvel_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer_matched(torvel); }
 
 TEST_F(misket_link, AUserPortOutlivesAKillAfterItsAcknowledgement) { kill_after_port_acknowledgement(misket); }
 

@@ -305,7 +305,8 @@ struct traits_t {
     static inline const std::string* const method_onchange = &onchange_word;
     static inline const std::string* const method_ontime = &ontime_word;
     static inline const std::string* const output_methods[] = {method_off, method_onchange, method_ontime};
-    static constexpr const char* acks[] = {"OK", "??"};
+    static inline const std::string ok_word = "OK", nak_word = "??";
+    static inline const std::string* const acks[] = {&ok_word, &nak_word};
     static constexpr const char* on_change[] = {"MODE"};
     static constexpr const char* monitor_at_rate[] = {"POS"};
     static constexpr const char* monitor_at_1s[] = {"STATUS"};

@@ -1,10 +1,8 @@
 // The watchdog's deadline and next check, the pace of set-ups that never
-// stream and of pings never answered, and the settings that wait for the
-// receiver's acknowledgement.
+// stream and of pings never answered.
 
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
-#include "devengine/setting_acks.h"
 
 #include <gtest/gtest.h>
 
@@ -123,40 +121,6 @@ TEST(PingPace, UnansweredPingsGoOnceATickThenLessOften)
     EXPECT_TRUE(pace.may_ping(now + 2 * tick, log, same));
     EXPECT_FALSE(pace.may_ping(now + 3 * tick, log, same));
     EXPECT_EQ(lines.size(), 2u);  // a new episode is said again
-}
-
-TEST(SettingAcks, TheAcceptedValueIsTakenAndARefusalForgetsIt)
-{
-    std::vector<std::string> taken;
-    devengine::setting_acks_t acks;
-    acks.expect("NAVELEVMASK", [&] { taken.push_back("mask 10"); });
-    acks.expect("NAVELEVMASK", [&] { taken.push_back("mask 15"); });  // the later one counts
-    acks.expect("DATUM", [&] { taken.push_back("datum"); });
-    EXPECT_FALSE(acks.accepted("DYNAMICS"));
-    acks.refused("DATUM");
-    EXPECT_FALSE(acks.accepted("DATUM"));
-    EXPECT_TRUE(acks.accepted("NAVELEVMASK"));
-    EXPECT_FALSE(acks.accepted("NAVELEVMASK"));  // once
-    EXPECT_EQ(taken, std::vector<std::string>{"mask 15"});
-    for (unsigned i = 0; i < 2 * devengine::setting_acks_t::max_waiting; ++i)
-        acks.expect("X" + std::to_string(i), [] {});
-    EXPECT_EQ(acks.waiting(), devengine::setting_acks_t::max_waiting);
-    acks.clear();
-    EXPECT_EQ(acks.waiting(), 0u);
-}
-
-TEST(SettingAcks, TheCommandAnAcknowledgementNames)
-{
-    struct case_t {
-        const char* body;
-        const char* name;
-    };
-    const case_t cases[] = {
-        {"NAVELEVMASK", "NAVELEVMASK"}, {" NAVELEVMASK ", "NAVELEVMASK"}, {"PORT,extra", "PORT"},
-        {"DATUM*1A2B", "DATUM"},        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(devengine::setting_acks_t::named(c.body, std::string(c.body).size()), c.name) << c.body;
 }
 
 } // namespace

@@ -544,7 +544,7 @@ public:
         if constexpr (settings_detail::stored<S>::value)
             if (sent && name) {
                 user_setting_path_ = user_request_;
-                setting_acks_.expect(*name, [this, m, by_user = user_request_] {
+                setting_acks_.expect(*name, vorn::gettstamp_sys(), [this, m, by_user = user_request_] {
                     if (by_user)
                         take_user_value(m);
                     else
@@ -946,9 +946,10 @@ protected:
     // once accepted, the rows it asked again; their answers are the user's.
     void expect_user_readback()
     {
+        const double now = vorn::gettstamp_sys();
         for (const std::string& name : user_cmds_) {
             readback_.expect(name, user_rows_, !setting_acks_.expects(name));
-            setting_acks_.expect(name, [this, name] {
+            setting_acks_.expect(name, now, [this, name] {
                 for (unsigned row : readback_.accepted(name, vorn::gettstamp_sys()))
                     queries.add(row);
                 if (!update_active_ && !query_timer.is_active())
@@ -1055,7 +1056,8 @@ private:
             this->general_alarm_flag(0, false);
     }
     // The receiver's acceptance of a setting makes it the driver's copy,
-    // and the store is due at once; a refusal forgets it.
+    // and the store is due at once; a refusal forgets it. Each answer is
+    // matched to its own command (setting_acks.h).
     void take_acknowledgement(const frame_t& m)
     {
         if (!setting_acks_.waiting())
@@ -1063,13 +1065,14 @@ private:
         const std::string* name = frame_t::id_to_name(m.msg_id());
         if (!name)
             return;
-        const bool ok = *name == ack_word(Traits::acks[0]);
-        if (!ok && *name != ack_word(Traits::acks[1]))
+        const bool ok = *name == *Traits::acks[0];
+        if (!ok && *name != *Traits::acks[1])
             return;
         const std::string cmd = setting_acks_t::named(reinterpret_cast<const char*>(m.body()), m.body_len());
+        const double now = vorn::gettstamp_sys();
         if (!ok)
-            setting_acks_.refused(cmd);
-        else if (setting_acks_.accepted(cmd))
+            setting_acks_.refused(cmd, now);
+        else if (setting_acks_.accepted(cmd, now))
             store_watch.check(save_into());
     }
     static bool watched(unsigned kind)
