@@ -291,17 +291,20 @@ private slots:
         QCOMPARE(scatter->plot()->pointCount(), scatter->positions().size());
         QVERIFY(scatter->rangeText().startsWith("(Auto) "));
 
-        // The no-data timer drops to Connecting; a locked port keeps Connected.
+        // The no-data timer drops to Connecting; a locked port keeps
+        // Connected, over twelve of the timer's periods with no data.
         QSignalSpy locked(pty, &remotePort_t::lockStateUpdated);
         pty->setLockState(portLockUpload);
         QVERIFY(locked.wait(waitMs));
         device->remoteDevice()->blockSignals(true);
+        device->setDataTimeoutInterval(200);
         QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
-        QTest::qWait(2400);
+        QTest::qWait(12 * 200);
         QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
         pty->setLockState(portUnlocked);
         QVERIFY(locked.wait(waitMs));
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnecting), 4000);
+        device->setDataTimeoutInterval(1600);
         device->remoteDevice()->blockSignals(false);
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
 
