@@ -1210,6 +1210,8 @@ private slots:
         for (const auto &r : rows)
             seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_snapshot_finished,
                              vorn_wire::payload_bytes(vorn_wire::snapshot_finished_ev_t{r.ok, "/tmp/snap.html", r.error}));
+        QElapsedTimer shown;
+        shown.start();
         auto boxNamed = [](const QString &title) -> QMessageBox * {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->objectName() == "snapshotResultBox" && w->windowTitle() == title && w->isVisible())
@@ -1222,9 +1224,15 @@ private slots:
             QVERIFY2(box->text().contains(r.text), qPrintable(box->text()));
         }
         screenshot(boxNamed("Save Snapshot Incomplete"), "snapshot-incomplete");
-        QTest::qWait(3500);
-        for (const auto &r : rows)
-            QVERIFY2((boxNamed(r.title) != nullptr) == r.stays, r.title);
+        // the successful box goes by itself after 3 s; the others stay,
+        // checked until twice that time has passed since they came
+        QTRY_VERIFY_WITH_TIMEOUT(!boxNamed("Save Snapshot Successful"), 10000);
+        const int autoCloseMs = 3000;
+        do {
+            for (const auto &r : rows)
+                QVERIFY2((boxNamed(r.title) != nullptr) == r.stays, r.title);
+            QTest::qWait(50);
+        } while (shown.elapsed() < 2 * autoCloseMs);
         for (const auto &r : rows)
             if (QMessageBox *box = boxNamed(r.title))
                 box->accept();

@@ -132,6 +132,20 @@ bool serverCaughtUp(controllerContext_t *cc)
     return answered.wait(waitMs);
 }
 
+// Reads the server's log into `log` until it holds `text`; false when it
+// did not within the wait. The server logs in the order it handles what
+// comes: once a client's leaving is there (" left: "), so is every line
+// its requests gave.
+bool readLogUntil(QProcess &server, QString &log, const QString &text)
+{
+    QDeadlineTimer deadline(waitMs);
+    while (!log.contains(text) && !deadline.hasExpired()) {
+        server.waitForReadyRead(100);
+        log += QString::fromLocal8Bit(server.readAllStandardError());
+    }
+    return log.contains(text);
+}
+
 // The keys the application writes for one device window on port id, with
 // its port's kind ("serial" or "net") and, when given, its port's name.
 void storeDeviceEntry(zqconfig::config_t &config, unsigned id, const char *name, const char *kind,
@@ -277,17 +291,20 @@ private slots:
         QCOMPARE(scatter->plot()->pointCount(), scatter->positions().size());
         QVERIFY(scatter->rangeText().startsWith("(Auto) "));
 
-        // The no-data timer drops to Connecting; a locked port keeps Connected.
+        // The no-data timer drops to Connecting; a locked port keeps
+        // Connected, over twelve of the timer's periods with no data.
         QSignalSpy locked(pty, &remotePort_t::lockStateUpdated);
         pty->setLockState(portLockUpload);
         QVERIFY(locked.wait(waitMs));
         device->remoteDevice()->blockSignals(true);
+        device->setDataTimeoutInterval(200);
         QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
-        QTest::qWait(2400);
+        QTest::qWait(12 * 200);
         QCOMPARE(int(device->deviceStatus()), int(deviceConnected));
         pty->setLockState(portUnlocked);
         QVERIFY(locked.wait(waitMs));
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnecting), 4000);
+        device->setDataTimeoutInterval(1600);
         device->remoteDevice()->blockSignals(false);
         QTRY_COMPARE_WITH_TIMEOUT(int(device->deviceStatus()), int(deviceConnected), waitMs);
 
@@ -384,7 +401,9 @@ private slots:
         });
         upload->uploadFile();
         QTRY_COMPARE_WITH_TIMEOUT(int(upload->state()), int(dlgUploadFile_t::stateReady), waitMs);
-        QTest::qWait(300);
+        // the server answers in order: a block asked before the question is
+        // on the terminal and its result here by the answer
+        QVERIFY(serverCaughtUp(app.cc()));
         drain();
         QCOMPARE(results.count(), 2);
         QCOMPARE(received.size(), 2 * dlgUploadFile_t::blockSize);
@@ -945,10 +964,12 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(device->port() && device->remoteDevice(), waitMs);
             server.readAllStandardError();   // what came before the quit
             app.window->closeAll();
-            QTest::qWait(1000);
+            // the server answers in order: an error it sent for the closing
+            // has come by now
+            QVERIFY(serverCaughtUp(app.cc()));
         }
-        QTest::qWait(300);
-        const QString log = QString::fromLocal8Bit(server.readAllStandardError());
+        QString log;
+        QVERIFY2(readLogUntil(server, log, " left: "), qPrintable(log));
         QVERIFY2(!log.contains("warning"), qPrintable(log));
         QVERIFY2(warnings.filter("device server error").isEmpty(), qPrintable(warnings.join("\n")));
     }
@@ -1026,17 +1047,13 @@ private slots:
             QVERIFY(tracker->openSerial(serialPortCfg_t(), pty->id(), false));
             QTRY_VERIFY_WITH_TIMEOUT(tracker->statusBar()->currentMessage().startsWith(notice), waitMs);
             // the server's log line has come by now
-            QDeadlineTimer deadline(waitMs);
-            while (!log.contains(notice) && !deadline.hasExpired()) {
-                server.waitForReadyRead(100);
-                log += QString::fromLocal8Bit(server.readAllStandardError());
-            }
+            QVERIFY2(readLogUntil(server, log, notice), qPrintable(log));
             QVERIFY(serverCaughtUp(app.cc()));
             for (QWidget *w : QApplication::topLevelWidgets())
                 QVERIFY2(!(qobject_cast<QMessageBox *>(w) && w->isVisible()), qPrintable(w->windowTitle()));
             tracker->disconnectPort();
         }
-        log += QString::fromLocal8Bit(server.readAllStandardError());
+        QVERIFY2(readLogUntil(server, log, " left: "), qPrintable(log));
         QCOMPARE(log.count(notice), 1);
         QVERIFY2(lines.filter(notice).isEmpty(), qPrintable(lines.join("\n")));
     }

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -501,8 +502,10 @@ private slots:
 
     // A receiver that already holds an antenna name with a '$': its answer
     // ends at the '$' and cannot be read. The driver asks for the name once
-    // on the link and the page shows it as unreadable; neither the driver's
-    // query timer nor the page's Query asks again. A name typed on the page
+    // on the link (an ask awaiting its answer is not repeated, neither by
+    // the driver's quick step and query timer nor by the application) and
+    // the page shows it as unreadable; after that neither the driver's query
+    // timer nor the page's Query asks again. A name typed on the page
     // reaches the receiver and comes back.
     void antennaNameThatCannotBeReadIsAskedOnce()
     {
@@ -520,33 +523,33 @@ private slots:
         const QString err = s.start("hemisphereVector");
         QVERIFY2(err.isEmpty(), qPrintable(err));
         const std::string ask = "$JRTCM3,ANTNAME\r\n";
-        auto asked = [&] {
+        // how often the receiver took `what` before `end` of what it received
+        auto asked = [&](const std::string& what, std::size_t end) {
             std::size_t n = 0;
-            for (std::size_t at = emu.received().find(ask); at != std::string::npos;
-                 at = emu.received().find(ask, at + 1))
+            for (std::size_t at = emu.received().find(what); at < end; at = emu.received().find(what, at + 1))
                 ++n;
             return n;
         };
+        // A receiver slow to answer: its RTCM 3 answers wait while the
+        // driver's query timer asks for the message types again (a quick
+        // step and two periods); the name, awaiting its answer, is not.
+        emu.hold_word("JRTCM3");
+        const auto answerAtLast = qScopeGuard([&] { emu.release_held(); });
+        const std::string types = "$JRTCM3,INCLUDE\r\n";
+        QVERIFY2(s.run_until([&] { return asked(types, std::string::npos) >= 4; }, 30000), emu.received().c_str());
+        emu.release_held();
         QVERIFY2(s.run_until([&] { return s.device->antennaNameValid(); }, 30000), "no antenna name");
 
         hemisphereUiBaseStationConfiguration_t base(s.device);
         base.show();
         QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
         QCOMPARE(base.findChild<QLineEdit*>("antennaNameLineEdit")->text(), QString());
-        // Asked when the link came up (and by the application's first
-        // queries, if they came before the answer); once the answer has
-        // come, never again: the driver's query period is 0.2 s here, so
-        // 3 s is fifteen periods, and the page's Query asks nothing either.
-        // A second ask the driver wrote before the answer reached it may
-        // still be on its way to the receiver: it is counted as from the start.
-        s.run_until([] { return false; }, 500);
-        const std::size_t atStart = asked();
-        QVERIFY(atStart >= 1);
+        // The page's Query, then fifteen of the driver's query periods (0.2 s
+        // here): a driver that asked again would have done so by then.
         base.findChild<QPushButton*>("queryButton")->click();
         QElapsedTimer quiet;
         quiet.start();
         s.run_until([&] { return quiet.elapsed() > 3000; }, 5000);
-        QCOMPARE(asked(), atStart);
         QCOMPARE(label(base, "antennaNameLabel"), QString("Unreadable"));
         shot(base, "hemisphere-baseStation-unreadableName-live");
 
@@ -556,6 +559,13 @@ private slots:
                  qPrintable(label(base, "antennaNameLabel")));
         QVERIFY(emu.setting("JRTCM3,ANTNAME"));
         QCOMPARE(*emu.setting("JRTCM3,ANTNAME"), std::string("HEMA45"));
+        // The driver writes in order and the new name's answer has come back:
+        // every ask written before the new name has reached the receiver.
+        // Exactly one came before it; the new name is asked back after it.
+        const std::size_t set = emu.received().find("$JRTCM3,ANTNAME,HEMA45");
+        QVERIFY(set != std::string::npos);
+        QCOMPARE(asked(ask, set), std::size_t(1));
+        QVERIFY(s.run_until([&] { return asked(ask, std::string::npos) > 1; }, 30000));
     }
 
     // Reset from the restart page: the receiver reboots to its factory

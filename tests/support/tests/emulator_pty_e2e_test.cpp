@@ -6,9 +6,17 @@
 // for another program. By the name the server gives the port it follows the
 // server across a restart, whether the server stopped or was killed, and
 // still writes nothing into the other program's terminal.
+//
+// The test makes its terminals in a devpts instance of its own
+// (private_terminals.h): the number its server gives up is then the
+// test's to take, never another program's, and no emulator of another
+// test waits on it. Where the system allows no such instance the
+// machine's is used, and a number another program took first leaves the
+// check of the other terminal out (the test says so).
 
 #include "emulator_process.h"
 #include "emulator_server_e2e.h"
+#include "private_terminals.h"
 #include "server_process.h"
 #include "wire_client.h"
 
@@ -32,6 +40,30 @@ using namespace vorn_wire;
 using namespace emulator_server_e2e;
 
 namespace {
+
+// Why the test's terminals are the machine's; empty when they are its own.
+std::string shared_terminals = "not set up";
+
+class own_terminals_t : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        shared_terminals = use_private_terminals();
+        if (!shared_terminals.empty())
+            std::printf("note: the machine's pseudo-terminals are used (%s)\n", shared_terminals.c_str());
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const own_terminals = ::testing::AddGlobalTestEnvironment(new own_terminals_t);
+
+// Whether the test took the number `path` had: always with terminals of
+// its own; else another program may have taken it first.
+bool took(bool held, const std::string& path)
+{
+    if (!held && shared_terminals.empty())
+        ADD_FAILURE() << path << " was taken by another program among the test's own terminals";
+    return held;
+}
 
 // A pseudo-terminal of the test's own, standing for another program's.
 class other_terminal_t {
@@ -155,7 +187,7 @@ TEST(EmulatorOnTheServersPseudoTerminal, ItsPathIsNeverOpenedAgainOnceTheServerE
     ASSERT_TRUE(emu.wait_lines("link closed", 1, start_ms)) << emu.stderr_text();
 
     other_terminal_t other;
-    const bool held = other.take(pty2.path, 5000);
+    const bool held = took(other.take(pty2.path, 5000), pty2.path);
     EXPECT_TRUE(emu.wait_lines("link gone", 1, start_ms)) << emu.stderr_text();
     EXPECT_EQ(emu.finish(start_ms, false), 0) << emu.stderr_text();
     EXPECT_NE(emu.stderr_text().find(pty2.path + " was the server's pseudo-terminal and is gone"), std::string::npos)
@@ -193,7 +225,7 @@ TEST(EmulatorOnTheServersPseudoTerminal, ByTheServersNameItFollowsARestartAndNoO
         }
         ASSERT_TRUE(emu.wait_lines("link closed", 1, start_ms)) << emu.stderr_text();
         other_terminal_t other;
-        const bool held = other.take(first.path, 5000);
+        const bool held = took(other.take(first.path, 5000), first.path);
         if (held && killed) {
             // the killed server's name points at the other program's
             // terminal now: the emulator sees it and lets it be

@@ -1,8 +1,10 @@
 // The watchdog's deadline and next check, the pace of set-ups that never
-// stream and of pings never answered.
+// stream and of pings never answered, the questions kept to one ask at a
+// time.
 
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
+#include "devengine/outstanding_asks.h"
 
 #include <gtest/gtest.h>
 
@@ -124,3 +126,49 @@ TEST(PingPace, UnansweredPingsGoOnceATickThenLessOften)
 }
 
 } // namespace
+
+// One ask of a kind awaits its answer at a time (limit 5 s): asks before
+// the limit send nothing, the first at or past it goes once and waits
+// the limit again; an answer, or a clock set back, ends the wait; kinds
+// wait apart; a new link forgets every wait.
+TEST(OutstandingAsks, OneAskAwaitsItsAnswerUntilTheLimit)
+{
+    enum : unsigned { name = 32, types = 33 };
+    enum step_t { ask, answer, newLink };
+    struct case_t {
+        step_t step;
+        unsigned kind;
+        double now;
+        bool sent;  // for an ask: whether it may go
+    };
+    const case_t cases[] = {
+        {ask, name, 100.0, true},
+        {ask, name, 100.01, false},  // the quick step after the set-up's ask
+        {ask, name, 104.9, false},
+        {ask, types, 104.9, true},   // another kind waits apart
+        {ask, name, 105.0, true},    // overdue: taken as lost, asked once more
+        {ask, name, 105.1, false},   // which waits the limit again
+        {ask, name, 109.9, false},
+        {answer, name, 110.0, false},
+        {ask, name, 110.0, true},    // answered: the next ask goes at once
+        {ask, name, 50.0, true},     // the clock set back
+        {ask, name, 50.1, false},
+        {newLink, 0, 51.0, false},
+        {ask, name, 51.0, true},
+        {ask, types, 51.0, true},
+    };
+    devengine::outstanding_asks_t<unsigned> asks;
+    int row = 0;
+    for (const auto& c : cases) {
+        ++row;
+        if (c.step == answer)
+            asks.answered(c.kind);
+        else if (c.step == newLink)
+            asks.clear();
+        else
+            EXPECT_EQ(asks.take(c.kind, c.now, 5.0), c.sent) << "row " << row;
+    }
+    EXPECT_TRUE(asks.outstanding(name));
+    asks.answered(name);
+    EXPECT_FALSE(asks.outstanding(name));
+}

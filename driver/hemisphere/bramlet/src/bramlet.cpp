@@ -88,6 +88,7 @@ void bramlet_t::init(msg_list_t& out)
     connected = false;
     setupPaused = false;
     pendingQueries.clear();
+    outstandingAsks.clear();
     userValues.newLink();
     query_timer.stop();
     querySoon = false;
@@ -336,9 +337,17 @@ void bramlet_t::enableQuery(queryType_t type)
     }
 }
 
+// An ask unanswered for as long as the receiver may be silent is taken
+// as lost.
+bool bramlet_t::takeAsk(queryType_t type)
+{
+    return outstandingAsks.take(type, vorn::gettstamp_sys(), timing.input_silence_s);
+}
+
 void bramlet_t::disableQuery(queryType_t type)
 {
     pendingQueries.erase(type);
+    outstandingAsks.answered(type);
     userValues.answered(type);
     // until the receiver has told its port, the same period asks for it
     if (pendingQueries.empty() && connected)
@@ -446,6 +455,9 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
     input_timer.start(devengine::next_check_ms(true, linkUpTime + timing.input_silence_s, linkUpTime, timing.input_ms),
                       true);
     pingPace.answered();
+    // asked before the link was set up, perhaps at a speed the receiver
+    // does not use: asked again with the set-up
+    outstandingAsks.clear();
     // a receiver that answers but streams nothing stays in alarm
     if (!silence.silent())
         general_alarm_flag(0, false);

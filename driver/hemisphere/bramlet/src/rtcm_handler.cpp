@@ -71,8 +71,12 @@ void rtcmHandler_t::init(msg_list_t&)
     msgTypes.clear();
 }
 
+// One ask of the name awaits its answer at a time: the link's set-up, the
+// query timer and the application ask through it.
 void rtcmHandler_t::queryAntennaName(msg_list_t& out)
 {
+    if (!device()->takeAsk(queryAntennaNameId))
+        return;
     ::hemisphere::jrtcm3Writer_t w;
     w.queryAntennaName();
     device()->pushCommand(w, out);
@@ -213,8 +217,10 @@ void rtcmHandler_t::handleAntennaName(const std::string& name, msg_list_t& out)
         return;
     }
     device()->pushCommand(w, out);
-    // the receiver now holds a name it can send back
+    // the receiver now holds a name it can send back: asked after the
+    // command, whatever an earlier ask still awaits
     nameUnreadable = false;
+    device()->forgetAsk(queryAntennaNameId);
     queryAntennaName(out);
     device()->enableQuery(queryAntennaNameId);
     device()->requireSave();

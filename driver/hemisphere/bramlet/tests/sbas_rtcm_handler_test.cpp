@@ -373,3 +373,34 @@ TEST_F(RtcmHandlerTest, NameThatCannotBeReadIsAskedOncePerLink)
     connect();
     EXPECT_TRUE(dev.queryPending(32));
 }
+
+// A receiver slow to answer: the name asked with the link's set-up awaits
+// its answer, and neither the query timer (which meanwhile asks again for
+// the message types, unanswered too), a query of everything nor the
+// application's query asks for it again (one unanswered past the limit
+// goes once more: the engine's OutstandingAsks test). A name set from here
+// is asked back at once, whatever ask still awaits its answer.
+TEST_F(RtcmHandlerTest, TheNameIsAskedOneAtATime)
+{
+    fast_timers();
+    dev.init(out);
+    EXPECT_EQ(nameQueries(reply("$>JSHOW,THISPORT,PORTA")), 1u);
+    ctl.sent.clear();
+    const std::string types = "$JRTCM3,INCLUDE\r\n";
+    ASSERT_TRUE(driver_test::main_loop_until([&] { return std::count(ctl.sent.begin(), ctl.sent.end(), types) >= 3; }));
+    EXPECT_EQ(nameQueries(ctl.sent), 0u);
+    out.clear_and_delete();
+    dev.query(out);
+    EXPECT_EQ(nameQueries(driver_test::commands(out)), 0u);
+    vh::queryMsg_t q;
+    q.id = vh::MSG_ANTENNA_NAME;
+    EXPECT_EQ(nameQueries(request(q)), 0u);
+    EXPECT_TRUE(dev.queryPending(32));
+
+    vh::antennaNameMsg_t name;
+    name.value = "HEMA45";
+    EXPECT_EQ(request(name), (std::vector<std::string>{"$JRTCM3,ANTNAME,HEMA45\r\n", "$JRTCM3,ANTNAME\r\n"}));
+    reply("$>JRTCM3,ANTNAME,HEMA45");
+    ASSERT_EQ(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME).size(), 1u);
+    EXPECT_EQ(sent<vh::antennaNameMsg_t>(vh::MSG_ANTENNA_NAME)[0]->value, "HEMA45");
+}

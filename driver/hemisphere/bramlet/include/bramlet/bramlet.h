@@ -19,6 +19,7 @@
 #include "devengine/driver_log.h"
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
+#include "devengine/outstanding_asks.h"
 #include "devengine/raw_log_mask.h"
 #include "devengine/store_watch.h"
 #include "devengine/test_access.h"
@@ -94,6 +95,15 @@ public:
     void enableQuery(queryType_t type);
     void disableQuery(queryType_t type);
     bool queryPending(queryType_t type) const { return pendingQueries.count(type) != 0; }
+    // A query kept to one ask at a time (devengine/outstanding_asks.h): true
+    // when `type` may be sent now, the ask then awaiting its answer; false
+    // while an earlier ask awaits it and the receiver's silence limit has
+    // not passed since. Its answer (disableQuery), forgetAsk or a link
+    // coming up ends the wait.
+    bool takeAsk(queryType_t type);
+    // A command changed what the receiver would answer: the next ask goes
+    // whatever an earlier one still awaits.
+    void forgetAsk(queryType_t type) { outstandingAsks.answered(type); }
     void requireSave();
     // An application request of a stored setting went out, read back by
     // query `readBack`: `values` are the keys and values the store holds
@@ -193,6 +203,7 @@ private:
     // read back the user's values
     bool userRequest = false;
     std::set<queryType_t> pendingQueries;
+    devengine::outstanding_asks_t<queryType_t> outstandingAsks;
     std::vector<msgHandler_t*> handlers;
     std::map<unsigned, msgHandler_t*> uiRoutes;
     // by reply kind
