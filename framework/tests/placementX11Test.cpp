@@ -263,6 +263,51 @@ private slots:
         dialog->close();
     }
 
+    // A device dialog opened for the first time is wide enough for its
+    // title, the long type and name and all, beside the title bar's icon
+    // and buttons (each as wide as the bar, read from the X server), so the
+    // window manager shows it whole, not "Hemisphere VS1...0".
+    void aNewDialogIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Open Port") << "Open Port...";
+        QTest::newRow("Device Properties") << "Device Properties...";
+        QTest::newRow("Log Data") << "Log Data...";
+    }
+    void aNewDialogIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, title);
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        device_t *dev = main.window->doAddNewDevice("Hemisphere VS1000", "Hemisphere S1000 Rover", Qt::red);
+        dev->setGeometry(150, 150, 560, 500);
+        dev->showDevice();
+        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, title);
+        QVERIFY2(page, qPrintable(title));
+        page->show();
+        QWidget *dialog = page->widget();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const QString text = x.title(idOf(dialog));
+        QVERIFY2(text.contains("Hemisphere VS1000 - Hemisphere S1000 Rover"), qPrintable(text));
+        auto wideEnough = [&] {
+            const QRect f = x.frameRect(idOf(dialog)), c = x.clientRect(idOf(dialog));
+            const int bar = c.top() - f.top();
+            return bar > 0 && f.width() >= QFontMetrics(bold).horizontalAdvance(text) + 4 * bar;
+        };
+        QVERIFY2(waitFor(wideEnough, waitMs), qPrintable(frameText(x.frameRect(idOf(dialog))) + "\n" + x.describe()));
+        QVERIFY2(leftScreen.contains(x.frameRect(idOf(dialog))), qPrintable(x.describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_title_" + QString(QTest::currentDataTag()).replace(' ', '_')), &error),
+                 qPrintable(error));
+        dialog->close();
+    }
+
 private:
     QTemporaryDir dir;
     desktop_t x;
