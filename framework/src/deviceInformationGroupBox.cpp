@@ -50,9 +50,6 @@ deviceInformationGroupBox_t::deviceInformationGroupBox_t(QWidget *parent) : QGro
     d->typeCombo = new QComboBox(this);
     d->typeCombo->setObjectName(QStringLiteral("typeCombo"));
     d->typeCombo->setMinimumWidth(150);
-    // as wide as its longest type, also when the list is filled again once
-    // the server says what it serves ("Hemisphere VS1000" whole, not elided)
-    d->typeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     d->nameLineEdit = new QLineEdit(this);
     d->nameLineEdit->setObjectName(QStringLiteral("nameLineEdit"));
     d->nameLineEdit->setMinimumHeight(20);

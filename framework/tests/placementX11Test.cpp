@@ -22,6 +22,8 @@
 #include "x11MainWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -302,6 +304,14 @@ private slots:
         };
         QVERIFY2(waitFor(wideEnough, waitMs), qPrintable(frameText(x.frameRect(idOf(dialog))) + "\n" + x.describe()));
         QVERIFY2(leftScreen.contains(x.frameRect(idOf(dialog))), qPrintable(x.describe()));
+        // the dialog's Device Type field, where it has one, shows the type whole
+        if (auto *type = dialog->findChild<QComboBox *>("typeCombo")) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(type);
+            const int field = type->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, type).width();
+            QCOMPARE(type->currentText(), QString("Hemisphere VS1000"));
+            QVERIFY2(type->fontMetrics().horizontalAdvance(type->currentText()) <= field, qPrintable(QString::number(field)));
+        }
         QString error;
         QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_title_" + QString(QTest::currentDataTag()).replace(' ', '_')), &error),
                  qPrintable(error));
