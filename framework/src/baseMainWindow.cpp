@@ -731,6 +731,8 @@ void baseMainWindow_t::loadSettings(zqconfig::config_t &config)
     emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
     tarselMainWindow_t::loadSettings(config);
     d->tree->loadSettings(config, outputKey("table_"));
+    // widths kept from narrower texts still show the devices' whole texts
+    d->tree->fitColumnsToTexts();
     moveEntriesToServerIds(config);
     loadDeviceSettings(config);
     std::set<std::string> claimed;

@@ -205,6 +205,16 @@ void deviceTreeWidget_t::deviceListChanged()
             addTopLevelItem(new item_t(d));
     }
     purgeDevices();
+    fitColumnsToTexts();
+}
+
+void deviceTreeWidget_t::fitColumnsToTexts()
+{
+    for (int c = nameColumn; c < colorColumn; ++c) {
+        const int wanted = sizeHintForColumn(c);
+        if (columnWidth(c) < wanted)
+            setColumnWidth(c, wanted);
+    }
 }
 
 void deviceTreeWidget_t::purgeDevices()
@@ -234,6 +244,7 @@ void deviceTreeWidget_t::updateDevices()
             break;
         item->refresh();
     }
+    fitColumnsToTexts();
 }
 
 void deviceTreeWidget_t::checkSelection()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -25,6 +26,9 @@ QPointer<windowPlacement_t> &placement()
 
 // a window manager's title bar is about this high: a new window steps by it
 const int cascadeStep = 28;
+// the icon, three buttons and the room round the title on a title bar, in
+// title bar heights
+const int titleBarButtons = 6;
 
 } // namespace
 
@@ -134,6 +138,12 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         avail = ownerArea(owner);
     if (avail.isEmpty())
         return;
+    // a new window wide enough for its title (the window manager's title
+    // bar shortens a longer one in its middle: "Open Port - [Hemisphere
+    // VS1...0 - Rover]")
+    if (opening && isNew)
+        widenForTitle(window, m, avail.width());
+    frame = window->size().grownBy(m);
     // too large for the screen: made to fit, within the window's own limits
     if (frame.width() > avail.width() || frame.height() > avail.height()) {
         const QSize fits = frame.boundedTo(avail.size()).shrunkBy(m);
@@ -162,6 +172,21 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
         window->setGeometry(QRect(client, window->size()));
         window->setAttribute(Qt::WA_Moved);
     }
+}
+
+// The title bar holds the title between the window's icon and its buttons,
+// each about as wide as the bar is high (the frame's top); the title is
+// measured in the program's bold font, no smaller than a window manager's.
+void windowPlacement_t::widenForTitle(QWidget *window, const QMargins &frame, int available)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int bar = std::max(frame.top(), QFontMetrics(bold).height());
+    // the client's width for that frame, no wider than the screen
+    const int wanted = std::min(QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + titleBarButtons * bar,
+                                available) - frame.left() - frame.right();
+    if (window->width() < wanted)
+        window->resize(std::clamp(wanted, window->minimumWidth(), window->maximumWidth()), window->height());
 }
 
 void windowPlacement_t::placedAt(QWidget *window, QPoint frameCorner)

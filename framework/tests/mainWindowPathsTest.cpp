@@ -7,6 +7,7 @@
 #include "tarsel/context.h"
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
+#include "tarsel/deviceInformationGroupBox.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/dlgDeviceProperties.h"
 #include "tarsel/dlgScatterPlot.h"
@@ -18,6 +19,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
@@ -40,6 +43,7 @@ struct window_t : baseMainWindow_t
 {
     using baseMainWindow_t::baseMainWindow_t;
     using baseMainWindow_t::configOpInProgress;
+    using baseMainWindow_t::dlgAddNewDevice;
     using baseMainWindow_t::setConfigOpInProgress;
 };
 
@@ -445,6 +449,75 @@ private slots:
         QSettings store(QStringLiteral("Vorn Systems"), QStringLiteral("Tarsel"));
         QVERIFY(!store.contains("config_filename"));
         QVERIFY(!store.contains("open_config_on_startup"));
+    }
+
+    // Long device types and names are shown whole (their width by the
+    // font's metrics fits where they are drawn): in every text column of
+    // the device tree, also after a restart that kept narrower columns, and
+    // in the Device Type field of Add New Device, also when its list is
+    // filled again after it was first shown, and of a device's Open Port.
+    void longTypesAndNamesShownWhole()
+    {
+        const QList<QPair<QString, QString>> devices{{"Hemisphere VS1000", "Hemisphere S1000 Rover"},
+                                                     {"Simulator", "Base"},
+                                                     {"Hemisphere VS1000", "Hemisphere S1000 Base Station"}};
+        QTemporaryDir here;
+        app_t app(here.path());
+        app.window->resize(500, 300);
+        app.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        QTreeWidget *tree = app.tree();
+        // the columns as narrow as a restart may bring them back
+        for (int c = deviceTreeWidget_t::nameColumn; c < deviceTreeWidget_t::colorColumn; ++c)
+            tree->setColumnWidth(c, 40);
+        for (const auto &[type, name] : devices)
+            app.window->doAddNewDevice(type, name, Qt::red);
+        QCOMPARE(tree->topLevelItemCount(), int(devices.size()));
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int c = deviceTreeWidget_t::nameColumn; c < deviceTreeWidget_t::colorColumn; ++c) {
+                const QString text = tree->topLevelItem(i)->text(c);
+                QVERIFY2(tree->fontMetrics().horizontalAdvance(text) + margins <= tree->columnWidth(c),
+                         qPrintable(QString("\"%1\" in %2 px").arg(text).arg(tree->columnWidth(c))));
+            }
+
+        // where a combo box draws its text
+        auto fieldWidth = [](QComboBox *combo) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = combo->isEditable();
+            return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+        };
+        auto fits = [&](QComboBox *combo, const QString &text) {
+            return combo->fontMetrics().horizontalAdvance(text) <= fieldWidth(combo);
+        };
+        QWidget *adding = app.window->dlgAddNewDevice();
+        adding->show();
+        QVERIFY(QTest::qWaitForWindowExposed(adding));
+        auto *info = adding->findChild<deviceInformationGroupBox_t *>();
+        QVERIFY(info);
+        // the list filled again once the dialog was shown
+        info->setShowWebMonitorDevice();
+        QComboBox *types = adding->findChild<QComboBox *>("typeCombo");
+        QVERIFY(types && types->count() > 1);
+        for (int i = 0; i < types->count(); ++i)
+            QVERIFY2(fits(types, types->itemText(i)),
+                     qPrintable(QString("\"%1\" in %2 px").arg(types->itemText(i)).arg(fieldWidth(types))));
+        adding->hide();
+
+        device_t *dev = deviceStore_t::instance()->deviceForName("Hemisphere S1000 Rover");
+        QVERIFY(dev);
+        for (auto *page : dev->pageGroup()->pages())
+            if (page->title() == "Open Port...") {
+                page->show();
+                QWidget *open = page->widget();
+                QVERIFY(QTest::qWaitForWindowExposed(open));
+                QComboBox *type = open->findChild<QComboBox *>("typeCombo");
+                QVERIFY(type);
+                QCOMPARE(type->currentText(), QString("Hemisphere VS1000"));
+                QVERIFY2(fits(type, type->currentText()), qPrintable(QString::number(fieldWidth(type))));
+                open->hide();
+            }
     }
 };
 

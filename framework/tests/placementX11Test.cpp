@@ -11,6 +11,7 @@
 #include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
 #include "tarsel/mainDialogs.h"
+#include "tarsel/qc/dlgGeneralSettings.h"
 
 #include "vorn-common-qt/testSeam.h"
 #include "vorn_common_qt_gui/tarselDialog.h"
@@ -21,6 +22,8 @@
 #include "x11MainWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +52,29 @@ struct mainWindow_t : x11_test::startedWindow_t
         return nullptr;
     }
 };
+
+// The page of `dev` titled `title`, or null.
+vorn_common_qt_gui::tarselPage_t *devicePage(device_t *dev, const QString &title)
+{
+    for (auto *p : dev->pageGroup()->pages())
+        if (p->title() == title)
+            return p;
+    return nullptr;
+}
+
+// Where a window is, frame and all, as the X server has it.
+QString frameText(const QRect &f)
+{
+    return QString("frame %1x%2 at (%3, %4)").arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y());
+}
+
+// A dialog's frame centred on its window's frame (the window manager's
+// frames both, as the X server has them; a pixel of rounding either way).
+bool centredOn(const QRect &dialog, const QRect &window)
+{
+    const QPoint off = dialog.center() - window.center();
+    return !dialog.isEmpty() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
 
 } // namespace
 
@@ -146,6 +172,150 @@ private slots:
         QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_dialog_centred_on_second_screen"), &error),
                  qPrintable(error));
         adding->hide();
+    }
+
+    // The dialogs of a device window and of the main window, opened from
+    // their menus, open centred on the window they belong to, wholly on its
+    // screen (the second one here), never at the screen's corner; closed and
+    // opened again they are where they were; one the user dragged to the
+    // other screen opens there again.
+    void dialogsOpenCentredOnTheirWindow_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Device Properties") << "Device Properties...";
+        QTest::newRow("Open Port") << "Open Port...";
+        QTest::newRow("Log Data") << "Log Data...";
+        QTest::newRow("General Settings") << "General Settings...";
+    }
+    void dialogsOpenCentredOnTheirWindow()
+    {
+        QFETCH(QString, title);
+        mainWindow_t main;
+        main.window->setGeometry(1100, 150, 700, 600);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        QWidget *owner = main.window;
+        QWidget *dialog = nullptr;
+        std::function<void()> open;
+        if (title == "General Settings...") {
+            auto *settings = new tarsel::qc::dlgGeneralSettings_t(main.context, main.window);
+            auto *page = new vorn_common_qt_gui::tarselPage_t(title, settings);
+            main.window->pageGroup()->addPage(page);
+            dialog = settings;
+            open = [page] { page->show(); };
+        } else {
+            device_t *dev = main.window->doAddNewDevice("Simulator", "Rover", Qt::red);
+            dev->setGeometry(1150, 250, 620, 560);
+            dev->showDevice();
+            QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+            vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, title);
+            QVERIFY2(page, qPrintable(title));
+            owner = dev;
+            dialog = page->widget();
+            open = [page] { page->show(); };
+        }
+        QVERIFY(waitFor([&] { return rightScreen.contains(x.frameRect(idOf(owner))); }, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        const QRect ownerFrame = x.frameRect(idOf(owner));
+        auto describe = [&] {
+            return frameText(x.frameRect(idOf(dialog))) + " over " + frameText(ownerFrame) + "\n" + x.describe();
+        };
+        auto shownCentred = [&] {
+            const QRect d = x.frameRect(idOf(dialog));
+            return x.isViewable(idOf(dialog)) && rightScreen.contains(d) && centredOn(d, ownerFrame);
+        };
+        const QString shot = QString(QTest::currentDataTag()).replace(' ', '_');
+
+        // opened, it settles centred and stays there once the window
+        // manager has handled all the program asked of it
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        QVERIFY2(waitFor(shownCentred, waitMs), qPrintable(describe()));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QVERIFY2(shownCentred(), qPrintable(describe()));
+        QVERIFY2(x.frameRect(idOf(dialog)).topLeft() != QPoint(1, 20), qPrintable(describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_centred_" + shot), &error), qPrintable(error));
+
+        // closed as the user closes it, and opened again
+        dialog->close();
+        QVERIFY(waitFor([&] { return !x.isViewable(idOf(dialog)); }, waitMs));
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        QVERIFY2(waitFor(shownCentred, waitMs), qPrintable("again: " + describe()));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QVERIFY2(shownCentred(), qPrintable("again: " + describe()));
+
+        // dragged by the user onto the first screen, closed and opened again
+        const QPoint dragged(120, 180);
+        x.moveFrame(idOf(dialog), dragged);
+        QVERIFY2(waitFor([&] { return x.frameRect(idOf(dialog)).topLeft() == dragged; }, waitMs), qPrintable(describe()));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        dialog->close();
+        QVERIFY(waitFor([&] { return !x.isViewable(idOf(dialog)); }, waitMs));
+        open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        auto whereDragged = [&] {
+            return x.isViewable(idOf(dialog)) && x.frameRect(idOf(dialog)).topLeft() == dragged;
+        };
+        QVERIFY2(waitFor(whereDragged, waitMs), qPrintable("dragged: " + describe()));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QVERIFY2(whereDragged() && leftScreen.contains(x.frameRect(idOf(dialog))), qPrintable("dragged: " + describe()));
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_dragged_" + shot), &error), qPrintable(error));
+        dialog->close();
+    }
+
+    // A device dialog opened for the first time is wide enough for its
+    // title, the long type and name and all, beside the title bar's icon
+    // and buttons (each as wide as the bar, read from the X server), so the
+    // window manager shows it whole, not "Hemisphere VS1...0".
+    void aNewDialogIsWideEnoughForItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Open Port") << "Open Port...";
+        QTest::newRow("Device Properties") << "Device Properties...";
+        QTest::newRow("Log Data") << "Log Data...";
+    }
+    void aNewDialogIsWideEnoughForItsTitle()
+    {
+        QFETCH(QString, title);
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        device_t *dev = main.window->doAddNewDevice("Hemisphere VS1000", "Hemisphere S1000 Rover", Qt::red);
+        dev->setGeometry(150, 150, 560, 500);
+        dev->showDevice();
+        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, title);
+        QVERIFY2(page, qPrintable(title));
+        page->show();
+        QWidget *dialog = page->widget();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const QString text = x.title(idOf(dialog));
+        QVERIFY2(text.contains("Hemisphere VS1000 - Hemisphere S1000 Rover"), qPrintable(text));
+        auto wideEnough = [&] {
+            const QRect f = x.frameRect(idOf(dialog)), c = x.clientRect(idOf(dialog));
+            const int bar = c.top() - f.top();
+            return bar > 0 && f.width() >= QFontMetrics(bold).horizontalAdvance(text) + 4 * bar;
+        };
+        QVERIFY2(waitFor(wideEnough, waitMs), qPrintable(frameText(x.frameRect(idOf(dialog))) + "\n" + x.describe()));
+        QVERIFY2(leftScreen.contains(x.frameRect(idOf(dialog))), qPrintable(x.describe()));
+        // the dialog's Device Type field, where it has one, shows the type whole
+        if (auto *type = dialog->findChild<QComboBox *>("typeCombo")) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(type);
+            const int field = type->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, type).width();
+            QCOMPARE(type->currentText(), QString("Hemisphere VS1000"));
+            QVERIFY2(type->fontMetrics().horizontalAdvance(type->currentText()) <= field, qPrintable(QString::number(field)));
+        }
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_title_" + QString(QTest::currentDataTag()).replace(' ', '_')), &error),
+                 qPrintable(error));
+        dialog->close();
     }
 
 private:

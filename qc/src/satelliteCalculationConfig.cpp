@@ -6,7 +6,9 @@
 
 #include "vorn-common-qt/remoteDevice.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
+#include "vorn_common_qt_gui/errorText.h"
 #include "vorn_common_qt_gui/guiSettings.h"
+#include "vorn_common_qt_gui/maskedNumberEdit.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -89,6 +91,9 @@ QLabel *caption(QGridLayout *grid, int row, const char *name, const QString &tex
     return l;
 }
 
+// degrees above the horizon; the zenith is the highest
+const int maxElevationMask = 90;
+
 int utcOffset() { return vorn_common_qt_gui::guiSettings_t::get()->utcOffset(); }
 
 } // namespace
@@ -128,6 +133,8 @@ dlgSatelliteCalculationConfig_t::dlgSatelliteCalculationConfig_t(QWidget *parent
     d->elevMaskEdit->setObjectName(QStringLiteral("elevMaskLineEdit"));
     d->elevMaskEdit->setInputMask(QStringLiteral("99.9; "));
     d->elevMaskEdit->setText(QStringLiteral("00.0"));
+    // "5" then "." reads 05., and 5.5 typed reads 05.5, never "5 .5"
+    vorn_common_qt_gui::alignNumberEdit(d->elevMaskEdit, 4, 1);
     grid->addWidget(d->elevMaskEdit, 4, 2);
     layout->addWidget(positionGroup);
 
@@ -189,10 +196,17 @@ void dlgSatelliteCalculationConfig_t::submit()
     s.latitude = {true, d->latitudeEdit->radians()};
     s.longitude = {true, d->longitudeEdit->radians()};
     s.height = d->heightEdit->meters();
+    // an emptied mask is none; one above the zenith hides every satellite
     bool ok = false;
     s.elevationMask = d->elevMaskEdit->text().trimmed().toDouble(&ok);
     if (!ok)
         s.elevationMask = 0;
+    if (s.elevationMask > maxElevationMask) {
+        vorn_common_qt_gui::errorText_t errors;
+        errors << tr("Elev Mask must be 0 - %1").arg(maxElevationMask) << Qt::endl;
+        errors.report(this);
+        return;
+    }
     QDateTime start = d->dateTimeEdit->dateTime();
     start.setTimeSpec(Qt::UTC);
     s.startTime = start.addSecs(-utcOffset());

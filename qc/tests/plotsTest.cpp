@@ -17,6 +17,7 @@
 #include "tarsel/qc/dlgQcGraphs.h"
 #include "tarsel/qc/dlgSatelliteForecast.h"
 #include "tarsel/qc/headingDialogs.h"
+#include "tarsel/qc/satelliteCalculationConfig.h"
 
 #include "vorn-common-qt/coordConverter.h"
 #include "vorn-common-qt/remoteDevice.h"
@@ -951,6 +952,54 @@ private slots:
             if (g->forecasterType() == vorn_common_qt_gui::forecasterNumSats)
                 QCOMPARE(unsigned(g->points().size()), (604800 + step - 1) / step);
         QVERIFY(screenshot(&dlg, "qc_satellite_calculation"));
+    }
+
+    // The elevation mask typed as the operator writes it (over the whole
+    // field, the point typed) reads in the field's form, never "2 .5", and
+    // is kept as typed; one above the zenith is refused with a line saying
+    // so, and the settings stay as they were.
+    void typedElevationMask_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("one whole digit") << "2.5" << "02.5" << 2.5;
+        QTest::newRow("two whole digits") << "15.5" << "15.5" << 15.5;
+        QTest::newRow("whole degrees") << "7" << "07.0" << 7.0;
+        QTest::newRow("the zenith") << "90" << "90.0" << 90.0;
+        QTest::newRow("past the zenith") << "95" << "95.0" << -1.0;
+    }
+    void typedElevationMask()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, kept);
+        dlgSatelliteCalculationConfig_t cfg(nullptr);
+        satelliteCalculationConfigSettings_t before;
+        before.elevationMask = 10.0;
+        cfg.setConfigSettings(before);
+        cfg.show();
+        cfg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&cfg));
+        auto *edit = cfg.findChild<QLineEdit *>("elevMaskLineEdit");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        // leaving the field writes it in its form
+        cfg.findChild<QComboBox *>("durationCombo")->setFocus();
+        QCOMPARE(edit->displayText(), shown);
+        const QStringList seen = boxes([&] {
+            cfg.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        if (kept < 0) {
+            QCOMPARE(seen.size(), 1);
+            QVERIFY2(seen.first().endsWith("Elev Mask must be 0 - 90"), qPrintable(seen.first()));
+            QVERIFY(cfg.isVisible());
+            QCOMPARE(cfg.newConfigSettings().elevationMask, 10.0);
+        } else {
+            QCOMPARE(seen, QStringList());
+            QCOMPARE(cfg.newConfigSettings().elevationMask, kept);
+        }
     }
 
     // Sources of the settings packed from the top; an id the set does not

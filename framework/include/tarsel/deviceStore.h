@@ -82,6 +82,10 @@ public:
     enum column_t { nameColumn, typeColumn, statusColumn, loggingColumn, portColumn, settingsColumn, colorColumn };
     explicit deviceTreeWidget_t(QWidget *parent = nullptr);
     device_t *selectedDevice() const;
+    // Widens each text column that is narrower than its widest text, so a
+    // long type or name ("Hemisphere VS1000") is shown whole; a column the
+    // user made wider keeps its width.
+    void fitColumnsToTexts();
 
 signals:
     void showContextMenu(tarsel::device_t *device, QContextMenuEvent *event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMargins>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,8 @@ namespace tarsel {
 // window with no place of its own opens centred on the window it belongs
 // to (or the main window), on that window's screen, and not exactly over
 // another window of the program: it steps down and right until its spot is
-// free. The frame is the window manager's own (asked of it before the
+// free; it is widened, as far as the screen allows, until its title fits
+// the window manager's title bar. The frame is the window manager's own (asked of it before the
 // window is on the screen), and the window is put right again once it is
 // framed.
 class windowPlacement_t : public QObject
@@ -48,6 +50,7 @@ private:
     bool watches(const QWidget *w) const;
     QRect ownerArea(const QWidget *owner) const;
     static QPoint inside(QPoint at, QSize frame, const QRect &avail);
+    static void widenForTitle(QWidget *window, const QMargins &frame, int available);
     QPoint freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const;
 
     QPointer<QWidget> m_main;

@@ -5,6 +5,7 @@
 #include "vorn-message-hemisphere/remoteBramlet.h"
 
 #include "vorn_common_qt_gui/errorText.h"
+#include "vorn_common_qt_gui/maskedNumberEdit.h"
 
 namespace vorn_common_qt_gui {
 
@@ -19,6 +20,8 @@ hemisphereUiCustomSatDialog_t::hemisphereUiCustomSatDialog_t(vorn_common_qt::rem
 {
     d->proxy = proxy;
     d->form.setupUi(this);
+    // a typed frequency reads in the field's form: "2.5" is 0002.5000
+    alignNumberEdit(d->form.freqLineEdit, 9, 4);
     connect(d->form.buttonBox, &QDialogButtonBox::accepted, this, &hemisphereUiCustomSatDialog_t::submit);
     connect(d->form.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

@@ -382,6 +382,38 @@ private slots:
             QCOMPARE(unsigned(sent.baudRate), 1200u);
         }
     }
+
+    // A frequency typed as the operator writes it (over the whole field,
+    // the point typed) reads in the field's form, never "2   .5", and goes
+    // out as typed.
+    void typedFrequencyKeepsItsForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one whole digit") << "2.5";
+        QTest::newRow("an L-band frequency") << "1545.525";
+        QTest::newRow("three whole digits") << "154.5";
+    }
+    void typedFrequencyKeepsItsForm()
+    {
+        QFETCH(QString, typed);
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        page.show();
+        page.findChild<QPushButton*>("customSatelliteButton")->click();
+        auto* dialog = page.findChild<hemisphereUiCustomSatDialog_t*>();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->findChild<QLineEdit*>("baudLineEdit")->setText("01200");
+        QCOMPARE(typeIntoMaskedNumbers(*dialog, typed), 1);
+        f.seam.clearSent();
+        errorBoxCatcher_t catcher;
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(catcher.lines, QStringList());
+        int count = 0;
+        QCOMPARE(lastSent<hemisphereLbandSatSelectMsg_t>(f, &count).frequency, typed.toDouble());
+        QCOMPARE(count, 1);
+    }
 };
 
 } // namespace corrections_receiver_cases

@@ -226,6 +226,25 @@ bool desktop_t::windowManagerCaughtUp(int ms) const
     return answered;
 }
 
+void desktop_t::moveFrame(window_t w, QPoint frameCorner) const
+{
+    if (!m_c)
+        return;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = w;
+    request.type = atom("_NET_MOVERESIZE_WINDOW");
+    // north-west gravity (the frame's corner), x and y given, from a pager
+    const quint32 northWest = 1, xGiven = 1u << 8, yGiven = 1u << 9, fromPager = 2u << 12;
+    request.data.data32[0] = northWest | xGiven | yGiven | fromPager;
+    request.data.data32[1] = quint32(frameCorner.x());
+    request.data.data32[2] = quint32(frameCorner.y());
+    xcb_send_event(m_c, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(m_c);
+}
+
 void desktop_t::movePointer(QPoint at) const
 {
     if (!m_c)

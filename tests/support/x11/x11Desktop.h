@@ -53,6 +53,10 @@ public:
     bool windowManagerCaughtUp(int ms) const;
     // The stacking list, one line a window: id, frame, states, title.
     QString describe() const;
+    // Asks the window manager to put the window's frame with its corner at
+    // `frameCorner`, as the user dragging it would (_NET_MOVERESIZE_WINDOW
+    // from a pager); the move is done once the window manager has handled it.
+    void moveFrame(window_t w, QPoint frameCorner) const;
     // Moves the pointer to a point of the screen, as the user's mouse would.
     void movePointer(QPoint at) const;
     // The window's client area as the X server holds it (what is drawn in

@@ -43,6 +43,8 @@ customSatDialogCore_t<Family, Form>::customSatDialogCore_t(QDialog* dialog_, dev
 {
     auto& f = form;
     f.setupUi(dialog);
+    // "1545.5" typed reads 1545.5000, never "1545.5   " or "2   .5"
+    alignNumberEdit(f.freqLineEdit, 9, 4);
     auto* define = new QPushButton(QDialog::tr("Define Satellite"), dialog);
     define->setObjectName(QStringLiteral("defineButton"));
     auto* clear = new QPushButton(QDialog::tr("Clear Satellite"), dialog);

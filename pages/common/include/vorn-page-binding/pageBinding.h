@@ -24,6 +24,8 @@
 // a step counts it with countSend(). Apply reads the count of its own
 // submit to tell whether anything went out (applyNotice.h).
 
+#include "vorn_common_qt_gui/maskedNumberEdit.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,13 +172,6 @@ void selectComboValue(QComboBox* combo, int value);
 // The number written in base 10, right-aligned in width characters filled
 // with fill; a wider number is written whole.
 void setEditUInt(QLineEdit* edit, unsigned value, int fieldWidth, int base = 10, const QChar& fill = QLatin1Char('0'));
-// A masked number edit ("99.9; ") keeps its number right-aligned and
-// zero-filled as the operator types it: the point typed after fewer whole
-// digits than the mask holds moves them right ("7" then "." reads "07."),
-// and leaving the edit writes what it holds in the edit's form, so that a
-// typed 7.5 reads "07.5", never "7 .5". An edit without a mask is left
-// alone.
-void alignNumberEdit(QLineEdit* edit, int fieldWidth, int precision);
 // The number in format with precision digits, right-aligned in width
 // characters filled with fill.
 void setEditDouble(QLineEdit* edit, double value, int fieldWidth, int precision, char format = 'f',

@@ -1,0 +1,17 @@
+#pragma once
+
+// Masked number edits typed as the operator writes a number.
+
+class QLineEdit;
+
+namespace vorn_common_qt_gui {
+
+// A masked number edit ("99.9; ") keeps its number right-aligned and
+// zero-filled as the operator types it: the point typed after fewer whole
+// digits than the mask holds moves them right ("7" then "." reads "07."),
+// and leaving the edit writes what it holds in the edit's form, so that a
+// typed 7.5 reads "07.5", never "7 .5". An edit without a mask is left
+// alone.
+void alignNumberEdit(QLineEdit* edit, int fieldWidth, int precision);
+
+} // namespace vorn_common_qt_gui
