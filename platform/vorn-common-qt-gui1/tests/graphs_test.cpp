@@ -267,21 +267,14 @@ void graphsTest::stripChartRepaintsOnlyWhatChanged()
     source.next = value;
     graph.update(t, nullptr);
     const bool repaints = figure || end || start;
-    if (repaints)
-        QTRY_VERIFY(counter.paints > 0);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QVERIFY(counter.settle(repaints));
     QCOMPARE(counter.paints > 0, repaints);
     const QRegion painted = counter.painted;
     QCOMPARE(painted.contains(QPoint(graph.width() - 10, 4)), figure);
     QCOMPARE(painted.intersects(QRect(389, 20, 5, 90)), end);
     QCOMPARE(painted.intersects(QRect(358, 20, 5, 90)), start);
     // Every pixel the tick changed lies in what was repainted.
-    const QImage after = picture();
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y))
-                QVERIFY2(painted.contains(QPoint(x, y)), qPrintable(QString("(%1, %2) changed, not repainted").arg(x).arg(y)));
+    QCOMPARE(counter.changedUnpainted(before, picture()), QPoint(-1, -1));
 }
 
 void graphsTest::settingsDialogChoice()

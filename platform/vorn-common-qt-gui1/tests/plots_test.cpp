@@ -542,10 +542,7 @@ void plotsTest::scatterRepaintsOnlyWhatChanged()
     case 8: plot.setGraphLabelType(graphLabelVertical); break;
     case 9: plot.setDrawColor(QColor(0, 0, 200)); break;
     }
-    if (repaints)
-        QTRY_VERIFY(counter.paints > 0);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QVERIFY(counter.settle(repaints));
     QCOMPARE(counter.paints > 0, repaints);
     const QRegion painted = counter.painted;
     long area = 0;
@@ -560,10 +557,7 @@ void plotsTest::scatterRepaintsOnlyWhatChanged()
     // Every pixel the change made lies in what was repainted, and the
     // picture is the one a new plot of the same points draws.
     const QImage after = render(plot);
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            if (after.pixel(x, y) != before.pixel(x, y))
-                QVERIFY2(painted.contains(QPoint(x, y)), qPrintable(QString("(%1, %2) changed, not repainted").arg(x).arg(y)));
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     scatterPlotWidget_t fresh;
     fresh.resize(plot.size());
     fresh.setRange(plot.range());
