@@ -185,7 +185,7 @@ void dlgGraphs_t::recordTick()
 void dlgGraphs_t::refreshView()
 {
     for (graph_t *g : d->graphs)
-        g->QWidget::update();
+        g->redraw();
 }
 
 void dlgGraphs_t::clear()

@@ -5,6 +5,7 @@
 #include "vorn_common_qt_gui/plotStyle.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,7 +51,7 @@ baseGraphWidget_t::~baseGraphWidget_t() = default;
 
 void baseGraphWidget_t::setRange(double metres)
 {
-    if (!(metres > 0.0) || !std::isfinite(metres))
+    if (!(metres > 0.0) || !std::isfinite(metres) || metres == m_range)
         return;
     m_range = metres;
     update();
@@ -63,7 +64,10 @@ double baseGraphWidget_t::range() const
 
 void baseGraphWidget_t::setGraphLabelType(int type)
 {
-    m_labelType = (type >= 0 && type <= 2) ? graphLabelType_t(type) : graphLabelNone;
+    const graphLabelType_t labels = (type >= 0 && type <= 2) ? graphLabelType_t(type) : graphLabelNone;
+    if (labels == m_labelType)
+        return;
+    m_labelType = labels;
     update();
 }
 
@@ -74,7 +78,7 @@ graphLabelType_t baseGraphWidget_t::graphLabelType() const
 
 void baseGraphWidget_t::setDrawColor(const QColor &colour)
 {
-    if (!colour.isValid())
+    if (!colour.isValid() || colour == m_drawColor)
         return;
     m_drawColor = colour;
     update();
@@ -161,8 +165,9 @@ QSize baseGraphWidget_t::minimumSizeHint() const
     return QSize(150, 150);
 }
 
-void baseGraphWidget_t::paintEvent(QPaintEvent *)
+void baseGraphWidget_t::paintEvent(QPaintEvent *event)
 {
+    m_paintedRect = event->rect();
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
                             .arg(m_range, 0, 'g', 17)
                             .arg(int(m_labelType))
@@ -172,7 +177,8 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *)
                             .arg(plotStyle::text().rgba())
                             .arg(plotStyle::frame().rgba())
                             .arg(distanceLabel(m_range));
-    plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); });
+    if (plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); }))
+        ++m_faceBuilds;
     const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
     m_rangeRect = QRectF(6, height() - 20, fm.horizontalAdvance(rangeText()), 16);
     m_noteRect = QRectF();
@@ -265,6 +271,11 @@ void baseGraphWidget_t::drawRingLabels(QPainter &p, const QList<double> &rings)
 
 void baseGraphWidget_t::drawContents(QPainter &) {}
 
+QRect baseGraphWidget_t::paintedRect() const
+{
+    return m_paintedRect;
+}
+
 void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
 {
     p.setPen(plotStyle::text());
@@ -280,6 +291,11 @@ void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
 }
 
 QString baseGraphWidget_t::rangeText() const { return QStringLiteral("Range %1").arg(distanceLabel(m_range)); }
+
+int baseGraphWidget_t::faceBuilds() const
+{
+    return m_faceBuilds;
+}
 
 QList<baseGraphWidget_t::ringLabel_t> baseGraphWidget_t::ringLabels() const
 {

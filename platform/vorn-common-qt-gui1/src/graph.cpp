@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void graph_t::update(double t, vorn_common_qt::remoteDevice_t *device)
     if (!m_source || !std::isfinite(t))
         return;
     record(t, device);
-    QWidget::update();
+    redraw();
 }
 
 void graph_t::record(double t, vorn_common_qt::remoteDevice_t *device)
@@ -173,57 +173,134 @@ int graph_t::axesBuilds() const
     return m_axesBuilds;
 }
 
-void graph_t::paintEvent(QPaintEvent *)
+bool graph_t::picture_t::operator==(const picture_t &o) const
+{
+    return lo == o.lo && hi == o.hi && title == o.title && line == o.line && figure == o.figure;
+}
+
+graph_t::picture_t graph_t::picture() const
+{
+    picture_t pic;
+    const auto range = valueRange();
+    pic.lo = range.first;
+    pic.hi = range.second;
+    pic.title = title();
+    pic.figure = m_samples.isEmpty() ? QStringLiteral("--") : QString::number(m_samples.last().value, 'g', 5);
+    // The line through whole pixels, a point a pixel: a sample that moves
+    // the line by less than a pixel does not change the picture. A value far
+    // off the axis stays far off it (the line is clipped to the plot).
+    const QRectF area = plotArea();
+    const double t0 = m_now - m_span;
+    const double far = 4.0 * (area.width() + area.height());
+    const auto pixel = [far](double v, double from) { return qRound(std::clamp(v, from - far, from + far)); };
+    pic.line.reserve(m_samples.size());
+    for (const sample_t &s : m_samples) {
+        const QPoint pt(pixel(area.left() + (s.time - t0) / m_span * area.width(), area.left()),
+                        pixel(area.bottom() - (s.value - pic.lo) / (pic.hi - pic.lo) * area.height(), area.bottom()));
+        if (pic.line.isEmpty() || pic.line.constLast() != pt)
+            pic.line.append(pt);
+    }
+    return pic;
+}
+
+namespace {
+
+// The bounding box of the points of `line` from `first` on, without its
+// last `kept` points.
+QRect spanOf(const QPolygon &line, qsizetype first, qsizetype kept)
+{
+    const qsizetype end = line.size() - kept;
+    if (first >= end)
+        return {};
+    return QPolygon(line.mid(first, end - first)).boundingRect();
+}
+
+} // namespace
+
+QRegion graph_t::changedRegion(const picture_t &from, const picture_t &to) const
+{
+    if (from.lo != to.lo || from.hi != to.hi || from.title != to.title)
+        return rect();
+    QRegion changed;
+    if (from.line != to.line) {
+        // The points both lines share at their start and at their end stay;
+        // the segments that join them to the rest change with it.
+        const qsizetype shortest = std::min(from.line.size(), to.line.size());
+        qsizetype head = 0;
+        while (head < shortest && from.line[head] == to.line[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shortest - head && from.line[from.line.size() - 1 - tail] == to.line[to.line.size() - 1 - tail])
+            ++tail;
+        const qsizetype first = std::max<qsizetype>(head - 1, 0);
+        const qsizetype kept = std::max<qsizetype>(tail - 1, 0);
+        // the pen and a lone sample's dot reach past the points
+        const QRect span = spanOf(from.line, first, kept).united(spanOf(to.line, first, kept));
+        changed = span.adjusted(-4, -4, 4, 4) & plotArea().toAlignedRect();
+    }
+    if (from.figure != to.figure)
+        changed += figureStrip().toAlignedRect();
+    return changed;
+}
+
+void graph_t::redraw()
+{
+    picture_t now = picture();
+    if (now == m_shown)
+        return;
+    const QRegion changed = changedRegion(m_shown, now);
+    m_shown = std::move(now);
+    if (!changed.isEmpty())
+        QWidget::update(changed);
+}
+
+QRectF graph_t::figureStrip() const
+{
+    const QFontMetricsF fm(plotStyle::labelFont(height() * 1.6));
+    return QRectF(plotArea().left(), 0, plotArea().width(), fm.height() + 2);
+}
+
+void graph_t::paintEvent(QPaintEvent *event)
 {
     // The axes change with the size, the value range, the title and the
-    // colours; the line and the newest value with every sample.
-    // Named copies: a lambda may not capture structured bindings before C++20.
-    const auto range = valueRange();
-    const double lo = range.first;
-    const double hi = range.second;
+    // colours; the line and the newest value with the samples.
+    picture_t now = picture();
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                            .arg(lo, 0, 'g', 17)
-                            .arg(hi, 0, 'g', 17)
-                            .arg(title())
+                            .arg(now.lo, 0, 'g', 17)
+                            .arg(now.hi, 0, 'g', 17)
+                            .arg(now.title)
                             .arg(palette().window().color().rgba())
                             .arg(plotStyle::background().rgba())
                             .arg(plotStyle::grid().rgba())
                             .arg(plotStyle::text().rgba())
                             .arg(plotStyle::frame().rgba());
+    const double lo = now.lo, hi = now.hi;
     if (plotStyle::cachedLayer(this, m_axes, m_axesKey, key, [&](QPainter &axes) { drawAxes(axes, lo, hi); }))
         ++m_axesBuilds;
     QPainter p(this);
     p.drawPixmap(0, 0, m_axes);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = plotStyle::labelFont(height() * 1.6);
-    p.setFont(font);
-    const QFontMetricsF fm(font);
-    const QRectF area = plotArea();
-    auto yOf = [&](double v) { return area.bottom() - (v - lo) / (hi - lo) * area.height(); };
+    p.setFont(plotStyle::labelFont(height() * 1.6));
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(area.left(), 0, area.width(), fm.height() + 2), Qt::AlignRight | Qt::AlignVCenter,
-               m_samples.isEmpty() ? QStringLiteral("--")
-                                   : QString::number(m_samples.last().value, 'g', 5));
-    if (m_samples.isEmpty())
-        return;
-    QPainterPath line;
-    const double t0 = m_now - m_span;
-    for (int i = 0; i < m_samples.size(); ++i) {
-        const QPointF pt(area.left() + (m_samples[i].time - t0) / m_span * area.width(),
-                         yOf(m_samples[i].value));
-        if (i == 0)
-            line.moveTo(pt);
-        else
-            line.lineTo(pt);
+    p.drawText(figureStrip(), Qt::AlignRight | Qt::AlignVCenter, now.figure);
+    if (!now.line.isEmpty()) {
+        p.setClipRect(plotArea());
+        p.setPen(QPen(m_line, 1.6));
+        p.drawPolyline(now.line);
+        if (now.line.size() == 1) {
+            // A single place makes no line: it is shown as a dot.
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_line);
+            p.drawEllipse(QPointF(now.line.constFirst()), 2.5, 2.5);
+        }
     }
-    p.setClipRect(area);
-    p.setPen(QPen(m_line, 1.6));
-    p.drawPath(line);
-    if (m_samples.size() == 1) {
-        // A single sample makes no line: it is shown as a dot.
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_line);
-        p.drawEllipse(line.currentPosition(), 2.5, 2.5);
+    // A paint of part of the chart (an exposure) may show samples no redraw
+    // has asked for yet: the rest of the chart is brought to them too.
+    if (!(now == m_shown)) {
+        const QRegion rest = changedRegion(m_shown, now) - event->region();
+        m_shown = std::move(now);
+        if (!rest.isEmpty())
+            QWidget::update(rest);
     }
 }
 

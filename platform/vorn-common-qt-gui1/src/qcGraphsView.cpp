@@ -127,11 +127,11 @@ void qcSourceGraph_t::record(vorn_common_qt::remoteDevice_t *device, double now)
     m_chart->record(now, device);
 }
 
-// The chart paints the whole of the graph: an update of the graph widget
-// alone would not reach it.
+// The chart paints the whole of the graph (an update of the graph widget
+// alone would not reach it), and only what its new samples change.
 void qcSourceGraph_t::redraw()
 {
-    m_chart->QWidget::update();
+    m_chart->redraw();
 }
 
 graph_t *qcSourceGraph_t::chart() const

@@ -1,7 +1,10 @@
 #include "vorn_common_qt_gui/scrollBarTreeWidget.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOption>
 
 namespace vorn_common_qt_gui {
 
@@ -9,6 +12,7 @@ scrollBarTreeWidget_t::scrollBarTreeWidget_t(QWidget *parent) : QTreeWidget(pare
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 scrollBarTreeWidget_t::~scrollBarTreeWidget_t() = default;
@@ -21,6 +25,24 @@ QSize scrollBarTreeWidget_t::sizeHint() const
         width += qMax(header()->sectionSize(c), header()->sectionSizeHint(c));
     hint.setWidth(qMax(hint.width(), width));
     return hint;
+}
+
+bool scrollBarTreeWidget_t::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        // What the toolkit paints under a widget that does not paint all of
+        // itself: the palette's background, then the style sheet's.
+        QWidget *area = viewport();
+        QPainter p(area);
+        p.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+        p.fillRect(area->rect(), area->palette().brush(area->backgroundRole()));
+        if (area->testAttribute(Qt::WA_StyledBackground)) {
+            QStyleOption option;
+            option.initFrom(area);
+            area->style()->drawPrimitive(QStyle::PE_Widget, &option, &p, area);
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 } // namespace vorn_common_qt_gui

@@ -1,8 +1,10 @@
 // Window, dialog and page bases; the error collector.
+#include "paintCounter.h"
 #include "qtest_group.h"
 
 #include <vorn_common_qt_gui/dialogPage.h>
 #include <vorn_common_qt_gui/errorText.h>
+#include <vorn_common_qt_gui/scrollBarTreeWidget.h>
 #include <vorn_common_qt_gui/tarselDialog.h>
 #include <vorn_common_qt_gui/tarselMainWindow.h>
 #include <vorn_common_qt_gui/tarselPage.h>
@@ -10,11 +12,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace bases_cases {
 
@@ -70,6 +74,8 @@ private slots:
     void mainWindowBase();
     void errorTextCollectsAndReportsOnce();
     void dialogPageShowsWithoutBlocking();
+    void treeRowRepaintsNothingUnderIt_data();
+    void treeRowRepaintsNothingUnderIt();
 };
 
 void basesTest::outputKeyForms_data()
@@ -300,6 +306,53 @@ void basesTest::errorTextCollectsAndReportsOnce()
     QVERIFY(err.report());
     QCOMPARE(boxes, 1);
     QCOMPARE(shown, QString("RTCM Site ID must be 0 - 1023\nHeight must be 4 m or less\nRate 5"));
+}
+
+void basesTest::treeRowRepaintsNothingUnderIt_data()
+{
+    // The window's style sheet, and the colour the list's empty part shows
+    // (its palette's base is #112233).
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("no sheet") << QString() << QColor(0x11, 0x22, 0x33);
+    QTest::newRow("a sheet colouring the tree") << "QTreeView { background-color: #ffeedd; }" << QColor(0xff, 0xee, 0xdd);
+    QTest::newRow("a sheet for other widgets") << "QGroupBox { border: 2px solid #445566; }" << QColor(0x11, 0x22, 0x33);
+}
+
+void basesTest::treeRowRepaintsNothingUnderIt()
+{
+    // A row that changes repaints the list's row, never the group box and
+    // window the list covers; the list still shows its background.
+    QFETCH(QString, sheet);
+    QFETCH(QColor, background);
+    QWidget window;
+    window.setStyleSheet(sheet);
+    auto *box = new QGroupBox(QStringLiteral("Satellites"), &window);
+    (new QVBoxLayout(&window))->addWidget(box);
+    auto *tree = new scrollBarTreeWidget_t(box);
+    (new QVBoxLayout(box))->addWidget(tree);
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Base, QColor(0x11, 0x22, 0x33));
+    tree->setPalette(palette);
+    tree->setColumnCount(2);
+    auto *row = new QTreeWidgetItem(tree, {QStringLiteral("G5"), QStringLiteral("41")});
+    new QTreeWidgetItem(tree, {QStringLiteral("G7"), QStringLiteral("38")});
+    window.resize(300, 300);
+    paintCounter_t underWindow(&window);
+    paintCounter_t underBox(box);
+    paintCounter_t list(tree->viewport());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(list.paints > 0);
+    QCoreApplication::processEvents();
+    underWindow.paints = underBox.paints = list.paints = 0;
+    row->setText(1, QStringLiteral("44"));
+    QTRY_VERIFY(list.paints > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(underBox.paints, 0);
+    QCOMPARE(underWindow.paints, 0);
+    const QImage shown = tree->viewport()->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() - 5), background);
 }
 
 void basesTest::dialogPageShowsWithoutBlocking()

@@ -1,5 +1,6 @@
 // Graph sources, graph set and settings, the strip chart and its settings
 // dialog.
+#include "paintCounter.h"
 #include "qtest_group.h"
 
 #include <vorn_common_qt_gui/deviceGraphSet.h>
@@ -60,6 +61,8 @@ private slots:
     void setAndSettings();
     void stripChartSamples();
     void stripChartAxesDrawnOnlyForTheirInputs();
+    void stripChartRepaintsOnlyWhatChanged_data();
+    void stripChartRepaintsOnlyWhatChanged();
     void settingsDialogChoice();
     void sourcesOfTheLibrary();
     void forecastCharts();
@@ -209,6 +212,69 @@ void graphsTest::stripChartAxesDrawnOnlyForTheirInputs()
     QVERIFY(graph.valueRange() != range);
     QCOMPARE(graph.axesBuilds(), builds + 1);
     QVERIFY(sameAsNew(graph, free, values));
+}
+
+void graphsTest::stripChartRepaintsOnlyWhatChanged_data()
+{
+    // A chart of 400 pixels (a plot of 344) over 3,440 s: ten seconds a
+    // pixel. Samples of 5.0 every ten seconds from 700 to 1050 make a line
+    // of 36 pixels ending at the plot's right edge (x 392); the clock stands
+    // at 1052. Then one more tick: at `t`, with `value` (NaN: none).
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("figure"); // the newest value's figure repainted
+    QTest::addColumn<bool>("end");    // the line's right end repainted
+    QTest::addColumn<bool>("start");  // the line's left end repainted
+    const double none = std::nan("");
+    QTest::newRow("same value, same pixels") << 1053.0 << 5.0 << false << false << false;
+    QTest::newRow("no value, same pixels") << 1053.0 << none << false << false << false;
+    QTest::newRow("another figure, same pixels") << 1053.0 << 5.001 << true << false << false;
+    QTest::newRow("a new value") << 1053.0 << 8.0 << true << true << false;
+    QTest::newRow("the time axis a pixel on") << 1058.0 << none << false << true << true;
+}
+
+void graphsTest::stripChartRepaintsOnlyWhatChanged()
+{
+    QFETCH(double, t);
+    QFETCH(double, value);
+    QFETCH(bool, figure);
+    QFETCH(bool, end);
+    QFETCH(bool, start);
+    scriptedGraph_t source("hdop", 0.0, 10.0);
+    graph_t graph;
+    graph.resize(400, 120);
+    graph.setSpan(3440.0);
+    graph.setSource(&source);
+    source.next = 5.0;
+    for (double at = 700.0; at <= 1050.0; at += 10.0)
+        graph.record(at, nullptr);
+    source.next = std::nan("");
+    graph.record(1052.0, nullptr);
+    paintCounter_t counter(&graph);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    const auto picture = [&graph] {
+        QImage image(graph.size(), QImage::Format_ARGB32);
+        graph.render(&image);
+        return image;
+    };
+    const QImage before = picture();
+    counter.paints = 0;
+    counter.painted = QRegion();
+
+    source.next = value;
+    graph.update(t, nullptr);
+    const bool repaints = figure || end || start;
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    const QRegion painted = counter.painted;
+    QCOMPARE(painted.contains(QPoint(graph.width() - 10, 4)), figure);
+    QCOMPARE(painted.intersects(QRect(389, 20, 5, 90)), end);
+    QCOMPARE(painted.intersects(QRect(358, 20, 5, 90)), start);
+    // Every pixel the tick changed lies in what was repainted.
+    QCOMPARE(counter.changedUnpainted(before, picture()), QPoint(-1, -1));
 }
 
 void graphsTest::settingsDialogChoice()

@@ -75,6 +75,8 @@ private slots:
     void labelTypeTexts();
     void scatterKeepsOrderAndPurgesOldest();
     void scatterDrawsPointAtBearing();
+    void scatterRepaintsOnlyWhatChanged_data();
+    void scatterRepaintsOnlyWhatChanged();
     void signalCellMarkers();
     void errorEllipses();
     void errorEllipsesAllInView();
@@ -483,6 +485,87 @@ void plotsTest::scatterDrawsPointAtBearing()
     QVERIFY(oldest.red() > oldest.green() + 40); // faded red
     const QPointF south = plot.polarPoint(0.5, Pi);
     QCOMPARE(image.pixelColor(south.toPoint()).rgb(), QColor(200, 0, 0).rgb());
+}
+
+void plotsTest::scatterRepaintsOnlyWhatChanged_data()
+{
+    // From 60 points on a spiral, one change: whether it repaints, whether
+    // it repaints the whole plot and whether the face is drawn anew.
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("repaints");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("face");
+    QTest::newRow("a new point") << 0 << true << false << false;
+    QTest::newRow("the oldest purged") << 1 << true << false << false;
+    QTest::newRow("a new point, the oldest purged") << 2 << true << false << false;
+    QTest::newRow("none purged") << 3 << false << false << false;
+    QTest::newRow("same range") << 4 << false << false << false;
+    QTest::newRow("same colour") << 5 << false << false << false;
+    QTest::newRow("same labels") << 6 << false << false << false;
+    QTest::newRow("another range") << 7 << true << true << true;
+    QTest::newRow("other labels") << 8 << true << true << true;
+    QTest::newRow("another colour") << 9 << true << true << false;
+}
+
+void plotsTest::scatterRepaintsOnlyWhatChanged()
+{
+    QFETCH(int, action);
+    QFETCH(bool, repaints);
+    QFETCH(bool, whole);
+    QFETCH(bool, face);
+    scatterPlotWidget_t plot;
+    plot.resize(400, 400);
+    plot.setRange(10.0);
+    plot.setGraphLabelType(graphLabelHorizontal);
+    plot.setDrawColor(QColor(200, 0, 0));
+    for (int i = 0; i < 60; ++i)
+        plot.addPosition(0.15 + 0.012 * i, i * 0.7);
+    paintCounter_t counter(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_VERIFY(counter.paints > 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage before = render(plot);
+    const int builds = plot.faceBuilds();
+    counter.paints = 0;
+    counter.painted = QRegion();
+    switch (action) {
+    case 0: plot.addPosition(0.5, 1.0); break;
+    case 1: plot.purgePoints(1); break;
+    case 2: plot.addPosition(0.5, 1.0); plot.purgePoints(1); break;
+    case 3: plot.purgePoints(0); break;
+    case 4: plot.setRange(10.0); break;
+    case 5: plot.setDrawColor(QColor(200, 0, 0)); break;
+    case 6: plot.setGraphLabelType(graphLabelHorizontal); break;
+    case 7: plot.setRange(20.0); break;
+    case 8: plot.setGraphLabelType(graphLabelVertical); break;
+    case 9: plot.setDrawColor(QColor(0, 0, 200)); break;
+    }
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    const QRegion painted = counter.painted;
+    long area = 0;
+    for (const QRect &r : painted)
+        area += long(r.width()) * r.height();
+    QCOMPARE(area == long(plot.width()) * plot.height(), whole);
+    // A point repaints a few small places: itself, the mark it takes over,
+    // the points whose shade steps, the count.
+    if (repaints && !whole)
+        QVERIFY2(area < plot.width() * plot.height() / 4, qPrintable(QString::number(area)));
+    QCOMPARE(plot.faceBuilds() > builds, face);
+    // Every pixel the change made lies in what was repainted, and the
+    // picture is the one a new plot of the same points draws.
+    const QImage after = render(plot);
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
+    scatterPlotWidget_t fresh;
+    fresh.resize(plot.size());
+    fresh.setRange(plot.range());
+    fresh.setGraphLabelType(plot.graphLabelType());
+    fresh.setDrawColor(plot.drawColor());
+    for (const auto &p : plot.points())
+        fresh.addPosition(p.fraction, p.bearing);
+    QCOMPARE(render(fresh), after);
 }
 
 void plotsTest::signalCellMarkers()

@@ -77,6 +77,10 @@ public:
         QRectF box;
     };
     QList<ringLabel_t> ringLabels() const;
+    // How often the face was drawn anew: on a change of what it shows (the
+    // range, the labels, the unit, the colours, the size), never for the
+    // contents alone.
+    int faceBuilds() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -84,6 +88,9 @@ protected:
     // A short note in the bottom-right corner (the range stands
     // bottom-left); a line higher when both do not fit side by side.
     void drawNote(QPainter &painter, const QString &note) const;
+    // The part of the widget the paint under way draws: what lies outside
+    // need not be drawn.
+    QRect paintedRect() const;
 
 private:
     QString rangeText() const;
@@ -94,11 +101,13 @@ private:
     void drawRingLabels(QPainter &painter, const QList<double> &rings);
     QPixmap m_face;
     QString m_faceKey;
+    int m_faceBuilds = 0;
     double m_range = 1.0;
     graphLabelType_t m_labelType = graphLabelNone;
     QColor m_drawColor = QColor(0x00, 0x55, 0xcc);
     bool m_first = true;
     QRectF m_rangeRect;
+    QRect m_paintedRect;
     mutable QRectF m_noteRect;
     QList<ringLabel_t> m_ringLabels;
 };

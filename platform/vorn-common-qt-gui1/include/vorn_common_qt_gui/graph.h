@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QDialog>
 #include <QPixmap>
+#include <QPolygon>
+#include <QRegion>
 #include <QWidget>
 
 class QDialogButtonBox;
@@ -43,6 +45,10 @@ public:
     void update(double t, vorn_common_qt::remoteDevice_t *device);
     // Samples without redrawing: the sample is shown with the next redraw.
     void record(double t, vorn_common_qt::remoteDevice_t *device);
+    // Repaints what the samples taken since the last drawing change on the
+    // screen: the line in whole pixels, the newest value's figure, the
+    // axes. Nothing when the chart would look the same.
+    void redraw();
     void clear();
 
     struct sample_t
@@ -64,7 +70,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What a paint shows: the value axis, the line through whole pixels
+    // and the newest value's figure.
+    struct picture_t
+    {
+        double lo = 0.0;
+        double hi = 0.0;
+        QString title;
+        QPolygon line;
+        QString figure;
+        bool operator==(const picture_t &o) const;
+    };
+    picture_t picture() const;
+    // Where two pictures differ: the line's old and new places, the
+    // figure's strip, or everything for another axis.
+    QRegion changedRegion(const picture_t &from, const picture_t &to) const;
     QRectF plotArea() const;
+    QRectF figureStrip() const;
     QString title() const;
     void drawAxes(QPainter &p, double lo, double hi);
 
@@ -72,6 +94,7 @@ private:
     QVector<sample_t> m_samples;
     QPixmap m_axes;
     QString m_axesKey;
+    picture_t m_shown;
     int m_axesBuilds = 0;
     double m_span = DefaultSpan;
     double m_now = 0.0;
