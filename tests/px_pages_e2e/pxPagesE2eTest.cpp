@@ -127,6 +127,70 @@ private slots:
         }
     }
 
+    // The settings the driver asks of the receiver on its first round: each
+    // becomes valid on the proxy with the value the receiver holds from its
+    // first start (its model's, family_seeds.cpp), and, once the receiver
+    // holds another and the proxy asks again, with that one, so their page
+    // rows never stay "--". The USB mode has no query of its own in the
+    // driver: a query of everything refreshes it.
+    void reportedSettingsFollowTheReceiver()
+    {
+        hobrak_test::controller_session_t<PXQ_PROXY, hobrak_test::px_emulator_t> s(emu);
+        const QString err = s.start(PXG_STR(PXQ_WORD));
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        PXQ_PROXY* d = s.device;
+
+        const PXQ_PROXY::sbasPrns_t prns{133, 138};
+        auto vertical = [d](PXQ_N(VerticalMode_t) mode, bool use2dHeight, double height) {
+            const auto& v = d->verticalConfig();
+            return d->verticalConfigValid() && v.mode == mode && v.use2dHeight == use2dHeight
+                   && (!use2dHeight || v.height2d == height);
+        };
+        const struct {
+            const char* what;
+            const char* name;  // the receiver's command word
+            std::function<bool()> holdsFirst;
+            const char* other;
+            std::function<bool()> holdsOther;
+            std::function<void()> query;
+        } settings[] = {
+            {"PDOP limit", "PDOPLIMIT", [d] { return d->pdopLimitValid() && d->pdopLimit() == 10.0; }, "7.5",
+             [d] { return d->pdopLimit() == 7.5; }, [d] { d->queryPdopLimit(); }},
+            {"SBAS PRNs", "SBASLIST", [d] { return d->sbasPrnsValid() && d->sbasPrnsAutoMode(); },
+             "USER,133,138", [d, prns] { return !d->sbasPrnsAutoMode() && d->sbasPrns() == prns; },
+             [d] { d->querySbasPrns(); }},
+            {"solid earth tide", "SOLIDEARTHTIDE",
+             [d] { return d->useSolidEarthTideValid() && d->useSolidEarthTide(); }, "OFF",
+             [d] { return !d->useSolidEarthTide(); }, [d] { d->queryUseSolidEarthTide(); }},
+            {"talker id", "FORCETALKERID",
+             [d] { return d->talkerIdModeValid() && d->talkerIdMode() == PXQ_N(TalkerIdGp); }, "GL",
+             [d] { return d->talkerIdMode() == PXQ_N(TalkerIdGl); }, [d] { d->queryTalkerIdMode(); }},
+            {"USB mode", "USBMODE",
+             [d] { return d->usbModeValid() && d->usbMode() == PXQ_N(UsbSerialPort); }, "DEVICE,MASSSTORAGE",
+             [d] { return d->usbMode() == PXQ_N(UsbMassStorage); }, [d] { d->queryAll(); }},
+            {"vertical mode", "2DNAVMODE", [vertical] { return vertical(PXQ_N(VerticalAuto), false, 0); },
+             "ALWAYS,12.5", [vertical] { return vertical(PXQ_N(Vertical2d), true, 12.5); },
+             [d] { d->queryVerticalConfig(); }},
+        };
+        std::string missing;
+        auto all = [&](bool other) {
+            missing.clear();
+            for (const auto& item : settings)
+                if (!(other ? item.holdsOther() : item.holdsFirst()))
+                    missing += std::string(" ") + item.what + ";";
+            return missing.empty();
+        };
+        for (const auto& item : settings)
+            QVERIFY2(emu.setting(item.name), item.name);
+        QVERIFY2(runUntil([&] { return all(false); }, 30000), ("never the receiver's value:" + missing).c_str());
+
+        for (const auto& item : settings) {
+            emu.set(item.name, item.other);
+            item.query();
+        }
+        QVERIFY2(runUntil([&] { return all(true); }, 30000), ("never the receiver's new value:" + missing).c_str());
+    }
+
     // The settings the family's driver neither reports nor takes: the
     // driver asks the receiver everything else, never these, so the proxy
     // holds none of them (their page rows stay "--" and Apply leaves them
