@@ -1060,8 +1060,13 @@ private:
     // matched to its own command (setting_acks.h).
     void take_acknowledgement(const frame_t& m)
     {
-        if (!setting_acks_.waiting())
-            return;
+        if (!setting_acks_.empty())
+            match_acknowledgement(m);
+    }
+    // Out of line: most frames pass with no command waiting, and the
+    // frame loop stays as small as it was.
+    [[gnu::noinline]] void match_acknowledgement(const frame_t& m)
+    {
         const std::string* name = frame_t::id_to_name(m.msg_id());
         if (!name)
             return;

@@ -65,6 +65,7 @@ public:
     }
     void clear() { waiting_.clear(); }
     std::size_t waiting() const { return waiting_.size(); }
+    bool empty() const { return waiting_.empty(); }
 
     // The command name an acknowledgement's body names: its first field,
     // without blanks.
