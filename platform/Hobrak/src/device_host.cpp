@@ -269,7 +269,13 @@ bool device_host_t::save_settings_to(const std::string& path, std::string& error
         error = "no device";
         return false;
     }
-    ZQConfig cfg(path);
+    // What the server's own save would write: the store's keys, then what
+    // the device reports over them (a link set up again and not yet read
+    // again keeps the receiver's settings the store holds). The device
+    // writes its secrets beside the export.
+    ZQConfig cfg(settings_file_);
+    cfg.load();
+    cfg.setPath(path);
     save_general_and_device(cfg);
     return cfg.save(&error);
 }
