@@ -14,6 +14,7 @@
 #include <ZQConfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,6 +196,88 @@ TEST_F(readback_fixture, NoUsersValueAfterARefusalOrANewLink)
             bool marked = true;
             EXPECT_EQ(k.stored(cfg, marked), k.new_value);  // the receiver's report
             EXPECT_FALSE(marked);
+        }
+}
+
+// The link is set up again after the receiver accepted the request and
+// before its read-back came (or twice: the second loss during the replay):
+// the replay that follows sends the user's request, not what the store held
+// before, and leaves the stored settings of the other ports as they were;
+// the read-back after it is the user's. A request the receiver had not
+// accepted when the link went is not replayed, nor one no link loss
+// overtook (a load of the user's file replays the file).
+TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
+{
+    enum class order_t { accepted, accepted_then_lost_in_replay, not_accepted, no_loss };
+    const char* const names[] = {"accepted", "accepted, lost again during the replay", "not accepted",
+                                 "accepted, a load with no loss"};
+    for (const kind_t& k : kinds)
+        for (order_t o : {order_t::accepted, order_t::accepted_then_lost_in_replay, order_t::not_accepted,
+                          order_t::no_loss}) {
+            const bool replays_user = o == order_t::accepted || o == order_t::accepted_then_lost_in_replay;
+            SCOPED_TRACE(std::string(k.name) + ": " + names[static_cast<int>(o)]);
+            driver_test::controller_t own_ctl;
+            device_t d(&own_ctl);
+            vorn::msg_list_t l;
+            auto feed_d = [&](const std::string& b) {
+                d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
+            };
+            d.init(l);
+            feed_d(frame("PING", "A") + k.old_answer);
+            ZQConfig store;  // the server's store: the receiver's values before the request
+            d.settings_save(store);
+            std::vector<std::uint8_t> buf;
+            std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*k.request(), buf));
+            d.handle_ui_msg(*dec, l);
+            if (o != order_t::not_accepted)
+                feed_d(frame("OK", k.ack));
+            // the link set up again, and the server's replay of its store
+            std::vector<std::string> replayed;
+            for (int link = 0; link < (o == order_t::accepted_then_lost_in_replay ? 2 : 1); ++link) {
+                l.clear_and_delete();
+                if (o != order_t::no_loss) {
+                    d.init(l);
+                    feed_d(frame("PING", "A"));
+                }
+                ZQConfig cfg = store;
+                ASSERT_TRUE(d.settings_load(cfg, l));
+                for (int step = 0; step < 64 && !acc::settings_load_msgs(d).empty(); ++step)
+                    devengine::test_access_t::settings_load_step(d, l);
+                replayed = commands(l);
+            }
+            const auto sent = [&](const std::string& c) {
+                return std::find(replayed.begin(), replayed.end(), c) != replayed.end();
+            };
+            // the store's other port goes back as it was
+            EXPECT_TRUE(sent(k.sent.size() > 1 ? "[LIST]A,POS\r\n" : "[BAUD]A,9600\r\n")) << ::testing::PrintToString(replayed);
+            const std::string old_cmd = k.sent.size() > 1 ? "[LIST]B,STATUS\r\n" : "[BAUD]B,9600\r\n";
+            if (!replays_user)
+                EXPECT_FALSE(sent(k.sent.back())) << ::testing::PrintToString(replayed);
+            else
+                for (const std::string& c : k.sent)
+                    EXPECT_TRUE(sent(c)) << c << ::testing::PrintToString(replayed);
+            EXPECT_EQ(sent(old_cmd), !replays_user) << ::testing::PrintToString(replayed);
+            if (!replays_user)
+                continue;
+            // the receiver accepts the replayed request and answers its query
+            feed_d(frame("OK", k.ack) + k.new_answer);
+            l.clear_and_delete();
+            EXPECT_TRUE(d.require_save_now());
+            ZQConfig cfg;
+            d.settings_save(cfg);
+            bool marked = false;
+            EXPECT_EQ(k.stored(cfg, marked), k.new_value);
+            EXPECT_TRUE(marked);
+            // read back: a later relink replays the store's (now the user's) value alone
+            d.init(l);
+            feed_d(frame("PING", "A"));
+            l.clear_and_delete();
+            ZQConfig none;
+            ASSERT_TRUE(d.settings_load(none, l));
+            for (int step = 0; step < 64 && !acc::settings_load_msgs(d).empty(); ++step)
+                devengine::test_access_t::settings_load_step(d, l);
+            EXPECT_EQ(commands(l), std::vector<std::string>{});
+            l.clear_and_delete();
         }
 }
 
