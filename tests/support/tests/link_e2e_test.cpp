@@ -358,18 +358,18 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         const vorn::misket_serial_port_config_t m = user_port2();
         const std::size_t from = this->client.history().size();
         const std::size_t mark = this->emu.received().size();
-        const std::size_t log_mark = this->server.stderr_text().size();
         ASSERT_TRUE(send_port(m));
         ASSERT_TRUE(this->serve_until([&] { return port2() == 57600; }, 4 * wait_ms)) << this->emu.received();
         const auto acknowledged = std::chrono::steady_clock::now();
         // the port's query after the command, answered: the driver reports
         // the read-back to the application (after a link set up again
-        // meanwhile, the report of the set-up's query may come first: the
-        // store then takes the port from the replay's read-back)
+        // meanwhile, its ping before, the report of the set-up's query may
+        // come first: the store then takes the port from the replay's
+        // read-back)
         ASSERT_TRUE(this->serve_until(
             [&] {
                 return times("[PORT]2", mark) > 1 && reported_port(m, from)
-                    && (logged("no input for", log_mark) == 0 || stored(port2_key) == 57600);
+                    && (times("[PING]\r\n", mark) == 0 || stored(port2_key) == 57600);
             },
             4 * wait_ms))
             << this->emu.received().substr(mark) << this->server.stderr_text();
@@ -403,20 +403,20 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // The link is set up again between the receiver's acknowledgement of
     // the user's port and its read-back: the receiver falls silent right
     // after the acknowledgement (the query's answer never gets out) until
-    // the driver has noticed. The relink's replay sends the user's port,
-    // never the one stored before, and the store ends with the user's port.
+    // the driver sets the link up again (its ping). The relink's replay
+    // sends the user's port, never the one stored before, and the store
+    // ends with the user's port.
     void relink_between_port_acknowledgement_and_read_back(const family_case_t& c)
     {
         ASSERT_NO_FATAL_FAILURE(connect(c));
         ASSERT_TRUE(this->serve_until([&] { return stored(port2_key) == 115200; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
-        const std::size_t log_mark = this->server.stderr_text().size();
         this->emu->fall_silent_after_acknowledging("PORT");
         ASSERT_TRUE(send_port(user_port2()));
         ASSERT_TRUE(this->serve_until([&] { return port2() == 57600; }, 4 * wait_ms)) << this->emu.received();
-        ASSERT_TRUE(this->serve_until([&] { return logged("no input for", log_mark) > 0; }, 4 * wait_ms))
+        const std::size_t mark = this->emu.received().size();  // silent from here
+        ASSERT_TRUE(this->serve_until([&] { return times("[PING]\r\n", mark) > 0; }, 4 * wait_ms))
             << this->server.stderr_text();
-        const std::size_t mark = this->emu.received().size();
         this->emu->fall_silent(false);
         ASSERT_TRUE(this->serve_until([&] { return times("[PORT]2,57600", mark) > 0; }, 8 * wait_ms))
             << this->emu.received().substr(mark) << this->server.stderr_text();

@@ -238,9 +238,10 @@ TEST_F(readback_fixture, NoUsersValueAfterARefusalOrANewLink)
 // before its read-back came (or twice: the second loss during the replay):
 // the replay that follows sends the user's request, not what the store held
 // before, and leaves the stored settings of the other ports as they were;
-// the read-back after it is the user's. A request the receiver had not
-// accepted when the link went is not replayed, nor one no link loss
-// overtook (a load of the user's file replays the file).
+// the read-back after it is the user's. So it does for a request whose
+// acknowledgement had not come when the link went (the receiver may have
+// taken it); a load no link loss came before (the user's own file)
+// replays the file alone.
 TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
 {
     enum class order_t { accepted, accepted_then_lost_in_replay, not_accepted, no_loss };
@@ -249,7 +250,7 @@ TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
     for (const kind_t& k : kinds)
         for (order_t o : {order_t::accepted, order_t::accepted_then_lost_in_replay, order_t::not_accepted,
                           order_t::no_loss}) {
-            const bool replays_user = o == order_t::accepted || o == order_t::accepted_then_lost_in_replay;
+            const bool replays_user = o != order_t::no_loss;
             SCOPED_TRACE(std::string(k.name) + ": " + names[static_cast<int>(o)]);
             own_device_t own(k);
             const ZQConfig store = own.saved();  // the server's store: the receiver's values before the request

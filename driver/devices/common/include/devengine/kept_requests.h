@@ -4,16 +4,16 @@
 // The user's requests whose value the store takes from the receiver's
 // read-back (user_readback.h: a serial port, a correction source, an
 // output list, an IP setting), kept from the moment they are sent until
-// that read-back. A link set up again after the receiver accepted one and
-// before its read-back came would otherwise replay the value stored
-// before the request: the replay sends the kept request instead (as the
-// user's, in the order the user sent them), in place of the stored
+// that read-back. A link set up again before the read-back came (after
+// the receiver's acknowledgement, or before it arrived: the receiver may
+// have taken the command all the same) would otherwise replay the value
+// stored before the request: the replay sends the kept request instead
+// (as the user's, in the order the user sent them), in place of the stored
 // setting of its slot, so the receiver gets the user's value back and the
 // store takes it from the read-back that follows.
 //
-// A request not yet accepted when the link goes is forgotten (nothing
-// says the receiver took it); one refused is forgotten at once; a later
-// request of the same slot replaces it.
+// A request the receiver refused is forgotten; a later request of the
+// same slot replaces it.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +33,9 @@ public:
     static constexpr std::size_t max_kept = 64;
 
     // The request `m` of slot `slot` sent the commands `names` and asks
-    // `rows` again; `accepted` when the receiver accepted it before (a
-    // kept request replayed).
+    // `rows` again.
     void sent(unsigned slot, std::unique_ptr<Msg> m, const std::vector<std::string>& names,
-              const std::vector<unsigned>& rows, bool accepted)
+              const std::vector<unsigned>& rows)
     {
         if (!m || (kept_.size() >= max_kept && !kept_.count(slot)))
             return;
@@ -44,7 +43,7 @@ public:
         e.msg = std::move(m);
         e.names = {names.begin(), names.end()};
         e.rows = {rows.begin(), rows.end()};
-        e.accepted = accepted;
+        e.accepted = false;
         e.lost = false;
         e.seq = ++seq_;
     }
@@ -74,15 +73,13 @@ public:
             return true;
         });
     }
-    // The link is gone: what the receiver did not accept is forgotten; the
-    // rest waits for the replay that follows.
+    // The link is gone: the requests wait for the replay that follows.
     void link_lost()
     {
-        drop_if([](const entry_t& e) { return !e.accepted; });
         for (auto& [slot, e] : kept_)
             e.lost = true;
     }
-    // The accepted requests a link loss overtook into the replay `q`, after
+    // The requests a link loss overtook into the replay `q`, after
     // its stored items, each in place of the stored items of its slot
     // (`slot_of`); `copy` makes the copy the queue owns. A load with no
     // loss since (the user's own file) gets none.
@@ -91,13 +88,13 @@ public:
     {
         std::map<std::uint64_t, const Msg*> in_order;
         for (const auto& [slot, e] : kept_)
-            if (e.accepted && e.lost)
+            if (e.lost)
                 in_order[e.seq] = e.msg.get();
         if (in_order.empty())
             return;
         q.drop_stored([&](const Msg& m) {
             auto it = kept_.find(slot_of(m));
-            return it != kept_.end() && it->second.accepted && it->second.lost && it->second.msg->type() == m.type();
+            return it != kept_.end() && it->second.lost && it->second.msg->type() == m.type();
         });
         for (const auto& [seq, m] : in_order)
             if (auto c = copy(*m))
@@ -112,7 +109,7 @@ private:
         std::unique_ptr<Msg> msg;
         std::set<std::string> names;  // the commands it sent
         std::set<unsigned> rows;      // the rows that read it back
-        bool accepted = false;
+        bool accepted = false;        // on the link it was sent on
         bool lost = false;            // a link loss came after it was sent
         std::uint64_t seq = 0;        // the order the user sent them in
     };

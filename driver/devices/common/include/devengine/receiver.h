@@ -931,8 +931,7 @@ protected:
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
     // A request of the application (or one it made that waited).
-    // `accepted`: a kept request replayed, accepted on an earlier link.
-    void apply_user_request(request_t& m, list_t& out, bool accepted = false)
+    void apply_user_request(request_t& m, list_t& out)
     {
         struct scope_t {
             bool& on;
@@ -945,7 +944,7 @@ protected:
         self().apply_request(m, out);
         if (!user_setting_path_ && !user_rows_.empty() && !user_cmds_.empty()) {
             expect_user_readback();
-            kept_.sent(Derived::held_key(m), copy_request(m), user_cmds_, user_rows_, accepted);
+            kept_.sent(Derived::held_key(m), copy_request(m), user_cmds_, user_rows_);
         }
     }
     // A request's copy, through its wire form (null if it has none).
@@ -1122,7 +1121,7 @@ private:
                 continue;
             }
             if (user)
-                apply_user_request(*m, out, true);
+                apply_user_request(*m, out);
             else
                 self().replay_setting(*m, out);
             break;
