@@ -381,7 +381,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         while (std::chrono::steady_clock::now() < kill_at)
             this->emu.serve(5);
         ASSERT_TRUE(this->server.kill_now());
-        EXPECT_EQ(stored(port2_key), 57600) << store();
+        EXPECT_EQ(stored(port2_key), 57600) << store() << this->server.stderr_text() << this->emu.received().substr(mark);
         this->client.close();
         this->emu.close();
         this->emu->clear_received();
