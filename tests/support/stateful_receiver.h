@@ -118,6 +118,10 @@ public:
     void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
+    // Falls silent (as fall_silent(true)) right after it acknowledges the
+    // next command `name`: nothing it would send after that acknowledgement
+    // (the answer to the query that follows) gets out.
+    void fall_silent_after_acknowledging(const std::string& name) { silent_after_ = name; }
     // Switched off as a command that sets a word arrives (receiver_power.h).
     receiver_power_t& power() { return power_; }
     // Answers every command but streams nothing, whatever is set up.
@@ -251,6 +255,10 @@ private:
             return;
         }
         write(frame);
+        if (!silent_after_.empty() && frame == R::ascii("OK", silent_after_)) {
+            silent_after_.clear();
+            silent_ = true;
+        }
     }
     void answer(const std::string& name, const std::string& body)
     {
@@ -498,6 +506,7 @@ private:
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;
     bool silent_ = false;
+    std::string silent_after_;  // falls silent after acknowledging this command
     bool streams_held_ = false;
     bool deaf_ = false;
     receiver_power_t power_;

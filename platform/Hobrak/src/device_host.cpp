@@ -68,10 +68,13 @@ bool device_host_t::call(const char* what, F&& f, bool from_fanout)
     bool ok = guarded(what, port_id_, [&] { f(list); });
     if (outer)
         in_call_ = false;
-    if (ok)
+    if (ok) {
+        if (outer)
+            save_now_if_due();
         owner_.route(port_id_, list, from_fanout);
-    else
+    } else {
         list.clear_and_delete();
+    }
     if (outer)
         after_call();
     return ok;
@@ -95,17 +98,10 @@ void device_host_t::after_call()
         else
             hobrak::log(log_warning, "port %u: settings not replayed: %s", port_id_, err.c_str());
     }
-    bool want_save = false, save_now = false;
+    bool want_save = false;
     guarded("require_save", port_id_, [&] { want_save = device_->require_save(); });
-    guarded("require_save_now", port_id_, [&] { save_now = device_->require_save_now(); });
-    if (save_now) {
-        // a setting the user made and the receiver accepted: a server
-        // killed a moment later still has it
-        save_timer_.stop();
-        std::string err;
-        if (!save_settings(err))
-            hobrak::log(log_warning, "port %u: %s", port_id_, err.c_str());
-    } else if (want_save && !save_timer_.active()) {
+    save_now_if_due();
+    if (want_save && !save_timer_.active()) {
         save_timer_.start(1000, [this]() {
             std::string err;
             if (!save_settings(err))
@@ -115,6 +111,23 @@ void device_host_t::after_call()
     }
     if (device_->take_alarms_changed())
         owner_.alarms_changed(port_id_);
+}
+
+// A setting the user made and the receiver accepted is written at once,
+// before what the step reports reaches a client: a server killed once the
+// application has seen the value still has it.
+void device_host_t::save_now_if_due()
+{
+    if (!device_)
+        return;
+    bool save_now = false;
+    guarded("require_save_now", port_id_, [&] { save_now = device_->require_save_now(); });
+    if (!save_now)
+        return;
+    save_timer_.stop();
+    std::string err;
+    if (!save_settings(err))
+        hobrak::log(log_warning, "port %u: %s", port_id_, err.c_str());
 }
 
 bool device_host_t::take_new_inputs(std::vector<bool>& kinds)
@@ -269,7 +282,13 @@ bool device_host_t::save_settings_to(const std::string& path, std::string& error
         error = "no device";
         return false;
     }
-    ZQConfig cfg(path);
+    // What the server's own save would write: the store's keys, then what
+    // the device reports over them (a link set up again and not yet read
+    // again keeps the receiver's settings the store holds). The device
+    // writes its secrets beside the export.
+    ZQConfig cfg(settings_file_);
+    cfg.load();
+    cfg.setPath(path);
     save_general_and_device(cfg);
     return cfg.save(&error);
 }

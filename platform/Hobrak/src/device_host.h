@@ -120,6 +120,7 @@ private:
     template <typename F>
     bool call(const char* what, F&& f, bool from_fanout = false);
     void after_call();
+    void save_now_if_due();
     void save_general_and_device(ZQConfig& cfg);
 
     host_owner_t& owner_;

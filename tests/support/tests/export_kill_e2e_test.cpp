@@ -141,10 +141,9 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
     // same export, with the secrets, for a second (`plain`: this one).
     void start_and_export(const std::string& plain = "")
     {
-        // The silence limit at its real 5 s: the receiver is not served while
-        // a run of exports is queued, and a link set up again meanwhile
-        // would export before the driver read the receiver's settings again.
-        ASSERT_NO_FATAL_FAILURE(start({{"VORN_DRIVER_TIME_SCALE", "10"}, {"VORN_DRIVER_SILENCE_SCALE", "1"}}));
+        // the silence limit scaled too: a link set up again while the
+        // exports run must not change what they hold
+        ASSERT_NO_FATAL_FAILURE(start(fast_silence));
         ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
         ASSERT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * wait_ms);
@@ -233,6 +232,24 @@ TEST_F(export_kill_e2e, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNot
     }
     std::cout << "a run of " << queued << " exports: " << in_a_run << " changes in the folder; kills that left "
               << "a replace_file temporary: " << temporaries << " of " << kills << "\n";
+}
+
+// An export made after the link was set up again, before the driver has
+// read the receiver again (the receiver silent until the driver noticed),
+// writes what the server's own save would: the receiver's settings the
+// store holds, not only the device window's.
+TEST_F(export_kill_e2e, AnExportAfterARelinkKeepsTheStoredReceiverSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(start_and_export());
+    const std::string plain = text_of(target());
+    const std::size_t log_mark = server.stderr_text().size();
+    emu->fall_silent(true);
+    ASSERT_TRUE(serve_until([&] { return server.stderr_text().find("no input for", log_mark) != std::string::npos; },
+                            4 * wait_ms))
+        << server.stderr_text();
+    ASSERT_TRUE(export_now());
+    EXPECT_EQ(text_of(target()), plain);
+    EXPECT_TRUE(side_holds_the_secrets()) << text_of(side());
 }
 
 } // namespace

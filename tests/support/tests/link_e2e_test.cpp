@@ -358,37 +358,55 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     }
     // The user sets COM2 to 57600 (the receiver had 115200): a request the
     // store takes from the receiver's read-back of the port, not from the
-    // acknowledgement. The server is killed 0.2 s after the receiver
-    // acknowledged it (the read-back answered by then; 0.1 s after the
-    // driver reported the read-back at the earliest): the store holds the
-    // user's port, and the server started again leaves the port as the user
-    // set it.
-    void kill_after_port_acknowledgement(const family_case_t& c)
+    // acknowledgement.
+    static constexpr const char* port2_key = "com2_serial_port_baud";
+    static vorn::misket_serial_port_config_t user_port2()
     {
-        const std::string key = "com2_serial_port_baud";
-        // The silence limit slower: a link set up again between the
-        // acknowledgement and the read-back (a slow sanitizer run) would
-        // replay the port stored before.
-        ASSERT_NO_FATAL_FAILURE(connect(c, slow_silence()));
-        ASSERT_TRUE(this->serve_until([&] { return stored(key.c_str()) == 115200; }, 6 * wait_ms))
-            << store() << this->server.stderr_text();
         vorn::misket_serial_port_config_t m;
         m.port = vorn::misket_com2;
         m.baud = 57600;
+        return m;
+    }
+    bool send_port(const vorn::misket_serial_port_config_t& m)
+    {
         vorn::msg_encoder_t e;
         m.encodeContents(e);
+        return this->client.send_frame(this->port, msg_key_t{cat_device, m.type(), reserved_default}, e.take());
+    }
+    // The receiver's COM2 baud rate (0 when it has none).
+    double port2()
+    {
+        const std::string* f = this->emu->port_framing(2);
+        return f ? std::strtod(f->c_str(), nullptr) : 0.0;
+    }
+    // The server is killed 0.2 s after the receiver acknowledged the port
+    // (the read-back answered by then; 0.1 s after the driver reported the
+    // read-back at the earliest): the store holds the user's port, and the
+    // server started again leaves the port as the user set it. A link set
+    // up again between the acknowledgement and the read-back (a slow run)
+    // replays the user's port too.
+    void kill_after_port_acknowledgement(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_TRUE(this->serve_until([&] { return stored(port2_key) == 115200; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        const vorn::misket_serial_port_config_t m = user_port2();
         const std::size_t from = this->client.history().size();
         const std::size_t mark = this->emu.received().size();
-        ASSERT_TRUE(this->client.send_frame(this->port, msg_key_t{cat_device, m.type(), reserved_default}, e.take()));
-        const auto port2 = [&] {
-            const std::string* f = this->emu->port_framing(2);
-            return f ? std::strtod(f->c_str(), nullptr) : 0.0;
-        };
+        ASSERT_TRUE(send_port(m));
         ASSERT_TRUE(this->serve_until([&] { return port2() == 57600; }, 4 * wait_ms)) << this->emu.received();
         const auto acknowledged = std::chrono::steady_clock::now();
         // the port's query after the command, answered: the driver reports
-        // the read-back to the application
-        ASSERT_TRUE(this->serve_until([&] { return times("[PORT]2", mark) > 1 && reported_port(m, from); }, 4 * wait_ms))
+        // the read-back to the application (after a link set up again
+        // meanwhile, its ping before, the report of the set-up's query may
+        // come first: the store then takes the port from the replay's
+        // read-back)
+        ASSERT_TRUE(this->serve_until(
+            [&] {
+                return times("[PORT]2", mark) > 1 && reported_port(m, from)
+                    && (times("[PING]\r\n", mark) == 0 || stored(port2_key) == 57600);
+            },
+            4 * wait_ms))
             << this->emu.received().substr(mark) << this->server.stderr_text();
         // the store is written in the server's step that reports the
         // read-back (on a loaded machine later than 0.2 s after the
@@ -398,7 +416,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         while (std::chrono::steady_clock::now() < kill_at)
             this->emu.serve(5);
         ASSERT_TRUE(this->server.kill_now());
-        EXPECT_EQ(stored(key.c_str()), 57600) << store();
+        EXPECT_EQ(stored(port2_key), 57600) << store() << this->server.stderr_text() << this->emu.received().substr(mark);
         this->client.close();
         this->emu.close();
         this->emu->clear_received();
@@ -414,8 +432,33 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         };
         ASSERT_TRUE(this->serve_until(port2_set, 8 * wait_ms))
             << this->emu.received() << this->server.stderr_text();
-        EXPECT_TRUE(this->serve_until([&] { return stored(key.c_str()) == 57600 && port2() == 57600; }, 4 * wait_ms))
-            << "receiver " << port2() << ", store " << stored(key.c_str()) << "\n" << this->emu.received();
+        EXPECT_TRUE(this->serve_until([&] { return stored(port2_key) == 57600 && port2() == 57600; }, 4 * wait_ms))
+            << "receiver " << port2() << ", store " << stored(port2_key) << "\n" << this->emu.received();
+    }
+    // The link is set up again between the receiver's acknowledgement of
+    // the user's port and its read-back: the receiver falls silent right
+    // after the acknowledgement (the query's answer never gets out) until
+    // the driver sets the link up again (its ping). The relink's replay
+    // sends the user's port, never the one stored before, and the store
+    // ends with the user's port.
+    void relink_between_port_acknowledgement_and_read_back(const family_case_t& c)
+    {
+        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_TRUE(this->serve_until([&] { return stored(port2_key) == 115200; }, 6 * wait_ms))
+            << store() << this->server.stderr_text();
+        this->emu->fall_silent_after_acknowledging("PORT");
+        ASSERT_TRUE(send_port(user_port2()));
+        ASSERT_TRUE(this->serve_until([&] { return port2() == 57600; }, 4 * wait_ms)) << this->emu.received();
+        const std::size_t mark = this->emu.received().size();  // silent from here
+        ASSERT_TRUE(this->serve_until([&] { return times("[PING]\r\n", mark) > 0; }, 4 * wait_ms))
+            << this->server.stderr_text();
+        this->emu->fall_silent(false);
+        ASSERT_TRUE(this->serve_until([&] { return times("[PORT]2,57600", mark) > 0; }, 8 * wait_ms))
+            << this->emu.received().substr(mark) << this->server.stderr_text();
+        EXPECT_TRUE(this->serve_until([&] { return stored(port2_key) == 57600; }, 4 * wait_ms))
+            << "store " << stored(port2_key) << "\n" << store();
+        EXPECT_EQ(times("[PORT]2,115200", mark), 0u) << this->emu.received().substr(mark);
+        EXPECT_EQ(port2(), 57600);
     }
     // The driver reported port `m.port` at `m.baud` since history entry `from`
     // (the report begins with the port and its baud rate).
@@ -584,6 +627,10 @@ TEST_F(pannix_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer
 TEST_F(torvel_link, EachAcknowledgementGoesToItsOwnCommand) { expect_each_answer_matched(torvel); }
 
 TEST_F(misket_link, AUserPortOutlivesAKillAfterItsAcknowledgement) { kill_after_port_acknowledgement(misket); }
+TEST_F(misket_link, AUserPortOutlivesARelinkBeforeItsReadBack)
+{
+    relink_between_port_acknowledgement_and_read_back(misket);
+}
 
 TEST_F(misket_link, APowerCycledReceiverGetsTheUserSettingBack)
 {

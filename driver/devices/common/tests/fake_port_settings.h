@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,10 +99,34 @@ struct port_settings_t {
             list.push_back(msg);
         return true;
     }
+    // The stored ports as requests for the replay: each port's baud rate,
+    // then each output list.
+    template <class Queue>
+    static void load(const ZQConfig& cfg, Queue& q)
+    {
+        for (const char* port : {"A", "B", "C"})
+            if (const std::string* baud = cfg.findText(baud_key(port))) {
+                auto m = std::make_unique<baud_msg_t>();
+                m->port = port, m->baud = static_cast<std::uint32_t>(std::strtoul(baud->c_str(), nullptr, 10));
+                q.push(std::move(m));
+            }
+        for (unsigned i = 0; const std::string* port = cfg.findText(devengine::numbered("output", i) + "port"); ++i) {
+            auto m = std::make_unique<list_msg_t>();
+            m->port = *port;
+            const std::string p = devengine::numbered("output", i);
+            for (unsigned j = 0; const std::string* msg = cfg.findText(p + "block_" + std::to_string(j) + "_msg"); ++j)
+                m->msgs.push_back(*msg);
+            q.push(std::move(m));
+        }
+    }
+    static std::string baud_key(const std::string& port)
+    {
+        return "com" + std::string(1, static_cast<char>(port[0] - 'A' + 'a')) + "_baud";
+    }
     void save(ZQConfig& cfg) const
     {
         for (const auto& [port, baud] : bauds)
-            cfg.setText("com" + std::string(1, static_cast<char>(port[0] - 'A' + 'a')) + "_baud", baud);
+            cfg.setText(baud_key(port), baud);
         devengine::drop_numbered(cfg, {"output"});
         unsigned i = 0;
         for (const auto& [port, msgs] : lists) {

@@ -372,7 +372,20 @@ public:
             settings_t::request(*this, m, out);
         }
     }
-    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q) { settings_t::load(cfg, q); }
+    void collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)
+    {
+        settings_t::load(cfg, q);
+        port_settings_t::load(cfg, q);
+    }
+    // A port's request waits (and is kept for a relink) under its type and port.
+    static unsigned held_key(const vorn::msg_t& m)
+    {
+        if (m.type() == type_baud)
+            return type_baud * 256 + static_cast<unsigned char>(static_cast<const baud_msg_t&>(m).port[0]);
+        if (m.type() == type_list)
+            return type_list * 256 + static_cast<unsigned char>(static_cast<const list_msg_t&>(m).port[0]);
+        return m.type();
+    }
 
     unsigned levels_taken = 0;
     port_settings_t ports;

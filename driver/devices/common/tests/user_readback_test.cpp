@@ -14,6 +14,7 @@
 #include <ZQConfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +160,54 @@ TEST_F(readback_fixture, TheAcceptedRequestsReadBackIsTheUsersAndOutlivesTheRece
     }
 }
 
+// A device of its own per case (no user's value of an earlier case), its
+// link up with the receiver's answers before the request.
+struct own_device_t {
+    explicit own_device_t(const kind_t& k)
+    {
+        d.init(l);
+        feed(frame("PING", "A") + k.old_answer);
+    }
+    void feed(const std::string& b)
+    {
+        d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
+    }
+    // The application's request, as the server hands it over.
+    void request(const vorn::msg_t& m)
+    {
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(m, buf));
+        d.handle_ui_msg(*dec, l);
+    }
+    void relink()
+    {
+        d.init(l);
+        feed(frame("PING", "A"));
+    }
+    // The server's replay of `store`, step by step to its end: what it sent.
+    std::vector<std::string> replay(const ZQConfig& store)
+    {
+        l.clear_and_delete();
+        ZQConfig cfg = store;
+        EXPECT_TRUE(d.settings_load(cfg, l));
+        for (int step = 0; step < 64 && !acc::settings_load_msgs(d).empty(); ++step)
+            devengine::test_access_t::settings_load_step(d, l);
+        std::vector<std::string> sent = commands(l);
+        l.clear_and_delete();
+        return sent;
+    }
+    ZQConfig saved()
+    {
+        ZQConfig cfg;
+        d.settings_save(cfg);
+        return cfg;
+    }
+
+    driver_test::controller_t ctl;
+    device_t d{&ctl};
+    vorn::msg_list_t l;
+};
+
 // The read-back is not the user's when the receiver refused the command,
 // or when the link was set up again between the acceptance and the answer
 // (the receiver restarted: its answer is its own value).
@@ -168,33 +217,77 @@ TEST_F(readback_fixture, NoUsersValueAfterARefusalOrANewLink)
     for (const kind_t& k : kinds)
         for (order_t o : {order_t::refused, order_t::relinked}) {
             SCOPED_TRACE(std::string(k.name) + (o == order_t::refused ? " refused" : " relinked"));
-            // a device of its own per case: no user's value of an earlier case
-            driver_test::controller_t own_ctl;
-            device_t d(&own_ctl);
-            vorn::msg_list_t l;
-            auto feed_d = [&](const std::string& b) {
-                d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
-            };
-            d.init(l);
-            feed_d(frame("PING", "A") + k.old_answer);
-            std::vector<std::uint8_t> buf;
-            std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*k.request(), buf));
-            d.handle_ui_msg(*dec, l);
+            own_device_t own(k);
+            own.request(*k.request());
             if (o == order_t::refused) {
-                feed_d(frame("??", k.ack));
+                own.feed(frame("??", k.ack));
             } else {
-                feed_d(frame("OK", k.ack));
-                d.init(l);
-                feed_d(frame("PING", "A"));
+                own.feed(frame("OK", k.ack));
+                own.relink();
             }
-            feed_d(k.new_answer);
-            l.clear_and_delete();
-            EXPECT_FALSE(d.require_save_now());
-            ZQConfig cfg;
-            d.settings_save(cfg);
+            own.feed(k.new_answer);
+            own.l.clear_and_delete();
+            EXPECT_FALSE(own.d.require_save_now());
             bool marked = true;
-            EXPECT_EQ(k.stored(cfg, marked), k.new_value);  // the receiver's report
+            EXPECT_EQ(k.stored(own.saved(), marked), k.new_value);  // the receiver's report
             EXPECT_FALSE(marked);
+        }
+}
+
+// The link is set up again after the receiver accepted the request and
+// before its read-back came (or twice: the second loss during the replay):
+// the replay that follows sends the user's request, not what the store held
+// before, and leaves the stored settings of the other ports as they were;
+// the read-back after it is the user's. So it does for a request whose
+// acknowledgement had not come when the link went (the receiver may have
+// taken it); a load no link loss came before (the user's own file)
+// replays the file alone.
+TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
+{
+    enum class order_t { accepted, accepted_then_lost_in_replay, not_accepted, no_loss };
+    const char* const names[] = {"accepted", "accepted, lost again during the replay", "not accepted",
+                                 "accepted, a load with no loss"};
+    for (const kind_t& k : kinds)
+        for (order_t o : {order_t::accepted, order_t::accepted_then_lost_in_replay, order_t::not_accepted,
+                          order_t::no_loss}) {
+            const bool replays_user = o != order_t::no_loss;
+            SCOPED_TRACE(std::string(k.name) + ": " + names[static_cast<int>(o)]);
+            own_device_t own(k);
+            const ZQConfig store = own.saved();  // the server's store: the receiver's values before the request
+            own.request(*k.request());
+            if (o != order_t::not_accepted)
+                own.feed(frame("OK", k.ack));
+            // the link set up again, and the server's replay of its store
+            std::vector<std::string> replayed;
+            for (int link = 0; link < (o == order_t::accepted_then_lost_in_replay ? 2 : 1); ++link) {
+                if (o != order_t::no_loss)
+                    own.relink();
+                replayed = own.replay(store);
+            }
+            const auto sent = [&](const std::string& c) {
+                return std::find(replayed.begin(), replayed.end(), c) != replayed.end();
+            };
+            const std::string all = ::testing::PrintToString(replayed);
+            // the store's other port goes back as it was
+            EXPECT_TRUE(sent(k.sent.size() > 1 ? "[LIST]A,POS\r\n" : "[BAUD]A,9600\r\n")) << all;
+            const std::string old_cmd = k.sent.size() > 1 ? "[LIST]B,STATUS\r\n" : "[BAUD]B,9600\r\n";
+            EXPECT_EQ(sent(old_cmd), !replays_user) << all;
+            if (!replays_user) {
+                EXPECT_FALSE(sent(k.sent.back())) << all;
+                continue;
+            }
+            for (const std::string& c : k.sent)
+                EXPECT_TRUE(sent(c)) << c << all;
+            // the receiver accepts the replayed request and answers its query
+            own.feed(frame("OK", k.ack) + k.new_answer);
+            own.l.clear_and_delete();
+            EXPECT_TRUE(own.d.require_save_now());
+            bool marked = false;
+            EXPECT_EQ(k.stored(own.saved(), marked), k.new_value);
+            EXPECT_TRUE(marked);
+            // read back: a later relink replays the store's (now the user's) value alone
+            own.relink();
+            EXPECT_EQ(own.replay(ZQConfig{}), std::vector<std::string>{});
         }
 }
 

@@ -5,6 +5,8 @@
 #include "dalrek_device.h"
 #include "settings_table.h"
 
+#include "devengine/request_slot.h"
+
 #include <initializer_list>
 
 namespace {
@@ -207,7 +209,8 @@ devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
 
 // The key a request waits under: the last request of each type, and of
 // each port for the per-port requests (port settings, then outputs off,
-// then output lists, as the receiver takes them).
+// then output lists, as the receiver takes them), of each correction
+// source and virtual port.
 unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 {
     switch (m.type()) {
@@ -218,7 +221,9 @@ unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
     case type_output:
         return 3000 + static_cast<unsigned>(static_cast<const vorn::dalrek_output_t&>(m).port);
     default:
-        return 10000 + m.type();
+        // a correction source or virtual port by what it names
+        return devengine::named_slot<vorn::dalrek_corr_enable_t, vorn::dalrek_corr_age_t, vorn::dalrek_eth_vcom_t>(m,
+                                                                                                          10000);
     }
 }
 

@@ -36,14 +36,14 @@ void dalrek_device_t::settings_reset()
 
 void dalrek_device_t::save_receiver_settings(ZQConfig& cfg)
 {
-    devengine::drop_numbered(cfg, {"output", "eth_vcom"});
     dalrek_settings::save_order_t::save(*this, cfg);
     devengine::save_corr(cfg, corr_enables, corr_ages);
     for (unsigned port = 0; port < std::size(com_port_prefixes); ++port)
         if (auto it = port_comms.find(port); it != port_comms.end())
             it->second.set_cfg(cfg, com_port_prefixes[port]);
-    devengine::save_numbered(outputs, cfg, "output");
-    devengine::save_numbered(eth_vcoms, cfg, "eth_vcom");
+    // a table nothing was reported of since the link came up stays as the store holds it
+    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::replace_numbered(eth_vcoms, cfg, "eth_vcom");
 }
 
 // The load order: the first settings, L1 fallback always off, the geoid

@@ -2,6 +2,8 @@
 
 #include "misket_device.h"
 
+#include "devengine/request_slot.h"
+
 #include <algorithm>
 #include <array>
 
@@ -78,16 +80,14 @@ devengine::busy_rule_t misket_device_t::while_busy(unsigned type)
 }
 
 // The key a request waits under while an update runs: the last request of
-// each type is kept, and of each correction source for the per-source types.
+// each type is kept, and of each port, correction source or interface for
+// the types that name one.
 unsigned misket_device_t::held_key(const vorn::msg_t& m)
 {
-    using T = vorn::misket_type_t;
-    unsigned source = 9;
-    if (static_cast<T>(m.type()) == T::correction_enable)
-        source = static_cast<unsigned>(static_cast<const vorn::misket_correction_enable_t&>(m).corr);
-    else if (static_cast<T>(m.type()) == T::correction_max_age)
-        source = static_cast<unsigned>(static_cast<const vorn::misket_correction_max_age_t&>(m).corr);
-    return m.type() * 100 + 90 + std::min(source, 9u);
+    return devengine::named_slot<vorn::misket_correction_enable_t, vorn::misket_correction_max_age_t,
+                                 vorn::misket_serial_port_config_t, vorn::misket_serial_rs232_mode_t,
+                                 vorn::misket_output_t, vorn::misket_output_off_t, vorn::misket_ethernet_config_t,
+                                 vorn::misket_ethernet_vcom_t>(m, 0);
 }
 
 // The query request is taken as it stands; every other type of the set is

@@ -32,16 +32,17 @@ void misket_device_t::settings_reset()
 
 void misket_device_t::save_receiver_settings(ZQConfig& cfg)
 {
-    devengine::drop_numbered(cfg, {"output", "ethernet_config", "ethernet_vcom"});
     misket_settings::table_t::save(*this, cfg);
     settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
-    devengine::save_numbered(outputs, cfg, "output");
-    // An IP-settings entry keeps its interface, so a Wi-Fi entry goes back
-    // to the Wi-Fi interface; a virtual-port entry carries its port.
-    devengine::save_numbered(ethernet_configs, cfg, "ethernet_config");
-    devengine::save_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
+    // A table nothing was reported of since the link came up stays as the
+    // store holds it. An IP-settings entry keeps its interface, so a Wi-Fi
+    // entry goes back to the Wi-Fi interface; a virtual-port entry carries
+    // its port.
+    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
+    devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
 }
 
 void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)

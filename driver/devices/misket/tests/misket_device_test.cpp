@@ -281,8 +281,16 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     feed(fixtures::ascii_frame("DATUM", "GDA94"));
     ZQConfig cfg;
     cfg.set("output3_port", std::string("stale"));
+    // nothing of the outputs reported since the link came up: the store's
+    // table stays (a save right after a relink keeps it)
+    ASSERT_TRUE(dev.settings_save(cfg));
+    EXPECT_TRUE(cfg.has("output3_port"));
+    // reported: the table is the receiver's
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,2"));
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_FALSE(cfg.has("output3_port"));
+    ASSERT_TRUE(cfg.has("output0_port"));
+    EXPECT_EQ(*cfg.findText("output0_port"), "COM2");
 
     restarted_t fresh(cfg);
     ASSERT_TRUE(fresh.loaded);

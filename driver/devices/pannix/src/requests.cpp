@@ -6,6 +6,7 @@
 #include "settings_table.h"
 
 #include "devengine/port_framing.h"
+#include "devengine/request_slot.h"
 
 #include <initializer_list>
 
@@ -141,7 +142,8 @@ devengine::busy_rule_t FAM_DEVICE::while_busy(unsigned type)
 
 // The key a request waits under: the last request of each type, and of
 // each port for the per-port requests (port settings, line modes, outputs
-// off, then output lists, as the receiver takes them).
+// off, then output lists, as the receiver takes them), of each correction
+// source, interface and virtual port.
 unsigned FAM_DEVICE::held_key(const vorn::msg_t& m)
 {
     switch (m.type()) {
@@ -154,7 +156,9 @@ unsigned FAM_DEVICE::held_key(const vorn::msg_t& m)
     case type_output:
         return 4000 + static_cast<unsigned>(static_cast<const FAM_MSG(output)&>(m).port);
     default:
-        return 10000 + m.type();
+        // a correction source, interface or virtual port by what it names
+        return devengine::named_slot<FAM_MSG(correction_enable), FAM_MSG(correction_max_age), FAM_MSG(ethernet_config),
+                                     FAM_MSG(ethernet_vcom)>(m, 10000);
     }
 }
 

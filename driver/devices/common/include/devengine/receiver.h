@@ -57,6 +57,7 @@
 #include "devengine/dropped_settings.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
+#include "devengine/kept_requests.h"
 #include "devengine/link_backoff.h"
 #include "devengine/message_cache.h"
 #include "devengine/output_reply.h"
@@ -87,6 +88,7 @@
 
 #include <ZQConfig.h>
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,6 +249,7 @@ public:
     {
         settings_load_cancel();
         self().collect_stored_settings(cfg, settings_load_msgs);
+        kept_.replay_into(settings_load_msgs, &Derived::held_key, [this](const request_t& m) { return copy_request(m); });
         // the server hands the store of the general load on to this one
         log_dropped_settings(cfg, driver_log, 0, &general_dropped_keys);
         settings_load_timer.start(timing.settings_load_ms);
@@ -939,8 +942,23 @@ protected:
         user_cmds_.clear();
         user_rows_.clear();
         self().apply_request(m, out);
-        if (!user_setting_path_ && !user_rows_.empty())
+        if (!user_setting_path_ && !user_rows_.empty() && !user_cmds_.empty()) {
             expect_user_readback();
+            kept_.sent(Derived::held_key(m), copy_request(m), user_cmds_, user_rows_);
+        }
+    }
+    // A request's copy, through its wire form (null if it has none).
+    std::unique_ptr<request_t> copy_request(const request_t& m)
+    {
+        try {
+            vorn::msg_encoder_t enc;
+            enc.encodeMsg(m);
+            vorn::msg_decoder_t dec(enc.data(), enc.count());
+            return Traits::make_request(m.type(), dec);
+        } catch (const std::exception& e) {
+            driver_log(log_warning, "request " + std::to_string(m.type()) + " not kept for a relink: " + e.what());
+            return nullptr;
+        }
     }
     // A request that is not a single setting: each command it sent arms,
     // once accepted, the rows it asked again; their answers are the user's.
@@ -950,6 +968,7 @@ protected:
         for (const std::string& name : user_cmds_) {
             readback_.expect(name, user_rows_, !setting_acks_.expects(name));
             setting_acks_.expect(name, now, [this, name] {
+                kept_.accepted(name);
                 for (unsigned row : readback_.accepted(name, vorn::gettstamp_sys()))
                     queries.add(row);
                 if (!update_active_ && !query_timer.is_active())
@@ -972,6 +991,7 @@ protected:
             self().save_receiver_settings(after);
             user_settings_.take_changed(before, after);
             user_setting_due_ = true;
+            kept_.read_back([this](unsigned r) { return queries.pending(r); });
         }
         return kind;
     }
@@ -1022,6 +1042,7 @@ private:
         queries.forget_sends();
         setting_acks_.clear();
         readback_.clear();
+        kept_.link_lost();
         own_outputs_timer.stop();
         own_outputs_.clear();  // the set-up turns the port's output off first
         self().reset_family_state();
@@ -1075,10 +1096,12 @@ private:
             return;
         const std::string cmd = setting_acks_t::named(reinterpret_cast<const char*>(m.body()), m.body_len());
         const double now = vorn::gettstamp_sys();
-        if (!ok)
+        if (!ok) {
             setting_acks_.refused(cmd, now);
-        else if (setting_acks_.accepted(cmd, now))
+            kept_.refused(cmd);
+        } else if (setting_acks_.accepted(cmd, now)) {
             store_watch.check(save_into());
+        }
     }
     static bool watched(unsigned kind)
     {
@@ -1098,13 +1121,17 @@ private:
     // over: replayed, it would cut the link it arrives on.
     void settings_load_iter(list_t& out)
     {
-        while (auto m = settings_load_msgs.take()) {
+        bool user = false;
+        while (auto m = settings_load_msgs.take(&user)) {
             if (changes_own_link(Traits::link_settings, *m, active_port)) {
                 driver_log(log_info, "stored setting " + std::to_string(m->type())
                                          + " not replayed: it changes the link to the receiver");
                 continue;
             }
-            self().replay_setting(*m, out);
+            if (user)
+                apply_user_request(*m, out);
+            else
+                self().replay_setting(*m, out);
             break;
         }
         if (settings_load_msgs.empty())
@@ -1298,6 +1325,8 @@ private:
     std::vector<std::string> user_cmds_;
     std::vector<unsigned> user_rows_;
     user_readback_t readback_;
+    // the user's requests sent and not yet read back, for a relink's replay
+    kept_requests_t<request_t> kept_;
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

@@ -2,31 +2,48 @@
 #define DEVENGINE_REPLAY_QUEUE_H
 
 // Stored settings waiting to be replayed, one per timer tick, through the
-// driver's own request handlers. The queue owns its messages.
+// driver's own request handlers. The queue owns its messages. An item
+// pushed as the user's is a request of the user's kept for the replay
+// (kept_requests.h): it goes out as the user's request again.
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace devengine {
 
 template <class Msg>
 class replay_queue_t {
 public:
-    void push(std::unique_ptr<Msg> m) { items_.push_back(std::move(m)); }
+    void push(std::unique_ptr<Msg> m, bool user = false) { items_.push_back({std::move(m), user}); }
     bool empty() const { return items_.empty(); }
     std::size_t size() const { return items_.size(); }
-    std::unique_ptr<Msg> take()
+    // The next item; `user` (when given) says whether it is the user's.
+    std::unique_ptr<Msg> take(bool* user = nullptr)
     {
         if (items_.empty())
             return nullptr;
-        auto m = std::move(items_.front());
+        item_t item = std::move(items_.front());
         items_.pop_front();
-        return m;
+        if (user)
+            *user = item.user;
+        return std::move(item.msg);
+    }
+    // Drops the stored (not the user's) items `drop` names.
+    template <class Pred>
+    void drop_stored(Pred drop)
+    {
+        for (auto it = items_.begin(); it != items_.end();)
+            it = !it->user && drop(*it->msg) ? items_.erase(it) : std::next(it);
     }
     void clear() { items_.clear(); }
 
 private:
-    std::deque<std::unique_ptr<Msg>> items_;
+    struct item_t {
+        std::unique_ptr<Msg> msg;
+        bool user = false;
+    };
+    std::deque<item_t> items_;
 };
 
 } // namespace devengine

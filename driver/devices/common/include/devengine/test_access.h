@@ -82,6 +82,12 @@ struct test_access_t {
     {
         d.apply_request(m, out);
     }
+    // the replay's next step, as its timer runs it
+    template <class D, class L>
+    static void settings_load_step(D& d, L& out)
+    {
+        d.settings_load_iter(out);
+    }
     // the stored settings a load would queue, without the load's first step
     template <class D, class Cfg, class Queue>
     static void collect_stored_settings(D& d, Cfg& cfg, Queue& q)

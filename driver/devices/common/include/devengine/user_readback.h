@@ -16,7 +16,8 @@
 // Nothing is armed before the acceptance, so an answer to a query sent
 // before the command (the receiver's old value) is never the user's; a new
 // link forgets it all (a receiver that restarted answers with its own
-// values).
+// values), and the relink's replay sends an accepted request again
+// (kept_requests.h), whose read-back is then the user's.
 
 #include <cstddef>
 #include <iterator>
