@@ -89,13 +89,6 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
     case misket::msg_id_datum:
         handle_dev_datum(misket::msg_datum_t(m), out);
         break;
-    case misket::msg_id_product_info:
-        settle_product_info<vorn::misket_product_info_t>(misket::msg_product_info_t(m), vorn::misket_type_t::product_info,
-                                                         row_product_info, out);
-        break;
-    case misket::msg_id_version:
-        settle_version<vorn::misket_firmware_version_t>(misket::msg_version_t(m), version_components, row_version, out);
-        break;
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
         break;
@@ -117,20 +110,13 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         // the whole body, as received
         uptime_text.assign(reinterpret_cast<const char*>(m.body()), m.body_len());
         break;
-    case misket::msg_id_profile:
-        handle_dev_profile(misket::msg_profile_t(m), out);
-        break;
     case misket::msg_id_use_profile:
         handle_dev_use_profile(misket::msg_use_profile_t(m), out);
         break;
-    case misket::msg_id_profile_begin:
-        handle_dev_profile_begin(misket::msg_profile_begin_t(m));
-        break;
-    case misket::msg_id_profile_end:
-        handle_dev_profile_end(out);
-        break;
     default:
-        handle_area_reply(m, out);
+        // the replies the maker's families answer alike, then the family's own
+        if (!devengine::maker_frames_t::settle(*this, m, out))
+            handle_area_reply(m, out);
         break;
     }
     return input_other;

@@ -46,19 +46,6 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
     case msg_id_alm1b:
         handle_dev_alm1b(m, out);
         break;
-    case msg_id_ping:
-        settle_ping<FAM_MSG(active_port)>(msg_ping_t(m), out);
-        break;
-    case msg_id_version:
-        settle_version<FAM_MSG(firmware_version)>(msg_version_t(m), version_components, row_version, out);
-        break;
-    case msg_id_product_info:
-        settle_product_info<FAM_MSG(product_info)>(msg_product_info_t(m), famv::type_t::product_info,
-                                                   row_product_info, out);
-        break;
-    case msg_id_txrx_info_a:
-        handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
-        break;
     case msg_id_irdmstat:
         handle_dev_irdmstat(msg_irdmstat_t(m), out);
         break;
@@ -68,36 +55,12 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
     case msg_id_leap_second:
         handle_dev_leap_second(msg_leap_second_t(m), out);
         break;
-    case msg_id_use_profile:
-        handle_dev_use_profile(msg_use_profile_t(m), out);
-        break;
-    case msg_id_profile:
-        if (auto msg = devengine::profile_list_entry<FAM_MSG(profile_list)>(msg_profile_t(m))) {
-            out.push_back(msg.release());
-            remove_query(row_profile);
-        }
-        break;
-    case msg_id_profile_begin: {
-        std::string name;
-        msg_profile_begin_t(m).get_name(name);
-        profile_dump.begin_listing(name);
-        break;
-    }
-    case msg_id_profile_end:
-        profile_dump.end_listing(out);
-        break;
     case msg_id_rtk_mode:
         handle_dev_rtk_mode(m, out);
         break;
-    case msg_id_nak:
-        handle_dev_nak(msg_nak_t(m));
-        break;
-    case msg_id_output:
-        settle_output<FAM_MSG(output), FAM_MSG(monitor_rate)>(msg_output_t(m), outputs, row_monitor_rate,
-                                                              msg_output_t::msg_none, out);
-        break;
     default:
-        if (!handle_config_reply(m, out))
+        // the replies the maker's families answer alike, then the family's own
+        if (!devengine::maker_frames_t::settle(*this, m, out) && !handle_config_reply(m, out))
             family_settings::table_t::reply(*this, m, out);
         break;
     }

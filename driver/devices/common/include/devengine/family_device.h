@@ -18,6 +18,7 @@
 
 #include "devengine/device_identity.h"
 #include "devengine/device_jobs.h"
+#include "devengine/maker_frames.h"
 #include "devengine/receiver.h"
 
 #include "vorn/dev_controller.h"
