@@ -160,6 +160,7 @@ private:
     friend struct devengine::test_access_t;
     friend struct devengine::maker_frames_t;
     static constexpr devengine::maker_rows_t maker_rows{row_version, row_product_info, row_profile, row_monitor_rate};
+    static constexpr bool maker_sf_input = true;
     static constexpr bool maker_link_replies = true;
     // the engine's hooks
     void reset_family_state();

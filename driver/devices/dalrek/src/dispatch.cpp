@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
-
 // Raw-record types of the receiver's frames passed on whole.
 constexpr vorn::rawMsgType_t raw_alm1b = 25, raw_ephem1b = 26, raw_meas1b = 27;
 
@@ -33,21 +31,10 @@ constexpr devengine::load_fields_t load_fields[] = {
 unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
 {
     using namespace dalrek;
-    if (handle_job_frame(m, out))
-        return input_other;
+    unsigned kind = devengine::input_other;
+    if (devengine::maker_frames_t::settle_input(*this, m, out, kind))
+        return kind;
     switch (m.msg_id()) {
-    case msg_id_pvt1b:
-        handle_dev_pvt1b(m, out);
-        return input_pvt;
-    case msg_id_chnlstatus1b:
-        handle_dev_chnlstatus1b(m, out);
-        return input_chnl;
-    case msg_id_sfstatus1b:
-        handle_dev_sfstatus1b(m, out);
-        return input_sf;
-    case msg_id_alm1b:
-        handle_dev_alm1b(m, out);
-        break;
     case msg_id_ephem1b:
         out.push_back(new vorn::data_device_raw_t(raw_ephem1b, m.data(), m.size()));
         break;
@@ -70,7 +57,7 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
             dalrek_settings::table_t::reply(*this, m, out);
         break;
     }
-    return input_other;
+    return devengine::input_other;
 }
 
 // ALM1B: passed on raw; the GPS almanac brings the leap seconds every UTC

@@ -172,6 +172,7 @@ private:
     friend engine_t;
     friend struct devengine::maker_frames_t;
     static constexpr devengine::maker_rows_t maker_rows{row_version, row_product_info, row_profile, row_monitor_rate};
+    static constexpr bool maker_sf_input = true;
     // PING and OUTPUT are answered the misket way (dispatch.cpp)
     static constexpr bool maker_link_replies = false;
     friend jobs_t;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr unsigned input_pvt = 0, input_chnl = 1, input_other = 3;
-
 // Transmit and receive fields of the ports that TXRXINFOA reports (USB2
 // has none).
 constexpr devengine::load_fields_t load_fields[] = {
@@ -33,19 +31,12 @@ const std::string no_imei = "--";
 unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
 {
     using namespace fam;
-    // a running firmware update or web upload takes its frames first
-    if (handle_job_frame(m, out))
-        return input_other;
+    // a running firmware update or web upload takes its frames first, then
+    // the navigation frames
+    unsigned kind = devengine::input_other;
+    if (devengine::maker_frames_t::settle_input(*this, m, out, kind))
+        return kind;
     switch (m.msg_id()) {
-    case msg_id_pvt1b:
-        handle_dev_pvt1b(m, out);
-        return input_pvt;
-    case msg_id_chnlstatus1b:
-        handle_dev_chnlstatus1b(m, out);
-        return input_chnl;
-    case msg_id_alm1b:
-        handle_dev_alm1b(m, out);
-        break;
     case msg_id_irdmstat:
         handle_dev_irdmstat(msg_irdmstat_t(m), out);
         break;
@@ -64,7 +55,7 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
             family_settings::table_t::reply(*this, m, out);
         break;
     }
-    return input_other;
+    return devengine::input_other;
 }
 
 // Transmit and receive use per port; COM1 to COM4 above 80 % transmit

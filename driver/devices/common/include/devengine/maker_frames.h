@@ -7,10 +7,11 @@
 // application named in its traits:
 //   using version_msg_t, profile_list_msg_t;                  // identity
 //   using active_port_msg_t, output_msg_t, monitor_rate_msg_t; // link
-// The device names maker_frames_t its friend and gives its query rows and
-// whether it answers the link replies alike:
+// The device names maker_frames_t its friend and gives its query rows,
+// whether it watches SFSTATUS1B and whether it answers the link replies
+// alike:
 //   static constexpr devengine::maker_rows_t maker_rows{...};
-//   static constexpr bool maker_link_replies;
+//   static constexpr bool maker_sf_input, maker_link_replies;
 
 #include "devengine/profile_replies.h"
 
@@ -23,7 +24,47 @@ struct maker_rows_t {
     unsigned version, product_info, profile, monitor_rate;
 };
 
+// The input kinds of a frame that the input watchdog tells apart
+// (Traits::watched_inputs).
+enum maker_input_t : unsigned { input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3 };
+
 struct maker_frames_t {
+    // A frame a running firmware update or web upload takes (input_other),
+    // and the navigation frames: PVT1B, CHNLSTATUS1B, SFSTATUS1B where the
+    // family watches it, ALM1B. True with the frame's input kind when the
+    // frame was one of them.
+    template <class Device, class Frame, class List>
+    static bool settle_input(Device& d, const Frame& m, List& out, unsigned& kind)
+    {
+        using F = typename Device::traits_t::reply_frames_t;
+        kind = input_other;
+        if (d.handle_job_frame(m, out))
+            return true;
+        switch (m.msg_id()) {
+        case F::pvt1b:
+            d.handle_dev_pvt1b(m, out);
+            kind = input_pvt;
+            return true;
+        case F::chnlstatus1b:
+            d.handle_dev_chnlstatus1b(m, out);
+            kind = input_chnl;
+            return true;
+        case F::alm1b:
+            d.handle_dev_alm1b(m, out);
+            return true;
+        default:
+            break;
+        }
+        if constexpr (Device::maker_sf_input) {
+            if (m.msg_id() == F::sfstatus1b) {
+                d.handle_dev_sfstatus1b(m, out);
+                kind = input_sf;
+                return true;
+            }
+        }
+        return false;
+    }
+
     // VERSION, PRODUCTINFO, a PROFILE entry and the ends of a profile
     // listing, and the link replies (settle_link) where the family answers
     // them alike. True when the frame was one of them.
@@ -111,6 +152,8 @@ private:
         using use_profile_t = ns::msg_use_profile_t;                                               \
         using nak_t = ns::msg_nak_t;                                                               \
         using output_t = ns::msg_output_t;                                                         \
+        static constexpr auto pvt1b = ns::msg_id_pvt1b, chnlstatus1b = ns::msg_id_chnlstatus1b,       \
+                              sfstatus1b = ns::msg_id_sfstatus1b, alm1b = ns::msg_id_alm1b;        \
         static constexpr auto version = ns::msg_id_version, product_info = ns::msg_id_product_info,  \
                               profile = ns::msg_id_profile, profile_begin = ns::msg_id_profile_begin, \
                               profile_end = ns::msg_id_profile_end, ping = ns::msg_id_ping,        \
