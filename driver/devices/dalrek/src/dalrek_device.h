@@ -180,8 +180,6 @@ private:
     void handle_ntrip_record(list_t& out);
     DEVENGINE_FAMILY_FRAME_HANDLERS(dalrek)
     void handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out);
-    void handle_dev_nak(const dalrek::msg_nak_t& v);
     // correction service and solution statistics
     bool handle_corr_status(const dalrek::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out);

@@ -199,7 +199,6 @@ private:
     DEVENGINE_FAMILY_FRAME_HANDLERS(misket)
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
     void handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out);
-    void handle_dev_nak(const misket::msg_nak_t& v);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
@@ -267,7 +266,6 @@ private:
 private:
 
     // profiles, profile dump, firmware-update port
-    void handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out);
     void handle_ui_profile(const vorn::misket_profile_t& m, list_t& out);
     void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
     void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);
