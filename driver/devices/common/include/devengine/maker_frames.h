@@ -8,8 +8,8 @@
 //   using version_msg_t, profile_list_msg_t;                  // identity
 //   using active_port_msg_t, output_msg_t, monitor_rate_msg_t; // link
 // The device names maker_frames_t its friend and gives its query rows,
-// whether it watches SFSTATUS1B and whether it answers the link replies
-// alike:
+// whether SFSTATUS1B is one of its inputs and whether it answers the link
+// replies alike:
 //   static constexpr devengine::maker_rows_t maker_rows{...};
 //   static constexpr bool maker_sf_input, maker_link_replies;
 
@@ -31,7 +31,7 @@ enum maker_input_t : unsigned { input_pvt = 0, input_chnl = 1, input_sf = 2, inp
 struct maker_frames_t {
     // A frame a running firmware update or web upload takes (input_other),
     // and the navigation frames: PVT1B, CHNLSTATUS1B, SFSTATUS1B where the
-    // family watches it, ALM1B. True with the frame's input kind when the
+    // family takes it, ALM1B. True with the frame's input kind when the
     // frame was one of them.
     template <class Device, class Frame, class List>
     static bool settle_input(Device& d, const Frame& m, List& out, unsigned& kind)
