@@ -79,10 +79,8 @@ bindingGroup_t& bindingGroup_t::noItemWhileUnknown(QList<QComboBox*> combos)
 
 bindingGroup_t& bindingGroup_t::keepItemWhileUnknown(QList<QComboBox*> combos)
 {
-    for (QComboBox* c : combos) {
+    for (QComboBox* c : combos)
         blankWhileUnknown_.removeAll(c);
-        c->setProperty(keptWhileUnknownProperty, true);
-    }
     return *this;
 }
 

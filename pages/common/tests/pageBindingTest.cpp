@@ -361,11 +361,44 @@ private slots:
         QCOMPARE(kept->currentText(), QString("Medium"));
     }
 
+    // The label/list check holds a list to the page's rules, not to what
+    // the page's binding does: a list the binding keeps on its item while
+    // unknown passes only on the page whose rules keep it
+    // (listsKeptWhileUnknown.h); kept anywhere else, it is reported.
+    void labelListCheckHoldsKeptListsToThePageRules()
+    {
+        const struct {
+            const char* page;
+            const char* list;
+            bool reported;
+        } rows[] = {
+            {"misketUiSolutionControl", "sbasModeCombo", false},
+            {"misketUiSolutionControl", "datumCombo", true},
+            {"dalrekUiNavigationMode", "sbasModeCombo", true},
+            {"hemisphereUiNavigationMode", "dynamicModeCombo", false},
+            {"misketUiDifferentialConfiguration", "dynamicModeCombo", true},
+        };
+        for (const auto& r : rows) {
+            QWidget page;
+            page.setObjectName(r.page);
+            auto* form = new QFormLayout(&page);
+            auto* label = new QLabel("--");
+            auto* combo = new QComboBox;
+            combo->setObjectName(r.list);
+            combo->addItems({"Manual", "Auto"});
+            form->addRow(label, combo);
+            pageBinding_t binding;
+            binding.combo([] { return false; }, [] { return 1; }, label, combo).keepItemWhileUnknown({combo});
+            const QStringList shown = page_test::listsDisagreeingWithLabels(page);
+            QVERIFY2(shown.isEmpty() != r.reported, qPrintable(QString("%1 %2: %3").arg(r.page, r.list, shown.join("; "))));
+        }
+    }
+
     // The unit list of a distance edit is a part of that edit: a group
     // holding the edit (alone or inside a container) leaves its unit as
     // the preference set it while the value is unknown, and the distance
-    // typed is read in that unit. A list the group keeps on its item says
-    // so to whoever reads the page.
+    // typed is read in that unit. A list of the group that it keeps on its
+    // item goes on showing it once the value is no longer known.
     void unitListOfADistanceEditIsNotTheGroups()
     {
         const page_test::distanceUnitPreference_t feet{distanceUsSurveyFeet};
@@ -395,9 +428,12 @@ private slots:
             QCOMPARE(inBox->currentIndex(), k ? 1 : -1);
         }
         QCOMPARE(alone->findChild<QLineEdit*>()->text(), QString("41.010"));
-        QVERIFY(!inBox->property(bindingGroup_t::keptWhileUnknownProperty).toBool());
         group.keepItemWhileUnknown({inBox});
-        QVERIFY(inBox->property(bindingGroup_t::keptWhileUnknownProperty).toBool());
+        for (bool k : {true, false}) {
+            known = k;
+            group.update();
+            QCOMPARE(inBox->currentIndex(), 1);
+        }
     }
 
     // A value a listed combo does not hold leaves its label empty, as its

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "listsKeptWhileUnknown.h"
 
 #include <initializer_list>
 
@@ -141,9 +142,9 @@ inline QWidget* besideIn(QLayout* lay, const QWidget* w)
 // beside it: one showing an item beside a "--" (a value the receiver never
 // reported), or one showing none beside a current-value label (bold) that
 // shows a value. Each as "<list> \"<item>\" beside <label> \"<text>\"";
-// lists named in keep, and those the page's binding keeps on their item
-// while unknown (a start item the page presents), show their item beside
-// "--" on purpose. Empty when every list agrees.
+// lists named in keep, and those the page's rules keep on their item
+// while unknown (listsKeptWhileUnknown.h), show their item beside "--" on
+// purpose. Empty when every list agrees.
 inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QStringList& keep = {})
 {
     QStringList out;
@@ -155,10 +156,7 @@ inline QStringList listsDisagreeingWithLabels(const QWidget& page, const QString
         if (!combo || label->isHidden() || combo->isHidden())
             continue;
         const bool unknown = label->text() == QLatin1String("--");
-        const bool kept = keep.contains(combo->objectName()) ||
-                          // bindingGroup_t::keptWhileUnknownProperty (pageBinding.h), by
-                          // name: the plug-in tests see no page binding
-                          combo->property("vornKeptWhileUnknown").toBool();
+        const bool kept = keep.contains(combo->objectName()) || keptWhileUnknown(*combo);
         const bool disagree = unknown ? combo->currentIndex() >= 0 && !kept
                                       : label->font().bold() && combo->currentIndex() < 0;
         if (disagree)

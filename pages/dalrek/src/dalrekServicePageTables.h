@@ -17,22 +17,14 @@
 
 namespace vorn_common_qt_gui {
 
-struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t, solutionControlTexts_t {
+struct dalrekServicePageTables_t : outputMessageTexts_t, ntripClientTexts_t, solutionControlTexts_t,
+                                   rtkConfigurationTexts_t {
     // NTRIP client (ntripClientTexts_t): no periodic state query.
     static constexpr int ntripStateQueryMs = 0;
 
     // Solution control: two SBAS PRN slots.
     static constexpr range_t<double> elevationMask{0.0, 60.0, "Elevation mask must be "};
     static constexpr int sbasPrnSlots = 2;
-
-    // RTK and moving-base RTK. The inclination bounds are open: 5 and 90
-    // themselves are refused.
-    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
-    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
-    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
-    static constexpr double userAngleLimit = 360.0;  // refused from here up
-    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
-    static constexpr int alignmentUserIndex = 2;
 
     // 1PPS output: a pulse is at least 25 ns wide.
     static constexpr range_t<unsigned> ppsWidth{25, 1600000, "Pulse width must be "};

@@ -19,7 +19,7 @@
 namespace vorn_common_qt_gui {
 
 struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClientTexts_t,
-                            solutionControlTexts_t {
+                            solutionControlTexts_t, rtkConfigurationTexts_t {
     static constexpr range_t<double> elevationMask{4.0, 60.0, "Elevation mask must be "};
     static constexpr int sbasPrnSlots = 4;
 
@@ -33,15 +33,6 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClie
         &vorn_common_qt::MISKET_MEAS_NAME_G1C,  &vorn_common_qt::MISKET_MEAS_NAME_G1P,
         &vorn_common_qt::MISKET_MEAS_NAME_G2C,  &vorn_common_qt::MISKET_MEAS_NAME_G2P,
     };
-
-    // RTK and moving-base RTK. The inclination bounds are open: 5 and 90
-    // themselves are refused.
-    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
-    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
-    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
-    static constexpr double userAngleLimit = 360.0;  // refused from here up
-    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
-    static constexpr int alignmentUserIndex = 2;
 
     // Differential modes: the station / site identifier range of each, by the
     // mode's value (the mode combo's index).

@@ -22,7 +22,7 @@
 
 namespace vorn_common_qt_gui {
 
-struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTexts_t {
+struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTexts_t, rtkConfigurationTexts_t {
     // What a profile file may hold: the frames of the receiver's message
     // list (one list for both families).
     static constexpr profileFrameName_t profileFrames[] = {
@@ -93,11 +93,6 @@ struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTex
         "This is the port the device server talks through, and the server's port is not a serial port with known "
         "settings: its settings cannot be changed here";
 
-    // Antenna alignment (the RTK page): angles from 0 up to 360.
-    static constexpr double userAngleLimit = 360.0;
-    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
-    static constexpr int alignmentUserIndex = 2;
-
     // Ethernet; settings profiles with the profile dump and load.
     // The question before an Ethernet change is sent.
     static constexpr const char* ethernetWarningTitle = "Change the ethernet settings?";
@@ -146,11 +141,8 @@ struct pxPageTables_t : receiverPageTexts_t, outputMessageTexts_t, familyPageTex
     // receiver page starts a little narrower than the misket one.
     static constexpr int correctionsReceiverWidth = 872;
     static constexpr int correctionsReceiverHeight = 700;
-    // The moving-base limits of the pannix RTK page (torvel's RTK page has
-    // only the antenna alignment). The inclination bounds are open.
-    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
-    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
-    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
+    // The RTK page's limits and antenna alignment: rtkConfigurationTexts_t's
+    // (torvel's RTK page has only the antenna alignment).
 };
 
 } // namespace vorn_common_qt_gui

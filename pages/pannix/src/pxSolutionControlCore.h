@@ -13,6 +13,7 @@
 #include "vorn-page-binding/correctionRows.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/solutionLimits.h"
 #include "vorn-page-binding/submitSteps.h"
 
 #include "vorn-common-qt/strings.h"
@@ -57,10 +58,9 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
     f.setupUi(page);
     connectFrameButtons(page, f.buttonBox);
 
-    elevationMask = &b.doubleEdit([p] { return p->elevationMaskValid(); }, [p] { return p->elevationMask(); },
-                                  f.elevationMaskLabel, f.elevationMaskLineEdit, 4, 1);
-    pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
-                              f.pdopLineEdit, 5, 1);
+    const solutionLimits_t limits = bindSolutionLimits(b, p, f);
+    elevationMask = limits.elevationMask;
+    pdopLimit = limits.pdopLimit;
     // The receiver's own default model has no entry: label and list stay
     // empty for it, and nothing is sent until the operator picks a model.
     geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },

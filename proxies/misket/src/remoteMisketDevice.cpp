@@ -5,6 +5,7 @@
 
 #include "vorn-message-misket/deviceInfoMisket.h"
 
+#include "vorn-proxy-common/correctionSatRows.h"
 #include "vorn-proxy-common/linkItems.h"
 
 #include "vorn-common-qt/remoteController.h"
@@ -97,30 +98,10 @@ dispatchRows_t<remoteMisketDevice_t::private_t> remoteMisketDevice_t::private_t:
             emit p.owner()->correctionMaxAgeUpdated(m.type, m.maxAge);
         }),
         store<misketCorrectionNetPriorityMsg_t>(&P::netPriority, &misketCorrectionNetPriorityMsg_t::priority, &D::netPriorityUpdated),
-        onMessage<misketCorrectionSatListMsg_t, P>([](P& p, misketCorrectionSatListMsg_t& m) {
-            p.correctionSats.clear();
-            for (const auto& s : m.sats)
-                p.correctionSats.insert(s.satId, s);
-            emit p.owner()->correctionSatsUpdated();
-        }),
-        onMessage<misketCorrectionSatSelectMsg_t, P>([](P& p, misketCorrectionSatSelectMsg_t& m) {
-            // A manual selection carries the satellite; the automatic one
-            // keeps the last selected id.
-            p.correctionSatSelection.store({!m.manual, m.manual ? m.satId : p.correctionSatSelection.value().selected});
-            if (m.manual)
-                emit p.owner()->correctionSatSelected(m.satId);
-            else
-                emit p.owner()->correctionSatAutoSelected();
-        }),
-        onMessage<misketCorrectionSatStatsMsg_t, P>([](P& p, misketCorrectionSatStatsMsg_t& m) {
-            p.correctionSatStats.clear();
-            for (const auto& s : m.stats) {
-                p.correctionSatStats.insert(static_cast<unsigned short>(s.satId), s);
-                if (s.beam == m.hubId)
-                    p.owner()->updateWqlInfo(s);
-            }
-            emit p.owner()->correctionSatStatsUpdated();
-        }),
+        correctionSatListRow<misketCorrectionSatListMsg_t, P>(),
+        correctionSatSelectRow<misketCorrectionSatSelectMsg_t, P>(),
+        correctionSatStatsRow<misketCorrectionSatStatsMsg_t, P>(
+            [](P& p, const misketCorrectionSatStats_t& s) { p.owner()->updateWqlInfo(s); }),
         store<misketCorrectionSelectionMsg_t>(&P::correctionSelection, &misketCorrectionSelectionMsg_t::selection, &D::correctionSelectionUpdated),
         store<misketDatumMsg_t>(&P::datum, &misketDatumMsg_t::config, &D::datumConfigUpdated),
         store<misketDiffModeMsg_t>(&P::diff, &misketDiffModeMsg_t::config, &D::diffConfigUpdated),

@@ -4,6 +4,7 @@
 
 #include "remotePannixDevicePrivate.h"
 
+#include "vorn-proxy-common/correctionSatRows.h"
 #include "vorn-proxy-common/linkItems.h"
 
 namespace vorn_common_qt {
@@ -69,30 +70,10 @@ dispatchRows_t<PXQ_PROXY::private_t> PXQ_PROXY::private_t::firstRows()
             emit p.owner()->correctionMaxAgeUpdated(m.type, m.maxAge);
         }),
         store<PXQ_N(CorrectionNetPriorityMsg_t)>(&P::netPriority, &PXQ_N(CorrectionNetPriorityMsg_t)::priority, &D::netPriorityUpdated),
-        onMessage<PXQ_N(CorrectionSatListMsg_t), P>([](P& p, PXQ_N(CorrectionSatListMsg_t)& m) {
-            p.correctionSats.clear();
-            for (const auto& s : m.sats)
-                p.correctionSats.insert(s.satId, s);
-            emit p.owner()->correctionSatsUpdated();
-        }),
-        onMessage<PXQ_N(CorrectionSatSelectMsg_t), P>([](P& p, PXQ_N(CorrectionSatSelectMsg_t)& m) {
-            // A manual selection carries the satellite; the automatic one
-            // keeps the last selected id.
-            p.correctionSatSelection.store({!m.manual, m.manual ? m.satId : p.correctionSatSelection.value().selected});
-            if (m.manual)
-                emit p.owner()->correctionSatSelected(m.satId);
-            else
-                emit p.owner()->correctionSatAutoSelected();
-        }),
-        onMessage<PXQ_N(CorrectionSatStatsMsg_t), P>([](P& p, PXQ_N(CorrectionSatStatsMsg_t)& m) {
-            p.correctionSatStats.clear();
-            for (const auto& s : m.stats) {
-                p.correctionSatStats.insert(static_cast<unsigned short>(s.satId), s);
-                if (s.beam == m.hubId)
-                    p.owner()->updateWqlInfo(s);
-            }
-            emit p.owner()->correctionSatStatsUpdated();
-        }),
+        correctionSatListRow<PXQ_N(CorrectionSatListMsg_t), P>(),
+        correctionSatSelectRow<PXQ_N(CorrectionSatSelectMsg_t), P>(),
+        correctionSatStatsRow<PXQ_N(CorrectionSatStatsMsg_t), P>(
+            [](P& p, const PXQ_N(CorrectionSatStats_t)& s) { p.owner()->updateWqlInfo(s); }),
         store<PXQ_N(CorrectionSelectionMsg_t)>(&P::correctionSelection, &PXQ_N(CorrectionSelectionMsg_t)::selection, &D::correctionSelectionUpdated),
         store<PXQ_N(DatumMsg_t)>(&P::datum, &PXQ_N(DatumMsg_t)::config, &D::datumConfigUpdated),
         store<PXQ_N(DiffModeMsg_t)>(&P::diff, &PXQ_N(DiffModeMsg_t)::config, &D::diffConfigUpdated),

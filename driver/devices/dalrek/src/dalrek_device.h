@@ -158,6 +158,10 @@ public:
 private:
     friend engine_t;
     friend struct devengine::test_access_t;
+    friend struct devengine::maker_frames_t;
+    static constexpr devengine::maker_rows_t maker_rows{row_version, row_product_info, row_profile, row_monitor_rate};
+    static constexpr bool maker_sf_input = true;
+    static constexpr bool maker_link_replies = true;
     // the engine's hooks
     void reset_family_state();
     void on_init(list_t& out) { serial_cycler.trySettings(out); }
@@ -167,7 +171,7 @@ private:
     void on_logfile_tick(list_t& out) { query_simple<dalrek::build_logfile_t>(out); }
     void on_new_log_files_family(list_t& out) { output_setup::new_log_files(*this, out); }
     bool profile_save_command(dalrek::build_profile_t& b);
-    void on_profile_end(list_t& out) { handle_dev_profile_end(out); }
+    void on_profile_end(list_t& out) { profile_dump.end_listing(out); }
     DEVENGINE_FAMILY_REQUEST_HOOKS
     void apply_request(vorn::msg_t& m, list_t& out);
 
@@ -176,10 +180,6 @@ private:
     void handle_ntrip_record(list_t& out);
     DEVENGINE_FAMILY_FRAME_HANDLERS(dalrek)
     void handle_dev_ntrip_state(const dalrek::msg_t& m, list_t& out);
-    void handle_dev_use_profile(const dalrek::msg_use_profile_t& v, list_t& out);
-    void handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v);
-    void handle_dev_profile_end(list_t& out);
-    void handle_dev_nak(const dalrek::msg_nak_t& v);
     // correction service and solution statistics
     bool handle_corr_status(const dalrek::msg_t& m, list_t& out);
     void handle_dev_sfstatus1b(const dalrek::msg_t& m, list_t& out);

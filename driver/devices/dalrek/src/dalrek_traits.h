@@ -11,6 +11,7 @@
 #include "dalrek_family/family_data.h"
 #include "dalrek_msg/device_info.h"
 #include "dalrek_msg/messages.h"
+#include "devengine/maker_frames.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
 #include "devengine/own_link.h"
@@ -30,6 +31,14 @@ struct dalrek_traits_t : devengine::maker_traits_t<dalrek::msg_output_t> {
     // the identity slots' types
     using device_info_t = vorn::deviceInfoDalrek_t;
     using product_info_t = vorn::dalrek_product_info_t;
+    // the replies the maker's families answer alike, and what they give
+    // the application (maker_frames.h)
+    DEVENGINE_MAKER_REPLY_FRAMES(dalrek)
+    using version_msg_t = vorn::dalrek_fw_version_t;
+    using profile_list_msg_t = vorn::dalrek_profile_list_t;
+    using active_port_msg_t = vorn::dalrek_active_port_t;
+    using output_msg_t = vorn::dalrek_output_t;
+    using monitor_rate_msg_t = vorn::dalrek_monitor_rate_t;
     static constexpr unsigned query_rows = 93;
     // The active port before the receiver named it, and for a name the
     // driver does not know.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
-
 // Raw-record types of the receiver's frames passed on whole.
 constexpr vorn::rawMsgType_t raw_alm1b = 25, raw_ephem1b = 26, raw_meas1b = 27;
 
@@ -33,39 +31,15 @@ constexpr devengine::load_fields_t load_fields[] = {
 unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
 {
     using namespace dalrek;
-    if (handle_job_frame(m, out))
-        return input_other;
+    unsigned kind = devengine::input_other;
+    if (devengine::maker_frames_t::settle_input(*this, m, out, kind))
+        return kind;
     switch (m.msg_id()) {
-    case msg_id_pvt1b:
-        handle_dev_pvt1b(m, out);
-        return input_pvt;
-    case msg_id_chnlstatus1b:
-        handle_dev_chnlstatus1b(m, out);
-        return input_chnl;
-    case msg_id_sfstatus1b:
-        handle_dev_sfstatus1b(m, out);
-        return input_sf;
-    case msg_id_alm1b:
-        handle_dev_alm1b(m, out);
-        break;
     case msg_id_ephem1b:
         out.push_back(new vorn::data_device_raw_t(raw_ephem1b, m.data(), m.size()));
         break;
     case msg_id_meas_1b:
         out.push_back(new vorn::data_device_raw_t(raw_meas1b, m.data(), m.size()));
-        break;
-    case msg_id_ping:
-        settle_ping<vorn::dalrek_active_port_t>(msg_ping_t(m), out);
-        break;
-    case msg_id_version:
-        settle_version<vorn::dalrek_fw_version_t>(msg_version_t(m), version_components, row_version, out);
-        break;
-    case msg_id_product_info:
-        settle_product_info<vorn::dalrek_product_info_t>(msg_product_info_t(m), vorn::dalrek_type_t::product_info,
-                                                          row_product_info, out);
-        break;
-    case msg_id_txrx_info_a:
-        handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
         break;
     case msg_id_uptime:
         uptime_text.assign(reinterpret_cast<const char*>(m.body()), m.body_len());
@@ -76,35 +50,14 @@ unsigned dalrek_device_t::handle_device_msg(const dalrek::msg_t& m, list_t& out)
     case msg_id_ntrip_stat:
         handle_dev_ntrip_state(m, out);
         break;
-    case msg_id_use_profile:
-        handle_dev_use_profile(msg_use_profile_t(m), out);
-        break;
-    case msg_id_profile:
-        if (auto msg = devengine::profile_list_entry<vorn::dalrek_profile_list_t>(msg_profile_t(m))) {
-            out.push_back(msg.release());
-            remove_query(row_profile);
-        }
-        break;
-    case msg_id_profile_begin:
-        handle_dev_profile_begin(msg_profile_begin_t(m));
-        break;
-    case msg_id_profile_end:
-        handle_dev_profile_end(out);
-        break;
-    case msg_id_nak:
-        handle_dev_nak(msg_nak_t(m));
-        break;
-    case msg_id_output:
-        settle_output<vorn::dalrek_output_t, vorn::dalrek_monitor_rate_t>(msg_output_t(m), outputs, row_monitor_rate,
-                                                                         msg_output_t::msg_none, out);
-        break;
     default:
-        if (!handle_corr_status(m, out) && !handle_config_reply(m, out) && !handle_logging_reply(m, out)
+        // the replies the maker's families answer alike, then the family's own
+        if (!devengine::maker_frames_t::settle(*this, m, out) && !handle_corr_status(m, out) && !handle_config_reply(m, out) && !handle_logging_reply(m, out)
             && !handle_equipment_reply(m, out))
             dalrek_settings::table_t::reply(*this, m, out);
         break;
     }
-    return input_other;
+    return devengine::input_other;
 }
 
 // ALM1B: passed on raw; the GPS almanac brings the leap seconds every UTC
@@ -197,15 +150,6 @@ void dalrek_device_t::handle_dev_use_profile(const dalrek::msg_use_profile_t& v,
     if (named)
         remove_query(row_use_profile);
 }
-
-void dalrek_device_t::handle_dev_profile_begin(const dalrek::msg_profile_begin_t& v)
-{
-    std::string name;
-    v.get_name(name);
-    profile_dump.begin_listing(name);
-}
-
-void dalrek_device_t::handle_dev_profile_end(list_t& out) { profile_dump.end_listing(out); }
 
 // A refused BTSET means no Bluetooth: its address and PIN are not asked for
 // again until a state reply reports it on.

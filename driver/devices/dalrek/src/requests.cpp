@@ -184,27 +184,12 @@ bool dalrek_device_t::apply_own_request(vorn::msg_t& m, list_t& out)
 // must not run), and settings wait for the job's end.
 devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
 {
-    using R = devengine::busy_rule_t;
-    switch (type) {
-    case type_query:
-    case type_fw_update:
-    case type_webui_upload:
-        return R::apply;
-    case type_restart:
-    case type_shutdown:
-    case type_self_survey:
-    case type_profile:
-    case type_profile_dump:
-    case type_log_cmd:
-    case type_log_drive_format:
-    case type_set_time:
-    case type_ntrip_cmd:
-    case type_bluetooth_cmd:
-    case type_use_new_sf_alm:
-        return R::refuse;
-    default:
-        return R::hold;
-    }
+    static constexpr unsigned taken[] = {type_query, type_fw_update, type_webui_upload};
+    static constexpr unsigned refused[] = {type_restart,      type_shutdown,         type_self_survey,
+                                           type_profile,      type_profile_dump,     type_log_cmd,
+                                           type_log_drive_format, type_set_time,     type_ntrip_cmd,
+                                           type_bluetooth_cmd, type_use_new_sf_alm};
+    return devengine::busy_rule_of(type, taken, refused);
 }
 
 // The key a request waits under: the last request of each type, and of
@@ -213,18 +198,16 @@ devengine::busy_rule_t dalrek_device_t::while_busy(unsigned type)
 // source and virtual port.
 unsigned dalrek_device_t::held_key(const vorn::msg_t& m)
 {
-    switch (m.type()) {
-    case type_port_comms:
-        return 1000 + static_cast<unsigned>(static_cast<const vorn::dalrek_port_comms_t&>(m).port);
-    case type_output_off:
-        return 2000 + static_cast<unsigned>(static_cast<const vorn::dalrek_output_off_t&>(m).port);
-    case type_output:
-        return 3000 + static_cast<unsigned>(static_cast<const vorn::dalrek_output_t&>(m).port);
-    default:
-        // a correction source or virtual port by what it names
-        return devengine::named_slot<vorn::dalrek_corr_enable_t, vorn::dalrek_corr_age_t, vorn::dalrek_eth_vcom_t>(m,
-                                                                                                          10000);
-    }
+    using devengine::port_of;
+    static constexpr devengine::per_port_type_t<vorn::msg_t> per_port[] = {
+        {type_port_comms, port_of<vorn::dalrek_port_comms_t>},
+        {type_output_off, port_of<vorn::dalrek_output_off_t>},
+        {type_output, port_of<vorn::dalrek_output_t>},
+    };
+    // a correction source or virtual port by what it names
+    return devengine::held_key_by_port(
+        m, per_port,
+        devengine::named_slot<vorn::dalrek_corr_enable_t, vorn::dalrek_corr_age_t, vorn::dalrek_eth_vcom_t>(m, 10000));
 }
 
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr unsigned input_pvt = 0, input_chnl = 1, input_sf = 2, input_other = 3;
-
 // Differential detail of a PVT1B solution: name index into the device's
 // nav-mode names, correction class and fix mode.
 using devengine::diff_detail_t;
@@ -65,36 +63,18 @@ diff_detail_t diff_detail(unsigned mode, unsigned source, bool sf_ambiguities)
 
 unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
 {
-    if (handle_job_frame(m, out))
-        return input_other;
+    unsigned kind = devengine::input_other;
+    if (devengine::maker_frames_t::settle_input(*this, m, out, kind))
+        return kind;
     switch (m.msg_id()) {
-    case misket::msg_id_pvt1b:
-        handle_dev_pvt1b(m, out);
-        return input_pvt;
-    case misket::msg_id_chnlstatus1b:
-        handle_dev_chnlstatus1b(m, out);
-        return input_chnl;
-    case misket::msg_id_sfstatus1b:
-        handle_dev_sfstatus1b(m, out);
-        return input_sf;
     case misket::msg_id_self_survey_status_1a:
         handle_dev_self_survey_status_1a(misket::msg_self_survey_status_1a_t(m), out);
-        break;
-    case misket::msg_id_alm1b:
-        handle_dev_alm1b(m, out);
         break;
     case misket::msg_id_ping:
         handle_dev_ping(misket::msg_ping_t(m), out);
         break;
     case misket::msg_id_datum:
         handle_dev_datum(misket::msg_datum_t(m), out);
-        break;
-    case misket::msg_id_product_info:
-        settle_product_info<vorn::misket_product_info_t>(misket::msg_product_info_t(m), vorn::misket_type_t::product_info,
-                                                         row_product_info, out);
-        break;
-    case misket::msg_id_version:
-        settle_version<vorn::misket_firmware_version_t>(misket::msg_version_t(m), version_components, row_version, out);
         break;
     case misket::msg_id_output:
         handle_dev_output(misket::msg_output_t(m), out);
@@ -117,23 +97,16 @@ unsigned misket_device_t::handle_device_msg(const misket::msg_t& m, list_t& out)
         // the whole body, as received
         uptime_text.assign(reinterpret_cast<const char*>(m.body()), m.body_len());
         break;
-    case misket::msg_id_profile:
-        handle_dev_profile(misket::msg_profile_t(m), out);
-        break;
     case misket::msg_id_use_profile:
         handle_dev_use_profile(misket::msg_use_profile_t(m), out);
         break;
-    case misket::msg_id_profile_begin:
-        handle_dev_profile_begin(misket::msg_profile_begin_t(m));
-        break;
-    case misket::msg_id_profile_end:
-        handle_dev_profile_end(out);
-        break;
     default:
-        handle_area_reply(m, out);
+        // the replies the maker's families answer alike, then the family's own
+        if (!devengine::maker_frames_t::settle(*this, m, out))
+            handle_area_reply(m, out);
         break;
     }
-    return input_other;
+    return devengine::input_other;
 }
 
 void misket_device_t::handle_dev_ping(const misket::msg_ping_t& v, list_t& out)

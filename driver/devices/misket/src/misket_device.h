@@ -170,12 +170,17 @@ public:
 private:
     friend struct misket_query_rows_t;
     friend engine_t;
+    friend struct devengine::maker_frames_t;
+    static constexpr devengine::maker_rows_t maker_rows{row_version, row_product_info, row_profile, row_monitor_rate};
+    static constexpr bool maker_sf_input = true;
+    // PING and OUTPUT are answered the misket way (dispatch.cpp)
+    static constexpr bool maker_link_replies = false;
     friend jobs_t;
     // the engine's hooks
     void reset_family_state();
     void on_init(list_t& out);
     void on_connected(list_t& out);
-    void on_profile_end(list_t& out) { handle_dev_profile_end(out); }
+    void on_profile_end(list_t& out) { profile_dump.end_listing(out); }
     void on_forward_tick(list_t& out);
     void on_uptime_tick(list_t& out) { query_uptime(out); }
     void on_new_log_files_family(list_t& out);
@@ -194,7 +199,6 @@ private:
     DEVENGINE_FAMILY_FRAME_HANDLERS(misket)
     void handle_dev_ping(const misket::msg_ping_t& v, list_t& out);
     void handle_dev_mbrtk1b(const misket::msg_t& m, list_t& out);
-    void handle_dev_nak(const misket::msg_nak_t& v);
     void handle_dev_sfstatus1b(const misket::msg_t& m, list_t& out);
     void handle_dev_self_survey_status_1a(const misket::msg_self_survey_status_1a_t& v, list_t& out);
     void handle_dev_ip_config(const misket::msg_t& m, list_t& out);
@@ -262,10 +266,6 @@ private:
 private:
 
     // profiles, profile dump, firmware-update port
-    void handle_dev_profile(const misket::msg_profile_t& v, list_t& out);
-    void handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out);
-    void handle_dev_profile_begin(const misket::msg_profile_begin_t& v);
-    void handle_dev_profile_end(list_t& out);
     void handle_ui_profile(const vorn::misket_profile_t& m, list_t& out);
     void handle_ui_profile_dump(const vorn::misket_profile_dump_t& m, list_t& out);
     void handle_ui_firmware_update(const vorn::misket_firmware_update_t& m, list_t& out);

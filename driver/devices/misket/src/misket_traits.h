@@ -12,6 +12,7 @@
 #include "misket_msg/device_info.h"
 #include "misket_msg/messages.h"
 #include "vorn/msg_codec.h"
+#include "devengine/maker_frames.h"
 #include "devengine/maker_requests.h"
 #include "devengine/maker_traits.h"
 #include "devengine/own_link.h"
@@ -29,6 +30,11 @@ struct misket_traits_t : devengine::maker_traits_t<misket::msg_output_t> {
     // the identity slots' types
     using device_info_t = vorn::deviceInfoMisket_t;
     using product_info_t = vorn::misket_product_info_t;
+    // the replies the maker's families answer alike, and what they give
+    // the application (maker_frames.h)
+    DEVENGINE_MAKER_REPLY_FRAMES(misket)
+    using version_msg_t = vorn::misket_firmware_version_t;
+    using profile_list_msg_t = vorn::misket_profile_list_t;
     static constexpr unsigned query_rows = 107;
     // The active port before the receiver named it, and for a name the
     // driver does not know.

@@ -7,16 +7,6 @@
 #include "vorn/feedback.h"
 #include "vorn/port_cfg.h"
 
-
-void misket_device_t::handle_dev_profile(const misket::msg_profile_t& v, list_t& out)
-{
-    auto msg = devengine::profile_list_entry<vorn::misket_profile_list_t>(v);
-    if (!msg)
-        return;
-    out.push_back(msg.release());
-    remove_query(row_profile);
-}
-
 void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v, list_t& out)
 {
     std::string name;
@@ -34,15 +24,6 @@ void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v,
     if (named)
         remove_query(row_use_profile);
 }
-
-void misket_device_t::handle_dev_profile_begin(const misket::msg_profile_begin_t& v)
-{
-    std::string name;
-    v.get_name(name);
-    profile_dump.begin_listing(name);
-}
-
-void misket_device_t::handle_dev_profile_end(list_t& out) { profile_dump.end_listing(out); }
 
 void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t& out)
 {

@@ -62,21 +62,10 @@ const std::string* misket_device_t::output_datum_to_string(unsigned v)
 devengine::busy_rule_t misket_device_t::while_busy(unsigned type)
 {
     using T = vorn::misket_type_t;
-    using R = devengine::busy_rule_t;
-    switch (static_cast<T>(type)) {
-    case T::query:
-    case T::firmware_update:
-    case T::webui_upload_cmd:
-        return R::apply;
-    case T::profile_dump:
-    case T::restart:
-    case T::shutdown:
-    case T::self_survey_command:
-    case T::profile:
-        return R::refuse;
-    default:
-        return R::hold;
-    }
+    static constexpr unsigned taken[] = {unsigned(T::query), unsigned(T::firmware_update), unsigned(T::webui_upload_cmd)};
+    static constexpr unsigned refused[] = {unsigned(T::profile_dump), unsigned(T::restart), unsigned(T::shutdown),
+                                           unsigned(T::self_survey_command), unsigned(T::profile)};
+    return devengine::busy_rule_of(type, taken, refused);
 }
 
 // The key a request waits under while an update runs: the last request of

@@ -75,6 +75,10 @@ private:
     friend engine_t;
     friend jobs_t;
     friend struct devengine::test_access_t;
+    friend struct devengine::maker_frames_t;
+    static constexpr devengine::maker_rows_t maker_rows{row_version, row_product_info, row_profile, row_monitor_rate};
+    static constexpr bool maker_sf_input = false;
+    static constexpr bool maker_link_replies = true;
 
     // the engine's hooks
     void reset_family_state();
@@ -93,8 +97,6 @@ private:
     void handle_dev_irdmstat(const fam::msg_irdmstat_t& v, list_t& out);
     void handle_dev_lte_modem(const fam::msg_lte_modem_t& v, list_t& out);
     void handle_dev_leap_second(const fam::msg_leap_second_t& v, list_t& out);
-    void handle_dev_use_profile(const fam::msg_use_profile_t& v, list_t& out);
-    void handle_dev_nak(const fam::msg_nak_t& v);
     void handle_dev_rtk_mode(const fam::msg_t& m, list_t& out);
     // ---- configuration replies kept per key, and the receiver's other
     // reports (replies_config.cpp) ----

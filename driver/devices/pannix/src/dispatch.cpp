@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr unsigned input_pvt = 0, input_chnl = 1, input_other = 3;
-
 // Transmit and receive fields of the ports that TXRXINFOA reports (USB2
 // has none).
 constexpr devengine::load_fields_t load_fields[] = {
@@ -33,32 +31,12 @@ const std::string no_imei = "--";
 unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
 {
     using namespace fam;
-    // a running firmware update or web upload takes its frames first
-    if (handle_job_frame(m, out))
-        return input_other;
+    // a running firmware update or web upload takes its frames first, then
+    // the navigation frames
+    unsigned kind = devengine::input_other;
+    if (devengine::maker_frames_t::settle_input(*this, m, out, kind))
+        return kind;
     switch (m.msg_id()) {
-    case msg_id_pvt1b:
-        handle_dev_pvt1b(m, out);
-        return input_pvt;
-    case msg_id_chnlstatus1b:
-        handle_dev_chnlstatus1b(m, out);
-        return input_chnl;
-    case msg_id_alm1b:
-        handle_dev_alm1b(m, out);
-        break;
-    case msg_id_ping:
-        settle_ping<FAM_MSG(active_port)>(msg_ping_t(m), out);
-        break;
-    case msg_id_version:
-        settle_version<FAM_MSG(firmware_version)>(msg_version_t(m), version_components, row_version, out);
-        break;
-    case msg_id_product_info:
-        settle_product_info<FAM_MSG(product_info)>(msg_product_info_t(m), famv::type_t::product_info,
-                                                   row_product_info, out);
-        break;
-    case msg_id_txrx_info_a:
-        handle_dev_txrx_info_a(msg_txrx_info_a_t(m), out);
-        break;
     case msg_id_irdmstat:
         handle_dev_irdmstat(msg_irdmstat_t(m), out);
         break;
@@ -68,40 +46,16 @@ unsigned FAM_DEVICE::handle_device_msg(const fam::msg_t& m, list_t& out)
     case msg_id_leap_second:
         handle_dev_leap_second(msg_leap_second_t(m), out);
         break;
-    case msg_id_use_profile:
-        handle_dev_use_profile(msg_use_profile_t(m), out);
-        break;
-    case msg_id_profile:
-        if (auto msg = devengine::profile_list_entry<FAM_MSG(profile_list)>(msg_profile_t(m))) {
-            out.push_back(msg.release());
-            remove_query(row_profile);
-        }
-        break;
-    case msg_id_profile_begin: {
-        std::string name;
-        msg_profile_begin_t(m).get_name(name);
-        profile_dump.begin_listing(name);
-        break;
-    }
-    case msg_id_profile_end:
-        profile_dump.end_listing(out);
-        break;
     case msg_id_rtk_mode:
         handle_dev_rtk_mode(m, out);
         break;
-    case msg_id_nak:
-        handle_dev_nak(msg_nak_t(m));
-        break;
-    case msg_id_output:
-        settle_output<FAM_MSG(output), FAM_MSG(monitor_rate)>(msg_output_t(m), outputs, row_monitor_rate,
-                                                              msg_output_t::msg_none, out);
-        break;
     default:
-        if (!handle_config_reply(m, out))
+        // the replies the maker's families answer alike, then the family's own
+        if (!devengine::maker_frames_t::settle(*this, m, out) && !handle_config_reply(m, out))
             family_settings::table_t::reply(*this, m, out);
         break;
     }
-    return input_other;
+    return devengine::input_other;
 }
 
 // Transmit and receive use per port; COM1 to COM4 above 80 % transmit

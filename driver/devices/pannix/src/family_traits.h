@@ -7,6 +7,7 @@
 
 #include "family.h"
 
+#include "devengine/maker_frames.h"
 #include "devengine/maker_traits.h"
 #include "devengine/own_link.h"
 #include "devengine/sat_tracking.h"
@@ -34,6 +35,14 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     // the identity slots' types
     using device_info_t = famv::device_info_t;
     using product_info_t = FAM_MSG(product_info);
+    // the replies the maker's families answer alike, and what they give
+    // the application (maker_frames.h)
+    DEVENGINE_MAKER_REPLY_FRAMES(fam)
+    using version_msg_t = FAM_MSG(firmware_version);
+    using profile_list_msg_t = FAM_MSG(profile_list);
+    using active_port_msg_t = FAM_MSG(active_port);
+    using output_msg_t = FAM_MSG(output);
+    using monitor_rate_msg_t = FAM_MSG(monitor_rate);
     static constexpr unsigned query_rows = row_count;
     // Ports 0-13 are COM1-COM4, USB1, USB2, ETH1-ETH8; 14 is none (the
     // active port before the receiver named it).

@@ -122,22 +122,10 @@ void FAM_DEVICE::apply_request(vorn::msg_t& m, list_t& out)
 // and settings wait for the job's end.
 devengine::busy_rule_t FAM_DEVICE::while_busy(unsigned type)
 {
-    using R = devengine::busy_rule_t;
-    switch (type) {
-    case type_query:
-    case type_firmware_update:
-    case type_webui_upload:
-        return R::apply;
-    case type_restart:
-    case type_shutdown:
-    case type_self_survey:
-    case type_profile:
-    case type_profile_dump:
-    case type_use_new_sf_alm:
-        return R::refuse;
-    default:
-        return R::hold;
-    }
+    static constexpr unsigned taken[] = {type_query, type_firmware_update, type_webui_upload};
+    static constexpr unsigned refused[] = {type_restart, type_shutdown,     type_self_survey,
+                                           type_profile, type_profile_dump, type_use_new_sf_alm};
+    return devengine::busy_rule_of(type, taken, refused);
 }
 
 // The key a request waits under: the last request of each type, and of
@@ -146,20 +134,17 @@ devengine::busy_rule_t FAM_DEVICE::while_busy(unsigned type)
 // source, interface and virtual port.
 unsigned FAM_DEVICE::held_key(const vorn::msg_t& m)
 {
-    switch (m.type()) {
-    case type_serial_port_config:
-        return 1000 + static_cast<unsigned>(static_cast<const FAM_MSG(serial_port_config)&>(m).port);
-    case type_serial_rs232_mode:
-        return 2000 + static_cast<unsigned>(static_cast<const FAM_MSG(serial_rs232_mode)&>(m).port);
-    case type_output_off:
-        return 3000 + static_cast<unsigned>(static_cast<const FAM_MSG(output_off)&>(m).port);
-    case type_output:
-        return 4000 + static_cast<unsigned>(static_cast<const FAM_MSG(output)&>(m).port);
-    default:
-        // a correction source, interface or virtual port by what it names
-        return devengine::named_slot<FAM_MSG(correction_enable), FAM_MSG(correction_max_age), FAM_MSG(ethernet_config),
-                                     FAM_MSG(ethernet_vcom)>(m, 10000);
-    }
+    using devengine::port_of;
+    static constexpr devengine::per_port_type_t<vorn::msg_t> per_port[] = {
+        {type_serial_port_config, port_of<FAM_MSG(serial_port_config)>},
+        {type_serial_rs232_mode, port_of<FAM_MSG(serial_rs232_mode)>},
+        {type_output_off, port_of<FAM_MSG(output_off)>},
+        {type_output, port_of<FAM_MSG(output)>},
+    };
+    // a correction source, interface or virtual port by what it names
+    return devengine::held_key_by_port(m, per_port,
+                                       devengine::named_slot<FAM_MSG(correction_enable), FAM_MSG(correction_max_age),
+                                                             FAM_MSG(ethernet_config), FAM_MSG(ethernet_vcom)>(m, 10000));
 }
 
 void FAM_DEVICE::handle_ui_profile_dump(const FAM_MSG(profile_dump)& m, list_t& out)

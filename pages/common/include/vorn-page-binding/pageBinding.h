@@ -62,11 +62,9 @@ public:
     bindingGroup_t& noItemWhileUnknown(QList<QComboBox*> combos);
     // Lists among the edits that keep their item while the item is not
     // known: a list choosing what the page shows rather than a value, or
-    // one whose first item the page presents on purpose. Such a list says
-    // so in its property keptWhileUnknownProperty (its item beside "--" is
-    // meant).
+    // one whose first item the page presents on purpose (its item beside
+    // "--" is meant).
     bindingGroup_t& keepItemWhileUnknown(QList<QComboBox*> combos);
-    static constexpr const char* keptWhileUnknownProperty = "vornKeptWhileUnknown";
     bool firstFilled() const { return filled_; }
     // Counts a send of the current submit on the binding holding the group.
     void countSend() const;

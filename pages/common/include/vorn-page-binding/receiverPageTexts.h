@@ -58,6 +58,18 @@ struct solutionControlTexts_t {
     static constexpr const char* wqlSelectionError = "Invalid WQL Control selection";
 };
 
+// The RTK page's moving-base limits and antenna alignment that the
+// dual-frequency families share. The inclination bounds are open: 5 and 90
+// themselves are refused; a user angle is refused from 360 up.
+struct rtkConfigurationTexts_t {
+    static constexpr range_t<double> maxIncline{5.0, 90.0, "Max Inclination must be "};
+    static constexpr range_t<double> baselineLength{1.0, 250.0, "Baseline length must be "};
+    static constexpr range_t<double> baselineTolerance{0.001, 0.2, "Baseline tolerance must be "};
+    static constexpr double userAngleLimit = 360.0;
+    static constexpr const char* userAngleMessage = "User angle must be 0 - ";
+    static constexpr int alignmentUserIndex = 2;
+};
+
 struct receiverPageTexts_t : bracketFrameTexts_t {
     static constexpr range_t<double> height2d{-100.0, 30980.0, "2D height must be "};
     static constexpr int vertical2dIndex = 2;

@@ -15,6 +15,7 @@
 #include "vorn-page-binding/ntripStatus.h"
 #include "vorn-page-binding/pageBinding.h"
 #include "vorn-page-binding/pageFrame.h"
+#include "vorn-page-binding/solutionLimits.h"
 #include "vorn-page-binding/proxyLifetime.h"
 #include "vorn-page-binding/submitSteps.h"
 
@@ -171,10 +172,9 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     auto& f = form;
     auto& b = binding;
     auto* p = proxy;
-    elevationMask = &b.doubleEdit([p] { return p->elevationMaskValid(); }, [p] { return p->elevationMask(); },
-                                  f.elevationMaskLabel, f.elevationMaskLineEdit, 4, 1);
-    pdopLimit = &b.doubleEdit([p] { return p->pdopLimitValid(); }, [p] { return p->pdopLimit(); }, f.pdopLabel,
-                              f.pdopLineEdit, 5, 1);
+    const solutionLimits_t limits = bindSolutionLimits(b, p, f);
+    elevationMask = limits.elevationMask;
+    pdopLimit = limits.pdopLimit;
     // A model or datum the list lacks (a user datum) leaves label and list
     // empty, and is not sent until the operator picks one.
     geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },

@@ -18,6 +18,7 @@
 
 #include "devengine/device_identity.h"
 #include "devengine/device_jobs.h"
+#include "devengine/maker_frames.h"
 #include "devengine/receiver.h"
 
 #include "vorn/dev_controller.h"
@@ -65,7 +66,9 @@ private:                                                                        
     void handle_dev_pvt1b(const ns::msg_t& m, list_t& out);                                        \
     void handle_dev_chnlstatus1b(const ns::msg_t& m, list_t& out);                                 \
     void handle_dev_alm1b(const ns::msg_t& m, list_t& out);                                        \
-    void handle_dev_txrx_info_a(const ns::msg_txrx_info_a_t& v, list_t& out);
+    void handle_dev_txrx_info_a(const ns::msg_txrx_info_a_t& v, list_t& out);                      \
+    void handle_dev_use_profile(const ns::msg_use_profile_t& v, list_t& out);                      \
+    void handle_dev_nak(const ns::msg_nak_t& v);
 
 template <class Derived, class Traits, class FwTraits, class WebTraits, class Frames>
 class family_device_t : public receiver_t<Derived, Traits>,

@@ -51,6 +51,7 @@
 //   void collect_stored_settings(ZQConfig&, replay_queue_t<request_t>&);
 //   void save_receiver_settings(ZQConfig&);  // what the receiver reported
 
+#include "devengine/busy_rules.h"
 #include "devengine/command_out.h"
 #include "devengine/device_identity.h"
 #include "devengine/driver_log.h"
@@ -101,13 +102,6 @@ namespace devengine {
 // The tests' way to the driver state (devengine/test_access.h).
 struct test_access_t;
 
-// What becomes of an application request while a firmware update or web
-// upload owns the port: taken at once (the query, the jobs' own requests),
-// held and applied after the job (settings), or refused with a log line
-// (one-off commands such as a restart or a halt, which must not run
-// later, when nobody expects them any more).
-enum class busy_rule_t { apply, hold, refuse };
-
 template <class Derived, class Traits>
 class receiver_t : public Traits::device_base_t,
                    public rxp::basic_msg_client_t<typename Traits::family_t>,
@@ -116,6 +110,7 @@ public:
     using family_t = typename Traits::family_t;
     using list_t = typename Traits::list_t;
     using request_t = typename Traits::request_t;
+    using traits_t = Traits;
     using frame_t = rxp::basic_msg_t<family_t>;
     using builder_t = rxp::basic_builder_t<family_t>;
     using scanner_t = rxp::basic_scanner_t<family_t>;
