@@ -56,13 +56,14 @@ inline const keptLists_t listsKeptWhileUnknown[] = {
       "glonassCombo", "glonassRtcm3Combo", "beidouCombo", "galileoCombo", "altitudeAidingModeCombo",
       "dynamicModeCombo"}},
     // A heading mode that is not valid leaves its list as it was: a flag
-    // list always shows one of its two values.
+    // list always shows one of its two values. A group never reported
+    // sends the form's initial value, so the bias signs keep their "+".
     {"hemisphereUiV500Configuration",
      {"gyroAidingCombo", "tiltAidingCombo", "highMultipathCombo", "negativeTiltCombo", "orientationCombo",
-      "movingBaseCombo", "useSeparationCombo"}},
+      "movingBaseCombo", "useSeparationCombo", "headingBiasSignCombo", "pitchRollBiasSignCombo"}},
     {"hemisphereUiVectorConfiguration",
      {"gyroAidingCombo", "tiltAidingCombo", "highMultipathCombo", "negativeTiltCombo", "orientationCombo",
-      "movingBaseCombo", "useSeparationCombo"}},
+      "movingBaseCombo", "useSeparationCombo", "headingBiasSignCombo", "pitchRollBiasSignCombo"}},
 };
 
 // Whether the page holding `combo` keeps it on an item while unknown.
