@@ -550,6 +550,7 @@ inline __attribute__((always_inline)) unsigned nmeaFormat_t::copyAndSplit(const 
     // text in use and searched for commas, which end the fields.
     const std::size_t words = (length + 7) / 8;
     const std::size_t used = d->used;
+    const unsigned held = d->count;  // read once: the resizes below are calls
     if (d->text.size() < used + words * 8) {
         const char* const from = d->text.data();
         d->text.resize(used + words * 8);
@@ -557,11 +558,11 @@ inline __attribute__((always_inline)) unsigned nmeaFormat_t::copyAndSplit(const 
     }
     // Room for every field the text can hold (a word holds eight commas at
     // most), made once, so that the walk writes them without a check.
-    const std::size_t most = d->count + words * 8 + 1;
+    const std::size_t most = held + words * 8 + 1;
     if (d->fields.size() < most)
         d->fields.resize(most < 16 ? 16 : most);
     char* const own = d->text.data() + used;
-    nmeaField_t* out = d->fields.data() + d->count;
+    nmeaField_t* out = d->fields.data() + held;
     const char* start = own;
     std::uint64_t sum = 0;
     auto word = [&](std::size_t at, std::uint64_t w) {
