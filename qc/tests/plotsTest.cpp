@@ -963,17 +963,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("kept");
-        QTest::newRow("one whole digit") << "2.5" << "02.5" << 2.5;
-        QTest::newRow("two whole digits") << "15.5" << "15.5" << 15.5;
-        QTest::newRow("whole degrees") << "7" << "07.0" << 7.0;
-        QTest::newRow("the zenith") << "90" << "90.0" << 90.0;
-        QTest::newRow("past the zenith") << "95" << "95.0" << -1.0;
+        QTest::addColumn<bool>("clicked");  // entered by a click at its first place, not selected by the test
+        QTest::newRow("one whole digit") << "2.5" << "02.5" << 2.5 << false;
+        QTest::newRow("clicked, one whole digit") << "2.5" << "02.5" << 2.5 << true;
+        QTest::newRow("clicked, two whole digits") << "15" << "15.0" << 15.0 << true;
+        QTest::newRow("two whole digits") << "15.5" << "15.5" << 15.5 << false;
+        QTest::newRow("whole degrees") << "7" << "07.0" << 7.0 << false;
+        QTest::newRow("the zenith") << "90" << "90.0" << 90.0 << false;
+        QTest::newRow("past the zenith") << "95" << "95.0" << -1.0 << false;
     }
     void typedElevationMask()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(double, kept);
+        QFETCH(bool, clicked);
         dlgSatelliteCalculationConfig_t cfg(nullptr);
         satelliteCalculationConfigSettings_t before;
         before.elevationMask = 10.0;
@@ -982,8 +986,14 @@ private slots:
         cfg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&cfg));
         auto *edit = cfg.findChild<QLineEdit *>("elevMaskLineEdit");
-        edit->setFocus();
-        edit->selectAll();
+        if (clicked) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+            QTRY_VERIFY(edit->hasFocus());
+            QCoreApplication::processEvents();  // what the focus queued
+        } else {
+            edit->setFocus();
+            edit->selectAll();
+        }
         QTest::keyClicks(edit, typed);
         // leaving the field writes it in its form
         cfg.findChild<QComboBox *>("durationCombo")->setFocus();

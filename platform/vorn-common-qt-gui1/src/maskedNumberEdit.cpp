@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace vorn_common_qt_gui {
 
@@ -25,6 +28,21 @@ protected:
         // leaving the edit: a mask that is not filled emits no editingFinished
         if (event->type() == QEvent::FocusOut)
             rewrite();
+        // entering it by a click or a key: the whole number selected, so
+        // that what is typed replaces it (typing over "00.0" from its
+        // first place would keep the zeros after the cursor: "2.5" read
+        // "20.5"); after the click has placed the cursor
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) {
+                QPointer<QLineEdit> edit = edit_;
+                QTimer::singleShot(0, edit_, [edit] {
+                    if (edit && edit->hasFocus())
+                        edit->selectAll();
+                });
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const QString shown = edit_->displayText();

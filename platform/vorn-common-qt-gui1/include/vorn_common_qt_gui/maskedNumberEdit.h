@@ -10,8 +10,9 @@ namespace vorn_common_qt_gui {
 // zero-filled as the operator types it: the point typed after fewer whole
 // digits than the mask holds moves them right ("7" then "." reads "07."),
 // and leaving the edit writes what it holds in the edit's form, so that a
-// typed 7.5 reads "07.5", never "7 .5". An edit without a mask is left
-// alone.
+// typed 7.5 reads "07.5", never "7 .5". Entering the edit selects its
+// number, so that what is typed replaces it. An edit without a mask is
+// left alone.
 void alignNumberEdit(QLineEdit* edit, int fieldWidth, int precision);
 
 } // namespace vorn_common_qt_gui
