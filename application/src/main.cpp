@@ -7,6 +7,7 @@
 #include "tarsel/context.h"
 
 #include "vorn_common_qt_gui/QtSingleApplication.h"
+#include "vorn_common_qt_gui/maskedNumberEdit.h"
 #include "vorn_common_qt_gui/soundBackendLog.h"
 
 #include <QFile>
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
     // where there is no sound server, the first alarm's sound says so on
     // the terminal; alarms are still shown
     vorn_common_qt_gui::routeSoundBackendMessages();
+    // a masked number field takes what is typed in place of its number
+    vorn_common_qt_gui::selectMaskedEditsOnEntry(&app);
     if (app.sendMessage(QStringLiteral("Wake up!"), 5000))
         qFatal("Another instance of the application is already running");
     app.initialize(true);

@@ -1,5 +1,6 @@
 #include "vorn_common_qt_gui/maskedNumberEdit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFocusEvent>
@@ -10,6 +11,39 @@
 namespace vorn_common_qt_gui {
 
 namespace {
+
+// A masked edit entered by a click or a key selects its text, so that what
+// is typed replaces it (typing over "00.0" from its first place would keep
+// the zeros after the cursor: "2.5" read "20.5"); after the click has
+// placed the cursor.
+void selectWhenEntered(QLineEdit* edit, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn || edit->inputMask().isEmpty() || edit->isReadOnly())
+        return;
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+    if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason)
+        return;
+    QPointer<QLineEdit> entered = edit;
+    QTimer::singleShot(0, edit, [entered] {
+        if (entered && entered->hasFocus())
+            entered->selectAll();
+    });
+}
+
+// Every masked edit of the program.
+class maskedEntry_t : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                selectWhenEntered(edit, event);
+        return false;
+    }
+};
 
 // Watches the point key of one masked number edit.
 class numberAligner_t : public QObject {
@@ -28,19 +62,8 @@ protected:
         // leaving the edit: a mask that is not filled emits no editingFinished
         if (event->type() == QEvent::FocusOut)
             rewrite();
-        // entering it by a click or a key: the whole number selected, so
-        // that what is typed replaces it (typing over "00.0" from its
-        // first place would keep the zeros after the cursor: "2.5" read
-        // "20.5"); after the click has placed the cursor
         if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-            if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) {
-                QPointer<QLineEdit> edit = edit_;
-                QTimer::singleShot(0, edit_, [edit] {
-                    if (edit && edit->hasFocus())
-                        edit->selectAll();
-                });
-            }
+            selectWhenEntered(edit_, event);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -86,6 +109,11 @@ private:
 void alignNumberEdit(QLineEdit* edit, int fieldWidth, int precision)
 {
     new numberAligner_t(edit, fieldWidth, precision);
+}
+
+void selectMaskedEditsOnEntry(QCoreApplication* app)
+{
+    app->installEventFilter(new maskedEntry_t(app));
 }
 
 } // namespace vorn_common_qt_gui

@@ -4,6 +4,7 @@
 #include <vorn_common_qt_gui/coordinateEdits.h>
 #include <vorn_common_qt_gui/guiSettings.h>
 #include <vorn_common_qt_gui/ipEdits.h>
+#include <vorn_common_qt_gui/maskedNumberEdit.h>
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -32,6 +33,8 @@ private slots:
     void angleFormats();
     void latitudeAndLongitudeEdits();
     void distanceEdit();
+    void maskedEditTypedFromItsFirstPlace_data();
+    void maskedEditTypedFromItsFirstPlace();
 };
 
 void editsTest::portEdit_data()
@@ -236,6 +239,52 @@ void editsTest::distanceEdit()
     emit text->textEdited(text->text());
     QVERIFY(!height.isValid());
     QVERIFY(std::fabs(height.meters() + 2.5 * 1200.0 / 3937.0) < 1e-9);
+}
+
+// Clicked at its first place and typed: a masked edit of the program takes
+// the typing in place of its number; an edit without a mask, or one that is
+// read-only, keeps the cursor where the click put it.
+void editsTest::maskedEditTypedFromItsFirstPlace_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("whole number") << "99; " << "00" << false << "5" << "5";
+    QTest::newRow("three places") << "999; " << "120" << false << "33" << "33";
+    QTest::newRow("no mask") << "" << "00" << false << "5" << "500";
+    QTest::newRow("read-only") << "99; " << "00" << true << "5" << "00";
+}
+
+void editsTest::maskedEditTypedFromItsFirstPlace()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, shown);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    static bool installed = false;
+    if (!installed) {
+        selectMaskedEditsOnEntry(QCoreApplication::instance());
+        installed = true;
+    }
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    edit->setInputMask(mask);
+    edit->setText(shown);
+    edit->setReadOnly(readOnly);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    QTRY_VERIFY(edit->hasFocus());
+    QCoreApplication::processEvents(); // what the focus queued
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), read);
 }
 
 } // namespace edits_cases

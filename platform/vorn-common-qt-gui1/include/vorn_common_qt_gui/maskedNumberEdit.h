@@ -2,6 +2,7 @@
 
 // Masked number edits typed as the operator writes a number.
 
+class QCoreApplication;
 class QLineEdit;
 
 namespace vorn_common_qt_gui {
@@ -14,5 +15,10 @@ namespace vorn_common_qt_gui {
 // number, so that what is typed replaces it. An edit without a mask is
 // left alone.
 void alignNumberEdit(QLineEdit* edit, int fieldWidth, int precision);
+
+// Every masked edit of the program selects its text when entered by a
+// click or a key, so that what is typed replaces it: typing in place over
+// "00" from its first place would read 5 as "50".
+void selectMaskedEditsOnEntry(QCoreApplication* app);
 
 } // namespace vorn_common_qt_gui
