@@ -81,9 +81,11 @@ TEST_F(dalrek_jobs_e2e, FirmwareUpdateAt57600LoadsThePackageHoldsSettingsAndGive
     EXPECT_EQ(emu.received().find("[SHUTDOWN]", got_from), std::string::npos);
 
     // the input watchdog runs again: a silent receiver is pinged anew
+    // (past the real link's 5 s silence limit, `fast`)
     const std::size_t quiet = emu.received().size();
     emu.fall_silent(true);
-    EXPECT_TRUE(serve_until([&] { return emu.received().find("[PING]\r\n", quiet) != std::string::npos; }, wait_ms));
+    EXPECT_TRUE(
+        serve_until([&] { return emu.received().find("[PING]\r\n", quiet) != std::string::npos; }, 3 * wait_ms));
     emu.fall_silent(false);
     // and the log says why the link was set up again
     EXPECT_NE(server.stderr_text().find("ms: the link is set up again"), std::string::npos) << server.stderr_text();
