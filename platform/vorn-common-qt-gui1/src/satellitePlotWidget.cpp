@@ -1,5 +1,6 @@
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
 #include "angles.h"
+#include "markSprites.h"
 
 #include "vorn_common_qt_gui/plotStyle.h"
 
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +39,13 @@ QColor satellitePlotWidget_t::constellationColor(int constellation)
 }
 
 satellitePlotWidget_t::satellitePlotWidget_t(QWidget *parent)
-    : QWidget(parent), m_serviceName(QStringLiteral("WQL"))
+    : QWidget(parent), m_serviceName(QStringLiteral("WQL")), m_sprites(std::make_unique<markSprites_t>())
 {
     // every paint covers the whole widget: nothing behind it need be drawn
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     plotStyle::followDisplaySettings(this);
+    restyleMarks();
 }
 
 satellitePlotWidget_t::~satellitePlotWidget_t() = default;
@@ -52,36 +55,46 @@ void satellitePlotWidget_t::drawSatellite(double azimuth, double elevation, cons
 {
     if (!std::isfinite(azimuth) || !std::isfinite(elevation))
         return;
-    const mark_t mark{azimuth, elevation, active, constellation};
+    mark_t mark{azimuth, elevation, active, constellation, QPoint(), QRect()};
+    place(name, mark);
     auto it = m_marks.find(name);
-    if (it == m_marks.end()) {
-        m_marks.insert(name, mark);
-        update();
-        return;
-    }
+    const bool known = it != m_marks.end();
     // The dialog draws every satellite on every clock tick; most stand still
-    // or move by a hair. A mark that moved less than a tenth of a pixel is
-    // kept at its new place and shown there with the next repaint.
-    const QPointF moved = project(azimuth, elevation) - project(it->azimuth, it->elevation);
-    if (it->active != active || it->constellation != constellation) {
+    // or move by a fraction of a pixel. A mark drawn as it stands is kept at
+    // its new place and repaints nothing.
+    if (known && it->at == mark.at && it->active == active && it->constellation == constellation) {
         *it = mark;
+        return;
+    }
+    const int legend = shownConstellations();
+    const QRect was = known ? it->box : QRect();
+    const bool counts = !known || it->active != active;
+    m_marks.insert(name, mark);
+    if (shownConstellations() != legend) {
         update();
         return;
     }
-    if (moved.x() * moved.x() + moved.y() * moved.y() < 0.01) {
-        *it = mark;
-        return;
-    }
-    // Only where the mark was and where it is now.
-    update(markBox(name, *it));
-    *it = mark;
-    update(markBox(name, *it));
+    // Only where the mark was and where it is now, and the counts below.
+    update(was);
+    update(mark.box);
+    if (counts)
+        update(countBox());
 }
 
 void satellitePlotWidget_t::removeSatellite(const QString &name)
 {
-    if (m_marks.remove(name))
+    auto it = m_marks.find(name);
+    if (it == m_marks.end())
+        return;
+    const int legend = shownConstellations();
+    const QRect was = it->box;
+    m_marks.erase(it);
+    if (shownConstellations() != legend) {
         update();
+        return;
+    }
+    update(was);
+    update(countBox());
 }
 
 void satellitePlotWidget_t::clearSatellites()
@@ -190,9 +203,7 @@ QString satellitePlotWidget_t::faceKey() const
 {
     // The face changes only with the size, the mask, the colours and the
     // legend's entries; the marks and the counts move every second.
-    int constellations = 0;
-    for (const mark_t &m : m_marks)
-        constellations |= 1 << std::clamp(m.constellation, 0, 30);
+    const int constellations = shownConstellations();
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
         .arg(double(m_elevMask), 0, 'g', 9)
         .arg(palette().window().color().rgba())
@@ -207,8 +218,50 @@ QString satellitePlotWidget_t::faceKey() const
         .arg(m_serviceName);
 }
 
+int satellitePlotWidget_t::shownConstellations() const
+{
+    int constellations = 0;
+    for (const mark_t &m : m_marks)
+        constellations |= 1 << std::clamp(m.constellation, 0, 30);
+    return constellations;
+}
+
+void satellitePlotWidget_t::resizeEvent(QResizeEvent *event)
+{
+    // the whole plot repaints with a new size
+    QWidget::resizeEvent(event);
+    restyleMarks();
+    for (auto it = m_marks.begin(); it != m_marks.end(); ++it)
+        place(it.key(), *it);
+}
+
+void satellitePlotWidget_t::changeEvent(QEvent *event)
+{
+    // a new font or style repaints the whole plot
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        restyleMarks();
+}
+
+void satellitePlotWidget_t::restyleMarks()
+{
+    if (!m_sprites->setStyle(markRadius(), markFont(), plotStyle::background(), devicePixelRatioF()))
+        return;
+    for (auto it = m_marks.begin(); it != m_marks.end(); ++it)
+        place(it.key(), *it);
+}
+
+void satellitePlotWidget_t::place(const QString &name, mark_t &m)
+{
+    m.at = project(m.azimuth, m.elevation).toPoint();
+    m.box = m_sprites->box(name, m.constellation, m.active).translated(m.at);
+}
+
 void satellitePlotWidget_t::paintEvent(QPaintEvent *event)
 {
+    // a new screen's pixel ratio or new display colours come with a whole
+    // repaint, and new pictures of the marks
+    restyleMarks();
     if (plotStyle::cachedLayer(this, m_face, m_faceKey, faceKey(), [this](QPainter &face) {
             drawFace(face);
             drawLegend(face);
@@ -321,21 +374,6 @@ QFont satellitePlotWidget_t::markFont() const
     return satFont;
 }
 
-QRect satellitePlotWidget_t::markBox(const QString &name, const mark_t &m) const
-{
-    // The ring with its pen, and the name beside it when it does not fit
-    // inside.
-    const double mr = markRadius();
-    const QPointF at = project(m.azimuth, m.elevation);
-    const double advance = QFontMetricsF(markFont()).horizontalAdvance(name);
-    const double beside = advance <= 2 * mr - 2 ? 0.0 : 3.0 + advance + 4.0;
-    const double fontHeight = QFontMetricsF(markFont()).height();
-    const double half = std::max(mr + 2.0, fontHeight / 2.0 + 1.0);
-    return QRectF(at.x() - mr - 2.0, at.y() - half, 2 * mr + 4.0 + beside, 2 * half)
-        .toAlignedRect()
-        .adjusted(-1, -1, 1, 1);
-}
-
 QRect satellitePlotWidget_t::countBox() const
 {
     const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
@@ -347,31 +385,20 @@ void satellitePlotWidget_t::drawMarks(QPainter &p, const QRegion &region)
     // Satellites: in-use marks filled, the others hollow; lowest drawn first
     // so the high ones stay on top. Marks outside the region to paint are
     // left alone.
-    const double mr = markRadius();
-    const QFont satFont = markFont();
-    p.setFont(satFont);
-    const QFontMetricsF fm(satFont);
-    QList<QString> order = m_marks.keys();
-    std::sort(order.begin(), order.end(), [this](const QString &a, const QString &b) {
-        return m_marks[a].elevation < m_marks[b].elevation;
-    });
-    for (const QString &name : order) {
-        const mark_t &m = m_marks[name];
-        if (!region.intersects(markBox(name, m)))
-            continue;
-        const QColor colour = constellationColor(m.constellation);
-        const QPointF at = project(m.azimuth, m.elevation);
-        p.setPen(QPen(m.active ? colour.darker(130) : colour, 2.0));
-        p.setBrush(m.active ? QBrush(colour) : QBrush(Qt::white));
-        p.drawEllipse(at, mr, mr);
-        p.setPen(m.active ? QColor(Qt::white) : colour.darker(140));
-        if (fm.horizontalAdvance(name) <= 2 * mr - 2) {
-            p.drawText(QRectF(at.x() - mr, at.y() - mr, 2 * mr, 2 * mr), Qt::AlignCenter, name);
-        } else {
-            p.setPen(colour.darker(140));
-            plotStyle::drawCentredText(
-                p, QPointF(at.x() + mr + 3 + fm.horizontalAdvance(name) / 2.0, at.y()), name);
-        }
+    struct shown_t
+    {
+        const QString *name;
+        const mark_t *mark;
+    };
+    QVarLengthArray<shown_t, 64> shown;
+    for (auto it = m_marks.cbegin(); it != m_marks.cend(); ++it)
+        if (region.intersects(it->box))
+            shown.append({&it.key(), &it.value()});
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const shown_t &a, const shown_t &b) { return a.mark->elevation < b.mark->elevation; });
+    for (const shown_t &s : shown) {
+        const mark_t &m = *s.mark;
+        p.drawPixmap(m.box.topLeft(), m_sprites->picture(*s.name, m.constellation, m.active));
     }
     if (!region.intersects(countBox()))
         return;
@@ -407,6 +434,11 @@ void satellitePlotWidget_t::drawLegend(QPainter &p)
 int satellitePlotWidget_t::faceBuilds() const
 {
     return m_faceBuilds;
+}
+
+int satellitePlotWidget_t::markPicturesDrawn() const
+{
+    return m_sprites->drawn();
 }
 
 } // namespace vorn_common_qt_gui

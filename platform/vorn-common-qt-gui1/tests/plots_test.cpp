@@ -64,6 +64,8 @@ private slots:
     void skyPlotFaceBuiltOnlyForItsInputs_data();
     void skyPlotFaceBuiltOnlyForItsInputs();
     void skyPlotMovedMarkRepaintsItsPlacesOnly();
+    void skyPlotRepaintsOnlyWhatChanged_data();
+    void skyPlotRepaintsOnlyWhatChanged();
     void signalCellRepaintsOnlyWhatShows_data();
     void signalCellRepaintsOnlyWhatShows();
     void headingRepaintsOnlyWhatShows_data();
@@ -325,6 +327,117 @@ void plotsTest::skyPlotMovedMarkRepaintsItsPlacesOnly()
     for (const QPointF &at : {from, to})
         for (const QPointF &edge : {QPointF(mr + 1, 0), QPointF(-mr - 1, 0), QPointF(0, mr + 1), QPointF(0, -mr - 1)})
             QVERIFY(counter.painted.contains((at + edge).toPoint()));
+}
+
+namespace {
+
+// A sky with two marks over each other, a name beside its mark and three
+// constellations in the legend.
+struct skyMark_t
+{
+    const char *name;
+    double azimuth, elevation;
+    bool active;
+    int constellation;
+};
+const skyMark_t skyMarks[] = {
+    {"5", 30, 40, true, 0}, {"12", 33, 41, false, 0}, {"G7", 200, 20, true, 1}, {"WQL113", 100, 30, true, 5},
+};
+
+void showSky(satellitePlotWidget_t &plot)
+{
+    plot.resize(600, 400);
+    plot.setElevMask(float(10 * Deg));
+    for (const skyMark_t &m : skyMarks)
+        plot.drawSatellite(m.azimuth * Deg, m.elevation * Deg, m.name, m.active, m.constellation);
+}
+
+// An azimuth for mark "5" that moves its centre by about `pixels`, and
+// whether that leaves its centre on the same whole pixel.
+double azimuthMovedBy(const satellitePlotWidget_t &plot, double pixels, bool samePixel)
+{
+    const double r = plot.plotRadius() * 50.0 / 90.0;
+    const QPoint from = plot.project(30 * Deg, 40 * Deg).toPoint();
+    for (double sign : {1.0, -1.0}) {
+        const double azimuth = 30 * Deg + sign * pixels / r;
+        if ((plot.project(azimuth, 40 * Deg).toPoint() == from) == samePixel)
+            return azimuth;
+    }
+    return std::nan("");
+}
+
+} // namespace
+
+void plotsTest::skyPlotRepaintsOnlyWhatChanged_data()
+{
+    // From the sky above, one change: whether it repaints, whether the
+    // whole plot, and how many marks' pictures are drawn anew.
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("repaints");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("same marks") << 0 << false << false << 0;
+    QTest::newRow("moved within its pixel") << 1 << false << false << 0;
+    QTest::newRow("moved a pixel on") << 2 << true << false << 0;
+    QTest::newRow("moved over its neighbour") << 3 << true << false << 0;
+    QTest::newRow("no longer in use") << 4 << true << false << 1;
+    QTest::newRow("new satellite") << 5 << true << false << 1;
+    QTest::newRow("removed, its constellation stays") << 6 << true << false << 0;
+    QTest::newRow("new constellation") << 7 << true << true << 1;
+    QTest::newRow("last of its constellation removed") << 8 << true << true << 0;
+}
+
+void plotsTest::skyPlotRepaintsOnlyWhatChanged()
+{
+    QFETCH(int, action);
+    QFETCH(bool, repaints);
+    QFETCH(bool, whole);
+    QFETCH(int, pictures);
+    satellitePlotWidget_t plot;
+    showSky(plot);
+    paintCounter_t counter(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(counter.settle(false));
+    const QImage before = render(plot);
+    const int drawn = plot.markPicturesDrawn();
+    counter.paints = 0;
+    counter.painted = QRegion();
+    const double within = azimuthMovedBy(plot, 0.3, true);
+    const double next = azimuthMovedBy(plot, 1.2, false);
+    QVERIFY(std::isfinite(within) && std::isfinite(next));
+    const auto change = [&](satellitePlotWidget_t &p) {
+        switch (action) {
+        case 0: showSky(p); break;
+        case 1: p.drawSatellite(within, 40 * Deg, "5", true, 0); break;
+        case 2: p.drawSatellite(next, 40 * Deg, "5", true, 0); break;
+        case 3: p.drawSatellite(33 * Deg, 41.5 * Deg, "5", true, 0); break;
+        case 4: p.drawSatellite(30 * Deg, 40 * Deg, "5", false, 0); break;
+        case 5: p.drawSatellite(300 * Deg, 60 * Deg, "20", true, 0); break;
+        case 6: p.removeSatellite("12"); break;
+        case 7: p.drawSatellite(300 * Deg, 60 * Deg, "E3", true, 2); break;
+        case 8: p.removeSatellite("G7"); break;
+        }
+    };
+    change(plot);
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    long area = 0;
+    for (const QRect &r : counter.painted)
+        area += long(r.width()) * r.height();
+    QCOMPARE(area == long(plot.width()) * plot.height(), whole);
+    if (repaints && !whole)
+        QVERIFY2(area < plot.width() * plot.height() / 20, qPrintable(QString::number(area)));
+    QCOMPARE(plot.markPicturesDrawn() - drawn, pictures);
+    // Every pixel the change made lies in what was repainted, and the
+    // picture is the one a new plot of the same marks draws.
+    const QImage after = render(plot);
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
+    satellitePlotWidget_t fresh;
+    showSky(fresh);
+    change(fresh);
+    QCOMPARE(render(fresh), after);
 }
 
 void plotsTest::signalCellRepaintsOnlyWhatShows_data()

@@ -4,12 +4,17 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QPainter;
 
 namespace vorn_common_qt_gui {
+
+class markSprites_t;
 
 // Polar sky plot: the zenith in the centre, the horizon on the outer circle,
 // north up and azimuth clockwise. One mark per satellite name, coloured by
@@ -54,12 +59,17 @@ public:
     // How often the face (rings, labels, mask band, legend) was drawn anew:
     // on a change of size, mask, colours or legend, never for a mark alone.
     int faceBuilds() const;
+    // How many marks' pictures were drawn: once for each name and look
+    // (constellation, in use) while the plot keeps its size and font.
+    int markPicturesDrawn() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct mark_t
@@ -68,13 +78,23 @@ private:
         double elevation;
         bool active;
         int constellation;
+        // Where it is drawn: its centre on a whole pixel, and the pixels
+        // its picture covers.
+        QPoint at;
+        QRect box;
     };
     QString constellationName(int constellation) const;
     double legendWidth() const;
     QString faceKey() const;
+    // One bit per constellation with a mark: the legend's entries.
+    int shownConstellations() const;
     double markRadius() const;
     QFont markFont() const;
-    QRect markBox(const QString &name, const mark_t &m) const;
+    // Places the mark for the plot's size and the marks' pictures.
+    void place(const QString &name, mark_t &m);
+    // Brings the marks' pictures to the plot's size, font and colours, and
+    // places every mark again when they change.
+    void restyleMarks();
     QRect countBox() const;
     void drawFace(QPainter &p);
     void drawLegend(QPainter &p);
@@ -87,6 +107,7 @@ private:
     QPixmap m_face;
     QString m_faceKey;
     int m_faceBuilds = 0;
+    std::unique_ptr<markSprites_t> m_sprites;
 };
 
 } // namespace vorn_common_qt_gui
