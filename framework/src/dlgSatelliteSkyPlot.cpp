@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -112,8 +113,12 @@ satelliteColumnType_t satelliteColumnTypeFromString(const QString &text)
 class dlgSatelliteSkyPlot_t::satItem_t : public QTreeWidgetItem
 {
 public:
-    satItem_t(const satInfo_t &info, bool receiverFlag) : QTreeWidgetItem(1000), m_receiver(receiverFlag)
+    // index: the dialog's rows by name, which the row leaves when deleted
+    // (with the list or on its own)
+    satItem_t(const satInfo_t &info, bool receiverFlag, QHash<QString, satItem_t *> *index)
+        : QTreeWidgetItem(1000), m_receiver(receiverFlag), m_index(index)
     {
+        m_index->insert(info.name, this);
         QFont f = font(0);
         f.setPixelSize(12);
         for (int c = 0; c <= healthColumn; ++c)
@@ -122,16 +127,33 @@ public:
         m_cell = new vorn_common_qt_gui::signalCell_t;
         setInfo(info);
     }
+    ~satItem_t() override
+    {
+        if (m_index)
+            m_index->remove(m_info.name);
+    }
+    // The dialog goes before its list.
+    void leaveIndex() { m_index = nullptr; }
     vorn_common_qt_gui::signalCell_t *cell() const { return m_cell; }
     const satInfo_t &info() const { return m_info; }
 
+    // Sets only the columns whose values changed: most satellites move by
+    // a hair each tick and keep their figures.
     void setInfo(const satInfo_t &info)
     {
+        const satInfo_t was = m_info;
+        const bool first = !m_shown;
+        m_shown = true;
         m_info = info;
-        setText(azimuthColumn, angleString(info.azimuth, 0));
-        setText(elevationColumn, angleString(info.elevation, 0));
+        if (first || info.azimuth != was.azimuth)
+            setText(azimuthColumn, angleString(info.azimuth, 0));
+        if (first || info.elevation != was.elevation)
+            setText(elevationColumn, angleString(info.elevation, 0));
         m_cell->updateSignals(info.signal1, info.signal2);
-        setText(typeColumn, toString(info.constellation, m_receiver));
+        if (first || info.constellation != was.constellation)
+            setText(typeColumn, toString(info.constellation, m_receiver));
+        if (!first && info.health == was.health)
+            return;
         if (info.health == unhealthy) {
             setText(healthColumn, QStringLiteral("Unhealthy"));
             setBackground(healthColumn, QColor(0xe5, 0x3e, 0x3e));
@@ -163,7 +185,9 @@ public:
 
 private:
     satInfo_t m_info;
+    bool m_shown = false;
     bool m_receiver;
+    QHash<QString, satItem_t *> *m_index;
     vorn_common_qt_gui::signalCell_t *m_cell;
 };
 
@@ -182,6 +206,10 @@ struct dlgSatelliteSkyPlot_t::private_t
     QLabel *activeWqlSatLabel = nullptr;
     abstractTreeWidget_t *satTree = nullptr;
     vorn_common_qt_gui::satellitePlotWidget_t *plot = nullptr;
+    // The list's rows by satellite name.
+    QHash<QString, satItem_t *> items;
+    // Satellite names by constellation and number, built once.
+    QHash<quint64, QString> names;
 };
 
 dlgSatelliteSkyPlot_t::dlgSatelliteSkyPlot_t(context_t *context, QWidget *parent)
@@ -286,7 +314,12 @@ dlgSatelliteSkyPlot_t::dlgSatelliteSkyPlot_t(context_t *context, QWidget *parent
     useDefaults();
 }
 
-dlgSatelliteSkyPlot_t::~dlgSatelliteSkyPlot_t() { delete d; }
+dlgSatelliteSkyPlot_t::~dlgSatelliteSkyPlot_t()
+{
+    for (satItem_t *item : std::as_const(d->items))
+        item->leaveIndex();
+    delete d;
+}
 
 int dlgSatelliteSkyPlot_t::deviceCapabilities() const { return d->capabilities; }
 bool dlgSatelliteSkyPlot_t::isHemisphere() const { return (d->capabilities & 0x40000) != 0; }
@@ -395,10 +428,7 @@ void dlgSatelliteSkyPlot_t::updateElevMask()
 
 dlgSatelliteSkyPlot_t::satItem_t *dlgSatelliteSkyPlot_t::findItemBySatName(const QString &name) const
 {
-    for (QTreeWidgetItemIterator it(d->satTree); *it; ++it)
-        if (auto *item = dynamic_cast<satItem_t *>(*it); item && item->info().name == name)
-            return item;
-    return nullptr;
+    return d->items.value(name, nullptr);
 }
 
 void dlgSatelliteSkyPlot_t::showSatellite(const satInfo_t &info)
@@ -406,11 +436,32 @@ void dlgSatelliteSkyPlot_t::showSatellite(const satInfo_t &info)
     if (satItem_t *item = findItemBySatName(info.name)) {
         item->setInfo(info);
     } else {
-        item = new satItem_t(info, d->receiverFlag);
+        item = new satItem_t(info, d->receiverFlag, &d->items);
         d->satTree->addTopLevelItem(item);
         d->satTree->setItemWidget(item, signalColumn, item->cell());
     }
     d->plot->drawSatellite(info.azimuth, info.elevation, info.name, info.inUse, info.constellation);
+}
+
+const QString &dlgSatelliteSkyPlot_t::navSatName(int constellation, unsigned id, unsigned nativeId)
+{
+    const unsigned number = constellation >= 1 && constellation <= 4 ? nativeId : id;
+    const quint64 key = quint64(quint32(constellation)) << 32 | number;
+    auto it = d->names.find(key);
+    if (it != d->names.end())
+        return *it;
+    // more than a receiver reports: numbers came and went
+    if (d->names.size() >= 1024)
+        d->names.clear();
+    QString name;
+    switch (constellation) {
+    case 1: name = QStringLiteral("G%1").arg(nativeId); break;
+    case 2: name = QStringLiteral("E%1").arg(skyPlotIds::almanacNumber(2, nativeId)); break;
+    case 3: name = QStringLiteral("B%1").arg(skyPlotIds::almanacNumber(3, nativeId)); break;
+    case 4: name = QString::number(nativeId); break;
+    default: name = QString::number(id); break;
+    }
+    return *d->names.insert(key, name);
 }
 
 void dlgSatelliteSkyPlot_t::updateNavSat()
@@ -435,16 +486,9 @@ void dlgSatelliteSkyPlot_t::updateNavSat()
         satInfo_t info;
         info.id = sat->id();
         info.constellation = sat->constellation();
-        switch (info.constellation) {
-        case 1: info.name = QStringLiteral("G%1").arg(sat->nativeId()); break;
-        case 2: info.name = QStringLiteral("E%1").arg(skyPlotIds::almanacNumber(2, sat->nativeId())); break;
-        case 3: info.name = QStringLiteral("B%1").arg(skyPlotIds::almanacNumber(3, sat->nativeId())); break;
-        case 4:
-            info.name = QString::number(sat->nativeId());
+        info.name = navSatName(info.constellation, sat->id(), sat->nativeId());
+        if (info.constellation == 4)
             info.id = sat->id() + sbasIdOffset;
-            break;
-        default: info.name = QString::number(sat->id()); break;
-        }
         if (!fresh(sat->azimuth, now)) {
             qCDebug(tarselDebug, "sat.name = %s, isValid = %s, satDataRecent = %s", qPrintable(info.name),
                    sat->azimuth.valid ? "true" : "false", isSatDataRecent(sat->azimuth.time, now) ? "true" : "false");

@@ -89,6 +89,8 @@ private:
     // constellation for Galileo and BeiDou.
     healthStatus_t getHealthForSat(unsigned id, int constellation) const;
     satItem_t *findItemBySatName(const QString &name) const;
+    // A navigation satellite's name in the list and on the plot.
+    const QString &navSatName(int constellation, unsigned id, unsigned nativeId);
     bool testNavSatPurge(const vorn_common_qt::remoteNavSat_t *sat) const;
     bool testCorrSatPurge(const vorn_common_qt::remoteCorrSat_t *sat) const;
     void updateActiveWqlSatName();
