@@ -1,4 +1,5 @@
 #include "vorn_common_qt_gui/signalCell.h"
+#include "vorn_common_qt_gui/scrollBarTreeWidget.h"
 
 #include <QPainter>
 
@@ -103,9 +104,20 @@ QSize signalCell_t::sizeHint() const
     return QSize(110, 18);
 }
 
+bool signalCell_t::event(QEvent *event)
+{
+    // In a list's cell it paints the row under it itself, so a new level
+    // repaints the cell alone.
+    if (event->type() == QEvent::ParentChange)
+        setAttribute(Qt::WA_OpaquePaintEvent, scrollBarTreeWidget_t::listUnder(this) != nullptr);
+    return QWidget::event(event);
+}
+
 void signalCell_t::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (const scrollBarTreeWidget_t *list = scrollBarTreeWidget_t::listUnder(this))
+        list->paintUnderCell(p, this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
     QFont font = p.font();

@@ -7,9 +7,12 @@
 #include <vorn_common_qt_gui/positionPlots.h>
 #include <vorn_common_qt_gui/satellitePlotWidget.h>
 #include <vorn_common_qt_gui/scatterPlotWidget.h>
+#include <vorn_common_qt_gui/scrollBarTreeWidget.h>
 #include <vorn_common_qt_gui/signalCell.h>
 
 #include <QDir>
+#include <QHeaderView>
+#include <QVBoxLayout>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
@@ -68,6 +71,8 @@ private slots:
     void skyPlotRepaintsOnlyWhatChanged();
     void signalCellRepaintsOnlyWhatShows_data();
     void signalCellRepaintsOnlyWhatShows();
+    void signalCellInListRepaintsItselfOnly_data();
+    void signalCellInListRepaintsItselfOnly();
     void headingRepaintsOnlyWhatShows_data();
     void headingRepaintsOnlyWhatShows();
     void skyPlotMaskLabelKeepsItsTenth_data();
@@ -479,6 +484,120 @@ void plotsTest::signalCellRepaintsOnlyWhatShows()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints > 0, repaints);
+}
+
+namespace {
+
+// A window with a list of three satellites, their levels in the middle
+// column; cells.value(row) is that row's signal cell when there are cells.
+struct signalList_t
+{
+    QWidget window;
+    scrollBarTreeWidget_t *tree;
+    QList<signalCell_t *> cells;
+
+    signalList_t(const QString &sheet, bool withCells)
+    {
+        window.setStyleSheet(sheet);
+        tree = new scrollBarTreeWidget_t(&window);
+        (new QVBoxLayout(&window))->addWidget(tree);
+        tree->setColumnCount(3);
+        tree->setAlternatingRowColors(true);
+        tree->setAllColumnsShowFocus(true);
+        tree->setRootIsDecorated(false);
+        for (const char *name : {"G5", "G7", "G9"}) {
+            auto *row = new QTreeWidgetItem(tree, {QString::fromLatin1(name), QString(), QStringLiteral("GLONASS")});
+            row->setSizeHint(1, signalCell_t().sizeHint()); // the same rows without cells
+            if (withCells) {
+                auto *cell = new signalCell_t;
+                cell->updateSignals(42.3, 35.2);
+                tree->setItemWidget(row, 1, cell);
+                cells << cell;
+            }
+        }
+        tree->header()->resizeSection(1, 110);
+        window.resize(400, 200);
+    }
+    // The row selected and the current one, and whether the list has the
+    // focus.
+    void setState(int selected, int current, bool focus)
+    {
+        if (current >= 0)
+            tree->setCurrentItem(tree->topLevelItem(current), 0, QItemSelectionModel::NoUpdate);
+        if (selected >= 0)
+            tree->topLevelItem(selected)->setSelected(true);
+        if (focus)
+            tree->setFocus();
+        else
+            tree->setFocusPolicy(Qt::NoFocus);
+    }
+};
+
+} // namespace
+
+void plotsTest::signalCellInListRepaintsItselfOnly_data()
+{
+    // The window's style sheet, and the state of the list around the second
+    // row's cell (an alternate row), whose levels change.
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("focus");
+    const QString app = QStringLiteral("QTreeView { background-color: #ffffff; selection-background-color: #0097a9; "
+                                       "selection-color: #000000; }");
+    QTest::newRow("plain") << QString() << -1 << -1 << false;
+    QTest::newRow("its row selected") << QString() << 1 << -1 << false;
+    QTest::newRow("another row selected") << QString() << 0 << -1 << false;
+    QTest::newRow("its row current, list focused") << QString() << 1 << 1 << true;
+    QTest::newRow("sheet") << app << -1 << -1 << false;
+    QTest::newRow("sheet, its row selected") << app << 1 << -1 << false;
+    QTest::newRow("sheet, its row current, list focused") << app << 1 << 1 << true;
+}
+
+void plotsTest::signalCellInListRepaintsItselfOnly()
+{
+    // New levels repaint the cell, not the list's row under it; the cell
+    // shows the row's colours (alternate, selection, focus frame) as the
+    // list draws them.
+    QFETCH(QString, sheet);
+    QFETCH(int, selected);
+    QFETCH(int, current);
+    QFETCH(bool, focus);
+    // Each list shown in an active window, as the only one.
+    const auto show = [&](signalList_t &list) {
+        list.setState(selected, current, focus);
+        list.window.show();
+        list.window.activateWindow();
+        return QTest::qWaitForWindowActive(&list.window) && (!focus || QTest::qWaitFor([&] { return list.tree->hasFocus(); }));
+    };
+    signalList_t list(sheet, true);
+    signalCell_t *cell = list.cells[1];
+    paintCounter_t rows(list.tree->viewport());
+    paintCounter_t painted(cell);
+    QVERIFY(show(list));
+    QTRY_VERIFY(painted.paints > 0);
+    QVERIFY(rows.settle(false));
+    rows.paints = painted.paints = 0;
+    cell->updateSignals(28.0, 47.0);
+    QVERIFY(painted.settle(true));
+    QCOMPARE(rows.paints, 0);
+    const QImage after = list.tree->viewport()->grab().toImage();
+    list.window.hide();
+    // The same list with those levels from the start, and the list without
+    // cells: the cell's margin, where no bar goes, shows what the list draws.
+    signalList_t fresh(sheet, true);
+    fresh.cells[1]->updateSignals(28.0, 47.0);
+    QVERIFY(show(fresh));
+    QCOMPARE(fresh.tree->viewport()->grab().toImage(), after);
+    fresh.window.hide();
+    signalList_t bare(sheet, false);
+    QVERIFY(show(bare));
+    const QImage row = bare.tree->viewport()->grab().toImage();
+    const QRect box = cell->geometry();
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (!box.adjusted(2, 2, -2, -2).contains(x, y))
+                QVERIFY2(after.pixel(x, y) == row.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
 }
 
 void plotsTest::headingRepaintsOnlyWhatShows_data()

@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+class QPainter;
+
 namespace vorn_common_qt_gui {
 
 // A tree widget whose scroll bars appear as needed and whose size hint asks
@@ -21,8 +23,21 @@ public:
 
     QSize sizeHint() const override;
 
+    // Paints into a widget placed in one of the list's cells (its parent is
+    // the list's viewport) what the list draws under it: the background,
+    // the row's alternate colour, the cell's selection and the focus frame
+    // of the current row. A cell widget that paints all of itself this way
+    // repaints without the row under it. For lists of top-level rows.
+    void paintUnderCell(QPainter &p, const QWidget *cell) const;
+    // The list under a widget placed in one of its cells, or null.
+    static const scrollBarTreeWidget_t *listUnder(const QWidget *cell);
+
 protected:
     bool viewportEvent(QEvent *event) override;
+
+private:
+    // What the toolkit paints under the rows.
+    void paintBackground(QPainter &p) const;
 };
 
 } // namespace vorn_common_qt_gui
