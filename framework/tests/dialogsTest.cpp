@@ -36,6 +36,7 @@
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "vorn_common_qt_gui/helpLink.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
+#include "vorn_common_qt_gui/signalCell.h"
 #include "vorn_common_qt_gui/tarselDeviceGui.h"
 #include "vorn_common_qt_gui/tarselPage.h"
 #include "zqconfig/config.h"
@@ -1570,6 +1571,69 @@ private slots:
         feed({{12, 20}, {3, 90}, {7, 300}, {1, 45}, {10, 350}});  // 12 and 10 moved round
         QCOMPARE(column(idColumn), QStringList({"25", "12", "1", "3", "7", "10"}));
         QCOMPARE(sky->satTree()->sortColumn(), int(azimuthColumn));
+    }
+
+    // A row follows each value that changes from one tick to the next: GPS
+    // 5 at 100 / 45 degrees, 40 dB-Hz on both signals and no almanac, then
+    // the second tick's values and almanac.
+    void skyListFollowsEachChange_data()
+    {
+        QTest::addColumn<double>("azimuth");
+        QTest::addColumn<double>("elevation");
+        QTest::addColumn<double>("snr");
+        QTest::addColumn<int>("almanac");  // -1: none, else healthy or not
+        QTest::addColumn<QString>("health");
+        QTest::newRow("nothing changed") << 100.0 << 45.0 << 40.0 << -1 << "--";
+        QTest::newRow("moved round") << 101.6 << 45.0 << 40.0 << -1 << "--";
+        QTest::newRow("rose") << 100.0 << 47.4 << 40.0 << -1 << "--";
+        QTest::newRow("stronger") << 100.0 << 45.0 << 47.0 << -1 << "--";
+        QTest::newRow("almanac healthy") << 100.0 << 45.0 << 40.0 << 1 << "Healthy";
+        QTest::newRow("almanac unhealthy") << 100.0 << 45.0 << 40.0 << 0 << "Unhealthy";
+    }
+
+    void skyListFollowsEachChange()
+    {
+        QFETCH(double, azimuth);
+        QFETCH(double, elevation);
+        QFETCH(double, snr);
+        QFETCH(int, almanac);
+        QFETCH(QString, health);
+        captured_t app;
+        device_t *dev = app.connectedWindow("Follows");
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        QVERIFY(sky);
+        sky->show();
+        const auto feed = [&](double az, double el, double level) {
+            std::vector<std::uint8_t> bytes;
+            vorn_wire::writer_t w(bytes);
+            w.put_u32(0);
+            w.put_u32(1);
+            w.put_u8(5);
+            w.put_float(float(az * M_PI / 180.0));
+            w.put_float(float(el * M_PI / 180.0));
+            w.put_bool(true);
+            w.put_float(float(level));
+            w.put_bool(true);
+            w.put_float(float(level));
+            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+            sky->updateUi();
+        };
+        feed(100.0, 45.0, 40.0);
+        QCOMPARE(sky->satTree()->topLevelItemCount(), 1);
+        if (almanac >= 0)
+            injectAlmanacs(*app.seam, 0, {{5, almanac == 1}});
+        feed(azimuth, elevation, snr);
+        QCOMPARE(sky->satTree()->topLevelItemCount(), 1);
+        QTreeWidgetItem *row = sky->satTree()->topLevelItem(0);
+        QCOMPARE(row->text(azimuthColumn), QString::number(azimuth, 'f', 0) + QStringLiteral("°"));
+        QCOMPARE(row->text(elevationColumn), QString::number(elevation, 'f', 0) + QStringLiteral("°"));
+        QCOMPARE(row->text(healthColumn), health);
+        auto *cell = qobject_cast<vorn_common_qt_gui::signalCell_t *>(sky->satTree()->itemWidget(row, signalColumn));
+        QVERIFY(cell);
+        QCOMPARE(cell->signal1(), double(float(snr)));
+        QCOMPARE(cell->signal2(), double(float(snr)));
+        QCOMPARE(sky->plot()->satelliteNames(), QStringList{QStringLiteral("5")});
+        sky->hide();
     }
 
     // Health comes from the almanac store of the satellite's constellation:
