@@ -225,23 +225,42 @@ void injectAlmanacs(testSeam_t &seam, std::uint8_t constellation, const QList<QP
     seam.injectEvent(vorn_wire::route_server, vorn_wire::ev_almanacs, bytes);
 }
 
-// A satellite-tracking record of one system with the server's ids.
-void injectTracking(testSeam_t &seam, std::uint32_t system, const QList<int> &ids)
+// A satellite in a tracking record: the server's id, where it stands
+// (radians) and the levels of its two signals (dB-Hz).
+struct trackedSat_t
+{
+    int id;
+    double azimuth;
+    double elevation;
+    double level1 = 40.0;
+    double level2 = 35.0;
+};
+
+void injectTrackedSats(testSeam_t &seam, std::uint32_t system, const QList<trackedSat_t> &sats)
 {
     std::vector<std::uint8_t> bytes;
     vorn_wire::writer_t w(bytes);
     w.put_u32(system);
-    w.put_u32(std::uint32_t(ids.size()));
-    for (int id : ids) {
-        w.put_u8(std::uint8_t(id));
-        w.put_float(float(std::fmod(system * 1.5 + id * 0.2, 6.0)));  // spread round the plot
-        w.put_float(0.8f);
+    w.put_u32(std::uint32_t(sats.size()));
+    for (const trackedSat_t &s : sats) {
+        w.put_u8(std::uint8_t(s.id));
+        w.put_float(float(s.azimuth));
+        w.put_float(float(s.elevation));
         w.put_bool(true);
-        w.put_float(40.0f);
+        w.put_float(float(s.level1));
         w.put_bool(true);
-        w.put_float(35.0f);
+        w.put_float(float(s.level2));
     }
     seam.injectRecord(0, 13, dataTimestamp(), bytes);
+}
+
+// A satellite-tracking record of one system with the server's ids.
+void injectTracking(testSeam_t &seam, std::uint32_t system, const QList<int> &ids)
+{
+    QList<trackedSat_t> sats;
+    for (int id : ids)
+        sats.append({id, std::fmod(system * 1.5 + id * 0.2, 6.0), 0.8});  // spread round the plot
+    injectTrackedSats(seam, system, sats);
 }
 
 // The receiver's elevation mask in degrees, as port 0's driver reports it.
@@ -1599,23 +1618,11 @@ private slots:
         QFETCH(int, almanac);
         QFETCH(QString, health);
         captured_t app;
-        device_t *dev = app.connectedWindow("Follows");
-        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(dev);
+        auto *sky = pageDialog<dlgSatelliteSkyPlot_t>(app.connectedWindow("Follows"));
         QVERIFY(sky);
         sky->show();
         const auto feed = [&](double az, double el, double level) {
-            std::vector<std::uint8_t> bytes;
-            vorn_wire::writer_t w(bytes);
-            w.put_u32(0);
-            w.put_u32(1);
-            w.put_u8(5);
-            w.put_float(float(az * M_PI / 180.0));
-            w.put_float(float(el * M_PI / 180.0));
-            w.put_bool(true);
-            w.put_float(float(level));
-            w.put_bool(true);
-            w.put_float(float(level));
-            app.seam->injectRecord(0, 13, dataTimestamp(), bytes);
+            injectTrackedSats(*app.seam, 0, {{5, az * M_PI / 180.0, el * M_PI / 180.0, level, level}});
             sky->updateUi();
         };
         feed(100.0, 45.0, 40.0);
