@@ -1,6 +1,7 @@
 #include "vorn_common_qt_gui/signalCell.h"
 #include "vorn_common_qt_gui/scrollBarTreeWidget.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
