@@ -238,11 +238,15 @@ void dlgScatterPlot_t::autoScale(double distance, const position_t &position)
     for (const double *v = GRAPH_AUTO_RANGE_VALUES; *v != 0; ++v) {
         if (distance < *v) {
             if (d->settings.range != *v) {
-                scatterPlotConfigSettings_t s = d->settings;
-                s.range = *v;
-                // setConfigSettings redraws every stored point at the new range;
-                // the caller then adds only the new point.
-                setConfigSettings(s);
+                // A step of the automatic range is no change of the settings:
+                // the range is written with them at the next save, not now
+                // (a save writes every window's settings). Every stored point
+                // is drawn again at the new range; the caller then adds only
+                // the new point.
+                d->settings.range = *v;
+                updateRange();
+                d->plot->setRange(*v);
+                redrawPositions();
             }
             return;
         }

@@ -290,6 +290,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(scatter->positions().size() >= 3, waitMs);
         QCOMPARE(scatter->plot()->pointCount(), scatter->positions().size());
         QVERIFY(scatter->rangeText().startsWith("(Auto) "));
+        // The automatic range steps up past the positions without asking for
+        // the settings to be written: only the operator's change does.
+        {
+            QSignalSpy modified(scatter, &dlgScatterPlot_t::configurationModified);
+            scatterPlotConfigSettings_t s = scatter->configSettings();
+            s.range = 0.01;
+            s.autoScale = true;
+            scatter->setConfigSettings(s);
+            QTRY_VERIFY_WITH_TIMEOUT(scatter->configSettings().range > 0.01, waitMs);
+            QCOMPARE(modified.count(), 1);
+            QVERIFY(scatter->rangeText().startsWith("(Auto) "));
+        }
 
         // The no-data timer drops to Connecting; a locked port keeps
         // Connected, over twelve of the timer's periods with no data.

@@ -1,9 +1,11 @@
 #include "vorn_common_qt_gui/positionPlots.h"
+#include "angles.h"
 
 #include "vorn_common_qt_gui/plotStyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +32,7 @@ errorEllipseWidget_t::~errorEllipseWidget_t() = default;
 void errorEllipseWidget_t::clear()
 {
     m_ellipses.clear();
-    update();
+    settleLater();
 }
 
 void errorEllipseWidget_t::addEllipse(double orientation, double semiMajor, double semiMinor,
@@ -41,7 +43,7 @@ void errorEllipseWidget_t::addEllipse(double orientation, double semiMajor, doub
     setRange(range);
     m_ellipses.append({orientation, std::fabs(semiMajor), std::fabs(semiMinor),
                        colour.isValid() ? colour : drawColor(), name});
-    update();
+    settleLater();
 }
 
 double errorEllipseWidget_t::drawnSemiMajor(double pixels)
@@ -60,48 +62,154 @@ QList<errorEllipseWidget_t::ellipse_t> errorEllipseWidget_t::ellipses() const
     return m_ellipses;
 }
 
+bool errorEllipseWidget_t::drawn_t::operator==(const drawn_t &o) const
+{
+    return major == o.major && minor == o.minor && angle == o.angle && colour == o.colour;
+}
+
+QList<errorEllipseWidget_t::drawn_t> errorEllipseWidget_t::drawnEllipses() const
+{
+    const double scale = plotRadius() / range();
+    auto onGrid = [](double v) { return std::round(v / drawStep) * drawStep; };
+    QList<drawn_t> drawn;
+    drawn.reserve(m_ellipses.size());
+    for (const ellipse_t &e : m_ellipses) {
+        const double a = onGrid(drawnSemiMajor(e.semiMajor * scale));
+        // the shape kept: the minor axis in the major's proportion
+        const double b = e.semiMajor > 0 ? std::max(onGrid(a * e.semiMinor / e.semiMajor), 1.0) : a;
+        // the turn that moves the major axis's end by a step
+        const double turn = drawStep / a * 180.0 / Pi;
+        drawn.append({a, b, std::round(e.orientation / turn) * turn, e.colour.rgba()});
+    }
+    // Largest first, so that a small ellipse lies on top of the larger ones'
+    // fills and axes instead of under them.
+    std::stable_sort(drawn.begin(), drawn.end(), [](const drawn_t &x, const drawn_t &y) { return x.major > y.major; });
+    return drawn;
+}
+
+QRect errorEllipseWidget_t::boxOf(const drawn_t &e) const
+{
+    // The rotated ellipse's extent, with its pen and the antialiased edge.
+    const double t = e.angle * Pi / 180.0;
+    const double hx = std::hypot(e.minor * std::cos(t), e.major * std::sin(t)) + 2.0;
+    const double hy = std::hypot(e.minor * std::sin(t), e.major * std::cos(t)) + 2.0;
+    const QPointF c = plotCentre();
+    return QRectF(c.x() - hx, c.y() - hy, 2 * hx, 2 * hy).toAlignedRect();
+}
+
+QString errorEllipseWidget_t::note() const
+{
+    const bool named = std::any_of(m_ellipses.cbegin(), m_ellipses.cend(),
+                                   [](const ellipse_t &e) { return !e.name.isEmpty(); });
+    if (named || m_ellipses.isEmpty())
+        return QString();
+    const ellipse_t &e = m_ellipses.last();
+    return QStringLiteral("major %1, minor %2, %3°")
+        .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
+        .arg(e.orientation, 0, 'f', 1);
+}
+
+errorEllipseWidget_t::picture_t errorEllipseWidget_t::picture() const
+{
+    picture_t p{drawnEllipses(), {}, note()};
+    if (p.note.isEmpty()) {
+        for (const ellipse_t &e : m_ellipses)
+            p.legend.append({e.name, e.colour.rgba()});
+    }
+    return p;
+}
+
+QRect errorEllipseWidget_t::footerBand() const
+{
+    // Where the note may stand: beside the range or the line above it.
+    const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
+    const int h = int(std::ceil(std::max(16.0, fm.height()))) + 26;
+    return QRect(0, height() - h, width(), h);
+}
+
+void errorEllipseWidget_t::settleLater()
+{
+    if (m_settleQueued)
+        return;
+    m_settleQueued = true;
+    QMetaObject::invokeMethod(this, &errorEllipseWidget_t::settle, Qt::QueuedConnection);
+}
+
+void errorEllipseWidget_t::settle()
+{
+    m_settleQueued = false;
+    picture_t now = picture();
+    if (now.legend != m_shown.legend) {
+        update();
+    } else {
+        // Ellipses share the centre: what an ellipse drawn differently
+        // changes lies within its boxes before and after.
+        QRegion changed;
+        const int n = int(std::max(now.ellipses.size(), m_shown.ellipses.size()));
+        for (int i = 0; i < n; ++i) {
+            const bool was = i < m_shown.ellipses.size(), is = i < now.ellipses.size();
+            if (was && is && now.ellipses[i] == m_shown.ellipses[i])
+                continue;
+            if (was)
+                changed += boxOf(m_shown.ellipses[i]);
+            if (is)
+                changed += boxOf(now.ellipses[i]);
+        }
+        if (now.note != m_shown.note)
+            changed += footerBand();
+        if (!changed.isEmpty())
+            update(changed);
+    }
+    m_shown = std::move(now);
+}
+
+void errorEllipseWidget_t::resizeEvent(QResizeEvent *event)
+{
+    baseGraphWidget_t::resizeEvent(event);
+    // the whole widget repaints: it shows the set as it is
+    m_shown = picture();
+}
+
 void errorEllipseWidget_t::drawContents(QPainter &p)
 {
     const QPointF c = plotCentre();
-    const double scale = plotRadius() / range();
     p.setFont(plotStyle::labelFont(plotRadius()));
-    // Largest first, so that a small ellipse lies on top of the larger ones'
-    // fills and axes instead of under them.
-    QList<ellipse_t> order = m_ellipses;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ellipse_t &x, const ellipse_t &y) { return x.semiMajor > y.semiMajor; });
-    for (const ellipse_t &e : order) {
+    const QRect painted = paintedRect();
+    for (const drawn_t &e : drawnEllipses()) {
+        if (!painted.intersects(boxOf(e)))
+            continue;
+        const QColor colour = QColor::fromRgba(e.colour);
         p.save();
         p.translate(c);
         // The major axis points along the orientation: rotate the ellipse's
         // vertical (north) axis clockwise by it.
-        p.rotate(e.orientation);
-        const double a = drawnSemiMajor(e.semiMajor * scale);
-        // the shape kept: the minor axis in the major's proportion
-        const double b = e.semiMajor > 0 ? std::max(a * e.semiMinor / e.semiMajor, 1.0) : a;
-        p.setPen(QPen(e.colour, 2.0));
-        p.setBrush(translucent(e.colour, 50));
-        p.drawEllipse(QPointF(0, 0), b, a);
-        p.setPen(QPen(e.colour.darker(120), 1.0, Qt::DashLine));
-        p.drawLine(QPointF(0, -a), QPointF(0, a));
-        p.drawLine(QPointF(-b, 0), QPointF(b, 0));
+        p.rotate(e.angle);
+        // The rim covers the fill's edge whole where it is opaque: the fill
+        // needs no antialiasing there, which costs several times the fill.
+        p.setRenderHint(QPainter::Antialiasing, colour.alpha() < 255);
+        p.setPen(Qt::NoPen);
+        p.setBrush(translucent(colour, 50));
+        p.drawEllipse(QPointF(0, 0), e.minor, e.major);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), e.minor, e.major);
+        p.setPen(QPen(colour.darker(120), 1.0, Qt::DashLine));
+        p.drawLine(QPointF(0, -e.major), QPointF(0, e.major));
+        p.drawLine(QPointF(-e.minor, 0), QPointF(e.minor, 0));
         p.restore();
     }
-    if (!m_scale.isEmpty()) {
+    const QRectF scaleBox(6, 4, width() - 12, 16);
+    if (!m_scale.isEmpty() && painted.intersects(scaleBox.adjusted(-2, -2, 2, 2).toAlignedRect())) {
         p.setPen(plotStyle::text());
-        p.drawText(QRectF(6, 4, width() - 12, 16), Qt::AlignRight | Qt::AlignVCenter, m_scale);
+        p.drawText(scaleBox, Qt::AlignRight | Qt::AlignVCenter, m_scale);
     }
     m_legend.clear();
-    const bool named = std::any_of(m_ellipses.cbegin(), m_ellipses.cend(),
-                                   [](const ellipse_t &e) { return !e.name.isEmpty(); });
-    if (named) {
+    const QString figures = note();
+    if (!figures.isEmpty())
+        drawNote(p, figures);
+    else if (!m_ellipses.isEmpty())
         drawLegend(p);
-    } else if (!m_ellipses.isEmpty()) {
-        const ellipse_t &e = m_ellipses.last();
-        drawNote(p, QStringLiteral("major %1, minor %2, %3°")
-                       .arg(distanceLabel(e.semiMajor), distanceLabel(e.semiMinor))
-                       .arg(e.orientation, 0, 'f', 1));
-    }
 }
 
 void errorEllipseWidget_t::drawLegend(QPainter &p)
@@ -112,19 +220,25 @@ void errorEllipseWidget_t::drawLegend(QPainter &p)
     const QFontMetricsF fm(p.font());
     const double line = std::max(fm.height(), 12.0) + 2;
     const double patch = fm.height() * 0.7;
+    const QRectF painted(paintedRect());
     double y = 4;
     for (const ellipse_t &e : m_ellipses) {
         if (y + line > height() - 24)
             break;
+        const QString text = e.name.isEmpty() ? QStringLiteral("?") : e.name;
+        m_legend.append({text, e.colour});
+        // a line the paint does not reach is left as it stands
         const QRectF swatch(6, y + (line - patch) / 2, patch, patch);
+        if (!painted.intersects(QRectF(0, y - 2, swatch.right() + 10 + width() / 2.0, line + 4))) {
+            y += line;
+            continue;
+        }
         p.setPen(QPen(e.colour.darker(140), 1.0));
         p.setBrush(e.colour);
         p.drawRect(swatch);
-        const QString text = e.name.isEmpty() ? QStringLiteral("?") : e.name;
         const QRectF box(swatch.right() + 4, y, std::min(fm.horizontalAdvance(text) + 2, width() / 2.0), line);
         p.setPen(plotStyle::text());
         p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, box.width()));
-        m_legend.append({text, e.colour});
         y += line;
     }
 }
@@ -136,6 +250,8 @@ QList<QPair<QString, QColor>> errorEllipseWidget_t::legend() const
 
 void errorEllipseWidget_t::setScaleText(const QString &text)
 {
+    if (text == m_scale)
+        return;
     m_scale = text;
     update();
 }

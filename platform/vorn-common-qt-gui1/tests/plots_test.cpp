@@ -89,6 +89,8 @@ private slots:
     void errorEllipsesAllInView();
     void errorEllipseFooterTextsApart_data();
     void errorEllipseFooterTextsApart();
+    void errorEllipsesRepaintOnlyWhatChanged_data();
+    void errorEllipsesRepaintOnlyWhatChanged();
     void positionComparisonMarks();
     void headingDisplays_data();
     void headingDisplays();
@@ -903,6 +905,113 @@ void plotsTest::errorEllipseFooterTextsApart()
         QVERIFY(QRectF(plot.rect()).contains(r));
     if (QByteArray(QTest::currentDataTag()) == "narrow")
         image.save(artefactDir() + QStringLiteral("/error_ellipse_footer_narrow.png"));
+}
+
+namespace {
+
+// One refresh of an error ellipse plot: the set cleared and added again,
+// as the windows do each second. Named, three devices with a legend;
+// unnamed, one ellipse with its figures in the note. A change alters the
+// set the way the row says.
+enum ellipseChange_t {
+    ellipsesSame,
+    ellipsesBelowPrecision,
+    ellipseSmallestGrows,
+    ellipseLargestTurns,
+    ellipseGone,
+    ellipseRecoloured,
+    ellipseNoteFigures,
+};
+
+void addEllipses(errorEllipseWidget_t &plot, bool named, int change)
+{
+    struct row_t
+    {
+        double orientation, major, minor;
+        QColor colour;
+        const char *name;
+    };
+    QList<row_t> rows = {{10.0, 4.0, 2.0, QColor(200, 0, 0), "A"},
+                         {60.0, 2.0, 1.2, QColor(0, 150, 0), "B"},
+                         {120.0, 0.8, 0.5, QColor(0, 0, 220), "C"}};
+    if (!named)
+        rows = {rows.first()};
+    switch (change) {
+    case ellipsesBelowPrecision: // a fraction of a pixel, the shape kept
+        rows[0].orientation += 0.01;
+        rows[0].major *= 1.0001;
+        rows[0].minor *= 1.0001;
+        break;
+    case ellipseSmallestGrows: rows[2].major = 0.9; break;
+    case ellipseLargestTurns: rows[0].orientation = 20.0; break;
+    case ellipseGone: rows.removeAt(1); break;
+    case ellipseRecoloured: rows[1].colour = QColor(150, 0, 150); break;
+    case ellipseNoteFigures: rows[0].major += 0.0004; break;
+    default: break;
+    }
+    plot.clear();
+    for (const row_t &r : rows)
+        plot.addEllipse(r.orientation, r.major, r.minor, 10.0, r.colour,
+                        named ? QString::fromLatin1(r.name) : QString());
+}
+
+} // namespace
+
+void plotsTest::errorEllipsesRepaintOnlyWhatChanged_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("repaints");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("the same set") << true << int(ellipsesSame) << false << false;
+    QTest::newRow("moved below a pixel") << true << int(ellipsesBelowPrecision) << false << false;
+    QTest::newRow("the smallest grows") << true << int(ellipseSmallestGrows) << true << false;
+    QTest::newRow("the largest turns") << true << int(ellipseLargestTurns) << true << false;
+    QTest::newRow("one gone from the legend") << true << int(ellipseGone) << true << true;
+    QTest::newRow("another colour") << true << int(ellipseRecoloured) << true << true;
+    QTest::newRow("unnamed, the same") << false << int(ellipsesSame) << false << false;
+    QTest::newRow("unnamed, the note's figures") << false << int(ellipseNoteFigures) << true << false;
+    QTest::newRow("unnamed, turned") << false << int(ellipseLargestTurns) << true << false;
+}
+
+void plotsTest::errorEllipsesRepaintOnlyWhatChanged()
+{
+    QFETCH(bool, named);
+    QFETCH(int, change);
+    QFETCH(bool, repaints);
+    QFETCH(bool, whole);
+    errorEllipseWidget_t plot;
+    plot.resize(400, 400);
+    addEllipses(plot, named, ellipsesSame);
+    paintCounter_t counter(&plot);
+    plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(counter.settle(false));
+    const QImage before = render(plot);
+    counter.paints = 0;
+    counter.painted = QRegion();
+    addEllipses(plot, named, change);
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    const QRect box = counter.painted.boundingRect();
+    long area = 0;
+    for (const QRect &r : counter.painted)
+        area += long(r.width()) * r.height();
+    QCOMPARE(area == long(plot.width()) * plot.height(), whole);
+    // an ellipse or the note repaints its own place, not the plot
+    if (repaints && !whole)
+        QVERIFY2(area < plot.width() * plot.height() / 4,
+                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5").arg(area).arg(box.x()).arg(box.y())
+                                .arg(box.width()).arg(box.height())));
+    // Every pixel the change made lies in what was repainted, and the
+    // picture is the one a new plot of the same set draws.
+    const QImage after = render(plot);
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
+    errorEllipseWidget_t fresh;
+    fresh.resize(plot.size());
+    addEllipses(fresh, named, change);
+    QCOMPARE(render(fresh), after);
 }
 
 void plotsTest::positionComparisonMarks()

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QPair>
 #include <QRectF>
 #include <QString>
@@ -33,10 +34,16 @@ public:
     static constexpr double minEllipsePixels = 5.0;
     static constexpr double trueScalePixels = 15.0;
     static double drawnSemiMajor(double pixels);
+    // The grid the drawn axes keep to, in pixels; the orientation keeps to
+    // the angle that moves the end of the major axis as far. An ellipse
+    // repaints only when one of them moves a step.
+    static constexpr double drawStep = 0.5;
 
     explicit errorEllipseWidget_t(QWidget *parent = nullptr);
     ~errorEllipseWidget_t() override;
 
+    // clear() and addEllipse() calls made together (one refresh) repaint
+    // once, after them, and only what the new set draws differently.
     void clear();
     // Adds an ellipse; range (metres) becomes the plot's range. Named
     // ellipses are listed in a legend, with their colours; without names the
@@ -52,12 +59,40 @@ public:
 
 protected:
     void drawContents(QPainter &painter) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // One ellipse as drawn: axes in pixels and orientation in degrees, each
+    // on its grid, largest first.
+    struct drawn_t
+    {
+        double major;
+        double minor;
+        double angle;
+        QRgb colour;
+        bool operator==(const drawn_t &o) const;
+        bool operator!=(const drawn_t &o) const { return !(*this == o); }
+    };
+    // What a paint shows, to compare with what it showed.
+    struct picture_t
+    {
+        QList<drawn_t> ellipses;
+        QList<QPair<QString, QRgb>> legend;
+        QString note;
+    };
+    picture_t picture() const;
+    QList<drawn_t> drawnEllipses() const;
+    QRect boxOf(const drawn_t &e) const;
+    QRect footerBand() const;
+    QString note() const;
+    void settleLater();
+    void settle();
     void drawLegend(QPainter &painter);
     QList<ellipse_t> m_ellipses;
     QString m_scale;
     QList<QPair<QString, QColor>> m_legend;
+    picture_t m_shown;
+    bool m_settleQueued = false;
 };
 
 class positionComparisonWidget_t : public baseGraphWidget_t
