@@ -6,9 +6,13 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vorn_common_qt_gui {
 namespace plotStyle {
@@ -49,6 +53,44 @@ bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QStri
     draw(p);
     cacheKey = full;
     return true;
+}
+
+QRegion outlineRegion(const QPolygonF &outline, double margin)
+{
+    // The widest the filled outline reaches within a band of rows lies on
+    // its edges: each edge's part inside the band (grown by the margin)
+    // gives its reach.
+    constexpr int band = 8;
+    QRegion region;
+    if (outline.size() < 2)
+        return region;
+    const QRectF box = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    for (int top = int(std::floor(box.top())); top < box.bottom(); top += band) {
+        const double from = top - margin, to = top + band + margin;
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (qsizetype i = 0; i < outline.size(); ++i) {
+            QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (b.y() < from || a.y() > to)
+                continue;
+            const auto xAt = [&a, &b](double y) {
+                return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            };
+            const bool level = b.y() == a.y();
+            const double ends[] = {level ? a.x() : xAt(std::max(a.y(), from)),
+                                   level ? b.x() : xAt(std::min(b.y(), to))};
+            for (double x : ends) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left <= right)
+            region += QRect(QPoint(int(std::floor(left - margin)), top),
+                            QPoint(int(std::ceil(right + margin)), top + band - 1));
+    }
+    return region;
 }
 
 QFont labelFont(double plotRadius, bool bold)
