@@ -75,6 +75,8 @@ class movingMarksTest : public QObject
 private slots:
     void headingRepaintsWhatMoved_data();
     void headingRepaintsWhatMoved();
+    void comparisonRepaintsWhatMoved_data();
+    void comparisonRepaintsWhatMoved();
 };
 
 void movingMarksTest::headingRepaintsWhatMoved_data()
@@ -153,6 +155,84 @@ void movingMarksTest::headingRepaintsWhatMoved()
     fresh->setHeading(degrees * Deg);
     QCOMPARE(onScreen(*display), rendered(*fresh));
     QCOMPARE(after, rendered(*fresh));
+}
+
+void movingMarksTest::comparisonRepaintsWhatMoved_data()
+{
+    // Three marks on a 400 x 400 plot: "rover" half the range north, "near"
+    // beside it (its name pushed a line off its place by rover's), "base"
+    // a third of the range south. One change, whether it repaints, whether
+    // rover's old place is repainted, and whether near's name goes back
+    // beside it (rover's no longer there).
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("repaints");
+    QTest::addColumn<bool>("roverWas");
+    QTest::addColumn<bool>("nearName");
+    QTest::newRow("rover moves a hair") << 0 << false << false << false;
+    QTest::newRow("rover moves") << 1 << true << true << true;
+    QTest::newRow("rover goes west") << 2 << true << true << true;
+    QTest::newRow("rover beyond the range") << 3 << true << true << true;
+    QTest::newRow("base gone") << 4 << true << false << false;
+    QTest::newRow("a new mark") << 5 << true << false << false;
+    QTest::newRow("rover's colour") << 6 << true << true << false;
+    QTest::newRow("same colour") << 7 << false << false << false;
+}
+
+void movingMarksTest::comparisonRepaintsWhatMoved()
+{
+    QFETCH(int, action);
+    QFETCH(bool, repaints);
+    QFETCH(bool, roverWas);
+    QFETCH(bool, nearName);
+    positionComparisonWidget_t plot;
+    plot.resize(400, 400);
+    plot.setRange(100.0);
+    plot.addPosition("rover", 0.5, 0.0, Qt::blue);
+    plot.addPosition("near", 0.5, 0.03, Qt::darkGreen);
+    plot.addPosition("base", 0.3, Pi, Qt::red);
+    paintCounter_t counter(&plot);
+    QVERIFY(shown(plot, counter));
+    const QImage before = rendered(plot);
+    counter.paints = 0;
+    counter.painted = QRegion();
+    const QPoint rover = plot.polarPoint(0.5, 0.0).toPoint();
+    const QPoint base = plot.polarPoint(0.3, Pi).toPoint();
+    const QRectF nearLabel = plot.labelRects().at(1);
+    switch (action) {
+    case 0: plot.addPosition("rover", 0.5001, 0.0001, Qt::blue); break;
+    case 1: plot.addPosition("rover", 0.6, 0.3, Qt::blue); break;
+    case 2: plot.addPosition("rover", 0.5, -Pi / 2, Qt::blue); break;
+    case 3: plot.addPosition("rover", 1.4, 0.0, Qt::blue); break;
+    case 4: plot.removePosition("base"); break;
+    case 5: plot.addPosition("rtk", 0.8, Pi / 2, Qt::magenta); break;
+    case 6: plot.addPosition("rover", 0.5, 0.0, Qt::cyan); break;
+    case 7: plot.addPosition("rover", 0.5, 0.0, Qt::blue); break;
+    }
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    const QRegion painted = counter.painted;
+    QCOMPARE(plot.labelRects().at(1) != nearLabel, nearName);
+    QCOMPARE(painted.contains(nearLabel.center().toPoint()), nearName);
+    QCOMPARE(painted.contains(rover), roverWas);
+    QCOMPARE(painted.contains(base), action == 4);
+    QVERIFY(!painted.contains(plot.polarPoint(0.9, Pi * 0.75).toPoint())); // the face where no mark is
+    QVERIFY2(area(painted) < long(plot.width()) * plot.height() / 8, qPrintable(QString::number(area(painted))));
+    // Every pixel the change made lies in what was repainted, and what the
+    // window shows is what a new plot of the same marks draws.
+    const QImage after = rendered(plot);
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
+    positionComparisonWidget_t fresh;
+    fresh.resize(plot.size());
+    fresh.setRange(plot.range());
+    for (const auto &m : plot.positions())
+        fresh.addPosition(m.name, m.fraction, m.bearing, m.colour);
+    QCOMPARE(onScreen(plot), rendered(fresh));
+    QCOMPARE(after, rendered(fresh));
+    // the names stay apart
+    const QList<QRectF> labels = plot.labelRects();
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            QVERIFY(!labels[i].intersects(labels[j]));
 }
 
 } // namespace moving_marks_cases

@@ -76,21 +76,43 @@ public:
     explicit positionComparisonWidget_t(QWidget *parent = nullptr);
     ~positionComparisonWidget_t() override;
 
-    // Places, or moves, the mark of that name.
+    // Places, or moves, the mark of that name. A mark is drawn at whole
+    // pixels: one that stays on its pixels repaints nothing; one that moves
+    // repaints where it and its name were and are.
     void addPosition(const QString &name, double fraction, double bearing, const QColor &colour);
     void removePosition(const QString &name);
     void clear();
     QList<mark_t> positions() const;
-    // Where the last paint wrote each mark's name, in the marks' order.
+    // Where each mark's name is written, in the marks' order.
     QList<QRectF> labelRects() const;
 
 protected:
     void drawContents(QPainter &painter) override;
 
 private:
-    QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size) const;
+    // A mark as drawn: its centre on a pixel, its name and where that goes.
+    struct placed_t
+    {
+        QPoint at;
+        QString label;
+        QRectF labelBox;
+        bool outside;
+        QColor colour;
+        bool operator==(const placed_t &o) const
+        {
+            return at == o.at && label == o.label && labelBox == o.labelBox && outside == o.outside &&
+                   colour == o.colour;
+        }
+    };
+    QList<placed_t> layout() const;
+    double markRadius() const;
+    QRect placedBox(const placed_t &placed) const;
+    // Repaints what differs between the marks as last shown and as now.
+    void repaintChanged();
+    QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size, const QList<QRectF> &taken) const;
     QList<mark_t> m_marks;
-    QList<QRectF> m_labelRects;
+    QList<placed_t> m_shown;
+    QSize m_shownSize;
 };
 
 } // namespace vorn_common_qt_gui
