@@ -51,17 +51,27 @@ dlgPositionComparison_t::item_t::item_t(const QString &name, const QColor &colou
     update(0, lat, lon, range, bearing, QColor());
 }
 
-void dlgPositionComparison_t::item_t::update(unsigned time, double lat, double lon, double range, double bearing,
-                                             const QColor &colour)
+unsigned dlgPositionComparison_t::item_t::update(unsigned time, double lat, double lon, double range,
+                                                 double bearing, const QColor &colour)
 {
     this->time = time;
     this->range = range;
     this->bearing = bearing;
     const latLonStringOptions_t options = latLonOptions();
-    setText(positionColumn, latitudeString(lat, options) + QStringLiteral("\n") + longitudeString(lon, options));
-    setText(rangeColumn, distanceString(range, vorn_common_qt_gui::guiSettings_t::get()->distanceUnit(), 2));
-    setText(bearingColumn, angleString(bearing, 1));
+    const QString texts[] = {
+        latitudeString(lat, options) + QStringLiteral("\n") + longitudeString(lon, options),
+        distanceString(range, vorn_common_qt_gui::guiSettings_t::get()->distanceUnit(), 2),
+        angleString(bearing, 1)};
+    unsigned changed = 0;
+    for (int column : {positionColumn, rangeColumn, bearingColumn}) {
+        const QString &t = texts[column - positionColumn];
+        if (text(column) == t)
+            continue;
+        setText(column, t);
+        changed |= 1u << column;
+    }
     setColor(colour);
+    return changed;
 }
 
 void dlgPositionComparison_t::item_t::setColor(const QColor &c)
@@ -356,16 +366,22 @@ void dlgPositionComparison_t::handleClockTimeout()
         const QString name = device->deviceDescription();
         item_t *item = findItemByName(name);
         QColor colour = device->deviceColor();
-        if (!item) {
+        const bool added = !item;
+        if (added) {
             item = new item_t(name, colour, 0, 0, 0, 0);
             d->tree->addTopLevelItem(item);
             colour = QColor();
         }
-        item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
+        const unsigned changed =
+            item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
+        if (added)
+            fitColumns();
+        for (int column : {positionColumn, rangeColumn, bearingColumn})
+            if (!added && (changed & (1u << column)))
+                d->tree->fitCell(item, column);
         largest = std::max(largest, std::fabs(range));
         d->plot->addPosition(name, range / d->settings.range, bearing, item->colour);
     }
-    fitColumns();
     if (!d->settings.autoRange || largest <= d->settings.range)
         return;
     const double range = autoRangeAbove(largest);
@@ -431,14 +447,10 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
 void dlgPositionComparison_t::fitColumns()
 {
     // A column widens to its longest text (a position of two full lines, a
-    // long device name), never narrows under what the user set.
-    QHeaderView *header = d->tree->header();
-    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn}) {
-        const int was = header->sectionSize(column);
-        d->tree->resizeColumnToContents(column);
-        if (header->sectionSize(column) < was)
-            header->resizeSection(column, was);
-    }
+    // long device name), never narrows under what the user set; a text
+    // that changes afterwards measures its own cell only.
+    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn})
+        d->tree->widenColumnToContents(column);
 }
 
 } // namespace qc

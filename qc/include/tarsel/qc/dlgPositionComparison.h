@@ -21,7 +21,8 @@ public:
     {
     public:
         item_t(const QString &name, const QColor &colour, double lat, double lon, double range, double bearing);
-        void update(unsigned time, double lat, double lon, double range, double bearing, const QColor &colour);
+        // The columns whose text changed, one bit each.
+        unsigned update(unsigned time, double lat, double lon, double range, double bearing, const QColor &colour);
         void setColor(const QColor &colour);
         bool operator<(const QTreeWidgetItem &other) const override;
 
