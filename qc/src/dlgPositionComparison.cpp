@@ -351,6 +351,8 @@ void dlgPositionComparison_t::handleClockTimeout()
     }
     const double now = dataTimestamp();
     double largest = 0;
+    unsigned changed = 0;
+    bool added = false;
     const std::vector<device_t *> devices = deviceStore_t::instance()->devices();
     for (device_t *device : devices) {
         if (!(device->deviceCapabilities() & capabilityPosition))
@@ -366,22 +368,17 @@ void dlgPositionComparison_t::handleClockTimeout()
         const QString name = device->deviceDescription();
         item_t *item = findItemByName(name);
         QColor colour = device->deviceColor();
-        const bool added = !item;
-        if (added) {
+        if (!item) {
             item = new item_t(name, colour, 0, 0, 0, 0);
             d->tree->addTopLevelItem(item);
             colour = QColor();
+            added = true;
         }
-        const unsigned changed =
-            item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
-        if (added)
-            fitColumns();
-        for (int column : {positionColumn, rangeColumn, bearingColumn})
-            if (!added && (changed & (1u << column)))
-                d->tree->fitCell(item, column);
+        changed |= item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
         largest = std::max(largest, std::fabs(range));
         d->plot->addPosition(name, range / d->settings.range, bearing, item->colour);
     }
+    fitColumns(added ? ~0u : changed);
     if (!d->settings.autoRange || largest <= d->settings.range)
         return;
     const double range = autoRangeAbove(largest);
@@ -444,13 +441,14 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
     mainWindowDialog_t::loadSettings(config, index);
 }
 
-void dlgPositionComparison_t::fitColumns()
+void dlgPositionComparison_t::fitColumns(unsigned columns)
 {
     // A column widens to its longest text (a position of two full lines, a
-    // long device name), never narrows under what the user set; a text
-    // that changes afterwards measures its own cell only.
+    // long device name), never narrows under what the user set; only the
+    // columns whose texts changed are measured.
     for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn})
-        d->tree->widenColumnToContents(column);
+        if (columns & (1u << column))
+            d->tree->widenColumnToContents(column);
 }
 
 } // namespace qc

@@ -156,13 +156,8 @@ void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
 {
     const QPointF c = centre();
     const double R = radius();
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(palette().window().color().rgba())
-                            .arg(plotStyle::frame().rgba())
-                            .arg(plotStyle::background().rgba())
-                            .arg(plotStyle::grid().rgba())
-                            .arg(plotStyle::text().rgba());
-    plotStyle::cachedLayer(this, m_dial, m_dialKey, key, [&](QPainter &dial) { drawDial(dial, c, R); });
+    plotStyle::cachedLayer(this, m_dial, m_dialKey, plotStyle::faceColoursKey(this),
+                           [&](QPainter &dial) { drawDial(dial, c, R); });
     QPainter p(this);
     p.drawPixmap(0, 0, m_dial);
     p.setRenderHint(QPainter::Antialiasing);
@@ -297,24 +292,9 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const QRect rows = stripRows();
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5x%6@%7")
-                            .arg(palette().window().color().rgba())
-                            .arg(plotStyle::frame().rgba())
-                            .arg(plotStyle::background().rgba())
-                            .arg(plotStyle::text().rgba())
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio);
-    if (key != m_stripKey || m_strip.isNull()) {
-        const int stripWidth = int(std::ceil((360.0 + 2 * StripMargin) * width() / Span * ratio)) + 1;
-        m_strip = QPixmap(stripWidth, int(std::ceil(rows.height() * ratio)));
-        m_strip.setDevicePixelRatio(ratio);
-        m_strip.fill(Qt::transparent);
-        QPainter strip(&m_strip);
-        strip.setRenderHint(QPainter::Antialiasing);
-        drawStrip(strip);
-        m_stripKey = key;
-    }
+    const QSizeF strip((360.0 + 2 * StripMargin) * width() / Span + 1, rows.height());
+    plotStyle::cachedLayer(this, strip, m_strip, m_stripKey, plotStyle::faceColoursKey(this),
+                           [this](QPainter &painter) { drawStrip(painter); });
     QPainter p(this);
     p.fillRect(rect(), palette().window());
     // without a heading the scale stays where the last one left it

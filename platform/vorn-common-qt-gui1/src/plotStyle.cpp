@@ -41,11 +41,22 @@ QColor maskLine() { return QColor(0xc0, 0x39, 0x2b); }
 bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
                  const std::function<void(QPainter &)> &draw)
 {
+    return cachedLayer(widget, QSizeF(widget->size()), cache, cacheKey, key, draw);
+}
+
+bool cachedLayer(QWidget *widget, const QSizeF &size, QPixmap &cache, QString &cacheKey, const QString &key,
+                 const std::function<void(QPainter &)> &draw)
+{
     const qreal ratio = widget->devicePixelRatioF();
-    const QString full = key + QStringLiteral(" %1x%2@%3").arg(widget->width()).arg(widget->height()).arg(ratio);
+    const QString full = key + QStringLiteral(" %1x%2 %3x%4@%5")
+                                   .arg(widget->width())
+                                   .arg(widget->height())
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(ratio);
     if (full == cacheKey && !cache.isNull())
         return false;
-    cache = QPixmap(widget->size() * ratio);
+    cache = QPixmap((size * ratio).toSize());
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
     QPainter p(&cache);
@@ -53,6 +64,16 @@ bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QStri
     draw(p);
     cacheKey = full;
     return true;
+}
+
+QString faceColoursKey(const QWidget *widget)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(widget->palette().window().color().rgba())
+        .arg(frame().rgba())
+        .arg(background().rgba())
+        .arg(grid().rgba())
+        .arg(text().rgba());
 }
 
 QRegion outlineRegion(const QPolygonF &outline, double margin)

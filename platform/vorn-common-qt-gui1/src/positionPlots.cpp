@@ -194,18 +194,35 @@ double positionComparisonWidget_t::markRadius() const
 QList<positionComparisonWidget_t::placed_t> positionComparisonWidget_t::layout() const
 {
     const double r = markRadius();
-    const QFontMetricsF fm(plotStyle::labelFont(plotRadius(), true));
+    const QFont font = plotStyle::labelFont(plotRadius(), true);
+    const double height = QFontMetricsF(font).height();
     QList<placed_t> placed;
     QList<QRectF> taken;
     for (const mark_t &m : m_marks) {
         const bool outside = m.fraction > 1.0;
         const QPoint at = polarPoint(std::min(m.fraction, 1.0), m.bearing).toPoint();
         const QString label = outside ? m.name + QStringLiteral(" \u2197") : m.name;
-        const QRectF box = placeLabel(at, r, QSizeF(fm.horizontalAdvance(label) + 4, fm.height()), taken);
+        const QRectF box = placeLabel(at, r, QSizeF(labelWidth(font, label) + 4, height), taken);
         taken.append(box);
         placed.append({at, label, box, outside, m.colour});
     }
     return placed;
+}
+
+double positionComparisonWidget_t::labelWidth(const QFont &font, const QString &label) const
+{
+    if (font != m_widthsFont) {
+        m_widths.clear();
+        m_widthsFont = font;
+    }
+    auto known = m_widths.constFind(label);
+    if (known == m_widths.cend()) {
+        // the names of marks gone are forgotten now and then
+        if (m_widths.size() > 4 * m_marks.size() + 16)
+            m_widths.clear();
+        known = m_widths.insert(label, QFontMetricsF(font).horizontalAdvance(label));
+    }
+    return *known;
 }
 
 QRect positionComparisonWidget_t::placedBox(const placed_t &placed) const

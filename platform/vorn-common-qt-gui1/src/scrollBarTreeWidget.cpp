@@ -1,12 +1,10 @@
 #include "vorn_common_qt_gui/scrollBarTreeWidget.h"
 
-#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
-#include <QStyleOptionViewItem>
 
 namespace vorn_common_qt_gui {
 
@@ -32,25 +30,6 @@ QSize scrollBarTreeWidget_t::sizeHint() const
 void scrollBarTreeWidget_t::widenColumnToContents(int column)
 {
     const int wanted = qMax(sizeHintForColumn(column), header()->isHidden() ? 0 : header()->sectionSizeHint(column));
-    if (wanted > header()->sectionSize(column))
-        header()->resizeSection(column, wanted);
-}
-
-void scrollBarTreeWidget_t::fitCell(QTreeWidgetItem *item, int column)
-{
-    // The cell measured as sizeHintForColumn measures each: the item
-    // delegate's width, and in the tree's own column the indentation.
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QModelIndex index = indexFromItem(item, column);
-    int wanted = itemDelegateForIndex(index)->sizeHint(option, index).width();
-    const int treeColumn = treePosition() >= 0 ? treePosition() : header()->logicalIndex(0);
-    if (column == treeColumn) {
-        int depth = rootIsDecorated() ? 1 : 0;
-        for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
-            ++depth;
-        wanted += depth * indentation();
-    }
     if (wanted > header()->sectionSize(column))
         header()->resizeSection(column, wanted);
 }

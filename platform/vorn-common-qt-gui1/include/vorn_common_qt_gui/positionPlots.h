@@ -4,9 +4,13 @@
 // several devices' positions around a centre.
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include "vorn_common_qt_gui/baseGraphWidget.h"
@@ -110,9 +114,13 @@ private:
     // Repaints what differs between the marks as last shown and as now.
     void repaintChanged();
     QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size, const QList<QRectF> &taken) const;
+    // The width of a name in the labels' font, measured once per name.
+    double labelWidth(const QFont &font, const QString &label) const;
     QList<mark_t> m_marks;
     QList<placed_t> m_shown;
     QSize m_shownSize;
+    mutable QFont m_widthsFont;
+    mutable QHash<QString, double> m_widths;
 };
 
 } // namespace vorn_common_qt_gui

@@ -23,9 +23,6 @@ public:
 
     // Widens a column to its contents and its header, never narrows it.
     void widenColumnToContents(int column);
-    // Widens a column, as widenColumnToContents does, for the one cell
-    // whose text changed: measures that cell, not every row.
-    void fitCell(QTreeWidgetItem *item, int column);
 
 protected:
     bool viewportEvent(QEvent *event) override;

@@ -63,7 +63,8 @@ private:
     bool findCenter(vorn_common_qt::position_t &center, tarsel::device_t *&chosen) const;
     void showChosenCenter(tarsel::device_t *chosen, const vorn_common_qt::position_t &center);
     void warn(const QString &title, const QString &text);
-    void fitColumns();
+    // The columns given, one bit each.
+    void fitColumns(unsigned columns);
     struct private_t;
     private_t *d;
 };
