@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace moving_marks_cases {
@@ -105,13 +104,12 @@ void movingMarksTest::headingRepaintsWhatMoved()
     QFETCH(double, degrees);
     QFETCH(bool, repaints);
     QFETCH(bool, scale);
-    std::unique_ptr<headingDisplay_t> display;
-    std::function<std::unique_ptr<headingDisplay_t>()> make = [rose]() -> std::unique_ptr<headingDisplay_t> {
+    const auto make = [rose]() -> std::unique_ptr<headingDisplay_t> {
         if (rose)
             return std::make_unique<compassRoseStatusWidget_t>();
         return std::make_unique<headingStatusWidget_t>();
     };
-    display = make();
+    const std::unique_ptr<headingDisplay_t> display = make();
     display->resize(rose ? QSize(400, 400) : QSize(480, 140));
     display->handleNewDeviceColor(QColor(200, 40, 40));
     display->setHeading(123.4 * Deg);
