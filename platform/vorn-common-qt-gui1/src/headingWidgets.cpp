@@ -78,13 +78,16 @@ void headingDisplay_t::headingMoved(double, const QString &) { update(); }
 
 void headingDisplay_t::clear()
 {
+    // the dialog clears a display on every tick without a heading
+    if (!m_valid)
+        return;
     m_valid = false;
     update();
 }
 
 void headingDisplay_t::handleNewDeviceColor(const QColor &colour)
 {
-    if (colour.isValid()) {
+    if (colour.isValid() && colour != m_colour) {
         m_colour = colour;
         update();
     }

@@ -74,6 +74,8 @@ class movingMarksTest : public QObject
 private slots:
     void headingRepaintsWhatMoved_data();
     void headingRepaintsWhatMoved();
+    void headingRepaintsOnChangeOnly_data();
+    void headingRepaintsOnChangeOnly();
     void comparisonRepaintsWhatMoved_data();
     void comparisonRepaintsWhatMoved();
 };
@@ -96,6 +98,8 @@ void movingMarksTest::headingRepaintsWhatMoved_data()
     QTest::newRow("tape, same pixel") << false << 123.6 << true << false;
     QTest::newRow("tape, next pixel") << false << 123.7 << true << true;
     QTest::newRow("tape, turned") << false << 300.0 << true << true;
+    QTest::newRow("tape, just west of north") << false << 359.9 << true << true;
+    QTest::newRow("tape, north") << false << 0.02 << true << true;
 }
 
 void movingMarksTest::headingRepaintsWhatMoved()
@@ -153,6 +157,53 @@ void movingMarksTest::headingRepaintsWhatMoved()
     fresh->setHeading(degrees * Deg);
     QCOMPARE(onScreen(*display), rendered(*fresh));
     QCOMPARE(after, rendered(*fresh));
+}
+
+void movingMarksTest::headingRepaintsOnChangeOnly_data()
+{
+    // A rose and a tape showing 123.4 degrees in red: what is done, and
+    // whether it repaints (the dialog clears a display on every clock tick
+    // without a heading, and gives the device's colour again).
+    QTest::addColumn<bool>("rose");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("repaints");
+    for (bool rose : {true, false}) {
+        const char *kind = rose ? "rose" : "tape";
+        QTest::addRow("%s, heading lost", kind) << rose << 0 << true;
+        QTest::addRow("%s, lost again", kind) << rose << 1 << false;
+        QTest::addRow("%s, the same colour", kind) << rose << 2 << false;
+        QTest::addRow("%s, another colour", kind) << rose << 3 << true;
+        QTest::addRow("%s, heading back", kind) << rose << 4 << true;
+    }
+}
+
+void movingMarksTest::headingRepaintsOnChangeOnly()
+{
+    QFETCH(bool, rose);
+    QFETCH(int, action);
+    QFETCH(bool, repaints);
+    std::unique_ptr<headingDisplay_t> display;
+    if (rose)
+        display = std::make_unique<compassRoseStatusWidget_t>();
+    else
+        display = std::make_unique<headingStatusWidget_t>();
+    display->resize(300, 200);
+    display->handleNewDeviceColor(Qt::red);
+    display->setHeading(123.4 * Deg);
+    if (action == 1 || action == 4)
+        display->clear();
+    paintCounter_t counter(display.get());
+    QVERIFY(shown(*display, counter));
+    switch (action) {
+    case 0:
+    case 1: display->clear(); break;
+    case 2: display->handleNewDeviceColor(Qt::red); break;
+    case 3: display->handleNewDeviceColor(Qt::blue); break;
+    case 4: display->setHeading(123.4 * Deg); break;
+    }
+    QVERIFY(counter.settle(repaints));
+    QCOMPARE(counter.paints > 0, repaints);
+    QCOMPARE(display->hasHeading(), action >= 2);
 }
 
 void movingMarksTest::comparisonRepaintsWhatMoved_data()
