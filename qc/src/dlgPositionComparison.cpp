@@ -51,17 +51,27 @@ dlgPositionComparison_t::item_t::item_t(const QString &name, const QColor &colou
     update(0, lat, lon, range, bearing, QColor());
 }
 
-void dlgPositionComparison_t::item_t::update(unsigned time, double lat, double lon, double range, double bearing,
-                                             const QColor &colour)
+unsigned dlgPositionComparison_t::item_t::update(unsigned time, double lat, double lon, double range,
+                                                 double bearing, const QColor &colour)
 {
     this->time = time;
     this->range = range;
     this->bearing = bearing;
     const latLonStringOptions_t options = latLonOptions();
-    setText(positionColumn, latitudeString(lat, options) + QStringLiteral("\n") + longitudeString(lon, options));
-    setText(rangeColumn, distanceString(range, vorn_common_qt_gui::guiSettings_t::get()->distanceUnit(), 2));
-    setText(bearingColumn, angleString(bearing, 1));
+    const QString texts[] = {
+        latitudeString(lat, options) + QStringLiteral("\n") + longitudeString(lon, options),
+        distanceString(range, vorn_common_qt_gui::guiSettings_t::get()->distanceUnit(), 2),
+        angleString(bearing, 1)};
+    unsigned changed = 0;
+    for (int column : {positionColumn, rangeColumn, bearingColumn}) {
+        const QString &t = texts[column - positionColumn];
+        if (text(column) == t)
+            continue;
+        setText(column, t);
+        changed |= 1u << column;
+    }
     setColor(colour);
+    return changed;
 }
 
 void dlgPositionComparison_t::item_t::setColor(const QColor &c)
@@ -341,6 +351,8 @@ void dlgPositionComparison_t::handleClockTimeout()
     }
     const double now = dataTimestamp();
     double largest = 0;
+    unsigned changed = 0;
+    bool added = false;
     const std::vector<device_t *> devices = deviceStore_t::instance()->devices();
     for (device_t *device : devices) {
         if (!(device->deviceCapabilities() & capabilityPosition))
@@ -360,12 +372,13 @@ void dlgPositionComparison_t::handleClockTimeout()
             item = new item_t(name, colour, 0, 0, 0, 0);
             d->tree->addTopLevelItem(item);
             colour = QColor();
+            added = true;
         }
-        item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
+        changed |= item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
         largest = std::max(largest, std::fabs(range));
         d->plot->addPosition(name, range / d->settings.range, bearing, item->colour);
     }
-    fitColumns();
+    fitColumns(added ? ~0u : changed);
     if (!d->settings.autoRange || largest <= d->settings.range)
         return;
     const double range = autoRangeAbove(largest);
@@ -428,17 +441,14 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
     mainWindowDialog_t::loadSettings(config, index);
 }
 
-void dlgPositionComparison_t::fitColumns()
+void dlgPositionComparison_t::fitColumns(unsigned columns)
 {
     // A column widens to its longest text (a position of two full lines, a
-    // long device name), never narrows under what the user set.
-    QHeaderView *header = d->tree->header();
-    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn}) {
-        const int was = header->sectionSize(column);
-        d->tree->resizeColumnToContents(column);
-        if (header->sectionSize(column) < was)
-            header->resizeSection(column, was);
-    }
+    // long device name), never narrows under what the user set; only the
+    // columns whose texts changed are measured.
+    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn})
+        if (columns & (1u << column))
+            d->tree->widenColumnToContents(column);
 }
 
 } // namespace qc

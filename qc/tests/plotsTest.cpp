@@ -532,6 +532,84 @@ private slots:
         }
     }
 
+    // A clock tick repaints in the list only the cells whose text changed:
+    // nothing when no figure changed, the moved device's own cells when
+    // one moved; a column widens for a longer text, never narrows.
+    void positionComparisonListRepaintsChangedCells_data()
+    {
+        // The third device's new place: metres north of the centre (it was
+        // 29) and its longitude (it was 4.25, a digit less than 104.25).
+        QTest::addColumn<double>("north");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<bool>("repaints");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("nothing moved") << 29.0 << 4.25 << false << false;
+        QTest::newRow("one device moved") << 27.0 << 4.25 << true << false;
+        QTest::newRow("a longer position") << 29.0 << 104.25 << true << true;
+    }
+    void positionComparisonListRepaintsChangedCells()
+    {
+        QFETCH(double, north);
+        QFETCH(double, lon);
+        QFETCH(bool, repaints);
+        QFETCH(bool, wider);
+        app_t app;
+        const QStringList names{"Pannix P", "Dalrek Net", "Rover", "Misket A"};
+        for (int i = 0; i < names.size(); ++i)
+            app.device(i, names[i], QColor::fromHsv(i * 80, 200, 200));
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        positionComparisonConfigSettings_t s;
+        s.range = 2000;
+        s.autoRange = false;
+        s.center.lat = 50.5 * rad;
+        s.center.lon = 4.25 * rad;
+        s.center.latValid = s.center.lonValid = true;
+        dlg.setConfigSettings(s);
+        const double norths[] = {30, 31, 29, -60};
+        auto tick = [&](double third, double thirdLon) {
+            for (unsigned i = 0; i < 4; ++i)
+                app.position(i, 50.5 + northDeg(i == 2 ? third : norths[i]), i == 2 ? thirdLon : 4.25);
+            dlg.handleClockTimeout();
+        };
+        auto *tree = dlg.findChild<QTreeWidget *>("deviceTree");
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        tick(29, 4.25);
+        paintCounter_t counter(tree->viewport());
+        QTRY_VERIFY(counter.paints > 0);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QList<int> widths;
+        for (int c = 0; c < tree->columnCount(); ++c)
+            widths.append(tree->header()->sectionSize(c));
+        counter.paints = 0;
+        counter.painted = QRegion();
+        tick(north, lon);
+        QVERIFY(counter.settle(repaints));
+        QCOMPARE(counter.paints > 0, repaints);
+        QTreeWidgetItem *moved = tree->findItems("Rover", Qt::MatchExactly).value(0);
+        QVERIFY(moved);
+        bool widened = false;
+        const QFontMetrics fm(tree->font());
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            // (the last column fills what the others leave)
+            const bool filling = tree->header()->stretchLastSection() && c == tree->columnCount() - 1;
+            QVERIFY(filling || tree->header()->sectionSize(c) >= widths[c]);
+            widened = widened || (!filling && tree->header()->sectionSize(c) > widths[c]);
+            for (const QString &line : moved->text(c).split('\n'))
+                QVERIFY(fm.horizontalAdvance(line) <= tree->header()->sectionSize(c));
+        }
+        QCOMPARE(widened, wider);
+        // Only the moved device's row, and only its figures: not its name.
+        if (repaints && !wider) {
+            const QRect item = tree->visualItemRect(moved);
+            const QRect row(0, item.top(), tree->viewport()->width(), item.height());
+            const QRect name = tree->visualRect(tree->model()->index(tree->indexOfTopLevelItem(moved), 0));
+            QVERIFY(row.contains(counter.painted.boundingRect()));
+            QVERIFY(!counter.painted.intersects(name));
+        }
+    }
+
     // The centre, the rows with range and bearing, numeric sorting, a range
     // that only grows, and the "No Center" warning once until new settings.
     void positionComparison()

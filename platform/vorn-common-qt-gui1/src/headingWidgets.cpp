@@ -3,6 +3,7 @@
 
 #include "vorn_common_qt_gui/plotStyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,9 +40,11 @@ bool headingDisplay_t::hasHeading() const { return m_valid; }
 double headingDisplay_t::headingDegrees() const { return m_degrees; }
 QColor headingDisplay_t::deviceColor() const { return m_colour; }
 
+double headingDisplay_t::shownDegrees() const { return m_tenths / 10.0; }
+
 QString headingDisplay_t::headingText() const
 {
-    return m_valid ? QStringLiteral("%1°").arg(m_degrees, 0, 'f', 1) : QStringLiteral("--");
+    return m_valid ? QStringLiteral("%1°").arg(shownDegrees(), 0, 'f', 1) : QStringLiteral("--");
 }
 
 void headingDisplay_t::setHeading(double radians)
@@ -53,26 +56,38 @@ void headingDisplay_t::setHeading(double radians)
         deg += 360.0;
     if (deg >= 359.95) // shown as 0.0, not 360.0
         deg = 0.0;
-    // The figure is written to a tenth of a degree; a heading that keeps it
-    // moves the needle or the tape by a fraction of a pixel, shown with the
-    // next repaint.
-    const QString before = headingText();
+    // The figure is written to a tenth of a degree, and the needle or the
+    // tape drawn at that figure: a heading that keeps it changes nothing
+    // drawn.
+    const bool wasValid = m_valid;
+    const double fromDegrees = shownDegrees();
+    const QString fromText = headingText();
+    const int tenths = int(std::lround(deg * 10.0));
     m_degrees = deg;
-    const bool same = m_valid && headingText() == before;
     m_valid = true;
-    if (!same)
+    if (wasValid && tenths == m_tenths)
+        return;
+    m_tenths = tenths;
+    if (wasValid)
+        headingMoved(fromDegrees, fromText);
+    else
         update();
 }
 
+void headingDisplay_t::headingMoved(double, const QString &) { update(); }
+
 void headingDisplay_t::clear()
 {
+    // the dialog clears a display on every tick without a heading
+    if (!m_valid)
+        return;
     m_valid = false;
     update();
 }
 
 void headingDisplay_t::handleNewDeviceColor(const QColor &colour)
 {
-    if (colour.isValid()) {
+    if (colour.isValid() && colour != m_colour) {
         m_colour = colour;
         update();
     }
@@ -89,39 +104,72 @@ QSize compassRoseStatusWidget_t::sizeHint() const
     return QSize(400, 400);
 }
 
+QPointF compassRoseStatusWidget_t::centre() const { return QPointF(width() / 2.0, height() / 2.0); }
+
+double compassRoseStatusWidget_t::radius() const
+{
+    return std::max(20.0, std::min(width(), height()) / 2.0 - 10.0);
+}
+
+QFont compassRoseStatusWidget_t::figureFont() const
+{
+    QFont big = plotStyle::labelFont(radius(), true);
+    big.setPixelSize(int(std::clamp(radius() / 7.0, 12.0, 28.0)));
+    return big;
+}
+
+QPainterPath compassRoseStatusWidget_t::needle(double degrees) const
+{
+    const QPointF c = centre();
+    const double R = radius();
+    const double a = degrees * Pi / 180.0;
+    const QPointF tip(c.x() + R * 0.84 * std::sin(a), c.y() - R * 0.84 * std::cos(a));
+    const QPointF tail(c.x() - R * 0.3 * std::sin(a), c.y() + R * 0.3 * std::cos(a));
+    const QPointF side(std::cos(a) * R * 0.06, std::sin(a) * R * 0.06);
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(c + side);
+    path.lineTo(tail);
+    path.lineTo(c - side);
+    path.closeSubpath();
+    return path;
+}
+
+QRect compassRoseStatusWidget_t::figureBox(const QString &text) const
+{
+    // as plotStyle::drawCentredText places it, halo and all
+    const QFontMetricsF fm(figureFont());
+    QRectF box(0, 0, fm.horizontalAdvance(text) + 4, fm.height());
+    box.moveCenter(QPointF(centre().x(), centre().y() + radius() * 0.45));
+    return box.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void compassRoseStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
+{
+    // the needle's pen (1.2) and its smoothed edge
+    constexpr double margin = 2.0;
+    QRegion changed = plotStyle::outlineRegion(needle(fromDegrees).toFillPolygon(), margin);
+    changed += plotStyle::outlineRegion(needle(shownDegrees()).toFillPolygon(), margin);
+    changed += figureBox(fromText);
+    changed += figureBox(headingText());
+    update(changed);
+}
+
 void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
 {
-    const QPointF c(width() / 2.0, height() / 2.0);
-    const double R = std::max(20.0, std::min(width(), height()) / 2.0 - 10.0);
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(palette().window().color().rgba())
-                            .arg(plotStyle::frame().rgba())
-                            .arg(plotStyle::background().rgba())
-                            .arg(plotStyle::grid().rgba())
-                            .arg(plotStyle::text().rgba());
-    plotStyle::cachedLayer(this, m_dial, m_dialKey, key, [&](QPainter &dial) { drawDial(dial, c, R); });
+    const QPointF c = centre();
+    const double R = radius();
+    plotStyle::cachedLayer(this, m_dial, m_dialKey, plotStyle::faceColoursKey(this),
+                           [&](QPainter &dial) { drawDial(dial, c, R); });
     QPainter p(this);
     p.drawPixmap(0, 0, m_dial);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont bold = plotStyle::labelFont(R, true);
     if (hasHeading()) {
-        const double a = headingDegrees() * Pi / 180.0;
-        const QPointF tip(c.x() + R * 0.84 * std::sin(a), c.y() - R * 0.84 * std::cos(a));
-        const QPointF tail(c.x() - R * 0.3 * std::sin(a), c.y() + R * 0.3 * std::cos(a));
-        const QPointF side(std::cos(a) * R * 0.06, std::sin(a) * R * 0.06);
-        QPainterPath needle;
-        needle.moveTo(tip);
-        needle.lineTo(c + side);
-        needle.lineTo(tail);
-        needle.lineTo(c - side);
-        needle.closeSubpath();
         p.setPen(QPen(deviceColor().darker(140), 1.2));
         p.setBrush(deviceColor());
-        p.drawPath(needle);
+        p.drawPath(needle(shownDegrees()));
     }
-    QFont big = bold;
-    big.setPixelSize(int(std::clamp(R / 7.0, 12.0, 28.0)));
-    p.setFont(big);
+    p.setFont(figureFont());
     p.setPen(plotStyle::text());
     plotStyle::drawCentredText(p, QPointF(c.x(), c.y() + R * 0.45), headingText());
 }
@@ -161,40 +209,102 @@ QSize headingStatusWidget_t::sizeHint() const
     return QSize(480, 140);
 }
 
-double headingStatusWidget_t::tapePosition(double degrees) const
+QRectF headingStatusWidget_t::tapeRect() const
 {
-    double offset = std::fmod(degrees - headingDegrees() + 540.0, 360.0) - 180.0;
-    return width() / 2.0 + offset * width() / Span;
+    const double h = height();
+    return QRectF(0, h * 0.15, width(), h * 0.55);
 }
 
-void headingStatusWidget_t::paintEvent(QPaintEvent *)
+QRect headingStatusWidget_t::stripRows() const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), palette().window());
-    const double h = height();
-    const QRectF tape(0, h * 0.15, width(), h * 0.55);
+    // the tape with its frame's pen
+    return tapeRect().toAlignedRect().adjusted(0, -1, 0, 1).intersected(rect());
+}
+
+namespace {
+
+// Degrees the strip holds either side of a full turn: half the tape and
+// the ticks just outside it.
+constexpr double StripMargin = headingStatusWidget_t::Span / 2 + 5;
+
+} // namespace
+
+int headingStatusWidget_t::stripOffset(double degrees) const
+{
+    const double perDegree = width() / Span;
+    return int(std::lround(((StripMargin + degrees) * perDegree - width() / 2.0) * devicePixelRatioF()));
+}
+
+double headingStatusWidget_t::tapePosition(double degrees) const
+{
+    // where the strip, moved by whole pixels, puts the heading
+    const double perDegree = width() / Span;
+    const double shown = shownDegrees();
+    const double offset = std::fmod(degrees - shown + 540.0, 360.0) - 180.0;
+    const double exact = (StripMargin + shown) * perDegree - width() / 2.0;
+    return width() / 2.0 + offset * perDegree - (stripOffset(shown) / devicePixelRatioF() - exact);
+}
+
+QRect headingStatusWidget_t::figureBox(const QString &text) const
+{
+    QFont big = plotStyle::labelFont(height(), true);
+    big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
+    const QRectF area(0, tapeRect().bottom() + 2, width(), height() - tapeRect().bottom() - 2);
+    return QFontMetricsF(big).boundingRect(area, Qt::AlignCenter, text).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void headingStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
+{
+    QRegion changed = QRegion(figureBox(fromText)) + figureBox(headingText());
+    if (stripOffset(fromDegrees) != stripOffset(shownDegrees()))
+        changed += stripRows();
+    update(changed);
+}
+
+void headingStatusWidget_t::drawStrip(QPainter &p)
+{
+    // In the widget's rows, from the left end of the strip (the heading of
+    // minus StripMargin degrees) to the right (360 plus StripMargin).
+    const QRectF tape = tapeRect();
+    const double perDegree = width() / Span;
+    const double stripWidth = (360.0 + 2 * StripMargin) * perDegree;
+    p.translate(0, -stripRows().top());
+    p.fillRect(QRectF(0, 0, stripWidth, height()), palette().window());
     p.setPen(Qt::NoPen);
     p.setBrush(plotStyle::background());
-    p.drawRect(tape);
-    const QFont font = plotStyle::labelFont(h);
-    const QFont bold = plotStyle::labelFont(h, true);
-    const int centre = int(std::round(headingDegrees()));
-    for (int d = centre - int(Span) / 2 - 5; d <= centre + int(Span) / 2 + 5; ++d) {
+    p.drawRect(QRectF(0, tape.top(), stripWidth, tape.height()));
+    const QFont font = plotStyle::labelFont(height());
+    const QFont bold = plotStyle::labelFont(height(), true);
+    for (int d = -int(StripMargin); d <= 360 + int(StripMargin); ++d) {
         const int deg = ((d % 360) + 360) % 360;
         if (deg % 5 != 0)
             continue;
-        const double x = tapePosition(deg);
+        const double x = (d + StripMargin) * perDegree;
         const double len = deg % 10 == 0 ? tape.height() * 0.4 : tape.height() * 0.2;
         p.setPen(QPen(plotStyle::frame(), deg % 30 == 0 ? 1.6 : 1.0));
         p.drawLine(QPointF(x, tape.top()), QPointF(x, tape.top() + len));
         if (deg % 10 == 0) {
             p.setPen(plotStyle::text());
             p.setFont(deg % 90 == 0 ? bold : font);
-            plotStyle::drawCentredText(p, QPointF(x, tape.top() + tape.height() * 0.7), cardinal(deg),
-                                       false);
+            plotStyle::drawCentredText(p, QPointF(x, tape.top() + tape.height() * 0.7), cardinal(deg), false);
         }
     }
+}
+
+void headingStatusWidget_t::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QRect rows = stripRows();
+    const QSizeF strip((360.0 + 2 * StripMargin) * width() / Span + 1, rows.height());
+    plotStyle::cachedLayer(this, strip, m_strip, m_stripKey, plotStyle::faceColoursKey(this),
+                           [this](QPainter &painter) { drawStrip(painter); });
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    // without a heading the scale stays where the last one left it
+    p.drawPixmap(QRectF(rows), m_strip,
+                 QRectF(stripOffset(shownDegrees()), 0, width() * ratio, rows.height() * ratio));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF tape = tapeRect();
     p.setPen(QPen(plotStyle::frame(), 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(tape);
@@ -211,12 +321,11 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
         p.setPen(QPen(deviceColor(), 2.0));
         p.drawLine(QPointF(x, tape.top()), QPointF(x, tape.bottom()));
     }
-    QFont big = bold;
-    big.setPixelSize(int(std::clamp(h / 6.0, 12.0, 24.0)));
+    QFont big = plotStyle::labelFont(height(), true);
+    big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
     p.setFont(big);
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(0, tape.bottom() + 2, width(), h - tape.bottom() - 2), Qt::AlignCenter,
-               headingText());
+    p.drawText(QRectF(0, tape.bottom() + 2, width(), height() - tape.bottom() - 2), Qt::AlignCenter, headingText());
 }
 
 } // namespace vorn_common_qt_gui

@@ -6,9 +6,13 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QRegion>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vorn_common_qt_gui {
 namespace plotStyle {
@@ -37,11 +41,22 @@ QColor maskLine() { return QColor(0xc0, 0x39, 0x2b); }
 bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
                  const std::function<void(QPainter &)> &draw)
 {
+    return cachedLayer(widget, QSizeF(widget->size()), cache, cacheKey, key, draw);
+}
+
+bool cachedLayer(QWidget *widget, const QSizeF &size, QPixmap &cache, QString &cacheKey, const QString &key,
+                 const std::function<void(QPainter &)> &draw)
+{
     const qreal ratio = widget->devicePixelRatioF();
-    const QString full = key + QStringLiteral(" %1x%2@%3").arg(widget->width()).arg(widget->height()).arg(ratio);
+    const QString full = key + QStringLiteral(" %1x%2 %3x%4@%5")
+                                   .arg(widget->width())
+                                   .arg(widget->height())
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(ratio);
     if (full == cacheKey && !cache.isNull())
         return false;
-    cache = QPixmap(widget->size() * ratio);
+    cache = QPixmap((size * ratio).toSize());
     cache.setDevicePixelRatio(ratio);
     cache.fill(Qt::transparent);
     QPainter p(&cache);
@@ -49,6 +64,54 @@ bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QStri
     draw(p);
     cacheKey = full;
     return true;
+}
+
+QString faceColoursKey(const QWidget *widget)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(widget->palette().window().color().rgba())
+        .arg(frame().rgba())
+        .arg(background().rgba())
+        .arg(grid().rgba())
+        .arg(text().rgba());
+}
+
+QRegion outlineRegion(const QPolygonF &outline, double margin)
+{
+    // The widest the filled outline reaches within a band of rows lies on
+    // its edges: each edge's part inside the band (grown by the margin)
+    // gives its reach.
+    constexpr int band = 8;
+    QRegion region;
+    if (outline.size() < 2)
+        return region;
+    const QRectF box = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    for (int top = int(std::floor(box.top())); top < box.bottom(); top += band) {
+        const double from = top - margin, to = top + band + margin;
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (qsizetype i = 0; i < outline.size(); ++i) {
+            QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (b.y() < from || a.y() > to)
+                continue;
+            const auto xAt = [&a, &b](double y) {
+                return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            };
+            const bool level = b.y() == a.y();
+            const double ends[] = {level ? a.x() : xAt(std::max(a.y(), from)),
+                                   level ? b.x() : xAt(std::min(b.y(), to))};
+            for (double x : ends) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left <= right)
+            region += QRect(QPoint(int(std::floor(left - margin)), top),
+                            QPoint(int(std::ceil(right + margin)), top + band - 1));
+    }
+    return region;
 }
 
 QFont labelFont(double plotRadius, bool bold)

@@ -271,16 +271,14 @@ void positionComparisonWidget_t::addPosition(const QString &name, double fractio
     if (!std::isfinite(fraction) || !std::isfinite(bearing))
         return;
     const mark_t mark{name, std::fabs(fraction), bearing, colour.isValid() ? colour : drawColor()};
-    for (mark_t &m : m_marks) {
-        if (m.name == name) {
-            m = mark;
-            update();
-            return;
-        }
+    const auto same = std::find_if(m_marks.begin(), m_marks.end(), [&name](const mark_t &m) { return m.name == name; });
+    if (same != m_marks.end()) {
+        *same = mark;
+    } else {
+        m_marks.append(mark);
+        setFirst(false);
     }
-    m_marks.append(mark);
-    setFirst(false);
-    update();
+    repaintChanged();
 }
 
 void positionComparisonWidget_t::removePosition(const QString &name)
@@ -289,14 +287,14 @@ void positionComparisonWidget_t::removePosition(const QString &name)
                                      [&name](const mark_t &m) { return m.name == name; });
     if (gone != m_marks.end()) {
         m_marks.erase(gone, m_marks.end());
-        update();
+        repaintChanged();
     }
 }
 
 void positionComparisonWidget_t::clear()
 {
     m_marks.clear();
-    update();
+    repaintChanged();
 }
 
 QList<positionComparisonWidget_t::mark_t> positionComparisonWidget_t::positions() const
@@ -304,29 +302,100 @@ QList<positionComparisonWidget_t::mark_t> positionComparisonWidget_t::positions(
     return m_marks;
 }
 
-void positionComparisonWidget_t::drawContents(QPainter &p)
+double positionComparisonWidget_t::markRadius() const
 {
-    const double R = plotRadius();
-    const double r = std::clamp(R / 40.0, 4.0, 7.0);
-    const QFont font = plotStyle::labelFont(R, true);
-    p.setFont(font);
-    const QFontMetricsF fm(font);
-    m_labelRects.clear();
+    return std::clamp(plotRadius() / 40.0, 4.0, 7.0);
+}
+
+QList<positionComparisonWidget_t::placed_t> positionComparisonWidget_t::layout() const
+{
+    const double r = markRadius();
+    const QFont font = plotStyle::labelFont(plotRadius(), true);
+    const double height = QFontMetricsF(font).height();
+    QList<placed_t> placed;
+    QList<QRectF> taken;
     for (const mark_t &m : m_marks) {
         const bool outside = m.fraction > 1.0;
-        const QPointF at = polarPoint(std::min(m.fraction, 1.0), m.bearing);
-        p.setPen(QPen(m.colour.darker(140), 1.5));
-        p.setBrush(outside ? QBrush(Qt::white) : QBrush(m.colour));
-        p.drawEllipse(at, r, r);
+        const QPoint at = polarPoint(std::min(m.fraction, 1.0), m.bearing).toPoint();
         const QString label = outside ? m.name + QStringLiteral(" \u2197") : m.name;
-        const QRectF box = placeLabel(at, r, QSizeF(fm.horizontalAdvance(label) + 4, fm.height()));
-        m_labelRects.append(box);
+        const QRectF box = placeLabel(at, r, QSizeF(labelWidth(font, label) + 4, height), taken);
+        taken.append(box);
+        placed.append({at, label, box, outside, m.colour});
+    }
+    return placed;
+}
+
+double positionComparisonWidget_t::labelWidth(const QFont &font, const QString &label) const
+{
+    if (font != m_widthsFont) {
+        m_widths.clear();
+        m_widthsFont = font;
+    }
+    auto known = m_widths.constFind(label);
+    if (known == m_widths.cend()) {
+        // the names of marks gone are forgotten now and then
+        if (m_widths.size() > 4 * m_marks.size() + 16)
+            m_widths.clear();
+        known = m_widths.insert(label, QFontMetricsF(font).horizontalAdvance(label));
+    }
+    return *known;
+}
+
+QRect positionComparisonWidget_t::placedBox(const placed_t &placed) const
+{
+    // the mark with its pen, and its name on its halo
+    const double reach = markRadius() + 2.0;
+    const QRectF mark(placed.at.x() - reach, placed.at.y() - reach, 2 * reach, 2 * reach);
+    return mark.united(placed.labelBox).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void positionComparisonWidget_t::repaintChanged()
+{
+    const QList<placed_t> now = layout();
+    if (m_shownSize != size()) {
+        update();
+    } else {
+        QRegion changed;
+        for (qsizetype i = 0; i < std::max(now.size(), m_shown.size()); ++i) {
+            const bool had = i < m_shown.size(), has = i < now.size();
+            if (had && has && m_shown[i] == now[i])
+                continue;
+            if (had)
+                changed += placedBox(m_shown[i]);
+            if (has)
+                changed += placedBox(now[i]);
+        }
+        if (!changed.isEmpty())
+            update(changed);
+    }
+    m_shown = now;
+    m_shownSize = size();
+}
+
+void positionComparisonWidget_t::drawContents(QPainter &p)
+{
+    // A paint of the whole plot (a new size, range or colours) shows the
+    // marks as they are now.
+    if (paintedRect().contains(rect())) {
+        m_shown = layout();
+        m_shownSize = size();
+    }
+    const double r = markRadius();
+    p.setFont(plotStyle::labelFont(plotRadius(), true));
+    const QRegion painted(paintedRect());
+    for (const placed_t &m : m_shown) {
+        if (!painted.intersects(placedBox(m)))
+            continue;
+        p.setPen(QPen(m.colour.darker(140), 1.5));
+        p.setBrush(m.outside ? QBrush(Qt::white) : QBrush(m.colour));
+        p.drawEllipse(QPointF(m.at), r, r);
         p.setPen(m.colour.darker(150));
-        plotStyle::drawCentredText(p, box.center(), label);
+        plotStyle::drawCentredText(p, m.labelBox.center(), m.label);
     }
 }
 
-QRectF positionComparisonWidget_t::placeLabel(const QPointF &at, double r, const QSizeF &size) const
+QRectF positionComparisonWidget_t::placeLabel(const QPointF &at, double r, const QSizeF &size,
+                                              const QList<QRectF> &taken) const
 {
     // Beside the mark, right or left, at the mark's height; when that is
     // taken by an earlier name, a line lower or higher, further each time,
@@ -343,7 +412,7 @@ QRectF positionComparisonWidget_t::placeLabel(const QPointF &at, double r, const
                 continue;
             if (!fallback && step == 0)
                 fallback = side;
-            const bool free = std::none_of(m_labelRects.cbegin(), m_labelRects.cend(),
+            const bool free = std::none_of(taken.cbegin(), taken.cend(),
                                            [&box](const QRectF &o) { return o.intersects(box); });
             if (free)
                 return box;
@@ -354,7 +423,10 @@ QRectF positionComparisonWidget_t::placeLabel(const QPointF &at, double r, const
 
 QList<QRectF> positionComparisonWidget_t::labelRects() const
 {
-    return m_labelRects;
+    QList<QRectF> rects;
+    for (const placed_t &m : layout())
+        rects.append(m.labelBox);
+    return rects;
 }
 
 } // namespace vorn_common_qt_gui

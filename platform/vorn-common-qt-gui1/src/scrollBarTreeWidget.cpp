@@ -40,6 +40,13 @@ void scrollBarTreeWidget_t::paintBackground(QPainter &p) const
     }
 }
 
+void scrollBarTreeWidget_t::widenColumnToContents(int column)
+{
+    const int wanted = qMax(sizeHintForColumn(column), header()->isHidden() ? 0 : header()->sectionSizeHint(column));
+    if (wanted > header()->sectionSize(column))
+        header()->resizeSection(column, wanted);
+}
+
 bool scrollBarTreeWidget_t::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Paint) {

@@ -4,6 +4,7 @@
 // clockwise from north.
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ public:
     bool hasHeading() const;
     // The heading shown, degrees in [0, 360).
     double headingDegrees() const;
+    // The heading as drawn: the figure's tenth of a degree, so that the
+    // picture changes with the figure only.
+    double shownDegrees() const;
     QColor deviceColor() const;
     // "123.4°", or "--" without heading.
     QString headingText() const;
@@ -29,9 +33,16 @@ public slots:
     void clear();
     void handleNewDeviceColor(const QColor &colour);
 
+protected:
+    // A shown heading whose figure changed from the one drawn before
+    // (degrees as shownDegrees() gave them, and the figure): repaints what
+    // that changes, by default the whole display.
+    virtual void headingMoved(double fromDegrees, const QString &fromText);
+
 private:
     bool m_valid = false;
     double m_degrees = 0.0;
+    int m_tenths = 0;
     QColor m_colour = QColor(0x00, 0x55, 0xcc);
 };
 
@@ -45,8 +56,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Only where the needle was and is, and the figure.
+    void headingMoved(double fromDegrees, const QString &fromText) override;
 
 private:
+    QPointF centre() const;
+    double radius() const;
+    QFont figureFont() const;
+    QPainterPath needle(double degrees) const;
+    QRect figureBox(const QString &text) const;
     // The dial, drawn again only when its size or colours change.
     void drawDial(QPainter &painter, const QPointF &centre, double radius);
     QPixmap m_dial;
@@ -68,6 +86,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Nothing but the figure while the scale stays on the same pixels.
+    void headingMoved(double fromDegrees, const QString &fromText) override;
+
+private:
+    QRectF tapeRect() const;
+    // The scale's rows, whole pixels, and the device pixel of the scale's
+    // strip shown at the left edge for a heading.
+    QRect stripRows() const;
+    int stripOffset(double degrees) const;
+    QRect figureBox(const QString &text) const;
+    // Ticks and labels of a full turn and a half tape either side, drawn
+    // again only when the size or colours change; the tape shows a part of
+    // it, moved by whole pixels.
+    void drawStrip(QPainter &painter);
+    QPixmap m_strip;
+    QString m_stripKey;
 };
 
 } // namespace vorn_common_qt_gui

@@ -12,7 +12,10 @@
 
 class QPainter;
 class QPointF;
+class QPolygonF;
 class QRectF;
+class QRegion;
+class QSizeF;
 class QWidget;
 
 namespace vorn_common_qt_gui {
@@ -35,6 +38,16 @@ void followDisplaySettings(QWidget *widget);
 // drawn anew.
 bool cachedLayer(QWidget *widget, QPixmap &cache, QString &cacheKey, const QString &key,
                  const std::function<void(QPainter &)> &draw);
+// The same for a layer of another size than the widget's (logical pixels).
+bool cachedLayer(QWidget *widget, const QSizeF &size, QPixmap &cache, QString &cacheKey, const QString &key,
+                 const std::function<void(QPainter &)> &draw);
+// The colours a widget's cached face is drawn in (window, frame, face,
+// grid, text), as part of the layer's key.
+QString faceColoursKey(const QWidget *widget);
+// The pixels a closed outline, filled and stroked with a pen of up to
+// `margin` pixels, may touch: bands of a few whole rows, each as wide as
+// the outline within it. What to repaint where a moving shape was and is.
+QRegion outlineRegion(const QPolygonF &outline, double margin);
 // Font of labels, sized to the plot (pixel size between 9 and 13).
 QFont labelFont(double plotRadius, bool bold = false);
 

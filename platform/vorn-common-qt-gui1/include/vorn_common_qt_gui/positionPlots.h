@@ -4,10 +4,14 @@
 // several devices' positions around a centre.
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QPair>
+#include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include "vorn_common_qt_gui/baseGraphWidget.h"
@@ -111,21 +115,47 @@ public:
     explicit positionComparisonWidget_t(QWidget *parent = nullptr);
     ~positionComparisonWidget_t() override;
 
-    // Places, or moves, the mark of that name.
+    // Places, or moves, the mark of that name. A mark is drawn at whole
+    // pixels: one that stays on its pixels repaints nothing; one that moves
+    // repaints where it and its name were and are.
     void addPosition(const QString &name, double fraction, double bearing, const QColor &colour);
     void removePosition(const QString &name);
     void clear();
     QList<mark_t> positions() const;
-    // Where the last paint wrote each mark's name, in the marks' order.
+    // Where each mark's name is written, in the marks' order.
     QList<QRectF> labelRects() const;
 
 protected:
     void drawContents(QPainter &painter) override;
 
 private:
-    QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size) const;
+    // A mark as drawn: its centre on a pixel, its name and where that goes.
+    struct placed_t
+    {
+        QPoint at;
+        QString label;
+        QRectF labelBox;
+        bool outside;
+        QColor colour;
+        bool operator==(const placed_t &o) const
+        {
+            return at == o.at && label == o.label && labelBox == o.labelBox && outside == o.outside &&
+                   colour == o.colour;
+        }
+    };
+    QList<placed_t> layout() const;
+    double markRadius() const;
+    QRect placedBox(const placed_t &placed) const;
+    // Repaints what differs between the marks as last shown and as now.
+    void repaintChanged();
+    QRectF placeLabel(const QPointF &at, double markRadius, const QSizeF &size, const QList<QRectF> &taken) const;
+    // The width of a name in the labels' font, measured once per name.
+    double labelWidth(const QFont &font, const QString &label) const;
     QList<mark_t> m_marks;
-    QList<QRectF> m_labelRects;
+    QList<placed_t> m_shown;
+    QSize m_shownSize;
+    mutable QFont m_widthsFont;
+    mutable QHash<QString, double> m_widths;
 };
 
 } // namespace vorn_common_qt_gui

@@ -31,6 +31,8 @@ public:
     void paintUnderCell(QPainter &p, const QWidget *cell) const;
     // The list under a widget placed in one of its cells, or null.
     static const scrollBarTreeWidget_t *listUnder(const QWidget *cell);
+    // Widens a column to its contents and its header, never narrows it.
+    void widenColumnToContents(int column);
 
 protected:
     bool viewportEvent(QEvent *event) override;

@@ -21,7 +21,8 @@ public:
     {
     public:
         item_t(const QString &name, const QColor &colour, double lat, double lon, double range, double bearing);
-        void update(unsigned time, double lat, double lon, double range, double bearing, const QColor &colour);
+        // The columns whose text changed, one bit each.
+        unsigned update(unsigned time, double lat, double lon, double range, double bearing, const QColor &colour);
         void setColor(const QColor &colour);
         bool operator<(const QTreeWidgetItem &other) const override;
 
@@ -62,7 +63,8 @@ private:
     bool findCenter(vorn_common_qt::position_t &center, tarsel::device_t *&chosen) const;
     void showChosenCenter(tarsel::device_t *chosen, const vorn_common_qt::position_t &center);
     void warn(const QString &title, const QString &text);
-    void fitColumns();
+    // The columns given, one bit each.
+    void fitColumns(unsigned columns);
     struct private_t;
     private_t *d;
 };
