@@ -33,7 +33,9 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tarsel {
 
@@ -146,9 +148,9 @@ public:
         m_shown = true;
         m_info = info;
         if (first || info.azimuth != was.azimuth)
-            setText(azimuthColumn, angleString(info.azimuth, 0));
+            m_azimuthShown.show(this, azimuthColumn, info.azimuth);
         if (first || info.elevation != was.elevation)
-            setText(elevationColumn, angleString(info.elevation, 0));
+            m_elevationShown.show(this, elevationColumn, info.elevation);
         m_cell->updateSignals(info.signal1, info.signal2);
         if (first || info.constellation != was.constellation)
             setText(typeColumn, toString(info.constellation, m_receiver));
@@ -184,8 +186,29 @@ public:
     }
 
 private:
+    // A column of whole degrees: a new angle within less than half a degree
+    // of the figure shown, and clear of zero, shows the same figure, so no
+    // text is made for it.
+    struct shownDegrees_t
+    {
+        double degrees = std::numeric_limits<double>::quiet_NaN();
+        void show(QTreeWidgetItem *item, int column, double radians)
+        {
+            const double now = radians * 180.0 / M_PI;
+            if (std::fabs(now) >= 0.5 && std::fabs(now - degrees) < 0.49)
+                return;
+            const QString text = angleString(radians, 0);
+            item->setText(column, text);
+            bool ok = false;
+            degrees = QStringView(text).chopped(1).toDouble(&ok);
+            if (!ok)
+                degrees = std::numeric_limits<double>::quiet_NaN();
+        }
+    };
     satInfo_t m_info;
     bool m_shown = false;
+    shownDegrees_t m_azimuthShown;
+    shownDegrees_t m_elevationShown;
     bool m_receiver;
     QHash<QString, satItem_t *> *m_index;
     vorn_common_qt_gui::signalCell_t *m_cell;

@@ -1605,6 +1605,11 @@ private slots:
         QTest::newRow("nothing changed") << 100.0 << 45.0 << 40.0 << -1 << "--";
         QTest::newRow("moved round") << 101.6 << 45.0 << 40.0 << -1 << "--";
         QTest::newRow("rose") << 100.0 << 47.4 << 40.0 << -1 << "--";
+        // whole degrees: a hair inside the figure keeps it, past its half
+        // the next one shows
+        QTest::newRow("moved within its degree") << 100.45 << 44.55 << 40.0 << -1 << "--";
+        QTest::newRow("moved past a half degree") << 100.55 << 44.45 << 40.0 << -1 << "--";
+        QTest::newRow("sank to a hair over the horizon") << 100.0 << 0.3 << 40.0 << -1 << "--";
         QTest::newRow("stronger") << 100.0 << 45.0 << 47.0 << -1 << "--";
         QTest::newRow("almanac healthy") << 100.0 << 45.0 << 40.0 << 1 << "Healthy";
         QTest::newRow("almanac unhealthy") << 100.0 << 45.0 << 40.0 << 0 << "Unhealthy";
