@@ -2,7 +2,9 @@
 #include "vorn_common_qt_gui/scrollBarTreeWidget.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -75,12 +77,6 @@ void signalCell_t::updateSignals(double signal1, double signal2)
     const bool same = looksTheSame(signal1, signal2);
     m_signal1 = signal1;
     m_signal2 = signal2;
-    setToolTip(markerText().isEmpty()
-                   ? (signal2 == SingleSignalMarker
-                          ? QStringLiteral("%1 dB-Hz").arg(signal1, 0, 'f', 1)
-                          : QStringLiteral("L1 %1 dB-Hz, L2 %2 dB-Hz")
-                                .arg(signal1, 0, 'f', 1).arg(signal2, 0, 'f', 1))
-                   : markerText());
     if (!same)
         update();
 }
@@ -100,6 +96,15 @@ QString signalCell_t::markerText() const
     return markerFor(m_signal1, m_signal2);
 }
 
+QString signalCell_t::levelsText() const
+{
+    if (!markerText().isEmpty())
+        return markerText();
+    if (m_signal2 == SingleSignalMarker)
+        return QStringLiteral("%1 dB-Hz").arg(m_signal1, 0, 'f', 1);
+    return QStringLiteral("L1 %1 dB-Hz, L2 %2 dB-Hz").arg(m_signal1, 0, 'f', 1).arg(m_signal2, 0, 'f', 1);
+}
+
 QSize signalCell_t::sizeHint() const
 {
     return QSize(110, 18);
@@ -111,6 +116,12 @@ bool signalCell_t::event(QEvent *event)
     // repaints the cell alone.
     if (event->type() == QEvent::ParentChange)
         setAttribute(Qt::WA_OpaquePaintEvent, scrollBarTreeWidget_t::listUnder(this) != nullptr);
+    // The tip is written when asked for: the levels change every second,
+    // the tip is read seldom.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), levelsText(), this);
+        return true;
+    }
     return QWidget::event(event);
 }
 

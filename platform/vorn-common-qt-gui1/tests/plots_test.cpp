@@ -10,12 +10,15 @@
 #include <vorn_common_qt_gui/scrollBarTreeWidget.h>
 #include <vorn_common_qt_gui/signalCell.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +76,8 @@ private slots:
     void signalCellRepaintsOnlyWhatShows();
     void signalCellInListRepaintsItselfOnly_data();
     void signalCellInListRepaintsItselfOnly();
+    void signalCellTipShowsTheNewestLevels_data();
+    void signalCellTipShowsTheNewestLevels();
     void headingRepaintsOnlyWhatShows_data();
     void headingRepaintsOnlyWhatShows();
     void skyPlotMaskLabelKeepsItsTenth_data();
@@ -600,6 +605,47 @@ void plotsTest::signalCellInListRepaintsItselfOnly()
         for (int y = box.top(); y <= box.bottom(); ++y)
             if (!box.adjusted(2, 2, -2, -2).contains(x, y))
                 QVERIFY2(after.pixel(x, y) == row.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+void plotsTest::signalCellTipShowsTheNewestLevels_data()
+{
+    QTest::addColumn<double>("signal1");
+    QTest::addColumn<double>("signal2");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("two signals") << 41.26 << 33.04 << QStringLiteral("L1 41.3 dB-Hz, L2 33.0 dB-Hz");
+    QTest::newRow("one signal") << 42.37 << -2.0 << QStringLiteral("42.4 dB-Hz");
+    QTest::newRow("SBAS") << -1.0 << 0.0 << QStringLiteral("SBAS");
+    QTest::newRow("L-band") << 0.0 << 0.0 << QStringLiteral("L-band");
+}
+
+void plotsTest::signalCellTipShowsTheNewestLevels()
+{
+    // The tip asked for shows the last levels; new levels, which come every
+    // second, write no tip.
+    QFETCH(double, signal1);
+    QFETCH(double, signal2);
+    QFETCH(QString, tip);
+    signalCell_t cell;
+    cell.updateSignals(20.0, 30.0);
+    cell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cell));
+    struct tipChanges_t : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            count += e->type() == QEvent::ToolTipChange;
+            return false;
+        }
+    } changes;
+    cell.installEventFilter(&changes);
+    cell.updateSignals(signal1, signal2);
+    cell.updateSignals(signal1, signal2);
+    QCOMPARE(changes.count, 0);
+    const QPoint at(5, 5);
+    QHelpEvent ask(QEvent::ToolTip, at, cell.mapToGlobal(at));
+    QApplication::sendEvent(&cell, &ask);
+    QTRY_COMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
 }
 
 void plotsTest::headingRepaintsOnlyWhatShows_data()

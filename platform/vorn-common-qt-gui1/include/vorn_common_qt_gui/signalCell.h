@@ -25,6 +25,9 @@ public:
     double signal2() const;
     // What the cell shows instead of bars ("SBAS", "L-band"), or empty.
     QString markerText() const;
+    // The levels as text, with a tenth of a dB-Hz, or the marker: the cell's
+    // tool tip.
+    QString levelsText() const;
 
     QSize sizeHint() const override;
 
