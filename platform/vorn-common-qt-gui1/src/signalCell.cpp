@@ -116,6 +116,10 @@ bool signalCell_t::event(QEvent *event)
     // repaints the cell alone.
     if (event->type() == QEvent::ParentChange)
         setAttribute(Qt::WA_OpaquePaintEvent, scrollBarTreeWidget_t::listUnder(this) != nullptr);
+    // Moved to another row, it shows that row: the toolkit would move its
+    // old picture.
+    if (event->type() == QEvent::Move && testAttribute(Qt::WA_OpaquePaintEvent))
+        update();
     // The tip is written when asked for: the levels change every second,
     // the tip is read seldom.
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {

@@ -16,7 +16,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
 
@@ -76,6 +78,8 @@ private slots:
     void signalCellRepaintsOnlyWhatShows();
     void signalCellInListRepaintsItselfOnly_data();
     void signalCellInListRepaintsItselfOnly();
+    void signalCellInListDrawsTheRowOnlyWhenItChanges_data();
+    void signalCellInListDrawsTheRowOnlyWhenItChanges();
     void signalCellTipShowsTheNewestLevels_data();
     void signalCellTipShowsTheNewestLevels();
     void headingRepaintsOnlyWhatShows_data();
@@ -605,6 +609,99 @@ void plotsTest::signalCellInListRepaintsItselfOnly()
         for (int y = box.top(); y <= box.bottom(); ++y)
             if (!box.adjusted(2, 2, -2, -2).contains(x, y))
                 QVERIFY2(after.pixel(x, y) == row.pixel(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+namespace {
+
+// Counts the cells it draws elsewhere than in the list's own rows: under a
+// cell widget.
+struct countingDelegate_t : QStyledItemDelegate
+{
+    mutable int paints = 0;
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *list = qobject_cast<const QAbstractItemView *>(option.widget);
+        paints += list && p->device() != list->viewport();
+        QStyledItemDelegate::paint(p, option, index);
+    }
+};
+
+enum class rowChange_t { None, Selected, CellColoured, Palette, OtherRowRemoved };
+
+void changeRow(signalList_t &list, rowChange_t change)
+{
+    switch (change) {
+    case rowChange_t::None:
+        break;
+    case rowChange_t::Selected:
+        list.tree->topLevelItem(1)->setSelected(true);
+        break;
+    case rowChange_t::CellColoured:
+        list.tree->topLevelItem(1)->setBackground(1, QColor(0xf8, 0xd7, 0xd3));
+        break;
+    case rowChange_t::Palette: {
+        QPalette palette = list.tree->palette();
+        palette.setColor(QPalette::AlternateBase, QColor(0xdd, 0xee, 0xff));
+        list.tree->setPalette(palette);
+        break;
+    }
+    case rowChange_t::OtherRowRemoved:
+        delete list.tree->topLevelItem(0);
+        break;
+    }
+}
+
+} // namespace
+
+void plotsTest::signalCellInListDrawsTheRowOnlyWhenItChanges_data()
+{
+    // A change of what lies under the second row's cell, made between two
+    // new levels of that cell.
+    QTest::addColumn<rowChange_t>("change");
+    QTest::newRow("none") << rowChange_t::None;
+    QTest::newRow("row selected") << rowChange_t::Selected;
+    QTest::newRow("its cell coloured") << rowChange_t::CellColoured;
+    QTest::newRow("new palette") << rowChange_t::Palette;
+    QTest::newRow("row above removed") << rowChange_t::OtherRowRemoved;
+}
+
+void plotsTest::signalCellInListDrawsTheRowOnlyWhenItChanges()
+{
+    // A new level draws the cell's bars on what the list drew under it
+    // before, without asking the list again; after a change of the row,
+    // the cell shows the row as it is now.
+    QFETCH(rowChange_t, change);
+    countingDelegate_t drawn;
+    signalList_t list(QString(), true);
+    list.setState(-1, -1, false);
+    list.tree->setItemDelegateForColumn(1, &drawn);
+    signalCell_t *cell = list.cells[1];
+    paintCounter_t painted(cell);
+    list.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list.window));
+    QTRY_VERIFY(painted.paints > 0);
+    QVERIFY(painted.settle(false));
+    cell->updateSignals(28.0, 47.0);
+    QVERIFY(painted.settle(true));
+    painted.paints = 0;
+    changeRow(list, change);
+    QVERIFY(painted.settle(change != rowChange_t::None));
+    painted.paints = drawn.paints = 0;
+    cell->updateSignals(31.0, 44.0);
+    QVERIFY(painted.settle(true));
+    QCOMPARE(drawn.paints, 0);
+    const QImage after = cell->grab().toImage();
+    list.window.hide();
+    // The same list changed before it showed, with those levels.
+    countingDelegate_t freshDrawn;
+    signalList_t fresh(QString(), true);
+    fresh.setState(-1, -1, false);
+    fresh.tree->setItemDelegateForColumn(1, &freshDrawn);
+    changeRow(fresh, change);
+    fresh.cells[1]->updateSignals(31.0, 44.0);
+    fresh.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh.window));
+    QTRY_COMPARE(fresh.cells[1]->grab().toImage(), after);
 }
 
 void plotsTest::signalCellTipShowsTheNewestLevels_data()

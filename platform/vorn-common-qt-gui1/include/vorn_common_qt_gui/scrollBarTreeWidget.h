@@ -2,9 +2,14 @@
 
 #include <QTreeWidget>
 
+#include <memory>
+
 class QPainter;
+class QStyleOptionViewItem;
 
 namespace vorn_common_qt_gui {
+
+class underCellCache_t;
 
 // A tree widget whose scroll bars appear as needed and whose size hint asks
 // for room for every column, so a page shows its list without clipping.
@@ -36,10 +41,28 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     // What the toolkit paints under the rows.
     void paintBackground(QPainter &p) const;
+    // The style option of a row as the list paints it; whether the row
+    // shows the focus frame.
+    bool rowOption(const QModelIndex &index, QStyleOptionViewItem &option) const;
+    // What the list draws under a cell whose top left corner is there.
+    void drawUnderCell(QPainter &p, const QPoint &corner, const QModelIndex &index,
+                       const QStyleOptionViewItem &option, bool focused) const;
+    // Repaints the cell widgets in that range, in a row, in the list.
+    void updateCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void updateRowCells(const QModelIndex &index);
+    void updateAllCells();
+    std::unique_ptr<underCellCache_t> m_underCells;
 };
 
 } // namespace vorn_common_qt_gui
