@@ -37,6 +37,8 @@
 #include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +66,18 @@ QList<vorn_common_qt_gui::errorEllipseWidget_t::ellipse_t> ellipses(QWidget *w)
 // The position the device 'metres' north-east-ish of the centre: latitude
 // and longitude offsets in degrees on the mean sphere.
 double northDeg(double metres) { return metres / 6371008.8 / rad; }
+
+// A list's own delegate that notes the rows whose cells were measured.
+class measuringDelegate_t : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        rows.insert(index.row());
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable QSet<int> rows;
+};
 
 // A converter that cannot convert, as before the server is ready.
 class refusingConverter_t : public coordConverter_t
@@ -557,7 +571,9 @@ private slots:
         const QStringList names{"Pannix P", "Dalrek Net", "Rover", "Misket A"};
         for (int i = 0; i < names.size(); ++i)
             app.device(i, names[i], QColor::fromHsv(i * 80, 200, 200));
+        measuringDelegate_t measuring;
         dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.findChild<QTreeWidget *>("deviceTree")->setItemDelegate(&measuring);
         positionComparisonConfigSettings_t s;
         s.range = 2000;
         s.autoRange = false;
@@ -584,11 +600,15 @@ private slots:
             widths.append(tree->header()->sectionSize(c));
         counter.paints = 0;
         counter.painted = QRegion();
+        measuring.rows.clear();
         tick(north, lon);
         QVERIFY(counter.settle(repaints));
         QCOMPARE(counter.paints > 0, repaints);
         QTreeWidgetItem *moved = tree->findItems("Rover", Qt::MatchExactly).value(0);
         QVERIFY(moved);
+        // the widths follow the moved device's cells: the other rows are
+        // not measured again
+        QCOMPARE(measuring.rows, repaints ? QSet<int>{tree->indexOfTopLevelItem(moved)} : QSet<int>{});
         bool widened = false;
         const QFontMetrics fm(tree->font());
         for (int c = 0; c < tree->columnCount(); ++c) {
