@@ -630,6 +630,63 @@ private slots:
         }
     }
 
+    // A new centre text repaints its labels alone, not the group boxes,
+    // splitter and window under them; each label shows what a plain label
+    // of that text shows there, also after the window changed size.
+    void positionComparisonCentreLabelsPaintAlone()
+    {
+        app_t app;
+        app.device(0, "Base", QColor(20, 20, 120));
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        app.position(0, 50.5, 4.25);
+        dlg.handleClockTimeout();
+        auto *dataGroup = dlg.findChild<QWidget *>("dataGroup");
+        auto *graphGroup = dlg.findChild<QWidget *>("graphGroup");
+        paintCounter_t dialogPaints(&dlg), graphPaints(graphGroup), dataPaints(dataGroup);
+        paintCounter_t labelPaints(dlg.findChild<QLabel *>("latitudeLabel"));
+        QTRY_VERIFY(labelPaints.paints > 0);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (paintCounter_t *c : {&dialogPaints, &graphPaints, &dataPaints, &labelPaints})
+            c->paints = 0;
+        const QString before = label(&dlg, "latitudeLabel");
+        app.position(0, 50.75, 4.5);
+        dlg.handleClockTimeout();
+        QVERIFY(label(&dlg, "latitudeLabel") != before);
+        QVERIFY(labelPaints.settle(true));
+        QCOMPARE(dialogPaints.paints + graphPaints.paints + dataPaints.paints, 0);
+
+        // the same place drawn by plain labels of the same texts
+        auto samePicture = [&] {
+            const QImage own = dlg.grab().toImage();
+            QList<QLabel *> plain;
+            QList<QLabel *> values;
+            for (const char *name : {"rangeLabel", "activeDeviceLabel", "latitudeLabel", "longitudeLabel"}) {
+                QLabel *value = dlg.findChild<QLabel *>(name);
+                auto *l = new QLabel(value->text(), value->parentWidget());
+                l->setFont(value->font());
+                l->setAlignment(value->alignment());
+                l->setGeometry(value->geometry());
+                l->show();
+                value->hide();
+                plain << l;
+                values << value;
+            }
+            const QImage drawn = dlg.grab().toImage();
+            for (QLabel *l : plain)
+                delete l;
+            for (QLabel *value : values)
+                value->show();
+            return own == drawn;
+        };
+        QVERIFY(samePicture());
+        dlg.resize(dlg.width() + 37, dlg.height() + 23);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(samePicture());
+    }
+
     // The centre, the rows with range and bearing, numeric sorting, a range
     // that only grows, and the "No Center" warning once until new settings.
     void positionComparison()
