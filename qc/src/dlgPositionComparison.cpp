@@ -55,6 +55,7 @@ unsigned dlgPositionComparison_t::item_t::update(unsigned time, double lat, doub
                                                  double bearing, const QColor &colour)
 {
     this->time = time;
+    setColor(colour);
     this->range = range;
     this->bearing = bearing;
     const latLonStringOptions_t options = latLonOptions();
@@ -70,7 +71,6 @@ unsigned dlgPositionComparison_t::item_t::update(unsigned time, double lat, doub
         setText(column, t);
         changed |= 1u << column;
     }
-    setColor(colour);
     return changed;
 }
 
@@ -351,7 +351,7 @@ void dlgPositionComparison_t::handleClockTimeout()
     }
     const double now = dataTimestamp();
     double largest = 0;
-    unsigned changed = 0;
+    QList<QPair<QTreeWidgetItem *, unsigned>> changed;
     bool added = false;
     const std::vector<device_t *> devices = deviceStore_t::instance()->devices();
     for (device_t *device : devices) {
@@ -374,11 +374,13 @@ void dlgPositionComparison_t::handleClockTimeout()
             colour = QColor();
             added = true;
         }
-        changed |= item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour);
+        if (const unsigned columns =
+                item->update(unsigned(std::trunc(pos.time)), pos.value.lat, pos.value.lon, range, bearing, colour))
+            changed.append({item, columns});
         largest = std::max(largest, std::fabs(range));
         d->plot->addPosition(name, range / d->settings.range, bearing, item->colour);
     }
-    fitColumns(added ? ~0u : changed);
+    fitColumns(added, changed);
     if (!d->settings.autoRange || largest <= d->settings.range)
         return;
     const double range = autoRangeAbove(largest);
@@ -441,14 +443,23 @@ void dlgPositionComparison_t::loadSettings(zqconfig::config_t &config, int index
     mainWindowDialog_t::loadSettings(config, index);
 }
 
-void dlgPositionComparison_t::fitColumns(unsigned columns)
+void dlgPositionComparison_t::fitColumns(bool added, const QList<QPair<QTreeWidgetItem *, unsigned>> &changed)
 {
     // A column widens to its longest text (a position of two full lines, a
-    // long device name), never narrows under what the user set; only the
-    // columns whose texts changed are measured.
-    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn})
-        if (columns & (1u << column))
+    // long device name), never narrows under what the user set; a tick
+    // measures only the cells whose texts changed.
+    for (int column : {deviceColumn, positionColumn, rangeColumn, bearingColumn}) {
+        if (added) {
             d->tree->widenColumnToContents(column);
+            continue;
+        }
+        QList<QTreeWidgetItem *> items;
+        for (const auto &[item, columns] : changed)
+            if (columns & (1u << column))
+                items.append(item);
+        if (!items.isEmpty())
+            d->tree->widenColumnToItems(column, items);
+    }
 }
 
 } // namespace qc

@@ -1,5 +1,6 @@
 #include "plotHelpers.h"
 
+#include "vorn_common_qt_gui/backdropLabel.h"
 #include "vorn_common_qt_gui/coordinateEdits.h"
 #include "vorn_common_qt_gui/guiSettings.h"
 #include "zqconfig/config.h"
@@ -64,7 +65,8 @@ QLabel *addValueRow(QGridLayout *grid, int row, const char *captionName, const Q
     f.setPointSize(8);
     c->setFont(f);
     c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *v = new QLabel(QStringLiteral("--"), parent);
+    // a value changing every second repaints its label alone
+    auto *v = new vorn_common_qt_gui::backdropLabel_t(QStringLiteral("--"), parent);
     v->setObjectName(QString::fromLatin1(valueName));
     f.setWeight(QFont::Bold);
     v->setFont(f);

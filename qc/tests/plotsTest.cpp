@@ -37,6 +37,8 @@
 #include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +66,18 @@ QList<vorn_common_qt_gui::errorEllipseWidget_t::ellipse_t> ellipses(QWidget *w)
 // The position the device 'metres' north-east-ish of the centre: latitude
 // and longitude offsets in degrees on the mean sphere.
 double northDeg(double metres) { return metres / 6371008.8 / rad; }
+
+// A list's own delegate that notes the rows whose cells were measured.
+class measuringDelegate_t : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        rows.insert(index.row());
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable QSet<int> rows;
+};
 
 // A converter that cannot convert, as before the server is ready.
 class refusingConverter_t : public coordConverter_t
@@ -557,7 +571,9 @@ private slots:
         const QStringList names{"Pannix P", "Dalrek Net", "Rover", "Misket A"};
         for (int i = 0; i < names.size(); ++i)
             app.device(i, names[i], QColor::fromHsv(i * 80, 200, 200));
+        measuringDelegate_t measuring;
         dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.findChild<QTreeWidget *>("deviceTree")->setItemDelegate(&measuring);
         positionComparisonConfigSettings_t s;
         s.range = 2000;
         s.autoRange = false;
@@ -584,11 +600,15 @@ private slots:
             widths.append(tree->header()->sectionSize(c));
         counter.paints = 0;
         counter.painted = QRegion();
+        measuring.rows.clear();
         tick(north, lon);
         QVERIFY(counter.settle(repaints));
         QCOMPARE(counter.paints > 0, repaints);
         QTreeWidgetItem *moved = tree->findItems("Rover", Qt::MatchExactly).value(0);
         QVERIFY(moved);
+        // the widths follow the moved device's cells: the other rows are
+        // not measured again
+        QCOMPARE(measuring.rows, repaints ? QSet<int>{tree->indexOfTopLevelItem(moved)} : QSet<int>{});
         bool widened = false;
         const QFontMetrics fm(tree->font());
         for (int c = 0; c < tree->columnCount(); ++c) {
@@ -608,6 +628,63 @@ private slots:
             QVERIFY(row.contains(counter.painted.boundingRect()));
             QVERIFY(!counter.painted.intersects(name));
         }
+    }
+
+    // A new centre text repaints its labels alone, not the group boxes,
+    // splitter and window under them; each label shows what a plain label
+    // of that text shows there, also after the window changed size.
+    void positionComparisonCentreLabelsPaintAlone()
+    {
+        app_t app;
+        app.device(0, "Base", QColor(20, 20, 120));
+        dlgPositionComparison_t dlg(app.context.get(), nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        app.position(0, 50.5, 4.25);
+        dlg.handleClockTimeout();
+        auto *dataGroup = dlg.findChild<QWidget *>("dataGroup");
+        auto *graphGroup = dlg.findChild<QWidget *>("graphGroup");
+        paintCounter_t dialogPaints(&dlg), graphPaints(graphGroup), dataPaints(dataGroup);
+        paintCounter_t labelPaints(dlg.findChild<QLabel *>("latitudeLabel"));
+        QTRY_VERIFY(labelPaints.paints > 0);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (paintCounter_t *c : {&dialogPaints, &graphPaints, &dataPaints, &labelPaints})
+            c->paints = 0;
+        const QString before = label(&dlg, "latitudeLabel");
+        app.position(0, 50.75, 4.5);
+        dlg.handleClockTimeout();
+        QVERIFY(label(&dlg, "latitudeLabel") != before);
+        QVERIFY(labelPaints.settle(true));
+        QCOMPARE(dialogPaints.paints + graphPaints.paints + dataPaints.paints, 0);
+
+        // the same place drawn by plain labels of the same texts
+        auto samePicture = [&] {
+            const QImage own = dlg.grab().toImage();
+            QList<QLabel *> plain;
+            QList<QLabel *> values;
+            for (const char *name : {"rangeLabel", "activeDeviceLabel", "latitudeLabel", "longitudeLabel"}) {
+                QLabel *value = dlg.findChild<QLabel *>(name);
+                auto *l = new QLabel(value->text(), value->parentWidget());
+                l->setFont(value->font());
+                l->setAlignment(value->alignment());
+                l->setGeometry(value->geometry());
+                l->show();
+                value->hide();
+                plain << l;
+                values << value;
+            }
+            const QImage drawn = dlg.grab().toImage();
+            for (QLabel *l : plain)
+                delete l;
+            for (QLabel *value : values)
+                value->show();
+            return own == drawn;
+        };
+        QVERIFY(samePicture());
+        dlg.resize(dlg.width() + 37, dlg.height() + 23);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(samePicture());
     }
 
     // The centre, the rows with range and bearing, numeric sorting, a range

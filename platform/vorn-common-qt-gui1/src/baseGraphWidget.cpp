@@ -179,8 +179,8 @@ void baseGraphWidget_t::paintEvent(QPaintEvent *event)
                             .arg(distanceLabel(m_range));
     if (plotStyle::cachedLayer(this, m_face, m_faceKey, key, [this](QPainter &face) { drawFace(face); }))
         ++m_faceBuilds;
-    const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
-    m_rangeRect = QRectF(6, height() - 20, fm.horizontalAdvance(rangeText()), 16);
+    m_paintedRegion = event->region();
+    m_rangeRect = rangeRect(QFontMetricsF(plotStyle::labelFont(plotRadius())));
     m_noteRect = QRectF();
     QPainter p(this);
     p.drawPixmap(0, 0, m_face);
@@ -280,14 +280,38 @@ void baseGraphWidget_t::drawNote(QPainter &p, const QString &note) const
 {
     p.setPen(plotStyle::text());
     const QFontMetricsF fm(p.font());
+    const QRectF r = noteRect(fm, m_rangeRect, note);
+    p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, fm.elidedText(note, Qt::ElideRight, r.width()));
+    m_noteRect = r;
+}
+
+QRectF baseGraphWidget_t::rangeRect(const QFontMetricsF &fm) const
+{
+    return QRectF(6, height() - 20, fm.horizontalAdvance(rangeText()), 16);
+}
+
+QRectF baseGraphWidget_t::noteRect(const QFontMetricsF &fm, const QRectF &range, const QString &note) const
+{
     const double w = std::min(fm.horizontalAdvance(note), width() - 12.0);
     const double h = std::max(16.0, fm.height());
     QRectF r(width() - 6 - w, height() - 4 - h, w, h);
     // Beside the range when there is room, else the line above it.
-    if (r.intersects(m_rangeRect.adjusted(0, 0, 8, 0)))
-        r.moveBottom(m_rangeRect.top() - 2);
-    p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, fm.elidedText(note, Qt::ElideRight, w));
-    m_noteRect = r;
+    if (r.intersects(range.adjusted(0, 0, 8, 0)))
+        r.moveBottom(range.top() - 2);
+    return r;
+}
+
+QRect baseGraphWidget_t::noteArea(const QString &note) const
+{
+    // as the paint draws it, in the plot's label font; a glyph may reach a
+    // pixel or two past its advance
+    const QFontMetricsF fm(plotStyle::labelFont(plotRadius()));
+    return noteRect(fm, rangeRect(fm), note).toAlignedRect().adjusted(-3, -2, 3, 2);
+}
+
+QRegion baseGraphWidget_t::paintedRegion() const
+{
+    return m_paintedRegion;
 }
 
 QString baseGraphWidget_t::rangeText() const { return QStringLiteral("Range %1").arg(distanceLabel(m_range)); }

@@ -273,7 +273,15 @@ void positionComparisonWidget_t::addPosition(const QString &name, double fractio
     const mark_t mark{name, std::fabs(fraction), bearing, colour.isValid() ? colour : drawColor()};
     const auto same = std::find_if(m_marks.begin(), m_marks.end(), [&name](const mark_t &m) { return m.name == name; });
     if (same != m_marks.end()) {
+        // A mark drawn at the same pixel, in the same colour, on the same
+        // side of the rim places every label as before: nothing to lay out.
+        const bool unchanged = m_shownSize == size() && same->colour == mark.colour &&
+                               (same->fraction > 1.0) == (mark.fraction > 1.0) &&
+                               polarPoint(std::min(same->fraction, 1.0), same->bearing).toPoint() ==
+                                   polarPoint(std::min(mark.fraction, 1.0), mark.bearing).toPoint();
         *same = mark;
+        if (unchanged)
+            return;
     } else {
         m_marks.append(mark);
         setFirst(false);

@@ -90,10 +90,9 @@ QVector<scatterPlotWidget_t::drawn_t> scatterPlotWidget_t::drawnPoints() const
     return drawn;
 }
 
-QRect scatterPlotWidget_t::noteBand() const
+QString scatterPlotWidget_t::countNote(int count)
 {
-    // The count stands in the bottom-right corner, or a line above it.
-    return QRect(0, height() - 48, width(), 48);
+    return QStringLiteral("%1 points").arg(count);
 }
 
 void scatterPlotWidget_t::redrawLater()
@@ -128,8 +127,9 @@ void scatterPlotWidget_t::redrawChanged()
                 ++b;
             }
         }
+        // the count where it stood and where it stands
         if (m_shownCount != m_points.size())
-            changed += noteBand();
+            changed += QRegion(noteArea(countNote(m_shownCount))) + noteArea(countNote(m_points.size()));
         if (!changed.isEmpty())
             update(changed);
     }
@@ -149,12 +149,13 @@ void scatterPlotWidget_t::drawContents(QPainter &p)
     p.drawLine(QPointF(c.x() - 7, c.y()), QPointF(c.x() + 7, c.y()));
     p.drawLine(QPointF(c.x(), c.y() - 7), QPointF(c.x(), c.y() + 7));
 
-    // a point whose mark lies wholly outside the part painted is left out
-    const QRectF painted = QRectF(paintedRect()).adjusted(-20, -20, 20, 20);
+    // a point whose mark lies wholly outside the pixels painted is left out
+    const QRegion painted = paintedRegion();
     const int n = m_points.size();
     for (int i = 0; i < n; ++i) {
         const point_t &pt = m_points[i];
-        if (!painted.contains(polarPoint(std::min(pt.fraction, 1.0), pt.bearing)))
+        const QPoint at = polarPoint(std::min(pt.fraction, 1.0), pt.bearing).toPoint();
+        if (!painted.intersects(QRect(at, QSize()).adjusted(-20, -20, 20, 20)))
             continue;
         QColor shade = colour;
         // Oldest at a third of full strength, the newest at full, in steps:
@@ -188,7 +189,7 @@ void scatterPlotWidget_t::drawContents(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, dot * 1.9 + 1.5, dot * 1.9 + 1.5);
     }
-    drawNote(p, QStringLiteral("%1 points").arg(n));
+    drawNote(p, countNote(n));
 }
 
 } // namespace vorn_common_qt_gui

@@ -62,6 +62,18 @@ void scrollBarTreeWidget_t::widenColumnToContents(int column)
         header()->resizeSection(column, wanted);
 }
 
+void scrollBarTreeWidget_t::widenColumnToItems(int column, const QList<QTreeWidgetItem *> &items)
+{
+    int wanted = 0;
+    for (QTreeWidgetItem *item : items) {
+        const QModelIndex index = indexFromItem(item, column);
+        if (index.isValid())
+            wanted = qMax(wanted, sizeHintForIndex(index).width());
+    }
+    if (wanted > header()->sectionSize(column))
+        header()->resizeSection(column, wanted);
+}
+
 bool scrollBarTreeWidget_t::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::Paint) {

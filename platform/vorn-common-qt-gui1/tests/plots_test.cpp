@@ -930,6 +930,10 @@ void plotsTest::scatterRepaintsOnlyWhatChanged()
     // the points whose shade steps, the count.
     if (repaints && !whole)
         QVERIFY2(area < plot.width() * plot.height() / 4, qPrintable(QString::number(area)));
+    // A new count repaints the count in the bottom-right corner, not the
+    // range beside it in the bottom-left one.
+    if (repaints && !whole)
+        QVERIFY(!painted.intersects(QRect(0, plot.height() - 24, plot.width() / 3, 24)));
     QCOMPARE(plot.faceBuilds() > builds, face);
     // Every pixel the change made lies in what was repainted, and the
     // picture is the one a new plot of the same points draws.

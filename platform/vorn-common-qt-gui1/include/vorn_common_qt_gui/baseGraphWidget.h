@@ -91,6 +91,10 @@ protected:
     // The part of the widget the paint under way draws: what lies outside
     // need not be drawn.
     QRect paintedRect() const;
+    // The very pixels the paint under way draws, within paintedRect.
+    QRegion paintedRegion() const;
+    // The pixels a note drawn now covers.
+    QRect noteArea(const QString &note) const;
 
 private:
     QString rangeText() const;
@@ -99,6 +103,8 @@ private:
     // second repaints little more than its contents.
     void drawFace(QPainter &painter);
     void drawRingLabels(QPainter &painter, const QList<double> &rings);
+    QRectF rangeRect(const QFontMetricsF &metrics) const;
+    QRectF noteRect(const QFontMetricsF &metrics, const QRectF &range, const QString &note) const;
     QPixmap m_face;
     QString m_faceKey;
     int m_faceBuilds = 0;
@@ -108,6 +114,7 @@ private:
     bool m_first = true;
     QRectF m_rangeRect;
     QRect m_paintedRect;
+    QRegion m_paintedRegion;
     mutable QRectF m_noteRect;
     QList<ringLabel_t> m_ringLabels;
 };

@@ -50,7 +50,7 @@ private:
     };
     QVector<drawn_t> drawnPoints() const;
     int shadeOf(int index) const;
-    QRect noteBand() const;
+    static QString countNote(int count);
     // Repaints, once the calls of this turn of the event loop are done,
     // what the points changed since the last time.
     void redrawLater();

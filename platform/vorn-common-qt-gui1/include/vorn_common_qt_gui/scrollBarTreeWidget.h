@@ -38,6 +38,9 @@ public:
     static const scrollBarTreeWidget_t *listUnder(const QWidget *cell);
     // Widens a column to its contents and its header, never narrows it.
     void widenColumnToContents(int column);
+    // Widens a column to the cells of the rows given, never narrows it: the
+    // other rows are not measured again.
+    void widenColumnToItems(int column, const QList<QTreeWidgetItem *> &items);
 
 protected:
     bool viewportEvent(QEvent *event) override;

@@ -63,8 +63,9 @@ private:
     bool findCenter(vorn_common_qt::position_t &center, tarsel::device_t *&chosen) const;
     void showChosenCenter(tarsel::device_t *chosen, const vorn_common_qt::position_t &center);
     void warn(const QString &title, const QString &text);
-    // The columns given, one bit each.
-    void fitColumns(unsigned columns);
+    // Every column when a row came, else each column to the rows whose
+    // text in it changed.
+    void fitColumns(bool added, const QList<QPair<QTreeWidgetItem *, unsigned>> &changed);
     struct private_t;
     private_t *d;
 };
