@@ -10,10 +10,16 @@ namespace {
 
 namespace fam = hemisphere_family;
 
-// The application's own per-model values: the heading receivers add the
-// heading bits to the common capability word; the default baud rates are
-// those the models ship with. The driver's description differs here.
-constexpr int hemiHeadingCapabilities = 0x300;
+// The application's own per-model values: of the bits a model adds, only
+// the heading receivers' heading bits join the common capability word; the
+// default baud rates are those the models ship with. The driver's
+// description differs here.
+constexpr unsigned hemiHeadingCapabilities = 0x300;
+
+constexpr int appCapabilities(const fam::model_t& model)
+{
+    return static_cast<int>(fam::capabilities | (model.extra_capabilities & hemiHeadingCapabilities));
+}
 
 } // namespace
 
@@ -39,16 +45,13 @@ void deviceInfoHemisphere_t::setModel(const char* typeWord, const char* displayN
     setCapabilities(capabilities);
 }
 
-#define HEMI_MODEL_INFO(cls, model, caps)                                                          \
+#define HEMI_MODEL_INFO(cls, model)                                                                \
     const cls cls::INSTANCE;                                                                       \
     const cls& cls::instance() { return INSTANCE; }                                                \
-    cls::cls() { setModel(model.type_word, model.display_name, model.shipped_baud, caps); }
+    cls::cls() { setModel(model.type_word, model.display_name, model.shipped_baud, appCapabilities(model)); }
 
-HEMI_MODEL_INFO(deviceInfoHemisphereEclipse_t, fam::model_eclipse, static_cast<int>(fam::capabilities))
-HEMI_MODEL_INFO(deviceInfoHemisphereR623_t, fam::model_r623, static_cast<int>(fam::capabilities))
-HEMI_MODEL_INFO(deviceInfoHemisphereV500_t, fam::model_v500, static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
-HEMI_MODEL_INFO(deviceInfoHemisphereVector_t, fam::model_vector,
-                static_cast<int>(fam::capabilities) | hemiHeadingCapabilities)
+#define HEMISPHERE_MODEL(name, row) HEMI_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
+#include "hemisphere_family/models.def"
 #undef HEMI_MODEL_INFO
 
 hemisphereQualitySettings_t::hemisphereQualitySettings_t() { init(); }

@@ -6,7 +6,14 @@
 
 #include "vorn-common-qt/proxyPlugin.h"
 
+#include "hemisphere_family/family_data.h"
+
 #include <QObject>
+
+#include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace vorn_common_qt {
 
@@ -17,18 +24,16 @@ class hemisphereProxyPlugin_t : public QObject, public remoteDeviceFactory_t {
 public:
     std::vector<std::string> typeWords() const override
     {
-        return {deviceInfoHemisphereEclipse_t::instance().type(), deviceInfoHemisphereR623_t::instance().type(),
-                deviceInfoHemisphereV500_t::instance().type(), deviceInfoHemisphereVector_t::instance().type()};
+        std::vector<std::string> words;
+        for (const deviceInfo_t* info : infos())
+            words.push_back(info->type());
+        return words;
     }
     const deviceInfo_t* deviceInfo(const std::string& type) const override
     {
-        switch (hemisphereTypeOfWord(type)) {
-        case hemisphereTypeEclipse: return &deviceInfoHemisphereEclipse_t::instance();
-        case hemisphereTypeR623: return &deviceInfoHemisphereR623_t::instance();
-        case hemisphereTypeV500: return &deviceInfoHemisphereV500_t::instance();
-        case hemisphereTypeVector: return &deviceInfoHemisphereVector_t::instance();
-        case hemisphereTypeUnknown: break;
-        }
+        for (const deviceInfo_t* info : infos())
+            if (info->type() == type)
+                return info;
         return nullptr;
     }
     // The model class of the port's device type; null for another type.
@@ -42,6 +47,17 @@ public:
         case hemisphereTypeUnknown: break;
         }
         return nullptr;
+    }
+
+private:
+    // Every model's device information, in the family's model order.
+    static const std::array<const deviceInfo_t*, std::size(hemisphere_family::models)>& infos()
+    {
+        static const std::array<const deviceInfo_t*, std::size(hemisphere_family::models)> all = {
+#define HEMISPHERE_MODEL(name, row) &deviceInfoHemisphere##name##_t::instance(),
+#include "hemisphere_family/models.def"
+        };
+        return all;
     }
 };
 

@@ -38,20 +38,16 @@ deviceInfoHemisphere_t::~deviceInfoHemisphere_t() = default;
         return info;                                                                               \
     }
 
-HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphereEclipse_t, fam::model_eclipse)
-HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphereR623_t, fam::model_r623)
-HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphereV500_t, fam::model_v500)
-HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphereVector_t, fam::model_vector)
+#define HEMISPHERE_MODEL(name, row) HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
+#include <hemisphere_family/models.def>
 
 #undef HEMI_DEFINE_MODEL_INFO
 
 namespace {
 // The singletons are built when the library is loaded.
 [[maybe_unused]] const deviceInfo_t* const hemisphere_infos_at_load[] = {
-    &deviceInfoHemisphereEclipse_t::instance(),
-    &deviceInfoHemisphereR623_t::instance(),
-    &deviceInfoHemisphereV500_t::instance(),
-    &deviceInfoHemisphereVector_t::instance(),
+#define HEMISPHERE_MODEL(name, row) &deviceInfoHemisphere##name##_t::instance(),
+#include <hemisphere_family/models.def>
 };
 } // namespace
 

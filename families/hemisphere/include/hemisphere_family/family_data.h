@@ -41,7 +41,12 @@ constexpr model_t model_r623 = {"hemisphereR623", "Hemisphere R632", 0x4000, 115
 constexpr model_t model_v500 = {"hemisphereV500", "Hemisphere V500", 0x0300, 19200};
 constexpr model_t model_vector = {"hemisphereVector", "Hemisphere VS1000", 0x4300, 115200};
 
-constexpr const model_t* models[] = {&model_eclipse, &model_r623, &model_v500, &model_vector};
+// Every model, in the order of models.def, the list both halves name their
+// model classes from.
+constexpr const model_t* models[] = {
+#define HEMISPHERE_MODEL(name, row) &row,
+#include "hemisphere_family/models.def"
+};
 
 // Navigation-mode names by mode code.
 constexpr const char* nav_mode_names[] = {"--",      "None",    "Other", "DGPS", "SBAS",

@@ -41,10 +41,8 @@ protected:
         cls();                                                                                     \
     };
 
-HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphereEclipse_t)
-HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphereR623_t)
-HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphereV500_t)
-HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphereVector_t)
+#define HEMISPHERE_MODEL(name, row) HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphere##name##_t)
+#include "hemisphere_family/models.def"
 #undef HEMI_DECLARE_MODEL_INFO
 
 // The common quality settings with the Hemisphere SNR thresholds (50 and
