@@ -116,22 +116,17 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
     updateBasePosition();
 }
 
-// The port and dynamic choices belong to the base modes, the input version
-// to the rover; a base shows the version it sends corrections in.
+// Beside what every differential page follows from its mode, the input
+// version belongs to the rover; a base shows the version it sends
+// corrections in.
 template <typename Family, typename Form>
 void pxDifferentialConfigurationCore_t<Family, Form>::checkDiffMode()
 {
     auto& f = form;
-    const int mode = f.diffModeCombo->currentIndex();
-    const bool known = mode >= 0 && mode < page_detail::modeCount<Family>;
-    const bool base = page_detail::isBase<Family>(mode);
-    f.outputPortCombo->setEnabled(base);
-    if (base) {
+    const page_detail::diffModeChoice_t m = page_detail::followDiffMode<Family>(f, *proxy);
+    if (m.base)
         f.rtcmVersionCombo->setCurrentIndex(tables::baseRtcmVersionIndex);
-        page_detail::baseStationIdAtLeastOne(f.stationIdLineEdit);
-    }
-    f.rtcmVersionCombo->setEnabled(known && !base && proxy->rtcmVersionValid());
-    page_detail::showDynamicChoice<Family>(f.dynamicModeCombo, *proxy, mode);
+    f.rtcmVersionCombo->setEnabled(m.known && !m.base && proxy->rtcmVersionValid());
 }
 
 template <typename Family, typename Form>

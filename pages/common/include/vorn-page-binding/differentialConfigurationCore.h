@@ -91,6 +91,32 @@ void showDynamicChoice(QComboBox* dynamicCombo, const Device& proxy, int mode)
     }
 }
 
+// The mode the page's mode list stands on (its index, -1 for none).
+struct diffModeChoice_t {
+    int mode = -1;
+    bool known = false;  // one the page offers
+    bool base = false;
+};
+
+// What every differential page follows from its mode list, when the
+// operator picks a mode and when a report fills the page: the output port
+// belongs to the base modes, a base's station identifier starts at 1, the
+// dynamic choice to the modes that have one. The page's own rules read the
+// mode returned.
+template <typename Family, typename Form, typename Device>
+diffModeChoice_t followDiffMode(Form& f, const Device& proxy)
+{
+    diffModeChoice_t c;
+    c.mode = f.diffModeCombo->currentIndex();
+    c.known = c.mode >= 0 && c.mode < modeCount<Family>;
+    c.base = isBase<Family>(c.mode);
+    f.outputPortCombo->setEnabled(c.base);
+    if (c.base)
+        baseStationIdAtLeastOne(f.stationIdLineEdit);
+    showDynamicChoice<Family>(f.dynamicModeCombo, proxy, c.mode);
+    return c;
+}
+
 // A base mode chosen on a page that shows no port starts on the first
 // one; a reported base's own port follows in its fill.
 template <typename Family>
@@ -248,15 +274,9 @@ template <typename Family, typename Form>
 void differentialConfigurationCore_t<Family, Form>::checkDiffMode()
 {
     auto& f = form;
-    const int mode = f.diffModeCombo->currentIndex();
-    const bool known = mode >= 0 && mode < page_detail::modeCount<Family>;
-    const bool base = page_detail::isBase<Family>(mode);
-    f.outputPortCombo->setEnabled(base);
-    f.wrappedPortCombo->setEnabled(base && wrapped && proxy->wrappedCorrOutputValid());
-    if (base)
-        page_detail::baseStationIdAtLeastOne(f.stationIdLineEdit);
-    page_detail::showDynamicChoice<Family>(f.dynamicModeCombo, *proxy, mode);
-    if (known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(mode))) {
+    const page_detail::diffModeChoice_t m = page_detail::followDiffMode<Family>(f, *proxy);
+    f.wrappedPortCombo->setEnabled(m.base && wrapped && proxy->wrappedCorrOutputValid());
+    if (m.known && Family::diffModeIsRtkXEnabled(typename Family::diffMode_t(m.mode))) {
         f.rtkXCombo->setEnabled(rtkX && proxy->rtkXValid());
     } else {
         // A mode without RTK X shows it off ("No"), disabled; it is sent
