@@ -11,6 +11,10 @@
 
 #include <type_traits>
 
+// A field of a list both ends share (correction_sat_fields.h), walked by
+// its member name.
+#define FAMILY_SHARED_FIELD(type, wire, member) v.f(r.member);
+
 namespace vorn_common_qt {
 namespace family_fields {
 
@@ -23,8 +27,7 @@ template <class V, class R> void position(V& v, R& r) { v.f(r.latitude); v.f(r.l
 
 template <class V, class R> void correctionSat(V& v, R& r)
 {
-    v.f(r.satId); v.f(r.longitude); v.f(r.lookAngle); v.f(r.net1); v.f(r.net2);
-    v.f(r.unhealthy); v.f(r.alternate); v.f(r.userDefined);
+    DEVMSG_CORRECTION_SAT_FIELDS(FAMILY_SHARED_FIELD)
 }
 
 template <class V, class R> void datum(V& v, R& r)
@@ -203,13 +206,14 @@ template <class V, class R> void wqlAlmanacInfo(V& v, R& r) { v.f(r.updated); }
 
 template <class V, class R> void correctionSatStats(V& v, R& r)
 {
-    v.f(r.satId); v.f(r.beam); v.f(r.trackingStatus); v.f(r.signalStrength); v.f(r.agcVoltage);
-    v.f(r.goodPercent); v.f(r.idlePercent); v.f(r.resyncCount); v.f(r.frequencyOffset); v.f(r.starfireEnabled);
+    DEVMSG_CORRECTION_SAT_STATS_FIELDS(FAMILY_SHARED_FIELD)
 }
 
 template <class V, class R> void wiFiClientAp(V& v, R& r) { v.f(r.ssid); v.f(r.security); v.f(r.channel); v.f(r.rssPercent); }
 
 } // namespace family_fields
+
+#undef FAMILY_SHARED_FIELD
 
 // The records that travel through their own stream operators.
 template <class E>

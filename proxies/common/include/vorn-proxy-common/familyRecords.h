@@ -13,11 +13,17 @@
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
 
+#include "devmsg/correction_sat_fields.h"
+
 #include <QMetaType>
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
+
+// A field of a list both ends share (correction_sat_fields.h), held by its
+// member name.
+#define FAMILY_SHARED_MEMBER(type, wire, member) type member{};
 
 namespace vorn_common_qt {
 
@@ -133,14 +139,7 @@ template <class E> struct rapidRecoveryConfigOf {
 };
 
 template <class E> struct correctionSatOf {
-    std::uint16_t satId = 0;
-    double longitude = 0;
-    std::uint8_t lookAngle = 0;
-    bool net1 = false;
-    bool net2 = false;
-    bool unhealthy = false;
-    bool alternate = false;
-    bool userDefined = false;
+    DEVMSG_CORRECTION_SAT_FIELDS(FAMILY_SHARED_MEMBER)
 };
 
 template <class E> struct wqlAlmanacInfoOf {
@@ -274,16 +273,7 @@ template <class E> struct extendedNavInfoOf {
 
 // Statistics of one correction satellite's beam.
 template <class E> struct correctionSatStatsOf {
-    std::uint32_t satId = 0;
-    std::uint8_t beam = 0;
-    std::uint8_t trackingStatus = 0;
-    float signalStrength = 0;
-    float agcVoltage = 0;
-    float goodPercent = 0;
-    float idlePercent = 0;
-    std::uint32_t resyncCount = 0;
-    float frequencyOffset = 0;
-    bool starfireEnabled = false;  // one byte, 0 or 1
+    DEVMSG_CORRECTION_SAT_STATS_FIELDS(FAMILY_SHARED_MEMBER)
 };
 
 // One Wi-Fi access point a scan found.
@@ -295,6 +285,8 @@ template <class E> struct wiFiClientApOf {
 };
 
 } // namespace vorn_common_qt
+
+#undef FAMILY_SHARED_MEMBER
 
 // The names a family gives its enumerations and records: the family's word
 // (dalrek, misket, or a macro naming it) joined to the stem.

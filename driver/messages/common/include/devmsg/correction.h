@@ -6,9 +6,16 @@
 #include "msg_base.h"
 #include "positioning.h"
 
+#include "devmsg/correction_sat_fields.h"
+
 #include <string>
 #include <type_traits>
 #include <vector>
+
+// A field of a list both ends share (correction_sat_fields.h), held and
+// walked by its wire name.
+#define DEVMSG_SHARED_MEMBER(type, wire, member) type wire{};
+#define DEVMSG_SHARED_FIELD(type, wire, member) v.field(#wire, m.wire);
 
 namespace devmsg {
 
@@ -82,25 +89,11 @@ struct correction_sat_select_msg
 template <class F>
 struct correction_sat_list_msg : message_t<correction_sat_list_msg<F>, F, F::type_t::correction_sat_list> {
     struct sat_t {
-        unsigned short sat_id{};
-        double longitude{};
-        unsigned char look_angle{};
-        bool net1{};
-        bool net2{};
-        bool unhealthy{};
-        bool alternate{};
-        bool user_defined{};
+        DEVMSG_CORRECTION_SAT_FIELDS(DEVMSG_SHARED_MEMBER)
         template <class V, class M>
         static void fields(V& v, M& m)
         {
-            v.field("sat_id", m.sat_id);
-            v.field("longitude", m.longitude);
-            v.field("look_angle", m.look_angle);
-            v.field("net1", m.net1);
-            v.field("net2", m.net2);
-            v.field("unhealthy", m.unhealthy);
-            v.field("alternate", m.alternate);
-            v.field("user_defined", m.user_defined);
+            DEVMSG_CORRECTION_SAT_FIELDS(DEVMSG_SHARED_FIELD)
         }
     };
     std::vector<sat_t> sats;
@@ -117,29 +110,11 @@ template <class F>
 struct correction_sat_stats_msg
     : message_t<correction_sat_stats_msg<F>, F, F::type_t::correction_sat_stats> {
     struct stat_t {
-        unsigned sat_id{};
-        unsigned char beam{};
-        unsigned char tracking_status{};
-        float signal_strength{};
-        float agc_voltage{};
-        float good_percent{};
-        float idle_percent{};
-        unsigned resync_count{};
-        float frequency_offset{};
-        unsigned char sf_enabled{};
+        DEVMSG_CORRECTION_SAT_STATS_FIELDS(DEVMSG_SHARED_MEMBER)
         template <class V, class M>
         static void fields(V& v, M& m)
         {
-            v.field("sat_id", m.sat_id);
-            v.field("beam", m.beam);
-            v.field("tracking_status", m.tracking_status);
-            v.field("signal_strength", m.signal_strength);
-            v.field("agc_voltage", m.agc_voltage);
-            v.field("good_percent", m.good_percent);
-            v.field("idle_percent", m.idle_percent);
-            v.field("resync_count", m.resync_count);
-            v.field("frequency_offset", m.frequency_offset);
-            v.field("sf_enabled", m.sf_enabled);
+            DEVMSG_CORRECTION_SAT_STATS_FIELDS(DEVMSG_SHARED_FIELD)
         }
     };
     std::vector<stat_t> stats;
@@ -520,5 +495,8 @@ struct sbas_prns_msg : message_t<sbas_prns_msg<F>, F, F::type_t::sbas_prns> {
 };
 
 } // namespace devmsg
+
+#undef DEVMSG_SHARED_MEMBER
+#undef DEVMSG_SHARED_FIELD
 
 #endif
