@@ -135,13 +135,17 @@ QPainterPath compassRoseStatusWidget_t::needle(double degrees) const
     return path;
 }
 
+QPointF compassRoseStatusWidget_t::figureCentre() const
+{
+    return QPointF(centre().x(), centre().y() + radius() * 0.45);
+}
+
 QRect compassRoseStatusWidget_t::figureBox(const QString &text) const
 {
-    // as plotStyle::drawCentredText places it, halo and all
-    const QFontMetricsF fm(figureFont());
-    QRectF box(0, 0, fm.horizontalAdvance(text) + 4, fm.height());
-    box.moveCenter(QPointF(centre().x(), centre().y() + radius() * 0.45));
-    return box.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // the figure on its halo, with the halo's smoothed edge
+    return plotStyle::centredTextBox(QFontMetricsF(figureFont()), figureCentre(), text)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
 void compassRoseStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
@@ -171,7 +175,7 @@ void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
     }
     p.setFont(figureFont());
     p.setPen(plotStyle::text());
-    plotStyle::drawCentredText(p, QPointF(c.x(), c.y() + R * 0.45), headingText());
+    plotStyle::drawCentredText(p, figureCentre(), headingText());
 }
 
 void compassRoseStatusWidget_t::drawDial(QPainter &p, const QPointF &c, double R)
@@ -245,12 +249,25 @@ double headingStatusWidget_t::tapePosition(double degrees) const
     return width() / 2.0 + offset * perDegree - (stripOffset(shown) / devicePixelRatioF() - exact);
 }
 
-QRect headingStatusWidget_t::figureBox(const QString &text) const
+QFont headingStatusWidget_t::figureFont() const
 {
     QFont big = plotStyle::labelFont(height(), true);
     big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
-    const QRectF area(0, tapeRect().bottom() + 2, width(), height() - tapeRect().bottom() - 2);
-    return QFontMetricsF(big).boundingRect(area, Qt::AlignCenter, text).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return big;
+}
+
+QRectF headingStatusWidget_t::figureArea() const
+{
+    const double top = tapeRect().bottom() + 2;
+    return QRectF(0, top, width(), height() - top);
+}
+
+QRect headingStatusWidget_t::figureBox(const QString &text) const
+{
+    return QFontMetricsF(figureFont())
+        .boundingRect(figureArea(), Qt::AlignCenter, text)
+        .toAlignedRect()
+        .adjusted(-2, -2, 2, 2);
 }
 
 void headingStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
@@ -321,11 +338,9 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
         p.setPen(QPen(deviceColor(), 2.0));
         p.drawLine(QPointF(x, tape.top()), QPointF(x, tape.bottom()));
     }
-    QFont big = plotStyle::labelFont(height(), true);
-    big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
-    p.setFont(big);
+    p.setFont(figureFont());
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(0, tape.bottom() + 2, width(), height() - tape.bottom() - 2), Qt::AlignCenter, headingText());
+    p.drawText(figureArea(), Qt::AlignCenter, headingText());
 }
 
 } // namespace vorn_common_qt_gui

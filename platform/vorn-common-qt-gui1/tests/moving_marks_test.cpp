@@ -149,7 +149,7 @@ void movingMarksTest::headingRepaintsWhatMoved()
     }
     // Every pixel the change made lies in what was repainted, and what the
     // window shows is what a new display of that heading draws.
-    const QImage after = rendered(*display);
+    const QImage after = counter.uncounted([&] { return rendered(*display); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     std::unique_ptr<headingDisplay_t> fresh = make();
     fresh->resize(display->size());
@@ -194,6 +194,10 @@ void movingMarksTest::headingRepaintsOnChangeOnly()
         display->clear();
     paintCounter_t counter(display.get());
     QVERIFY(shown(*display, counter));
+    // (a render is a paint too: counted from here)
+    const QImage before = rendered(*display);
+    counter.paints = 0;
+    counter.painted = QRegion();
     switch (action) {
     case 0:
     case 1: display->clear(); break;
@@ -204,6 +208,8 @@ void movingMarksTest::headingRepaintsOnChangeOnly()
     QVERIFY(counter.settle(repaints));
     QCOMPARE(counter.paints > 0, repaints);
     QCOMPARE(display->hasHeading(), action >= 2);
+    // Every pixel the change made lies in what was repainted.
+    QCOMPARE(counter.changedUnpainted(before, counter.uncounted([&] { return rendered(*display); })), QPoint(-1, -1));
 }
 
 void movingMarksTest::comparisonRepaintsWhatMoved_data()
@@ -268,7 +274,7 @@ void movingMarksTest::comparisonRepaintsWhatMoved()
     QVERIFY2(area(painted) < long(plot.width()) * plot.height() / 8, qPrintable(QString::number(area(painted))));
     // Every pixel the change made lies in what was repainted, and what the
     // window shows is what a new plot of the same marks draws.
-    const QImage after = rendered(plot);
+    const QImage after = counter.uncounted([&] { return rendered(plot); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     positionComparisonWidget_t fresh;
     fresh.resize(plot.size());

@@ -64,6 +64,8 @@ private:
     double radius() const;
     QFont figureFont() const;
     QPainterPath needle(double degrees) const;
+    // Where the figure is centred, and the pixels it covers with its halo.
+    QPointF figureCentre() const;
     QRect figureBox(const QString &text) const;
     // The dial, drawn again only when its size or colours change.
     void drawDial(QPainter &painter, const QPointF &centre, double radius);
@@ -95,6 +97,10 @@ private:
     // strip shown at the left edge for a heading.
     QRect stripRows() const;
     int stripOffset(double degrees) const;
+    // The figure's font and the area it is centred in under the tape, and
+    // the pixels it covers there.
+    QFont figureFont() const;
+    QRectF figureArea() const;
     QRect figureBox(const QString &text) const;
     // Ticks and labels of a full turn and a half tape either side, drawn
     // again only when the size or colours change; the tape shows a part of
