@@ -233,6 +233,12 @@ constexpr double StripMargin = headingStatusWidget_t::Span / 2 + 5;
 
 } // namespace
 
+int headingStatusWidget_t::fullStripWidth() const
+{
+    const double logical = (360.0 + 2 * StripMargin) * width() / Span + 1;
+    return int(std::ceil(logical * devicePixelRatioF()));
+}
+
 int headingStatusWidget_t::stripOffset(double degrees) const
 {
     const double perDegree = width() / Span;
@@ -280,12 +286,14 @@ void headingStatusWidget_t::headingMoved(double fromDegrees, const QString &from
 
 void headingStatusWidget_t::drawStrip(QPainter &p)
 {
-    // In the widget's rows, from the left end of the strip (the heading of
-    // minus StripMargin degrees) to the right (360 plus StripMargin).
+    // In the widget's rows, from the left end of the full strip (the
+    // heading of minus StripMargin degrees) to the right (360 plus
+    // StripMargin), moved left by the whole device pixels where the part
+    // kept begins: its pixels are those of the full strip.
     const QRectF tape = tapeRect();
     const double perDegree = width() / Span;
     const double stripWidth = (360.0 + 2 * StripMargin) * perDegree;
-    p.translate(0, -stripRows().top());
+    p.translate(-m_stripStart / devicePixelRatioF(), -stripRows().top());
     p.fillRect(QRectF(0, 0, stripWidth, height()), palette().window());
     p.setPen(Qt::NoPen);
     p.setBrush(plotStyle::background());
@@ -312,14 +320,21 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const QRect rows = stripRows();
-    const QSizeF strip((360.0 + 2 * StripMargin) * width() / Span + 1, rows.height());
-    plotStyle::cachedLayer(this, strip, m_strip, m_stripKey, plotStyle::faceColoursKey(this),
+    // Without a heading the scale stays where the last one left it. The
+    // part of the strip kept is the tape's width and half of it either
+    // side, moved to the heading when the tape would show past its ends.
+    const int offset = stripOffset(shownDegrees());
+    const int shown = int(std::ceil(width() * ratio));
+    const int full = fullStripWidth();
+    const int kept = std::min(full, 2 * shown);
+    if (offset < m_stripStart || offset + shown > m_stripStart + kept)
+        m_stripStart = std::clamp(offset - (kept - shown) / 2, 0, full - kept);
+    plotStyle::cachedLayer(this, QSizeF(kept / ratio, rows.height()), m_strip, m_stripKey,
+                           plotStyle::faceColoursKey(this) + QStringLiteral(" from %1").arg(m_stripStart),
                            [this](QPainter &painter) { drawStrip(painter); });
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    // without a heading the scale stays where the last one left it
-    p.drawPixmap(QRectF(rows), m_strip,
-                 QRectF(stripOffset(shownDegrees()), 0, width() * ratio, rows.height() * ratio));
+    p.drawPixmap(QRectF(rows), m_strip, QRectF(offset - m_stripStart, 0, width() * ratio, rows.height() * ratio));
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tape = tapeRect();
     p.setPen(QPen(plotStyle::frame(), 1.2));

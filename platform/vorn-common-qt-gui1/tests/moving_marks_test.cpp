@@ -9,6 +9,7 @@
 #include <vorn_common_qt_gui/positionPlots.h>
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private slots:
     void headingRepaintsWhatMoved();
     void headingRepaintsOnChangeOnly_data();
     void headingRepaintsOnChangeOnly();
+    void tapeShowsAnyCourse();
     void comparisonRepaintsWhatMoved_data();
     void comparisonRepaintsWhatMoved();
 };
@@ -210,6 +212,33 @@ void movingMarksTest::headingRepaintsOnChangeOnly()
     QCOMPARE(display->hasHeading(), action >= 2);
     // Every pixel the change made lies in what was repainted.
     QCOMPARE(counter.changedUnpainted(before, counter.uncounted([&] { return rendered(*display); })), QPoint(-1, -1));
+}
+
+// A tape keeps only a part of its scale's strip, drawn again where the
+// heading leaves it: on a random course of small steps, turns and
+// crossings of north, what the window shows after each step is what a new
+// tape of that heading draws.
+void movingMarksTest::tapeShowsAnyCourse()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    headingStatusWidget_t tape;
+    tape.resize(480, 140);
+    tape.setHeading(random.bounded(360.0) * Deg);
+    paintCounter_t counter(&tape);
+    QVERIFY(shown(tape, counter));
+    double degrees = tape.headingDegrees();
+    for (int step = 0; step < 40; ++step) {
+        const double turn = random.bounded(4) == 0 ? random.bounded(360.0) - 180.0 : random.bounded(20.0) - 10.0;
+        degrees = std::fmod(degrees + turn + 360.0, 360.0);
+        tape.setHeading(degrees * Deg);
+        QVERIFY(counter.settle(false));
+        headingStatusWidget_t fresh;
+        fresh.resize(tape.size());
+        fresh.setHeading(degrees * Deg);
+        QVERIFY2(onScreen(tape) == rendered(fresh),
+                 qPrintable(QStringLiteral("seed %1, step %2, heading %3").arg(seed).arg(step).arg(degrees)));
+    }
 }
 
 void movingMarksTest::comparisonRepaintsWhatMoved_data()
