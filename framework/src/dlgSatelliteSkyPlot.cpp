@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace tarsel {
 
@@ -186,23 +187,18 @@ public:
     }
 
 private:
-    // A column of whole degrees: a new angle within less than half a degree
-    // of the figure shown, and clear of zero, shows the same figure, so no
-    // text is made for it.
+    // A column of whole degrees: its text is set only when the figure
+    // changes, which it does seldom as satellites move.
     struct shownDegrees_t
     {
-        double degrees = std::numeric_limits<double>::quiet_NaN();
+        QString text;
         void show(QTreeWidgetItem *item, int column, double radians)
         {
-            const double now = radians * 180.0 / M_PI;
-            if (std::fabs(now) >= 0.5 && std::fabs(now - degrees) < 0.49)
+            QString now = angleString(radians, 0);
+            if (now == text)
                 return;
-            const QString text = angleString(radians, 0);
+            text = std::move(now);
             item->setText(column, text);
-            bool ok = false;
-            degrees = QStringView(text).chopped(1).toDouble(&ok);
-            if (!ok)
-                degrees = std::numeric_limits<double>::quiet_NaN();
         }
     };
     satInfo_t m_info;

@@ -50,7 +50,6 @@ void backdropLabel_t::buildBackdrop()
     }
     p.end();
     m_key = backdropKey();
-    ++m_builds;
 }
 
 void backdropLabel_t::paintEvent(QPaintEvent *event)

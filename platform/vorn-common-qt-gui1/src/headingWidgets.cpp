@@ -135,13 +135,17 @@ QPainterPath compassRoseStatusWidget_t::needle(double degrees) const
     return path;
 }
 
+QPointF compassRoseStatusWidget_t::figureCentre() const
+{
+    return QPointF(centre().x(), centre().y() + radius() * 0.45);
+}
+
 QRect compassRoseStatusWidget_t::figureBox(const QString &text) const
 {
-    // as plotStyle::drawCentredText places it, halo and all
-    const QFontMetricsF fm(figureFont());
-    QRectF box(0, 0, fm.horizontalAdvance(text) + 4, fm.height());
-    box.moveCenter(QPointF(centre().x(), centre().y() + radius() * 0.45));
-    return box.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // the figure on its halo, with the halo's smoothed edge
+    return plotStyle::centredTextBox(QFontMetricsF(figureFont()), figureCentre(), text)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
 void compassRoseStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
@@ -171,7 +175,7 @@ void compassRoseStatusWidget_t::paintEvent(QPaintEvent *)
     }
     p.setFont(figureFont());
     p.setPen(plotStyle::text());
-    plotStyle::drawCentredText(p, QPointF(c.x(), c.y() + R * 0.45), headingText());
+    plotStyle::drawCentredText(p, figureCentre(), headingText());
 }
 
 void compassRoseStatusWidget_t::drawDial(QPainter &p, const QPointF &c, double R)
@@ -229,6 +233,12 @@ constexpr double StripMargin = headingStatusWidget_t::Span / 2 + 5;
 
 } // namespace
 
+int headingStatusWidget_t::fullStripWidth() const
+{
+    const double logical = (360.0 + 2 * StripMargin) * width() / Span + 1;
+    return int(std::ceil(logical * devicePixelRatioF()));
+}
+
 int headingStatusWidget_t::stripOffset(double degrees) const
 {
     const double perDegree = width() / Span;
@@ -245,12 +255,25 @@ double headingStatusWidget_t::tapePosition(double degrees) const
     return width() / 2.0 + offset * perDegree - (stripOffset(shown) / devicePixelRatioF() - exact);
 }
 
-QRect headingStatusWidget_t::figureBox(const QString &text) const
+QFont headingStatusWidget_t::figureFont() const
 {
     QFont big = plotStyle::labelFont(height(), true);
     big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
-    const QRectF area(0, tapeRect().bottom() + 2, width(), height() - tapeRect().bottom() - 2);
-    return QFontMetricsF(big).boundingRect(area, Qt::AlignCenter, text).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return big;
+}
+
+QRectF headingStatusWidget_t::figureArea() const
+{
+    const double top = tapeRect().bottom() + 2;
+    return QRectF(0, top, width(), height() - top);
+}
+
+QRect headingStatusWidget_t::figureBox(const QString &text) const
+{
+    return QFontMetricsF(figureFont())
+        .boundingRect(figureArea(), Qt::AlignCenter, text)
+        .toAlignedRect()
+        .adjusted(-2, -2, 2, 2);
 }
 
 void headingStatusWidget_t::headingMoved(double fromDegrees, const QString &fromText)
@@ -263,12 +286,14 @@ void headingStatusWidget_t::headingMoved(double fromDegrees, const QString &from
 
 void headingStatusWidget_t::drawStrip(QPainter &p)
 {
-    // In the widget's rows, from the left end of the strip (the heading of
-    // minus StripMargin degrees) to the right (360 plus StripMargin).
+    // In the widget's rows, from the left end of the full strip (the
+    // heading of minus StripMargin degrees) to the right (360 plus
+    // StripMargin), moved left by the whole device pixels where the part
+    // kept begins: its pixels are those of the full strip.
     const QRectF tape = tapeRect();
     const double perDegree = width() / Span;
     const double stripWidth = (360.0 + 2 * StripMargin) * perDegree;
-    p.translate(0, -stripRows().top());
+    p.translate(-m_stripStart / devicePixelRatioF(), -stripRows().top());
     p.fillRect(QRectF(0, 0, stripWidth, height()), palette().window());
     p.setPen(Qt::NoPen);
     p.setBrush(plotStyle::background());
@@ -295,14 +320,21 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const QRect rows = stripRows();
-    const QSizeF strip((360.0 + 2 * StripMargin) * width() / Span + 1, rows.height());
-    plotStyle::cachedLayer(this, strip, m_strip, m_stripKey, plotStyle::faceColoursKey(this),
+    // Without a heading the scale stays where the last one left it. The
+    // part of the strip kept is the tape's width and half of it either
+    // side, moved to the heading when the tape would show past its ends.
+    const int offset = stripOffset(shownDegrees());
+    const int shown = int(std::ceil(width() * ratio));
+    const int full = fullStripWidth();
+    const int kept = std::min(full, 2 * shown);
+    if (offset < m_stripStart || offset + shown > m_stripStart + kept)
+        m_stripStart = std::clamp(offset - (kept - shown) / 2, 0, full - kept);
+    plotStyle::cachedLayer(this, QSizeF(kept / ratio, rows.height()), m_strip, m_stripKey,
+                           plotStyle::faceColoursKey(this) + QStringLiteral(" from %1").arg(m_stripStart),
                            [this](QPainter &painter) { drawStrip(painter); });
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    // without a heading the scale stays where the last one left it
-    p.drawPixmap(QRectF(rows), m_strip,
-                 QRectF(stripOffset(shownDegrees()), 0, width() * ratio, rows.height() * ratio));
+    p.drawPixmap(QRectF(rows), m_strip, QRectF(offset - m_stripStart, 0, width() * ratio, rows.height() * ratio));
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tape = tapeRect();
     p.setPen(QPen(plotStyle::frame(), 1.2));
@@ -321,11 +353,9 @@ void headingStatusWidget_t::paintEvent(QPaintEvent *)
         p.setPen(QPen(deviceColor(), 2.0));
         p.drawLine(QPointF(x, tape.top()), QPointF(x, tape.bottom()));
     }
-    QFont big = plotStyle::labelFont(height(), true);
-    big.setPixelSize(int(std::clamp(height() / 6.0, 12.0, 24.0)));
-    p.setFont(big);
+    p.setFont(figureFont());
     p.setPen(plotStyle::text());
-    p.drawText(QRectF(0, tape.bottom() + 2, width(), height() - tape.bottom() - 2), Qt::AlignCenter, headingText());
+    p.drawText(figureArea(), Qt::AlignCenter, headingText());
 }
 
 } // namespace vorn_common_qt_gui

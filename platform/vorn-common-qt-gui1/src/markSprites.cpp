@@ -55,10 +55,8 @@ QRect markSprites_t::box(const QString &name, int constellation, bool active)
 const QPixmap &markSprites_t::picture(const QString &name, int constellation, bool active)
 {
     sprite_t &sprite = find(name, constellation, active);
-    if (sprite.picture.isNull()) {
+    if (sprite.picture.isNull())
         draw(key_t{name, constellation, active}, sprite);
-        ++m_drawn;
-    }
     return sprite.picture;
 }
 

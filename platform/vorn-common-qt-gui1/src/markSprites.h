@@ -30,9 +30,6 @@ public:
     // box's top left corner.
     const QPixmap &picture(const QString &name, int constellation, bool active);
 
-    // How many pictures were drawn since the start.
-    int drawn() const { return m_drawn; }
-
 private:
     struct key_t
     {
@@ -62,7 +59,6 @@ private:
     QFontMetricsF m_metrics{QFont()};
     QColor m_halo;
     qreal m_ratio = 0.0;
-    int m_drawn = 0;
 };
 
 } // namespace vorn_common_qt_gui

@@ -122,11 +122,16 @@ QFont labelFont(double plotRadius, bool bold)
     return font;
 }
 
+QRectF centredTextBox(const QFontMetricsF &metrics, const QPointF &at, const QString &text)
+{
+    QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+    box.moveCenter(at);
+    return box;
+}
+
 void drawCentredText(QPainter &p, const QPointF &at, const QString &label, bool halo)
 {
-    const QFontMetricsF fm(p.font());
-    QRectF box(0, 0, fm.horizontalAdvance(label) + 4, fm.height());
-    box.moveCenter(at);
+    const QRectF box = centredTextBox(QFontMetricsF(p.font()), at, label);
     if (halo) {
         p.save();
         p.setPen(Qt::NoPen);

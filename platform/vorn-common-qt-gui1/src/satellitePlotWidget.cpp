@@ -436,9 +436,4 @@ int satellitePlotWidget_t::faceBuilds() const
     return m_faceBuilds;
 }
 
-int satellitePlotWidget_t::markPicturesDrawn() const
-{
-    return m_sprites->drawn();
-}
-
 } // namespace vorn_common_qt_gui

@@ -50,31 +50,32 @@ signalCell_t::signalCell_t(QWidget *parent) : QWidget(parent)
 
 signalCell_t::~signalCell_t() = default;
 
-bool signalCell_t::looksTheSame(double signal1, double signal2) const
+QRectF signalCell_t::area() const
 {
-    // The picture: the marker, or per bar its figure, its colour and its
-    // length in whole pixels.
-    if (markerFor(signal1, signal2) != markerText() || (signal2 == SingleSignalMarker) != (m_signal2 == SingleSignalMarker))
-        return false;
-    if (!markerText().isEmpty())
-        return true;
-    const double track = std::max(0.0, width() - 4.0);
-    const double before[2] = {std::max(0.0, m_signal1), std::max(0.0, m_signal2)};
-    const double after[2] = {std::max(0.0, signal1), std::max(0.0, signal2)};
-    const int bars = signal2 == SingleSignalMarker ? 1 : 2;
-    for (int i = 0; i < bars; ++i) {
-        if (barLength(track, after[i]) != barLength(track, before[i]) || levelColor(after[i]) != levelColor(before[i])
-            || QString::number(after[i], 'f', 0) != QString::number(before[i], 'f', 0))
-            return false;
+    return QRectF(rect()).adjusted(2, 2, -2, -2);
+}
+
+signalCell_t::look_t signalCell_t::look(double signal1, double signal2) const
+{
+    look_t look;
+    look.marker = markerFor(signal1, signal2);
+    if (!look.marker.isEmpty())
+        return look;
+    look.bars = signal2 == SingleSignalMarker ? 1 : 2;
+    const double track = std::max(0.0, area().width());
+    const double levels[2] = {signal1, signal2};
+    for (int i = 0; i < look.bars; ++i) {
+        const double level = std::max(0.0, levels[i]);
+        look.bar[i] = {barLength(track, level), levelColor(level), QString::number(level, 'f', 0)};
     }
-    return true;
+    return look;
 }
 
 void signalCell_t::updateSignals(double signal1, double signal2)
 {
     if (signal1 == m_signal1 && signal2 == m_signal2)
         return;
-    const bool same = looksTheSame(signal1, signal2);
+    const bool same = look(signal1, signal2) == look(m_signal1, m_signal2);
     m_signal1 = signal1;
     m_signal2 = signal2;
     if (!same)
@@ -135,35 +136,29 @@ void signalCell_t::paintEvent(QPaintEvent *)
     if (const scrollBarTreeWidget_t *list = scrollBarTreeWidget_t::listUnder(this))
         list->paintUnderCell(p, this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+    const QRectF area = this->area();
     QFont font = p.font();
     font.setPixelSize(std::max(8, std::min(11, int(area.height() * 0.75))));
     p.setFont(font);
-    const QString marker = markerText();
-    if (!marker.isEmpty()) {
+    const look_t shown = look(m_signal1, m_signal2);
+    if (!shown.marker.isEmpty()) {
         p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(area, Qt::AlignCenter, marker);
+        p.drawText(area, Qt::AlignCenter, shown.marker);
         return;
     }
-    const bool single = m_signal2 == SingleSignalMarker;
-    const int bars = single ? 1 : 2;
-    const double gap = single ? 0.0 : 1.0;
-    const double h = (area.height() - gap) / bars;
-    const double levels[2] = {m_signal1, m_signal2};
-    for (int i = 0; i < bars; ++i) {
+    const double gap = shown.bars == 1 ? 0.0 : 1.0;
+    const double h = (area.height() - gap) / shown.bars;
+    for (int i = 0; i < shown.bars; ++i) {
+        const look_t::bar_t &bar = shown.bar[i];
         const QRectF track(area.left(), area.top() + i * (h + gap), area.width(), h);
         p.setPen(Qt::NoPen);
         p.setBrush(palette().color(QPalette::Midlight));
         p.drawRoundedRect(track, 2, 2);
-        const double level = std::max(0.0, levels[i]);
-        QRectF bar = track;
-        bar.setWidth(barLength(track.width(), level));
-        p.setBrush(levelColor(level));
-        p.drawRoundedRect(bar, 2, 2);
+        p.setBrush(bar.colour);
+        p.drawRoundedRect(QRectF(track.topLeft(), QSizeF(bar.length, track.height())), 2, 2);
         if (track.height() >= 8) {
             p.setPen(palette().color(QPalette::Text));
-            p.drawText(track.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(level, 'f', 0));
+            p.drawText(track.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, bar.figure);
         }
     }
 }

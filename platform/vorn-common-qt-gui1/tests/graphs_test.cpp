@@ -274,7 +274,7 @@ void graphsTest::stripChartRepaintsOnlyWhatChanged()
     QCOMPARE(painted.intersects(QRect(389, 20, 5, 90)), end);
     QCOMPARE(painted.intersects(QRect(358, 20, 5, 90)), start);
     // Every pixel the tick changed lies in what was repainted.
-    QCOMPARE(counter.changedUnpainted(before, picture()), QPoint(-1, -1));
+    QCOMPARE(counter.changedUnpainted(before, counter.uncounted(picture)), QPoint(-1, -1));
 }
 
 void graphsTest::settingsDialogChoice()

@@ -9,6 +9,7 @@
 #include <vorn_common_qt_gui/positionPlots.h>
 
 #include <QImage>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 
@@ -76,6 +77,7 @@ private slots:
     void headingRepaintsWhatMoved();
     void headingRepaintsOnChangeOnly_data();
     void headingRepaintsOnChangeOnly();
+    void tapeShowsAnyCourse();
     void comparisonRepaintsWhatMoved_data();
     void comparisonRepaintsWhatMoved();
 };
@@ -149,7 +151,7 @@ void movingMarksTest::headingRepaintsWhatMoved()
     }
     // Every pixel the change made lies in what was repainted, and what the
     // window shows is what a new display of that heading draws.
-    const QImage after = rendered(*display);
+    const QImage after = counter.uncounted([&] { return rendered(*display); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     std::unique_ptr<headingDisplay_t> fresh = make();
     fresh->resize(display->size());
@@ -194,6 +196,10 @@ void movingMarksTest::headingRepaintsOnChangeOnly()
         display->clear();
     paintCounter_t counter(display.get());
     QVERIFY(shown(*display, counter));
+    // (a render is a paint too: counted from here)
+    const QImage before = rendered(*display);
+    counter.paints = 0;
+    counter.painted = QRegion();
     switch (action) {
     case 0:
     case 1: display->clear(); break;
@@ -204,6 +210,35 @@ void movingMarksTest::headingRepaintsOnChangeOnly()
     QVERIFY(counter.settle(repaints));
     QCOMPARE(counter.paints > 0, repaints);
     QCOMPARE(display->hasHeading(), action >= 2);
+    // Every pixel the change made lies in what was repainted.
+    QCOMPARE(counter.changedUnpainted(before, counter.uncounted([&] { return rendered(*display); })), QPoint(-1, -1));
+}
+
+// A tape keeps only a part of its scale's strip, drawn again where the
+// heading leaves it: on a random course of small steps, turns and
+// crossings of north, what the window shows after each step is what a new
+// tape of that heading draws.
+void movingMarksTest::tapeShowsAnyCourse()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    headingStatusWidget_t tape;
+    tape.resize(480, 140);
+    tape.setHeading(random.bounded(360.0) * Deg);
+    paintCounter_t counter(&tape);
+    QVERIFY(shown(tape, counter));
+    double degrees = tape.headingDegrees();
+    for (int step = 0; step < 40; ++step) {
+        const double turn = random.bounded(4) == 0 ? random.bounded(360.0) - 180.0 : random.bounded(20.0) - 10.0;
+        degrees = std::fmod(degrees + turn + 360.0, 360.0);
+        tape.setHeading(degrees * Deg);
+        QVERIFY(counter.settle(false));
+        headingStatusWidget_t fresh;
+        fresh.resize(tape.size());
+        fresh.setHeading(degrees * Deg);
+        QVERIFY2(onScreen(tape) == rendered(fresh),
+                 qPrintable(QStringLiteral("seed %1, step %2, heading %3").arg(seed).arg(step).arg(degrees)));
+    }
 }
 
 void movingMarksTest::comparisonRepaintsWhatMoved_data()
@@ -268,7 +303,7 @@ void movingMarksTest::comparisonRepaintsWhatMoved()
     QVERIFY2(area(painted) < long(plot.width()) * plot.height() / 8, qPrintable(QString::number(area(painted))));
     // Every pixel the change made lies in what was repainted, and what the
     // window shows is what a new plot of the same marks draws.
-    const QImage after = rendered(plot);
+    const QImage after = counter.uncounted([&] { return rendered(plot); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     positionComparisonWidget_t fresh;
     fresh.resize(plot.size());

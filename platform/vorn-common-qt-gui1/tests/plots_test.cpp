@@ -386,21 +386,20 @@ double azimuthMovedBy(const satellitePlotWidget_t &plot, double pixels, bool sam
 
 void plotsTest::skyPlotRepaintsOnlyWhatChanged_data()
 {
-    // From the sky above, one change: whether it repaints, whether the
-    // whole plot, and how many marks' pictures are drawn anew.
+    // From the sky above, one change: whether it repaints, and whether the
+    // whole plot.
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("repaints");
     QTest::addColumn<bool>("whole");
-    QTest::addColumn<int>("pictures");
-    QTest::newRow("same marks") << 0 << false << false << 0;
-    QTest::newRow("moved within its pixel") << 1 << false << false << 0;
-    QTest::newRow("moved a pixel on") << 2 << true << false << 0;
-    QTest::newRow("moved over its neighbour") << 3 << true << false << 0;
-    QTest::newRow("no longer in use") << 4 << true << false << 1;
-    QTest::newRow("new satellite") << 5 << true << false << 1;
-    QTest::newRow("removed, its constellation stays") << 6 << true << false << 0;
-    QTest::newRow("new constellation") << 7 << true << true << 1;
-    QTest::newRow("last of its constellation removed") << 8 << true << true << 0;
+    QTest::newRow("same marks") << 0 << false << false;
+    QTest::newRow("moved within its pixel") << 1 << false << false;
+    QTest::newRow("moved a pixel on") << 2 << true << false;
+    QTest::newRow("moved over its neighbour") << 3 << true << false;
+    QTest::newRow("no longer in use") << 4 << true << false;
+    QTest::newRow("new satellite") << 5 << true << false;
+    QTest::newRow("removed, its constellation stays") << 6 << true << false;
+    QTest::newRow("new constellation") << 7 << true << true;
+    QTest::newRow("last of its constellation removed") << 8 << true << true;
 }
 
 void plotsTest::skyPlotRepaintsOnlyWhatChanged()
@@ -408,7 +407,6 @@ void plotsTest::skyPlotRepaintsOnlyWhatChanged()
     QFETCH(int, action);
     QFETCH(bool, repaints);
     QFETCH(bool, whole);
-    QFETCH(int, pictures);
     satellitePlotWidget_t plot;
     showSky(plot);
     paintCounter_t counter(&plot);
@@ -417,7 +415,6 @@ void plotsTest::skyPlotRepaintsOnlyWhatChanged()
     QTRY_VERIFY(counter.paints > 0);
     QVERIFY(counter.settle(false));
     const QImage before = render(plot);
-    const int drawn = plot.markPicturesDrawn();
     counter.paints = 0;
     counter.painted = QRegion();
     const double within = azimuthMovedBy(plot, 0.3, true);
@@ -445,10 +442,9 @@ void plotsTest::skyPlotRepaintsOnlyWhatChanged()
     QCOMPARE(area == long(plot.width()) * plot.height(), whole);
     if (repaints && !whole)
         QVERIFY2(area < plot.width() * plot.height() / 20, qPrintable(QString::number(area)));
-    QCOMPARE(plot.markPicturesDrawn() - drawn, pictures);
     // Every pixel the change made lies in what was repainted, and the
     // picture is the one a new plot of the same marks draws.
-    const QImage after = render(plot);
+    const QImage after = counter.uncounted([&] { return render(plot); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     satellitePlotWidget_t fresh;
     showSky(fresh);
@@ -488,13 +484,23 @@ void plotsTest::signalCellRepaintsOnlyWhatShows()
     QVERIFY(QTest::qWaitForWindowExposed(&cell));
     QTRY_VERIFY(counter.paints > 0);
     QCoreApplication::processEvents();
+    // (a render is a paint too: counted from here)
+    const QImage before = render(cell);
     counter.paints = 0;
+    counter.painted = QRegion();
     cell.updateSignals(signal1, signal2);
     QCOMPARE(cell.signal1(), signal1); // kept even when not shown yet
     QCOMPARE(cell.signal2(), signal2);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QVERIFY(counter.settle(repaints));
     QCOMPARE(counter.paints > 0, repaints);
+    // Every pixel the new levels change lies in what was repainted, and the
+    // picture is the one a new cell of those levels draws.
+    const QImage after = counter.uncounted([&] { return render(cell); });
+    QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
+    signalCell_t fresh;
+    fresh.resize(cell.size());
+    fresh.updateSignals(signal1, signal2);
+    QCOMPARE(render(fresh), after);
 }
 
 namespace {
@@ -937,7 +943,7 @@ void plotsTest::scatterRepaintsOnlyWhatChanged()
     QCOMPARE(plot.faceBuilds() > builds, face);
     // Every pixel the change made lies in what was repainted, and the
     // picture is the one a new plot of the same points draws.
-    const QImage after = render(plot);
+    const QImage after = counter.uncounted([&] { return render(plot); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     scatterPlotWidget_t fresh;
     fresh.resize(plot.size());
@@ -1153,7 +1159,7 @@ void plotsTest::errorEllipsesRepaintOnlyWhatChanged()
                                 .arg(box.width()).arg(box.height())));
     // Every pixel the change made lies in what was repainted, and the
     // picture is the one a new plot of the same set draws.
-    const QImage after = render(plot);
+    const QImage after = counter.uncounted([&] { return render(plot); });
     QCOMPARE(counter.changedUnpainted(before, after), QPoint(-1, -1));
     errorEllipseWidget_t fresh;
     fresh.resize(plot.size());

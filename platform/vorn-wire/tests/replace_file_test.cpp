@@ -63,17 +63,19 @@ bool is_temporary_of(const std::string& entry, const std::string& name)
     return entry.size() == name.size() + 10 && entry.compare(0, name.size() + 4, name + ".tmp") == 0;
 }
 
-// The two ways a save goes, chosen for the scope of one case.
+// The two ways a save goes, chosen by the steps it is given.
 struct way_t {
     const char* name;
     bool without_unnamed;
+
+    replace_steps_t steps() const
+    {
+        replace_steps_t s;
+        s.unnamed = !without_unnamed;
+        return s;
+    }
 };
 const way_t ways[] = {{"unnamed file", false}, {"named temporary", true}};
-
-struct way_scope_t {
-    explicit way_scope_t(const way_t& w) { replace_file_detail::test_hooks.without_unnamed = w.without_unnamed; }
-    ~way_scope_t() { replace_file_detail::test_hooks.without_unnamed = false; }
-};
 
 // Another user and group, for the owner an existing file keeps (only a
 // process that may give files away can set them up).
@@ -119,8 +121,7 @@ TEST(ReplaceFile, TheNewFileGetsItsModeAndOwnerByTheRule)
             struct stat old_st {};
             if (c.exists)
                 old_st = lstat_of(file);
-            way_scope_t scope(way);
-            EXPECT_EQ(replace_file(file, "new\n", c.new_mode, c.rule), "");
+            EXPECT_EQ(replace_file(file, "new\n", c.new_mode, c.rule, way.steps()), "");
             const struct stat st = lstat_of(file);
             EXPECT_TRUE(S_ISREG(st.st_mode));
             EXPECT_EQ(st.st_mode & 07777, c.mode);
@@ -285,9 +286,8 @@ TEST(ReplaceFile, ASymbolicLinkIsFollowedOnlyWhenNoOtherUserControlsIt)
             if (::testing::Test::HasFatalFailure())
                 return;
             const auto before = tree_of(d);
-            way_scope_t scope(way);
             const mode_t new_mode = c.rule == replace_mode_t::exactly ? 0600 : 0640;   // a secret's, a new file's
-            const std::string err = replace_file(d + "/" + c.target, "pin=1234\n", new_mode, c.rule);
+            const std::string err = replace_file(d + "/" + c.target, "pin=1234\n", new_mode, c.rule, way.steps());
             auto after = tree_of(d);
             if (c.replaced) {
                 EXPECT_EQ(err, "");
@@ -333,8 +333,8 @@ TEST(ReplaceFile, AFailedSaveSaysWhyAndLeavesTheOldFile)
             write_text(dir.path + "/f.cfg", "old\n", 0640);
             ASSERT_EQ(::mkdir((dir.path + "/d").c_str(), 0700), 0);
             const auto before = folder_names(dir.path);
-            way_scope_t scope(way);
-            const std::string err = replace_file_with(dir.path + "/" + c.target, c.write, 0600);
+            const std::string err =
+                replace_file_with(dir.path + "/" + c.target, c.write, 0600, replace_mode_t::keep, way.steps());
             EXPECT_NE(err.find(c.error), std::string::npos) << err;
             EXPECT_EQ(read_text(dir.path + "/f.cfg"), "old\n");
             EXPECT_EQ(lstat_of(dir.path + "/f.cfg").st_mode & 07777, 0640u);
@@ -369,7 +369,9 @@ TEST(ReplaceFile, ASaveKilledInTheMiddleLeavesTheOldFileAndNoTemporaryBehind)
         const std::string file = dir.path + "/f.cfg";
         if (c.exists)
             write_text(file, "old\n", 0644);
-        const auto save = [&] { (void)replace_file(file, std::string(1 << 16, 'n'), 0600); };
+        const auto save = [&](const replace_steps_t& steps) {
+            (void)replace_file(file, std::string(1 << 16, 'n'), 0600, replace_mode_t::keep, steps);
+        };
         ASSERT_TRUE(hobrak_test::kill_during_save(c.step, save, c.without_unnamed));
         const auto names = folder_names(dir.path);
         unsigned temporaries = 0;
@@ -430,8 +432,7 @@ TEST(ReplaceFile, ASaveRemovesOnlyTheLeftoversOfItsOwnFile)
         const int held = ::open((d + "f.cfg.tmpHe1d00").c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(held, 0);
         ASSERT_EQ(::flock(held, LOCK_EX), 0);
-        way_scope_t scope(way);
-        ASSERT_EQ(replace_file(d + "f.cfg", "new\n", 0600), "");
+        ASSERT_EQ(replace_file(d + "f.cfg", "new\n", 0600, replace_mode_t::keep, way.steps()), "");
         for (const auto& e : entries) {
             if (std::string(e.name) == "f.cfg.tmpTheirs" && !may_give_away)
                 continue;   // ours here: not the case this row is for

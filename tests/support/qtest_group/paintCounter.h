@@ -29,6 +29,18 @@ public:
         return true;
     }
 
+    // What `draw` returns, its paints not counted: a picture made with
+    // QWidget::render is a paint the widget gets too, which would cover
+    // the whole widget.
+    template <typename Draw>
+    auto uncounted(Draw draw)
+    {
+        counting = false;
+        auto result = draw();
+        counting = true;
+        return result;
+    }
+
     // The first pixel (row by row) in which two pictures of the widget
     // differ outside what was painted in between; (-1, -1) when none.
     QPoint changedUnpainted(const QImage &before, const QImage &after) const
@@ -40,10 +52,13 @@ public:
         return QPoint(-1, -1);
     }
 
+private:
+    bool counting = true;
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (counting && event->type() == QEvent::Paint) {
             ++paints;
             painted += static_cast<QPaintEvent *>(event)->region();
         }

@@ -2,7 +2,7 @@
 #define HOBRAK_TEST_KILL_DURING_SAVE_H
 
 // Saves killed (SIGKILL) in a child process: at a chosen step of
-// vorn_wire::replace_file (its test hook), or after a number of whole saves
+// vorn_wire::replace_file (told by the save's steps), or after a number of whole saves
 // of a loop (the kill then lands anywhere in the next one). Every wait has a
 // time limit; what a kill left is read from the folder afterwards.
 
@@ -24,17 +24,13 @@ namespace hobrak_test {
 
 namespace kill_detail {
 
-inline int report_fd = -1;
-inline const char* stop_step = nullptr;
-
-inline void stop_here(const char* step)
+// Reports on fd and waits for the parent's SIGKILL.
+[[noreturn]] inline void stop_here(int fd)
 {
-    if (std::strcmp(step, stop_step) != 0)
-        return;
     const char byte = 's';
-    (void)!::write(report_fd, &byte, 1);
+    (void)!::write(fd, &byte, 1);
     for (;;)
-        ::pause();   // until the parent's SIGKILL
+        ::pause();
 }
 
 // Runs `body` in a child given the write end of a pipe; reads `reports`
@@ -71,18 +67,21 @@ inline bool run_and_kill(const std::function<void(int fd)>& body, unsigned repor
 
 } // namespace kill_detail
 
-// Runs `save` in a child that is killed when replace_file reaches `step`
-// ("written": the contents written and synced; "named": between the
-// temporary name and the rename). False when it never got there.
-inline bool kill_during_save(const char* step, const std::function<void()>& save, bool without_unnamed = false,
-                             int timeout_ms = 10000)
+// Runs `save` in a child that is killed when the save, given these steps,
+// reaches `step` ("written": the contents written and synced; "named":
+// between the temporary name and the rename); without_unnamed takes the
+// named temporary. False when it never got there.
+inline bool kill_during_save(const char* step, const std::function<void(const vorn_wire::replace_steps_t&)>& save,
+                             bool without_unnamed = false, int timeout_ms = 10000)
 {
     auto body = [&](int fd) {
-        kill_detail::report_fd = fd;
-        kill_detail::stop_step = step;
-        vorn_wire::replace_file_detail::test_hooks.pause = kill_detail::stop_here;
-        vorn_wire::replace_file_detail::test_hooks.without_unnamed = without_unnamed;
-        save();
+        vorn_wire::replace_steps_t steps;
+        steps.unnamed = !without_unnamed;
+        steps.reached = [fd, step](const char* reached) {
+            if (std::strcmp(reached, step) == 0)
+                kill_detail::stop_here(fd);
+        };
+        save(steps);
     };
     return kill_detail::run_and_kill(body, 1, timeout_ms);
 }

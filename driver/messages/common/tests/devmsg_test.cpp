@@ -229,13 +229,12 @@ TEST(DevmsgSettings, SecretsStayOutOfThePlainStore)
     EXPECT_EQ(with_file.pin, "1234");
 }
 
-// The side file is replaced as every file is: a save killed once the secrets
-// are written leaves the old side file and nothing beside it; one killed
-// anywhere in a loop of saves leaves the side file whole, and at most a
-// temporary of replace_file's form (a kill between its name and the rename)
-// that the next save takes away. Never a file of another name, never a
-// secret readable by others.
-TEST(DevmsgSettings, ASecretsSaveKilledInTheMiddleLeavesNothingBeside)
+// The side file is replaced as every file is: a save killed anywhere in a
+// loop of saves leaves the side file whole, and at most a temporary of
+// replace_file's form (a kill between its name and the rename), owner only
+// as the side file is, that the next save takes away. Never a file of
+// another name, never a secret readable by others.
+TEST(DevmsgSettings, ASecretsSaveKilledInTheMiddleLeavesTheSideFileWhole)
 {
     temp_dir_t dir;
     ZQConfig cfg;
@@ -252,21 +251,20 @@ TEST(DevmsgSettings, ASecretsSaveKilledInTheMiddleLeavesNothingBeside)
     };
     ASSERT_TRUE(secrets.set("pin", "1111"));
 
-    EXPECT_TRUE(hobrak_test::kill_during_save("written", [&] { secrets.set("pin", "2222"); }));
-    EXPECT_EQ(hobrak_test::folder_names(dir.path), std::set<std::string>{side});
-    std::string pin;
-    EXPECT_TRUE(secrets.get("pin", pin));
-    EXPECT_EQ(pin, "1111");
-
     for (unsigned round = 0; round < 24; ++round) {
         const std::string why = "kill " + std::to_string(round);
         unsigned n = 0;
         ASSERT_TRUE(hobrak_test::kill_after_saves(1 + round % 3, [&] {
             secrets.set("pin", std::to_string(++n) + std::string(round * 512, '7'));
         })) << why;
-        for (const auto& name : hobrak_test::folder_names(dir.path))
-            EXPECT_TRUE(name == side || (name.size() == side.size() + 10 && name.rfind(side + ".tmp", 0) == 0))
-                << why << ": " << name;
+        for (const auto& name : hobrak_test::folder_names(dir.path)) {
+            if (name == side)
+                continue;
+            EXPECT_TRUE(name.size() == side.size() + 10 && name.rfind(side + ".tmp", 0) == 0) << why << ": " << name;
+            struct stat st {};
+            ASSERT_EQ(::stat((dir.path + "/" + name).c_str(), &st), 0) << why << ": " << name;
+            EXPECT_EQ(st.st_mode & 07777, 0600u) << why << ": " << name;
+        }
         side_is_whole(why);
     }
     ASSERT_TRUE(secrets.set("pin", "9999"));

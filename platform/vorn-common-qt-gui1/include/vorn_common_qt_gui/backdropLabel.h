@@ -19,9 +19,6 @@ public:
     explicit backdropLabel_t(const QString &text = QString(), QWidget *parent = nullptr);
     ~backdropLabel_t() override;
 
-    // How often what lies under the label was drawn anew.
-    int backdropBuilds() const { return m_builds; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -33,7 +30,6 @@ private:
 
     QPixmap m_backdrop;
     QVector<int> m_key;
-    int m_builds = 0;
 };
 
 } // namespace vorn_common_qt_gui

@@ -64,6 +64,8 @@ private:
     double radius() const;
     QFont figureFont() const;
     QPainterPath needle(double degrees) const;
+    // Where the figure is centred, and the pixels it covers with its halo.
+    QPointF figureCentre() const;
     QRect figureBox(const QString &text) const;
     // The dial, drawn again only when its size or colours change.
     void drawDial(QPainter &painter, const QPointF &centre, double radius);
@@ -92,16 +94,25 @@ protected:
 private:
     QRectF tapeRect() const;
     // The scale's rows, whole pixels, and the device pixel of the scale's
-    // strip shown at the left edge for a heading.
+    // full strip shown at the left edge for a heading; the full strip's
+    // width in device pixels.
     QRect stripRows() const;
     int stripOffset(double degrees) const;
+    int fullStripWidth() const;
+    // The figure's font and the area it is centred in under the tape, and
+    // the pixels it covers there.
+    QFont figureFont() const;
+    QRectF figureArea() const;
     QRect figureBox(const QString &text) const;
-    // Ticks and labels of a full turn and a half tape either side, drawn
-    // again only when the size or colours change; the tape shows a part of
-    // it, moved by whole pixels.
+    // Ticks and labels of a full turn and a half tape either side: the full
+    // strip. A part of it twice the tape's width is kept, from the device
+    // pixel m_stripStart, and drawn again only when the size or colours
+    // change or the heading leaves it; the tape shows a part of that, moved
+    // by whole pixels.
     void drawStrip(QPainter &painter);
     QPixmap m_strip;
     QString m_stripKey;
+    int m_stripStart = 0;
 };
 
 } // namespace vorn_common_qt_gui

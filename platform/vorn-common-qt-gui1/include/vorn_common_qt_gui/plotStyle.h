@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QFontMetricsF;
 class QPainter;
 class QPointF;
 class QPolygonF;
@@ -54,6 +55,9 @@ QFont labelFont(double plotRadius, bool bold = false);
 // Draws text centred on a point, on a translucent halo so it stays readable
 // over grid lines and points.
 void drawCentredText(QPainter &p, const QPointF &at, const QString &text, bool halo = true);
+// The box drawCentredText draws the text and its halo in, for text in a
+// font of those metrics.
+QRectF centredTextBox(const QFontMetricsF &metrics, const QPointF &at, const QString &text);
 
 // A rounded legend box at the given top-left corner; entries are a colour
 // and a text. Returns the box drawn.

@@ -59,9 +59,6 @@ public:
     // How often the face (rings, labels, mask band, legend) was drawn anew:
     // on a change of size, mask, colours or legend, never for a mark alone.
     int faceBuilds() const;
-    // How many marks' pictures were drawn: once for each name and look
-    // (constellation, in use) while the plot keeps its size and font.
-    int markPicturesDrawn() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

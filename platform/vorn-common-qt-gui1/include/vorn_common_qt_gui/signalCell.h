@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace vorn_common_qt_gui {
@@ -36,8 +37,32 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Whether these levels would paint the cell as it stands.
-    bool looksTheSame(double signal1, double signal2) const;
+    // What the cell draws for two levels: the marker, or per bar its
+    // length in whole pixels, its colour and its figure. The paint draws
+    // it, and new levels repaint the cell only when it differs.
+    struct look_t
+    {
+        struct bar_t
+        {
+            double length = 0.0;
+            QColor colour;
+            QString figure;
+            bool operator==(const bar_t &o) const
+            {
+                return length == o.length && colour == o.colour && figure == o.figure;
+            }
+        };
+        QString marker;
+        int bars = 0;
+        bar_t bar[2];
+        bool operator==(const look_t &o) const
+        {
+            return bars == o.bars && marker == o.marker && bar[0] == o.bar[0] && bar[1] == o.bar[1];
+        }
+    };
+    look_t look(double signal1, double signal2) const;
+    // Where the bars' tracks lie.
+    QRectF area() const;
 
     double m_signal1 = 0.0;
     double m_signal2 = 0.0;

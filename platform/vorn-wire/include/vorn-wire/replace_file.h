@@ -3,10 +3,12 @@
 
 // The one way a file is replaced, often in a user's folder (an exported
 // settings file and its secrets), so that a reader finds the old contents or
-// the new ones, never a part. A crash while the contents are written leaves
-// nothing of ours behind there; one in the short step between naming the
-// file and renaming it over the target leaves a named temporary, which the
-// next save of that file removes.
+// the new ones, never a part. A kill while the contents are written leaves
+// nothing of ours behind there where the file system has unnamed files; one
+// in the short step between naming the file and renaming it over the target,
+// or one while writing where there are no unnamed files, leaves a named
+// temporary (with the new file's mode and owner), which the next save of
+// that file removes.
 //
 // The new file gets its owner and mode first (replace_mode_t), then its
 // contents, in an unnamed file in the target's own folder (on the target's
@@ -44,7 +46,8 @@ inline std::string write_bytes(int fd, const char* data, std::size_t size)
 namespace replace_file_detail {
 
 // Owner and mode, contents, sync; empty or the error.
-inline std::string fill(int fd, const target_t& t, mode_t mode, replace_mode_t rule, const file_writer_t& write)
+inline std::string fill(int fd, const target_t& t, mode_t mode, replace_mode_t rule, const file_writer_t& write,
+                        const replace_steps_t& steps)
 {
     std::string err = set_owner_and_mode(fd, t, mode, rule);
     if (err.empty())
@@ -52,14 +55,14 @@ inline std::string fill(int fd, const target_t& t, mode_t mode, replace_mode_t r
     if (err.empty() && ::fsync(fd) != 0)
         err = failed("sync failed");
     if (err.empty())
-        pause_at("written");
+        steps.at("written");
     return err;
 }
 
 // Renames the temporary `tmp` over the target, or removes it.
-inline std::string rename_over(const target_t& t, const std::string& tmp)
+inline std::string rename_over(const target_t& t, const std::string& tmp, const replace_steps_t& steps)
 {
-    pause_at("named");
+    steps.at("named");
     if (::renameat(t.dir, tmp.c_str(), t.dir, t.name.c_str()) == 0)
         return {};
     std::string err = failed("rename failed");
@@ -75,7 +78,7 @@ inline int link_unnamed(int fd, const target_t& t, const std::string& to)
 }
 
 // Names the written unnamed file of fd as the target; empty or the error.
-inline std::string name_unnamed(int fd, const target_t& t)
+inline std::string name_unnamed(int fd, const target_t& t, const replace_steps_t& steps)
 {
     if (!t.exists) {
         if (link_unnamed(fd, t, t.name) == 0)
@@ -86,7 +89,7 @@ inline std::string name_unnamed(int fd, const target_t& t)
     for (int tries = 0; tries < 20; ++tries) {
         const std::string tmp = temp_name(t.name);
         if (link_unnamed(fd, t, tmp) == 0)
-            return rename_over(t, tmp);
+            return rename_over(t, tmp, steps);
         if (errno != EEXIST)
             break;
     }
@@ -96,10 +99,10 @@ inline std::string name_unnamed(int fd, const target_t& t)
 // The unnamed way; false when the file system (or a missing /proc) allows
 // no unnamed file, so the caller writes a named temporary instead.
 inline bool replace_unnamed(const target_t& t, mode_t mode, replace_mode_t rule, const file_writer_t& write,
-                            std::string& err)
+                            const replace_steps_t& steps, std::string& err)
 {
 #ifdef O_TMPFILE
-    if (test_hooks.without_unnamed)
+    if (!steps.unnamed)
         return false;
     const int fd = ::openat(t.dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -114,13 +117,13 @@ inline bool replace_unnamed(const target_t& t, mode_t mode, replace_mode_t rule,
         return false;
     }
     ::flock(fd, LOCK_EX);   // its temporary name, while it has one, is held
-    err = fill(fd, t, mode, rule, write);
+    err = fill(fd, t, mode, rule, write, steps);
     if (err.empty())
-        err = name_unnamed(fd, t);
+        err = name_unnamed(fd, t, steps);
     ::close(fd);
     return true;
 #else
-    (void)t, (void)mode, (void)rule, (void)write, (void)err;
+    (void)t, (void)mode, (void)rule, (void)write, (void)steps, (void)err;
     return false;
 #endif
 }
@@ -150,15 +153,16 @@ inline int create_named(const target_t& t, std::string& tmp)
 }
 
 // The named way: a temporary beside the target, renamed over it.
-inline std::string replace_named(const target_t& t, mode_t mode, replace_mode_t rule, const file_writer_t& write)
+inline std::string replace_named(const target_t& t, mode_t mode, replace_mode_t rule, const file_writer_t& write,
+                                 const replace_steps_t& steps)
 {
     std::string tmp;
     const int fd = create_named(t, tmp);
     if (fd < 0)
         return failed("cannot create temporary file");
-    std::string err = fill(fd, t, mode, rule, write);
+    std::string err = fill(fd, t, mode, rule, write, steps);
     if (err.empty())
-        err = rename_over(t, tmp);
+        err = rename_over(t, tmp, steps);
     else
         ::unlinkat(t.dir, tmp.c_str(), 0);
     ::close(fd);   // only now: the lock holds the temporary through the rename
@@ -171,9 +175,9 @@ inline std::string replace_named(const target_t& t, mode_t mode, replace_mode_t 
 // replace_mode_t::keep a file that exists keeps its mode, owner and group
 // (where allowed) and a new one gets `new_mode`; with exactly the file gets
 // `new_mode` and this process's owner either way. Empty, or the reason it
-// failed (the target then is as it was).
+// failed (the target then is as it was). `steps` as replace_steps_t says.
 inline std::string replace_file_with(const std::string& path, const file_writer_t& write, mode_t new_mode = 0600,
-                                     replace_mode_t rule = replace_mode_t::keep)
+                                     replace_mode_t rule = replace_mode_t::keep, const replace_steps_t& steps = {})
 {
     using namespace replace_file_detail;
     target_t t;
@@ -181,8 +185,8 @@ inline std::string replace_file_with(const std::string& path, const file_writer_
     if (!err.empty())
         return err;
     const mode_t mode = rule == replace_mode_t::keep && t.exists ? (t.st.st_mode & 07777) : new_mode;
-    if (!replace_unnamed(t, mode, rule, write, err))
-        err = replace_named(t, mode, rule, write);
+    if (!replace_unnamed(t, mode, rule, write, steps, err))
+        err = replace_named(t, mode, rule, write, steps);
     if (!err.empty())
         return err;
     ::fsync(t.dir);
@@ -192,11 +196,11 @@ inline std::string replace_file_with(const std::string& path, const file_writer_
 
 // Replaces `path` with `data` (as replace_file_with).
 inline std::string replace_file(const std::string& path, const std::string& data, mode_t new_mode = 0600,
-                                replace_mode_t rule = replace_mode_t::keep)
+                                replace_mode_t rule = replace_mode_t::keep, const replace_steps_t& steps = {})
 {
     return replace_file_with(
         path, [&data](int fd) { return write_bytes(fd, data.data(), data.size()); },
-        new_mode, rule);
+        new_mode, rule, steps);
 }
 
 } // namespace vorn_wire

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -28,23 +29,23 @@ enum class replace_mode_t {
     exactly,
 };
 
-namespace replace_file_detail {
+// What a caller may hear of a save's steps and choose of its way. `reached`
+// is called with "written" once the new contents are written and synced
+// (before they have any name) and with "named" between the temporary name
+// and the rename; without `unnamed` the contents go to a named temporary,
+// as on a file system that has no unnamed files.
+struct replace_steps_t {
+    std::function<void(const char* step)> reached;
+    bool unnamed = true;
 
-// For tests only: called with "written" once the new contents are written
-// and synced (before they have any name) and with "named" between the
-// temporary name and the rename; without_unnamed makes a save take the named
-// temporary as on a file system without unnamed files.
-struct test_hooks_t {
-    void (*pause)(const char* step) = nullptr;
-    bool without_unnamed = false;
+    void at(const char* step) const
+    {
+        if (reached)
+            reached(step);
+    }
 };
-inline test_hooks_t test_hooks;
 
-inline void pause_at(const char* step)
-{
-    if (test_hooks.pause)
-        test_hooks.pause(step);
-}
+namespace replace_file_detail {
 
 inline bool write_all(int fd, const char* data, std::size_t size)
 {

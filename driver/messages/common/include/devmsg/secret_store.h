@@ -50,8 +50,10 @@ private:
     }
 
     // Replaced as every file is (vorn-wire/replace_file.h): the new file is
-    // 0600 and ours from before its first byte, whatever the old one was,
-    // and a kill leaves no temporary beside it.
+    // 0600 and ours from before its first byte, whatever the old one was. A
+    // kill in the instant between naming it and the rename leaves a
+    // temporary "<side file>.tmpXXXXXX" beside it, 0600 and ours as well,
+    // which the next save removes.
     bool write(const std::string& text) const
     {
         return vorn_wire::replace_file(path_, text, 0600, vorn_wire::replace_mode_t::exactly).empty();
