@@ -509,7 +509,8 @@ std::string device_t::outputKey(const std::string &key) { return settingsPrefix(
 
 void device_t::saveSettings(zqconfig::config_t &config)
 {
-    const QPoint p = pos();
+    // the client area's corner, as it is put back
+    const QPoint p = geometry().topLeft();
     config.set(outputKey("open"), isVisible());
     config.set(outputKey("left"), p.x() < 0 ? 10 : p.x());
     config.set(outputKey("top"), p.y() < 0 ? 10 : p.y());
@@ -545,6 +546,11 @@ void device_t::saveSettings(zqconfig::config_t &config)
         config.setValue(outputKey("desc"), net->desc());
         net->config().setConfig(config, prefix);
     }
+    // a window whose port has not come since the start has not read its
+    // dialogs' places and the rest yet: what it had stored stands (written
+    // above), not the dialogs as they are before that read
+    if (!d->port && !d->keptSettings.empty())
+        return;
     if (auto *q = qualitySettings())
         q->save(config, prefix);
     for (auto *page : d->pageGroup->pages())
@@ -586,11 +592,11 @@ void device_t::loadSettings(zqconfig::config_t &config)
     int y = QString::fromStdString(top).toInt();
     if (x < 0 || y < 0)
         x = y = 10;
-    move(x, y);
     const int wi = QString::fromStdString(w).toInt();
     const int hi = QString::fromStdString(h).toInt();
-    if (wi > 0 && hi > 0)
-        resize(wi, hi);
+    // the client area where it was, framed or not (move() would take the
+    // frame's corner by whatever frame the toolkit knows of now)
+    setGeometry(QRect(QPoint(x, y), wi > 0 && hi > 0 ? QSize(wi, hi) : size()));
     restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
     if (!open)
         hide();

@@ -1,7 +1,6 @@
 #include "tarsel/frameworkHelpers.h"
 
 #include "frameExtents.h"
-#include "tarsel/windowPlacement.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -210,8 +209,6 @@ void placeInside(QWidget *window, QPoint at, const QRect &avail)
     // the client area inside the frame: move() would take the corner by the
     // frame the toolkit knows of, none before the window is framed
     window->setGeometry(QRect(corner + QPoint(m.left(), m.top()), window->size()));
-    if (windowPlacement_t *placement = windowPlacement_t::instance())
-        placement->placedAt(window, corner);
 }
 
 void keepOnScreen(QWidget *window)

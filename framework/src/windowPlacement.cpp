@@ -92,16 +92,17 @@ QPoint windowPlacement_t::inside(QPoint at, QSize frame, const QRect &avail)
 
 // A spot near `at` for a window of frame size `frame`, stepped down and
 // right while another shown window of the program is there (its corner
-// less than a step away; places as move() takes them: the window manager's
-// frame may still shift one a little once it is on the screen); a step that would
+// less than a step away; the others' frames taken as `m`, as theirs
+// may not be known while they are framed); a step that would
 // leave the screen starts again at its top, one step further right each
 // time.
-QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const
+QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, const QMargins &m, QSize frame,
+                                   const QRect &avail) const
 {
     QList<QPoint> taken;
     for (QWidget *other : QApplication::topLevelWidgets())
         if (other != window && other->isVisible() && watches(other))
-            taken << other->pos();
+            taken << other->geometry().topLeft() - QPoint(m.left(), m.top());
     auto isTaken = [&taken](QPoint p) {
         return std::any_of(taken.begin(), taken.end(), [p](QPoint t) {
             return std::abs(t.x() - p.x()) < cascadeStep && std::abs(t.y() - p.y()) < cascadeStep;
@@ -117,20 +118,19 @@ QPoint windowPlacement_t::freeSpot(const QWidget *window, QPoint at, QSize frame
     return spot;
 }
 
-void windowPlacement_t::place(QWidget *window, bool opening) const
+void windowPlacement_t::place(QWidget *window, bool opening)
 {
     if (!window || window->isMaximized() || window->isFullScreen())
         return;
     const QMargins m = windowFrame(window);
-    QSize frame = window->size().grownBy(m);
-    // the frame's corner, as move() takes it; once framed, the spot chosen
-    // on opening (what the toolkit reports while the window manager frames
-    // a window can be a passing state, or the window manager's own choice)
-    QPoint at = window->pos();
+    // the client area as the window has it; once framed, the one it was
+    // given (what the toolkit reports while the window manager frames a
+    // window can be a passing state, or the window manager's own choice)
+    QRect client = window->geometry();
     if (!opening && m_chosen.contains(window))
-        at = m_chosen.value(window);
-    // a place of its own, when that is on a screen
-    QRect avail = window->testAttribute(Qt::WA_Moved) || window == m_main ? areaFor(QRect(at, frame)) : QRect();
+        client = m_chosen.value(window);
+    // a place of its own, when its frame is on a screen
+    QRect avail = window->testAttribute(Qt::WA_Moved) || window == m_main ? areaFor(client.marginsAdded(m)) : QRect();
     const bool isNew = avail.isEmpty() && window != m_main;
     // else over the window it belongs to, or the main window
     const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
@@ -142,57 +142,48 @@ void windowPlacement_t::place(QWidget *window, bool opening) const
     // bar shortens a longer one in its middle: "Open Port - [Hemisphere
     // VS1...0 - Rover]")
     if (opening && isNew)
-        widenForTitle(window, m, avail.width());
-    frame = window->size().grownBy(m);
+        client.setWidth(widthForTitle(window, m, avail.width()));
     // too large for the screen: made to fit, within the window's own limits
+    QSize frame = client.size().grownBy(m);
     if (frame.width() > avail.width() || frame.height() > avail.height()) {
         const QSize fits = frame.boundedTo(avail.size()).shrunkBy(m);
-        window->resize(fits.expandedTo(window->minimumSize()).boundedTo(window->maximumSize()));
-        frame = window->size().grownBy(m);
+        client.setSize(fits.expandedTo(window->minimumSize()).boundedTo(window->maximumSize()));
+        frame = client.size().grownBy(m);
     }
+    QPoint corner = client.topLeft() - QPoint(m.left(), m.top());
     if (opening && isNew) {
-        if (owner && owner != window && owner->isVisible()) {
-            const QRect o = owner->frameGeometry();
-            at = o.topLeft() + QPoint((o.width() - frame.width()) / 2, (o.height() - frame.height()) / 2);
-        } else {
-            at = avail.topLeft() + QPoint((avail.width() - frame.width()) / 2, (avail.height() - frame.height()) / 2);
-        }
-        at = freeSpot(window, at, frame, avail);
+        const bool hasOwner = owner && owner != window && owner->isVisible();
+        const QRect around = hasOwner ? owner->frameGeometry() : avail;
+        corner = around.topLeft() + QPoint((around.width() - frame.width()) / 2, (around.height() - frame.height()) / 2);
+        // a dialog stays centred on its window; a window of its own steps
+        // clear of the others
+        if (window->windowType() != Qt::Dialog)
+            corner = freeSpot(window, corner, m, frame, avail);
     }
-    at = inside(at, frame, avail);
+    client.moveTopLeft(inside(corner, frame, avail) + QPoint(m.left(), m.top()));
     if (opening)
-        m_chosen.insert(window, at);
-    // the client area inside the window manager's frame at `at`, set as the
-    // client area: move() would take the frame's corner by the frame the
-    // toolkit knows of, none or a stale one while the window is framed
-    const QPoint client = at + QPoint(m.left(), m.top());
-    // a window moved here has its place: shown again it comes back there
-    // (a dialog does not centre itself over the place chosen here)
-    if (client != window->geometry().topLeft() || !window->testAttribute(Qt::WA_Moved)) {
-        window->setGeometry(QRect(client, window->size()));
-        window->setAttribute(Qt::WA_Moved);
-    }
+        m_chosen.insert(window, client);
+    // a window put here has its place: shown again it comes back there (a
+    // dialog does not centre itself over the place chosen here)
+    if (client != window->geometry() || !window->testAttribute(Qt::WA_Moved))
+        window->setGeometry(client);
 }
 
 // The title bar holds the title between the window's icon and its buttons,
 // each about as wide as the bar is high (the frame's top); the title is
 // measured in the program's bold font, no smaller than a window manager's.
-void windowPlacement_t::widenForTitle(QWidget *window, const QMargins &frame, int available)
+// The client's width for that (its own when that is wider already), no
+// wider than the screen, within the window's own limits.
+int windowPlacement_t::widthForTitle(const QWidget *window, const QMargins &frame, int available)
 {
     QFont bold = window->font();
     bold.setBold(true);
     const int bar = std::max(frame.top(), QFontMetrics(bold).height());
-    // the client's width for that frame, no wider than the screen
     const int wanted = std::min(QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + titleBarButtons * bar,
                                 available) - frame.left() - frame.right();
-    if (window->width() < wanted)
-        window->resize(std::clamp(wanted, window->minimumWidth(), window->maximumWidth()), window->height());
-}
-
-void windowPlacement_t::placedAt(QWidget *window, QPoint frameCorner)
-{
-    if (m_chosen.contains(window))
-        m_chosen.insert(window, frameCorner);
+    if (window->width() >= wanted)
+        return window->width();
+    return std::clamp(wanted, window->minimumWidth(), window->maximumWidth());
 }
 
 // Whether the window manager has framed `w` (its frame is known).
@@ -204,7 +195,8 @@ bool windowPlacement_t::framed(const QWidget *w)
 bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Expose && type != QEvent::Hide)
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose
+        && type != QEvent::Hide)
         return false;
     QWidget *w = nullptr;
     if (watched->isWidgetType()) {
@@ -228,6 +220,14 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         m_unframed.removeAll(w);
         m_chosen.remove(w);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // the program put the window elsewhere before it was framed (the
+        // window manager's moves come from the window system): it is kept
+        // there
+        if (!event->spontaneous() && m_chosen.contains(w))
+            m_chosen.insert(w, w->geometry());
         break;
     default:
         // on the screen and framed at last: put right with its own frame

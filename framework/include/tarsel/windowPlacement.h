@@ -12,17 +12,20 @@ class QWidget;
 namespace tarsel {
 
 // Keeps every window of the program wholly on a screen, frame and all, as
-// it opens. A window with a place of its own (moved there by the user, or
-// put back where the settings had it) opens there when that is on any
-// screen, moved in only as far as it needs to lie wholly on the screen that
-// holds most of it; a window too large for that screen is made to fit. A
-// window with no place of its own opens centred on the window it belongs
-// to (or the main window), on that window's screen, and not exactly over
-// another window of the program: it steps down and right until its spot is
-// free; it is widened, as far as the screen allows, until its title fits
-// the window manager's title bar. The frame is the window manager's own (asked of it before the
+// it opens. A window's place is its client area (what geometry() gives and
+// setGeometry() takes, the same before and after the window manager frames
+// it): one with a place of its own (moved there by the user, or put back
+// where the settings had it) opens with its client area exactly there when
+// its frame then lies on a screen, else moved in only as far as it needs to
+// lie wholly on the screen that holds most of it; a window too large for
+// that screen is made to fit. A window with no place of its own opens
+// centred on the window it belongs to (or the main window), on that
+// window's screen, widened, as far as the screen allows, until its title
+// fits the window manager's title bar; a window that is not a dialog steps
+// down and right until it is not exactly over another window of the
+// program. The frame is the window manager's own (asked of it before the
 // window is on the screen), and the window is put right again once it is
-// framed.
+// framed: where it was put on opening, or where the program put it since.
 class windowPlacement_t : public QObject
 {
     Q_OBJECT
@@ -37,10 +40,7 @@ public:
     // the screen that holds most of it, or an empty one when it is on none.
     static QRect areaFor(const QRect &frame);
     // Places `window` as it would be on opening.
-    void place(QWidget *window, bool opening) const;
-    // The program put `window` with its frame's corner at `frameCorner`
-    // after it opened: once framed it is kept there.
-    void placedAt(QWidget *window, QPoint frameCorner);
+    void place(QWidget *window, bool opening);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,15 +50,16 @@ private:
     bool watches(const QWidget *w) const;
     QRect ownerArea(const QWidget *owner) const;
     static QPoint inside(QPoint at, QSize frame, const QRect &avail);
-    static void widenForTitle(QWidget *window, const QMargins &frame, int available);
-    QPoint freeSpot(const QWidget *window, QPoint at, QSize frame, const QRect &avail) const;
+    static int widthForTitle(const QWidget *window, const QMargins &frame, int available);
+    QPoint freeSpot(const QWidget *window, QPoint at, const QMargins &m, QSize frame, const QRect &avail) const;
 
     QPointer<QWidget> m_main;
     static bool framed(const QWidget *w);
     // windows opened and not yet framed by the window manager
     QList<QPointer<QWidget>> m_unframed;
-    // where a window's frame was put on opening, until it is framed
-    mutable QHash<const QWidget *, QPoint> m_chosen;
+    // the client area a window was given on opening, or the program gave it
+    // since, until it is framed
+    QHash<const QWidget *, QRect> m_chosen;
 };
 
 } // namespace tarsel
