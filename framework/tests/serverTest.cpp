@@ -35,6 +35,9 @@
 #include "zqconfig/config.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -46,6 +49,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -114,6 +118,16 @@ struct app_t
         return qobject_cast<remoteSerialPort_t *>(p);
     }
 };
+
+// The main list's row of a device window, found by its name.
+QTreeWidgetItem *listRow(baseMainWindow_t *window, device_t *device)
+{
+    QTreeWidget *list = window->devicesTreeWidget();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(deviceTreeWidget_t::nameColumn) == device->deviceName())
+            return list->topLevelItem(i);
+    return nullptr;
+}
 
 bool waitReady(controllerContext_t *cc)
 {
@@ -557,6 +571,10 @@ private slots:
                 auto *label = device->findChild<QLabel *>("portLabel");
                 QVERIFY(label);
                 QCOMPARE(label->text(), it.value());
+                // the main list says what the window says
+                QTreeWidgetItem *row = listRow(app.window, device);
+                QVERIFY(row);
+                QCOMPARE("Port: " + row->text(deviceTreeWidget_t::portColumn), it.value());
             }
             if (run == 0)
                 screenshot(deviceStore_t::instance()->deviceForName("Sim Gone"), "device-port-missing");
@@ -1131,6 +1149,93 @@ private slots:
         QVERIFY(box->text().startsWith("The Hobrak has unexpectedly quit.  Shutting down.\n\n"));
         QCOMPARE(box->windowTitle(), QString("Hobrak Error"));
         box->hide();
+    }
+
+    // Network devices come back by themselves: three saved devices on TCP
+    // ports whose far sides listen reconnect at the start, as serial ones
+    // do, and the main list names each one's port as its window does.
+    void savedNetworkDevicesReconnectAtStart()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/net-back.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        // the receivers' side: plain listeners on loopback
+        QTcpServer receivers[3];
+        for (QTcpServer &r : receivers)
+            QVERIFY(r.listen(QHostAddress::LocalHost));
+        const QStringList names{"Net A", "Net B", "Net C"};
+        const QStringList types{"Misket", "Dalrek", "Simulator"};
+        // a receiver reached by this run's server (the link stays up: the
+        // socket is the listener's child)
+        const auto reached = [&receivers](int i) {
+            QDeadlineTimer deadline(waitMs);
+            while (!receivers[i].hasPendingConnections() && !deadline.hasExpired())
+                QTest::qWait(20);
+            return receivers[i].nextPendingConnection() != nullptr;
+        };
+        for (int run = 0; run < 2; ++run) {
+            // what the last run's server left is no proof for this one
+            for (QTcpServer &r : receivers) {
+                while (r.waitForNewConnection(0) || r.hasPendingConnections())
+                    delete r.nextPendingConnection();
+                qDeleteAll(r.findChildren<QTcpSocket *>());
+            }
+            app_t app;
+            QVERIFY(waitReady(app.cc()));
+            if (run == 0) {
+                for (int i = 0; i < 3; ++i) {
+                    device_t *device = app.window->doAddNewDevice(types[i], names[i], Qt::red);
+                    netPortCfg_t cfg;
+                    cfg.enabled = true;
+                    cfg.protocol = netProtocolTcpConnect;
+                    cfg.useRemoteHost = cfg.useRemotePort = true;
+                    cfg.remoteHost = "127.0.0.1";
+                    cfg.remotePort = receivers[i].serverPort();
+                    QVERIFY(device->openNet(cfg, device_t::noPort));
+                    QTRY_VERIFY_WITH_TIMEOUT(device->port() && device->remoteDevice(), waitMs);
+                }
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 3u, waitMs);
+            for (int i = 0; i < 3; ++i) {
+                device_t *device = deviceStore_t::instance()->deviceForName(names[i]);
+                QVERIFY2(device, qPrintable(names[i]));
+                QTRY_VERIFY2_WITH_TIMEOUT(device->port() && device->remoteDevice(),
+                                          qPrintable(names[i] + ": " + device->findChild<QLabel *>("portLabel")->text()), waitMs);
+                QVERIFY2(reached(i), qPrintable(names[i]));
+                const QString port = QString::fromStdString(device->port()->info().name);
+                QVERIFY2(port.startsWith("NET"), qPrintable(port));
+                QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), "Port: " + port);
+                QTreeWidgetItem *row = listRow(app.window, device);
+                QVERIFY(row);
+                QCOMPARE(row->text(deviceTreeWidget_t::portColumn), port);
+            }
+            app.window->saveSettings();
+        }
+    }
+
+    // A start slower than the server's wait for a client (the program busy
+    // building its windows before its event loop runs, on a loaded
+    // machine): the server this program started waits for it and is met.
+    void aSlowStartMeetsTheServerItStarted()
+    {
+        const QString socket = dir.path() + "/slow.sock";
+        qputenv("HOBRAK_SOCKET", socket.toUtf8());
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        const int idleMs = 300;
+        cc->controller()->setServerArguments({"--no-serial", "--idle-ms", QString::number(idleMs)});
+        QSignalSpy lost(cc->controller(), &remoteController_t::connectionError);
+        cc->controller()->connect();
+        // no event loop from before the server listens until long after
+        // its wait for a client would have ended
+        QDeadlineTimer listening(waitMs);
+        while (!QFileInfo::exists(socket) && !listening.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(QFileInfo::exists(socket));
+        QThread::msleep(8 * idleMs);
+        QVERIFY2(waitReady(cc), qPrintable(lost.isEmpty() ? QString("not ready") : lost.at(0).at(0).toString()));
+        QVERIFY(cc->controller()->isConnected());
     }
 
 private:
