@@ -1124,33 +1124,6 @@ private slots:
         QVERIFY(app.cc()->controller()->isConnected());
     }
 
-    // Losing the server shows the box and ends the event loop with code 1.
-    void serverLost()
-    {
-        qputenv("HOBRAK_SOCKET", (dir.path() + "/lost.sock").toUtf8());
-        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
-        auto *cc = context.controllerContext();
-        cc->setPortSettleInterval(settleMs);
-        cc->setExitDelay(300);
-        cc->controller()->setServerArguments({"--no-serial"});
-        cc->controller()->connect();
-        QVERIFY(waitReady(cc));
-        QVERIFY(cc->controller()->processId() != 0);
-        QEventLoop loop;
-        QTimer::singleShot(0, this, [&] { ::kill(pid_t(cc->controller()->processId()), SIGKILL); });
-        QTimer::singleShot(waitMs, &loop, [&] { loop.exit(99); });
-        const int code = loop.exec();
-        QCOMPARE(code, 1);
-        QMessageBox *box = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "lostServerBox")
-                box = qobject_cast<QMessageBox *>(w);
-        QVERIFY(box);
-        QVERIFY(box->text().startsWith("The Hobrak has unexpectedly quit.  Shutting down.\n\n"));
-        QCOMPARE(box->windowTitle(), QString("Hobrak Error"));
-        box->hide();
-    }
-
     // Network devices come back by themselves: three saved devices on TCP
     // ports whose far sides listen reconnect at the start, as serial ones
     // do, and the main list names each one's port as its window does.
@@ -1236,6 +1209,33 @@ private slots:
         QThread::msleep(8 * idleMs);
         QVERIFY2(waitReady(cc), qPrintable(lost.isEmpty() ? QString("not ready") : lost.at(0).at(0).toString()));
         QVERIFY(cc->controller()->isConnected());
+    }
+
+    // Losing the server shows the box and ends the event loop with code 1.
+    void serverLost()
+    {
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/lost.sock").toUtf8());
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        cc->setExitDelay(300);
+        cc->controller()->setServerArguments({"--no-serial"});
+        cc->controller()->connect();
+        QVERIFY(waitReady(cc));
+        QVERIFY(cc->controller()->processId() != 0);
+        QEventLoop loop;
+        QTimer::singleShot(0, this, [&] { ::kill(pid_t(cc->controller()->processId()), SIGKILL); });
+        QTimer::singleShot(waitMs, &loop, [&] { loop.exit(99); });
+        const int code = loop.exec();
+        QCOMPARE(code, 1);
+        QMessageBox *box = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "lostServerBox")
+                box = qobject_cast<QMessageBox *>(w);
+        QVERIFY(box);
+        QVERIFY(box->text().startsWith("The Hobrak has unexpectedly quit.  Shutting down.\n\n"));
+        QCOMPARE(box->windowTitle(), QString("Hobrak Error"));
+        box->hide();
     }
 
 private:
