@@ -526,10 +526,10 @@ private slots:
         QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
-    // Saved devices whose ports this server does not have come back without
-    // a port, their port shown missing, and stay in the file through saves
-    // and restarts: a serial port that is gone, and a network port whose id
-    // is a serial port here (never asked for: the server would refuse it).
+    // Saved devices stay in the file through saves and restarts: one whose
+    // serial port is gone comes back without a port, shown missing (in its
+    // window and the main list alike); a network device whose id is a
+    // serial port here comes back on a network port of its own.
     void savedDevicesOutliveTheirPorts()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/missing.sock").toUtf8());
@@ -554,7 +554,7 @@ private slots:
             }
             QVERIFY(stored.write(file.toStdString()));
         }
-        const QHash<QString, QString> labels{{"Sim Gone", "Port: PTY9 missing"}, {"Sim Net", "Port: missing"}};
+        const QHash<QString, QString> labels{{"Sim Gone", "Port: PTY9 missing"}};
         for (int run = 0; run < 2; ++run) {
             app_t app;
             QSignalSpy errors(app.cc()->controller(), &remoteController_t::portError);
@@ -576,6 +576,17 @@ private slots:
                 QVERIFY(row);
                 QCOMPARE("Port: " + row->text(deviceTreeWidget_t::portColumn), it.value());
             }
+            // the network device's id is a serial port here: it comes back
+            // on a network port of its own
+            device_t *net = deviceStore_t::instance()->deviceForName("Sim Net");
+            QVERIFY(net);
+            QTRY_VERIFY_WITH_TIMEOUT(net->port() != nullptr, waitMs);
+            QVERIFY(!net->portMissing());
+            const QString netName = QString::fromStdString(net->port()->info().name);
+            QVERIFY2(netName.startsWith("NET") && !app.cc()->controller()->serialPort(int(net->portId())),
+                     qPrintable(netName));
+            QCOMPARE(net->findChild<QLabel *>("portLabel")->text(), "Port: " + netName);
+            QCOMPARE(listRow(app.window, net)->text(deviceTreeWidget_t::portColumn), netName);
             if (run == 0)
                 screenshot(deviceStore_t::instance()->deviceForName("Sim Gone"), "device-port-missing");
             app.window->saveSettings();
@@ -595,10 +606,11 @@ private slots:
 
     // A server with fewer pseudo-terminals than the saved file names: the
     // saved PTY2's id is now another serial port, a saved serial port is not
-    // there, and a network device's id is a pseudo-terminal. Each window
-    // comes back without a port, its port shown missing, and keeps its keys
-    // through saves and restarts; once a server has PTY2 again, the device
-    // is back on it.
+    // there, and a network device's id is a pseudo-terminal. Each serial
+    // window comes back without a port, its port shown missing, and keeps
+    // its keys through saves and restarts; once a server has PTY2 again, the
+    // device is back on it. The network device comes back on a port of its
+    // own, under a free id.
     void savedDevicesOfPortsTheServerLacks()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/fewer.sock").toUtf8());
@@ -641,9 +653,10 @@ private slots:
             }
             QVERIFY(stored.write(file.toStdString()));
         }
-        const QHash<QString, QString> labels{
-            {"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}, {"Net Rover", "Port: missing"}};
-        const QHash<QString, std::string> prefixes{{"Pty Two", "port_1_"}, {"Gone Serial", "port_4_"}, {"Net Rover", "port_0_"}};
+        const QHash<QString, QString> labels{{"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}};
+        // the network device's id is the pseudo-terminal's: it comes back on
+        // the first id neither a port nor a stored entry has
+        const QHash<QString, std::string> prefixes{{"Pty Two", "port_1_"}, {"Gone Serial", "port_4_"}, {"Net Rover", "port_3_"}};
         for (int run = 0; run < 2; ++run) {
             // a server started alone, with a data folder of its own: its
             // port ids are its own too
@@ -667,6 +680,10 @@ private slots:
                 QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
                 QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), it.value());
             }
+            device_t *rover = deviceStore_t::instance()->deviceForName("Net Rover");
+            QVERIFY(rover);
+            QTRY_VERIFY_WITH_TIMEOUT(rover->port() != nullptr, waitMs);
+            QCOMPARE(rover->findChild<QLabel *>("portLabel")->text(), QString("Port: NET3"));
             if (run == 0)
                 screenshot(deviceStore_t::instance()->deviceForName("Pty Two"), "device-pty-missing");
             app.window->saveSettings();
@@ -718,9 +735,8 @@ private slots:
     // one's (a server started alone, with a data folder of its own): PTY2
     // and PTY1 swapped their ids. Each device comes back on the port of its
     // stored name, and the file is written with this server's ids. A
-    // network device whose id is a pseudo-terminal here comes back without
-    // its port, and its Open Port shows the stored address, which Open
-    // uses.
+    // network device whose id is a pseudo-terminal here comes back on a
+    // network port of its own, to its stored address.
     void savedDevicesFindTheirPortsByName()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/byname.sock").toUtf8());
@@ -785,19 +801,14 @@ private slots:
             }
         }
 
+        // its id is a pseudo-terminal here: it comes back on a network port
+        // of its own, to its stored address
         device_t *net = deviceStore_t::instance()->deviceForName("Sim Net");
         QVERIFY(net);
-        QVERIFY(net->portMissing());
-        auto *open = pageDialog<dlgOpenPort_t>(net);
-        QVERIFY(open);
-        open->show();
-        QVERIFY(open->ethernetPageCurrent());
-        QCOMPARE(open->combo("protoCombo")->currentIndex(), 2);
-        QCOMPARE(open->lineEdit("remoteHostEdit")->text(), QString("127.0.0.1"));
-        QCOMPARE(open->lineEdit("remotePortEdit")->text(), QString::number(receiver.serverPort()));
-        open->openButton()->click();
-        QVERIFY(receiver.waitForNewConnection(waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.hasPendingConnections(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(net->port(), waitMs);
+        QVERIFY(!net->portMissing());
+        QVERIFY(!app.cc()->controller()->serialPort(int(net->portId())));
         auto *netPort = qobject_cast<remoteNetPort_t *>(net->port());
         QVERIFY(netPort);
         QCOMPARE(netPort->config().remoteHost, std::string("127.0.0.1"));
@@ -1126,9 +1137,26 @@ private slots:
 
     // Network devices come back by themselves: three saved devices on TCP
     // ports whose far sides listen reconnect at the start, as serial ones
-    // do, and the main list names each one's port as its window does.
+    // do, even where the server now has two serial ports more, under the ids
+    // the network ports had; the main list names each one's port as its
+    // window does.
     void savedNetworkDevicesReconnectAtStart()
     {
+        // two serial devices of the test's own for the second start
+        QStringList moreSerial;
+        std::vector<int> masters;
+        const auto closeMasters = qScopeGuard([&] {
+            for (int m : masters)
+                ::close(m);
+        });
+        for (int i = 0; i < 2; ++i) {
+            const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            QVERIFY(master >= 0);
+            masters.push_back(master);
+            char slave[128];
+            QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
+            moreSerial << "--serial" << slave;
+        }
         qputenv("HOBRAK_SOCKET", (dir.path() + "/net-back.sock").toUtf8());
         const QString file = dir.path() + "/user/ConnSetting.ini";
         QFile::remove(file);
@@ -1153,7 +1181,7 @@ private slots:
                     delete r.nextPendingConnection();
                 qDeleteAll(r.findChildren<QTcpSocket *>());
             }
-            app_t app;
+            app_t app(run == 0 ? QStringList{"--no-serial"} : QStringList{"--no-serial"} + moreSerial);
             QVERIFY(waitReady(app.cc()));
             if (run == 0) {
                 for (int i = 0; i < 3; ++i) {
