@@ -311,8 +311,9 @@ private slots:
 
     // The program's own window, with a server started with one
     // pseudo-terminal where the saved file names PTY2, a serial port that is
-    // gone and a network device whose id is the pseudo-terminal: each window
-    // comes back with its port shown missing, and the file keeps its keys.
+    // gone and a network device whose id is the pseudo-terminal: each serial
+    // window comes back with its port shown missing, the network device on
+    // a port of its own under the first free id, and the file keeps them.
     void savedDevicesOfPortsTheServerLacksInTheProgram()
     {
         QTemporaryDir here;
@@ -363,8 +364,7 @@ private slots:
             window->closeAll();
             delete window;  // and the context
         });
-        const QHash<QString, QString> labels{
-            {"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}, {"Net Rover", "Port: missing"}};
+        const QHash<QString, QString> labels{{"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}};
         QTRY_COMPARE_WITH_TIMEOUT(tarsel::deviceStore_t::instance()->numDevices(), 3u, 30000);
         auto *other = context->controllerContext()->controller()->serialPort(1);
         QVERIFY2(other && !other->info().pseudoTerminal, "id 1 is not the test's serial device");
@@ -374,10 +374,14 @@ private slots:
             QVERIFY2(device->portMissing(), qPrintable(it.key()));
             QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), it.value());
         }
+        tarsel::device_t *rover = tarsel::deviceStore_t::instance()->deviceForName("Net Rover");
+        QVERIFY(rover);
+        QTRY_VERIFY_WITH_TIMEOUT(rover->port() != nullptr, 30000);
+        QCOMPARE(rover->findChild<QLabel *>("portLabel")->text(), QString("Port: NET2"));
         window->saveSettings();
         zqconfig::config_t written;
         QVERIFY(written.read(file.toStdString()));
-        for (const char *p : {"port_1_", "port_4_", "port_0_"}) {
+        for (const char *p : {"port_1_", "port_4_", "port_2_"}) {
             std::string name;
             QVERIFY2(written.getValue(std::string(p) + "device_name", name), p);
         }

@@ -16,8 +16,13 @@
 
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/testSeam.h"
+#include "vorn_common_qt_gui/tarselDialog.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -229,6 +234,42 @@ private slots:
             QVERIFY(contents(current).contains("Beta"));
         }
         tarsel::deviceStore_t::instance()->closeAllDevices();
+    }
+
+    // A manual range set in All Error Ellipses comes back from the settings
+    // file as it was set, whatever the Position Comparison plot (another
+    // main-window plot with a range, left automatic) keeps.
+    void allErrorEllipsesRangeComesBack()
+    {
+        auto *all = window->findChild<QDialog *>("dlgAllErrorEllipse");
+        QVERIFY(all);
+        auto *rangeLabel = all->findChild<QLabel *>("rangeLabel");
+        auto *config = all->findChild<QDialog *>("dlgErrorEllipseConfig");
+        QVERIFY(rangeLabel && config);
+        QPushButton *settings = nullptr;
+        for (auto *b : all->findChildren<QPushButton *>())
+            if (b->text() == "Settings")
+                settings = b;
+        QVERIFY(settings);
+        settings->click();
+        QTRY_VERIFY(config->isVisible());
+        config->findChild<QComboBox *>("autoCombo")->setCurrentIndex(0); // "No"
+        auto *rangeText = config->findChild<QWidget *>("rangeEdit")->findChild<QLineEdit *>();
+        rangeText->setFocus();
+        rangeText->clear();
+        QTest::keyClicks(rangeText, "0.06");
+        config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(rangeLabel->text(), QString("0.06 m"));
+        window->saveSettings();
+
+        qobject_cast<vorn_common_qt_gui::tarselDialog_t *>(all)->useDefaults();
+        QCOMPARE(rangeLabel->text().left(6), QString("(Auto)"));
+        window->loadSettings();
+        QCOMPARE(rangeLabel->text(), QString("0.06 m"));
+        settings->click();
+        QTRY_VERIFY(config->isVisible());
+        QCOMPARE(config->findChild<QComboBox *>("autoCombo")->currentText(), QString("No"));
+        config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     }
 
     void exportWithoutSettingsFile()

@@ -908,8 +908,14 @@ void baseMainWindow_t::loadEthernetDevices(zqconfig::config_t &config, int loadT
     unsigned total = 0;
     if (!config.get(keyNumPorts, total) || unsigned(created) >= total)
         return;
-    const unsigned end = unsigned(d->controllerContext->portIds().size()) + std::max(total, 10u);
-    for (unsigned p = d->controllerContext->numSerialPorts(); p < end && unsigned(created) < total; ++p) {
+    // every id up to past the server's highest: a server that keeps its
+    // serial ports' ids may leave free ones below them, where a network
+    // device can be
+    unsigned top = unsigned(d->controllerContext->portIds().size());
+    for (unsigned id : d->controllerContext->portIds())
+        top = std::max(top, id + 1);
+    const unsigned end = top + std::max(total, 10u);
+    for (unsigned p = 0; p < end && unsigned(created) < total; ++p) {
         QString type, name;
         QColor colour;
         // an id that is a port of another kind on this server is not this

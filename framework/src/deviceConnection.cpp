@@ -142,16 +142,18 @@ void device_t::handleDataTimeout()
         setDeviceStatus(deviceConnecting);
 }
 
-QString device_t::portLabelText() const
+QString device_t::portText() const
 {
+    if (d->port)
+        return QString::fromStdString(d->port->info().name);
     if (d->typeNotServed)
-        return QStringLiteral("Port: %1 (type not served)")
-            .arg(d->missingPort.isEmpty() ? NoDataString : d->missingPort);
+        return QStringLiteral("%1 (type not served)").arg(d->missingPort.isEmpty() ? NoDataString : d->missingPort);
     if (!d->portMissing)
-        return QStringLiteral("Port: %1").arg(NoDataString);
-    return d->missingPort.isEmpty() ? QStringLiteral("Port: missing")
-                                    : QStringLiteral("Port: %1 missing").arg(d->missingPort);
+        return NoDataString;
+    return d->missingPort.isEmpty() ? QStringLiteral("missing") : QStringLiteral("%1 missing").arg(d->missingPort);
 }
+
+QString device_t::portLabelText() const { return QStringLiteral("Port: %1").arg(portText()); }
 
 void device_t::enableMenu(const deviceStatusType_t &status)
 {
@@ -369,7 +371,7 @@ void device_t::setPort(remotePort_t *port)
     d->portMissing = false;
     d->typeNotServed = false;
     d->keptSettings.clear();
-    d->portLabel->setText(QStringLiteral("Port: %1").arg(QString::fromStdString(port->info().name)));
+    d->portLabel->setText(portLabelText());
     emit portChanged();
     if (port->id() != d->portId)
         qWarning("Port IDs do not match");
@@ -641,6 +643,7 @@ void device_t::showPortMissing()
     d->portMissing = true;
     if (d->status == deviceDisconnected)
         enableMenu(deviceDisconnected);
+    emit portChanged();   // the main list says it too
 }
 
 bool device_t::portMissing() const { return d->portMissing; }

@@ -134,7 +134,8 @@ public:
         setText(statusColumn, deviceStatusTypeString(m_device->deviceStatus()));
         setText(loggingColumn, m_device->loggingActive() ? QStringLiteral("Active") : QStringLiteral("Inactive"));
         auto *port = m_device->port();
-        setText(portColumn, port ? QString::fromStdString(port->info().name) : vorn_common_qt::NoDataString);
+        // the text the device's window shows: a missing port says so here too
+        setText(portColumn, m_device->portText());
         if (auto *s = qobject_cast<vorn_common_qt::remoteSerialPort_t *>(port)) {
             if (const auto *cfg = s->serialPortConfig())
                 setText(settingsColumn, vorn_common_qt::serialPortConfigString(*cfg));

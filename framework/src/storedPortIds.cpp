@@ -16,6 +16,7 @@ struct storedEntry_t
 {
     std::string portName;   // empty for an entry without one
     bool known = false;     // of a device type the program has
+    bool net = false;       // a network device's
 };
 
 std::map<unsigned, storedEntry_t> storedEntries(const zqconfig::config_t &config,
@@ -32,6 +33,8 @@ std::map<unsigned, storedEntry_t> storedEntries(const zqconfig::config_t &config
             continue;
         storedEntry_t &e = entries[unsigned(id)];
         config.getValue(prefix + keyPortName, e.portName);
+        std::string kind;
+        e.net = config.getValue(prefix + keyPortType, kind) && kind == portTypeNet;
         std::string type;
         e.known = config.getValue(key, type) && knownType(type);
     }
@@ -102,6 +105,15 @@ std::map<unsigned, unsigned> moveEntriesToNamedPorts(zqconfig::config_t &config,
                 break;
             }
     }
+    // a network device on an id that is a serial port here: the program
+    // makes its port, so it takes an id of its own and comes back on it
+    std::set<unsigned> serialIds;
+    for (const auto &[name, id] : serialPorts)
+        serialIds.insert(id);
+    for (const auto &[id, entry] : entries)
+        if (entry.known && entry.net && serialIds.count(id) && !moves.count(id))
+            if (const unsigned to = freeId(); to != device_t::noPort)
+                moves[id] = to;
     std::map<unsigned, std::map<std::string, std::string>> taken;
     for (const auto &[from, to] : moves)
         taken[to] = takeEntry(config, portCfgPrefix(from));

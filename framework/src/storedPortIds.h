@@ -19,7 +19,9 @@ namespace tarsel {
 // that id, unless the entry there already names that port itself. An entry
 // in the way of a move that does not move itself goes to an id that is
 // neither a port of the server nor another entry's, where it comes back
-// without its port (or, a network device, with a port of its own).
+// without its port (or, a network device, with a port of its own). A
+// network device's entry on an id that is a serial port of this server goes
+// to such an id as well: the program makes its port there.
 //
 // Only entries of a device type the program knows (knownType, given the
 // stored type) move to a port; one of another type stays where it is, kept

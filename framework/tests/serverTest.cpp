@@ -35,6 +35,9 @@
 #include "zqconfig/config.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -46,6 +49,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -114,6 +118,16 @@ struct app_t
         return qobject_cast<remoteSerialPort_t *>(p);
     }
 };
+
+// The main list's row of a device window, found by its name.
+QTreeWidgetItem *listRow(baseMainWindow_t *window, device_t *device)
+{
+    QTreeWidget *list = window->devicesTreeWidget();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(deviceTreeWidget_t::nameColumn) == device->deviceName())
+            return list->topLevelItem(i);
+    return nullptr;
+}
 
 bool waitReady(controllerContext_t *cc)
 {
@@ -512,10 +526,10 @@ private slots:
         QVERIFY(app.window->findChild<dlgTimeDevice_t *>()->timeDeviceSelectWidget()->offeredDevices().isEmpty());
     }
 
-    // Saved devices whose ports this server does not have come back without
-    // a port, their port shown missing, and stay in the file through saves
-    // and restarts: a serial port that is gone, and a network port whose id
-    // is a serial port here (never asked for: the server would refuse it).
+    // Saved devices stay in the file through saves and restarts: one whose
+    // serial port is gone comes back without a port, shown missing (in its
+    // window and the main list alike); a network device whose id is a
+    // serial port here comes back on a network port of its own.
     void savedDevicesOutliveTheirPorts()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/missing.sock").toUtf8());
@@ -540,7 +554,7 @@ private slots:
             }
             QVERIFY(stored.write(file.toStdString()));
         }
-        const QHash<QString, QString> labels{{"Sim Gone", "Port: PTY9 missing"}, {"Sim Net", "Port: missing"}};
+        const QHash<QString, QString> labels{{"Sim Gone", "Port: PTY9 missing"}};
         for (int run = 0; run < 2; ++run) {
             app_t app;
             QSignalSpy errors(app.cc()->controller(), &remoteController_t::portError);
@@ -557,7 +571,22 @@ private slots:
                 auto *label = device->findChild<QLabel *>("portLabel");
                 QVERIFY(label);
                 QCOMPARE(label->text(), it.value());
+                // the main list says what the window says
+                QTreeWidgetItem *row = listRow(app.window, device);
+                QVERIFY(row);
+                QCOMPARE("Port: " + row->text(deviceTreeWidget_t::portColumn), it.value());
             }
+            // the network device's id is a serial port here: it comes back
+            // on a network port of its own
+            device_t *net = deviceStore_t::instance()->deviceForName("Sim Net");
+            QVERIFY(net);
+            QTRY_VERIFY_WITH_TIMEOUT(net->port() != nullptr, waitMs);
+            QVERIFY(!net->portMissing());
+            const QString netName = QString::fromStdString(net->port()->info().name);
+            QVERIFY2(netName.startsWith("NET") && !app.cc()->controller()->serialPort(int(net->portId())),
+                     qPrintable(netName));
+            QCOMPARE(net->findChild<QLabel *>("portLabel")->text(), "Port: " + netName);
+            QCOMPARE(listRow(app.window, net)->text(deviceTreeWidget_t::portColumn), netName);
             if (run == 0)
                 screenshot(deviceStore_t::instance()->deviceForName("Sim Gone"), "device-port-missing");
             app.window->saveSettings();
@@ -577,10 +606,11 @@ private slots:
 
     // A server with fewer pseudo-terminals than the saved file names: the
     // saved PTY2's id is now another serial port, a saved serial port is not
-    // there, and a network device's id is a pseudo-terminal. Each window
-    // comes back without a port, its port shown missing, and keeps its keys
-    // through saves and restarts; once a server has PTY2 again, the device
-    // is back on it.
+    // there, and a network device's id is a pseudo-terminal. Each serial
+    // window comes back without a port, its port shown missing, and keeps
+    // its keys through saves and restarts; once a server has PTY2 again, the
+    // device is back on it. The network device comes back on a port of its
+    // own, under a free id.
     void savedDevicesOfPortsTheServerLacks()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/fewer.sock").toUtf8());
@@ -623,9 +653,10 @@ private slots:
             }
             QVERIFY(stored.write(file.toStdString()));
         }
-        const QHash<QString, QString> labels{
-            {"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}, {"Net Rover", "Port: missing"}};
-        const QHash<QString, std::string> prefixes{{"Pty Two", "port_1_"}, {"Gone Serial", "port_4_"}, {"Net Rover", "port_0_"}};
+        const QHash<QString, QString> labels{{"Pty Two", "Port: PTY2 missing"}, {"Gone Serial", "Port: ttyUSB7 missing"}};
+        // the network device's id is the pseudo-terminal's: it comes back on
+        // the first id neither a port nor a stored entry has
+        const QHash<QString, std::string> prefixes{{"Pty Two", "port_1_"}, {"Gone Serial", "port_4_"}, {"Net Rover", "port_3_"}};
         for (int run = 0; run < 2; ++run) {
             // a server started alone, with a data folder of its own: its
             // port ids are its own too
@@ -649,6 +680,10 @@ private slots:
                 QCOMPARE(int(device->deviceStatus()), int(deviceDisconnected));
                 QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), it.value());
             }
+            device_t *rover = deviceStore_t::instance()->deviceForName("Net Rover");
+            QVERIFY(rover);
+            QTRY_VERIFY_WITH_TIMEOUT(rover->port() != nullptr, waitMs);
+            QCOMPARE(rover->findChild<QLabel *>("portLabel")->text(), QString("Port: NET3"));
             if (run == 0)
                 screenshot(deviceStore_t::instance()->deviceForName("Pty Two"), "device-pty-missing");
             app.window->saveSettings();
@@ -700,9 +735,8 @@ private slots:
     // one's (a server started alone, with a data folder of its own): PTY2
     // and PTY1 swapped their ids. Each device comes back on the port of its
     // stored name, and the file is written with this server's ids. A
-    // network device whose id is a pseudo-terminal here comes back without
-    // its port, and its Open Port shows the stored address, which Open
-    // uses.
+    // network device whose id is a pseudo-terminal here comes back on a
+    // network port of its own, to its stored address.
     void savedDevicesFindTheirPortsByName()
     {
         qputenv("HOBRAK_SOCKET", (dir.path() + "/byname.sock").toUtf8());
@@ -767,19 +801,14 @@ private slots:
             }
         }
 
+        // its id is a pseudo-terminal here: it comes back on a network port
+        // of its own, to its stored address
         device_t *net = deviceStore_t::instance()->deviceForName("Sim Net");
         QVERIFY(net);
-        QVERIFY(net->portMissing());
-        auto *open = pageDialog<dlgOpenPort_t>(net);
-        QVERIFY(open);
-        open->show();
-        QVERIFY(open->ethernetPageCurrent());
-        QCOMPARE(open->combo("protoCombo")->currentIndex(), 2);
-        QCOMPARE(open->lineEdit("remoteHostEdit")->text(), QString("127.0.0.1"));
-        QCOMPARE(open->lineEdit("remotePortEdit")->text(), QString::number(receiver.serverPort()));
-        open->openButton()->click();
-        QVERIFY(receiver.waitForNewConnection(waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.hasPendingConnections(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(net->port(), waitMs);
+        QVERIFY(!net->portMissing());
+        QVERIFY(!app.cc()->controller()->serialPort(int(net->portId())));
         auto *netPort = qobject_cast<remoteNetPort_t *>(net->port());
         QVERIFY(netPort);
         QCOMPARE(netPort->config().remoteHost, std::string("127.0.0.1"));
@@ -1104,6 +1133,110 @@ private slots:
         app.cc()->controller()->queryRotSampleSize();
         QVERIFY2(answered.wait(waitMs), server.readAllStandardError().constData());
         QVERIFY(app.cc()->controller()->isConnected());
+    }
+
+    // Network devices come back by themselves: three saved devices on TCP
+    // ports whose far sides listen reconnect at the start, as serial ones
+    // do, even where the server now has two serial ports more, under the ids
+    // the network ports had; the main list names each one's port as its
+    // window does.
+    void savedNetworkDevicesReconnectAtStart()
+    {
+        // two serial devices of the test's own for the second start
+        QStringList moreSerial;
+        std::vector<int> masters;
+        const auto closeMasters = qScopeGuard([&] {
+            for (int m : masters)
+                ::close(m);
+        });
+        for (int i = 0; i < 2; ++i) {
+            const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            QVERIFY(master >= 0);
+            masters.push_back(master);
+            char slave[128];
+            QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0 && ptsname_r(master, slave, sizeof slave) == 0);
+            moreSerial << "--serial" << slave;
+        }
+        qputenv("HOBRAK_SOCKET", (dir.path() + "/net-back.sock").toUtf8());
+        const QString file = dir.path() + "/user/ConnSetting.ini";
+        QFile::remove(file);
+        // the receivers' side: plain listeners on loopback
+        QTcpServer receivers[3];
+        for (QTcpServer &r : receivers)
+            QVERIFY(r.listen(QHostAddress::LocalHost));
+        const QStringList names{"Net A", "Net B", "Net C"};
+        const QStringList types{"Misket", "Dalrek", "Simulator"};
+        // a receiver reached by this run's server (the link stays up: the
+        // socket is the listener's child)
+        const auto reached = [&receivers](int i) {
+            QDeadlineTimer deadline(waitMs);
+            while (!receivers[i].hasPendingConnections() && !deadline.hasExpired())
+                QTest::qWait(20);
+            return receivers[i].nextPendingConnection() != nullptr;
+        };
+        for (int run = 0; run < 2; ++run) {
+            // what the last run's server left is no proof for this one
+            for (QTcpServer &r : receivers) {
+                while (r.waitForNewConnection(0) || r.hasPendingConnections())
+                    delete r.nextPendingConnection();
+                qDeleteAll(r.findChildren<QTcpSocket *>());
+            }
+            app_t app(run == 0 ? QStringList{"--no-serial"} : QStringList{"--no-serial"} + moreSerial);
+            QVERIFY(waitReady(app.cc()));
+            if (run == 0) {
+                for (int i = 0; i < 3; ++i) {
+                    device_t *device = app.window->doAddNewDevice(types[i], names[i], Qt::red);
+                    netPortCfg_t cfg;
+                    cfg.enabled = true;
+                    cfg.protocol = netProtocolTcpConnect;
+                    cfg.useRemoteHost = cfg.useRemotePort = true;
+                    cfg.remoteHost = "127.0.0.1";
+                    cfg.remotePort = receivers[i].serverPort();
+                    QVERIFY(device->openNet(cfg, device_t::noPort));
+                    QTRY_VERIFY_WITH_TIMEOUT(device->port() && device->remoteDevice(), waitMs);
+                }
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(deviceStore_t::instance()->numDevices(), 3u, waitMs);
+            for (int i = 0; i < 3; ++i) {
+                device_t *device = deviceStore_t::instance()->deviceForName(names[i]);
+                QVERIFY2(device, qPrintable(names[i]));
+                QTRY_VERIFY2_WITH_TIMEOUT(device->port() && device->remoteDevice(),
+                                          qPrintable(names[i] + ": " + device->findChild<QLabel *>("portLabel")->text()), waitMs);
+                QVERIFY2(reached(i), qPrintable(names[i]));
+                const QString port = QString::fromStdString(device->port()->info().name);
+                QVERIFY2(port.startsWith("NET"), qPrintable(port));
+                QCOMPARE(device->findChild<QLabel *>("portLabel")->text(), "Port: " + port);
+                QTreeWidgetItem *row = listRow(app.window, device);
+                QVERIFY(row);
+                QCOMPARE(row->text(deviceTreeWidget_t::portColumn), port);
+            }
+            app.window->saveSettings();
+        }
+    }
+
+    // A start slower than the server's wait for a client (the program busy
+    // building its windows before its event loop runs, on a loaded
+    // machine): the server this program started waits for it and is met.
+    void aSlowStartMeetsTheServerItStarted()
+    {
+        const QString socket = dir.path() + "/slow.sock";
+        qputenv("HOBRAK_SOCKET", socket.toUtf8());
+        context_t context(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
+        auto *cc = context.controllerContext();
+        cc->setPortSettleInterval(settleMs);
+        const int idleMs = 300;
+        cc->controller()->setServerArguments({"--no-serial", "--idle-ms", QString::number(idleMs)});
+        QSignalSpy lost(cc->controller(), &remoteController_t::connectionError);
+        cc->controller()->connect();
+        // no event loop from before the server listens until long after
+        // its wait for a client would have ended
+        QDeadlineTimer listening(waitMs);
+        while (!QFileInfo::exists(socket) && !listening.hasExpired())
+            QThread::msleep(10);
+        QVERIFY(QFileInfo::exists(socket));
+        QThread::msleep(8 * idleMs);
+        QVERIFY2(waitReady(cc), qPrintable(lost.isEmpty() ? QString("not ready") : lost.at(0).at(0).toString()));
+        QVERIFY(cc->controller()->isConnected());
     }
 
     // Losing the server shows the box and ends the event loop with code 1.

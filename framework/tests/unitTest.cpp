@@ -156,6 +156,7 @@ private slots:
         {
             unsigned id;
             const char *name, *type, *portName;   // portName null: none stored
+            const char *kind = nullptr;           // the port's kind, when stored
         };
         struct case_t
         {
@@ -176,6 +177,11 @@ private slots:
             {"the network device in the way goes to a free id",
              {{0, "A", "Simulator", "PTY2"}, {1, "N", "Simulator", nullptr}, {2, "C", "Simulator", "ttyUSB7"}},
              twoPtys, {0, 1, 5}, {{1, "A"}, {3, "N"}, {2, "C"}}},
+            {"a network device on a serial id goes to a free id; one on another id stays",
+             {{1, "N", "Simulator", "NET1", "net"}, {0, "S", "Simulator", "PTY1", "serial"}, {5, "M", "Simulator", "NET5", "net"}},
+             twoPtys, {0, 1}, {{0, "S"}, {2, "N"}, {5, "M"}}},
+            {"a network device of a type the program does not know stays",
+             {{1, "X", "No Such Type", "NET1", "net"}}, twoPtys, {0, 1}, {{1, "X"}}},
         };
         for (const case_t &c : cases) {
             zqconfig::config_t config;
@@ -186,6 +192,8 @@ private slots:
                 config.setValue(p + "serial_speed", std::string("9600 ") + e.name);
                 if (e.portName)
                     config.setValue(p + keyPortName, e.portName);
+                if (e.kind)
+                    config.setValue(p + keyPortType, e.kind);
             }
             moveEntriesToNamedPorts(config, c.serial, c.ids,
                                     [](const std::string &type) { return type != "No Such Type"; });
@@ -201,8 +209,11 @@ private slots:
                 got[unsigned(std::stoul(prefix.substr(5)))] = name;
             }
             QVERIFY2(got == c.want, c.what);
-            QCOMPARE(config.size(), c.stored.size() * 3 + std::count_if(c.stored.begin(), c.stored.end(),
-                                                                        [](const entry_t &e) { return e.portName; }));
+            QCOMPARE(config.size(), c.stored.size() * 3
+                                        + std::count_if(c.stored.begin(), c.stored.end(),
+                                                        [](const entry_t &e) { return e.portName; })
+                                        + std::count_if(c.stored.begin(), c.stored.end(),
+                                                        [](const entry_t &e) { return e.kind; }));
         }
     }
 

@@ -121,16 +121,24 @@ void dlgAllErrorEllipse_t::setConfigSettings(const errorEllipseConfigSettings_t 
 
 void dlgAllErrorEllipse_t::useDefaults() { setConfigSettings(errorEllipseConfigSettings_t()); }
 
+// The plot's keys carry the dialog's word: the Position Comparison plot, a
+// main-window dialog too, keeps its range under the bare keys, and one
+// would write over the other's.
+std::string dlgAllErrorEllipse_t::rangeKey(const std::string &key)
+{
+    return outputKey(keyWord() + "_" + key, -1);
+}
+
 void dlgAllErrorEllipse_t::saveSettings(zqconfig::config_t &config, int index)
 {
     mainWindowDialog_t::saveSettings(config, index);
-    saveRangeSettings(config, [this](const std::string &k) { return outputKey(k, -1); }, d->plot->settings());
+    saveRangeSettings(config, [this](const std::string &k) { return rangeKey(k); }, d->plot->settings());
 }
 
 void dlgAllErrorEllipse_t::loadSettings(zqconfig::config_t &config, int index)
 {
     errorEllipseConfigSettings_t s;
-    const rangeKeysRead_t read = loadRangeSettings(config, [this](const std::string &k) { return outputKey(k, -1); }, s);
+    const rangeKeysRead_t read = loadRangeSettings(config, [this](const std::string &k) { return rangeKey(k); }, s);
     if (!read.range || !read.autoRange || !read.labels)
         return;
     setConfigSettings(s);

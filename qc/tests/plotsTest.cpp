@@ -216,7 +216,8 @@ private slots:
         std::string text;
         QVERIFY(config.getValue("port_3_labels", text));
         QCOMPARE(QString::fromStdString(text), QString("Vertical"));
-        QVERIFY(config.getValue("labels", text));
+        QVERIFY(config.getValue("dlgallerrorellipse_labels", text));
+        QCOMPARE(QString::fromStdString(text), QString("Vertical"));
 
         dlgErrorEllipse_t loaded(app.context.get(), w);
         dlgAllErrorEllipse_t allLoaded(app.context.get(), nullptr);
@@ -229,8 +230,8 @@ private slots:
         zqconfig::config_t noLabels;
         noLabels.set("port_3_range", 0.0);
         noLabels.set("port_3_auto_scale", false);
-        noLabels.set("range", 7.0);
-        noLabels.set("auto_scale", false);
+        noLabels.set("dlgallerrorellipse_range", 7.0);
+        noLabels.set("dlgallerrorellipse_auto_scale", false);
         dlgErrorEllipse_t partial(app.context.get(), w);
         dlgAllErrorEllipse_t allPartial(app.context.get(), nullptr);
         partial.loadSettings(noLabels, 3);

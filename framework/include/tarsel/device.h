@@ -86,6 +86,10 @@ public:
     // missing until a port is opened.
     void showPortMissing();
     bool portMissing() const;
+    // The window's port as its window and the main list name it: the
+    // port's name, "<name> missing", "<name> (type not served)", or the
+    // no-data text for a window the user gave no port.
+    QString portText() const;
     // The same for a window whose device type the server has no plug-in
     // for: it stays disconnected with its stored settings, and its status
     // bar says the type is not served.

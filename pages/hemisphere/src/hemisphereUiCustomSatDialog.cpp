@@ -12,6 +12,14 @@ namespace vorn_common_qt_gui {
 struct hemisphereUiCustomSatDialog_t::private_t {
     vorn_common_qt::remoteBramlet_t* proxy = nullptr;
     Ui_hemisphereUiCustomSatDialog form;
+    // what the fields held when last accepted (at first, the form's own)
+    QString keptFrequency, keptBaud;
+
+    void keep()
+    {
+        keptFrequency = form.freqLineEdit->text();
+        keptBaud = form.baudLineEdit->text();
+    }
 };
 
 hemisphereUiCustomSatDialog_t::hemisphereUiCustomSatDialog_t(vorn_common_qt::remoteBramlet_t* proxy,
@@ -24,6 +32,12 @@ hemisphereUiCustomSatDialog_t::hemisphereUiCustomSatDialog_t(vorn_common_qt::rem
     alignNumberEdit(d->form.freqLineEdit, 9, 4);
     connect(d->form.buttonBox, &QDialogButtonBox::accepted, this, &hemisphereUiCustomSatDialog_t::submit);
     connect(d->form.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Cancel (the button, Escape or the window's close) drops what was typed
+    d->keep();
+    connect(this, &QDialog::rejected, this, [this] {
+        d->form.freqLineEdit->setText(d->keptFrequency);
+        d->form.baudLineEdit->setText(d->keptBaud);
+    });
 }
 
 hemisphereUiCustomSatDialog_t::~hemisphereUiCustomSatDialog_t()
@@ -46,6 +60,7 @@ void hemisphereUiCustomSatDialog_t::submit()
     if (errors.report(this))
         return;
     d->proxy->selectLbandSat(frequency, baud);
+    d->keep();
     accept();
 }
 

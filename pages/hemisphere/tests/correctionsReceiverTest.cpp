@@ -383,6 +383,48 @@ private slots:
         }
     }
 
+    // Cancel drops what was typed: shown again, the fields hold what was
+    // last sent, or the form's zeros before anything was.
+    void customSatelliteCancelDiscardsTyping()
+    {
+        proxyFixture_t f;
+        hemisphereUiCorrectionsReceiver_t page(f.dev);
+        page.show();
+        auto* button = page.findChild<QPushButton*>("customSatelliteButton");
+        button->click();
+        auto* dialog = page.findChild<hemisphereUiCustomSatDialog_t*>();
+        QVERIFY(dialog && dialog->isVisible());
+        auto* freq = dialog->findChild<QLineEdit*>("freqLineEdit");
+        auto* baud = dialog->findChild<QLineEdit*>("baudLineEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        const auto typeAndCancel = [&](const QString& frequency, const QString& rate) {
+            freq->setText(frequency);
+            baud->setText(rate);
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            QVERIFY(!dialog->isVisible());
+            button->click();
+            QVERIFY(dialog->isVisible());
+        };
+        typeAndCancel("1539.9825", "02400");
+        QCOMPARE(freq->text(), QString("0000.0000"));
+        QCOMPARE(baud->text(), QString("00000"));
+
+        freq->setText("1545.5000");
+        baud->setText("01200");
+        buttons->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!dialog->isVisible());
+        button->click();
+        typeAndCancel("1539.9825", "02400");
+        QCOMPARE(freq->text(), QString("1545.5000"));
+        QCOMPARE(baud->text(), QString("01200"));
+        // Escape cancels as well
+        freq->setText("1000.0000");
+        QTest::keyClick(freq, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        button->click();
+        QCOMPARE(freq->text(), QString("1545.5000"));
+    }
+
     // A frequency typed as the operator writes it (over the whole field,
     // the point typed) reads in the field's form, never "2   .5", and goes
     // out as typed.

@@ -22,6 +22,8 @@ const char* usage_text()
            "  --no-serial           do not look for the PC's serial devices\n"
            "  --exit-when-idle      exit a while after the last client has left\n"
            "  --idle-ms MS          that while, in milliseconds (default 3000)\n"
+           "  --started-by PID      with --exit-when-idle: the program that started the server; no\n"
+           "                        while counts until it has connected or is gone\n"
            "  --verbose             debug diagnostics\n";
 }
 
@@ -77,6 +79,11 @@ bool parse_options(int argc, char** argv, options_t& opt, std::string& error)
         } else if (a == "--idle-ms") {
             if (!value(v) || !parse_unsigned(v, opt.idle_ms)) {
                 error = "--idle-ms takes milliseconds";
+                return false;
+            }
+        } else if (a == "--started-by") {
+            if (!value(v) || !parse_unsigned(v, opt.started_by) || opt.started_by == 0) {
+                error = "--started-by takes a process id";
                 return false;
             }
         } else if (a == "--verbose") {

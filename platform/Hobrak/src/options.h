@@ -17,6 +17,7 @@ struct options_t {
     std::vector<std::string> serial_devices;   // extra serial devices
     bool exit_when_idle = false;   // started by the application
     unsigned idle_ms = 3000;       // how long to wait for a client before exiting
+    unsigned started_by = 0;       // the starting program's process, waited for until it connects
     bool verbose = false;
 };
 

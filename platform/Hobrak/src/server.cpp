@@ -132,6 +132,7 @@ std::string server_t::start()
     };
     sigterm_ = g_unix_signal_add(SIGTERM, on_signal, this);
     sigint_ = g_unix_signal_add(SIGINT, on_signal, this);
+    watch_starter();
     update_idle();
     input_timer_.start(1000, [this]() {
         report_inputs();
@@ -150,9 +151,27 @@ void server_t::report_inputs()
             broadcast_event(id, vorn_wire::ev_data_received, vorn_wire::data_received_ev_t{kinds});
 }
 
+// A server that exits when idle waits for the program that started it as
+// long as it lives: that program may take any time to come on a busy machine.
+void server_t::watch_starter()
+{
+    if (!opt_.exit_when_idle || opt_.started_by == 0)
+        return;
+    const pid_t pid = pid_t(opt_.started_by);
+    std::string why;
+    if (starter_.watch(pid, [this, pid] {
+            log(log_info, "the program that started the server (process %d) is gone", int(pid));
+            update_idle();
+        }, why))
+        log(log_info, "waiting for the program that started the server (process %d)", int(pid));
+    else
+        log(log_info, "%s (process %d)", why.c_str(), int(pid));
+}
+
 void server_t::stop()
 {
     idle_timer_.stop();
+    starter_.stop();
     input_timer_.stop();
     if (sigterm_)
         g_source_remove(sigterm_);
@@ -191,6 +210,7 @@ void server_t::on_accept(int fd)
             oldest = s.get();
     if (pending >= max_pending_clients && oldest)
         oldest->close("too many connections without a hello");
+    starter_.connected(peer_pid(fd));
     unsigned id = next_session_id_++;
     auto s = std::make_unique<client_session_t>(
         id, fd, [this](client_session_t& c, vorn_wire::frame_t& f) { on_frame(c, f); },
@@ -245,7 +265,7 @@ void server_t::update_idle()
     bool any = false;
     for (auto& [id, s] : sessions_)
         any = any || s->open();
-    if (any) {
+    if (any || starter_.waiting()) {
         idle_timer_.stop();
         return;
     }

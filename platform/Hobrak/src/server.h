@@ -11,6 +11,7 @@
 #include "port.h"
 #include "port_ids.h"
 #include "pty_names.h"
+#include "starter_watch.h"
 #include "unix_listener.h"
 
 #include "vorn-wire/server_protocol.h"
@@ -107,6 +108,7 @@ private:
     void on_accept(int fd);
     void on_client_closed(client_session_t& s, const std::string& why);
     void update_idle();
+    void watch_starter();
     void reap_sessions();
     void report_inputs();
     void broadcast(const std::vector<std::uint8_t>& frame);
@@ -211,6 +213,7 @@ private:
     std::unique_ptr<port_ids_t> port_ids_;
     plugin_loader_t plugins_;
     timer_t idle_timer_;
+    starter_watch_t starter_;   // the program that started the server, until it connects
     timer_t input_timer_;   // reports new device input once a second
     unsigned rot_sample_size_ = 0;
     std::int32_t time_device_ = -1;   // port of the device that supplies time

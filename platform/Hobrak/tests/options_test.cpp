@@ -21,10 +21,15 @@ TEST(Options, TableOfCommandLines)
         bool ok;
         unsigned pty;
         bool idle;
+        unsigned starter = 0;
     } cases[] = {
         {{}, true, 1, false},
         {{"--foreground", "--plugin-dir", "build/lib"}, true, 1, false},
         {{"--pty", "3", "--exit-when-idle", "--idle-ms", "250"}, true, 3, true},
+        {{"--exit-when-idle", "--started-by", "4242"}, true, 1, true, 4242},
+        {{"--started-by", "0"}, false, 0, false},
+        {{"--started-by", "-1"}, false, 0, false},
+        {{"--started-by"}, false, 0, false},
         {{"--pty", "0"}, false, 0, false},
         {{"--pty"}, false, 0, false},
         {{"--idle-ms", "-5"}, false, 0, false},
@@ -38,6 +43,7 @@ TEST(Options, TableOfCommandLines)
         if (ok) {
             EXPECT_EQ(opt.pty_count, c.pty);
             EXPECT_EQ(opt.exit_when_idle, c.idle);
+            EXPECT_EQ(opt.started_by, c.starter);
         }
     }
 }

@@ -7,6 +7,12 @@
 #include <vorn_common_qt_gui/maskedNumberEdit.h>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <QSignalSpy>
 #include <cmath>
 
@@ -35,6 +41,8 @@ private slots:
     void distanceEdit();
     void maskedEditTypedFromItsFirstPlace_data();
     void maskedEditTypedFromItsFirstPlace();
+    void maskedEditEnteredSelectsItsNumber_data();
+    void maskedEditEnteredSelectsItsNumber();
 };
 
 void editsTest::portEdit_data()
@@ -284,6 +292,121 @@ void editsTest::maskedEditTypedFromItsFirstPlace()
     QTRY_VERIFY(edit->hasFocus());
     QCoreApplication::processEvents(); // what the focus queued
     QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), read);
+}
+
+namespace {
+
+// A click at the edit's first place and the keys typed after it, queued
+// together to its window as the window system hands over what came in one
+// read: nothing runs between them, and the keys go where the focus is then.
+void clickAndTypeInOneBatch(QLineEdit* edit, const QString& typed)
+{
+    QWindow* window = edit->window()->windowHandle();
+    const QPointF at = edit->mapTo(edit->window(), QPoint(2, edit->height() / 2));
+    const QPointF global = edit->mapToGlobal(QPoint(2, edit->height() / 2));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        auto* e = new QMouseEvent(t, at, at, global, Qt::LeftButton,
+                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(e);
+        QCoreApplication::postEvent(window, e);
+    }
+    for (QChar c : typed) {
+        const Qt::Key key = QTest::asciiToKey(c.toLatin1());
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* e = new QKeyEvent(t, key, Qt::NoModifier, QString(c));
+            QSpontaneKeyEvent::setSpontaneous(e);
+            QCoreApplication::postEvent(window, e);
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+// However the operator enters a masked edit, what is typed replaces its
+// number; read once the edit is left. An edit whose number is aligned
+// (width and places given) writes what it holds in its form. Typing comes
+// in pieces split at "|"; "back to its window" types the second piece
+// after another window had the focus, where the first piece left off.
+void editsTest::maskedEditEnteredSelectsItsNumber_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    const QString frequency = "9999.9999; ", angle = "99.9; ", whole = "99; ";
+    QTest::newRow("frequency focused as its dialog opens")
+        << frequency << "0000.0000" << 9 << 4 << "opened" << "2.5" << "0002.5000";
+    QTest::newRow("elevation mask focused as its dialog opens")
+        << whole << "05" << 0 << 0 << "opened" << "7" << "7";
+    QTest::newRow("second click in a focused field") << angle << "02.0" << 4 << 1 << "second click" << "2.5" << "02.5";
+    QTest::newRow("click and keys in one batch") << angle << "12.0" << 4 << 1 << "one batch" << "2.5" << "02.5";
+    QTest::newRow("frequency clicked and typed in one batch")
+        << frequency << "1545.0000" << 9 << 4 << "one batch" << "2.5" << "0002.5000";
+    QTest::newRow("tab") << frequency << "1545.0000" << 9 << 4 << "tab" << "2.5" << "0002.5000";
+    QTest::newRow("back to its window") << whole << "00" << 0 << 0 << "back" << "2|5" << "25";
+}
+
+void editsTest::maskedEditEnteredSelectsItsNumber()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, shown);
+    QFETCH(int, width);
+    QFETCH(int, places);
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    selectMaskedEditsOnEntry(QCoreApplication::instance());
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* number = new QLineEdit(&dialog);
+    number->setObjectName("numberEdit");
+    auto* other = new QLineEdit(&dialog);
+    other->setObjectName("otherEdit");
+    layout->addWidget(number);
+    layout->addWidget(other);
+    number->setInputMask(mask);
+    number->setText(shown);
+    if (width)
+        alignNumberEdit(number, width, places);
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("numberEdit");
+    QLineEdit* away = dialog.findChild<QLineEdit*>("otherEdit");
+    const bool opened = entry == "opened" || entry == "back";
+    (opened ? edit : away)->setFocus();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(opened ? edit->hasFocus() : away->hasFocus());
+    const QStringList pieces = typed.split('|');
+    if (entry == "second click") {
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+        QTRY_VERIFY(edit->hasFocus());
+        QCoreApplication::processEvents(); // what the first entry queued
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    } else if (entry == "tab") {
+        QTest::keyClick(away, Qt::Key_Tab);
+    } else if (entry == "one batch") {
+        clickAndTypeInOneBatch(edit, pieces[0]);
+    }
+    QTRY_VERIFY(edit->hasFocus());
+    if (entry != "one batch")
+        QTest::keyClicks(edit, pieces[0]);
+    if (entry == "back") {
+        QWidget elsewhere;
+        elsewhere.setObjectName("elsewhere");
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, pieces.value(1));
+    }
+    away->setFocus(); // leaving the edit
+    QTRY_VERIFY(away->hasFocus());
     QCOMPARE(edit->text(), read);
 }
 

@@ -71,8 +71,13 @@ void remoteController_t::startServer()
         program = QCoreApplication::applicationDirPath() + "/Hobrak";
     process_ = new QProcess(this);
     process_->setProgram(program);
-    // A server started here goes away by itself once its last client left.
-    process_->setArguments(QStringList{"--exit-when-idle", "--pty", QString::number(serverPtyCount)} + serverArgs_);
+    // A server started here goes away by itself once its last client left;
+    // it waits for this program as long as it lives, however long the
+    // program takes to come to its event loop and connect.
+    process_->setArguments(QStringList{"--exit-when-idle", "--started-by",
+                                       QString::number(QCoreApplication::applicationPid()), "--pty",
+                                       QString::number(serverPtyCount)}
+                           + serverArgs_);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     if (!passTestSettings_) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

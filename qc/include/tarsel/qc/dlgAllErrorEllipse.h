@@ -31,6 +31,8 @@ public slots:
     void setConfigSettings(const tarsel::qc::errorEllipseConfigSettings_t &settings);
 
 private:
+    std::string rangeKey(const std::string &key);
+
     struct private_t;
     private_t *d;
 };
