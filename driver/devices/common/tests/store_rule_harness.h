@@ -412,6 +412,13 @@ private:
         ZQConfig cfg;
         dev_->settings_save(cfg);
         dev_->settings_save_general(cfg, "");
+        if (trace_) {
+            std::string marks;
+            for (const ConfigEntry& e : cfg.entries())
+                if (e.key.rfind("user_", 0) == 0)
+                    marks += " " + e.key + "=" + e.value;
+            std::fprintf(stderr, "  saved:%s\n", marks.c_str());
+        }
         file_ = cfg;
     }
 

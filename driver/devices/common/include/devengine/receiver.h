@@ -1133,9 +1133,19 @@ protected:
                 return kind;
             stream_ids_[id] = false;  // not a stream after all: the next one is watched
         }
+        // an armed row not asked since it was armed is answered by an
+        // answer to an earlier query: that answer is the receiver's old value
+        std::vector<unsigned> unasked;
+        readback_.each_armed([&](unsigned row, double since) {
+            if (queries.last_sent(row) < since)
+                unasked.push_back(row);
+        });
         ZQConfig before, after;
         self().save_receiver_settings(before);
         const unsigned kind = self().handle_device_msg(m, out);
+        for (unsigned row : unasked)
+            if (!queries.pending(row))
+                add_query(row);
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
         if (readback_.after_frame(id, line, watched(kind), now, [this](unsigned r) { return queries.pending(r); })) {
             self().save_receiver_settings(after);

@@ -15,7 +15,9 @@
 //     none was matched in doubt, none came with nothing waiting for it (a
 //     repeated answer, or one of a command nobody waits for), no command
 //     of the word went untracked over the bound, and no link was set up
-//     again while one waited, within `answer_s` of those commands.
+//     again while one waited, within `answer_s` of those commands; nor
+//     within `answer_s` of the first link (the answers of commands a
+//     driver sent before it was started again may still come).
 // An answer that cannot be told apart decides nothing: its command leaves
 // the list all the same, and the word stays in doubt until it is quiet
 // (nothing of it waits and no stray answer is due). A command unanswered
@@ -76,7 +78,7 @@ public:
         a.token = it->token;
         a.take = std::move(it->take);
         auto d = doubt_.find(name);
-        bool certain = d == doubt_.end() || now >= d->second.until;
+        bool certain = (d == doubt_.end() || now >= d->second.until) && now >= all_until_;
         if (d != doubt_.end() && d->second.in_doubt)
             certain = false;
         double last = it->sent;
@@ -113,6 +115,10 @@ public:
     // the old link may still come within answer_s of its sending.
     void new_link(double now)
     {
+        if (!linked_) {
+            linked_ = true;
+            all_until_ = now + answer_s;
+        }
         for (const entry_t& e : waiting_)
             doubt_until(e.name, e.sent + answer_s);
         waiting_.clear();
@@ -125,7 +131,7 @@ public:
             if (e.name == name)
                 return false;
         auto d = doubt_.find(name);
-        return d == doubt_.end() || now >= d->second.until;
+        return (d == doubt_.end() || now >= d->second.until) && now >= all_until_;
     }
     bool waits(std::uint64_t token) const
     {
@@ -199,6 +205,8 @@ private:
     }
 
     std::deque<entry_t> waiting_;  // oldest first
+    bool linked_ = false;
+    double all_until_ = 0.0;  // every word in doubt until then (a new driver)
     std::map<std::string, doubt_t> doubt_;
 };
 

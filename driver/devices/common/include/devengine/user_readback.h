@@ -13,8 +13,10 @@
 // the listing open; any other frame, a line the listing had already (the
 // receiver answers the query once more) or a pause closes it.
 //
-// Nothing is armed before the acceptance, so an answer to a query sent
-// before the command (the receiver's old value) is never the user's; a new
+// Nothing is armed before the acceptance, and an armed row is answered only
+// by an answer that came after the row was asked again (the engine's
+// `pending` says so), so an answer to a query sent before the command (the
+// receiver's old value) is never the user's; a new
 // link forgets it all (a receiver that restarted answers with its own
 // values), and the relink's replay sends the open request again, whose
 // read-back is then the user's.
@@ -43,6 +45,13 @@ public:
                 armed_[r] = now + armed_s;
     }
     bool armed(unsigned row) const { return armed_.count(row) != 0; }
+    // The armed rows and when each was armed.
+    template <class Fn>
+    void each_armed(Fn fn) const
+    {
+        for (const auto& [row, until] : armed_)
+            fn(row, until - armed_s);
+    }
     // Whether the next frame may be the user's (its save is taken before).
     bool watching(double now)
     {
