@@ -415,7 +415,7 @@ private:
         if (trace_) {
             std::string marks;
             for (const ConfigEntry& e : cfg.entries())
-                if (e.key.rfind("user_", 0) == 0)
+                if (e.key.rfind("user_set", 0) == 0 || e.key == "comb_baud" || e.key == "comc_baud")
                     marks += " " + e.key + "=" + e.value;
             std::fprintf(stderr, "  saved:%s\n", marks.c_str());
         }

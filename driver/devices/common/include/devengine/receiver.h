@@ -97,6 +97,7 @@
 #include <functional>
 #include <set>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -986,9 +987,9 @@ protected:
         std::vector<unsigned> rows;
         if (!user_setting_path_)
             rows = user_rows_;
-        requests_.sending(*r, user_cmds_, std::move(rows), std::move(user_take_));
-        r->fields = user_fields_;
         const double now = rule_clock();
+        requests_.sending(*r, user_cmds_, std::move(rows), std::move(user_take_), now);
+        r->fields = user_fields_;
         for (const std::string& name : user_cmds_)
             if (!setting_acks_.expect(name, now, r->id))
                 requests_.in_doubt(*r);
@@ -1116,25 +1117,25 @@ protected:
             cfg.remove(key);
     }
     // A frame that answers an armed row (or continues its listing): what it
-    // changes in the driver's save is the user's, written at once. A frame
-    // of a stream (known by its name once seen as one) answers no row: it
-    // is handled with no save taken around it.
+    // changes in the driver's save is the user's, written at once. Only a
+    // line naming what the request names counts (a port's line, not
+    // another port's), and what such lines changed since the request was
+    // armed counts with it (an answer to an earlier query may have come
+    // first). A frame of a stream (known by its name once seen as one)
+    // answers no row: it is handled with no save taken around it.
     unsigned handle_user_readback(const frame_t& m, list_t& out)
     {
         const double now = rule_clock();
         if (!readback_.watching(now)) {
             readback_fields_.clear();
+            readback_touched_.clear();
             return self().handle_device_msg(m, out);
         }
         const unsigned id = m.msg_id();
-        if (id < stream_ids_.size() && stream_ids_[id]) {
-            const unsigned kind = self().handle_device_msg(m, out);
-            if (watched(kind))
-                return kind;
-            stream_ids_[id] = false;  // not a stream after all: the next one is watched
-        }
-        // an armed row not asked since it was armed is answered by an
-        // answer to an earlier query: that answer is the receiver's old value
+        if (id < stream_ids_.size() && stream_ids_[id])
+            return self().handle_device_msg(m, out);
+        // an armed row not asked since the request's commands went out is
+        // answered by an answer to an earlier query: the receiver's old value
         std::vector<unsigned> unasked;
         readback_.each_armed([&](unsigned row, double since) {
             if (queries.last_sent(row) < since)
@@ -1146,17 +1147,51 @@ protected:
         for (unsigned row : unasked)
             if (!queries.pending(row))
                 add_query(row);
+        if (watched(kind)) {
+            if (id < stream_ids_.size())
+                stream_ids_[id] = true;
+        }
+        const bool names = readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(first_field(m));
+        if (names) {
+            self().save_receiver_settings(after);
+            note_touched(before, after);
+        }
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
         if (readback_.after_frame(id, line, watched(kind), now, [this](unsigned r) { return queries.pending(r); })) {
-            self().save_receiver_settings(after);
-            if (readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(first_field(m)))
-                user_settings_.take_changed(before, after);
+            if (names) {
+                // what the lines changed since the arming, against now
+                ZQConfig base = after;
+                for (const auto& [key, was] : readback_touched_)
+                    if (was)
+                        base.setText(key, *was);
+                    else
+                        base.remove(key);
+                user_settings_.take_changed(base, after);
+                readback_touched_.clear();
+            }
             user_setting_due_ = true;
             requests_.read_back([this](unsigned r) { return queries.pending(r); });
-        } else if (watched(kind) && id < stream_ids_.size()) {
-            stream_ids_[id] = true;
         }
         return kind;
+    }
+    // The keys a line of the read-back changed, with their values before
+    // the first such change (none: the key was not there).
+    void note_touched(const ZQConfig& before, const ZQConfig& after)
+    {
+        const auto note = [&](const std::string& key) {
+            if (readback_touched_.size() >= user_settings_t::max_keys || readback_touched_.count(key))
+                return;
+            const std::string* was = before.findText(key);
+            readback_touched_[key] = was ? std::optional<std::string>(*was) : std::nullopt;
+        };
+        for (const ConfigEntry& e : after.entries()) {
+            const std::string* was = before.findText(e.key);
+            if (!was || *was != e.value)
+                note(e.key);
+        }
+        for (const ConfigEntry& e : before.entries())
+            if (!after.has(e.key))
+                note(e.key);
     }
 
     // The family's start, from its constructor's body: its log channels
@@ -1206,6 +1241,7 @@ private:
         setting_acks_.new_link(rule_clock());
         readback_.clear();
         readback_fields_.clear();
+        readback_touched_.clear();
         requests_.link_lost();
         set_again_done_ = false;
         own_outputs_timer.stop();
@@ -1268,7 +1304,9 @@ private:
             a.take();
             store_watch.check(save_into());
         }
-        resend_open(out);
+        // what waits goes at the next check, not now: an answer the line
+        // repeats comes right after its original and must find nothing
+        // of its word waiting
     }
     // One answer of the user's request `r`: told apart, it counts towards
     // the acceptance or refuses it; otherwise the request is in doubt and
@@ -1293,10 +1331,11 @@ private:
                     requests_.accept(r);  // r is gone now
                     store_watch.check(save_into());
                 } else {
-                    readback_.arm(r.rows, rule_clock());
+                    readback_.arm(r.rows, rule_clock(), r.sent_at);
                     arm_fields(r);
                     for (unsigned row : r.rows)
-                        add_query(row);
+                        if (!queries.pending(row))
+                            add_query(row);
                     requests_.accept(r);
                 }
                 user_setting_due_ = true;
@@ -1629,6 +1668,8 @@ private:
     std::function<void(unsigned)> user_take_;
     // what the armed read-backs' lines name (none: every line is the user's)
     std::set<std::string> readback_fields_;
+    // the keys its lines changed since, with their values before
+    std::map<std::string, std::optional<std::string>> readback_touched_;
     // the stored settings of the replay, each its own token
     std::uint64_t stored_token_ = std::uint64_t(1) << 62;
     // the user's values were set again on this link

@@ -21,6 +21,7 @@
 // values), and the relink's replay sends the open request again, whose
 // read-back is then the user's.
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -37,26 +38,36 @@ public:
     static constexpr std::size_t max_lines = 256;
     static constexpr std::size_t max_armed = 256;
 
-    // The rows of a request the receiver accepted at `now`, armed.
-    void arm(const std::vector<unsigned>& rows, double now)
+    // The rows of a request the receiver accepted at `now`, armed; the
+    // request's commands went out at `sent`.
+    void arm(const std::vector<unsigned>& rows, double now, double sent)
     {
         for (unsigned r : rows)
-            if (armed_.size() < max_armed || armed_.count(r))
+            if (armed_.size() < max_armed || armed_.count(r)) {
                 armed_[r] = now + armed_s;
+                double& since = sent_[r];
+                since = std::max(since, sent);
+            }
     }
     bool armed(unsigned row) const { return armed_.count(row) != 0; }
-    // The armed rows and when each was armed.
+    // The armed rows and when the last command each reads back went out.
     template <class Fn>
     void each_armed(Fn fn) const
     {
         for (const auto& [row, until] : armed_)
-            fn(row, until - armed_s);
+            if (auto it = sent_.find(row); it != sent_.end())
+                fn(row, it->second);
     }
     // Whether the next frame may be the user's (its save is taken before).
     bool watching(double now)
     {
         for (auto it = armed_.begin(); it != armed_.end();)
-            it = it->second < now ? armed_.erase(it) : std::next(it);
+            if (it->second < now) {
+                sent_.erase(it->first);
+                it = armed_.erase(it);
+            } else {
+                ++it;
+            }
         if (listing_open_ && now > listing_until_)
             listing_open_ = false;
         return !armed_.empty() || listing_open_;
@@ -70,6 +81,7 @@ public:
         for (auto it = armed_.begin(); it != armed_.end();)
             if (!pending(it->first)) {
                 answered = true;
+                sent_.erase(it->first);
                 it = armed_.erase(it);
             } else {
                 ++it;
@@ -91,12 +103,14 @@ public:
     void clear()
     {
         armed_.clear();
+        sent_.clear();
         listing_open_ = false;
         lines_.clear();
     }
 
 private:
     std::map<unsigned, double> armed_;                   // row -> until
+    std::map<unsigned, double> sent_;                    // row -> its last command's sending
     bool listing_open_ = false;
     unsigned listing_id_ = 0;
     std::set<std::string> lines_;  // the listing's lines so far

@@ -11,8 +11,7 @@
 //     user sent them, and a driver started on that store has them again
 //     (`load`): a kill loses none.
 //     Requests of one slot go out in the order the user sent them: one
-//     waits while an earlier one of its slot is undecided, and a later one
-//     replaces it before it went out (the receiver never saw it).
+//     waits while an earlier one of its slot is undecided.
 //  2. An answer decides only when it can be told apart as the request's
 //     own (setting_acks.h). One that cannot, or none at all, leaves the
 //     request open and it is sent again, as the user's, once no command of
@@ -77,22 +76,23 @@ public:
         std::size_t commands = 0;    // its commands on this sending
         std::size_t accepted = 0;    // of them surely accepted
         bool doubt = false;          // an answer of this sending was not told apart
+        double sent_at = 0.0;        // when this sending went out
         state_t state = state_t::sent;
         std::function<void(unsigned)> take;  // a single setting's value made the user's (its slot)
     };
 
     // A new request of slot `slot` (null `m` keeps nothing), sent now or
-    // `waiting` for its turn; one of its slot that never went out is
-    // replaced.
+    // `waiting` for its turn. Over the bound of its slot, the oldest of
+    // the slot that waits goes (else its oldest).
     request_t* sent(unsigned slot, std::unique_ptr<Msg> m, bool waiting = false)
     {
         if (!m)
             return nullptr;
-        erase_if([&](const request_t& r) { return r.slot == slot && r.state == state_t::waiting; });
         std::size_t of_slot = 0;
         for (const request_t& r : open_)
             of_slot += r.slot == slot;
-        if (of_slot >= max_per_slot)
+        if (of_slot >= max_per_slot
+            && !erase_first([&](const request_t& r) { return r.slot == slot && r.state == state_t::waiting; }))
             erase_first([&](const request_t& r) { return r.slot == slot; });
         if (open_.size() >= max_open)
             open_.pop_front();
@@ -106,8 +106,9 @@ public:
     // Request `r` went out (again) with the commands `names`; its answers
     // are counted from nothing.
     void sending(request_t& r, const std::vector<std::string>& names, std::vector<unsigned> rows,
-                 std::function<void(unsigned)> take)
+                 std::function<void(unsigned)> take, double now)
     {
+        r.sent_at = now;
         r.names = names;
         r.commands = names.size();
         r.accepted = 0;
@@ -269,11 +270,13 @@ private:
         return open_.size() != before;
     }
     template <class Pred>
-    void erase_first(Pred pred)
+    bool erase_first(Pred pred)
     {
         auto it = std::find_if(open_.begin(), open_.end(), pred);
-        if (it != open_.end())
-            open_.erase(it);
+        if (it == open_.end())
+            return false;
+        open_.erase(it);
+        return true;
     }
 
     std::list<request_t> open_;  // in the order the user sent them
