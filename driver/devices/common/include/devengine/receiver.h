@@ -123,6 +123,12 @@ public:
     using scanner_t = rxp::basic_scanner_t<family_t>;
     using output_setup = output_setup_t<Traits>;
     using requests_t = user_requests_t<request_t>;
+    // a line of a read-back: its frame and what it names
+    struct line_key_t {
+        unsigned id;
+        std::string field;
+        bool operator<(const line_key_t& o) const { return id != o.id ? id < o.id : field < o.field; }
+    };
     static constexpr unsigned query_rows = Traits::query_rows;
     static constexpr unsigned port_unknown = Traits::port_unknown;
 
@@ -1116,23 +1122,27 @@ protected:
         for (const std::string& key : keys)
             cfg.remove(key);
     }
-    // A frame that answers an armed row (or continues its listing): what it
-    // changes in the driver's save is the user's, written at once. Only a
-    // line naming what the request names counts (a port's line, not
-    // another port's), and what such lines changed since the request was
-    // armed counts with it (an answer to an earlier query may have come
-    // first). A frame of a stream (known by its name once seen as one)
-    // answers no row: it is handled with no save taken around it.
+    // A frame that answers an armed row (or continues its listing): the
+    // keys its line writes are the user's, written at once. Only a line
+    // naming what the request names counts (a port's line, not another
+    // port's). Which keys a line writes is learnt from what such lines
+    // changed in the driver's save (its first answer after a start always
+    // changes it): an answer that arrives after the driver's copy already
+    // holds its value still makes that value the user's. A frame of a
+    // stream (known by its name once seen as one) answers no row and
+    // writes no setting: it is handled with no save taken around it.
     unsigned handle_user_readback(const frame_t& m, list_t& out)
     {
         const double now = rule_clock();
-        if (!readback_.watching(now)) {
-            readback_fields_.clear();
-            readback_touched_.clear();
-            return self().handle_device_msg(m, out);
-        }
         const unsigned id = m.msg_id();
-        if (id < stream_ids_.size() && stream_ids_[id])
+        const bool stream = id < stream_ids_.size() && stream_ids_[id];
+        const bool watching = readback_.watching(now);
+        if (!watching)
+            readback_fields_.clear();
+        if (stream)
+            return self().handle_device_msg(m, out);
+        line_key_t at{id, first_field(m)};
+        if (!watching && line_keys_.count(at))
             return self().handle_device_msg(m, out);
         // an armed row not asked since the request's commands went out is
         // answered by an answer to an earlier query: the receiver's old value
@@ -1147,51 +1157,42 @@ protected:
         for (unsigned row : unasked)
             if (!queries.pending(row))
                 add_query(row);
-        if (watched(kind)) {
-            if (id < stream_ids_.size())
-                stream_ids_[id] = true;
+        if (watched(kind) && id < stream_ids_.size()) {
+            stream_ids_[id] = true;
+            return kind;
         }
-        const bool names = readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(first_field(m));
-        if (names) {
-            self().save_receiver_settings(after);
-            note_touched(before, after);
-        }
+        self().save_receiver_settings(after);
+        learn_line(at, before, after);
+        if (!watching)
+            return kind;
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
-        if (readback_.after_frame(id, line, watched(kind), now, [this](unsigned r) { return queries.pending(r); })) {
-            if (names) {
-                // what the lines changed since the arming, against now
+        if (readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); })) {
+            if (readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(at.field)) {
                 ZQConfig base = after;
-                for (const auto& [key, was] : readback_touched_)
-                    if (was)
-                        base.setText(key, *was);
-                    else
+                if (auto it = line_keys_.find(at); it != line_keys_.end())
+                    for (const std::string& key : it->second)
                         base.remove(key);
+                user_settings_.take_changed(before, after);
                 user_settings_.take_changed(base, after);
-                readback_touched_.clear();
             }
             user_setting_due_ = true;
             requests_.read_back([this](unsigned r) { return queries.pending(r); });
         }
         return kind;
     }
-    // The keys a line of the read-back changed, with their values before
-    // the first such change (none: the key was not there).
-    void note_touched(const ZQConfig& before, const ZQConfig& after)
+    // The keys (not of a numbered table: their places move) a line of
+    // frame `at.id` naming `at.field` changed.
+    void learn_line(const line_key_t& at, const ZQConfig& before, const ZQConfig& after)
     {
-        const auto note = [&](const std::string& key) {
-            if (readback_touched_.size() >= user_settings_t::max_keys || readback_touched_.count(key))
-                return;
-            const std::string* was = before.findText(key);
-            readback_touched_[key] = was ? std::optional<std::string>(*was) : std::nullopt;
-        };
+        if (line_keys_.size() >= max_line_keys && !line_keys_.count(at))
+            return;
+        std::set<std::string>& keys = line_keys_[at];
+        numbered_key_t numbered;
         for (const ConfigEntry& e : after.entries()) {
             const std::string* was = before.findText(e.key);
-            if (!was || *was != e.value)
-                note(e.key);
+            if ((!was || *was != e.value) && !split_numbered(e.key, numbered) && keys.size() < max_line_keys)
+                keys.insert(e.key);
         }
-        for (const ConfigEntry& e : before.entries())
-            if (!after.has(e.key))
-                note(e.key);
     }
 
     // The family's start, from its constructor's body: its log channels
@@ -1241,7 +1242,6 @@ private:
         setting_acks_.new_link(rule_clock());
         readback_.clear();
         readback_fields_.clear();
-        readback_touched_.clear();
         requests_.link_lost();
         set_again_done_ = false;
         own_outputs_timer.stop();
@@ -1668,8 +1668,8 @@ private:
     std::function<void(unsigned)> user_take_;
     // what the armed read-backs' lines name (none: every line is the user's)
     std::set<std::string> readback_fields_;
-    // the keys its lines changed since, with their values before
-    std::map<std::string, std::optional<std::string>> readback_touched_;
+    std::map<line_key_t, std::set<std::string>> line_keys_;  // the keys each writes
+    static constexpr std::size_t max_line_keys = 256;
     // the stored settings of the replay, each its own token
     std::uint64_t stored_token_ = std::uint64_t(1) << 62;
     // the user's values were set again on this link
