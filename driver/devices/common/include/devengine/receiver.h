@@ -393,6 +393,10 @@ public:
     bool push_cmd_dev(builder_t& b, list_t& out)
     {
         const bool sent = push_built(b, out);
+        if (sent && replaying_ && !user_request_)
+            if (const std::string* name = frame_t::id_to_name(b.msg_id()))
+                if (replay_cmds_.size() < setting_acks_t::max_waiting)
+                    replay_cmds_.push_back(*name);
         if (sent && user_request_)
             if (const std::string* name = frame_t::id_to_name(b.msg_id())) {
                 user_cmds_.push_back(*name);
@@ -576,6 +580,7 @@ public:
                     user_take_ = [this, m](unsigned slot) { take_user_value(m, slot); };
                 } else {
                     setting_acks_.expect(*name, rule_clock(), ++stored_token_, [this, m] { cache.store(m); });
+                    replay_cmds_.clear();  // waits already
                 }
             }
     }
@@ -960,6 +965,12 @@ protected:
     // receiver's answer decides it (user_requests.h), in the store at once.
     void apply_user_request(request_t& m, list_t& out, std::uint64_t resend = 0)
     {
+        if (!resend) {
+            // a replay under way does not send its stored value of the slot after it
+            const unsigned slot = Derived::held_key(m);
+            settings_load_msgs.drop_stored(
+                [&](const request_t& q) { return q.type() == m.type() && Derived::held_key(q) == slot; });
+        }
         if (!resend && requests_.waits(Derived::held_key(m))) {
             // an earlier request of its slot is undecided: it goes after it
             requests_.sent(Derived::held_key(m), copy_request(m), true);
@@ -1410,10 +1421,19 @@ private:
                                          + " not replayed: it changes the link to the receiver");
                 continue;
             }
-            if (user)
+            if (user) {
                 apply_user_request(*m, out, id);
-            else
+            } else {
+                // the replay's commands wait for their answers too, so that
+                // none is taken for a user's command of the same word
+                replaying_ = true;
+                replay_cmds_.clear();
                 self().replay_setting(*m, out);
+                replaying_ = false;
+                const double now = rule_clock();
+                for (const std::string& name : replay_cmds_)
+                    setting_acks_.expect(name, now, ++stored_token_);
+            }
             break;
         }
         if (settings_load_msgs.empty())
@@ -1674,6 +1694,9 @@ private:
     std::uint64_t stored_token_ = std::uint64_t(1) << 62;
     // the user's values were set again on this link
     bool set_again_done_ = false;
+    // a stored setting of the replay is being sent
+    bool replaying_ = false;
+    std::vector<std::string> replay_cmds_;  // its commands not waiting yet
     // the rows that read back the user's settings, asked again each period
     std::set<unsigned> user_rows_asked_;
     static constexpr const char* user_rows_key = "user_rows";
