@@ -402,6 +402,7 @@ public:
                 user_cmds_.push_back(*name);
                 const auto* w = static_cast<const vorn::cmd_device_write_t*>(out.back());
                 user_fields_.push_back(command_field(reinterpret_cast<const char*>(w->buf), w->len));
+                user_bodies_.push_back({b.msg_id(), command_body(reinterpret_cast<const char*>(w->buf), w->len)});
             }
         return sent;
     }
@@ -986,6 +987,7 @@ protected:
         user_take_ = nullptr;
         user_cmds_.clear();
         user_fields_.clear();
+        user_bodies_.clear();
         user_rows_.clear();
         self().apply_request(m, out);
         for (unsigned row : user_rows_)
@@ -1007,6 +1009,13 @@ protected:
         const double now = rule_clock();
         requests_.sending(*r, user_cmds_, std::move(rows), std::move(user_take_), now);
         r->fields = user_fields_;
+        r->lines.clear();
+        for (std::size_t i = 0; i < user_bodies_.size() && i < user_fields_.size(); ++i) {
+            typename requests_t::request_t::line_t l{user_bodies_[i].first, user_fields_[i], user_bodies_[i].second, {}};
+            if (auto it = last_lines_.find({l.frame, l.field}); it != last_lines_.end())
+                l.held = it->second;
+            r->lines.push_back(std::move(l));
+        }
         for (const std::string& name : user_cmds_)
             if (!setting_acks_.expect(name, now, r->id))
                 requests_.in_doubt(*r);
@@ -1153,6 +1162,9 @@ protected:
         if (stream)
             return self().handle_device_msg(m, out);
         line_key_t at{id, first_field(m)};
+        const std::string body = frame_body(m);
+        if (last_lines_.size() < max_line_keys || last_lines_.count(at))
+            last_lines_[at] = body;
         if (!watching && line_keys_.count(at))
             return self().handle_device_msg(m, out);
         // an armed row not asked since the request's commands went out is
@@ -1178,7 +1190,8 @@ protected:
             return kind;
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
         if (readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); })) {
-            if (readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(at.field)) {
+            if ((readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(at.field))
+                && !readback_in_doubt(at, body)) {
                 ZQConfig base = after;
                 if (auto it = line_keys_.find(at); it != line_keys_.end())
                     for (const std::string& key : it->second)
@@ -1187,9 +1200,50 @@ protected:
                 user_settings_.take_changed(base, after);
             }
             user_setting_due_ = true;
-            requests_.read_back([this](unsigned r) { return queries.pending(r); });
+            requests_.read_back(at.field, [this](unsigned r) { return queries.pending(r); });
         }
         return kind;
+    }
+    // A read-back line that shows what the driver held when an accepted
+    // request went out (or held none of), while the request's command
+    // asked otherwise: the
+    // receiver may have lost the value right after taking it (a power
+    // cycle). The request goes out again, twice at most; then the line is
+    // taken (a family whose lines never read as its commands).
+    bool readback_in_doubt(const line_key_t& at, const std::string& body)
+    {
+        bool doubt = false;
+        for (auto& r : requests_.open()) {
+            if (r.state != requests_t::state_t::accepted || r.readback_doubts >= 2)
+                continue;
+            for (const auto& l : r.lines)
+                if (l.frame == at.id && l.field == at.field && (!l.held || *l.held == body) && l.command != body) {
+                    ++r.readback_doubts;
+                    requests_.unread(r.id);
+                    doubt = true;
+                    break;
+                }
+        }
+        return doubt;
+    }
+    static std::string frame_body(const frame_t& m)
+    {
+        const char* b = reinterpret_cast<const char*>(m.body());
+        std::size_t n = m.body_len();
+        while (n && (b[n - 1] == '\r' || b[n - 1] == '\n'))
+            --n;
+        return std::string(b, n);
+    }
+    // A command's text after its word, without its line end.
+    static std::string command_body(const char* text, std::size_t len)
+    {
+        const char* close = static_cast<const char*>(std::memchr(text, ']', len));
+        if (!close)
+            return {};
+        std::size_t at = static_cast<std::size_t>(close - text) + 1;
+        while (len > at && (text[len - 1] == '\r' || text[len - 1] == '\n'))
+            --len;
+        return std::string(text + at, len - at);
     }
     // The keys (not of a numbered table: their places move) a line of
     // frame `at.id` naming `at.field` changed.
@@ -1680,6 +1734,9 @@ private:
     bool user_setting_path_ = false;
     std::vector<std::string> user_cmds_;
     std::vector<std::string> user_fields_;  // what each names (command_field)
+    std::vector<std::pair<unsigned, std::string>> user_bodies_;  // each one's frame and text
+    // the last line of each frame and what it names (not a stream's)
+    std::map<line_key_t, std::string> last_lines_;
     std::vector<unsigned> user_rows_;
     user_readback_t readback_;
     // the user's requests the receiver's answer has not decided yet

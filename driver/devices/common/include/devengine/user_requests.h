@@ -39,6 +39,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -73,6 +74,16 @@ public:
         std::vector<unsigned> rows;  // the rows that read it back (none: a single setting)
         std::vector<std::string> names;  // its commands' words on this sending
         std::vector<std::string> fields; // what each names (a port ...), for its read-back
+        // each command's text and the line the driver held of what it names
+        // when it went out (a read-back that shows that line unchanged
+        // while the command asked another is in doubt: `readback_doubts`)
+        struct line_t {
+            unsigned frame;
+            std::string field, command;
+            std::optional<std::string> held;
+        };
+        std::vector<line_t> lines;
+        unsigned readback_doubts = 0;
         std::size_t commands = 0;    // its commands on this sending
         std::size_t accepted = 0;    // of them surely accepted
         bool doubt = false;          // an answer of this sending was not told apart
@@ -170,13 +181,17 @@ public:
     {
         erase_if([&](const request_t& r) { return r.id == id; });
     }
-    // A read-back came: an accepted request none of whose rows is still
-    // asked is the store's now.
+    // A read-back line came that names `field`: an accepted request that
+    // names it (or names nothing) and none of whose rows is still asked is
+    // the store's now.
     template <class Pending>
-    bool read_back(Pending pending)
+    bool read_back(const std::string& field, Pending pending)
     {
         return erase_if([&](const request_t& r) {
-            return r.state == state_t::accepted
+            const bool names = r.fields.empty() || std::any_of(r.fields.begin(), r.fields.end(), [&](const std::string& f) {
+                                   return f.empty() || f == field;
+                               });
+            return r.state == state_t::accepted && names
                    && std::none_of(r.rows.begin(), r.rows.end(), [&](unsigned row) { return pending(row); });
         });
     }
@@ -260,6 +275,7 @@ public:
     std::size_t size() const { return open_.size(); }
     void clear() { open_.clear(); }
     const std::list<request_t>& open() const { return open_; }
+    std::list<request_t>& open() { return open_; }
 
 private:
     template <class Pred>
