@@ -319,7 +319,7 @@ private:
         ctl_ = std::make_unique<driver_test::controller_t>();
         ctl_->seen = [this](const vorn::msg_list_t& l) { take_replies(l); };
         dev_ = std::make_unique<fake_rx::device_t>(ctl_.get());
-        acc::clock_skew_(*dev_) = clock_;
+        acc::test_clock_(*dev_) = clock_;
         ZQConfig general = file;
         dev_->settings_load_general(general, "");
         link_up_ = false;
@@ -355,7 +355,7 @@ private:
         answers_.erase(std::remove_if(answers_.begin(), answers_.end(),
                                       [&](const auto& a) { return clock_ - a.second > limit; }),
                        answers_.end());
-        acc::clock_skew_(*dev_) = clock_;
+        acc::test_clock_(*dev_) = clock_;
         devengine::test_access_t::handle_store_timer(*dev_);
         after_call();
         devengine::test_access_t::handle_query_timer(*dev_);
@@ -429,7 +429,7 @@ private:
     std::deque<std::pair<std::string, double>> answers_;  // the receiver's answers on their way, and when
     ZQConfig file_;                    // the server's store file
     bool link_up_ = false, save_due_ = false;
-    double clock_ = 0.0;
+    double clock_ = 1000.0;
     struct user_set_t {
         unsigned slot;
         std::string value;

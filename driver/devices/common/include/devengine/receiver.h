@@ -972,12 +972,6 @@ protected:
             settings_load_msgs.drop_stored(
                 [&](const request_t& q) { return q.type() == m.type() && Derived::held_key(q) == slot; });
         }
-        if (!resend && requests_.waits(Derived::held_key(m))) {
-            // an earlier request of its slot is undecided: it goes after it
-            requests_.sent(Derived::held_key(m), copy_request(m), true);
-            user_setting_due_ = true;
-            return;
-        }
         struct scope_t {
             bool& on;
             ~scope_t() { on = false; }
@@ -999,10 +993,14 @@ protected:
             return;
         }
         typename requests_t::request_t* r = resend ? requests_.find(resend) : nullptr;
-        if (!r)
+        if (!r) {
             r = requests_.sent(Derived::held_key(m), copy_request(m));
-        if (!r)
-            return;
+            if (!r)
+                return;
+            // the replay does not send an earlier one of its slot after it
+            const auto earlier = requests_.others_of(r->slot, r->id);
+            settings_load_msgs.drop_user([&](std::uint64_t id) { return earlier.count(id) != 0; });
+        }
         std::vector<unsigned> rows;
         if (!user_setting_path_)
             rows = user_rows_;
@@ -1432,8 +1430,7 @@ private:
             });
             if (!r)
                 return;
-            if (r->state != requests_t::state_t::waiting)
-                driver_log(log_info, "request " + std::to_string(r->msg->type())
+            driver_log(log_info, "request " + std::to_string(r->msg->type())
                                          + " of the user's sent again: its answer was not told apart");
             const std::uint64_t id = r->id;
             if (auto copy = copy_request(*r->msg))
@@ -1761,9 +1758,9 @@ private:
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
-    // the engine's clock (the tests move it on)
-    double clock_skew_ = 0.0;
-    double rule_clock() const { return vorn::gettstamp_sys() + clock_skew_; }
+    // the engine's clock: the system's, or a test's own (not negative)
+    double test_clock_ = -1.0;
+    double rule_clock() const { return test_clock_ >= 0.0 ? test_clock_ : vorn::gettstamp_sys(); }
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

@@ -44,6 +44,13 @@ public:
         for (auto it = items_.begin(); it != items_.end();)
             it = !it->user && drop(*it->msg) ? items_.erase(it) : std::next(it);
     }
+    // Drops the user's items of the open requests `drop` names by id.
+    template <class Pred>
+    void drop_user(Pred drop)
+    {
+        for (auto it = items_.begin(); it != items_.end();)
+            it = it->user && it->id && drop(it->id) ? items_.erase(it) : std::next(it);
+    }
     void clear() { items_.clear(); }
 
 private:

@@ -10,8 +10,9 @@
 //     requests are written to the store at once (`save`), in the order the
 //     user sent them, and a driver started on that store has them again
 //     (`load`): a kill loses none.
-//     Requests of one slot go out in the order the user sent them: one
-//     waits while an earlier one of its slot is undecided.
+//     Requests of one slot reach the receiver in the order the user sent
+//     them: an earlier one sent again goes only while no later one of its
+//     slot is on its way, and the later ones follow it again.
 //  2. An answer decides only when it can be told apart as the request's
 //     own (setting_acks.h). One that cannot, or none at all, leaves the
 //     request open and it is sent again, as the user's, once no command of
@@ -61,7 +62,6 @@ public:
     }
 
     enum class state_t {
-        waiting,   // not sent: an earlier request of its slot is undecided
         sent,      // its commands wait for their answers
         unsure,    // an answer could not be told apart, or none came: send again
         lost,      // a new link came before it was decided: the replay sends it
@@ -92,18 +92,17 @@ public:
         std::function<void(unsigned)> take;  // a single setting's value made the user's (its slot)
     };
 
-    // A new request of slot `slot` (null `m` keeps nothing), sent now or
-    // `waiting` for its turn. Over the bound of its slot, the oldest of
-    // the slot that waits goes (else its oldest).
-    request_t* sent(unsigned slot, std::unique_ptr<Msg> m, bool waiting = false)
+    // A new request of slot `slot` went out (null `m` keeps nothing); the
+    // earlier ones of its slot not on their way go out again after it is
+    // decided (next_resend). Over the bound of its slot, its oldest goes.
+    request_t* sent(unsigned slot, std::unique_ptr<Msg> m)
     {
         if (!m)
             return nullptr;
         std::size_t of_slot = 0;
         for (const request_t& r : open_)
             of_slot += r.slot == slot;
-        if (of_slot >= max_per_slot
-            && !erase_first([&](const request_t& r) { return r.slot == slot && r.state == state_t::waiting; }))
+        if (of_slot >= max_per_slot)
             erase_first([&](const request_t& r) { return r.slot == slot; });
         if (open_.size() >= max_open)
             open_.pop_front();
@@ -111,7 +110,7 @@ public:
         r.id = ++last_id_;
         r.slot = slot;
         r.msg = std::move(m);
-        r.state = waiting ? state_t::waiting : state_t::sent;
+        r.state = state_t::sent;
         return &r;
     }
     // Request `r` went out (again) with the commands `names`; its answers
@@ -127,12 +126,6 @@ public:
         r.state = state_t::sent;
         r.rows = std::move(rows);
         r.take = std::move(take);
-    }
-    // Whether a new request of `slot` waits for an earlier undecided one.
-    bool waits(unsigned slot) const
-    {
-        return std::any_of(open_.begin(), open_.end(),
-                           [&](const request_t& r) { return r.slot == slot && r.state != state_t::accepted; });
     }
     request_t* find(std::uint64_t id)
     {
@@ -201,20 +194,32 @@ public:
         for (request_t& r : open_)
             r.state = state_t::lost;
     }
-    // The request to send (again) now: of each slot the oldest one not
-    // accepted, when it waited for its turn, or was in doubt or lost and
-    // all of its words are `quiet`; none of a slot that has one on its way.
+    // The request to send again now: of each slot the oldest one not
+    // accepted, when it was in doubt or lost and all of its words are
+    // `quiet`; none of a slot that has one on its way.
     template <class Quiet>
     request_t* next_resend(Quiet quiet)
     {
         std::set<unsigned> seen;
+        for (const request_t& r : open_)
+            if (r.state == state_t::sent)
+                seen.insert(r.slot);
         for (request_t& r : open_) {
             if (r.state == state_t::accepted || !seen.insert(r.slot).second)
                 continue;
-            if (r.state == state_t::waiting || ((r.state == state_t::unsure || r.state == state_t::lost) && quiet(r)))
+            if ((r.state == state_t::unsure || r.state == state_t::lost) && quiet(r))
                 return &r;
         }
         return nullptr;
+    }
+    // The ids of the requests of `slot` other than `id`.
+    std::set<std::uint64_t> others_of(unsigned slot, std::uint64_t id) const
+    {
+        std::set<std::uint64_t> ids;
+        for (const request_t& r : open_)
+            if (r.slot == slot && r.id != id)
+                ids.insert(r.id);
+        return ids;
     }
     // The requests a new link overtook into the replay `q`, after its
     // stored items, each in place of the stored items of its slot
