@@ -288,6 +288,24 @@ public:
             cfg.remove(user_rows_key);
         else
             cfg.setText(user_rows_key, rows);
+        // the words whose answers a driver started on this store holds in doubt
+        std::set<std::string> words;
+        const auto word = [&](const std::string& w) {
+            if (words.size() < setting_acks_t::max_waiting && w.size() <= 32
+                && w.find_first_of(" \t\r\n") == std::string::npos)
+                words.insert(w);
+        };
+        for (const auto& r : requests_.open())
+            for (const std::string& w : r.names)
+                word(w);
+        setting_acks_.each_word(word);
+        std::string text;
+        for (const std::string& w : words)
+            text += (text.empty() ? "" : " ") + w;
+        if (text.empty())
+            cfg.remove(user_words_key);
+        else
+            cfg.setText(user_words_key, text);
         return true;
     }
 
@@ -315,6 +333,17 @@ public:
         user_settings_.load(cfg);
         load_open_requests(cfg);
         load_user_rows(cfg);
+        if (const std::string* text = cfg.findText(user_words_key)) {
+            std::size_t at = 0;
+            while (at < text->size() && started_words_.size() < setting_acks_t::max_waiting) {
+                std::size_t end = text->find(' ', at);
+                if (end == std::string::npos)
+                    end = text->size();
+                if (end > at && end - at <= 32)
+                    started_words_.insert(text->substr(at, end - at));
+                at = end + 1;
+            }
+        }
         const bool core = Traits::device_base_t::settings_load_general(cfg, prefix);
         if (found || core)
             general_settings_dirty = false;
@@ -1303,6 +1332,10 @@ private:
         driver_log.reset_limits();
         queries.forget_sends();
         setting_acks_.new_link(rule_clock());
+        // the answers the last run's commands may still get
+        for (const std::string& w : started_words_)
+            setting_acks_.doubt(w, rule_clock() + setting_acks_t::answer_s);
+        started_words_.clear();
         readback_.clear();
         readback_fields_.clear();
         requests_.link_lost();
@@ -1754,6 +1787,8 @@ private:
     // the rows that read back the user's settings, asked again each period
     std::set<unsigned> user_rows_asked_;
     static constexpr const char* user_rows_key = "user_rows";
+    static constexpr const char* user_words_key = "user_request_words";
+    std::set<std::string> started_words_;  // from the store, until the first link
     static constexpr unsigned user_recheck_ms = 10000;
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)

@@ -15,9 +15,9 @@
 //     none was matched in doubt, none came with nothing waiting for it (a
 //     repeated answer, or one of a command nobody waits for), no command
 //     of the word went untracked over the bound, and no link was set up
-//     again while one waited, within `answer_s` of those commands; nor
-//     within `answer_s` of the first link (the answers of commands a
-//     driver sent before it was started again may still come).
+//     again while one waited, within `answer_s` of those commands (a
+//     driver started again holds the words its last run waited for in
+//     doubt alike: `doubt`).
 // An answer that cannot be told apart decides nothing: its command leaves
 // the list all the same, and the word stays in doubt until it is quiet
 // (nothing of it waits and no stray answer is due). A command unanswered
@@ -78,7 +78,7 @@ public:
         a.token = it->token;
         a.take = std::move(it->take);
         auto d = doubt_.find(name);
-        bool certain = (d == doubt_.end() || now >= d->second.until) && now >= all_until_;
+        bool certain = d == doubt_.end() || now >= d->second.until;
         if (d != doubt_.end() && d->second.in_doubt)
             certain = false;
         double last = it->sent;
@@ -113,12 +113,10 @@ public:
     }
     // A new link at `now`: nothing waits; an answer of a command sent on
     // the old link may still come within answer_s of its sending.
+    // The word's answers are in doubt until `until`.
+    void doubt(const std::string& name, double until) { doubt_until(name, until); }
     void new_link(double now)
     {
-        if (!linked_) {
-            linked_ = true;
-            all_until_ = now + answer_s;
-        }
         for (const entry_t& e : waiting_)
             doubt_until(e.name, e.sent + answer_s);
         waiting_.clear();
@@ -131,7 +129,17 @@ public:
             if (e.name == name)
                 return false;
         auto d = doubt_.find(name);
-        return (d == doubt_.end() || now >= d->second.until) && now >= all_until_;
+        return d == doubt_.end() || now >= d->second.until;
+    }
+    // The words of the commands that wait, and of those whose stray
+    // answers may still come.
+    template <class Fn>
+    void each_word(Fn fn) const
+    {
+        for (const entry_t& e : waiting_)
+            fn(e.name);
+        for (const auto& [name, d] : doubt_)
+            fn(name);
     }
     bool waits(std::uint64_t token) const
     {
@@ -205,8 +213,6 @@ private:
     }
 
     std::deque<entry_t> waiting_;  // oldest first
-    bool linked_ = false;
-    double all_until_ = 0.0;  // every word in doubt until then (a new driver)
     std::map<std::string, doubt_t> doubt_;
 };
 
