@@ -1499,6 +1499,13 @@ private:
     {
         bool user = false;
         std::uint64_t id = 0;
+        // an open request of the user's waits while a command of its words
+        // waits for its answer (the replay's own, sent just before), so
+        // that its own answer is told apart
+        if (const auto* r = requests_.find(settings_load_msgs.next_id()))
+            for (const std::string& w : r->names)
+                if (setting_acks_.expects(w))
+                    return;
         while (auto m = settings_load_msgs.take(&user, &id)) {
             if (changes_own_link(Traits::link_settings, *m, active_port)) {
                 driver_log(log_info, "stored setting " + std::to_string(m->type())
@@ -1515,8 +1522,9 @@ private:
                 self().replay_setting(*m, out);
                 replaying_ = false;
                 const double now = rule_clock();
+                const std::uint64_t token = ++stored_token_;  // one for the item's lines
                 for (const std::string& name : replay_cmds_)
-                    setting_acks_.expect(name, now, ++stored_token_);
+                    setting_acks_.expect(name, now, token);
             }
             break;
         }

@@ -44,6 +44,8 @@ public:
         for (auto it = items_.begin(); it != items_.end();)
             it = !it->user && drop(*it->msg) ? items_.erase(it) : std::next(it);
     }
+    // The open request the next item is (0: a stored setting, or none).
+    std::uint64_t next_id() const { return items_.empty() ? 0 : items_.front().id; }
     // Drops the user's items of the open requests `drop` names by id.
     template <class Pred>
     void drop_user(Pred drop)
