@@ -93,7 +93,9 @@ TEST(StoreRule, TheOrdersThatBrokeItBefore)
     constexpr auto d = event_t::deliver, l = event_t::lose, w = event_t::swap, k = event_t::relink,
                    x = event_t::kill, p = event_t::power;
     // the link set up and its answers in: the receiver's values reported
-    const std::vector<event_t> up{ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush)};
+    // and in the store file
+    const std::vector<event_t> up{ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush),
+                                  ev(event_t::tick, 1.2), ev(event_t::tick, 1.2), ev(event_t::flush)};
     const auto with_up = [&](std::vector<event_t> e) {
         e.insert(e.begin(), up.begin(), up.end());
         return e;

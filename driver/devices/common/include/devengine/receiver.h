@@ -1188,11 +1188,14 @@ protected:
             readback_fields_.clear();
         if (stream)
             return self().handle_device_msg(m, out);
+        const bool plain = id < plain_ids_.size() && plain_ids_[id];
+        if (!watching && plain)
+            return self().handle_device_msg(m, out);
         line_key_t at{id, first_field(m)};
         const std::string body = frame_body(m);
         if (last_lines_.size() < max_line_keys || last_lines_.count(at))
             last_lines_[at] = body;
-        if (!watching && line_keys_.count(at))
+        if (!watching && (line_keys_.count(at) || line_keys_.size() >= max_line_keys))
             return self().handle_device_msg(m, out);
         // an armed row not asked since the request's commands went out is
         // answered by an answer to an earlier query: the receiver's old value
@@ -1209,6 +1212,12 @@ protected:
                 add_query(row);
         if (watched(kind) && id < stream_ids_.size()) {
             stream_ids_[id] = true;
+            return kind;
+        }
+        if (plain) {
+            // a frame that writes no setting: it may close a listing all the same
+            const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
+            readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); });
             return kind;
         }
         self().save_receiver_settings(after);
@@ -1278,6 +1287,8 @@ protected:
     {
         if (line_keys_.size() >= max_line_keys && !line_keys_.count(at))
             return;
+        const bool first_of_frame = std::none_of(line_keys_.begin(), line_keys_.end(),
+                                                 [&](const auto& e) { return e.first.id == at.id; });
         std::set<std::string>& keys = line_keys_[at];
         numbered_key_t numbered;
         for (const ConfigEntry& e : after.entries()) {
@@ -1285,6 +1296,9 @@ protected:
             if ((!was || *was != e.value) && !split_numbered(e.key, numbered) && keys.size() < max_line_keys)
                 keys.insert(e.key);
         }
+        // the first frame of its name changed nothing: it writes no setting
+        if (first_of_frame && keys.empty() && before.serialize() == after.serialize() && at.id < plain_ids_.size())
+            plain_ids_[at.id] = true;
     }
 
     // The family's start, from its constructor's body: its log channels
@@ -1801,6 +1815,8 @@ private:
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the frame names whose first frame changed nothing in the save
+    std::vector<bool> plain_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the engine's clock: the system's, or a test's own (not negative)
     double test_clock_ = -1.0;
     double rule_clock() const { return test_clock_ >= 0.0 ? test_clock_ : vorn::gettstamp_sys(); }

@@ -62,6 +62,7 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(test_clock_)
     DEVENGINE_TEST_ACCESS(requests_)
     DEVENGINE_TEST_ACCESS(setting_acks_)
+    DEVENGINE_TEST_ACCESS(readback_)
 #undef DEVENGINE_TEST_ACCESS
     // timer callbacks, run at once
     template <class D>
