@@ -97,7 +97,6 @@
 #include <functional>
 #include <set>
 #include <map>
-#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
