@@ -90,7 +90,7 @@ endfunction()
 # against the family's page library into one program, <family>_pages_test,
 # each class run as ctest test <family>_page_<page>_test.
 set(PX_PAGE_TESTS solutionControl navigationMode differentialConfiguration ppsConfiguration outputMessages
-    unlistedValues
+    unlistedValues listLabels
     portConfiguration
     # Ethernet; settings profiles with the profile dump and load.
     ethernetConfiguration settingsProfiles

@@ -170,16 +170,7 @@ QList<pageBinding_t*> pageBinding_t::bindingsOf(const QWidget* page)
 }
 
 bindingGroup_t& pageBinding_t::combo(std::function<bool()> valid, std::function<int()> value, QLabel* current,
-                                     QComboBox* edit, std::function<QString(int)> unlisted)
-{
-    return add(
-        std::move(valid), {current},
-        [value, current, edit, unlisted] { current->setText(comboValueText(edit, value(), unlisted)); }, {edit},
-        [value, edit] { selectComboValue(edit, value()); });
-}
-
-bindingGroup_t& pageBinding_t::listedCombo(std::function<bool()> valid, std::function<int()> value,
-                                           QLabel* current, QComboBox* edit)
+                                     QComboBox* edit)
 {
     return add(
         std::move(valid), {current}, [value, current, edit] { current->setText(comboItemText(edit, value())); },
@@ -264,16 +255,6 @@ QStringList editsState(const QList<QWidget*>& edits)
     for (const QWidget* w : edits)
         binding_detail::appendState(state, w);
     return state;
-}
-
-QString unlistedValueText(int value) { return QObject::tr("Other (%1)").arg(value); }
-
-QString comboValueText(const QComboBox* combo, int value, const std::function<QString(int)>& unlisted)
-{
-    if (value >= 0 && value < combo->count())
-        return combo->itemText(value);
-    const QString name = unlisted ? unlisted(value) : QString();
-    return name.isEmpty() ? unlistedValueText(value) : name;
 }
 
 QString comboItemText(const QComboBox* combo, int value)

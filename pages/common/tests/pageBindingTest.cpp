@@ -267,14 +267,15 @@ private slots:
         screenshot(page, "page-binding-filled");
     }
 
-    // A reported model: the label names it, the combo shows it or no item.
+    // A reported model: the label shows the list's item at it, the combo
+    // that item; a model the list lacks leaves both empty.
     void unlistedComboValue()
     {
         const struct {
             unsigned model;
             const char* label;
             int index;
-        } rows[] = {{0, "None", 0}, {2, "EGM2008", 2}, {3, "Other (3)", -1}, {200, "Other (200)", -1}};
+        } rows[] = {{0, "None", 0}, {2, "EGM2008", 2}, {3, "", -1}, {200, "", -1}};
         for (const auto& r : rows) {
             proxyFixture_t f;
             tinyPage_t page(f.dev);
@@ -436,26 +437,6 @@ private slots:
         }
     }
 
-    // A value a listed combo does not hold leaves its label empty, as its
-    // list is; a listed value shows its item on both.
-    void listedComboLeavesAnUnlistedValueUnnamed()
-    {
-        QWidget page;
-        auto* label = new QLabel("--", &page);
-        auto* combo = new QComboBox(&page);
-        combo->addItems({"None", "EGM84"});
-        int value = 4;
-        pageBinding_t binding;
-        auto& group = binding.listedCombo([] { return true; }, [&] { return value; }, label, combo);
-        group.update();
-        QCOMPARE(label->text(), QString());
-        QCOMPARE(combo->currentIndex(), -1);
-        value = 1;
-        group.update();
-        QCOMPARE(label->text(), QString("EGM84"));
-        QCOMPARE(combo->currentText(), QString("EGM84"));
-    }
-
     // A later report refills an edit the operator has not touched since the
     // last fill, so a list never keeps showing a value the receiver left;
     // an edit the operator changed keeps the change.
@@ -468,10 +449,10 @@ private slots:
             const char* label;
             int index;
         } rows[] = {
-            {"listed, then unlisted", 1, 3, -2, "Other (3)", -1},
+            {"listed, then unlisted", 1, 3, -2, "", -1},
             {"unlisted, then listed", 200, 2, -2, "EGM2008", 2},
             {"listed, then listed", 1, 0, -2, "None", 0},
-            {"picked, then unlisted", 1, 3, 0, "Other (3)", 0},
+            {"picked, then unlisted", 1, 3, 0, "", 0},
             {"picked no item, then listed", 1, 2, -1, "EGM2008", -1},
         };
         for (const auto& r : rows) {

@@ -123,7 +123,7 @@ bool dalrekUiEthernetConfiguration_t::private_t::overEthernet() const
 void dalrekUiEthernetConfiguration_t::private_t::showConfig()
 {
     auto& f = form;
-    f.modeLabel->setText(comboValueText(f.modeCombo, proxy->ethernetConfigUsesDhcp() ? 1 : 0));
+    f.modeLabel->setText(comboItemText(f.modeCombo, proxy->ethernetConfigUsesDhcp() ? 1 : 0));
     QLabel* labels[] = {f.ipAddressLabel, f.netmaskLabel, f.gatewayLabel, f.dns1Label, f.dns2Label};
     for (std::size_t i = 0; i < addressEdits.size(); ++i)
         labels[i]->setText(QHostAddress(proxy->ethernetConfig().*addressFields[i]).toString());

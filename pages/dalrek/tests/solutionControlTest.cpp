@@ -71,7 +71,7 @@ private slots:
     }
 
     // A geoidal model or datum the list lacks leaves the label empty beside
-    // the empty list, never "Other (3)"; nothing is sent for it.
+    // the empty list; nothing is sent for it.
     void unlistedValueLeavesTheLabelEmpty()
     {
         solutionPage_t f;

@@ -246,8 +246,6 @@ private slots:
         auto* satList = dialog->findChild<QTreeWidget*>("satList");
         auto* ok = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
         QCOMPARE(satList->topLevelItemCount(), 0);
-        // a manual choice without a satellite: OK would do nothing
-        QVERIFY(!ok->isEnabled());
         misketCorrectionSatListMsg_t list;
         list.sats = {sat(3, -98.0, false, true), sat(1, 0.0, true, true), sat(2, 143.5, false, false, true, true)};
         f.inject(list);
@@ -261,6 +259,39 @@ private slots:
         f.inject(list);
         QCOMPARE(satList->selectedItems().size(), 1);
         QCOMPARE(satList->selectedItems().first()->text(0), QString("1"));
+    }
+
+    // OK starts enabled, as the button box makes it, until the operator
+    // changes the mode or the selection; OK on a manual choice without a
+    // satellite sends nothing and leaves the dialog open.
+    void okStartsEnabledAndSendsNothingWithoutASatellite()
+    {
+        pageFixture_t f;
+        misketCorrectionSatListMsg_t list;
+        list.sats = {sat(1, 0.0, true, false), sat(2, 143.5, false, true)};
+        f.inject(list);
+        misketCorrectionSatSelectMsg_t sel;
+        sel.manual = true;
+        sel.satId = 9;  // not in the list: no row is selected
+        f.inject(sel);
+        f.page.findChild<QPushButton*>("selectSatButton")->click();
+        auto* dialog = f.page.findChild<misketUiCorrectionSatSelectDialog_t*>();
+        auto* satList = dialog->findChild<QTreeWidget*>("satList");
+        auto* ok = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QComboBox*>("autoSelectCombo")->currentIndex(), 0);
+        QVERIFY(satList->selectedItems().isEmpty());
+        QVERIFY(ok->isEnabled());
+        f.seam.clearSent();
+        ok->click();
+        QVERIFY(sentTypes(f).isEmpty());
+        QVERIFY(dialog->isVisible());
+        // from the operator's first change on, OK follows the choice
+        satList->topLevelItem(0)->setSelected(true);
+        QVERIFY(ok->isEnabled());
+        satList->clearSelection();
+        QVERIFY(!ok->isEnabled());
+        dialog->close();
     }
 
     void customSatellite()

@@ -157,7 +157,7 @@ private slots:
     }
 
     // A geoidal model or datum the list lacks: the label beside the empty
-    // list is empty too, never "Other (4)".
+    // list is empty too.
     void unlistedValueLeavesTheLabelEmpty()
     {
         pageFixture_t f;

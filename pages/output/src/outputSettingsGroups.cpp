@@ -52,7 +52,7 @@ void outputUiSettings_t::updateDpggaOutputConfig(const outputCfg_t& cfg)
 {
     auto& f = d->form;
     f.outputDpggaLabel->setText(yesNoText(enableBit(cfg, 19)));
-    f.dpggaPrefixLabel->setText(comboValueText(f.dpggaPrefixCombo, cfg.dpggaPrefix));
+    f.dpggaPrefixLabel->setText(comboItemText(f.dpggaPrefixCombo, cfg.dpggaPrefix));
     f.dpggaFixModeMaxLabel->setText(yesNoText(cfg.limitFixModeMax));
     f.dpggaStationIdLimitLabel->setText(yesNoText(cfg.limitRefStationId));
     f.filterOutputLabel->setText(yesNoText(cfg.filterOutput));
@@ -93,7 +93,7 @@ void outputUiSettings_t::updateMbrtkOutputConfig(const outputCfg_t& cfg)
 {
     auto& f = d->form;
     f.outputHehdtLabel->setText(yesNoText(enableBit(cfg, 15)));
-    f.hdtTalkerLabel->setText(comboValueText(f.hdtTalkerCombo, cfg.hdtTalker));
+    f.hdtTalkerLabel->setText(comboItemText(f.hdtTalkerCombo, cfg.hdtTalker));
     f.outputTtmLabel->setText(yesNoText(enableBit(cfg, 16)));
     f.ttmTargetNumLabel->setText(QString::number(unsigned(cfg.ttmTargetNumber)));
     f.rangeVerticalLabel->setText(yesNoText(cfg.rangeIncludesVertical));

@@ -307,6 +307,10 @@ void outputSettingsTest::showsValuesAsTheirTexts_data()
         c.forceTalker = 9;
         c.ggaRefId = 5;
     }) << QStringList{"forceTalkerLabel=", "ggaRefLabel="} << QStringList{"forceTalkerCombo=-1", "ggaRefCombo=-1"};
+    QTest::newRow("DPGGA prefix and HDT talker out of range") << QString("misket") << cfgChange_t([](outputCfg_t& c) {
+        c.dpggaPrefix = 9;
+        c.hdtTalker = 9;
+    }) << QStringList{"dpggaPrefixLabel=", "hdtTalkerLabel="} << QStringList{"dpggaPrefixCombo=-1", "hdtTalkerCombo=-1"};
     QTest::newRow("four sentences, bit 3 not counted")
         << QString("misket") << cfgChange_t([](outputCfg_t& c) {
                c.outputEnabled.fill(false);

@@ -87,7 +87,7 @@ pxDifferentialConfigurationCore_t<Family, Form>::pxDifferentialConfigurationCore
             const int mode = int(c.mode);
             f.diffModeLabel->setText(comboItemText(f.diffModeCombo, mode));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboItemText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(mode) ? Family::portName(c.baseOutputPort)
                                                                           : vorn_common_qt::NoDataString);
         },

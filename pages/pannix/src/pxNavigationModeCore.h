@@ -100,7 +100,7 @@ pxNavigationModeCore_t<Family, Form>::pxNavigationModeCore_t(QWidget* page_, dev
                 modeLabel->setText(QWidget::tr("User-defined"));
                 smoothingLabel->setText(c.velocitySmoothing ? vorn_common_qt::YesString : vorn_common_qt::NoString);
             } else {
-                modeLabel->setText(comboValueText(modeCombo, int(c.overall)));
+                modeLabel->setText(comboItemText(modeCombo, int(c.overall)));
                 smoothingLabel->setText(vorn_common_qt::NoDataString);
             }
         },

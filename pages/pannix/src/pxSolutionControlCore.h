@@ -63,8 +63,8 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
     pdopLimit = limits.pdopLimit;
     // The receiver's own default model has no entry: label and list stay
     // empty for it, and nothing is sent until the operator picks a model.
-    geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                                  f.geoidalModelLabel, f.geoidalModelCombo);
+    geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
+                            f.geoidalModelLabel, f.geoidalModelCombo);
     rows = bindCorrectionRows<Family>(b, p, f);
     // A family may preset the SBAS combo; it stays disabled, and is not
     // sent, until the receiver's own value replaces it.
@@ -84,9 +84,9 @@ pxSolutionControlCore_t<Family, Form>::pxSolutionControlCore_t(QWidget* page_, d
         [p] { return p->ntripPPPModeValid(); }, {modeLabel, protocolLabel},
         [p, modeCombo, protocolCombo, modeLabel, protocolLabel] {
             const auto c = p->ntripPPP();
-            modeLabel->setText(comboValueText(modeCombo, int(c.mode)));
-            protocolLabel->setText(unsigned(c.mode) != 0 ? comboValueText(protocolCombo, int(c.protocol))
-                                                         : vorn_common_qt::NoDataString);
+            modeLabel->setText(comboItemText(modeCombo, int(c.mode)));
+            protocolLabel->setText(unsigned(c.mode) != 0 ? comboItemText(protocolCombo, int(c.protocol))
+                                                        : vorn_common_qt::NoDataString);
         },
         {modeCombo, protocolCombo},
         [p, modeCombo, protocolCombo] {

@@ -5,6 +5,7 @@
 
 #include "qtest_group.h"
 
+#include "listLabelRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-pannix/pannixUiRtkConfiguration.h"
@@ -118,6 +119,27 @@ private slots:
         QCOMPARE(listsAgreeWithLabels(f.page, {listBesideLabel_t{"glonassTypeCombo", "glonassTypeLabel"}}, true),
                  QString());
         screenshot(f.page, "pannix-rtk-configuration-reported");
+    }
+
+    // A listed value shows its item's text beside the list, a value the
+    // list lacks an empty label.
+    void labelBesideAListShowsOnlyItsItems()
+    {
+        using F = proxyFixture_t;
+        const auto rtk = pageOf<pannixUiRtkConfiguration_t, F>();
+        const auto alignment = [](F& f, unsigned v) {
+            pannixAntennaAlignmentMsg_t m;
+            m.mode = decltype(m.mode)(v);
+            f.inject(m);
+        };
+        const QStringList faults = listLabelFaults<F>({
+            {"RTK", "alignmentLabel", "alignmentCombo", rtk, alignment, 1, "Longitudinal", 9},
+            {"RTK", "multipathLabel", "multipathCombo", rtk, fieldReport<F>(&pannixRtkMultipathMsg_t::mode),
+             2, "High Multipath", 9},
+            {"RTK", "fixModeLabel", "fixModeCombo", rtk, fieldReport<F>(&pannixRtkFixModeMsg_t::mode), 1,
+             "Float", 9},
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void reportedValuesGoBackThroughTheProxy()

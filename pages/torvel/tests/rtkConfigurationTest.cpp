@@ -4,6 +4,7 @@
 
 #include "qtest_group.h"
 
+#include "listLabelRows.h"
 #include "pageTestSupport.h"
 
 #include "vorn-gui-torvel/torvelUiRtkConfiguration.h"
@@ -57,6 +58,23 @@ private slots:
         pressQuery(f.page);
         QCOMPARE(unsigned(lastSent<M(QueryMsg_t)>(f).requestedType), unsigned(M(AntennaAlignmentMsg_t)::messageId));
         QCOMPARE(sentTypes(f).size(), 1);
+    }
+
+    // A listed mode shows its item's text beside the list, a mode the list
+    // lacks an empty label.
+    void labelBesideTheListShowsOnlyItsItems()
+    {
+        using F = proxyFixture_t;
+        const QStringList faults = listLabelFaults<F>({
+            {"RTK", "alignmentLabel", "alignmentCombo", pageOf<torvelUiRtkConfiguration_t, F>(),
+             [](F& f, unsigned v) {
+                 M(AntennaAlignmentMsg_t) m;
+                 m.mode = M(AntennaAlignmentMode_t)(v);
+                 f.inject(m);
+             },
+             1, "Longitudinal", 9},
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void firstReportFillsOnce()

@@ -31,7 +31,7 @@ public:
             [p] { return p->antennaAlignmentValid(); }, {modeLabel, angleLabel},
             [p, modeLabel, angleLabel, combo] {
                 const bool user = p->antennaAlignmentMode() == Family::alignmentUser;
-                modeLabel->setText(comboValueText(combo, int(p->antennaAlignmentMode())));
+                modeLabel->setText(comboItemText(combo, int(p->antennaAlignmentMode())));
                 angleLabel->setText(user ? QString::number(p->antennaAlignmentUserAngle(), 'f', 2)
                                          : vorn_common_qt::NoDataString);
             },

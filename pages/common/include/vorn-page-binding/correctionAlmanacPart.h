@@ -132,7 +132,7 @@ void correctionAlmanacPart_t<Family, Form>::updateStarfireAlmSwitchPolicy()
         return;
     }
     const auto& policy = proxy->starfireAlmSwitchPolicy();
-    f.wqlAlmSwitchPolicyLabel->setText(comboValueText(f.wqlAlmSwitchPolicyCombo, int(policy.mode)));
+    f.wqlAlmSwitchPolicyLabel->setText(comboItemText(f.wqlAlmSwitchPolicyCombo, int(policy.mode)));
     f.wqlAlmAutoSwitchTimeLabel->setText(policy.mode != Family::almSwitchAuto
                                              ? page_detail::hoursMinutesString(0, 0)
                                              : page_detail::hoursMinutesString(policy.autoHours, policy.autoMinutes));

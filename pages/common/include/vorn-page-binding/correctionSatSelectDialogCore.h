@@ -148,9 +148,9 @@ correctionSatSelectDialogCore_t<Family, Form>::correctionSatSelectDialogCore_t(Q
     updateAutoSelect();
     updateSatList();
     f.satList->sortByColumn(0, Qt::AscendingOrder);
-    // OK follows the choice from the start: never enabled for a manual
-    // choice without a satellite, where it would do nothing.
-    updateOkButton();
+    // OK starts enabled, as the button box makes it; it follows the choice
+    // from the first change of mode or selection. A manual choice without a
+    // satellite sends nothing and leaves the dialog open (submit).
 }
 
 template <typename Family, typename Form>

@@ -230,7 +230,7 @@ differentialConfigurationCore_t<Family, Form>::differentialConfigurationCore_t(Q
             auto& f = form;
             f.diffModeLabel->setText(comboItemText(f.diffModeCombo, int(c.mode)));
             f.stationIdLabel->setText(QString::number(c.siteId));
-            f.dynamicModeLabel->setText(comboValueText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
+            f.dynamicModeLabel->setText(comboItemText(f.dynamicModeCombo, c.baseDynamic ? 1 : 0));
             f.outputPortLabel->setText(page_detail::isBase<Family>(int(c.mode)) ? Family::portName(c.baseOutputPort)
                                                                                  : vorn_common_qt::NoDataString);
         },

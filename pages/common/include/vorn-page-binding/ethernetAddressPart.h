@@ -59,7 +59,7 @@ public:
                 l->setText(vorn_common_qt::NoDataString);
             return false;
         }
-        form.modeLabel->setText(comboValueText(form.modeCombo, proxy->ethernetConfigDhcp(source) ? 1 : 0));
+        form.modeLabel->setText(comboItemText(form.modeCombo, proxy->ethernetConfigDhcp(source) ? 1 : 0));
         const auto values = addresses(*c);
         for (std::size_t i = 0; i < labels.size(); ++i)
             labels[i]->setText(QHostAddress(values[i]).toString());

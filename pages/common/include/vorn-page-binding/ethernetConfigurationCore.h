@@ -184,8 +184,8 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
     wiFiControl = &binding.add(
         [p] { return p->wiFiControlValid(); }, {f.wiFiStateLabel, f.wiFiRoleLabel, f.wiFiBandLabel},
         [p, &f] {
-            f.wiFiStateLabel->setText(comboValueText(f.wiFiStateCombo, int(p->wiFiState())));
-            f.wiFiRoleLabel->setText(comboValueText(f.wiFiRoleCombo, int(p->wiFiRole())));
+            f.wiFiStateLabel->setText(comboItemText(f.wiFiStateCombo, int(p->wiFiState())));
+            f.wiFiRoleLabel->setText(comboItemText(f.wiFiRoleCombo, int(p->wiFiRole())));
             f.wiFiBandLabel->setText(page_detail::bandString(p->wiFiBand()));
         },
         {f.wiFiControlGroup},
@@ -201,7 +201,7 @@ ethernetConfigurationCore_t<Family, Form>::ethernetConfigurationCore_t(QWidget* 
     wiFiPasskey = &binding.add(
         [p] { return p->wiFiPasskeyValid(); }, {f.wiFiSecurityLabel, f.wiFiPasskeyLabel},
         [p, &f] {
-            f.wiFiSecurityLabel->setText(comboValueText(f.wiFiSecurityCombo, int(p->wiFiSecurity())));
+            f.wiFiSecurityLabel->setText(comboItemText(f.wiFiSecurityCombo, int(p->wiFiSecurity())));
             f.wiFiPasskeyLabel->setText(secretStateText(p->wiFiSecurityPasskey()));
         },
         {f.wiFiPasskeyGroup},

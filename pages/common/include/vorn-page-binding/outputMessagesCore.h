@@ -311,7 +311,7 @@ void outputMessagesCore_t<Family, Form>::connectNmeaGeneralSettings()
     ggaMode = &bindings.add(
         [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel},
         [this] {
-            form.ggaPrecisionLabel->setText(comboValueText(form.ggaPrecisionCombo, int(proxy->ggaMode())));
+            form.ggaPrecisionLabel->setText(comboItemText(form.ggaPrecisionCombo, int(proxy->ggaMode())));
             const int q = int(proxy->ggaQuality()) - 1;
             form.ggaQualityLabel->setText(q >= 0 && q < form.ggaQualityCombo->count()
                                               ? form.ggaQualityCombo->itemText(q)
@@ -346,9 +346,9 @@ void outputMessagesCore_t<Family, Form>::connectRateGeneralSettings()
         [p] { return p->ggaModeValid(); }, {f.ggaPrecisionLabel, f.ggaQualityLabel, f.scaleCorrectionLabel},
         [this, p] {
             auto& f = form;
-            f.ggaPrecisionLabel->setText(comboValueText(f.ggaPrecisionCombo, int(p->ggaMode())));
+            f.ggaPrecisionLabel->setText(comboItemText(f.ggaPrecisionCombo, int(p->ggaMode())));
             f.ggaQualityLabel->setText(vorn_common_qt::toString(p->ggaQuality()));
-            f.scaleCorrectionLabel->setText(comboValueText(f.scaleCorrectionCombo, int(p->ggaCorrectionsScaling())));
+            f.scaleCorrectionLabel->setText(comboItemText(f.scaleCorrectionCombo, int(p->ggaCorrectionsScaling())));
         },
         {f.ggaPrecisionCombo, f.scaleCorrectionCombo, f.ggaQualityCombo},
         [this, p] {

@@ -96,15 +96,10 @@ public:
                         QList<QWidget*> edits, std::function<void()> fill);
 
     // The common groups: a label showing the value and one edit.
-    // An enumeration shown as the combo's item text at its value. A value
-    // the combo does not list is named by unlisted (else unlistedValueText)
-    // on the label and leaves the combo on no item.
-    bindingGroup_t& combo(std::function<bool()> valid, std::function<int()> value, QLabel* current, QComboBox* edit,
-                          std::function<QString(int)> unlisted = {});
     // An enumeration shown as the combo's item text at its value; a value
     // the combo does not list leaves both the label and the combo empty.
-    bindingGroup_t& listedCombo(std::function<bool()> valid, std::function<int()> value, QLabel* current,
-                                QComboBox* edit);
+    bindingGroup_t& combo(std::function<bool()> valid, std::function<int()> value, QLabel* current,
+                          QComboBox* edit);
     // A flag shown as YesString or NoString; the combo's items are No, Yes.
     bindingGroup_t& yesNo(std::function<bool()> valid, std::function<bool()> value, QLabel* current, QComboBox* edit);
     // A number in decimal, the edit zero-filled to width.
@@ -156,11 +151,6 @@ private:
 // touched since a fill still shows what the fill left.
 QStringList editsState(const QList<QWidget*>& edits);
 
-// A reported value the page's list does not hold: "Other (3)".
-QString unlistedValueText(int value);
-// The combo's item text at value; for a value it does not list, unlisted's
-// name for it when it has one, else unlistedValueText.
-QString comboValueText(const QComboBox* combo, int value, const std::function<QString(int)>& unlisted = {});
 // The combo's item text at value; empty for a value it does not list.
 QString comboItemText(const QComboBox* combo, int value);
 // Selects the item at value, or no item when the combo does not list it,

@@ -52,7 +52,7 @@ ppsConfigurationCore_t<Family, Form>::ppsConfigurationCore_t(QWidget* page_, dev
         {f.polarityLabel, f.widthLabel, f.intervalLabel, f.signalDelayLabel, f.chipDelayLabel},
         [p, &f] {
             const auto& c = p->ppsConfig();
-            f.polarityLabel->setText(comboValueText(f.polarityCombo, c.positive ? 1 : 0));
+            f.polarityLabel->setText(comboItemText(f.polarityCombo, c.positive ? 1 : 0));
             f.widthLabel->setText(QString::number(c.width));
             f.intervalLabel->setText(QString::number(c.interval));
             f.signalDelayLabel->setText(QString::number(c.delayMs));

@@ -155,10 +155,10 @@ void rtkConfigurationCore_t<Family, Form>::buildGroups()
     floatTimeout = &b.uintEdit([p] { return p->rtkFloatTimeoutValid(); }, [p] { return p->rtkFloatTimeout(); },
                                f.floatTimeoutLabel, f.floatTimeoutLineEdit, 6);
     // A mode the list does not hold: an empty label beside no item.
-    multipath = &b.listedCombo([p] { return p->rtkMultipathModeValid(); },
-                               [p] { return int(p->rtkMultipathMode()); }, f.multipathLabel, f.multipathCombo);
-    fixMode = &b.listedCombo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); },
-                             f.fixModeLabel, f.fixModeCombo);
+    multipath = &b.combo([p] { return p->rtkMultipathModeValid(); }, [p] { return int(p->rtkMultipathMode()); },
+                         f.multipathLabel, f.multipathCombo);
+    fixMode = &b.combo([p] { return p->rtkFixModeValid(); }, [p] { return int(p->rtkFixMode()); }, f.fixModeLabel,
+                       f.fixModeCombo);
     l1 = &b.yesNo([p] { return p->rtkL1Valid(); }, [p] { return p->rtkL1(); }, f.singleFrequencyLabel,
                   f.singleFrequencyCombo);
     glonass = &b.add(

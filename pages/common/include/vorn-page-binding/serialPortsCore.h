@@ -86,7 +86,7 @@ serialPortsCore_t<Family, Form>::serialPortsCore_t(QWidget* page_, device_t* pro
     // COM2: its combo is enabled by the active port as well as the report.
     com2Mode = &binding.add(
         [p] { return p->com2SerialModeValid(); }, {f.com2ModeLabel},
-        [this] { form.com2ModeLabel->setText(comboValueText(form.com2ModeCombo, proxy->com2SerialModeIsRs232() ? 0 : 1)); },
+        [this] { form.com2ModeLabel->setText(comboItemText(form.com2ModeCombo, proxy->com2SerialModeIsRs232() ? 0 : 1)); },
         {}, [this] { form.com2ModeCombo->setCurrentIndex(proxy->com2SerialModeIsRs232() ? 0 : 1); });
     com2Mode->noItemWhileUnknown({f.com2ModeCombo});
     binding.follow(p, &device_t::greetingUpdated, *greeting);

@@ -177,10 +177,10 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     pdopLimit = limits.pdopLimit;
     // A model or datum the list lacks (a user datum) leaves label and list
     // empty, and is not sent until the operator picks one.
-    geoidalModel = &b.listedCombo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
-                                  f.geoidalModelLabel, f.geoidalModelCombo);
-    datum = &b.listedCombo([p] { return p->datumConfigValid(); },
-                           [p] { return int(p->datumConfig().outputDatum); }, f.datumLabel, f.datumCombo);
+    geoidalModel = &b.combo([p] { return p->geoidalModelValid(); }, [p] { return int(p->geoidalModel()); },
+                            f.geoidalModelLabel, f.geoidalModelCombo);
+    datum = &b.combo([p] { return p->datumConfigValid(); }, [p] { return int(p->datumConfig().outputDatum); },
+                     f.datumLabel, f.datumCombo);
     solidEarthTide = &b.yesNo([p] { return p->useSolidEarthTideValid(); }, [p] { return p->useSolidEarthTide(); },
                               f.setLabel, f.setCombo);
     // Rapid recovery reported off shows "Off" and leaves the edit empty:
@@ -206,7 +206,7 @@ void solutionControlCore_t<Family, Form>::buildGroups()
     sbasPrns = &b.add(
         [p] { return p->sbasPrnsValid(); }, sbasLabels,
         [this, p] {
-            form.sbasModeLabel->setText(comboValueText(form.sbasModeCombo, p->sbasPrnsAutoMode() ? 1 : 0));
+            form.sbasModeLabel->setText(comboItemText(form.sbasModeCombo, p->sbasPrnsAutoMode() ? 1 : 0));
             const auto& prns = p->sbasPrns();
             for (int i = 0; i < prnLabels.size(); ++i)
                 prnLabels[i]->setText(i < prns.size() ? QString::number(prns[i]) : vorn_common_qt::NoDataString);

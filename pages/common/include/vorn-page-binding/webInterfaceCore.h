@@ -153,7 +153,7 @@ void webInterfaceCore_t<Family, Form>::updateWebControl()
         return;
     }
     const int index = proxy->webUiEnabled() ? 1 : 0;
-    form.uiEnabledLabel->setText(comboValueText(form.uiEnabledCombo, index));
+    form.uiEnabledLabel->setText(comboItemText(form.uiEnabledCombo, index));
     if (!filled) {
         form.uiEnabledCombo->setCurrentIndex(index);
         filled = true;
