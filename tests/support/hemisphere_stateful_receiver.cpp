@@ -163,8 +163,22 @@ void hemisphere_stateful_receiver_t::release_held()
         command(f);
 }
 
+void hemisphere_stateful_receiver_t::release_replies(const std::vector<std::size_t>& order)
+{
+    const std::vector<std::string> held = std::move(held_replies_);
+    held_replies_.clear();
+    held_reply_words_.clear();
+    for (std::size_t i : order)
+        if (i < held.size())
+            send(held[i]);
+}
+
 void hemisphere_stateful_receiver_t::reply(const std::string& body)
 {
+    if (held_reply_words_.count(replying_to_) && !deaf()) {
+        held_replies_.push_back(hemisphere_frames::reply(body));
+        return;
+    }
     if (unknown_word_) {
         unknown_word_ = false;
         send(hemisphere_frames::reply("JXYZZY" + body.substr(body.find(',') == std::string::npos
