@@ -59,6 +59,26 @@ inline std::string number_text(double v)
     return s.str();
 }
 
+// The lines of what the receiver got that are about the rows' settings
+// and the link (a failure names them, not every command of a set-up).
+inline std::string rule_lines(const std::string& received)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < received.size()) {
+        std::size_t end = received.find('\n', at);
+        end = end == std::string::npos ? received.size() : end + 1;
+        const std::string line = received.substr(at, end - at);
+        for (const char* word : {"MASK", "PORT", "BAUD", "PING"})
+            if (line.find(word) != std::string::npos) {
+                out += line;
+                break;
+            }
+        at = end;
+    }
+    return out;
+}
+
 template <class Derived, class Base>
 struct user_setting_rule_t : Base {
     Derived& self() { return static_cast<Derived&>(*this); }
@@ -139,16 +159,20 @@ struct user_setting_rule_t : Base {
     {
         Derived& d = self();
         EXPECT_TRUE(serve_until([&] { return d.receiver_mask() == v && d.stored_mask() == v; }, 8 * wait_ms))
-            << state() << "\n" << d.received_since(from) << this->server.stderr_text();
+            << state() << "\n" << rule_lines(d.received_since(from)) << this->server.stderr_text();
         EXPECT_FALSE(serve_until([&] { return d.receiver_mask() != v || d.stored_mask() != v; }, 1500)) << state();
+        std::string others;
         for (double m : d.masks_sent(from))
-            EXPECT_EQ(m, v) << "sent since the faults:\n" << d.received_since(from);
+            if (m != v)
+                others += number_text(m) + " ";
+        EXPECT_EQ(others, "") << "masks sent since the faults:\n" << rule_lines(d.received_since(from));
     }
     void expect_baud_settles(unsigned port, double v, std::size_t from)
     {
         Derived& d = self();
         EXPECT_TRUE(serve_until([&] { return d.receiver_baud(port) == v && d.stored_baud(port) == v; }, 8 * wait_ms))
-            << "port " << port << ": " << state() << "\n" << d.received_since(from) << this->server.stderr_text();
+            << "port " << port << ": " << state() << "\n"
+            << rule_lines(d.received_since(from)) << this->server.stderr_text();
         EXPECT_FALSE(serve_until([&] { return d.receiver_baud(port) != v || d.stored_baud(port) != v; }, 1500))
             << state();
     }
@@ -171,7 +195,7 @@ struct user_setting_rule_t : Base {
             ASSERT_TRUE(d.send_mask(m));
         ASSERT_TRUE(serve_until(
             [&] { return d.masks_sent(mark).size() == masks.size() && d.held_mask_answers() == held; }, 4 * wait_ms))
-            << d.received_since(mark) << this->server.stderr_text();
+            << rule_lines(d.received_since(mark)) << this->server.stderr_text();
     }
     std::size_t masks_sent_of(double v, std::size_t from)
     {
@@ -204,7 +228,7 @@ struct user_setting_rule_t : Base {
         d.mute_baud_queries(false);
         expect_baud_settles(b, Derived::user_baud, mark);
         expect_baud_settles(c, Derived::factory_baud, mark);
-        EXPECT_FALSE(d.baud_sent(b, Derived::factory_baud, mark)) << d.received_since(mark);
+        EXPECT_FALSE(d.baud_sent(b, Derived::factory_baud, mark)) << rule_lines(d.received_since(mark));
     }
     // Seventy masks at once, their answers held for 3 s, then given in
     // order: the store ends with the last, as the receiver, and a restart
@@ -264,7 +288,8 @@ struct user_setting_rule_t : Base {
         ASSERT_NO_FATAL_FAILURE(send_masks({33}, 1));
         // the driver's read-back of the mask goes on, answered with 33
         const std::size_t asked = d.received_size();
-        ASSERT_TRUE(serve_until([&] { return d.mask_asked_since(asked); }, 4 * wait_ms)) << d.received_since(asked);
+        ASSERT_TRUE(serve_until([&] { return d.mask_asked_since(asked); }, 4 * wait_ms))
+            << rule_lines(d.received_since(asked));
         const std::size_t mark = relink([&] { d.release_mask_answers({}); });
         expect_mask_settles(33, mark);
     }
@@ -289,12 +314,12 @@ struct user_setting_rule_t : Base {
         ASSERT_NO_FATAL_FAILURE(set_user_mask(30));
         const std::size_t mark = relink([&] { d.reset_mask(); });
         ASSERT_TRUE(serve_until([&] { return masks_sent_of(30, mark) > 0 && d.receiver_mask() == 30; }, 6 * wait_ms))
-            << d.received_since(mark) << this->server.stderr_text();
+            << rule_lines(d.received_since(mark)) << this->server.stderr_text();
         serve_for(300);
         d.reset_mask();
         const std::size_t lost = d.received_size();
         expect_mask_settles(30, lost);
-        EXPECT_EQ(masks_sent_of(30, lost), 1u) << d.received_since(lost);
+        EXPECT_EQ(masks_sent_of(30, lost), 1u) << rule_lines(d.received_since(lost));
     }
     // The user's port B is accepted, its read-back never answered; the
     // link is set up again and the server killed right after the replay
@@ -309,11 +334,11 @@ struct user_setting_rule_t : Base {
         ASSERT_TRUE(serve_until([&] { return d.receiver_baud(b) == Derived::user_baud; }, 4 * wait_ms)) << state();
         const std::size_t mark = relink();
         ASSERT_TRUE(serve_until([&] { return d.baud_sent(b, Derived::user_baud, mark); }, 6 * wait_ms))
-            << d.received_since(mark) << this->server.stderr_text();
+            << rule_lines(d.received_since(mark)) << this->server.stderr_text();
         const std::size_t restarted = restart_server(true);
         d.mute_baud_queries(false);
         expect_baud_settles(b, Derived::user_baud, restarted);
-        EXPECT_FALSE(d.baud_sent(b, Derived::factory_baud, mark)) << d.received_since(mark);
+        EXPECT_FALSE(d.baud_sent(b, Derived::factory_baud, mark)) << rule_lines(d.received_since(mark));
     }
     // The server is killed `ms` after the receiver took the user's 25:
     // started again, it keeps 25.

@@ -6,7 +6,6 @@
 // that names no command; ports B and C are PORTB and PORTC, whose "$JBAUD"
 // replies name the port and its rate.
 
-#include "capture_file.h"
 #include "heading_e2e_fixture.h"
 #include "user_setting_rules.h"
 
@@ -53,7 +52,10 @@ struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_
     }
     static std::string port_name(unsigned p) { return p == port_b ? "PORTB" : "PORTC"; }
     double stored_mask() const { return stored("elev_mask"); }
-    double stored_baud(unsigned p) const { return stored(p == port_b ? "port_cfg_baud_port_b" : "port_cfg_baud_port_c"); }
+    double stored_baud(unsigned p) const
+    {
+        return stored(p == port_b ? "port_cfg_baud_port_b" : "port_cfg_baud_port_c");
+    }
     double receiver_mask() const { return std::strtod(setting_of(emu, "JMASK").c_str(), nullptr); }
     double receiver_baud(unsigned p) const
     {
@@ -97,10 +99,7 @@ struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_
 
     // ---- what the receiver got ----
     std::size_t received_size() const { return emu.received().size(); }
-    std::string received_since(std::size_t from) const
-    {
-        return hobrak_test::escaped_commands({emu.received().substr(from)});
-    }
+    std::string received_since(std::size_t from) const { return emu.received().substr(from); }
     bool pinged_since(std::size_t from) const { return received_after("$JSHOW,THISPORT\r\n", from); }
     bool mask_asked_since(std::size_t from) const
     {
