@@ -165,18 +165,14 @@ void hemisphere_stateful_receiver_t::release_held()
 
 void hemisphere_stateful_receiver_t::release_replies(const std::vector<std::size_t>& order)
 {
-    const std::vector<std::string> held = std::move(held_replies_);
-    held_replies_.clear();
-    held_reply_words_.clear();
-    for (std::size_t i : order)
-        if (i < held.size())
-            send(held[i]);
+    for (const std::string& frame : held_replies_.release(order))
+        send(frame);
 }
 
 void hemisphere_stateful_receiver_t::reply(const std::string& body)
 {
-    if (held_reply_words_.count(replying_to_) && !deaf()) {
-        held_replies_.push_back(hemisphere_frames::reply(body));
+    if (held_replies_.holds(replying_to_) && !deaf()) {
+        held_replies_.keep(hemisphere_frames::reply(body));
         return;
     }
     if (unknown_word_) {

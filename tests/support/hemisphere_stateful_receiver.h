@@ -46,6 +46,7 @@
 
 #include "hemisphere_flash_drive.h"
 #include "hemisphere_frames.h"
+#include "held_answers.h"
 #include "receiver_emulator.h"
 #include "receiver_power.h"
 
@@ -112,7 +113,7 @@ public:
     }
     // The replies to the commands of `word` (taken as ever) are held back
     // in the order they were made, until release_replies.
-    void hold_replies(const std::string& word) { held_reply_words_.insert(word); }
+    void hold_replies(const std::string& word) { held_replies_.hold(word); }
     std::size_t held_replies() const { return held_replies_.size(); }
     // Sends the held replies in the order given (indexes into those held,
     // oldest first; a reply not named is lost) and replies at once again.
@@ -215,8 +216,8 @@ private:
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_, held_words_;
     std::map<std::string, double> limits_;
-    std::set<std::string> muted_words_, held_reply_words_;
-    std::vector<std::string> held_replies_;
+    std::set<std::string> muted_words_;
+    held_answers_t held_replies_;
     std::string replying_to_;  // the word of the command being answered
     std::vector<fields_t> held_;
     receiver_power_t power_;

@@ -40,6 +40,7 @@
 // (one such message at a time tag); the frame builders are those of
 // misket_receiver.h, whose framing every family of the maker shares.
 
+#include "held_answers.h"
 #include "misket_receiver.h"
 #include "receiver_clock.h"
 #include "receiver_power.h"
@@ -146,18 +147,14 @@ public:
     // The acknowledgements and refusals of `word` ("[OK]NAVELEVMASK",
     // "[??]NAVELEVMASK") are held back in the order they were made, the
     // commands taken as ever, until release_answers.
-    void hold_answers(const std::string& word) { held_words_.insert(word); }
-    std::size_t held_answers() const { return held_answers_.size(); }
+    void hold_answers(const std::string& word) { held_.hold(word); }
+    std::size_t held_answers() const { return held_.size(); }
     // Sends the held answers in the order given (indexes into those held,
     // oldest first; an answer not named is lost) and answers at once again.
     void release_answers(const std::vector<std::size_t>& order)
     {
-        const std::vector<std::string> held = std::move(held_answers_);
-        held_answers_.clear();
-        held_words_.clear();
-        for (std::size_t i : order)
-            if (i < held.size())
-                send(held[i]);
+        for (const std::string& frame : held_.release(order))
+            send(frame);
     }
     double position_interval() const { return interval("PVT1B"); }
     double interval(const std::string& msg) const
@@ -316,8 +313,8 @@ private:
     void acknowledge(const std::string& name, bool ok)
     {
         const std::string frame = R::ascii(ok ? "OK" : "??", name);
-        if (held_words_.count(name) && !silent_ && !power_.off())
-            held_answers_.push_back(frame);
+        if (held_.holds(name) && !silent_ && !power_.off())
+            held_.keep(frame);
         else
             send(frame);
     }
@@ -533,8 +530,7 @@ private:
     std::string lost_output_;
     unsigned lost_times_ = 0;
     std::set<std::string> refused_, muted_;
-    std::set<std::string> held_words_;        // their acknowledgements held back
-    std::vector<std::string> held_answers_;
+    held_answers_t held_;  // acknowledgements held back
     std::map<std::string, double> limits_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;

@@ -251,32 +251,22 @@ struct user_setting_rule_t : Base {
         expect_mask_settles(masks.back(), d.received_size());
         expect_mask_settles(masks.back(), restart_server(false));
     }
-    // The receiver refuses masks over 30: of 25, 31 and 28 the answer to
-    // 25 is lost; the refusal must not go to 25 nor the acceptance to 31.
-    void one_lost_answer()
+    // The receiver refuses masks over 30; the user's masks go out at once,
+    // their answers held and given in `order` (indexes of the masks; one
+    // not named is lost): each answer goes to its own command, the store
+    // never takes the refused value and ends with `last`, the receiver's.
+    void answers_given_in(const std::vector<double>& masks, const std::vector<std::size_t>& order, double refused,
+                          double last)
     {
         Derived& d = self();
         d.refuse_mask_above(30);
-        refused_values = {31};
+        refused_values = {refused};
         d.hold_mask_answers();
         d.mute_mask_queries(true);
-        ASSERT_NO_FATAL_FAILURE(send_masks({25, 31, 28}, 3));
-        d.release_mask_answers({1, 2});
+        ASSERT_NO_FATAL_FAILURE(send_masks(masks, masks.size()));
+        d.release_mask_answers(order);
         d.mute_mask_queries(false);
-        expect_mask_settles(28, d.received_size());
-    }
-    // 25 accepted and 35 refused, the refusal arriving first.
-    void two_answers_in_the_other_order()
-    {
-        Derived& d = self();
-        d.refuse_mask_above(30);
-        refused_values = {35};
-        d.hold_mask_answers();
-        d.mute_mask_queries(true);
-        ASSERT_NO_FATAL_FAILURE(send_masks({25, 35}, 2));
-        d.release_mask_answers({1, 0});
-        d.mute_mask_queries(false);
-        expect_mask_settles(25, d.received_size());
+        expect_mask_settles(last, d.received_size());
     }
     // The receiver takes 33 and says so to the driver's query, but its
     // acknowledgement is held until a relink and then lost: the replay
@@ -368,8 +358,10 @@ const std::vector<user_setting_row_t<Fixture>>& user_setting_rows()
         {"ARefusalOfOnePortKeepsAnotherPortsRequest",
          [](Fixture& f) { f.refusal_of_one_port_keeps_another_ports_request(); }},
         {"SeventyMasksWithTheirAnswersHeld", [](Fixture& f) { f.seventy_masks_with_answers_held(); }},
-        {"OneLostAnswer", [](Fixture& f) { f.one_lost_answer(); }},
-        {"TwoAnswersInTheOtherOrder", [](Fixture& f) { f.two_answers_in_the_other_order(); }},
+        // of 25, 31 and 28 the answer to 25 is lost
+        {"OneLostAnswer", [](Fixture& f) { f.answers_given_in({25, 31, 28}, {1, 2}, 31, 28); }},
+        // 25 accepted and 35 refused, the refusal arriving first
+        {"TwoAnswersInTheOtherOrder", [](Fixture& f) { f.answers_given_in({25, 35}, {1, 0}, 35, 25); }},
         {"ARelinkOvertakesTheAcknowledgement", [](Fixture& f) { f.relink_overtakes_the_acknowledgement(); }},
         {"TenInFlightMostAnswersLost", [](Fixture& f) { f.ten_in_flight_most_answers_lost(); }},
         {"APowerCycleDuringTheReplay", [](Fixture& f) { f.power_cycle_during_the_replay(); }},
