@@ -32,6 +32,8 @@ PASSES_HIGH = 3
 CASES = [
     ("NMEA pipeline", "bench_sentences", "BM_FullPipeline/0", "sentence", "sentences_per_pass"),
     ("misket driver", "bench_driver_misket", "BM_DecodeStream20Hz", "frame", "frames_per_pass"),
+    ("misket driver, read-back armed", "bench_driver_misket", "BM_DecodeStream20HzReadbackArmed", "frame",
+     "frames_per_pass"),
     ("dalrek driver", "bench_driver_dalrek", "BM_DecodeStream20Hz", "frame", "frames_per_pass"),
     ("Hemisphere driver", "bench_driver_hemisphere", "BM_DriverCoreDecode/512", "frame", "frames_per_pass"),
     ("Hemisphere formats", "bench_driver_hemisphere", "BM_FormatsDecode/512", "frame", "frames_per_pass"),

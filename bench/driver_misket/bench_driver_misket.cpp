@@ -14,6 +14,8 @@ using device_t = misket_device_t;
 #endif
 #include "misket_receiver.h"
 
+#include "devengine/test_access.h"
+
 #include <benchmark/benchmark.h>
 
 #include "bench_passes.h"
@@ -39,7 +41,9 @@ struct controller_t : vorn::dev_controller_t {
 
 using rx = hobrak_test::misket_receiver_t;
 
-void BM_DecodeStream20Hz(benchmark::State& state)
+// `armed`: a user's read-back armed all along (a request accepted, its
+// rows' answer awaited), on the driver's own clock so that it stays armed.
+void decode_stream(benchmark::State& state, bool armed)
 {
     // one minute of epochs
     std::string stream;
@@ -52,6 +56,10 @@ void BM_DecodeStream20Hz(benchmark::State& state)
     vorn::msg_list_t out;
     dev.decode(1.0, static_cast<unsigned>(alm.size()), reinterpret_cast<const unsigned char*>(alm.data()), out);
     out.clear_and_delete();
+    if (armed) {
+        devengine::test_access_t::test_clock_(dev) = 1000.0;
+        devengine::test_access_t::readback_(dev).arm({0}, 1000.0, 1000.0);
+    }
 
     std::size_t records = 0, allocs = 0;
     for (auto _ : state) {
@@ -78,7 +86,10 @@ void BM_DecodeStream20Hz(benchmark::State& state)
     state.counters["frames_per_pass"] = static_cast<double>(frames);
     state.counters["bytes_per_pass"] = static_cast<double>(stream.size());
 }
+void BM_DecodeStream20Hz(benchmark::State& state) { decode_stream(state, false); }
+void BM_DecodeStream20HzReadbackArmed(benchmark::State& state) { decode_stream(state, true); }
 BENCHMARK(BM_DecodeStream20Hz)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
+BENCHMARK(BM_DecodeStream20HzReadbackArmed)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
 
 } // namespace
 

@@ -362,7 +362,8 @@ TEST_F(receiver_fixture, NumberSettingKeepsItsRangeAndItsPlaceInTheStore)
     ASSERT_TRUE(dev.settings_save(cfg));
     std::vector<std::string> keys;
     for (const auto& e : cfg.entries())
-        keys.push_back(e.key);
+        if (e.key.rfind("user_", 0) != 0)  // the user's requests still open, beside them
+            keys.push_back(e.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"fake_mode", "fake_level"}));
 
     controller_t ctl2;
@@ -527,7 +528,8 @@ TEST_F(receiver_fixture, TheUserValueIsSavedAtOnceAndKeptOverTheReceiversAnswers
     mode_msg_t m;
     m.mode = mode_msg_t::fast;
     request(m);
-    EXPECT_FALSE(dev.require_save_now());  // sent, not yet accepted
+    EXPECT_TRUE(dev.require_save_now());  // sent, not yet accepted: the open request is stored at once
+    EXPECT_EQ(saved(dev).findText("fake_mode") ? *saved(dev).findText("fake_mode") : "", "1");
     feed(frame("OK", "MODE"));
     EXPECT_TRUE(dev.require_save_now());
     EXPECT_FALSE(dev.require_save_now());

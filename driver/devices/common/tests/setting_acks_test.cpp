@@ -1,12 +1,14 @@
-// The settings that wait for the receiver's acknowledgement: each answer
-// goes to its own command (the receiver answers in order and names only
-// the command's word), a lost answer never takes a later command's, a new
-// link forgets them all, and the list is bounded.
+// The commands that wait for the receiver's acknowledgement: an answer goes
+// to the oldest command of its word, and it decides that command only when
+// it is surely its own (no other sender's command of the word waits, no
+// stray answer of the word can still come); a lost answer never moves a
+// later command's answer onto the wrong command, and the list is bounded.
 
 #include "devengine/setting_acks.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,109 +16,92 @@ namespace {
 
 using devengine::setting_acks_t;
 
-// One event: a command sent ('s', its value taken once accepted), the
-// receiver's acceptance ('a') or refusal ('r') of a word, or a new link
-// ('l'); `at` in seconds.
+// One event: a command of `token` sent ('s'), an answer ('a'), a new link
+// ('l'), or time passing ('e': what expired); `at` in seconds.
 struct event_t {
     char what;
     const char* word;
     double at;
-    const char* value;
+    std::uint64_t token;
 };
+
+// What each answer went to: its token and whether it was surely its own
+// ("-" when nothing waited), and what expired.
+std::vector<std::string> run(const std::vector<event_t>& events)
+{
+    std::vector<std::string> seen;
+    setting_acks_t acks;
+    for (const event_t& e : events) {
+        if (e.what == 's') {
+            acks.expect(e.word, e.at, e.token);
+        } else if (e.what == 'a') {
+            const auto a = acks.answer(e.word, e.at);
+            seen.push_back(a.matched ? std::to_string(a.token) + (a.certain ? " sure" : " doubt") : "-");
+        } else if (e.what == 'l') {
+            acks.new_link(e.at);
+        } else {
+            for (std::uint64_t t : acks.expire(e.at))
+                seen.push_back("expired " + std::to_string(t));
+        }
+    }
+    return seen;
+}
 
 struct ack_case_t {
     const char* what;
     std::vector<event_t> events;
-    std::vector<std::string> taken;
+    std::vector<std::string> seen;
 };
 
-std::vector<std::string> run(const std::vector<event_t>& events)
+TEST(SettingAcks, AnAnswerDecidesOnlyWhenItIsSurelyItsCommands)
 {
-    std::vector<std::string> taken;
-    setting_acks_t acks;
-    for (const event_t& e : events) {
-        if (e.what == 's')
-            acks.expect(e.word, e.at, [&taken, value = std::string(e.value)] { taken.push_back(value); });
-        else if (e.what == 'a')
-            acks.accepted(e.word, e.at);
-        else if (e.what == 'r')
-            acks.refused(e.word, e.at);
-        else
-            acks.clear();
-    }
-    return taken;
-}
-
-TEST(SettingAcks, EachAnswerGoesToItsOwnCommand)
-{
-    const double late = setting_acks_t::answer_s + 1, in_time = setting_acks_t::answer_s - 1;
+    const double late = setting_acks_t::answer_s + 1;
     const ack_case_t cases[] = {
-        {"one word: the first accepted, the second refused",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "NAVELEVMASK", 0, "15"}, {'a', "NAVELEVMASK", 0.1, ""},
-          {'r', "NAVELEVMASK", 0.2, ""}},
-         {"10"}},
-        {"one word: the first refused, the second accepted",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "NAVELEVMASK", 0, "15"}, {'r', "NAVELEVMASK", 0.1, ""},
-          {'a', "NAVELEVMASK", 0.2, ""}},
-         {"15"}},
-        {"one word: both accepted, each takes its own value in turn",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "NAVELEVMASK", 0, "15"}, {'a', "NAVELEVMASK", 0.1, ""},
-          {'a', "NAVELEVMASK", 0.2, ""}},
-         {"10", "15"}},
-        {"two words: a refusal of one leaves the other",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "DATUM", 0, "WGS84"}, {'r', "NAVELEVMASK", 0.1, ""},
-          {'a', "DATUM", 0.2, ""}},
-         {"WGS84"}},
-        {"an answer lost: a later command's answer shows it, the word's next answers stay matched",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "DATUM", 0, "WGS84"}, {'a', "DATUM", 0.1, ""},
-          {'s', "NAVELEVMASK", 1, "15"}, {'r', "NAVELEVMASK", 1.1, ""}, {'s', "NAVELEVMASK", 2, "20"},
-          {'a', "NAVELEVMASK", 2.1, ""}},
-         {"WGS84", "20"}},
-        {"an answer lost, nothing answered since: too old to take the next one",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "NAVELEVMASK", late, "15"}, {'a', "NAVELEVMASK", late + 0.1, ""}},
-         {"15"}},
-        {"a slow answer still within the limit",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'a', "NAVELEVMASK", in_time, ""}},
-         {"10"}},
-        {"an answer no command waits for takes nothing and drops nothing",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'a', "OUTPUT", 0.1, ""}, {'r', "PORT", 0.1, ""},
-          {'a', "NAVELEVMASK", 0.2, ""}},
-         {"10"}},
-        {"a new link forgets every command waiting",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'s', "DATUM", 0, "WGS84"}, {'l', "", 0.1, ""}, {'a', "NAVELEVMASK", 0.2, ""},
-          {'a', "DATUM", 0.3, ""}},
-         {}},
-        {"a new link, then a command of the same word: its own answer",
-         {{'s', "NAVELEVMASK", 0, "10"}, {'l', "", 0.1, ""}, {'s', "NAVELEVMASK", 0.2, "15"},
-          {'a', "NAVELEVMASK", 0.3, ""}},
-         {"15"}},
+        {"one command, its answer", {{'s', "MASK", 0, 1}, {'a', "MASK", 0.1, 0}}, {"1 sure"}},
+        {"two senders' commands of one word: neither answer is told apart",
+         {{'s', "MASK", 0, 1}, {'s', "MASK", 0, 2}, {'a', "MASK", 0.1, 0}, {'a', "MASK", 0.2, 0}},
+         {"1 doubt", "2 doubt"}},
+        {"the lines of one request share their word: each answer is the request's",
+         {{'s', "LIST", 0, 1}, {'s', "LIST", 0, 1}, {'a', "LIST", 0.1, 0}, {'a', "LIST", 0.2, 0}},
+         {"1 sure", "1 sure"}},
+        {"two words: each answer its own",
+         {{'s', "MASK", 0, 1}, {'s', "DATUM", 0, 2}, {'a', "DATUM", 0.1, 0}, {'a', "MASK", 0.2, 0}},
+         {"2 sure", "1 sure"}},
+        {"an answer with nothing waiting: the word's next answer is in doubt until no stray can come",
+         {{'a', "MASK", 0, 0}, {'s', "MASK", 1, 1}, {'a', "MASK", 1.1, 0}, {'s', "MASK", late + 1, 2},
+          {'a', "MASK", late + 1.1, 0}},
+         {"-", "1 doubt", "2 sure"}},
+        {"a command unanswered expires; an answer after that word's doubt is sure",
+         {{'s', "MASK", 0, 1}, {'e', "", late, 0}, {'s', "MASK", late, 2}, {'a', "MASK", late + 0.1, 0}},
+         {"expired 1", "2 sure"}},
+        {"a new link while a command waits: its answer may still come",
+         {{'s', "MASK", 0, 1}, {'l', "", 0.1, 0}, {'s', "MASK", 0.2, 2}, {'a', "MASK", 0.3, 0}},
+         {"2 doubt"}},
+        {"a new link with nothing waiting leaves the next command sure",
+         {{'s', "MASK", 0, 1}, {'a', "MASK", 0.1, 0}, {'l', "", 0.2, 0}, {'s', "MASK", 0.3, 2},
+          {'a', "MASK", 0.4, 0}},
+         {"1 sure", "2 sure"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(run(c.events), c.taken) << c.what;
+        EXPECT_EQ(run(c.events), c.seen) << c.what;
 }
 
 // A receiver that never answers cannot grow the list: a command over the
-// bound is not matched, those waiting keep their own answers, and once
-// they are too old to be answered a new command waits again.
+// bound is not kept and its word is in doubt; the others keep their answers.
 TEST(SettingAcks, TheWaitingListIsBounded)
 {
     setting_acks_t acks;
-    std::vector<unsigned> taken;
     const unsigned bound = setting_acks_t::max_waiting;
-    for (unsigned i = 0; i < bound + 1; ++i)
-        acks.expect("X" + std::to_string(i), 0, [&taken, i] { taken.push_back(i); });
+    for (unsigned i = 0; i < bound; ++i)
+        EXPECT_TRUE(acks.expect("X" + std::to_string(i), 0, i + 1));
+    EXPECT_FALSE(acks.expect("Y", 0, 1000));
     EXPECT_EQ(acks.waiting(), bound);
-    EXPECT_FALSE(acks.expects("X" + std::to_string(bound)));
-    EXPECT_FALSE(acks.accepted("X" + std::to_string(bound), 0.1));
-    EXPECT_TRUE(acks.accepted("X0", 0.1));
-    EXPECT_TRUE(acks.accepted("X1", 0.1));
-    EXPECT_EQ(taken, (std::vector<unsigned>{0, 1}));
-    EXPECT_EQ(acks.waiting(), bound - 2);
-    const double late = setting_acks_t::answer_s + 1;
-    acks.expect("Y", late, [&taken] { taken.push_back(1000); });
-    EXPECT_EQ(acks.waiting(), 1u);
-    EXPECT_TRUE(acks.accepted("Y", late + 0.1));
-    EXPECT_EQ(taken, (std::vector<unsigned>{0, 1, 1000}));
+    EXPECT_FALSE(acks.quiet("Y", 0.1));
+    const auto a = acks.answer("X0", 0.1);
+    EXPECT_TRUE(a.matched && a.certain);
+    EXPECT_EQ(a.token, 1u);
+    EXPECT_EQ(acks.expire(setting_acks_t::answer_s + 1).size(), bound - 1);
+    EXPECT_TRUE(acks.quiet("Y", setting_acks_t::answer_s + 1));
 }
 
 TEST(SettingAcks, TheCommandAnAcknowledgementNames)

@@ -92,6 +92,22 @@ const kind_t kinds[] = {
      "STATUS", "MODE,POS", "output0_block_0_msg"},
 };
 
+// The query pump's steps until every row asked again went out (one a step).
+void ask_rows(device_t& d)
+{
+    for (unsigned i = 0; i < fake_rx::row_count; ++i)
+        devengine::test_access_t::handle_query_timer(d);
+}
+
+// The receiver's acceptance of each of the kind's commands.
+std::string oks(const kind_t& k)
+{
+    std::string all;
+    for (std::size_t i = 0; i < k.sent.size(); ++i)
+        all += frame("OK", k.ack);
+    return all;
+}
+
 struct readback_fixture : driver_test::device_fixture_t<device_t> {
     using device_fixture_t::feed;
     void feed(const std::string& b) { device_fixture_t::feed(driver_test::bytes(b.begin(), b.end())); }
@@ -123,12 +139,16 @@ TEST_F(readback_fixture, TheAcceptedRequestsReadBackIsTheUsersAndOutlivesTheRece
 
         request(*k.request());
         EXPECT_EQ(commands(out), k.sent);
+        EXPECT_TRUE(dev.require_save_now());  // the open request, in the store at once
         // an answer to a query sent before the command is the receiver's
         feed(k.old_answer);
         EXPECT_FALSE(dev.require_save_now());
-        feed(frame("OK", k.ack));
-        EXPECT_FALSE(dev.require_save_now());  // accepted, not yet read back
+        feed(oks(k));
+        EXPECT_TRUE(dev.require_save_now());  // accepted, not yet read back: still open
+        EXPECT_EQ(stored(k, marked), k.old_value);
         EXPECT_TRUE(acc::queries(dev).pending(k.sent.size() > 1 ? fake_rx::row_list : fake_rx::row_baud));
+        // the read-back: the answer to the query asked after the command
+        ask_rows(dev);
         feed(frame("POS", "1") + k.new_answer);
         EXPECT_TRUE(dev.require_save_now());
         EXPECT_EQ(stored(k, marked), k.new_value);
@@ -165,6 +185,7 @@ TEST_F(readback_fixture, TheAcceptedRequestsReadBackIsTheUsersAndOutlivesTheRece
 struct own_device_t {
     explicit own_device_t(const kind_t& k)
     {
+        acc::test_clock_(d) = 1000.0;
         d.init(l);
         feed(frame("PING", "A") + k.old_answer);
     }
@@ -184,16 +205,28 @@ struct own_device_t {
         d.init(l);
         feed(frame("PING", "A"));
     }
-    // The server's replay of `store`, step by step to its end: what it sent.
+    // The server's replay of `store`, step by step to its end, the
+    // receiver accepting each command: what it sent.
     std::vector<std::string> replay(const ZQConfig& store)
     {
         l.clear_and_delete();
         ZQConfig cfg = store;
         EXPECT_TRUE(d.settings_load(cfg, l));
-        for (int step = 0; step < 64 && !acc::settings_load_msgs(d).empty(); ++step)
+        std::vector<std::string> sent;
+        for (int step = 0; step < 64; ++step) {
+            const std::vector<std::string> now = commands(l);
+            l.clear_and_delete();
+            for (const std::string& c : now) {
+                sent.push_back(c);
+                const auto close = c.find(']');
+                if (close != std::string::npos && c.compare(close + 1, 2, "\r\n") != 0)
+                    feed(frame("OK", c.substr(1, close - 1)));
+            }
+            l.clear_and_delete();
+            if (acc::settings_load_msgs(d).empty())
+                break;
             devengine::test_access_t::settings_load_step(d, l);
-        std::vector<std::string> sent = commands(l);
-        l.clear_and_delete();
+        }
         return sent;
     }
     ZQConfig saved()
@@ -201,6 +234,18 @@ struct own_device_t {
         ZQConfig cfg;
         d.settings_save(cfg);
         return cfg;
+    }
+    // The time after which no answer of a command sent so far can come:
+    // what the driver sends again then, accepted.
+    void answer_after_doubt()
+    {
+        acc::test_clock_(d) += devengine::setting_acks_t::answer_s + 1;
+        ctl.sent.clear();
+        devengine::test_access_t::handle_store_timer(d);
+        for (const std::string& c : ctl.sent)
+            if (const auto close = c.find(']'); close != std::string::npos && c.compare(close + 1, 2, "\r\n") != 0)
+                feed(frame("OK", c.substr(1, close - 1)));
+        l.clear_and_delete();
     }
 
     driver_test::controller_t ctl;
@@ -222,12 +267,11 @@ TEST_F(readback_fixture, NoUsersValueAfterARefusalOrANewLink)
             if (o == order_t::refused) {
                 own.feed(frame("??", k.ack));
             } else {
-                own.feed(frame("OK", k.ack));
+                own.feed(oks(k));
                 own.relink();
             }
             own.feed(k.new_answer);
             own.l.clear_and_delete();
-            EXPECT_FALSE(own.d.require_save_now());
             bool marked = true;
             EXPECT_EQ(k.stored(own.saved(), marked), k.new_value);  // the receiver's report
             EXPECT_FALSE(marked);
@@ -256,7 +300,7 @@ TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
             const ZQConfig store = own.saved();  // the server's store: the receiver's values before the request
             own.request(*k.request());
             if (o != order_t::not_accepted)
-                own.feed(frame("OK", k.ack));
+                own.feed(oks(k));
             // the link set up again, and the server's replay of its store
             std::vector<std::string> replayed;
             for (int link = 0; link < (o == order_t::accepted_then_lost_in_replay ? 2 : 1); ++link) {
@@ -278,8 +322,13 @@ TEST_F(readback_fixture, ARelinkBeforeTheReadBackReplaysTheAcceptedRequest)
             }
             for (const std::string& c : k.sent)
                 EXPECT_TRUE(sent(c)) << c << all;
-            // the receiver accepts the replayed request and answers its query
-            own.feed(frame("OK", k.ack) + k.new_answer);
+            // a request whose first answer never came may still get it: the
+            // replay's answer is not told apart, and the request goes again
+            // once no answer of its word can be on its way
+            own.answer_after_doubt();
+            // the receiver accepted the replayed request; it answers its query
+            ask_rows(own.d);
+            own.feed(k.new_answer);
             own.l.clear_and_delete();
             EXPECT_TRUE(own.d.require_save_now());
             bool marked = false;

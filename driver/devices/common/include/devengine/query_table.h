@@ -53,6 +53,8 @@ public:
     const row_t& row(std::size_t i) const { return rows_[i]; }
     std::size_t cursor() const { return cursor_; }
     bool pending(std::size_t row) const { return row < rows_.size() && rows_[row].pending; }
+    // When the row was last sent (0: not since it was last added).
+    double last_sent(std::size_t row) const { return row < rows_.size() ? rows_[row].last_sent : 0.0; }
 
     // Asks for one setting now: the row is due at the next step (a row with
     // its own spacing as well).

@@ -58,7 +58,6 @@
 #include "devengine/dropped_settings.h"
 #include "devengine/held_requests.h"
 #include "devengine/input_watchdog.h"
-#include "devengine/kept_requests.h"
 #include "devengine/link_backoff.h"
 #include "devengine/message_cache.h"
 #include "devengine/output_reply.h"
@@ -74,6 +73,7 @@
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
 #include "devengine/user_readback.h"
+#include "devengine/user_requests.h"
 #include "devengine/user_settings.h"
 #include "gtimer.h"
 
@@ -84,13 +84,20 @@
 
 #include "vorn/commands.h"
 #include "vorn/dev_controller.h"
+#include "vorn/feedback.h"
 #include "vorn/msg_codec.h"
 #include "vorn/time.h"
 
 #include <ZQConfig.h>
 
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
 #include <exception>
+#include <functional>
+#include <set>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -115,6 +122,13 @@ public:
     using builder_t = rxp::basic_builder_t<family_t>;
     using scanner_t = rxp::basic_scanner_t<family_t>;
     using output_setup = output_setup_t<Traits>;
+    using requests_t = user_requests_t<request_t>;
+    // a line of a read-back: its frame and what it names
+    struct line_key_t {
+        unsigned id;
+        std::string field;
+        bool operator<(const line_key_t& o) const { return id != o.id ? id < o.id : field < o.field; }
+    };
     static constexpr unsigned query_rows = Traits::query_rows;
     static constexpr unsigned port_unknown = Traits::port_unknown;
 
@@ -244,7 +258,7 @@ public:
     {
         settings_load_cancel();
         self().collect_stored_settings(cfg, settings_load_msgs);
-        kept_.replay_into(settings_load_msgs, &Derived::held_key, [this](const request_t& m) { return copy_request(m); });
+        requests_.replay_into(settings_load_msgs, &Derived::held_key, [this](const request_t& m) { return copy_request(m); });
         // the server hands the store of the general load on to this one
         log_dropped_settings(cfg, driver_log, 0, &general_dropped_keys);
         settings_load_timer.start(timing.settings_load_ms);
@@ -259,11 +273,39 @@ public:
     bool require_save_now() override { return std::exchange(user_setting_due_, false); }
 
     // What the receiver reported, with the values the user set over it
-    // (a receiver's later answer never replaces the user's value).
+    // (a receiver's later answer never replaces the user's value), and the
+    // user's requests still open (user_requests.h).
     bool settings_save(ZQConfig& cfg) final
     {
         self().save_receiver_settings(cfg);
         user_settings_.overlay(cfg);
+        drop_keys(cfg, requests_t::store_prefix());
+        requests_.save(cfg, [](const request_t& m) { return request_text(m); });
+        std::string rows;
+        for (unsigned row : user_rows_asked_)
+            rows += (rows.empty() ? "" : ",") + std::to_string(row);
+        if (rows.empty())
+            cfg.remove(user_rows_key);
+        else
+            cfg.setText(user_rows_key, rows);
+        // the words whose answers a driver started on this store holds in doubt
+        std::set<std::string> words;
+        const auto word = [&](const std::string& w) {
+            if (words.size() < setting_acks_t::max_waiting && w.size() <= 32
+                && w.find_first_of(" \t\r\n") == std::string::npos)
+                words.insert(w);
+        };
+        for (const auto& r : requests_.open())
+            for (const std::string& w : r.names)
+                word(w);
+        setting_acks_.each_word(word);
+        std::string text;
+        for (const std::string& w : words)
+            text += (text.empty() ? "" : " ") + w;
+        if (text.empty())
+            cfg.remove(user_words_key);
+        else
+            cfg.setText(user_words_key, text);
         return true;
     }
 
@@ -289,6 +331,19 @@ public:
         if (found && output_setup::valid_monitor_rate(rate))
             monitor_rate = rate;
         user_settings_.load(cfg);
+        load_open_requests(cfg);
+        load_user_rows(cfg);
+        if (const std::string* text = cfg.findText(user_words_key)) {
+            std::size_t at = 0;
+            while (at < text->size() && started_words_.size() < setting_acks_t::max_waiting) {
+                std::size_t end = text->find(' ', at);
+                if (end == std::string::npos)
+                    end = text->size();
+                if (end > at && end - at <= 32)
+                    started_words_.insert(text->substr(at, end - at));
+                at = end + 1;
+            }
+        }
         const bool core = Traits::device_base_t::settings_load_general(cfg, prefix);
         if (found || core)
             general_settings_dirty = false;
@@ -367,9 +422,17 @@ public:
     bool push_cmd_dev(builder_t& b, list_t& out)
     {
         const bool sent = push_built(b, out);
-        if (sent && user_request_)
+        if (sent && replaying_ && !user_request_)
             if (const std::string* name = frame_t::id_to_name(b.msg_id()))
+                if (replay_cmds_.size() < setting_acks_t::max_waiting)
+                    replay_cmds_.push_back(*name);
+        if (sent && user_request_)
+            if (const std::string* name = frame_t::id_to_name(b.msg_id())) {
                 user_cmds_.push_back(*name);
+                const auto* w = static_cast<const vorn::cmd_device_write_t*>(out.back());
+                user_fields_.push_back(command_field(reinterpret_cast<const char*>(w->buf), w->len));
+                user_bodies_.push_back({b.msg_id(), command_body(reinterpret_cast<const char*>(w->buf), w->len)});
+            }
         return sent;
     }
     // What the driver asked of its own port (output_setup_t keeps it).
@@ -541,26 +604,28 @@ public:
         });
         if constexpr (settings_detail::stored<S>::value)
             if (sent && name) {
-                user_setting_path_ = user_request_;
-                setting_acks_.expect(*name, vorn::gettstamp_sys(), [this, m, by_user = user_request_] {
-                    if (by_user)
-                        take_user_value(m);
-                    else
-                        cache.store(m);
-                });
+                if (user_request_) {
+                    // the request's rule takes it (apply_user_request)
+                    user_setting_path_ = true;
+                    user_take_ = [this, m](unsigned slot) { take_user_value(m, slot); };
+                } else {
+                    setting_acks_.expect(*name, rule_clock(), ++stored_token_, [this, m] { cache.store(m); });
+                    replay_cmds_.clear();  // waits already
+                }
             }
     }
     // The user's value accepted: the keys the driver's save writes for it
     // (none for a setting the family does not store) become the user's,
     // and the store is due at once.
     template <class M>
-    void take_user_value(const M& m)
+    void take_user_value(const M& m, unsigned slot)
     {
         ZQConfig before, after;
         cache.set_received(M::id, false);
         self().save_receiver_settings(before);
         cache.store(m);
         self().save_receiver_settings(after);
+        (void)slot;
         user_settings_.take_changed(before, after);
         user_setting_due_ = true;
     }
@@ -601,7 +666,7 @@ public:
     {
         if (update_active_)
             return;  // the rows stay pending until the job has ended
-        const bool pending = queries.step(self(), out, vorn::gettstamp_sys(), timing.query_resend_s);
+        const bool pending = queries.step(self(), out, rule_clock(), timing.query_resend_s);
         if (pending && !query_timer.is_active())
             query_timer.start(timing.query_ms);
         else if (!pending && query_timer.is_active())
@@ -925,22 +990,63 @@ protected:
 
     Derived& self() { return static_cast<Derived&>(*this); }
     void send(list_t& out) { this->handle_dev_msgs(out); }
-    // A request of the application (or one it made that waited).
-    void apply_user_request(request_t& m, list_t& out)
+    // A request of the application (or one it made that waited, or an open
+    // one sent again: `resend`). One that sets something is open until the
+    // receiver's answer decides it (user_requests.h), in the store at once.
+    void apply_user_request(request_t& m, list_t& out, std::uint64_t resend = 0)
     {
+        if (!resend) {
+            // a replay under way does not send its stored value of the slot after it
+            const unsigned slot = Derived::held_key(m);
+            settings_load_msgs.drop_stored(
+                [&](const request_t& q) { return q.type() == m.type() && Derived::held_key(q) == slot; });
+        }
         struct scope_t {
             bool& on;
             ~scope_t() { on = false; }
         } scope{user_request_};
         user_request_ = true;
         user_setting_path_ = false;
+        user_take_ = nullptr;
         user_cmds_.clear();
+        user_fields_.clear();
+        user_bodies_.clear();
         user_rows_.clear();
         self().apply_request(m, out);
-        if (!user_setting_path_ && !user_rows_.empty() && !user_cmds_.empty()) {
-            expect_user_readback();
-            kept_.sent(Derived::held_key(m), copy_request(m), user_cmds_, user_rows_);
+        for (unsigned row : user_rows_)
+            if (row < query_rows)
+                user_rows_asked_.insert(row);
+        if (user_cmds_.empty() || (!user_setting_path_ && user_rows_.empty())) {
+            if (resend)
+                requests_.close(resend);  // it sends nothing now
+            return;
         }
+        typename requests_t::request_t* r = resend ? requests_.find(resend) : nullptr;
+        if (!r) {
+            r = requests_.sent(Derived::held_key(m), copy_request(m));
+            if (!r)
+                return;
+            // the replay does not send an earlier one of its slot after it
+            const auto earlier = requests_.others_of(r->slot, r->id);
+            settings_load_msgs.drop_user([&](std::uint64_t id) { return earlier.count(id) != 0; });
+        }
+        std::vector<unsigned> rows;
+        if (!user_setting_path_)
+            rows = user_rows_;
+        const double now = rule_clock();
+        requests_.sending(*r, user_cmds_, std::move(rows), std::move(user_take_), now);
+        r->fields = user_fields_;
+        r->lines.clear();
+        for (std::size_t i = 0; i < user_bodies_.size() && i < user_fields_.size(); ++i) {
+            typename requests_t::request_t::line_t l{user_bodies_[i].first, user_fields_[i], user_bodies_[i].second, {}};
+            if (auto it = last_lines_.find({l.frame, l.field}); it != last_lines_.end())
+                l.held = it->second;
+            r->lines.push_back(std::move(l));
+        }
+        for (const std::string& name : user_cmds_)
+            if (!setting_acks_.expect(name, now, r->id))
+                requests_.in_doubt(*r);
+        user_setting_due_ = true;
     }
     // A request's copy, through its wire form (null if it has none).
     std::unique_ptr<request_t> copy_request(const request_t& m)
@@ -955,40 +1061,244 @@ protected:
             return nullptr;
         }
     }
-    // A request that is not a single setting: each command it sent arms,
-    // once accepted, the rows it asked again; their answers are the user's.
-    void expect_user_readback()
+    // A request in the store: its wire form in hexadecimal digits.
+    static std::string request_text(const request_t& m)
     {
-        const double now = vorn::gettstamp_sys();
-        for (const std::string& name : user_cmds_) {
-            readback_.expect(name, user_rows_, !setting_acks_.expects(name));
-            setting_acks_.expect(name, now, [this, name] {
-                kept_.accepted(name);
-                for (unsigned row : readback_.accepted(name, vorn::gettstamp_sys()))
-                    queries.add(row);
-                if (!update_active_ && !query_timer.is_active())
-                    query_timer.start(timing.query_ms);
-            });
+        static const char digits[] = "0123456789abcdef";
+        vorn::msg_encoder_t enc;
+        enc.encodeMsg(m);
+        std::string text;
+        text.reserve(2 * enc.count());
+        for (std::size_t i = 0; i < enc.count(); ++i)
+            text += digits[enc.data()[i] >> 4], text += digits[enc.data()[i] & 15];
+        return text;
+    }
+    // The request a stored text holds; null (and a log line) when it does
+    // not read as one of the family's requests.
+    std::unique_ptr<request_t> request_of_text(const std::string& text)
+    {
+        static constexpr std::size_t max_text = 8192;
+        std::vector<std::uint8_t> bytes;
+        const auto digit = [](char c) {
+            return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        };
+        if (text.size() % 2 || text.size() > max_text)
+            return nullptr;
+        for (std::size_t i = 0; i < text.size(); i += 2) {
+            const int hi = digit(text[i]), lo = digit(text[i + 1]);
+            if (hi < 0 || lo < 0)
+                return nullptr;
+            bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+        }
+        try {
+            vorn::msg_decoder_t dec(bytes.data(), bytes.size());
+            if (dec.category() != vorn::msg_t::CATEGORY_DEVICE || dec.type() == 0
+                || dec.type() > Traits::last_request_type)
+                return nullptr;
+            return Traits::make_request(dec.type(), dec);
+        } catch (const std::exception&) {
+            return nullptr;
         }
     }
-    // A frame that answers an armed row (or continues its listing): what it
-    // changes in the driver's save is the user's, written at once.
+    // The user's open requests a store holds (a driver started on it sends
+    // them with the replay); one that does not read is dropped and logged.
+    void load_open_requests(const ZQConfig& cfg)
+    {
+        std::vector<std::string> dropped;
+        requests_.load(
+            cfg, [this](const std::string& text) { return request_of_text(text); },
+            [](const request_t& m) { return Derived::held_key(m); }, dropped);
+        for (const std::string& key : dropped)
+            driver_log(log_warning, "stored setting " + key + " dropped: not a request of this receiver");
+    }
+    // What a command names: its first field when it has several ("B" of
+    // "[BAUD]B,115200": the port), or nothing.
+    static std::string command_field(const char* text, std::size_t len)
+    {
+        const char* close = static_cast<const char*>(std::memchr(text, ']', len));
+        if (!close)
+            return {};
+        const std::size_t at = static_cast<std::size_t>(close - text) + 1;
+        const char* comma = static_cast<const char*>(std::memchr(text + at, ',', len - at));
+        return comma ? std::string(text + at, comma) : std::string();
+    }
+    // The first field of a frame's body (all of it when it has one).
+    static std::string first_field(const frame_t& m)
+    {
+        const char* body = reinterpret_cast<const char*>(m.body());
+        const char* comma = static_cast<const char*>(std::memchr(body, ',', m.body_len()));
+        return std::string(body, comma ? comma : body + m.body_len());
+    }
+    // The armed read-back of `r` takes the lines that name what its
+    // commands name (a port's line, not another port's); a command that
+    // names nothing takes every line.
+    void arm_fields(const typename requests_t::request_t& r)
+    {
+        for (const std::string& f : r.fields)
+            if (readback_fields_.size() < 256)
+                readback_fields_.insert(f);
+    }
+    // The rows that read back what the user set, from a store.
+    void load_user_rows(const ZQConfig& cfg)
+    {
+        const std::string* text = cfg.findText(user_rows_key);
+        if (!text)
+            return;
+        std::size_t at = 0;
+        while (at < text->size()) {
+            std::size_t end = text->find(',', at);
+            if (end == std::string::npos)
+                end = text->size();
+            const std::string n = text->substr(at, end - at);
+            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos
+                || std::stoul(n) >= query_rows) {
+                driver_log(log_warning, std::string("stored setting ") + user_rows_key + " dropped: " + *text);
+                user_rows_asked_.clear();
+                return;
+            }
+            user_rows_asked_.insert(static_cast<unsigned>(std::stoul(n)));
+            at = end + 1;
+        }
+    }
+    static void drop_keys(ZQConfig& cfg, const std::string& prefix)
+    {
+        std::vector<std::string> keys;
+        for (const ConfigEntry& e : cfg.entries())
+            if (e.key.compare(0, prefix.size(), prefix) == 0)
+                keys.push_back(e.key);
+        for (const std::string& key : keys)
+            cfg.remove(key);
+    }
+    // A frame that answers an armed row (or continues its listing): the
+    // keys its line writes are the user's, written at once. Only a line
+    // naming what the request names counts (a port's line, not another
+    // port's). Which keys a line writes is learnt from what such lines
+    // changed in the driver's save (its first answer after a start always
+    // changes it): an answer that arrives after the driver's copy already
+    // holds its value still makes that value the user's. A frame of a
+    // stream (known by its name once seen as one) answers no row and
+    // writes no setting: it is handled with no save taken around it.
     unsigned handle_user_readback(const frame_t& m, list_t& out)
     {
-        const double now = vorn::gettstamp_sys();
-        if (!readback_.watching(now))
+        const double now = rule_clock();
+        const unsigned id = m.msg_id();
+        const bool stream = id < stream_ids_.size() && stream_ids_[id];
+        const bool watching = readback_.watching(now);
+        if (!watching)
+            readback_fields_.clear();
+        if (stream)
             return self().handle_device_msg(m, out);
+        const bool plain = id < plain_ids_.size() && plain_ids_[id];
+        if (!watching && plain)
+            return self().handle_device_msg(m, out);
+        line_key_t at{id, first_field(m)};
+        const std::string body = frame_body(m);
+        if (last_lines_.size() < max_line_keys || last_lines_.count(at))
+            last_lines_[at] = body;
+        if (!watching && (line_keys_.count(at) || line_keys_.size() >= max_line_keys))
+            return self().handle_device_msg(m, out);
+        // an armed row not asked since the request's commands went out is
+        // answered by an answer to an earlier query: the receiver's old value
+        std::vector<unsigned> unasked;
+        readback_.each_armed([&](unsigned row, double since) {
+            if (queries.last_sent(row) < since)
+                unasked.push_back(row);
+        });
         ZQConfig before, after;
         self().save_receiver_settings(before);
         const unsigned kind = self().handle_device_msg(m, out);
+        for (unsigned row : unasked)
+            if (!queries.pending(row))
+                add_query(row);
+        if (watched(kind) && id < stream_ids_.size()) {
+            stream_ids_[id] = true;
+            return kind;
+        }
+        if (plain) {
+            // a frame that writes no setting: it may close a listing all the same
+            const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
+            readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); });
+            return kind;
+        }
+        self().save_receiver_settings(after);
+        learn_line(at, before, after);
+        if (!watching)
+            return kind;
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
-        if (readback_.after_frame(m.msg_id(), line, watched(kind), now, [this](unsigned r) { return queries.pending(r); })) {
-            self().save_receiver_settings(after);
-            user_settings_.take_changed(before, after);
+        if (readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); })) {
+            if ((readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(at.field))
+                && !readback_in_doubt(at, body)) {
+                ZQConfig base = after;
+                if (auto it = line_keys_.find(at); it != line_keys_.end())
+                    for (const std::string& key : it->second)
+                        base.remove(key);
+                user_settings_.take_changed(before, after);
+                user_settings_.take_changed(base, after);
+            }
             user_setting_due_ = true;
-            kept_.read_back([this](unsigned r) { return queries.pending(r); });
+            requests_.read_back(at.field, [this](unsigned r) { return queries.pending(r); });
         }
         return kind;
+    }
+    // A read-back line that shows what the driver held when an accepted
+    // request went out (or held none of), while the request's command
+    // asked otherwise: the
+    // receiver may have lost the value right after taking it (a power
+    // cycle). The request goes out again, twice at most; then the line is
+    // taken (a family whose lines never read as its commands).
+    bool readback_in_doubt(const line_key_t& at, const std::string& body)
+    {
+        bool doubt = false;
+        for (auto& r : requests_.open()) {
+            if (r.state != requests_t::state_t::accepted || r.readback_doubts >= 2)
+                continue;
+            for (const auto& l : r.lines)
+                if (l.frame == at.id && l.field == at.field && (!l.held || *l.held == body) && l.command != body) {
+                    ++r.readback_doubts;
+                    requests_.unread(r.id);
+                    doubt = true;
+                    break;
+                }
+        }
+        return doubt;
+    }
+    static std::string frame_body(const frame_t& m)
+    {
+        const char* b = reinterpret_cast<const char*>(m.body());
+        std::size_t n = m.body_len();
+        while (n && (b[n - 1] == '\r' || b[n - 1] == '\n'))
+            --n;
+        return std::string(b, n);
+    }
+    // A command's text after its word, without its line end.
+    static std::string command_body(const char* text, std::size_t len)
+    {
+        const char* close = static_cast<const char*>(std::memchr(text, ']', len));
+        if (!close)
+            return {};
+        std::size_t at = static_cast<std::size_t>(close - text) + 1;
+        while (len > at && (text[len - 1] == '\r' || text[len - 1] == '\n'))
+            --len;
+        return std::string(text + at, len - at);
+    }
+    // The keys (not of a numbered table: their places move) a line of
+    // frame `at.id` naming `at.field` changed.
+    void learn_line(const line_key_t& at, const ZQConfig& before, const ZQConfig& after)
+    {
+        if (line_keys_.size() >= max_line_keys && !line_keys_.count(at))
+            return;
+        const bool first_of_frame = std::none_of(line_keys_.begin(), line_keys_.end(),
+                                                 [&](const auto& e) { return e.first.id == at.id; });
+        std::set<std::string>& keys = line_keys_[at];
+        numbered_key_t numbered;
+        for (const ConfigEntry& e : after.entries()) {
+            const std::string* was = before.findText(e.key);
+            if ((!was || *was != e.value) && !split_numbered(e.key, numbered) && keys.size() < max_line_keys)
+                keys.insert(e.key);
+        }
+        // the first frame of its name changed nothing: it writes no setting
+        if (first_of_frame && keys.empty() && before.serialize() == after.serialize() && at.id < plain_ids_.size())
+            plain_ids_[at.id] = true;
     }
 
     // The family's start, from its constructor's body: its log channels
@@ -1035,9 +1345,15 @@ private:
         cache.clear_received();
         driver_log.reset_limits();
         queries.forget_sends();
-        setting_acks_.clear();
+        setting_acks_.new_link(rule_clock());
+        // the answers the last run's commands may still get
+        for (const std::string& w : started_words_)
+            setting_acks_.doubt(w, rule_clock() + setting_acks_t::answer_s);
+        started_words_.clear();
         readback_.clear();
-        kept_.link_lost();
+        readback_fields_.clear();
+        requests_.link_lost();
+        set_again_done_ = false;
         own_outputs_timer.stop();
         own_outputs_.clear();  // the set-up turns the port's output off first
         self().reset_family_state();
@@ -1062,7 +1378,7 @@ private:
             return;
         }
         const unsigned kind = handle_user_readback(*m, out);
-        take_acknowledgement(*m);
+        take_acknowledgement(*m, out);
         seen.add(kind, this->input_times, tstamp);
         if (!watched(kind))
             return;
@@ -1071,32 +1387,111 @@ private:
         if (silence_.end() && this->connected)
             this->general_alarm_flag(0, false);
     }
-    // The receiver's acceptance of a setting makes it the driver's copy,
-    // and the store is due at once; a refusal forgets it. Each answer is
-    // matched to its own command (setting_acks.h).
-    void take_acknowledgement(const frame_t& m)
+    // An acknowledgement goes to its own command when it can be told
+    // apart (setting_acks.h): a stored setting's accepted value is the
+    // driver's copy at once, a user's request is decided by the rule
+    // (user_requests.h).
+    void take_acknowledgement(const frame_t& m, list_t& out)
     {
-        if (!setting_acks_.empty())
-            match_acknowledgement(m);
+        static const auto ok_id = frame_t::name_to_id(*Traits::acks[0]);
+        static const auto nak_id = frame_t::name_to_id(*Traits::acks[1]);
+        if (m.msg_id() == ok_id || m.msg_id() == nak_id)
+            match_acknowledgement(m, out, m.msg_id() == ok_id);
     }
-    // Out of line: most frames pass with no command waiting, and the
-    // frame loop stays as small as it was.
-    [[gnu::noinline]] void match_acknowledgement(const frame_t& m)
+    // Out of line: most frames are no acknowledgement, and the frame loop
+    // stays as small as it was.
+    [[gnu::noinline]] void match_acknowledgement(const frame_t& m, list_t& out, bool ok)
     {
-        const std::string* name = frame_t::id_to_name(m.msg_id());
-        if (!name)
-            return;
-        const bool ok = *name == *Traits::acks[0];
-        if (!ok && *name != *Traits::acks[1])
-            return;
         const std::string cmd = setting_acks_t::named(reinterpret_cast<const char*>(m.body()), m.body_len());
-        const double now = vorn::gettstamp_sys();
-        if (!ok) {
-            setting_acks_.refused(cmd, now);
-            kept_.refused(cmd);
-        } else if (setting_acks_.accepted(cmd, now)) {
+        const double now = rule_clock();
+        expire_answers(now);
+        setting_acks_t::answer_t a = setting_acks_.answer(cmd, now);
+        if (!a.matched)
+            return;
+        if (auto* r = requests_.find(a.token)) {
+            decide(*r, a.certain, ok, cmd, out);
+        } else if (a.certain && ok && a.take) {
+            a.take();
             store_watch.check(save_into());
         }
+        // what waits goes at the next check, not now: an answer the line
+        // repeats comes right after its original and must find nothing
+        // of its word waiting
+    }
+    // One answer of the user's request `r`: told apart, it counts towards
+    // the acceptance or refuses it; otherwise the request is in doubt and
+    // goes out again once its words are quiet.
+    void decide(typename requests_t::request_t& r, bool certain, bool ok, const std::string& cmd, list_t& out)
+    {
+        if (!certain) {
+            requests_.in_doubt(r);
+        } else {
+            switch (requests_.answered(r, ok)) {
+            case requests_t::outcome_t::open:
+                break;
+            case requests_t::outcome_t::refused:
+                tell_user(r.msg->type(), "The receiver refused the setting (" + cmd + "): it keeps its earlier value",
+                          out);
+                requests_.close(r.id);
+                user_setting_due_ = true;
+                return;
+            case requests_t::outcome_t::accepted:
+                if (r.take) {
+                    r.take(r.slot);
+                    requests_.accept(r);  // r is gone now
+                    store_watch.check(save_into());
+                } else {
+                    readback_.arm(r.rows, rule_clock(), r.sent_at);
+                    arm_fields(r);
+                    for (unsigned row : r.rows)
+                        if (!queries.pending(row))
+                            add_query(row);
+                    requests_.accept(r);
+                }
+                user_setting_due_ = true;
+                return;
+            }
+        }
+        requests_.settle(r, setting_acks_.waits(r.id));
+    }
+    // The commands whose answers never came: their requests are in doubt.
+    void expire_answers(double now)
+    {
+        for (std::uint64_t token : setting_acks_.expire(now))
+            if (auto* r = requests_.find(token)) {
+                requests_.in_doubt(*r);
+                requests_.settle(*r, setting_acks_.waits(token));
+            }
+    }
+    // An open request in doubt goes out again, as the user's, once none of
+    // its words waits for an answer (one at a time, the oldest first).
+    void resend_open(list_t& out)
+    {
+        if (!this->connected || update_active_ || active_port == port_unknown || !settings_load_msgs.empty())
+            return;
+        const double now = rule_clock();
+        for (std::size_t n = 0; n < requests_t::max_open; ++n) {
+            auto* r = requests_.next_resend([&](const typename requests_t::request_t& o) {
+                return std::all_of(o.names.begin(), o.names.end(),
+                                   [&](const std::string& w) { return setting_acks_.quiet(w, now); });
+            });
+            if (!r)
+                return;
+            driver_log(log_info, "request " + std::to_string(r->msg->type())
+                                         + " of the user's sent again: its answer was not told apart");
+            const std::uint64_t id = r->id;
+            if (auto copy = copy_request(*r->msg))
+                apply_user_request(*copy, out, id);
+            if (auto* still = requests_.find(id); still && still->state != requests_t::state_t::sent)
+                requests_.close(id);  // it could not go out: not sent again and again
+        }
+    }
+    // The device window's line for a setting of the user's (a refusal, a
+    // setting made again).
+    void tell_user(std::uint32_t request, const std::string& text, list_t& out)
+    {
+        driver_log(log_warning, text);
+        out.push_back(new vorn::fb_error_t(request, text));
     }
     static bool watched(unsigned kind)
     {
@@ -1117,16 +1512,34 @@ private:
     void settings_load_iter(list_t& out)
     {
         bool user = false;
-        while (auto m = settings_load_msgs.take(&user)) {
+        std::uint64_t id = 0;
+        // an open request of the user's waits while a command of its words
+        // waits for its answer (the replay's own, sent just before), so
+        // that its own answer is told apart
+        if (const auto* r = requests_.find(settings_load_msgs.next_id()))
+            for (const std::string& w : r->names)
+                if (setting_acks_.expects(w))
+                    return;
+        while (auto m = settings_load_msgs.take(&user, &id)) {
             if (changes_own_link(Traits::link_settings, *m, active_port)) {
                 driver_log(log_info, "stored setting " + std::to_string(m->type())
                                          + " not replayed: it changes the link to the receiver");
                 continue;
             }
-            if (user)
-                apply_user_request(*m, out);
-            else
+            if (user) {
+                apply_user_request(*m, out, id);
+            } else {
+                // the replay's commands wait for their answers too, so that
+                // none is taken for a user's command of the same word
+                replaying_ = true;
+                replay_cmds_.clear();
                 self().replay_setting(*m, out);
+                replaying_ = false;
+                const double now = rule_clock();
+                const std::uint64_t token = ++stored_token_;  // one for the item's lines
+                for (const std::string& name : replay_cmds_)
+                    setting_acks_.expect(name, now, token);
+            }
             break;
         }
         if (settings_load_msgs.empty())
@@ -1161,13 +1574,67 @@ private:
         send(out);
     }
     // What the driver would store now, compared with the last check: a
-    // change asks the server for a save.
+    // change asks the server for a save. The user's open requests whose
+    // answers never came go out again, and a receiver that lost the
+    // user's values has them set again.
     void handle_store_timer()
     {
-        if (!store_watch.check(save_into()))
-            return;
         list_t out;
+        const double now = rule_clock();
+        expire_answers(now);
+        readback_.watching(now);
+        for (const auto& r : requests_.open())
+            if (r.state == requests_t::state_t::accepted
+                && std::none_of(r.rows.begin(), r.rows.end(), [&](unsigned row) { return readback_.armed(row); }))
+                requests_.unread(r.id);  // its read-back never came: sent again
+        resend_open(out);
+        set_again_if_lost(out);
+        recheck_user_rows(now);
+        store_watch.check(save_into());
         send(out);
+    }
+    // The rows that read back what the user set are asked again once a
+    // period while nothing of the user's is open: a receiver that lost
+    // the user's values (a power cycle with its streams flowing) shows it.
+    void recheck_user_rows(double now)
+    {
+        if (now < next_recheck_ && now > next_recheck_ - 2 * recheck_s())
+            return;
+        next_recheck_ = now + recheck_s();
+        if (!this->connected || update_active_ || !requests_.empty() || user_settings_.empty())
+            return;
+        for (unsigned row : user_rows_asked_)
+            add_query(row);
+    }
+    double recheck_s() const { return timing.ms(user_recheck_ms) / 1000.0; }
+    // The receiver reports a value of its own where the user set one, and
+    // nothing of the user's is open or waits for an answer: it lost the
+    // user's values (a power cycle). They are set again, once per link,
+    // and the device window says so.
+    void set_again_if_lost(list_t& out)
+    {
+        if (set_again_done_ || !this->connected || update_active_ || active_port == port_unknown
+            || user_settings_.empty() || !requests_.empty() || !setting_acks_.empty() || !settings_load_msgs.empty())
+            return;
+        ZQConfig reported;
+        self().save_receiver_settings(reported);
+        const std::vector<std::string> lost = user_settings_.differing(reported);
+        if (lost.empty())
+            return;
+        set_again_done_ = true;
+        std::string keys;
+        for (const std::string& k : lost)
+            keys += (keys.empty() ? "" : ", ") + k;
+        tell_user(0, "The receiver lost settings the user made (" + keys + "): they are set again", out);
+        ZQConfig mine;
+        user_settings_.overlay(mine);
+        replay_queue_t<request_t> again;
+        self().collect_stored_settings(mine, again);
+        bool user = false;
+        while (auto m = again.take(&user))
+            settings_load_msgs.push(std::move(m), true);
+        settings_load_timer.start(timing.settings_load_ms);
+        settings_load_iter(out);
     }
     auto save_into()
     {
@@ -1318,10 +1785,41 @@ private:
     // commands it sent and the rows it asked again; the rows armed.
     bool user_setting_path_ = false;
     std::vector<std::string> user_cmds_;
+    std::vector<std::string> user_fields_;  // what each names (command_field)
+    std::vector<std::pair<unsigned, std::string>> user_bodies_;  // each one's frame and text
+    // the last line of each frame and what it names (not a stream's)
+    std::map<line_key_t, std::string> last_lines_;
     std::vector<unsigned> user_rows_;
     user_readback_t readback_;
-    // the user's requests sent and not yet read back, for a relink's replay
-    kept_requests_t<request_t> kept_;
+    // the user's requests the receiver's answer has not decided yet
+    requests_t requests_;
+    // the value a single setting of the user's request sets, once accepted
+    std::function<void(unsigned)> user_take_;
+    // what the armed read-backs' lines name (none: every line is the user's)
+    std::set<std::string> readback_fields_;
+    std::map<line_key_t, std::set<std::string>> line_keys_;  // the keys each writes
+    static constexpr std::size_t max_line_keys = 256;
+    // the stored settings of the replay, each its own token
+    std::uint64_t stored_token_ = std::uint64_t(1) << 62;
+    // the user's values were set again on this link
+    bool set_again_done_ = false;
+    // a stored setting of the replay is being sent
+    bool replaying_ = false;
+    std::vector<std::string> replay_cmds_;  // its commands not waiting yet
+    // the rows that read back the user's settings, asked again each period
+    std::set<unsigned> user_rows_asked_;
+    static constexpr const char* user_rows_key = "user_rows";
+    static constexpr const char* user_words_key = "user_request_words";
+    std::set<std::string> started_words_;  // from the store, until the first link
+    static constexpr unsigned user_recheck_ms = 10000;
+    double next_recheck_ = 0.0;
+    // the frame names seen as a watched stream (no read-back of a row)
+    std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the frame names whose first frame changed nothing in the save
+    std::vector<bool> plain_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the engine's clock: the system's, or a test's own (not negative)
+    double test_clock_ = -1.0;
+    double rule_clock() const { return test_clock_ >= 0.0 ? test_clock_ : vorn::gettstamp_sys(); }
     silence_t silence_;  // the watched streams stopped on a link that was up
 };
 

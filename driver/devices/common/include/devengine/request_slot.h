@@ -4,7 +4,7 @@
 // The slot of a request that names what it changes (a port, a correction
 // source, an interface): one per type and name, so that requests for two
 // ports never take each other's place, whether they wait for an update
-// (held_requests.h) or are kept for a relink's replay (kept_requests.h).
+// (held_requests.h) or are open until the receiver decides them (user_requests.h).
 // A family's held_key lists its named types here.
 
 #include <vorn/msg.h>

@@ -59,6 +59,10 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(ant_list_wanted)
     DEVENGINE_TEST_ACCESS(query_timer)
     DEVENGINE_TEST_ACCESS(save_timer)
+    DEVENGINE_TEST_ACCESS(test_clock_)
+    DEVENGINE_TEST_ACCESS(requests_)
+    DEVENGINE_TEST_ACCESS(setting_acks_)
+    DEVENGINE_TEST_ACCESS(readback_)
 #undef DEVENGINE_TEST_ACCESS
     // timer callbacks, run at once
     template <class D>
@@ -70,6 +74,16 @@ struct test_access_t {
     static void handle_profile_timer(D& d)
     {
         d.handle_profile_timer();
+    }
+    template <class D>
+    static void handle_store_timer(D& d)
+    {
+        d.handle_store_timer();
+    }
+    template <class D>
+    static void handle_query_timer(D& d)
+    {
+        d.handle_query_timer();
     }
     template <class D>
     static void handle_dump_timer(D& d)

@@ -5,20 +5,23 @@
 // a request that is not a single setting (a serial port, a correction
 // source, an output list, an IP setting) sends its commands and asks the
 // rows that read its settings back again; what the driver stores comes
-// from those answers. Once the receiver accepts one of the request's
-// commands, the rows are armed: what the frame answering an armed row
-// changes in the driver's save is the user's (user_settings.h), and so is
-// what the frames of the same name right after it change (a listing of
+// from those answers. Once the receiver surely accepted the request
+// (user_requests.h), its rows are armed: what the frame answering an armed
+// row changes in the driver's save is the user's (user_settings.h), and so
+// is what the frames of the same name right after it change (a listing of
 // several lines, which a read may cut). A stream frame between them leaves
 // the listing open; any other frame, a line the listing had already (the
 // receiver answers the query once more) or a pause closes it.
 //
-// Nothing is armed before the acceptance, so an answer to a query sent
-// before the command (the receiver's old value) is never the user's; a new
+// Nothing is armed before the acceptance, and an armed row is answered only
+// by an answer that came after the row was asked again (the engine's
+// `pending` says so), so an answer to a query sent before the command (the
+// receiver's old value) is never the user's; a new
 // link forgets it all (a receiver that restarted answers with its own
-// values), and the relink's replay sends an accepted request again
-// (kept_requests.h), whose read-back is then the user's.
+// values), and the relink's replay sends the open request again, whose
+// read-back is then the user's.
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -33,35 +36,38 @@ public:
     static constexpr double armed_s = 10.0;    // an armed row's answer is awaited this long
     static constexpr double listing_s = 0.5;   // a listing stays open this long after a line
     static constexpr std::size_t max_lines = 256;
-    static constexpr std::size_t max_waiting = 64;
+    static constexpr std::size_t max_armed = 256;
 
-    // The rows a request re-armed wait for the acceptance of `name`;
-    // `fresh` when no acceptance of that name waits already.
-    void expect(const std::string& name, const std::vector<unsigned>& rows, bool fresh)
+    // The rows of a request the receiver accepted at `now`, armed; the
+    // request's commands went out at `sent`.
+    void arm(const std::vector<unsigned>& rows, double now, double sent)
     {
-        if (fresh)
-            waiting_.erase(name);
-        if (waiting_.size() >= max_waiting && !waiting_.count(name))
-            return;
-        waiting_[name].insert(rows.begin(), rows.end());
-    }
-    // The receiver accepted `name`: the rows that waited for it, armed.
-    std::set<unsigned> accepted(const std::string& name, double now)
-    {
-        std::set<unsigned> rows;
-        if (auto it = waiting_.find(name); it != waiting_.end()) {
-            rows = std::move(it->second);
-            waiting_.erase(it);
-        }
         for (unsigned r : rows)
-            armed_[r] = now + armed_s;
-        return rows;
+            if (armed_.size() < max_armed || armed_.count(r)) {
+                armed_[r] = now + armed_s;
+                double& since = sent_[r];
+                since = std::max(since, sent);
+            }
+    }
+    bool armed(unsigned row) const { return armed_.count(row) != 0; }
+    // The armed rows and when the last command each reads back went out.
+    template <class Fn>
+    void each_armed(Fn fn) const
+    {
+        for (const auto& [row, until] : armed_)
+            if (auto it = sent_.find(row); it != sent_.end())
+                fn(row, it->second);
     }
     // Whether the next frame may be the user's (its save is taken before).
     bool watching(double now)
     {
         for (auto it = armed_.begin(); it != armed_.end();)
-            it = it->second < now ? armed_.erase(it) : std::next(it);
+            if (it->second < now) {
+                sent_.erase(it->first);
+                it = armed_.erase(it);
+            } else {
+                ++it;
+            }
         if (listing_open_ && now > listing_until_)
             listing_open_ = false;
         return !armed_.empty() || listing_open_;
@@ -75,6 +81,7 @@ public:
         for (auto it = armed_.begin(); it != armed_.end();)
             if (!pending(it->first)) {
                 answered = true;
+                sent_.erase(it->first);
                 it = armed_.erase(it);
             } else {
                 ++it;
@@ -95,15 +102,15 @@ public:
     }
     void clear()
     {
-        waiting_.clear();
         armed_.clear();
+        sent_.clear();
         listing_open_ = false;
         lines_.clear();
     }
 
 private:
-    std::map<std::string, std::set<unsigned>> waiting_;  // command name -> rows
     std::map<unsigned, double> armed_;                   // row -> until
+    std::map<unsigned, double> sent_;                    // row -> its last command's sending
     bool listing_open_ = false;
     unsigned listing_id_ = 0;
     std::set<std::string> lines_;  // the listing's lines so far

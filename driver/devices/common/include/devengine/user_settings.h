@@ -103,6 +103,16 @@ public:
         for (const std::string& key : marks)
             cfg.setText(key, "true");
     }
+    // The user's single keys `reported` (what the receiver reported, with
+    // nothing of the user's written over it) holds with another value.
+    std::vector<std::string> differing(const ZQConfig& reported) const
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values_)
+            if (const std::string* now = reported.findText(key); now && *now != value)
+                keys.push_back(key);
+        return keys;
+    }
     bool empty() const { return values_.empty() && entries_.empty(); }
     void clear()
     {

@@ -1,0 +1,145 @@
+// What the store holds of the user's settings, whatever the order of
+// faults (store_rule_harness.h): random schedules of the user's settings
+// among lost, repeated, held back and reordered answers, relinks, kills and
+// power cycles, each checked once the faults stop; and the orders that
+// broke it before, by name.
+//
+// STORE_RULE_SEED=<n> runs that one schedule (printed with its events);
+// STORE_RULE_SCHEDULES=<n> runs that many (the fuzz run sets more).
+
+#include "store_rule_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using store_rule::event_t;
+using store_rule::harness_t;
+
+std::string run_schedule(const std::vector<event_t>& events)
+{
+    harness_t h;
+    for (const event_t& e : events)
+        h.run(e);
+    h.settle();
+    return h.check();
+}
+
+std::string describe(const std::vector<event_t>& events)
+{
+    std::string s;
+    for (const event_t& e : events)
+        s += store_rule::describe(e) + " ";
+    return s;
+}
+
+std::uint64_t env_number(const char* name, std::uint64_t fallback)
+{
+    const char* v = std::getenv(name);
+    if (!v || !*v)
+        return fallback;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(v, &end, 10);
+    return end && *end == '\0' ? n : fallback;
+}
+
+TEST(StoreRule, HoldsForRandomFaultSchedules)
+{
+    if (const char* one = std::getenv("STORE_RULE_SEED"); one && *one) {
+        const std::uint64_t seed = env_number("STORE_RULE_SEED", 0);
+        const auto events = store_rule::random_schedule(seed);
+        const std::string bad = run_schedule(events);
+        EXPECT_EQ(bad, "") << "seed " << seed << ": " << describe(events);
+        return;
+    }
+    const std::uint64_t count = env_number("STORE_RULE_SCHEDULES", 2000);
+    // a fuzz run may also give a time instead of a count
+    const std::uint64_t seconds = env_number("STORE_RULE_SECONDS", 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const std::uint64_t first = env_number("STORE_RULE_FIRST_SEED", 1);
+    unsigned failed = 0;
+    for (std::uint64_t seed = first; seconds ? std::chrono::steady_clock::now() < end : seed < first + count; ++seed) {
+        const std::string bad = run_schedule(store_rule::random_schedule(seed));
+        if (bad.empty())
+            continue;
+        ADD_FAILURE() << "seed " << seed << " (run again: STORE_RULE_SEED=" << seed << "): " << bad;
+        if (++failed >= 10)
+            break;
+    }
+}
+
+// The orders that broke the store before, each a schedule by itself.
+struct order_t {
+    const char* name;
+    std::vector<event_t> events;
+    // after the faults stop: the store's value of `key` (empty: only the
+    // invariant)
+    const char* key;
+    const char* stored;
+};
+
+event_t set(unsigned slot, const char* value) { return {event_t::set, slot, value}; }
+event_t ev(event_t::kind_t k, double dt = 0.0) { return {k, 0, {}, dt}; }
+
+TEST(StoreRule, TheOrdersThatBrokeItBefore)
+{
+    using namespace store_rule;
+    constexpr auto d = event_t::deliver, l = event_t::lose, w = event_t::swap, k = event_t::relink,
+                   x = event_t::kill, p = event_t::power;
+    // the link set up and its answers in: the receiver's values reported
+    // and in the store file
+    const std::vector<event_t> up{ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush),
+                                  ev(event_t::tick, 1.2), ev(event_t::tick, 1.2), ev(event_t::flush)};
+    const auto with_up = [&](std::vector<event_t> e) {
+        e.insert(e.begin(), up.begin(), up.end());
+        return e;
+    };
+    const order_t orders[] = {
+        {"a refusal of one port's request keeps another port's accepted one (relink before its read-back)",
+         with_up({set(baud_b, "115200"), ev(d), set(baud_c, "4800"), ev(d), ev(k)}), "comb_baud", "115200"},
+        {"more commands of one word than the waiting list holds, answers held back",
+         [&] {
+             std::vector<event_t> e = up;
+             for (int i = 0; i < 70; ++i)
+                 e.push_back(set(level, i % 2 ? "4" : "6"));
+             e.push_back(set(level, "2"));
+             e.push_back(ev(event_t::tick, 3.0));
+             return e;
+         }(),
+         "fake_level", "2"},
+        {"one lost answer does not move the later answers of the word onto the wrong command",
+         with_up({set(level, "4"), set(level, "9"), set(level, "2"), ev(l), ev(d), ev(d)}), "fake_level", "2"},
+        {"two answers of one word in the other order",
+         with_up({set(level, "4"), set(level, "9"), ev(w), ev(d), ev(d)}), "fake_level", "4"},
+        {"a relink overtakes a single setting's acknowledgement",
+         with_up({set(level, "5"), ev(k), ev(d)}), "fake_level", "5"},
+        {"a power cycle during the replay, after the replayed value was accepted",
+         with_up({set(level, "6"), ev(d), ev(k), ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush),
+                  ev(p)}),
+         "fake_level", "6"},
+        {"a relink, then a kill before the replayed read-back",
+         with_up({set(baud_c, "57600"), ev(d), ev(k), ev(event_t::flush), ev(x)}), "comc_baud", "57600"},
+        {"a kill right after the acknowledgement",
+         with_up({set(mode, "2"), ev(d), ev(x)}), "fake_mode", "2"},
+        {"a kill before the acknowledgement, the answer lost",
+         with_up({set(level, "3"), ev(l), ev(x)}), "fake_level", "3"},
+    };
+    for (const order_t& o : orders) {
+        SCOPED_TRACE(o.name);
+        harness_t hs;
+        for (const event_t& e : o.events)
+            hs.run(e);
+        hs.settle();
+        EXPECT_EQ(hs.check(), "") << describe(o.events);
+        const std::string* v = hs.file().findText(o.key);
+        EXPECT_EQ(v ? *v : "-", o.stored);
+    }
+}
+
+} // namespace
