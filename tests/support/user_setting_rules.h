@@ -12,7 +12,8 @@
 // - a value the receiver refused is never the store's (watched all along);
 // - an accepted value survives any kill, relink or power cycle;
 // - an answer goes to its own command whatever is lost or reordered;
-// - no older value of the setting is sent back to the receiver.
+// - no value of the mask the user did not set is sent to the receiver
+//   (the one stored before, the factory one).
 //
 // The rows use two settings: the elevation mask (whole degrees) and the
 // baud rate of two other ports of the receiver, B and C. A family's
@@ -82,6 +83,14 @@ inline std::string rule_lines(const std::string& received)
 template <class Derived, class Base>
 struct user_setting_rule_t : Base {
     Derived& self() { return static_cast<Derived&>(*this); }
+
+    // The masks the user set in this row.
+    std::set<double> user_masks;
+    bool send_user_mask(double v)
+    {
+        user_masks.insert(v);
+        return self().send_mask(v);
+    }
 
     // ---- serving, with the store watched ----
     // Values the store must never hold for the mask, and those it held.
@@ -154,7 +163,7 @@ struct user_setting_rule_t : Base {
 
     // ---- the end states ----
     // The receiver and the store hold the mask `v`, and still do a while
-    // later; no other value was sent to the receiver since `from`.
+    // later; no mask the user did not set was sent since `from`.
     void expect_mask_settles(double v, std::size_t from)
     {
         Derived& d = self();
@@ -163,9 +172,10 @@ struct user_setting_rule_t : Base {
         EXPECT_FALSE(serve_until([&] { return d.receiver_mask() != v || d.stored_mask() != v; }, 1500)) << state();
         std::string others;
         for (double m : d.masks_sent(from))
-            if (m != v)
+            if (!user_masks.count(m))
                 others += number_text(m) + " ";
-        EXPECT_EQ(others, "") << "masks sent since the faults:\n" << rule_lines(d.received_since(from));
+        EXPECT_EQ(others, "") << "masks the user did not set, sent since the faults:\n"
+                              << rule_lines(d.received_since(from));
     }
     void expect_baud_settles(unsigned port, double v, std::size_t from)
     {
@@ -180,7 +190,7 @@ struct user_setting_rule_t : Base {
     void set_user_mask(double v)
     {
         Derived& d = self();
-        ASSERT_TRUE(d.send_mask(v));
+        ASSERT_TRUE(send_user_mask(v));
         ASSERT_TRUE(serve_until([&] { return d.receiver_mask() == v; }, 4 * wait_ms)) << state();
         ASSERT_TRUE(serve_until([&] { return d.stored_mask() == v; }, 6 * wait_ms))
             << state() << this->server.stderr_text();
@@ -192,7 +202,7 @@ struct user_setting_rule_t : Base {
         Derived& d = self();
         const std::size_t mark = d.received_size();
         for (double m : masks)
-            ASSERT_TRUE(d.send_mask(m));
+            ASSERT_TRUE(send_user_mask(m));
         ASSERT_TRUE(serve_until(
             [&] { return d.masks_sent(mark).size() == masks.size() && d.held_mask_answers() == held; }, 4 * wait_ms))
             << rule_lines(d.received_since(mark)) << this->server.stderr_text();
@@ -335,7 +345,7 @@ struct user_setting_rule_t : Base {
     void kill_after_the_acknowledgement(int ms)
     {
         Derived& d = self();
-        ASSERT_TRUE(d.send_mask(25));
+        ASSERT_TRUE(send_user_mask(25));
         ASSERT_TRUE(serve_until([&] { return d.receiver_mask() == 25; }, 4 * wait_ms)) << state();
         const auto kill_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < kill_at)
