@@ -162,14 +162,30 @@ struct user_setting_rule_t : Base {
     }
 
     // ---- the end states ----
-    // The receiver and the store hold the mask `v`, and still do a while
-    // later; no mask the user did not set was sent since `from`.
+    // Serves until `holds` has held for 1.5 s on end (a replay under way
+    // has run its course), at most 8 * wait_ms in all.
+    bool settles(const std::function<bool()>& holds)
+    {
+        using clock = std::chrono::steady_clock;
+        bool held = false;
+        clock::time_point since{};
+        return serve_until(
+            [&] {
+                if (!holds())
+                    return held = false;
+                if (!held)
+                    held = true, since = clock::now();
+                return clock::now() - since >= std::chrono::milliseconds(1500);
+            },
+            8 * wait_ms);
+    }
+    // The receiver and the store come to hold the mask `v` and keep it;
+    // no mask the user did not set was sent since `from`.
     void expect_mask_settles(double v, std::size_t from)
     {
         Derived& d = self();
-        EXPECT_TRUE(serve_until([&] { return d.receiver_mask() == v && d.stored_mask() == v; }, 8 * wait_ms))
+        EXPECT_TRUE(settles([&] { return d.receiver_mask() == v && d.stored_mask() == v; }))
             << state() << "\n" << rule_lines(d.received_since(from)) << this->server.stderr_text();
-        EXPECT_FALSE(serve_until([&] { return d.receiver_mask() != v || d.stored_mask() != v; }, 1500)) << state();
         std::string others;
         for (double m : d.masks_sent(from))
             if (!user_masks.count(m))
@@ -180,11 +196,9 @@ struct user_setting_rule_t : Base {
     void expect_baud_settles(unsigned port, double v, std::size_t from)
     {
         Derived& d = self();
-        EXPECT_TRUE(serve_until([&] { return d.receiver_baud(port) == v && d.stored_baud(port) == v; }, 8 * wait_ms))
+        EXPECT_TRUE(settles([&] { return d.receiver_baud(port) == v && d.stored_baud(port) == v; }))
             << "port " << port << ": " << state() << "\n"
             << rule_lines(d.received_since(from)) << this->server.stderr_text();
-        EXPECT_FALSE(serve_until([&] { return d.receiver_baud(port) != v || d.stored_baud(port) != v; }, 1500))
-            << state();
     }
     // The user's mask, accepted by the receiver and stored.
     void set_user_mask(double v)
