@@ -59,6 +59,7 @@ void decode_stream(benchmark::State& state, bool armed)
     if (armed) {
         devengine::test_access_t::test_clock_(dev) = 1000.0;
         devengine::test_access_t::readback_(dev).arm({0}, 1000.0, 1000.0);
+        devengine::test_access_t::queries(dev).add(0);  // the armed row asked again
     }
 
     std::size_t records = 0, allocs = 0;

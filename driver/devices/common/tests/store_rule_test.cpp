@@ -5,7 +5,10 @@
 // broke it before, by name.
 //
 // STORE_RULE_SEED=<n> runs that one schedule (printed with its events);
-// STORE_RULE_SCHEDULES=<n> runs that many (the fuzz run sets more).
+// STORE_RULE_SCHEDULES=<n> runs that many, from STORE_RULE_FIRST_SEED;
+// STORE_RULE_SECONDS=<n> runs schedules for that long. The fuzz run
+// (STORE_RULE_FROM_FUZZ set) runs the schedules after the default ones for
+// its FUZZ_SECONDS.
 
 #include "store_rule_harness.h"
 
@@ -58,11 +61,12 @@ TEST(StoreRule, HoldsForRandomFaultSchedules)
         EXPECT_EQ(bad, "") << "seed " << seed << ": " << describe(events);
         return;
     }
-    const std::uint64_t count = env_number("STORE_RULE_SCHEDULES", 2000);
-    // a fuzz run may also give a time instead of a count
-    const std::uint64_t seconds = env_number("STORE_RULE_SECONDS", 0);
+    constexpr std::uint64_t default_count = 2000;
+    const bool fuzz = std::getenv("STORE_RULE_FROM_FUZZ") != nullptr;
+    const std::uint64_t count = env_number("STORE_RULE_SCHEDULES", default_count);
+    const std::uint64_t seconds = fuzz ? env_number("FUZZ_SECONDS", 300) : env_number("STORE_RULE_SECONDS", 0);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    const std::uint64_t first = env_number("STORE_RULE_FIRST_SEED", 1);
+    const std::uint64_t first = env_number("STORE_RULE_FIRST_SEED", fuzz ? default_count + 1 : 1);
     unsigned failed = 0;
     for (std::uint64_t seed = first; seconds ? std::chrono::steady_clock::now() < end : seed < first + count; ++seed) {
         const std::string bad = run_schedule(store_rule::random_schedule(seed));

@@ -97,7 +97,6 @@
 #include <functional>
 #include <set>
 #include <map>
-#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -1180,14 +1179,13 @@ protected:
     // writes no setting: it is handled with no save taken around it.
     unsigned handle_user_readback(const frame_t& m, list_t& out)
     {
-        const double now = rule_clock();
         const unsigned id = m.msg_id();
-        const bool stream = id < stream_ids_.size() && stream_ids_[id];
-        const bool watching = readback_.watching(now);
-        if (!watching)
-            readback_fields_.clear();
-        if (stream)
+        if (id < stream_ids_.size() && stream_ids_[id])
             return self().handle_device_msg(m, out);
+        const double now = rule_clock();
+        const bool watching = readback_.watching(now);
+        if (!watching && !readback_fields_.empty())
+            readback_fields_.clear();
         const bool plain = id < plain_ids_.size() && plain_ids_[id];
         if (!watching && plain)
             return self().handle_device_msg(m, out);
@@ -1393,10 +1391,8 @@ private:
     // (user_requests.h).
     void take_acknowledgement(const frame_t& m, list_t& out)
     {
-        static const auto ok_id = frame_t::name_to_id(*Traits::acks[0]);
-        static const auto nak_id = frame_t::name_to_id(*Traits::acks[1]);
-        if (m.msg_id() == ok_id || m.msg_id() == nak_id)
-            match_acknowledgement(m, out, m.msg_id() == ok_id);
+        if (m.msg_id() == ack_ids_[0] || m.msg_id() == ack_ids_[1])
+            match_acknowledgement(m, out, m.msg_id() == ack_ids_[0]);
     }
     // Out of line: most frames are no acknowledgement, and the frame loop
     // stays as small as it was.
@@ -1817,6 +1813,9 @@ private:
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the frame names whose first frame changed nothing in the save
     std::vector<bool> plain_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the acknowledgements' frames: accepted, refused
+    const typename family_t::msg_id_t ack_ids_[2] = {frame_t::name_to_id(*Traits::acks[0]),
+                                                     frame_t::name_to_id(*Traits::acks[1])};
     // the engine's clock: the system's, or a test's own (not negative)
     double test_clock_ = -1.0;
     double rule_clock() const { return test_clock_ >= 0.0 ? test_clock_ : vorn::gettstamp_sys(); }
