@@ -29,6 +29,16 @@ bool has_values(const fields_t& f, std::size_t from)
     return false;
 }
 
+// Whether a field after the word starts with a digit (a value, not a
+// query's name).
+bool has_number(const fields_t& f)
+{
+    for (std::size_t i = 1; i < f.size(); ++i)
+        if (!f[i].empty() && f[i][0] >= '0' && f[i][0] <= '9')
+            return true;
+    return false;
+}
+
 bool is_port_token(const std::string& t)
 {
     return t == "PORTA" || t == "PORTB" || t == "PORTC" || t == "PORTD" || t == "PORTU" || t == "FILE";
@@ -110,9 +120,13 @@ std::string hemisphere_stateful_receiver_t::port_of(const std::string& token) co
 void hemisphere_stateful_receiver_t::command(const fields_t& f)
 {
     const std::string& word = f[0];
-    if (silent_words_.count(word))
+    replying_to_ = word;
+    if (silent_words_.count(word) || (muted_words_.count(word) && !has_number(f)))
         return;
-    if (refused_.count(word) && has_values(f, keyed_word(word) ? 2 : 1)) {
+    const auto limit = limits_.find(word);
+    const bool over = limit != limits_.end() && f.size() > 1 && !f[1].empty()
+                      && std::strtod(f[1].c_str(), nullptr) > limit->second;
+    if ((refused_.count(word) && has_values(f, keyed_word(word) ? 2 : 1)) || over) {
         const std::string sub = keyed_word(word) && f.size() > 1 ? f[1] + "," : std::string();
         return reply(word + "," + sub + "FAILED,NOT ALLOWED");
     }

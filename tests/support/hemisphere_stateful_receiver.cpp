@@ -163,8 +163,18 @@ void hemisphere_stateful_receiver_t::release_held()
         command(f);
 }
 
+void hemisphere_stateful_receiver_t::release_replies(const std::vector<std::size_t>& order)
+{
+    for (const std::string& frame : held_replies_.release(order))
+        send(frame);
+}
+
 void hemisphere_stateful_receiver_t::reply(const std::string& body)
 {
+    if (held_replies_.holds(replying_to_) && !deaf()) {
+        held_replies_.keep(hemisphere_frames::reply(body));
+        return;
+    }
     if (unknown_word_) {
         unknown_word_ = false;
         send(hemisphere_frames::reply("JXYZZY" + body.substr(body.find(',') == std::string::npos

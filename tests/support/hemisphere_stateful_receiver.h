@@ -30,8 +30,10 @@
 //   calculated separation CSEP only read, SEARCH and TILTCAL counted.
 //
 // Fault hooks: fall silent for one command word, hold a word's commands
-// for later, fall silent altogether, lose power at a word's setting,
-// refuse the settings of a word, hold every stream while answering, hear
+// for later, hold a word's replies back to let them go later in any order
+// or lose them, leave a word's queries unanswered, fall silent
+// altogether, lose power at a word's setting, refuse the settings of a
+// word (or those over a limit), hold every stream while answering, hear
 // nothing while streaming (its receive line cut), cut the next frame across two
 // writes, trash between frames, spoil
 // the checksum of the next "$BIN" block, answer the next command under an
@@ -44,6 +46,7 @@
 
 #include "hemisphere_flash_drive.h"
 #include "hemisphere_frames.h"
+#include "held_answers.h"
 #include "receiver_emulator.h"
 #include "receiver_power.h"
 
@@ -99,6 +102,22 @@ public:
     void answer_word(const std::string& word) { silent_words_.erase(word); }
     void refuse(const std::string& word) { refused_.insert(word); }
     void accept(const std::string& word) { refused_.erase(word); }
+    // A setting of `word` whose first value is over `limit` is refused, as
+    // a receiver refuses a value outside its range.
+    void refuse_above(const std::string& word, double limit) { limits_[word] = limit; }
+    // The commands of `word` that carry no number (its queries) go
+    // unanswered and change nothing.
+    void mute_queries(const std::string& word, bool on)
+    {
+        on ? void(muted_words_.insert(word)) : void(muted_words_.erase(word));
+    }
+    // The replies to the commands of `word` (taken as ever) are held back
+    // in the order they were made, until release_replies.
+    void hold_replies(const std::string& word) { held_replies_.hold(word); }
+    std::size_t held_replies() const { return held_replies_.size(); }
+    // Sends the held replies in the order given (indexes into those held,
+    // oldest first; a reply not named is lost) and replies at once again.
+    void release_replies(const std::vector<std::size_t>& order);
     // The next frame (the next one starting with `prefix`, when given) goes
     // out in two writes 30 ms apart; held, its second half waits for
     // release_cut(), so a reader can be caught between the two.
@@ -196,6 +215,10 @@ private:
     std::map<std::string, std::chrono::steady_clock::time_point> next_due_;
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_, held_words_;
+    std::map<std::string, double> limits_;
+    std::set<std::string> muted_words_;
+    held_answers_t held_replies_;
+    std::string replying_to_;  // the word of the command being answered
     std::vector<fields_t> held_;
     receiver_power_t power_;
     bool silent_ = false;

@@ -18,8 +18,10 @@
 // "[OUTPUT],,,USB1" by its name), one line each
 // ("PVT1B,ONTIME,0.200000,USB1"), as the receiver does; `serve` answers
 // what arrived and streams the epochs due. It can be told to fall silent,
-// to cut its next frame in two, to change its port speed and to hear
-// nothing (its receive line cut: it streams and answers nothing).
+// to cut its next frame in two, to change its port speed, to hear
+// nothing (its receive line cut: it streams and answers nothing) and to
+// hold back a word's acknowledgements, to let them go later in any order
+// or lose them.
 //
 // Port speed: the receiver's own speed (`baud`) and the speed the far side
 // talks at (`line_baud`, which a test sets when it changes the server's
@@ -38,6 +40,7 @@
 // (one such message at a time tag); the frame builders are those of
 // misket_receiver.h, whose framing every family of the maker shares.
 
+#include "held_answers.h"
 #include "misket_receiver.h"
 #include "receiver_clock.h"
 #include "receiver_power.h"
@@ -114,7 +117,8 @@ public:
     // refused, as a receiver refuses a value outside its own range.
     void refuse_above(const std::string& name, double limit) { limits_[name] = limit; }
     // Queries of `name` go unanswered (its commands are still taken and
-    // acknowledged), as when the receiver's answer is long in coming.
+    // acknowledged), as when the receiver's answer is long in coming. For
+    // PORT, the queries of its numbered ports.
     void mute_query(const std::string& name, bool on) { on ? void(muted_.insert(name)) : void(muted_.erase(name)); }
     void accept(const std::string& name) { refused_.erase(name); }
     void fall_silent(bool on) { silent_ = on; }
@@ -140,6 +144,18 @@ public:
         lost_times_ = times;
     }
     void cut_next_frame() { cut_next_ = true; }
+    // The acknowledgements and refusals of `word` ("[OK]NAVELEVMASK",
+    // "[??]NAVELEVMASK") are held back in the order they were made, the
+    // commands taken as ever, until release_answers.
+    void hold_answers(const std::string& word) { held_.hold(word); }
+    std::size_t held_answers() const { return held_.size(); }
+    // Sends the held answers in the order given (indexes into those held,
+    // oldest first; an answer not named is lost) and answers at once again.
+    void release_answers(const std::vector<std::size_t>& order)
+    {
+        for (const std::string& frame : held_.release(order))
+            send(frame);
+    }
     double position_interval() const { return interval("PVT1B"); }
     double interval(const std::string& msg) const
     {
@@ -287,11 +303,20 @@ private:
         if (query_form(name, body))
             return;
         if (refused_.count(name) || out_of_range(name, body))
-            return send(R::ascii("??", name));
+            return acknowledge(name, false);
         if (name == "PROFILE")
             return profile(body);
         set(name, setting_state::after_command(name, setting(name), body));
-        send(R::ascii("OK", name));
+        acknowledge(name, true);
+    }
+    // "[OK]name" or "[??]name", or held back (hold_answers).
+    void acknowledge(const std::string& name, bool ok)
+    {
+        const std::string frame = R::ascii(ok ? "OK" : "??", name);
+        if (held_.holds(name) && !silent_ && !power_.off())
+            held_.keep(frame);
+        else
+            send(frame);
     }
     bool out_of_range(const std::string& name, const std::string& body) const
     {
@@ -442,21 +467,24 @@ private:
         return at;
     }
     // "[PORT]N" (or "[PORT]N,,,,") asks for port N; "[PORT]N,framing" sets it; "[PORT],framing"
-    // sets the port the command arrived on, after the acknowledgement.
+    // sets the port the command arrived on, after the acknowledgement. A
+    // limit (refuse_above) is on the port's number.
     void port(const std::string& body)
     {
         const std::size_t comma = body.find(',');
         const std::string number = body.substr(0, comma);
         // the query form may carry the empty framing fields ("[PORT]2,,,,")
         if (comma == std::string::npos || body.find_first_not_of(',', comma) == std::string::npos) {
+            if (muted_.count("PORT"))
+                return;
             if (auto it = ports_.find(number_of(number)); it != ports_.end())
                 send(R::ascii("PORT", number + "," + it->second));
             return;
         }
-        if (refused_.count("PORT"))
-            return send(R::ascii("??", "PORT"));
+        if (refused_.count("PORT") || out_of_range("PORT", body))
+            return acknowledge("PORT", false);
         const std::string framing = body.substr(comma + 1);
-        send(R::ascii("OK", "PORT"));
+        acknowledge("PORT", true);
         if (number.empty())
             baud_ = number_of(framing);
         else
@@ -502,6 +530,7 @@ private:
     std::string lost_output_;
     unsigned lost_times_ = 0;
     std::set<std::string> refused_, muted_;
+    held_answers_t held_;  // acknowledgements held back
     std::map<std::string, double> limits_;
     std::map<std::string, stream_t> streams_;
     std::size_t parsed_ = 0;

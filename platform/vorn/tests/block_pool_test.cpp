@@ -23,6 +23,7 @@
 #endif
 #if defined(BLOCK_POOL_TEST_ASAN)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 using namespace vorn;
@@ -115,6 +116,43 @@ TEST(BlockPool, KeptBlocksArePoisonedUnderAsan)
         EXPECT_EQ(__asan_region_is_poisoned(b, size), nullptr);
         block_pool::deallocate(b, size);
     }
+}
+// The leak checker ignores pointers that lie in poisoned memory: the links
+// of a free list must lie where it reads them, or every kept block after
+// the first of a list is reported as lost (a fuzz run's leak check, made
+// when an input allocated more than it freed, reported the commands of a
+// link's set-up that an earlier input had given back).
+namespace {
+// Fills the free lists of a few classes with blocks no local variable
+// names any more.
+__attribute__((noinline)) void keep_blocks()
+{
+    for (const std::size_t size : {std::size_t(24), std::size_t(300), sizeof(cmd_device_write_t), block_pool::max_block}) {
+        void* made[8];
+        for (void*& p : made)
+            p = block_pool::allocate(size);
+        for (void*& p : made) {
+            block_pool::deallocate(p, size);
+            p = nullptr;
+        }
+        asm volatile("" : : "r"(made) : "memory");
+    }
+}
+// Overwrites the stack below the caller, where keep_blocks' frames were.
+__attribute__((noinline)) void clear_stack()
+{
+    volatile char bytes[16384];
+    for (std::size_t i = 0; i < sizeof bytes; ++i)
+        bytes[i] = 0;
+}
+} // namespace
+
+TEST(BlockPool, KeptBlocksAreNoLeak)
+{
+    keep_blocks();
+    clear_stack();
+    EXPECT_GE(kept(sizeof(cmd_device_write_t)), 8u);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 }
 #endif
 

@@ -69,25 +69,45 @@ static_assert(class_size(class_count - 1) == max_block && class_of(max_block) ==
               "the largest class holds max_block");
 static_assert(class_limit(class_count - 1) > 0, "every class keeps some blocks");
 
+// Where a kept block holds the link to the next one of its list. Under
+// ASan the leak checker ignores pointers in poisoned memory: a link inside
+// the poisoned block would hide every block after a list's first, and a
+// leak check would report them lost. So there each block has one word more
+// than its class, past the bytes ever handed out: the link lies there,
+// readable while the block is kept and poisoned while it is in use.
+#if defined(VORN_POOL_ASAN)
+constexpr std::size_t link_room = sizeof(void*);
+constexpr std::size_t link_offset(std::size_t c) { return class_size(c); }
+#else
+constexpr std::size_t link_room = 0;
+constexpr std::size_t link_offset(std::size_t) { return 0; }
+#endif
+// What the allocator is asked for a block of class c.
+constexpr std::size_t block_bytes(std::size_t c) { return class_size(c) + link_room; }
+
 // One thread's free lists. Plain data, so that reaching it costs one
 // thread-local access and no construction guard; a separate guard object
 // gives the blocks back when the thread ends.
 struct cache_t {
-    struct node_t {
-        node_t* next;
-    };
-    node_t* heads[class_count];
+    void* heads[class_count];
     std::uint32_t counts[class_count];
     bool armed;  // the thread-end guard exists
     bool gone;   // the thread is ending: blocks go straight back
 
+    static void** link(void* block, std::size_t c)
+    {
+        return reinterpret_cast<void**>(static_cast<char*>(block) + link_offset(c));
+    }
+
     void* pop(std::size_t c)
     {
-        node_t* n = heads[c];
+        void* n = heads[c];
         if (!n)
             return nullptr;
         VORN_POOL_UNPOISON(n, class_size(c));
-        heads[c] = n->next;
+        heads[c] = *link(n, c);
+        // the link room (none without ASan) is out of bounds again
+        VORN_POOL_POISON(static_cast<char*>(n) + class_size(c), link_room);
         --counts[c];
         return n;
     }
@@ -96,9 +116,9 @@ struct cache_t {
     {
         if (gone || counts[c] >= class_limit(c))
             return false;
-        node_t* n = static_cast<node_t*>(p);
-        n->next = heads[c];
-        heads[c] = n;
+        VORN_POOL_UNPOISON(static_cast<char*>(p) + link_offset(c), sizeof(void*));
+        *link(p, c) = heads[c];
+        heads[c] = p;
         ++counts[c];
         VORN_POOL_POISON(p, class_size(c));
         return true;
@@ -144,9 +164,9 @@ inline void* allocate(std::size_t n)
     cache_t& cache = thread_cache;
     void* p = cache.pop(c);
     if (!p)
-        p = ::operator new(class_size(c));
+        p = ::operator new(block_bytes(c));
     // bytes past the request stay out of bounds for the sanitizer
-    VORN_POOL_POISON(static_cast<char*>(p) + n, class_size(c) - n);
+    VORN_POOL_POISON(static_cast<char*>(p) + n, block_bytes(c) - n);
     return p;
 }
 
