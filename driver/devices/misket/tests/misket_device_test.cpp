@@ -315,7 +315,8 @@ std::string stored_outputs(ZQConfig& cfg)
 // The receiver lists its output lists port by port: a save while it is
 // being read again after a relink (a user's export then) keeps every port
 // it has not listed yet as the store held it, takes a port listed anew as
-// listed, and drops a port listed with nothing.
+// listed, and keeps a port listed with nothing as an empty entry (its
+// outputs off).
 TEST_F(device_fixture, OutputListsOfPortsNotListedSinceARelinkStayStored)
 {
     connect();
@@ -333,7 +334,7 @@ TEST_F(device_fixture, OutputListsOfPortsNotListedSinceARelinkStayStored)
 
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
     ASSERT_TRUE(dev.settings_save(cfg));
-    EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA");
+    EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA COM2:");
 }
 
 // The store keeps its order: the RTCM version is written before the RTG
@@ -461,7 +462,7 @@ TEST_F(device_fixture, OutputReplyOfTheActivePortGivesTheMonitorRateOnlyForAVali
     }
 }
 
-TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
+TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneEmptiesIt)
 {
     connect();
     out.clear_and_delete();
@@ -471,7 +472,8 @@ TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
     EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
     ASSERT_EQ(acc::outputs(dev).count(1), 1u);
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
-    EXPECT_EQ(acc::outputs(dev).count(1), 0u);
+    ASSERT_EQ(acc::outputs(dev).count(1), 1u);  // listed, with nothing
+    EXPECT_TRUE(acc::outputs(dev).at(1).blocks.empty());
 }
 
 TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)

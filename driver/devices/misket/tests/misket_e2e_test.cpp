@@ -49,7 +49,7 @@ TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheP
     };
     EXPECT_FALSE(seen(position));
     emu.write(R::gps_alm1b());
-    EXPECT_TRUE(serve_until([&] { return seen(position); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return seen(position); }, wait_ms)) << emu.received() << server.stderr_text();
     auto tracking = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };

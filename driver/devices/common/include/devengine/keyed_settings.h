@@ -110,10 +110,10 @@ void load_numbered(ZQConfig& cfg, const char* table, Each each)
 }
 
 // The output lists, one entry per port: a port the receiver listed since
-// the link came up is stored as listed (listed with nothing: no entry);
-// every other port keeps its stored entry. The receiver lists its ports
-// one by one, so a save while it is being read again after a relink keeps
-// the ports it has not listed yet.
+// the link came up is stored as listed (listed with nothing: an empty
+// entry, its outputs off); every other port keeps its stored entry. The
+// receiver lists its ports one by one, so a save while it is being read
+// again after a relink keeps the ports it has not listed yet.
 template <class Map>
 void merge_port_entries(const Map& listed, ZQConfig& cfg, const char* table)
 {
@@ -127,10 +127,7 @@ void merge_port_entries(const Map& listed, ZQConfig& cfg, const char* table)
     for (const auto& kv : listed)
         merged[kv.first] = kv.second;
     drop_numbered(cfg, {table});
-    unsigned i = 0;
-    for (const auto& kv : merged)
-        if (!kv.second.blocks.empty())
-            kv.second.set_cfg(cfg, numbered(table, i++));
+    save_numbered(merged, cfg, table);
 }
 
 // The stored output lists ("output<i>_"), each after its port's outputs
