@@ -139,8 +139,10 @@ void hemisphere_stateful_receiver_t::serve(int ms)
             parsed_ = got.size();
             break;
         }
-        if (rebooting())
+        if (rebooting()) {
+            parsed_ = got.size();  // what came with the reboot command is lost with it
             break;
+        }
     }
     stream();
 }
