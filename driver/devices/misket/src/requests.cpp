@@ -145,7 +145,7 @@ void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& o
     if (!name)
         return;
     output_setup::port_outputs(*this, *name, m.blocks, out);
-    add_changed_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
     profile_save_pending = true;
 }
 
@@ -156,6 +156,6 @@ void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, l
     if (!name)
         return;
     output_setup::port_off(*this, *name, out);
-    add_changed_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
+    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
     profile_save_pending = true;
 }

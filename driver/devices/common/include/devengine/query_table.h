@@ -31,7 +31,6 @@ public:
         double min_spacing = 0.0;  // longer than the resend interval: this row's own
         unsigned unanswered = 0;   // sends whose reply has not come (bounded)
         unsigned unreadable = 0;   // replies in a row that could not be read
-        bool changed = false;      // asked again after a change, not sent since
     };
     static constexpr unsigned max_unanswered = 16;
     static constexpr unsigned max_unreadable = 16;
@@ -62,19 +61,10 @@ public:
         if (row < rows_.size())
             rows_[row].pending = true, rows_[row].last_sent = 0.0;
     }
-    // Asks for one setting again after the driver changed it: a reply that
-    // comes before the row is sent again answers an earlier send, made
-    // before the change, and leaves the row pending.
-    void add_changed(std::size_t row)
-    {
-        add(row);
-        if (row < rows_.size())
-            rows_[row].changed = true;
-    }
     // The reply arrived; the last send time stays.
     void remove(std::size_t row)
     {
-        if (row < rows_.size() && !rows_[row].changed)
+        if (row < rows_.size())
             rows_[row].pending = false, rows_[row].unreadable = 0;
     }
     // A reply of the row could not be read: the row stays pending, but
@@ -148,7 +138,6 @@ public:
         if (r.fn)
             (owner.*(r.fn))(out);
         r.last_sent = now;
-        r.changed = false;
         if (r.unanswered < max_unanswered)
             ++r.unanswered;
     }

@@ -573,13 +573,6 @@ public:
         if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
-    // A row asked again because the driver changed what it reads: an
-    // answer to a send made before the change does not clear it.
-    void add_changed_query(unsigned row)
-    {
-        add_query(row);
-        queries.add_changed(row);
-    }
     void remove_query(unsigned row) { queries.remove(row); }
     // The application's query of one message type: the rows the family's
     // table lists for it are asked again (none for a type not listed).
@@ -1021,7 +1014,7 @@ protected:
 private:
     void port_outputs_changed(unsigned port)
     {
-        add_changed_query(Derived::port_to_output_query_idx(port));
+        add_query(Derived::port_to_output_query_idx(port));
         profile_save_pending = true;
     }
     void push_ping(list_t& out)
