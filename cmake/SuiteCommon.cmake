@@ -73,6 +73,11 @@ endfunction()
 # Every program a test runs, so that `suite-tests` builds what the tests
 # need and nothing else (the sanitizer build builds only that).
 add_custom_target(suite-tests)
+# Every test program runs through tests/support/own_tmp.sh: a temporary
+# folder of its own, removed when it ends, and those of killed runs removed
+# at the next start.
+set(SUITE_OWN_TMP sh ${PROJECT_SOURCE_DIR}/tests/support/own_tmp.sh)
+
 function(suite_test_program target)
     add_dependencies(suite-tests ${target})
 endfunction()
@@ -98,11 +103,14 @@ function(suite_without_sse2 lib copy)
     target_compile_options(${copy} PRIVATE -U__SSE2__)
 endfunction()
 
-# suite_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [SANITIZE])
+# suite_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [PARTS part=filter ...] [SANITIZE])
 # A GoogleTest executable registered with ctest. Tests marked SANITIZE are the
-# ones the sanitizer build runs (libraries without Qt).
+# ones the sanitizer build runs (libraries without Qt). With PARTS, a long
+# program is registered as one ctest test per part, name.part running the
+# cases its GoogleTest filter selects, so that the parts run side by side
+# and each keeps its time limit on a busy machine.
 function(suite_gtest)
-    cmake_parse_arguments(T "SANITIZE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "SANITIZE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;PARTS" ${ARGN})
     if(SUITE_SANITIZE AND NOT T_SANITIZE)
         return()
     endif()
@@ -112,8 +120,21 @@ function(suite_gtest)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
+    set(names ${T_NAME})
+    if(T_PARTS)
+        set(names "")
+        foreach(part ${T_PARTS})
+            string(REPLACE "=" ";" pair "${part}")
+            list(GET pair 0 part_name)
+            list(GET pair 1 filter)
+            add_test(NAME ${T_NAME}.${part_name}
+                COMMAND ${SUITE_OWN_TMP} $<TARGET_FILE:${T_NAME}> --gtest_filter=${filter})
+            list(APPEND names ${T_NAME}.${part_name})
+        endforeach()
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${SUITE_OWN_TMP} $<TARGET_FILE:${T_NAME}>)
+    endif()
+    set_tests_properties(${names} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
         ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
     suite_test_program(${T_NAME})
 endfunction()
@@ -162,7 +183,7 @@ function(suite_qtest)
         set(T_TIMEOUT 300)
     endif()
     suite_test_program(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${SUITE_OWN_TMP} $<TARGET_FILE:${T_NAME}>)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
@@ -203,7 +224,7 @@ function(suite_x11_qtest)
         list(APPEND display -m "${monitors}" -M $<TARGET_FILE:suite-x11-monitor>)
         add_dependencies(${T_NAME} suite-x11-monitor)
     endif()
-    add_test(NAME ${T_NAME} COMMAND sh ${x11}/run_on_x11.sh -r ${x11}/${T_WM_RC} -t ${inner} ${display}
+    add_test(NAME ${T_NAME} COMMAND ${SUITE_OWN_TMP} sh ${x11}/run_on_x11.sh -r ${x11}/${T_WM_RC} -t ${inner} ${display}
         -- $<TARGET_FILE:${T_NAME}>)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "x11"
         ENVIRONMENT "SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
@@ -269,7 +290,7 @@ function(suite_qtest_member)
     if(NOT M_TIMEOUT)
         set(M_TIMEOUT 300)
     endif()
-    add_test(NAME ${M_NAME} COMMAND ${link} ${class})
+    add_test(NAME ${M_NAME} COMMAND ${SUITE_OWN_TMP} ${link} ${class})
     set_tests_properties(${M_NAME} PROPERTIES TIMEOUT ${M_TIMEOUT} LABELS "${M_LABELS}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_BUILD_DIR=${CMAKE_BINARY_DIR};SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -24,9 +24,6 @@ private slots:
     {
         const QString err = hobrak_test::prepare_e2e_environment(dir);
         QVERIFY2(err.isEmpty(), qPrintable(err));
-        // the receiver streams only while the test serves it between the
-        // page steps: the driver's silence limit stays that of a real link
-        qputenv("VORN_DRIVER_SILENCE_SCALE", "1");
     }
 
     void hemispherePagesInTheDeviceWindowMenu()

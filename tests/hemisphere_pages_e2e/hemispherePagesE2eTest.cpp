@@ -116,9 +116,6 @@ private slots:
     {
         const QString err = hobrak_test::prepare_e2e_environment(dir);
         QVERIFY2(err.isEmpty(), qPrintable(err));
-        // the receiver streams only while the test serves it between the
-        // page steps: the driver's silence limit stays that of a real link
-        qputenv("VORN_DRIVER_SILENCE_SCALE", "1");
         // the pages' own timers ten times faster, as the driver's
         qputenv("VORN_PAGE_TIME_SCALE", "10");
     }

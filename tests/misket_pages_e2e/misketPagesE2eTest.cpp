@@ -143,7 +143,8 @@ private slots:
         hobrak_test::press_apply(page, "messagesButtonBox");
         QVERIFY(runUntil([&] { return emu.port_output("2", "NMEAGGA") != nullptr; }, 30000));
         QCOMPARE(emu.port_output("2", "NMEAGGA")->rfind("ONTIME,0.2", 0), 0u);
-        QVERIFY(runUntil([&] { return gga->text(1) == "Interval 0.20(5)"; }, 30000));
+        QVERIFY2(runUntil([&] { return gga->text(1) == "Interval 0.20(5)"; }, 30000),
+                 qPrintable(gga->text(1) + "\n" + QString::fromStdString(emu.received()).right(2000)));
         page.grab().save(hobrak_test::screenshot_dir() + "/misket-output-messages-live.png");
     }
 };

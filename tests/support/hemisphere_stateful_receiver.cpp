@@ -96,10 +96,12 @@ void hemisphere_stateful_receiver_t::use_real_time(bool on)
     }
 }
 
-hemisphere_frames::epoch_t hemisphere_stateful_receiver_t::epoch() const
+hemisphere_frames::epoch_t hemisphere_stateful_receiver_t::epoch() const { return epoch_at(steady::now()); }
+
+hemisphere_frames::epoch_t hemisphere_stateful_receiver_t::epoch_at(std::chrono::steady_clock::time_point t) const
 {
     hemisphere_frames::epoch_t e;
-    const double elapsed = std::chrono::duration<double>(steady::now() - start_).count() * scale();
+    const double elapsed = std::chrono::duration<double>(t - start_).count() * scale();
     const double tow = start_tow_ + elapsed;
     e.week = start_week_ + static_cast<unsigned>(tow / 604800.0);
     e.tow = tow - (e.week - start_week_) * 604800.0;
@@ -137,8 +139,10 @@ void hemisphere_stateful_receiver_t::serve(int ms)
             parsed_ = got.size();
             break;
         }
-        if (rebooting())
+        if (rebooting()) {
+            parsed_ = got.size();  // what came with the reboot command is lost with it
             break;
+        }
     }
     stream();
 }
@@ -237,9 +241,13 @@ void hemisphere_stateful_receiver_t::stream()
 {
     if (deaf() || streams_held_)
         return;
+    // Each output keeps its own grid of epochs on the receiver's clock, as a
+    // receiver's does: a serve that comes late sends the epochs that fell
+    // due meanwhile, each of its own time (at most catch_up of them; a
+    // longer pause starts the grid again from the present).
+    constexpr int catch_up = 5;
     const steady::time_point now = steady::now();
     const bool heading = model_ != model_plain;
-    const hemisphere_frames::epoch_t e = epoch();
     std::string out;
     const std::string ascii = "ASC," + port_ + ",", binary = "BIN," + port_ + ",";
     for (const auto& [key, rate_text] : live_) {
@@ -249,18 +257,21 @@ void hemisphere_stateful_receiver_t::stream()
         const double rate = std::strtod(rate_text.c_str(), nullptr);
         if (!(rate > 0))
             continue;
+        const auto period = std::chrono::microseconds(static_cast<long long>(1e6 / rate / scale()));
         auto& due = next_due_[key];
-        if (now < due)
-            continue;
-        due = now + std::chrono::microseconds(static_cast<long long>(1e6 / rate / scale()));
+        if (due == steady::time_point{} || now - due > catch_up * period)
+            due = now;
         const std::string id = key.substr(ascii.size());
-        if (is_ascii) {
-            const std::string corrections = corrections_output(id, e);
-            out += corrections.empty() ? hemisphere_frames::ascii_output(id, e, heading) : corrections;
-        } else {
-            const std::string block = hemisphere_frames::binary_output(std::atoi(id.c_str()), e, bad_bin_);
-            bad_bin_ = bad_bin_ && block.empty();
-            out += block;
+        for (int n = 0; n < catch_up && due <= now; ++n, due += period) {
+            const hemisphere_frames::epoch_t e = epoch_at(due);
+            if (is_ascii) {
+                const std::string corrections = corrections_output(id, e);
+                out += corrections.empty() ? hemisphere_frames::ascii_output(id, e, heading) : corrections;
+            } else {
+                const std::string block = hemisphere_frames::binary_output(std::atoi(id.c_str()), e, bad_bin_);
+                bad_bin_ = bad_bin_ && block.empty();
+                out += block;
+            }
         }
     }
     send(out);

@@ -96,6 +96,8 @@ public:
     bool real_time() const { return real_time_; }
     // The receiver's GPS time now.
     hemisphere_frames::epoch_t epoch() const;
+    // Its GPS time at steady-clock time t.
+    hemisphere_frames::epoch_t epoch_at(std::chrono::steady_clock::time_point t) const;
 
     // ---- faults ----
     void silence_word(const std::string& word) { silent_words_.insert(word); }

@@ -47,19 +47,24 @@ int runHelper(const char *mode, int argc, char **argv)
     return 3;
 }
 
+// How long a helper may take before it counts as hung: a start of this
+// program on a busy machine takes seconds, and how fast it talks to the
+// running instance is the helper's own measure (sendMessage's time limit).
+const int HelperLimitMs = 60000;
+
 // Runs this program as a helper and returns its exit code (-1: did not end).
 int helper(const QString &mode, const QString &id, QByteArray *output = nullptr)
 {
     QProcess proc;
     proc.start(QCoreApplication::applicationFilePath(), {mode, id});
-    if (!proc.waitForStarted(5000))
+    if (!proc.waitForStarted(HelperLimitMs))
         return -1;
     // Keep this instance's event loop turning while the helper talks to it.
     QElapsedTimer clock;
     clock.start();
     while (proc.state() != QProcess::NotRunning && !proc.waitForFinished(10)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (clock.elapsed() > 10000) {
+        if (clock.elapsed() > HelperLimitMs) {
             proc.kill();
             proc.waitForFinished();
             return -1;
@@ -92,10 +97,8 @@ void singleApplicationTest::secondProcessReachesFirst()
     QWidget window;
     app->setActivationWindow(&window);
     QSignalSpy received(app, &QtSingleApplication::messageReceived);
-    QElapsedTimer clock;
-    clock.start();
+    // 0: the message was taken within the sender's own time limit
     QCOMPARE(helper("--send", AppId), 0);
-    QVERIFY(clock.elapsed() < 5000);
     QCOMPARE(received.count(), 1);
     QCOMPARE(received.first().first().toString(), QString("Wake up!"));
     QVERIFY(window.isVisible()); // the running instance raises its window

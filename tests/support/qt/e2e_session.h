@@ -20,7 +20,10 @@
 namespace hobrak_test {
 
 // Data folders under dir, the server's socket there, the drivers' timers ten
-// times faster. The server and the application read these at start (the
+// times faster but their input silence limit that of a real link: the test
+// serves the receiver only between its own steps, and a busy machine may
+// leave it unserved for longer than a scaled limit (the link would be set up
+// again mid-case). The server and the application read these at start (the
 // sessions below pass the drivers' test settings on to the server).
 inline QString prepare_e2e_environment(const QTemporaryDir& dir)
 {
@@ -34,6 +37,7 @@ inline QString prepare_e2e_environment(const QTemporaryDir& dir)
     qputenv("VORN_DATA_PATH", (dir.path() + "/data").toUtf8());
     qputenv("HOBRAK_SOCKET", (dir.path() + "/hobrak.sock").toUtf8());
     qputenv("VORN_DRIVER_TIME_SCALE", "10");
+    qputenv("VORN_DRIVER_SILENCE_SCALE", "1");
     return {};
 }
 

@@ -156,6 +156,24 @@ bool decode_record(const frame_t& f, Record& r)
     return true;
 }
 
+// Seconds of the system clock (the records' time stamps are of it).
+double wall_now()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A record's time of the present, not of a fixed week long past: from the
+// test's start (its receivers date their frames by the system clock, to
+// the whole second) to the moment it was read. How long it took to come
+// is the busy machine's, not the receiver's.
+::testing::AssertionResult of_the_present(double stamp, double started, double read)
+{
+    if (stamp >= started - 1.0 && stamp <= read + 1.0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::fixed << "time stamp " << stamp << " outside the test's run from "
+                                         << started << " to " << read;
+}
+
 // Reads the frames of several rigs at once until `done(i)` holds for every
 // rig or `ms` passed; `take(i, frame)` sees each frame of rig i.
 void read_all_until(const std::vector<std::unique_ptr<family_rig_t>>& rigs,
@@ -365,6 +383,7 @@ const stats_case_t stats_cases[] = {
 
 TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
 {
+    const double started = wall_now();
     std::vector<std::unique_ptr<family_rig_t>> rigs;
     for (const auto& c : stats_cases) {
         rigs.push_back(std::make_unique<family_rig_t>());
@@ -372,7 +391,7 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
         ASSERT_EQ(err, "") << c.driver << ": " << rigs.back()->emu.stderr_text() << rigs.back()->server.stderr_text();
     }
     std::vector<vorn::data_pr_stats_t> stats(rigs.size());
-    std::vector<double> lag(rigs.size(), 0.0);
+    std::vector<double> read_at(rigs.size(), 0.0);
     std::vector<bool> got(rigs.size(), false);
     const auto take = [&](std::size_t i, const frame_t& f) {
         if (f.route != rigs[i]->port || f.key.category != cat_data || f.key.type != vorn::DATA_TYPE_PR_STATS)
@@ -380,10 +399,8 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
         vorn::data_pr_stats_t r;
         if (!decode_record(f, r) || !r.semi_major_valid || !r.semi_minor_valid || !r.orientation_valid)
             return;
-        const double now =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         stats[i] = r;
-        lag[i] = now - r.timestamp;
+        read_at[i] = wall_now();
         got[i] = true;
     };
     read_all_until(rigs, take, [&](std::size_t i) { return bool(got[i]); }, first_position_ms);
@@ -398,10 +415,7 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
         EXPECT_GE(stats[i].semi_major, stats[i].semi_minor);
         EXPECT_GE(stats[i].orientation, 0.0f);
         EXPECT_LE(stats[i].orientation, float(2 * M_PI));
-        // of the present, not of a fixed week long past: the same minute as
-        // the positions above (six servers under the sanitizers on a busy
-        // machine held a record back 13 s)
-        EXPECT_LT(std::abs(lag[i]), 60.0) << lag[i];
+        EXPECT_TRUE(of_the_present(stats[i].timestamp, started, read_at[i]));
         if (stats_cases[i].family) {
             EXPECT_EQ(exit_code, 0) << rigs[i]->emu.stderr_text();
         }
@@ -415,6 +429,7 @@ TEST(EmulatorWithServer, EveryReceiverGivesErrorEllipseStatistics)
 // the present time.
 TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
 {
+    const double started = wall_now();
     const char* const families[] = {"misket", "dalrek", "pannix", "torvel"};
     std::vector<std::unique_ptr<family_rig_t>> rigs;
     for (const char* family : families) {
@@ -426,7 +441,7 @@ TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
         std::optional<vorn::data_qc_t> summary;
         std::optional<vorn::data_qc_gbs_t> gbs;
         std::optional<vorn::data_qc_mde_t> mde;
-        double lag = 0;
+        double read_at = 0;
         bool all() const { return summary && gbs && mde; }
     };
     std::vector<heard_t> heard(rigs.size());
@@ -435,9 +450,7 @@ TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
             return;
         heard_t& h = heard[i];
         if (vorn::data_qc_t r; f.key.type == vorn::DATA_TYPE_QC && decode_record(f, r)) {
-            const double now =
-                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-            h.lag = now - r.timestamp;
+            h.read_at = wall_now();
             h.summary = r;
         } else if (vorn::data_qc_gbs_t g; f.key.type == vorn::DATA_TYPE_QC_GBS && decode_record(f, g))
             h.gbs = g;
@@ -459,7 +472,7 @@ TEST(EmulatorWithServer, EveryMakerReceiverGivesItsQualityControl)
             EXPECT_GT(h.summary->alt_error, 0.0f);
             EXPECT_GE(h.summary->semi_major, h.summary->semi_minor);
             EXPECT_TRUE(h.summary->f_test_passed);
-            EXPECT_LT(std::abs(h.lag), 10.0) << h.lag;
+            EXPECT_TRUE(of_the_present(h.summary->timestamp, started, h.read_at));
         }
         if (h.gbs) {
             EXPECT_GT(h.gbs->lat_error, 0.0f);

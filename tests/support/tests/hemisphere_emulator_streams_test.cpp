@@ -116,7 +116,9 @@ TEST(HemisphereEmulatorStreams, EachOutputArrivesAndReads)
 }
 
 // The GPS time of week of successive blocks 1 steps by the period of the
-// set rate (the receiver's clock runs ten times faster in the tests).
+// set rate (the receiver's clock runs ten times faster in the tests): the
+// blocks keep the receiver's own grid of epochs however late the test
+// serves it.
 TEST(HemisphereEmulatorStreams, BlocksFollowAtTheSetRate)
 {
     for (const double rate : {0.5, 1.0, 2.0}) {
@@ -137,9 +139,10 @@ TEST(HemisphereEmulatorStreams, BlocksFollowAtTheSetRate)
         for (std::size_t i = 1; i < tows.size(); ++i)
             steps.push_back(tows[i] - tows[i - 1]);
         std::sort(steps.begin(), steps.end());
-        // a loaded machine may serve late, never early
-        EXPECT_GE(steps.front(), 0.9 / rate);
-        EXPECT_LE(steps[steps.size() / 2], 1.4 / rate);
+        // a pause of the test longer than a few periods may skip epochs,
+        // never bring one early or off the grid
+        EXPECT_NEAR(steps.front(), 1 / rate, 1e-3);
+        EXPECT_NEAR(steps[steps.size() / 2], 1 / rate, 1e-3);
         EXPECT_DOUBLE_EQ(rig.rx.binary_rate(1), rate);
     }
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <dirent.h>
+#include <chrono>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -26,34 +27,32 @@ using step_t = receiver_emulator_t::step_t;
 
 namespace {
 
-// True once some process holds `path` open (looked up in /proc). A far side
-// that writes before the emulator has opened its pseudo-terminal would race
-// the emulator's start on a loaded machine.
-bool someone_has_open(const std::string& path)
+// True once the far side of the pseudo-terminal `master` has set its line
+// up (raw: no line editing). A far side that writes before then races the
+// emulator's start on a loaded machine: what it says may be taken as a
+// line of the terminal's own.
+bool line_set_up(int master)
 {
-    DIR* procs = opendir("/proc");
-    if (!procs)
-        return false;
-    bool found = false;
-    while (dirent* p = readdir(procs)) {
-        if (found || p->d_name[0] < '1' || p->d_name[0] > '9')
+    termios tio{};
+    return tcgetattr(master, &tio) == 0 && !(tio.c_lflag & ICANON);
+}
+
+// Reads fd until `word` came or ms passed.
+bool read_until_word(int fd, const std::string& word, int ms)
+{
+    std::string got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (got.find(word) == std::string::npos && std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 100) != 1)
             continue;
-        const std::string fds = std::string("/proc/") + p->d_name + "/fd";
-        DIR* d = opendir(fds.c_str());
-        if (!d)
-            continue;
-        while (dirent* f = readdir(d)) {
-            char target[256];
-            const ssize_t n = readlink((fds + "/" + f->d_name).c_str(), target, sizeof target - 1);
-            if (n > 0 && std::string(target, std::size_t(n)) == path) {
-                found = true;
-                break;
-            }
-        }
-        closedir(d);
+        char b[64];
+        const ssize_t n = read(fd, b, sizeof b);
+        if (n <= 0)
+            break;
+        got.append(b, std::size_t(n));
     }
-    closedir(procs);
-    return found;
+    return got.find(word) != std::string::npos;
 }
 
 } // namespace
@@ -342,16 +341,19 @@ TEST(EmulatorCli, HelpClosedPeerAndRecord)
 
     // a far side (pseudo-terminal or TCP) that says something and goes away
     // while the script still writes: no SIGPIPE death, the record is written
+    // (the script answers what it heard, so the far side knows it was read
+    // before it goes)
     struct case_t {
         bool tcp;
         const char* script;
         int code;
     };
-    const char* writes_on = "expect HELLO 5000\nsleep 300\nsend more\\n\nsleep 100\nsend again\\n\nsend again\\n\n";
+    const char* writes_on =
+        "expect HELLO 60000\nsend heard\\n\nsleep 300\nsend more\\n\nsleep 100\nsend again\\n\nsend again\\n\n";
     const case_t cases[] = {
         {false, writes_on, 1},   // writing to a closed peer fails
         {true, writes_on, 1},
-        {true, "expect HELLO 5000\nsleep 300\n", 0},
+        {true, "expect HELLO 60000\nsend heard\\n\nsleep 300\n", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -384,12 +386,11 @@ TEST(EmulatorCli, HelpClosedPeerAndRecord)
             if (c.tcp) {
                 fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             } else {
-                for (int i = 0; i < 1000 && !someone_has_open(where); ++i)
+                for (int i = 0; i < 6000 && !line_set_up(master); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));  // its line set-up
             }
             (void)!write(fd, "HELLO", 5);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            read_until_word(fd, "heard\n", 60000);
             close(fd);
             if (listener >= 0)
                 close(listener);

@@ -101,7 +101,8 @@ TEST(SharedHandlers, OutputListingLines)
     }
     EXPECT_EQ(devengine::ontime_method<words_t>(), 2u);
     EXPECT_EQ(devengine::ontime_method<two_words_t>(), 1u);
-    // the kept list: a line replaces its message's block, NONE empties the port
+    // the kept list: a line replaces its message's block, NONE empties the
+    // port (listed, with nothing)
     std::map<unsigned, output_t> outputs;
     devengine::keep_output_block(outputs, 3, false, handlers_block_t{"PVT1B", 2, 1.0});
     devengine::keep_output_block(outputs, 3, false, handlers_block_t{"GGA", 1, 0});
@@ -110,7 +111,8 @@ TEST(SharedHandlers, OutputListingLines)
     EXPECT_EQ(outputs[3].blocks[0].interval, 0.5);
     EXPECT_EQ(outputs[3].port, 3);
     devengine::keep_output_block(outputs, 3, true, handlers_block_t{"NONE", 9, 0});
-    EXPECT_EQ(outputs.count(3), 0u);
+    ASSERT_EQ(outputs.count(3), 1u);
+    EXPECT_TRUE(outputs[3].blocks.empty());
 }
 
 template <int N>

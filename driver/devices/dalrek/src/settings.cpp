@@ -42,7 +42,7 @@ void dalrek_device_t::save_receiver_settings(ZQConfig& cfg)
         if (auto it = port_comms.find(port); it != port_comms.end())
             it->second.set_cfg(cfg, com_port_prefixes[port]);
     // a table nothing was reported of since the link came up stays as the store holds it
-    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::merge_port_entries(outputs, cfg, "output");
     devengine::replace_numbered(eth_vcoms, cfg, "eth_vcom");
 }
 

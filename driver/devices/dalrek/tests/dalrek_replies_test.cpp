@@ -144,7 +144,8 @@ TEST_F(device_fixture, OutputListingsOfTheOwnAndOtherPorts)
     ASSERT_EQ(acc::outputs(dev).count(vorn::dalrek_com2), 1u);
     EXPECT_EQ(acc::outputs(dev)[vorn::dalrek_com2].blocks.size(), 2u);  // PVT1B replaced, GGA added
     feed(ascii("OUTPUT", "NONE,,,2"));
-    EXPECT_EQ(acc::outputs(dev).count(vorn::dalrek_com2), 0u);
+    ASSERT_EQ(acc::outputs(dev).count(vorn::dalrek_com2), 1u);  // listed, with nothing
+    EXPECT_TRUE(acc::outputs(dev)[vorn::dalrek_com2].blocks.empty());
 }
 
 // L1 fallback and the GST smoothing are kept by the driver: a receiver

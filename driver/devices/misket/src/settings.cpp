@@ -37,10 +37,11 @@ void misket_device_t::save_receiver_settings(ZQConfig& cfg)
     // serial settings of COM1 .. COM4, then their RS-232 modes
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
     // A table nothing was reported of since the link came up stays as the
-    // store holds it. An IP-settings entry keeps its interface, so a Wi-Fi
+    // store holds it; of the output lists, so does every port not listed
+    // yet. An IP-settings entry keeps its interface, so a Wi-Fi
     // entry goes back to the Wi-Fi interface; a virtual-port entry carries
     // its port.
-    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::merge_port_entries(outputs, cfg, "output");
     devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
     devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
 }

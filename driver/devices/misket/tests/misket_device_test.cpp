@@ -297,6 +297,46 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     EXPECT_EQ(fresh.first, std::vector<std::string>{"[DATUM]GDA94\r\n"});
 }
 
+// The stored output lists as "port:msg,msg ..." in the store's order.
+std::string stored_outputs(ZQConfig& cfg)
+{
+    std::string text;
+    for (unsigned i = 0;; ++i) {
+        const std::string entry = "output" + std::to_string(i) + "_";
+        const std::string* port = cfg.findText(entry + "port");
+        if (!port)
+            return text;
+        text += (i ? " " : "") + *port + ":";
+        for (unsigned b = 0; const std::string* msg = cfg.findText(entry + "block_" + std::to_string(b) + "_msg"); ++b)
+            text += (b ? "," : "") + *msg;
+    }
+}
+
+// The receiver lists its output lists port by port: a save while it is
+// being read again after a relink (a user's export then) keeps every port
+// it has not listed yet as the store held it, takes a port listed anew as
+// listed, and keeps a port listed with nothing as an empty entry (its
+// outputs off).
+TEST_F(device_fixture, OutputListsOfPortsNotListedSinceARelinkStayStored)
+{
+    connect();
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,1"));
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,1,2"));
+    feed(fixtures::ascii_frame("OUTPUT", "NMEARMC,ONCHANGE,,2"));
+    ZQConfig cfg;
+    ASSERT_TRUE(dev.settings_save(cfg));
+    ASSERT_EQ(stored_outputs(cfg), "COM1:NMEAGGA COM2:NMEAGGA,NMEARMC");
+
+    connect();  // the link set up again: nothing listed yet
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAZDA,ONTIME,1,1"));
+    ASSERT_TRUE(dev.settings_save(cfg));
+    EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA COM2:NMEAGGA,NMEARMC");
+
+    feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
+    ASSERT_TRUE(dev.settings_save(cfg));
+    EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA COM2:");
+}
+
 // The store keeps its order: the RTCM version is written before the RTG
 // mode and replayed after it; the Wi-Fi radio and passkey never reach the
 // store, and the RTG mode's row is never asked for on its own.
@@ -422,7 +462,7 @@ TEST_F(device_fixture, OutputReplyOfTheActivePortGivesTheMonitorRateOnlyForAVali
     }
 }
 
-TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
+TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneEmptiesIt)
 {
     connect();
     out.clear_and_delete();
@@ -432,7 +472,8 @@ TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneRemovesIt)
     EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
     ASSERT_EQ(acc::outputs(dev).count(1), 1u);
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
-    EXPECT_EQ(acc::outputs(dev).count(1), 0u);
+    ASSERT_EQ(acc::outputs(dev).count(1), 1u);  // listed, with nothing
+    EXPECT_TRUE(acc::outputs(dev).at(1).blocks.empty());
 }
 
 TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)

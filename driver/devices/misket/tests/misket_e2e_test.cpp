@@ -49,7 +49,7 @@ TEST_F(misket_stateful_e2e, ConnectsStreamsRecordsServesTheDatumRoadAndSavesTheP
     };
     EXPECT_FALSE(seen(position));
     emu.write(R::gps_alm1b());
-    EXPECT_TRUE(serve_until([&] { return seen(position); }, wait_ms));
+    EXPECT_TRUE(serve_until([&] { return seen(position); }, wait_ms)) << emu.received() << server.stderr_text();
     auto tracking = [&](const frame_t& f) {
         return f.key.category == cat_data && f.key.type == vorn::DATA_TYPE_SAT_TRACK && f.route == port;
     };
@@ -207,12 +207,16 @@ TEST_F(misket_stateful_e2e, AnAnsweringButSilentReceiverRaisesNoCommunicationOnc
     emu.hold_streams(true);
     emu.clear_received();
     const std::size_t from = client.history().size();
+    // the log of this silence only: a busy machine may have let the
+    // scaled limit pass once already while the link came up
+    const std::size_t log_mark = server.stderr_text().size();
     EXPECT_TRUE(serve_until([&] { return pings() >= 3; }, 4 * wait_ms)) << server.stderr_text();
     serve_until([] { return false; }, 300);
     EXPECT_EQ(no_communication(from), std::vector<bool>{true}) << server.stderr_text();
     std::size_t lines = 0;
     const std::string text = server.stderr_text();
-    for (std::size_t at = text.find("no input for"); at != std::string::npos; at = text.find("no input for", at + 1))
+    for (std::size_t at = text.find("no input for", log_mark); at != std::string::npos;
+         at = text.find("no input for", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << text;
 

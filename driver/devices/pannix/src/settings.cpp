@@ -35,7 +35,7 @@ void FAM_DEVICE::save_receiver_settings(ZQConfig& cfg)
     family_settings::stored_t::save(*this, cfg);
     devengine::save_corr(cfg, correction_enables, correction_max_ages);
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
-    devengine::replace_numbered(outputs, cfg, "output");
+    devengine::merge_port_entries(outputs, cfg, "output");
     devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
     devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
 }

@@ -473,15 +473,22 @@ TEST_F(fixture, NothingReceivedSavesNothingAndKeepsWhatAnEarlierSaveWrote)
 
 // Output lists are numbered in port order; lists an earlier save stored
 // beyond them are dropped, so a port no longer in use is not replayed.
-TEST_F(fixture, OutputsAreNumberedInPortOrderAndReplaceTheEarlierTable)
+// A port listed since the link came up replaces its stored entry (listed
+// with nothing: its outputs off); a port not listed keeps its own.
+TEST_F(fixture, OutputsAreNumberedInPortOrderAndReplaceTheirPortsEntries)
 {
     store_t s;
-    fill(s.cfg, {{"output0_port", "ETH3"}, {"output1_port", "ETH4"}, {"output2_port", "ETH5"}, {"greeting", "true"}});
+    fill(s.cfg, {{"output0_port", "COM2"},
+                 {"output0_block_0_method", "interval"},
+                 {"output0_block_0_msg", "NMEAGGA"},
+                 {"output0_block_0_interval", "0.2"},
+                 {"output1_port", "ETH3"},
+                 {"greeting", "true"}});
     auto& outputs = acc::outputs(dev);
     outputs[4].port = static_cast<famv::port_t>(4);  // USB1
     outputs[1].port = static_cast<famv::port_t>(1);  // COM2
     ASSERT_TRUE(dev.settings_save(s.cfg));
-    EXPECT_EQ(entries_text(s.cfg), "greeting=true\noutput0_port=COM2\noutput1_port=USB1\n");
+    EXPECT_EQ(entries_text(s.cfg), "greeting=true\noutput0_port=COM2\noutput1_port=USB1\noutput2_port=ETH3\n");
     std::vector<unsigned> ports;
     for (const auto& m : collect(dev, s.cfg)) {
         if (m->type() == 57)
@@ -489,7 +496,7 @@ TEST_F(fixture, OutputsAreNumberedInPortOrderAndReplaceTheEarlierTable)
         else if (m->type() == 56)
             ports.push_back(static_cast<unsigned>(static_cast<const FAM_MSG(output)&>(*m).port));
     }
-    EXPECT_EQ(ports, (std::vector<unsigned>{1, 1, 4, 4}));
+    EXPECT_EQ(ports, (std::vector<unsigned>{1, 1, 4, 4, 8, 8}));
 }
 
 TEST_F(fixture, TheDifferentialModeStoresItsBaseKeysOnlyInABaseMode)

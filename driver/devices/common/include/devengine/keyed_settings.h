@@ -109,6 +109,27 @@ void load_numbered(ZQConfig& cfg, const char* table, Each each)
     }
 }
 
+// The output lists, one entry per port: a port the receiver listed since
+// the link came up is stored as listed (listed with nothing: an empty
+// entry, its outputs off); every other port keeps its stored entry. The
+// receiver lists its ports one by one, so a save while it is being read
+// again after a relink keeps the ports it has not listed yet.
+template <class Map>
+void merge_port_entries(const Map& listed, ZQConfig& cfg, const char* table)
+{
+    if (listed.empty())
+        return;
+    Map merged;
+    load_numbered<typename Map::mapped_type>(cfg, table, [&merged](auto m) {
+        const auto port = static_cast<typename Map::key_type>(m->port);
+        merged[port] = std::move(*m);
+    });
+    for (const auto& kv : listed)
+        merged[kv.first] = kv.second;
+    drop_numbered(cfg, {table});
+    save_numbered(merged, cfg, table);
+}
+
 // The stored output lists ("output<i>_"), each after its port's outputs
 // off, so a port ends with the stored outputs only.
 template <class Output, class Off, class Base>
