@@ -7,7 +7,9 @@
 # process is gone. Runs side by side never touch each other's folders.
 set -u
 root="${TMPDIR:-/tmp}/suite-tests-$(id -u)"
-mkdir -p "$root" && chmod 700 "$root" || exit 1
+# Other users may pass through (not list) the folders: tests that run a
+# client under another uid reach a socket inside them.
+mkdir -p "$root" && chmod 711 "$root" || exit 1
 for d in "$root"/run-*; do
     [ -d "$d" ] || continue
     pid=${d##*/run-}
@@ -17,7 +19,7 @@ for d in "$root"/run-*; do
     esac
     [ -d "/proc/$pid" ] || rm -rf "$d"
 done
-dir=$(mktemp -d "$root/run-$$.XXXXXX") || exit 1
+dir=$(mktemp -d "$root/run-$$.XXXXXX") && chmod 711 "$dir" || exit 1
 TMPDIR=$dir
 export TMPDIR
 "$@"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -53,12 +55,21 @@ TEST(PeerUid, ClientOfAnotherUserIsSeenAsSuch)
         int c = socket(AF_UNIX, SOCK_STREAM, 0);
         _exit(connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ? 0 : 4);
     }
+    // The child's connection, or its end: a child that cannot connect
+    // (a folder above the socket it may not pass) must fail the test, not
+    // leave it waiting.
+    pollfd pf{lfd, POLLIN, 0};
+    int st = 0;
+    if (poll(&pf, 1, 10000) != 1) {
+        kill(child, SIGKILL);
+        waitpid(child, &st, 0);
+        FAIL() << "the other user's client did not connect (its status " << st << ")";
+    }
     int c = accept(lfd, nullptr, nullptr);
     ASSERT_GE(c, 0);
     uid_t peer = 0;
     EXPECT_FALSE(peer_uid_allowed(c, getuid(), &peer));
     EXPECT_EQ(peer, 65534u);
-    int st = 0;
     waitpid(child, &st, 0);
     close(c);
     close(lfd);
