@@ -204,7 +204,7 @@ bool bramlet_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
     std::vector<std::string> dropped;
     userValues.load(cfg, dropped);
     for (const std::string& key : dropped)
-        driver_log(devengine::log_warning, "stored setting " + key + " dropped: not a request of this receiver");
+        driver_log(devengine::log_warning, "stored setting " + key + " dropped: it does not read as one of the user's requests");
     return vorn::data_logger_t::settings_load_general(cfg, prefix);
 }
 
@@ -269,10 +269,7 @@ void bramlet_t::setAgainIfLost(msg_list_t& out)
     if (lost.empty())
         return;
     setAgainDone = true;
-    std::string keys;
-    for (const std::string& k : lost)
-        keys += (keys.empty() ? "" : ", ") + k;
-    const std::string text = "The receiver lost settings the user made (" + keys + "): they are set again";
+    const std::string text = devengine::lost_values_notice(lost);
     driver_log(devengine::log_warning, text);
     out.push_back(new vorn::fb_error_t(0, text));
     ZQConfig mine;

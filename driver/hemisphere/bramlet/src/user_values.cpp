@@ -2,6 +2,7 @@
 
 #include "bramlet/user_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -212,13 +213,40 @@ std::unique_ptr<userValues_t::request_t> userValues_t::decode(const std::string&
     return r;
 }
 
+namespace {
+// the queries that read back the user's values, kept for a started driver's
+// checks of them
+const std::string userQueriesKey("user_queries");
+} // namespace
+
 void userValues_t::save(ZQConfig& cfg) const
 {
     requests.save(cfg, [](const request_t& r) { return encode(r); });
+    std::string queries;
+    for (const queryType_t q : readBacks)
+        queries += (queries.empty() ? "" : ",") + std::to_string(q);
+    if (queries.empty())
+        cfg.remove(userQueriesKey);
+    else
+        cfg.setText(userQueriesKey, queries);
 }
 
 void userValues_t::load(const ZQConfig& cfg, std::vector<std::string>& dropped)
 {
+    if (const std::string* text = cfg.findText(userQueriesKey)) {
+        for (std::size_t at = 0; at <= text->size();) {
+            const std::size_t comma = std::min(text->find(',', at), text->size());
+            queryType_t q = 0;
+            const auto [end, ec] = std::from_chars(text->data() + at, text->data() + comma, q);
+            if (ec != std::errc() || end != text->data() + comma || comma == at) {
+                dropped.push_back(userQueriesKey);
+                break;
+            }
+            if (readBacks.size() < maxWaiting)
+                readBacks.insert(q);
+            at = comma + 1;
+        }
+    }
     // the requests a store holds join none of this device's own
     if (!requests.empty())
         return;

@@ -218,6 +218,22 @@ std::size_t open_requests(const ZQConfig& cfg)
     return n;
 }
 
+// The link of `d` set up again and the store `cfg` replayed: the commands sent.
+std::string replayed(hd::bramlet_t& d, ZQConfig& cfg)
+{
+    vorn::msg_list_t l;
+    d.init(l);
+    const bytes port = line("$>JSHOW,THISPORT,PORTA");
+    d.decode(1.0, static_cast<unsigned>(port.size()), port.data(), l);
+    l.clear_and_delete();
+    EXPECT_TRUE(d.settings_load(cfg, l));
+    std::string sent;
+    for (const std::string& command : driver_test::commands(l))
+        sent += command;
+    l.clear_and_delete();
+    return sent;
+}
+
 // A request still waiting for its read-back when the link is set up again,
 // or when the server is killed and started on its store, is sent again by
 // the replay in place of the stored value, and its read-back makes it the
@@ -243,16 +259,8 @@ TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
         hd::bramlet_t& d = restart ? static_cast<hd::bramlet_t&>(second) : static_cast<hd::bramlet_t&>(dev);
         if (restart)
             second.settings_load_general(stored_cfg, "");
+        const std::string sent = replayed(d, stored_cfg);
         vorn::msg_list_t l;
-        d.init(l);
-        const bytes port = line("$>JSHOW,THISPORT,PORTA");
-        d.decode(1.0, static_cast<unsigned>(port.size()), port.data(), l);
-        l.clear_and_delete();
-        ASSERT_TRUE(d.settings_load(stored_cfg, l));
-        std::string sent;
-        for (const std::string& command : driver_test::commands(l))
-            sent += command;
-        l.clear_and_delete();
         EXPECT_NE(sent.find("$JMASK,25\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,5\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,24\r"), std::string::npos) << sent;
@@ -265,6 +273,29 @@ TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
         EXPECT_EQ(stored(cfg, c.key), c.value);
         EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
         EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+    }
+}
+
+// A stored request that does not read as one is dropped and logged, never
+// sent; the stored value is replayed in its place.
+TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
+{
+    const char* const texts[] = {"", "2", "2\telev_mask", "x\telev_mask\t25", "2\t\t25",
+                                 "99999999999999999999\telev_mask\t25", "2\telev_mask\t25\telev_mask\t26"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        driver_test::controller_t ctl2;
+        testDevice_t second(&ctl2);
+        ZQConfig cfg;
+        cfg.setText("elev_mask", "7");
+        cfg.setText("user_request.0", text);
+        second.settings_load_general(cfg, "");
+        const std::string sent = replayed(second, cfg);
+        EXPECT_NE(sent.find("$JMASK,7\r"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("$JMASK,25"), std::string::npos) << sent;
+        ZQConfig saved;
+        second.settings_save(saved);
+        EXPECT_EQ(open_requests(saved), 0u) << saved.serialize();
     }
 }
 

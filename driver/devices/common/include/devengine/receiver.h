@@ -1608,10 +1608,7 @@ private:
         if (lost.empty())
             return;
         set_again_done_ = true;
-        std::string keys;
-        for (const std::string& k : lost)
-            keys += (keys.empty() ? "" : ", ") + k;
-        tell_user(0, "The receiver lost settings the user made (" + keys + "): they are set again", out);
+        tell_user(0, lost_values_notice(lost), out);
         ZQConfig mine;
         user_settings_.overlay(mine);
         replay_queue_t<request_t> again;

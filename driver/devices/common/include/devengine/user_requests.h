@@ -53,6 +53,15 @@ namespace devengine {
 // lost them (a power cycle with its streams flowing) shows it.
 inline constexpr unsigned user_recheck_ms = 10000;
 
+// What the user is told when the receiver lost the user's values `keys`.
+inline std::string lost_values_notice(const std::vector<std::string>& keys)
+{
+    std::string text;
+    for (const std::string& k : keys)
+        text += (text.empty() ? "" : ", ") + k;
+    return "The receiver lost settings the user made (" + text + "): they are set again";
+}
+
 template <class Msg>
 class user_requests_t {
 public:
