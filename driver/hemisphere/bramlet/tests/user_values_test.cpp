@@ -13,10 +13,13 @@
 
 #include "devengine/user_settings.h"
 
+#include "vorn/feedback.h"
+
 #include <ZQConfig.h>
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 #include <string>
 #include <memory>
 
@@ -297,6 +300,67 @@ TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
         second.settings_save(saved);
         EXPECT_EQ(open_requests(saved), 0u) << saved.serialize();
     }
+}
+
+// The store check as its timer runs it.
+struct storeCheckDevice_t : testDevice_t {
+    using testDevice_t::testDevice_t;
+    using hd::bramlet_t::handleStoreTimer;
+};
+
+// A receiver that reports another value of the user's while nothing of the
+// user's is open or asked (a power cycle) gets the user's values again,
+// once per link, and the device window is told.
+TEST_F(UserValuesTest, AValueTheReceiverLostIsSetAgainOncePerLink)
+{
+    const user_case_t& c = user_cases[0];
+    driver_test::controller_t ctl2;
+    storeCheckDevice_t d(&ctl2);
+    std::size_t notices = 0;
+    ctl2.seen = [&](const vorn::msg_list_t& l) {
+        notices += driver_test::of<vorn::fb_error_t>(l, vorn::msg_t::CATEGORY_EVENT, vorn::fb_error_t::TYPE).size();
+    };
+    const auto feed = [&](const std::string& body) {
+        vorn::msg_list_t l;
+        const bytes b = line(body);
+        d.decode(1.0, static_cast<unsigned>(b.size()), b.data(), l);
+        l.clear_and_delete();
+    };
+    const auto masks_set = [&] {
+        ctl2.sent.clear();
+        d.handleStoreTimer();
+        std::size_t n = 0;
+        for (const std::string& command : ctl2.sent)
+            n += command == "$JMASK,25\r\n";
+        return n;
+    };
+    const auto link = [&] {
+        vorn::msg_list_t l;
+        d.init(l);
+        l.clear_and_delete();
+        feed("$>JSHOW,THISPORT,PORTA");
+    };
+    link();
+    feed(c.other);
+    {
+        vorn::msg_list_t l;
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*c.request(), buf));
+        d.handle_ui_msg(*dec, l);
+        l.clear_and_delete();
+    }
+    EXPECT_EQ(masks_set(), 0u) << "nothing is the user's yet";
+    feed(c.taken);
+    EXPECT_EQ(masks_set(), 0u) << "the receiver holds the user's value";
+    feed(c.other);  // a power cycle
+    EXPECT_EQ(masks_set(), 1u);
+    EXPECT_EQ(notices, 1u);
+    feed(c.other);
+    EXPECT_EQ(masks_set(), 0u) << "once per link";
+    link();
+    feed(c.other);
+    EXPECT_EQ(masks_set(), 1u) << "a new link";
+    EXPECT_EQ(notices, 2u);
 }
 
 } // namespace
