@@ -98,6 +98,7 @@ void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out
         "dynamic_mode_config_", "mode_", "course_smoothing", "speed_smoothing", "att_flag_", "heading_bias",
         "pitch_roll_bias", "manual_ant_separation", "heading_prefix", "level", "roll_mode", "gga_all_gnss",
         "user_set.elev_mask", "user_set.mode_", "user_set.course_smoothing", "user_set.port_cfg_baud_",
+        "user_request.", "user_queries",
     };
     static const char* const tails[] = {"", "id", "rate", "type", "port_b", "port_c", "GPS", "RTCM3", "0", "1",
                                         "lat", "lon", "height", "mode", "count"};
@@ -112,7 +113,8 @@ void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out
     if (ZQConfig::parse(in.chunk(200), parsed, nullptr))
         for (const ConfigEntry& e : parsed)
             cfg.setText(e.key, e.value);
-    // the marks of the user's values load with the device's settings
+    // the marks of the user's values and the open requests load with the
+    // device's settings
     dev.settings_load_general(cfg, "");
     dev.settings_load(cfg, out);
 }

@@ -14,10 +14,12 @@
 
 #include "vorn/commands.h"
 #include "vorn/data_type.h"
+#include "vorn/feedback.h"
 
 #include <ZQConfig.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -191,6 +193,7 @@ bool bramlet_t::settings_save(ZQConfig& cfg)
 {
     saveReported(cfg);
     userValues.settings().overlay(cfg);
+    userValues.save(cfg);
     return true;
 }
 
@@ -198,14 +201,21 @@ bool bramlet_t::settings_save(ZQConfig& cfg)
 bool bramlet_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
 {
     userValues.settings().load(cfg);
+    std::vector<std::string> dropped;
+    userValues.load(cfg, dropped);
+    for (const std::string& key : dropped)
+        driver_log(devengine::log_warning, "stored setting " + key + " dropped: it does not read as one of the user's requests");
     return vorn::data_logger_t::settings_load_general(cfg, prefix);
 }
 
 bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
 {
+    // the user's open requests go in place of the stored values of their keys
+    ZQConfig replayed = cfg;
+    userValues.replay(replayed);
     for (msgHandler_t* h : handlers)
-        h->loadSettings(cfg, out);
-    devengine::log_dropped_settings(cfg, driver_log);
+        h->loadSettings(replayed, out);
+    devengine::log_dropped_settings(replayed, driver_log);
     return true;
 }
 
@@ -228,14 +238,55 @@ void bramlet_t::settleUserValues(const ZQConfig* before)
         userValueDue = true;
     for (queryType_t q : again)
         enableQuery(q);
+    for (const std::string& keys : userValues.takeRefused()) {
+        // the device window hears it at the next call that sends
+        refusedNotices.push_back("The receiver did not take the setting of " + keys);
+        driver_log(devengine::log_warning, refusedNotices.back());
+    }
+}
+
+void bramlet_t::recheckUserValues(double now)
+{
+    if (now < nextRecheck && now > nextRecheck - 2 * timing.ms(devengine::user_recheck_ms) / 1000.0)
+        return;
+    nextRecheck = now + timing.ms(devengine::user_recheck_ms) / 1000.0;
+    if (!connected || !userValues.idle() || userValues.settings().empty())
+        return;
+    for (queryType_t q : userValues.userQueries())
+        enableQuery(q);
+}
+
+void bramlet_t::setAgainIfLost(msg_list_t& out)
+{
+    if (setAgainDone || !connected || !userValues.idle() || userValues.settings().empty())
+        return;
+    for (queryType_t q : userValues.userQueries())
+        if (pendingQueries.count(q))
+            return;
+    ZQConfig reported;
+    saveReported(reported);
+    const std::vector<std::string> lost = userValues.lostValues(reported);
+    if (lost.empty())
+        return;
+    setAgainDone = true;
+    const std::string text = devengine::lost_values_notice(lost);
+    driver_log(devengine::log_warning, text);
+    out.push_back(new vorn::fb_error_t(0, text));
+    ZQConfig mine;
+    userValues.settings().overlay(mine);
+    for (msgHandler_t* h : handlers)
+        h->loadSettings(mine, out);
 }
 
 void bramlet_t::handleStoreTimer()
 {
-    if (!storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }))
-        return;
     msg_list_t out;
-    handle_dev_msgs(out);
+    for (const std::string& text : std::exchange(refusedNotices, {}))
+        out.push_back(new vorn::fb_error_t(0, text));
+    setAgainIfLost(out);
+    recheckUserValues(vorn::gettstamp_sys());
+    if (storeWatch.check([this](ZQConfig& cfg) { settings_save(cfg); }) || !out.empty())
+        handle_dev_msgs(out);
 }
 
 // The streams are the user's to choose, so the link counts as silent only
@@ -420,7 +471,7 @@ void bramlet_t::issueReset(resetType_t type, msg_list_t& out)
     // the receiver's settings go back to its defaults (a boot keeps them):
     // no value is the user's any more, and the store says so at once
     if (type != RESET_BOOT) {
-        userValues.settings().clear();
+        userValues.clear();
         userValueDue = true;
     }
     init(out);
@@ -449,6 +500,7 @@ void bramlet_t::setActivePort(port_t port, msg_list_t& out)
     if (currentPort == bramletNoPort || connected)
         return;
     connected = true;
+    setAgainDone = false;
     linkUpTime = vorn::gettstamp_sys();
     streamSinceLinkUp = false;
     // the streams have the silence limit from now: checked when it ends

@@ -1,19 +1,26 @@
-// The values the user set: a request of the application is the user's once
-// the receiver's read-back reports it, written at once and kept over the
+// The values the user set: a request of the application is open, and in
+// the store, from the moment it goes out; it is the user's once the
+// receiver's read-back reports it, written at once and kept over the
 // receiver's later answers (in this device and in one that loads its
 // store); a read-back that reports another value is asked once more, then
-// the request is forgotten; the load's replay sets no user's value. A
-// request that names only its read-back query (a list, a selection) takes
-// what the answer changes.
+// the request is closed as refused; a new link or a restart replays an
+// open request in place of the stored value; the load's replay sets no
+// user's value. A request that names only its read-back query (a list, a
+// selection) takes what the answer changes.
 
 #include "bramlet_fixture.h"
 
 
 #include "devengine/user_settings.h"
 
+#include "vorn/feedback.h"
+
 #include <ZQConfig.h>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
+#include <string>
 #include <memory>
 
 using namespace bramlet_test;
@@ -33,6 +40,7 @@ struct user_case_t {
     hd::queryType_t query;
     const char* key;
     const char* value;
+    bool names_values = true;  // false: names only its query (not kept open)
 };
 
 std::unique_ptr<vorn::msg_t> mask_of(unsigned degrees)
@@ -75,7 +83,7 @@ const user_case_t user_cases[] = {
          m->prns = {135, 138};
          return std::unique_ptr<vorn::msg_t>(std::move(m));
      },
-     "$>JWAASPRN,135,138", "$>JWAASPRN,AUTO", 4, "sbas_prn_2", "138"},
+     "$>JWAASPRN,135,138", "$>JWAASPRN,AUTO", 4, "sbas_prn_2", "138", false},
     {"excluded GPS satellites",
      [] {
          auto m = std::make_unique<vh::prnsExcludedMsg_t>();
@@ -83,7 +91,7 @@ const user_case_t user_cases[] = {
          m->gpsPrns = {5, 12};
          return std::unique_ptr<vorn::msg_t>(std::move(m));
      },
-     "$>JPRN,EXCLUDE,GPS,12,5", "$>JPRN,EXCLUDE,GPS,NONE", 24, "excluded_gps_2", "12"},
+     "$>JPRN,EXCLUDE,GPS,12,5", "$>JPRN,EXCLUDE,GPS,NONE", 24, "excluded_gps_2", "12", false},
 };
 
 std::string stored(const ZQConfig& cfg, const std::string& key)
@@ -102,7 +110,7 @@ TEST_F(UserValuesTest, TakenOnTheReadBackSavedAtOnceAndKeptOverTheReceiversAnswe
         reply(c.other);
         EXPECT_FALSE(dev.require_save_now());
         request(*c.request());
-        EXPECT_FALSE(dev.require_save_now()) << "sent, not yet read back";
+        EXPECT_EQ(dev.require_save_now(), c.names_values) << "a request that names its values is open and stored at once";
         reply(c.taken);
         EXPECT_TRUE(dev.require_save_now());
         EXPECT_FALSE(dev.require_save_now());
@@ -140,12 +148,14 @@ TEST_F(UserValuesTest, AReadBackOfAnotherValueIsAskedOnceMoreThenTheRequestIsFor
         SCOPED_TRACE(c.name);
         connect("PORTA");
         request(*c.request());
+        dev.require_save_now();
         // an answer to a query sent before the command, or a refusal
         reply(c.other);
         EXPECT_TRUE(dev.queryPending(c.query));
         EXPECT_FALSE(dev.require_save_now());
         reply(c.other);
         EXPECT_FALSE(dev.queryPending(c.query));
+        dev.require_save_now();
         // the request is forgotten: a later report of the value is the receiver's
         reply(c.taken);
         EXPECT_FALSE(dev.require_save_now());
@@ -203,17 +213,154 @@ TEST_F(UserValuesTest, AResetToTheDefaultsEndsTheUsersValuesABootKeepsThem)
     }
 }
 
-// A new link forgets a request still waiting for its read-back.
-TEST_F(UserValuesTest, ANewLinkForgetsARequestWaitingForItsReadBack)
+std::size_t open_requests(const ZQConfig& cfg)
 {
-    connect("PORTA");
-    request(*mask_of(25));
-    connect("PORTA");
-    reply(user_cases[0].taken);
-    EXPECT_FALSE(dev.require_save_now());
-    ZQConfig cfg;
-    dev.settings_save(cfg);
-    EXPECT_FALSE(cfg.has(mark_of("elev_mask"))) << cfg.serialize();
+    std::size_t n = 0;
+    for (const ConfigEntry& e : cfg.entries())
+        n += e.key.rfind("user_request.", 0) == 0;
+    return n;
+}
+
+// The link of `d` set up again and the store `cfg` replayed: the commands sent.
+std::string replayed(hd::bramlet_t& d, ZQConfig& cfg)
+{
+    vorn::msg_list_t l;
+    d.init(l);
+    const bytes port = line("$>JSHOW,THISPORT,PORTA");
+    d.decode(1.0, static_cast<unsigned>(port.size()), port.data(), l);
+    l.clear_and_delete();
+    EXPECT_TRUE(d.settings_load(cfg, l));
+    std::string sent;
+    for (const std::string& command : driver_test::commands(l))
+        sent += command;
+    l.clear_and_delete();
+    return sent;
+}
+
+// A request still waiting for its read-back when the link is set up again,
+// or when the server is killed and started on its store, is sent again by
+// the replay in place of the stored value, and its read-back makes it the
+// user's; a later request of the same setting replaces it.
+TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
+{
+    const user_case_t& c = user_cases[0];
+    // the restart first: the device of the fixture never reads the request back
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restart" : "relink");
+        connect("PORTA");
+        reply(c.other);
+        request(*mask_of(24));
+        request(*c.request());
+        ASSERT_TRUE(dev.require_save_now());
+        ZQConfig stored_cfg;
+        dev.settings_save(stored_cfg);
+        EXPECT_EQ(open_requests(stored_cfg), 1u) << stored_cfg.serialize();
+        EXPECT_EQ(stored(stored_cfg, c.key), "5");
+
+        driver_test::controller_t ctl2;
+        testDevice_t second(&ctl2);
+        hd::bramlet_t& d = restart ? static_cast<hd::bramlet_t&>(second) : static_cast<hd::bramlet_t&>(dev);
+        if (restart)
+            second.settings_load_general(stored_cfg, "");
+        const std::string sent = replayed(d, stored_cfg);
+        vorn::msg_list_t l;
+        EXPECT_NE(sent.find("$JMASK,25\r"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("$JMASK,5\r"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("$JMASK,24\r"), std::string::npos) << sent;
+        const bytes taken = line(c.taken);
+        d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
+        l.clear_and_delete();
+        EXPECT_TRUE(d.require_save_now());
+        ZQConfig cfg;
+        d.settings_save(cfg);
+        EXPECT_EQ(stored(cfg, c.key), c.value);
+        EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
+        EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+    }
+}
+
+// A stored request that does not read as one is dropped and logged, never
+// sent; the stored value is replayed in its place.
+TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
+{
+    const char* const texts[] = {"", "2", "2\telev_mask", "x\telev_mask\t25", "2\t\t25",
+                                 "99999999999999999999\telev_mask\t25", "2\telev_mask\t25\telev_mask\t26"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        driver_test::controller_t ctl2;
+        testDevice_t second(&ctl2);
+        ZQConfig cfg;
+        cfg.setText("elev_mask", "7");
+        cfg.setText("user_request.0", text);
+        second.settings_load_general(cfg, "");
+        const std::string sent = replayed(second, cfg);
+        EXPECT_NE(sent.find("$JMASK,7\r"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("$JMASK,25"), std::string::npos) << sent;
+        ZQConfig saved;
+        second.settings_save(saved);
+        EXPECT_EQ(open_requests(saved), 0u) << saved.serialize();
+    }
+}
+
+// The store check as its timer runs it.
+struct storeCheckDevice_t : testDevice_t {
+    using testDevice_t::testDevice_t;
+    using hd::bramlet_t::handleStoreTimer;
+};
+
+// A receiver that reports another value of the user's while nothing of the
+// user's is open or asked (a power cycle) gets the user's values again,
+// once per link, and the device window is told.
+TEST_F(UserValuesTest, AValueTheReceiverLostIsSetAgainOncePerLink)
+{
+    const user_case_t& c = user_cases[0];
+    driver_test::controller_t ctl2;
+    storeCheckDevice_t d(&ctl2);
+    std::size_t notices = 0;
+    ctl2.seen = [&](const vorn::msg_list_t& l) {
+        notices += driver_test::of<vorn::fb_error_t>(l, vorn::msg_t::CATEGORY_EVENT, vorn::fb_error_t::TYPE).size();
+    };
+    const auto feed = [&](const std::string& body) {
+        vorn::msg_list_t l;
+        const bytes b = line(body);
+        d.decode(1.0, static_cast<unsigned>(b.size()), b.data(), l);
+        l.clear_and_delete();
+    };
+    const auto masks_set = [&] {
+        ctl2.sent.clear();
+        d.handleStoreTimer();
+        std::size_t n = 0;
+        for (const std::string& command : ctl2.sent)
+            n += command == "$JMASK,25\r\n";
+        return n;
+    };
+    const auto link = [&] {
+        vorn::msg_list_t l;
+        d.init(l);
+        l.clear_and_delete();
+        feed("$>JSHOW,THISPORT,PORTA");
+    };
+    link();
+    feed(c.other);
+    {
+        vorn::msg_list_t l;
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*c.request(), buf));
+        d.handle_ui_msg(*dec, l);
+        l.clear_and_delete();
+    }
+    EXPECT_EQ(masks_set(), 0u) << "nothing is the user's yet";
+    feed(c.taken);
+    EXPECT_EQ(masks_set(), 0u) << "the receiver holds the user's value";
+    feed(c.other);  // a power cycle
+    EXPECT_EQ(masks_set(), 1u);
+    EXPECT_EQ(notices, 1u);
+    feed(c.other);
+    EXPECT_EQ(masks_set(), 0u) << "once per link";
+    link();
+    feed(c.other);
+    EXPECT_EQ(masks_set(), 1u) << "a new link";
+    EXPECT_EQ(notices, 2u);
 }
 
 } // namespace

@@ -278,7 +278,6 @@ public:
     {
         self().save_receiver_settings(cfg);
         user_settings_.overlay(cfg);
-        drop_keys(cfg, requests_t::store_prefix());
         requests_.save(cfg, [](const request_t& m) { return request_text(m); });
         std::string rows;
         for (unsigned row : user_rows_asked_)
@@ -1159,15 +1158,6 @@ protected:
             at = end + 1;
         }
     }
-    static void drop_keys(ZQConfig& cfg, const std::string& prefix)
-    {
-        std::vector<std::string> keys;
-        for (const ConfigEntry& e : cfg.entries())
-            if (e.key.compare(0, prefix.size(), prefix) == 0)
-                keys.push_back(e.key);
-        for (const std::string& key : keys)
-            cfg.remove(key);
-    }
     // A frame that answers an armed row (or continues its listing): the
     // keys its line writes are the user's, written at once. Only a line
     // naming what the request names counts (a port's line, not another
@@ -1618,10 +1608,7 @@ private:
         if (lost.empty())
             return;
         set_again_done_ = true;
-        std::string keys;
-        for (const std::string& k : lost)
-            keys += (keys.empty() ? "" : ", ") + k;
-        tell_user(0, "The receiver lost settings the user made (" + keys + "): they are set again", out);
+        tell_user(0, lost_values_notice(lost), out);
         ZQConfig mine;
         user_settings_.overlay(mine);
         replay_queue_t<request_t> again;
@@ -1807,7 +1794,6 @@ private:
     static constexpr const char* user_rows_key = "user_rows";
     static constexpr const char* user_words_key = "user_request_words";
     std::set<std::string> started_words_;  // from the store, until the first link
-    static constexpr unsigned user_recheck_ms = 10000;
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);

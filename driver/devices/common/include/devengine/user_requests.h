@@ -48,6 +48,20 @@
 
 namespace devengine {
 
+// While the user's values are set and nothing of the user's is open, the
+// settings that read them back are asked again this often: a receiver that
+// lost them (a power cycle with its streams flowing) shows it.
+inline constexpr unsigned user_recheck_ms = 10000;
+
+// What the user is told when the receiver lost the user's values `keys`.
+inline std::string lost_values_notice(const std::vector<std::string>& keys)
+{
+    std::string text;
+    for (const std::string& k : keys)
+        text += (text.empty() ? "" : ", ") + k;
+    return "The receiver lost settings the user made (" + text + "): they are set again";
+}
+
 template <class Msg>
 class user_requests_t {
 public:
@@ -242,11 +256,19 @@ public:
                 }
     }
 
-    // The open requests into the store, in order: `encode` gives a
-    // request's stored text (empty: not kept).
+    // The open requests into the store, in order, in place of those an
+    // earlier save wrote: `encode` gives a request's stored text (empty:
+    // not kept).
     template <class Cfg, class Encode>
     void save(Cfg& cfg, Encode encode) const
     {
+        const std::string& prefix = store_prefix();
+        std::vector<std::string> stale;
+        for (const auto& e : cfg.entries())
+            if (e.key.compare(0, prefix.size(), prefix) == 0)
+                stale.push_back(e.key);
+        for (const std::string& key : stale)
+            cfg.remove(key);
         std::size_t n = 0;
         for (const request_t& r : open_) {
             const std::string text = encode(*r.msg);

@@ -108,7 +108,11 @@ public:
     // An application request of a stored setting went out, read back by
     // query `readBack`: `values` are the keys and values the store holds
     // once the receiver took it (they are then the user's, user_values.h).
-    void expectUserValue(queryType_t readBack, const ZQConfig& values) { userValues.expect(readBack, values); }
+    // The request is open until then, in the store at once.
+    void expectUserValue(queryType_t readBack, const ZQConfig& values)
+    {
+        userValueDue = userValues.expect(readBack, values) || userValueDue;
+    }
     void expectUserChange(queryType_t readBack);
     // A query that stays asked was answered (disableQuery says it too).
     void readBack(queryType_t type) { userValues.answered(type); }
@@ -163,6 +167,13 @@ protected:
     void saveReported(ZQConfig& cfg);
     // After the replies of a receive call: the user's requests they read back.
     void settleUserValues(const ZQConfig* before);
+    // The receiver reports another value of the user's while nothing of
+    // the user's is open or asked (a power cycle): the user's values are
+    // set again, once per link, and the device window told.
+    void setAgainIfLost(msg_list_t& out);
+    // While the user's values are set and nothing is open, their queries
+    // are asked again once a period.
+    void recheckUserValues(double now);
 
 private:
     friend struct devengine::test_access_t;
@@ -197,8 +208,14 @@ private:
     // What the driver asked its own port to output since the link's set-up.
     devengine::asked_outputs_t ownOutputs;
     userValues_t userValues;
-    // the receiver took a value the user set: the store is due at once
+    // the receiver took a value the user set, or a request of the user's
+    // opened or closed: the store is due at once
     bool userValueDue = false;
+    // the user's values were set again on this link
+    bool setAgainDone = false;
+    // the user's requests the receiver refused, for the device window
+    std::vector<std::string> refusedNotices;
+    double nextRecheck = 0.0;
     // an application request is being handled: the queries it asks again
     // read back the user's values
     bool userRequest = false;
