@@ -638,6 +638,14 @@ public:
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
+    // The driver changed a port's outputs: its listing is asked again, and
+    // a listing asked before the change (still to come) does not answer it.
+    void requery_port_outputs(unsigned port)
+    {
+        const unsigned row = Derived::port_to_output_query_idx(port);
+        add_query(row);
+        queries.add_changed(row);
+    }
     // The application's query of one message type: the rows the family's
     // table lists for it are asked again (none for a type not listed).
     template <std::size_t N>
@@ -1322,7 +1330,7 @@ protected:
 private:
     void port_outputs_changed(unsigned port)
     {
-        add_query(Derived::port_to_output_query_idx(port));
+        requery_port_outputs(port);
         profile_save_pending = true;
     }
     void push_ping(list_t& out)
