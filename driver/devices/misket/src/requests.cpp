@@ -141,11 +141,11 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
 
 void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& out)
 {
-    request_port_outputs(m, static_cast<unsigned>(m.port) * 100 + 59, out);
+    request_port_outputs<vorn::misket_output_off_t>(m, static_cast<unsigned>(m.port) * 100 + 59, out);
 }
 
 // kept in key order before the output list of the same port
 void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out)
 {
-    request_port_off(m, static_cast<unsigned>(m.port) * 100 + 58, out);
+    request_port_off<vorn::misket_output_t>(m, static_cast<unsigned>(m.port) * 100 + 58, out);
 }

@@ -759,19 +759,24 @@ public:
     // The application's output list for another port of the receiver, or
     // all that port's outputs off: sent (held under `key` while the active
     // port is unknown, dropped for the active port), the port's output row
-    // asked again and a profile save due.
-    template <class Msg>
+    // asked again and a profile save due. `Other` is the other request of
+    // a port's outputs (the off of a list, the list of an off): the store
+    // keeps a port's outputs as its off and then its list, and a replay
+    // under way sends neither after the user's request of that port.
+    template <class Other, class Msg>
     void request_port_outputs(const Msg& m, unsigned key, list_t& out)
     {
         if (const std::string* name = port_request(m, key)) {
+            drop_stored_port_outputs<Msg, Other>(static_cast<unsigned>(m.port));
             output_setup::port_outputs(self(), *name, m.blocks, out);
             port_outputs_changed(static_cast<unsigned>(m.port));
         }
     }
-    template <class Msg>
+    template <class Other, class Msg>
     void request_port_off(const Msg& m, unsigned key, list_t& out)
     {
         if (const std::string* name = port_request(m, key)) {
+            drop_stored_port_outputs<Msg, Other>(static_cast<unsigned>(m.port));
             output_setup::port_off(self(), *name, out);
             port_outputs_changed(static_cast<unsigned>(m.port));
         }
@@ -1328,6 +1333,18 @@ protected:
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
+    template <class M>
+    static bool names_port(const request_t& q, unsigned port)
+    {
+        return q.type() == static_cast<unsigned>(M::id) && static_cast<unsigned>(static_cast<const M&>(q).port) == port;
+    }
+    template <class A, class B>
+    void drop_stored_port_outputs(unsigned port)
+    {
+        if (user_request_)
+            settings_load_msgs.drop_stored(
+                [port](const request_t& q) { return names_port<A>(q, port) || names_port<B>(q, port); });
+    }
     void port_outputs_changed(unsigned port)
     {
         requery_port_outputs(port);
