@@ -234,7 +234,7 @@ struct device_fixture_t : ::testing::Test {
     void clear_rows()
     {
         for (unsigned r = 0; r < Device::query_rows; ++r)
-            dev.remove_query(r);
+            acc::queries(dev).drop(r);  // a changed row as well
         acc::profile_save_pending(dev) = false;
     }
     ~device_fixture_t() override { out.clear_and_delete(); }

@@ -83,6 +83,58 @@ TEST_F(pump_fixture, RowWithItsOwnSpacingIsSentAtThatPaceAndKeepsThePumpRunning)
     EXPECT_EQ(sent, (sent_t{1, 1, 2, 2}));
 }
 
+// A row asked again after the driver changed its setting: the receiver
+// answers in order, so only a reply to a send made after the change clears
+// it. Each schedule: a add, c add after a change, s send, r reply,
+// d drop, n new link; then whether the row is still pending.
+TEST_F(pump_fixture, AChangedRowIsClearedOnlyByTheReplyToASendAfterTheChange)
+{
+    struct schedule_t {
+        const char* what;
+        const char* events;
+        bool pending;
+    };
+    const schedule_t schedules[] = {
+        {"a plain row: any reply clears it", "asr", false},
+        {"the reply of a send made before the change", "ascr", true},
+        {"every line of that earlier listing", "ascrrr", true},
+        {"the reply of the send after the change", "ascrsr", false},
+        {"asked again plainly: the change still waits for its send", "scar", true},
+        {"a change with no send on its way: sent, then answered", "csr", false},
+        {"dropped: the change is forgotten", "scdar", false},
+        {"a new link: no reply from before the change can come", "scnr", false},
+    };
+    for (const auto& sc : schedules) {
+        devengine::query_table_t<owner_t, sent_t> t(3);
+        t.bind(1, &owner_t::q1);
+        double now = 10.0;
+        for (const char* e = sc.events; *e; ++e, now += 1.0)
+            switch (*e) {
+            case 'a': t.add(1); break;
+            case 'c': t.add_changed(1); break;
+            case 's': t.perform(owner, 1, sent, now); break;
+            case 'r': t.remove(1); break;
+            case 'd': t.drop(1); break;
+            case 'n': t.forget_sends(); break;
+            }
+        EXPECT_EQ(t.pending(1), sc.pending) << sc.what << " (" << sc.events << ")";
+    }
+}
+
+// A changed row the pump sends: its reply clears it, and the pump stops.
+TEST_F(pump_fixture, TheChangedRowIsSentByThePumpAndItsReplyClearsIt)
+{
+    table.add(0);
+    table.step(owner, sent, 10.0, 1.0);
+    ASSERT_EQ(sent, sent_t{0});
+    table.add_changed(0);
+    table.remove(0);  // the listing asked at 10.0
+    EXPECT_TRUE(table.step(owner, sent, 10.1, 1.0));
+    EXPECT_EQ(sent, (sent_t{0, 0})) << "the changed row is due at once";
+    table.remove(0);
+    EXPECT_FALSE(table.step(owner, sent, 20.0, 1.0));
+}
+
 // The input times the watchdog reads at `now`, and whether the link is lost.
 struct watchdog_case_t {
     std::map<unsigned, double> times;

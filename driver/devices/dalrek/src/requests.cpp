@@ -218,10 +218,10 @@ void dalrek_device_t::handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& 
 
 void dalrek_device_t::handle_ui_output(const vorn::dalrek_output_t& m, list_t& out)
 {
-    request_port_outputs(m, held_key(m), out);
+    request_port_outputs<vorn::dalrek_output_off_t>(m, held_key(m), out);
 }
 
 void dalrek_device_t::handle_ui_output_off(const vorn::dalrek_output_off_t& m, list_t& out)
 {
-    request_port_off(m, held_key(m), out);
+    request_port_off<vorn::dalrek_output_t>(m, held_key(m), out);
 }

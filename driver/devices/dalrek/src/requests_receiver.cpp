@@ -41,7 +41,7 @@ void dalrek_device_t::handle_ui_diff_mode(const vorn::dalrek_diff_mode_t& m, lis
         return sent = diff_words_t::write(m, b, diff_words_t::count, port);
     });
     if (sent && base)
-        add_query(port_to_output_query_idx(m.base_output));
+        requery_port_outputs(m.base_output);
 }
 
 void dalrek_device_t::handle_ui_corr_enable(const vorn::dalrek_corr_enable_t& m, list_t& out)

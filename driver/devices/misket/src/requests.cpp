@@ -141,21 +141,11 @@ void misket_device_t::handle_ui_monitor_rate(const vorn::misket_monitor_rate_t& 
 
 void misket_device_t::handle_ui_output(const vorn::misket_output_t& m, list_t& out)
 {
-    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 59);
-    if (!name)
-        return;
-    output_setup::port_outputs(*this, *name, m.blocks, out);
-    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
-    profile_save_pending = true;
+    request_port_outputs<vorn::misket_output_off_t>(m, static_cast<unsigned>(m.port) * 100 + 59, out);
 }
 
 // kept in key order before the output list of the same port
 void misket_device_t::handle_ui_output_off(const vorn::misket_output_off_t& m, list_t& out)
 {
-    const std::string* name = port_request(m, static_cast<unsigned>(m.port) * 100 + 58);
-    if (!name)
-        return;
-    output_setup::port_off(*this, *name, out);
-    add_query(port_to_output_query_idx(static_cast<unsigned>(m.port)));
-    profile_save_pending = true;
+    request_port_off<vorn::misket_output_t>(m, static_cast<unsigned>(m.port) * 100 + 58, out);
 }

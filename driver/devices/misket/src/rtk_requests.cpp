@@ -31,7 +31,7 @@ void misket_device_t::handle_ui_diff_mode(const vorn::misket_diff_mode_t& m, lis
         return words_t::write(m, b, words_t::count, port);
     });
     if (base && port && m.mode < words_t::count)
-        add_query(port_to_output_query_idx(m.base_output));
+        requery_port_outputs(m.base_output);
 }
 
 void misket_device_t::handle_ui_wrapped_corr_output(const vorn::misket_wrapped_corr_output_t& m, list_t& out)

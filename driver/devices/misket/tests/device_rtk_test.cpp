@@ -218,7 +218,7 @@ TEST_F(device_fixture, RtkRequestsBuildTheirCommandAndReArmTheirRows)
     };
     for (const auto& c : cases) {
         for (unsigned r : c.rows)
-            dev.remove_query(r);
+            acc::queries(dev).drop(r);  // the base's output port is a changed row
         acc::profile_save_pending(dev) = false;
         EXPECT_EQ(c.run(), c.cmds) << c.what;
         for (unsigned r : c.rows)

@@ -476,6 +476,30 @@ TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneEmptiesIt)
     EXPECT_TRUE(acc::outputs(dev).at(1).blocks.empty());
 }
 
+// A listing asked for before the user changed a port's outputs may come
+// after the change (the receiver answers in order): it is no answer to
+// the change, and the port's listing is asked for again.
+TEST_F(device_fixture, AListingAskedBeforeAChangeLeavesItsRowPending)
+{
+    connect();
+    const unsigned row = misket_device_t::port_to_output_query_idx(1);  // COM2
+    acc::queries(dev).perform(dev, row, out, 1000.0);                      // asked before the change
+    vorn::misket_output_t m;
+    m.port = static_cast<decltype(m.port)>(1);
+    vorn::misket_output_t::block_t b;
+    b.msg = "NMEAGGA";
+    b.method = static_cast<decltype(b.method)>(2);  // on time
+    b.interval = 0.2;
+    m.blocks.push_back(b);
+    request(m);
+    ASSERT_TRUE(acc::queries(dev).pending(row));
+    feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
+    EXPECT_TRUE(acc::queries(dev).pending(row)) << "the answer of the earlier ask cleared the change's";
+    acc::queries(dev).perform(dev, row, out, 1001.0);
+    feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.2,2"));
+    EXPECT_FALSE(acc::queries(dev).pending(row));
+}
+
 TEST_F(device_fixture, CorrectionStatusHubByteOnlyWhenTheFrameHoldsIt)
 {
     connect();

@@ -164,10 +164,10 @@ void FAM_DEVICE::handle_ui_profile(const FAM_MSG(profile)& m, list_t& out)
 // link itself is dropped, one that comes before the port is known waits.
 void FAM_DEVICE::handle_ui_output(const FAM_MSG(output)& m, list_t& out)
 {
-    request_port_outputs(m, held_key(m), out);
+    request_port_outputs<FAM_MSG(output_off)>(m, held_key(m), out);
 }
 
 void FAM_DEVICE::handle_ui_output_off(const FAM_MSG(output_off)& m, list_t& out)
 {
-    request_port_off(m, held_key(m), out);
+    request_port_off<FAM_MSG(output)>(m, held_key(m), out);
 }

@@ -39,5 +39,5 @@ void FAM_DEVICE::handle_ui_diff_mode(const FAM_MSG(diff_mode) & m, list_t& out)
         return rtk_words_t::write(m, b, requestable_modes, port);
     });
     if (base && port)
-        add_query(port_to_output_query_idx(m.base_output));
+        requery_port_outputs(m.base_output);
 }

@@ -3,6 +3,10 @@
 
 // The query table of a driver: one row per receiver query, pending from the
 // moment something wants the setting until the receiver's reply clears it.
+// A row asked again because the driver changed the setting (`add_changed`)
+// is cleared only by a reply to a send made after the change: the receiver
+// answers in order, so a reply that comes before the row is sent again
+// answers an earlier send and shows the setting as it was.
 // The pump sends the pending rows one at a time in round robin, each at most
 // once per resend interval. The owner runs `step` from its 100 ms timer and
 // keeps the timer running while `step` reports pending rows.
@@ -31,6 +35,7 @@ public:
         double min_spacing = 0.0;  // longer than the resend interval: this row's own
         unsigned unanswered = 0;   // sends whose reply has not come (bounded)
         unsigned unreadable = 0;   // replies in a row that could not be read
+        bool changed = false;      // asked again after a change, not sent since
     };
     static constexpr unsigned max_unanswered = 16;
     static constexpr unsigned max_unreadable = 16;
@@ -63,11 +68,27 @@ public:
         if (row < rows_.size())
             rows_[row].pending = true, rows_[row].last_sent = 0.0;
     }
-    // The reply arrived; the last send time stays.
+    // Asks for one setting again after the driver changed it: the row
+    // stays pending until a reply to its next send.
+    void add_changed(std::size_t row)
+    {
+        add(row);
+        if (row < rows_.size())
+            rows_[row].changed = true;
+    }
+    // The reply arrived; the last send time stays. A changed row not sent
+    // since its change stays pending (the reply is the earlier setting's).
     void remove(std::size_t row)
     {
-        if (row < rows_.size())
+        if (row < rows_.size() && !rows_[row].changed)
             rows_[row].pending = false, rows_[row].unreadable = 0;
+    }
+    // Nothing wants the setting any more: the row is not asked for, and a
+    // change waiting for its send is forgotten.
+    void drop(std::size_t row)
+    {
+        if (row < rows_.size())
+            rows_[row].pending = false, rows_[row].changed = false, rows_[row].unreadable = 0;
     }
     // A reply of the row could not be read: the row stays pending, but
     // after max_unreadable such replies in a row it is no longer asked for
@@ -79,8 +100,7 @@ public:
         row_t& r = rows_[row];
         if (++r.unreadable < max_unreadable)
             return false;
-        r.unreadable = 0;
-        r.pending = false;
+        drop(row);
         return true;
     }
     // Asks for every setting; rows sent recently wait for their interval.
@@ -98,11 +118,12 @@ public:
         if (row < rows_.size() && rows_[row].unanswered > 0)
             --rows_[row].unanswered;
     }
-    // A new link: no reply of the old one is still to come.
+    // A new link: no reply of the old one is still to come, so no reply
+    // can show a setting from before a change any more.
     void forget_sends()
     {
         for (auto& r : rows_)
-            r.unanswered = 0;
+            r.unanswered = 0, r.changed = false;
     }
     bool any_pending() const
     {
@@ -140,6 +161,7 @@ public:
         if (r.fn)
             (owner.*(r.fn))(out);
         r.last_sent = now;
+        r.changed = false;
         if (r.unanswered < max_unanswered)
             ++r.unanswered;
     }

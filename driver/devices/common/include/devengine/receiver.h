@@ -637,6 +637,14 @@ public:
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
+    // The driver changed a port's outputs: its listing is asked again, and
+    // a listing asked before the change (still to come) does not answer it.
+    void requery_port_outputs(unsigned port)
+    {
+        const unsigned row = Derived::port_to_output_query_idx(port);
+        add_query(row);
+        queries.add_changed(row);
+    }
     // The application's query of one message type: the rows the family's
     // table lists for it are asked again (none for a type not listed).
     template <std::size_t N>
@@ -750,19 +758,24 @@ public:
     // The application's output list for another port of the receiver, or
     // all that port's outputs off: sent (held under `key` while the active
     // port is unknown, dropped for the active port), the port's output row
-    // asked again and a profile save due.
-    template <class Msg>
+    // asked again and a profile save due. `Other` is the other request of
+    // a port's outputs (the off of a list, the list of an off): the store
+    // keeps a port's outputs as its off and then its list, and a replay
+    // under way sends neither after the user's request of that port.
+    template <class Other, class Msg>
     void request_port_outputs(const Msg& m, unsigned key, list_t& out)
     {
         if (const std::string* name = port_request(m, key)) {
+            drop_stored_port_outputs<Msg, Other>(static_cast<unsigned>(m.port));
             output_setup::port_outputs(self(), *name, m.blocks, out);
             port_outputs_changed(static_cast<unsigned>(m.port));
         }
     }
-    template <class Msg>
+    template <class Other, class Msg>
     void request_port_off(const Msg& m, unsigned key, list_t& out)
     {
         if (const std::string* name = port_request(m, key)) {
+            drop_stored_port_outputs<Msg, Other>(static_cast<unsigned>(m.port));
             output_setup::port_off(self(), *name, out);
             port_outputs_changed(static_cast<unsigned>(m.port));
         }
@@ -1310,9 +1323,21 @@ protected:
     replay_queue_t<request_t> settings_load_msgs;
 
 private:
+    template <class M>
+    static bool names_port(const request_t& q, unsigned port)
+    {
+        return q.type() == static_cast<unsigned>(M::id) && static_cast<unsigned>(static_cast<const M&>(q).port) == port;
+    }
+    template <class A, class B>
+    void drop_stored_port_outputs(unsigned port)
+    {
+        if (user_request_)
+            settings_load_msgs.drop_stored(
+                [port](const request_t& q) { return names_port<A>(q, port) || names_port<B>(q, port); });
+    }
     void port_outputs_changed(unsigned port)
     {
-        add_query(Derived::port_to_output_query_idx(port));
+        requery_port_outputs(port);
         profile_save_pending = true;
     }
     void push_ping(list_t& out)
