@@ -5,6 +5,7 @@
 
 #include "vorn/data_msg.h"
 #include "vorn/device_factory.h"
+#include "vorn/driver_state_keys.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -290,6 +291,13 @@ bool device_host_t::save_settings_to(const std::string& path, std::string& error
     cfg.load();
     cfg.setPath(path);
     save_general_and_device(cfg);
+    // The driver's own state of the link stays in its store.
+    std::vector<std::string> state;
+    for (const ConfigEntry& e : cfg.entries())
+        if (vorn::driver_state_keys::is_driver_state_key(e.key))
+            state.push_back(e.key);
+    for (const std::string& key : state)
+        cfg.remove(key);
     return cfg.save(&error);
 }
 

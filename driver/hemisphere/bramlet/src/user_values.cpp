@@ -1,6 +1,7 @@
 // The values the user set: requests waiting for the receiver's read-back.
 
 #include "bramlet/user_values.h"
+#include "vorn/driver_state_keys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -216,7 +217,7 @@ std::unique_ptr<userValues_t::request_t> userValues_t::decode(const std::string&
 namespace {
 // the queries that read back the user's values, kept for a started driver's
 // checks of them
-const std::string userQueriesKey("user_queries");
+const std::string userQueriesKey(vorn::driver_state_keys::readback_queries);
 } // namespace
 
 void userValues_t::save(ZQConfig& cfg) const

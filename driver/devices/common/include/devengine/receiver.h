@@ -52,6 +52,7 @@
 //   void save_receiver_settings(ZQConfig&);  // what the receiver reported
 
 #include "devengine/busy_rules.h"
+#include "vorn/driver_state_keys.h"
 #include "devengine/command_out.h"
 #include "devengine/device_identity.h"
 #include "devengine/driver_log.h"
@@ -1816,8 +1817,8 @@ private:
     std::vector<std::string> replay_cmds_;  // its commands not waiting yet
     // the rows that read back the user's settings, asked again each period
     std::set<unsigned> user_rows_asked_;
-    static constexpr const char* user_rows_key = "user_rows";
-    static constexpr const char* user_words_key = "user_request_words";
+    static constexpr const char* user_rows_key = vorn::driver_state_keys::readback_rows;
+    static constexpr const char* user_words_key = vorn::driver_state_keys::words_in_doubt;
     std::set<std::string> started_words_;  // from the store, until the first link
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)

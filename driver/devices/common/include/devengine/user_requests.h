@@ -33,6 +33,8 @@
 //  6. Nothing is sent that the user did not set, beyond the stored
 //     settings the replay of a new link sends.
 
+#include "vorn/driver_state_keys.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -71,7 +73,7 @@ public:
     static constexpr std::size_t max_per_slot = 16;
     static const std::string& store_prefix()
     {
-        static const std::string prefix = "user_request.";
+        static const std::string prefix = vorn::driver_state_keys::open_request_prefix;
         return prefix;
     }
 
