@@ -280,7 +280,7 @@ public:
         }
         for (const auto& [slot, v] : model_.set_commands) {
             const bool users = std::any_of(user_set_.begin(), user_set_.end(),
-                                           [&, s = slot](const user_set_t& u) { return u.slot == s && u.value == v; });
+                                           [&, s = slot, val = v](const user_set_t& u) { return u.slot == s && u.value == val; });
             if (!users && v != defaults[slot])
                 bad << slot_names[slot] << ": sent " << v << ", which the user never set; ";
         }
