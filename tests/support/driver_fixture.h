@@ -5,6 +5,7 @@
 #ifndef HOBRAK_TEST_DRIVER_FIXTURE_H
 #define HOBRAK_TEST_DRIVER_FIXTURE_H
 
+#include "devengine/keyed_settings.h"
 #include "devengine/test_access.h"
 
 #include "capture_file.h"
@@ -391,6 +392,65 @@ void expect_link_setting_kept_off_its_link(const link_setting_case_t& c)
     ASSERT_TRUE(own.loaded);
     ASSERT_TRUE(own.replay_all());
     EXPECT_FALSE(setting_sent(own.sent())) << hobrak_test::escaped_commands(own.sent());
+}
+
+// A user's request of a port's outputs made while the stored settings are
+// still being replayed takes the place of all the store held for that port,
+// its off and its list: neither goes out after the user's command, so the
+// port ends with the user's outputs. The port stored before it is replayed
+// as stored. `Output` and `Off` are the family's output list and all-off
+// messages, `first` and `second` two ports other than USB1 (the link).
+template <class Device, class Output, class Off>
+void expect_user_outputs_take_the_place_of_the_stored_ones(unsigned first, unsigned second)
+{
+    const auto outputs = [](unsigned port, const char* msg) {
+        Output m;
+        m.port = static_cast<decltype(m.port)>(port);
+        typename Output::block_t b;
+        b.method = static_cast<typename Output::method_t>(Output::family_t::output_interval_method);
+        b.msg = msg;
+        b.interval = 1;
+        m.blocks.push_back(b);
+        return m;
+    };
+    const Output stored_first = outputs(first, "NMEAGGA"), stored_second = outputs(second, "NMEAGSV");
+    const Output user_second = outputs(second, "NMEAZDA");
+    Off off_second;
+    off_second.port = static_cast<decltype(off_second.port)>(second);
+
+    // The commands each request gives on a link with nothing to replay.
+    ZQConfig none;
+    restarted_device_t<Device> plain(none);
+    const auto only = [](std::vector<std::string> c, const std::string& word) {
+        c.erase(std::remove_if(c.begin(), c.end(), [&](const std::string& s) { return s.find(word) == std::string::npos; }),
+                c.end());
+        return c;
+    };
+    const std::vector<std::string> stored_first_cmds = only(request_commands(plain.dev, stored_first), "NMEAGGA");
+    const std::vector<std::string> stored_second_cmds = only(request_commands(plain.dev, stored_second), "NMEAGSV");
+    const std::vector<std::string> user_cmds = only(request_commands(plain.dev, user_second), "NMEAZDA");
+    const std::vector<std::string> off_cmds = request_commands(plain.dev, off_second);
+    ASSERT_EQ(stored_second_cmds.size(), 1u);
+    ASSERT_EQ(user_cmds.size(), 1u);
+    ASSERT_FALSE(off_cmds.empty());
+    const std::string& off_cmd = off_cmds.front();
+
+    ZQConfig cfg;
+    stored_first.set_cfg(cfg, devengine::numbered("output", 0));
+    stored_second.set_cfg(cfg, devengine::numbered("output", 1));
+    restarted_device_t<Device> r(cfg);
+    ASSERT_TRUE(r.loaded);
+    // the stored second port not reached yet: the user's request comes now
+    ASSERT_FALSE(has(r.sent(), off_cmd)) << hobrak_test::escaped_commands(r.sent());
+    const std::vector<std::string> now = request_commands(r.dev, user_second);
+    ASSERT_TRUE(has(now, user_cmds.front())) << hobrak_test::escaped_commands(now);
+    const std::size_t before = r.sent().size();
+    ASSERT_TRUE(r.replay_all());
+    const std::vector<std::string> all = r.sent();
+    const std::vector<std::string> after(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_FALSE(has(after, off_cmd)) << hobrak_test::escaped_commands(all);
+    EXPECT_FALSE(has(after, stored_second_cmds.front())) << hobrak_test::escaped_commands(all);
+    EXPECT_TRUE(has(all, stored_first_cmds.front())) << hobrak_test::escaped_commands(all);
 }
 
 } // namespace driver_test

@@ -227,6 +227,12 @@ TEST(DalrekLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
         expect_link_setting_kept_off_its_link<D>(c);
 }
 
+TEST(DalrekLinkReplay, AUsersOutputsDuringTheReplayTakeThePlaceOfThePortsStoredOnes)
+{
+    expect_user_outputs_take_the_place_of_the_stored_ones<dalrek_device_t, vorn::dalrek_output_t,
+                                                          vorn::dalrek_output_off_t>(vorn::dalrek_com1, vorn::dalrek_com2);
+}
+
 // The replies read by the family's own handlers (serial framing) and the
 // datum: one that cannot be read is logged, and its row not asked for ever.
 TEST(DalrekUnreadableReplies, AreLoggedAndTheirRowsBounded)

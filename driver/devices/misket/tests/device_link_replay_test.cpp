@@ -61,6 +61,12 @@ TEST(MisketLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
         expect_link_setting_kept_off_its_link<misket_device_t>(c);
 }
 
+TEST(MisketLinkReplay, AUsersOutputsDuringTheReplayTakeThePlaceOfThePortsStoredOnes)
+{
+    expect_user_outputs_take_the_place_of_the_stored_ones<misket_device_t, vorn::misket_output_t,
+                                                          vorn::misket_output_off_t>(vorn::misket_com1, vorn::misket_com2);
+}
+
 } // namespace
 } // namespace misket_test
 

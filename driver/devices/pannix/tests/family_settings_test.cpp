@@ -632,6 +632,12 @@ TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
         expect_link_setting_kept_off_its_link<D>(c);
 }
 
+TEST(FamilyLinkReplay, AUsersOutputsDuringTheReplayTakeThePlaceOfThePortsStoredOnes)
+{
+    expect_user_outputs_take_the_place_of_the_stored_ones<D, FAM_MSG(output), FAM_MSG(output_off)>(vorn::PNX_N(com1),
+                                                                                                   vorn::PNX_N(com2));
+}
+
 // The replies read by the family's own handlers (serial framing, line mode)
 // and the datum: one that cannot be read is logged, and its row not asked
 // for ever.
