@@ -14,6 +14,8 @@
 #include "vorn-gui-hemisphere/pelkoHemisphereGui.h"
 #include "vorn-gui-hemisphere/tarselHemisphereGui.h"
 
+#include "hemisphere_family/family_data.h"
+
 #include <vorn-common-qt/strings.h>
 #include <vorn_common_qt_gui/tarselPage.h>
 
@@ -128,10 +130,12 @@ private slots:
     }
 
     // The device window loads "tarsel-gui-" + the device's plug-in word,
-    // which a Hemisphere proxy takes from its model.
+    // which a Hemisphere proxy takes from its model: there is one for every
+    // model of the family's list, and only the Vector's adds its page.
     void pluginPerModel()
     {
-        for (const char* word : {"hemisphereVector", "hemisphereEclipse"}) {
+        for (const hemisphere_family::model_t* model : hemisphere_family::models) {
+            const char* word = model->type_word;
             proxyFixture_t f(word);
             QObject window;
             QCOMPARE(QString::fromStdString(f.dev->deviceInfo().pluginWord()), QString(word));

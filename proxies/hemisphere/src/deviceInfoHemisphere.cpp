@@ -14,11 +14,9 @@ namespace fam = hemisphere_family;
 // the heading receivers' heading bits join the common capability word; the
 // default baud rates are those the models ship with. The driver's
 // description differs here.
-constexpr unsigned hemiHeadingCapabilities = 0x300;
-
 constexpr int appCapabilities(const fam::model_t& model)
 {
-    return static_cast<int>(fam::capabilities | (model.extra_capabilities & hemiHeadingCapabilities));
+    return static_cast<int>(fam::capabilities | (model.extra_capabilities & fam::heading_capabilities));
 }
 
 } // namespace
@@ -50,8 +48,9 @@ void deviceInfoHemisphere_t::setModel(const char* typeWord, const char* displayN
     const cls& cls::instance() { return INSTANCE; }                                                \
     cls::cls() { setModel(model.type_word, model.display_name, model.shipped_baud, appCapabilities(model)); }
 
-#define HEMISPHERE_MODEL(name, row) HEMI_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
-#include "hemisphere_family/models.def"
+#define HEMI_DEFINE_MODEL(name, row) HEMI_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
+HEMISPHERE_MODELS(HEMI_DEFINE_MODEL)
+#undef HEMI_DEFINE_MODEL
 #undef HEMI_MODEL_INFO
 
 hemisphereQualitySettings_t::hemisphereQualitySettings_t() { init(); }

@@ -124,14 +124,11 @@ QString hemispherePortName(hemispherePort_t port)
 
 hemisphereType_t hemisphereTypeOfWord(const std::string& typeWord)
 {
-    if (typeWord == fam::model_eclipse.type_word)
-        return hemisphereTypeEclipse;
-    if (typeWord == fam::model_vector.type_word)
-        return hemisphereTypeVector;
-    if (typeWord == fam::model_v500.type_word)
-        return hemisphereTypeV500;
-    if (typeWord == fam::model_r623.type_word)
-        return hemisphereTypeR623;
+#define HEMI_TYPE_OF_WORD(name, row)                                                               \
+    if (typeWord == fam::row.type_word)                                                            \
+        return hemisphereType##name;
+    HEMISPHERE_MODELS(HEMI_TYPE_OF_WORD)
+#undef HEMI_TYPE_OF_WORD
     return hemisphereTypeUnknown;
 }
 

@@ -39,13 +39,11 @@ public:
     // The model class of the port's device type; null for another type.
     remoteDevice_t* createDevice(const std::string& type, remotePort_t* port, QObject* parent) override
     {
-        switch (hemisphereTypeOfWord(type)) {
-        case hemisphereTypeEclipse: return new remoteHemisphereEclipseDevice_t(port, parent);
-        case hemisphereTypeR623: return new remoteHemisphereR623Device_t(port, parent);
-        case hemisphereTypeV500: return new remoteHemisphereV500Device_t(port, parent);
-        case hemisphereTypeVector: return new remoteHemisphereVectorDevice_t(port, parent);
-        case hemisphereTypeUnknown: break;
-        }
+#define HEMI_CREATE_MODEL_PROXY(name, row)                                                         \
+    if (type == hemisphere_family::row.type_word)                                                  \
+        return new remoteHemisphere##name##Device_t(port, parent);
+        HEMISPHERE_MODELS(HEMI_CREATE_MODEL_PROXY)
+#undef HEMI_CREATE_MODEL_PROXY
         return nullptr;
     }
 
@@ -53,10 +51,10 @@ private:
     // Every model's device information, in the family's model order.
     static const std::array<const deviceInfo_t*, std::size(hemisphere_family::models)>& infos()
     {
+#define HEMI_MODEL_INFO(name, row) &deviceInfoHemisphere##name##_t::instance(),
         static const std::array<const deviceInfo_t*, std::size(hemisphere_family::models)> all = {
-#define HEMISPHERE_MODEL(name, row) &deviceInfoHemisphere##name##_t::instance(),
-#include "hemisphere_family/models.def"
-        };
+            HEMISPHERE_MODELS(HEMI_MODEL_INFO)};
+#undef HEMI_MODEL_INFO
         return all;
     }
 };

@@ -6,27 +6,12 @@
 
 namespace vorn_common_qt {
 
-remoteHemisphereEclipseDevice_t::remoteHemisphereEclipseDevice_t(remotePort_t* port, QObject* parent)
-    : remoteBramlet_t(deviceInfoHemisphereEclipse_t::instance(), port, parent)
-{
-}
-remoteHemisphereEclipseDevice_t::~remoteHemisphereEclipseDevice_t() = default;
-bool remoteHemisphereEclipseDevice_t::isVector() const { return false; }
-
-remoteHemisphereR623Device_t::remoteHemisphereR623Device_t(remotePort_t* port, QObject* parent)
-    : remoteBramlet_t(deviceInfoHemisphereR623_t::instance(), port, parent)
-{
-}
-remoteHemisphereR623Device_t::~remoteHemisphereR623Device_t() = default;
-bool remoteHemisphereR623Device_t::isVector() const { return false; }
-
 remoteHemisphereHeadingDevice_t::remoteHemisphereHeadingDevice_t(const deviceInfo_t& info, remotePort_t* port,
                                                                  QObject* parent)
     : remoteBramlet_t(info, port, parent)
 {
 }
 remoteHemisphereHeadingDevice_t::~remoteHemisphereHeadingDevice_t() = default;
-bool remoteHemisphereHeadingDevice_t::isVector() const { return true; }
 bool remoteHemisphereHeadingDevice_t::headingPrefixValid() const { return headingPrefixValid_; }
 bool remoteHemisphereHeadingDevice_t::headingPrefix() const { return headingPrefix_; }
 
@@ -51,16 +36,18 @@ void remoteHemisphereHeadingDevice_t::handleDeviceMessage(msgDecoder_t* dec)
     emit headingPrefixUpdated(headingPrefix_);
 }
 
-remoteHemisphereV500Device_t::remoteHemisphereV500Device_t(remotePort_t* port, QObject* parent)
-    : remoteHemisphereHeadingDevice_t(deviceInfoHemisphereV500_t::instance(), port, parent)
-{
-}
-remoteHemisphereV500Device_t::~remoteHemisphereV500Device_t() = default;
-
-remoteHemisphereVectorDevice_t::remoteHemisphereVectorDevice_t(remotePort_t* port, QObject* parent)
-    : remoteHemisphereHeadingDevice_t(deviceInfoHemisphereVector_t::instance(), port, parent)
-{
-}
-remoteHemisphereVectorDevice_t::~remoteHemisphereVectorDevice_t() = default;
+#define HEMI_DEFINE_MODEL_PROXY(name, row)                                                         \
+    remoteHemisphere##name##Device_t::remoteHemisphere##name##Device_t(remotePort_t* port, QObject* parent) \
+        : remoteHemisphereModelBase_t<hemisphere_family::is_heading(hemisphere_family::row)>(     \
+              deviceInfoHemisphere##name##_t::instance(), port, parent)                            \
+    {                                                                                              \
+    }                                                                                              \
+    remoteHemisphere##name##Device_t::~remoteHemisphere##name##Device_t() = default;               \
+    bool remoteHemisphere##name##Device_t::isVector() const                                        \
+    {                                                                                              \
+        return hemisphere_family::is_heading(hemisphere_family::row);                              \
+    }
+HEMISPHERE_MODELS(HEMI_DEFINE_MODEL_PROXY)
+#undef HEMI_DEFINE_MODEL_PROXY
 
 } // namespace vorn_common_qt

@@ -1,6 +1,7 @@
 // The Hemisphere proxy plug-in, loaded from its file as the controller
 // does: each of the four device types gets its model's proxy class, on its
-// model's device information, and its quality settings.
+// model's device information (the heading receivers' on the heading proxy),
+// and its quality settings.
 
 #include "qtest_group.h"
 
@@ -37,6 +38,8 @@ private slots:
             QCOMPARE(f.dev->metaObject()->className(), m.className);
             QCOMPARE(&f.dev->deviceInfo(), m.info);
             QCOMPARE(f.dev->isVector(), m.vector);
+            // A heading receiver's proxy has the heading prefix.
+            QCOMPARE(qobject_cast<remoteHemisphereHeadingDevice_t*>(f.dev) != nullptr, m.vector);
             QCOMPARE(f.dev->type(), std::string(m.word));
             qualitySettings_t* q = f.dev->createQualitySettings();
             QVERIFY(dynamic_cast<hemisphereQualitySettings_t*>(q));

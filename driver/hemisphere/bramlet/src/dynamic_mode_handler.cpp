@@ -10,6 +10,8 @@
 
 #include "hemisphere_uimsg/messages.h"
 
+#include "hemisphere_family/family_data.h"
+
 #include <ZQConfig.h>
 
 namespace vorn::hemisphere::device {
@@ -50,9 +52,8 @@ dynamicModeConfigHandler_t::dynamicModeConfigHandler_t(bramlet_t* d) : msgHandle
 void dynamicModeConfigHandler_t::init(msg_list_t&)
 {
     received = 0;
-    // both heading receivers are alike
-    const std::string& type = device()->deviceInfo().type;
-    config.isVector = type == "hemisphereVector" || type == "hemisphereV500";
+    // every heading receiver is alike
+    config.isVector = hemisphere_family::is_heading_type(device()->deviceInfo().type);
     airMode.clear();
     airTolerance.clear();
     smoothConstant.clear();

@@ -4,6 +4,9 @@
 
 #include <ZQConfig.h>
 
+#include <algorithm>
+#include <sstream>
+
 using namespace bramlet_test;
 using driver_test::has;
 
@@ -177,6 +180,42 @@ TEST_F(DynamicModeTest, VectorFlagAndStoredMode)
     const auto at = html.find("Is Vector");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(html.find("Yes", at), std::string::npos);
+}
+
+// Each model's dynamic mode tells a heading receiver by the model alone:
+// the V500 and the Vector are, the Eclipse and the R623 are not.
+TEST_F(DynamicModeTest, IsVectorFollowsTheModel)
+{
+    struct modelDevice_t : hd::bramlet_t {
+        modelDevice_t(vorn::dev_controller_t* c, const vorn::deviceInfo_t& info)
+            : hd::bramlet_t(c, "hemisphereModel: "), info_(info)
+        {
+        }
+        const vorn::deviceInfo_t& deviceInfo() const override { return info_; }
+        const vorn::deviceInfo_t& info_;
+    };
+    const struct {
+        const vorn::deviceInfo_t& info;
+        const char* shown;
+    } cases[] = {
+        {vorn::deviceInfoHemisphereEclipse_t::instance(), "No"},
+        {vorn::deviceInfoHemisphereR623_t::instance(), "No"},
+        {vorn::deviceInfoHemisphereV500_t::instance(), "Yes"},
+        {vorn::deviceInfoHemisphereVector_t::instance(), "Yes"},
+    };
+    for (const auto& c : cases) {
+        modelDevice_t model(&ctl, c.info);
+        vorn::msg_list_t l;
+        model.init(l);
+        l.clear_and_delete();
+        std::ostringstream os;
+        model.save_snapshot("m", "", os, false);
+        const std::string text = os.str();
+        const auto at = text.find("Is Vector");
+        ASSERT_NE(at, std::string::npos) << c.info.type;
+        const std::string row = text.substr(at, std::min(text.find('\n', at), text.find("</tr>", at)) - at);
+        EXPECT_NE(row.find(c.shown), std::string::npos) << c.info.type << ": " << row;
+    }
 }
 
 } // namespace

@@ -38,17 +38,16 @@ deviceInfoHemisphere_t::~deviceInfoHemisphere_t() = default;
         return info;                                                                               \
     }
 
-#define HEMISPHERE_MODEL(name, row) HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
-#include <hemisphere_family/models.def>
-
+#define HEMI_DEFINE_MODEL(name, row) HEMI_DEFINE_MODEL_INFO(deviceInfoHemisphere##name##_t, fam::row)
+HEMISPHERE_MODELS(HEMI_DEFINE_MODEL)
+#undef HEMI_DEFINE_MODEL
 #undef HEMI_DEFINE_MODEL_INFO
 
 namespace {
 // The singletons are built when the library is loaded.
-[[maybe_unused]] const deviceInfo_t* const hemisphere_infos_at_load[] = {
-#define HEMISPHERE_MODEL(name, row) &deviceInfoHemisphere##name##_t::instance(),
-#include <hemisphere_family/models.def>
-};
+#define HEMI_MODEL_INSTANCE(name, row) &deviceInfoHemisphere##name##_t::instance(),
+[[maybe_unused]] const deviceInfo_t* const hemisphere_infos_at_load[] = {HEMISPHERE_MODELS(HEMI_MODEL_INSTANCE)};
+#undef HEMI_MODEL_INSTANCE
 } // namespace
 
 } // namespace vorn

@@ -10,7 +10,10 @@
 // the "none" text of the half that reads the table (the core's None_str on
 // the driver side).
 
+#include "hemisphere_family/models.h"
+
 #include <cstddef>
+#include <string_view>
 
 namespace hemisphere_family {
 
@@ -41,12 +44,37 @@ constexpr model_t model_r623 = {"hemisphereR623", "Hemisphere R632", 0x4000, 115
 constexpr model_t model_v500 = {"hemisphereV500", "Hemisphere V500", 0x0300, 19200};
 constexpr model_t model_vector = {"hemisphereVector", "Hemisphere VS1000", 0x4300, 115200};
 
-// Every model, in the order of models.def, the list both halves name their
+// Every model, in the order of models.h, the list both halves name their
 // model classes from.
-constexpr const model_t* models[] = {
-#define HEMISPHERE_MODEL(name, row) &row,
-#include "hemisphere_family/models.def"
-};
+#define HEMISPHERE_FAMILY_MODEL_ROW(name, row) &row,
+constexpr const model_t* models[] = {HEMISPHERE_MODELS(HEMISPHERE_FAMILY_MODEL_ROW)};
+#undef HEMISPHERE_FAMILY_MODEL_ROW
+
+// A model's type word is "hemisphere" and its name in models.h.
+#define HEMISPHERE_FAMILY_WORD_CHECK(name, row)                                                    \
+    static_assert(std::string_view(row.type_word) == "hemisphere" #name, "type word of " #name);
+HEMISPHERE_MODELS(HEMISPHERE_FAMILY_WORD_CHECK)
+#undef HEMISPHERE_FAMILY_WORD_CHECK
+
+// The feature bits of the heading (two-antenna) receivers: a model that
+// adds them is a heading receiver, with the heading prefix and the heading
+// and rate-of-turn presets of its dynamic mode.
+constexpr unsigned heading_capabilities = 0x300;
+
+constexpr bool is_heading(const model_t& model)
+{
+    return (model.extra_capabilities & heading_capabilities) != 0;
+}
+
+// Whether the device type word names a heading receiver; false for a word
+// that names no model.
+constexpr bool is_heading_type(std::string_view type_word)
+{
+    for (const model_t* model : models)
+        if (type_word == model->type_word)
+            return is_heading(*model);
+    return false;
+}
 
 // Navigation-mode names by mode code.
 constexpr const char* nav_mode_names[] = {"--",      "None",    "Other", "DGPS", "SBAS",

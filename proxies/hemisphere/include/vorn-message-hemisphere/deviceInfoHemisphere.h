@@ -10,6 +10,8 @@
 
 #include "vorn-message-hemisphere/hemisphereExport.h"
 
+#include "hemisphere_family/models.h"
+
 #include "vorn-proxy-common/familyDeviceInfo.h"
 
 #include "vorn-common-qt/deviceInfo.h"
@@ -41,8 +43,9 @@ protected:
         cls();                                                                                     \
     };
 
-#define HEMISPHERE_MODEL(name, row) HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphere##name##_t)
-#include "hemisphere_family/models.def"
+#define HEMI_DECLARE_MODEL(name, row) HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphere##name##_t)
+HEMISPHERE_MODELS(HEMI_DECLARE_MODEL)
+#undef HEMI_DECLARE_MODEL
 #undef HEMI_DECLARE_MODEL_INFO
 
 // The common quality settings with the Hemisphere SNR thresholds (50 and

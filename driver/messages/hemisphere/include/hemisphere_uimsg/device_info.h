@@ -35,9 +35,9 @@ protected:
         cls();                                                                                     \
     };
 
-#define HEMISPHERE_MODEL(name, row) HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphere##name##_t)
-#include <hemisphere_family/models.def>
-
+#define HEMI_DECLARE_MODEL(name, row) HEMI_DECLARE_MODEL_INFO(deviceInfoHemisphere##name##_t)
+HEMISPHERE_MODELS(HEMI_DECLARE_MODEL)
+#undef HEMI_DECLARE_MODEL
 #undef HEMI_DECLARE_MODEL_INFO
 
 } // namespace vorn
