@@ -243,6 +243,22 @@ std::string replayed(hd::bramlet_t& d, ZQConfig& cfg)
     return sent;
 }
 
+// After a replay: the read-back reporting the request's value makes it
+// the user's, stored at once, and the request is closed.
+void expectTakenOnTheReadBack(hd::bramlet_t& d, const user_case_t& c)
+{
+    vorn::msg_list_t l;
+    const bytes taken = line(c.taken);
+    d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
+    l.clear_and_delete();
+    EXPECT_TRUE(d.require_save_now());
+    ZQConfig cfg;
+    d.settings_save(cfg);
+    EXPECT_EQ(stored(cfg, c.key), c.value) << cfg.serialize();
+    EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
+    EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+}
+
 // A request still waiting for its read-back when the link is set up again,
 // or when the server is killed and started on its store, is sent again by
 // the replay in place of the stored value, and its read-back makes it the
@@ -269,19 +285,10 @@ TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
         if (restart)
             second.settings_load_general(stored_cfg, "");
         const std::string sent = replayed(d, stored_cfg);
-        vorn::msg_list_t l;
         EXPECT_NE(sent.find("$JMASK,25\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,5\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,24\r"), std::string::npos) << sent;
-        const bytes taken = line(c.taken);
-        d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
-        l.clear_and_delete();
-        EXPECT_TRUE(d.require_save_now());
-        ZQConfig cfg;
-        d.settings_save(cfg);
-        EXPECT_EQ(stored(cfg, c.key), c.value);
-        EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
-        EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+        expectTakenOnTheReadBack(d, c);
     }
 }
 
@@ -448,16 +455,7 @@ TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQuerySurvivesAKillBeforeItsReadBa
             EXPECT_EQ(sent.find(c.set_prefix, at + 1), std::string::npos) << "the request follows the stored value:\n"
                                                                             << sent;
             d.require_save_now();
-            vorn::msg_list_t l;
-            const bytes taken = line(c.taken);
-            d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
-            l.clear_and_delete();
-            EXPECT_TRUE(d.require_save_now());
-            ZQConfig cfg;
-            d.settings_save(cfg);
-            EXPECT_EQ(stored(cfg, c.key), c.value) << cfg.serialize();
-            EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
-            EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+            expectTakenOnTheReadBack(d, c);
         }
     }
 }
