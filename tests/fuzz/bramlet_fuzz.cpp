@@ -109,6 +109,21 @@ void load_settings(vorn::device_t& dev, fuzz::input_t& in, vorn::msg_list_t& out
                                 + tails[in.byte() % (sizeof tails / sizeof *tails)];
         cfg.setText(key, in.chunk(40));
     }
+    // an open request kept as the application sent it: its wire form in
+    // hexadecimal, key and fuzzed contents
+    if (in.byte() & 1) {
+        static const char digits[] = "0123456789abcdef";
+        vorn::msg_encoder_t enc;
+        enc.encodeNumber<std::uint32_t>(4);
+        enc.encodeNumber<std::uint32_t>(1 + in.byte() % 103);
+        enc.encodeNumber<std::uint32_t>(255);
+        const std::string contents = in.chunk(32);
+        enc.encodeBytes(contents.data(), contents.size());
+        std::string text = "request\t";
+        for (std::size_t i = 0; i < enc.count(); ++i)
+            text += digits[enc.data()[i] >> 4], text += digits[enc.data()[i] & 15];
+        cfg.setText("user_request." + std::to_string(in.byte() % 3), text);
+    }
     std::vector<ConfigEntry> parsed;
     if (ZQConfig::parse(in.chunk(200), parsed, nullptr))
         for (const ConfigEntry& e : parsed)

@@ -171,12 +171,8 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
         issueSaveSettings(out);
         return;
     default:
-        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type()))) {
-            // the queries the request asks again read back what the user set
-            userRequest = true;
-            h->handleUiMsg(dec, out);
-            userRequest = false;
-        }
+        if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type())))
+            handleUserRequest(h, dec, out);
     }
 }
 
@@ -202,7 +198,7 @@ bool bramlet_t::settings_load_general(ZQConfig& cfg, const std::string& prefix)
 {
     userValues.settings().load(cfg);
     std::vector<std::string> dropped;
-    userValues.load(cfg, dropped);
+    userValues.load(cfg, dropped, [this](const std::vector<std::uint8_t>& wire) { return storedRequestValid(wire); });
     for (const std::string& key : dropped)
         driver_log(devengine::log_warning, "stored setting " + key + " dropped: it does not read as one of the user's requests");
     return vorn::data_logger_t::settings_load_general(cfg, prefix);
@@ -216,6 +212,7 @@ bool bramlet_t::settings_load(ZQConfig& cfg, msg_list_t& out)
     for (msgHandler_t* h : handlers)
         h->loadSettings(replayed, out);
     devengine::log_dropped_settings(replayed, driver_log);
+    replayUserChanges(replayed, out);
     return true;
 }
 
@@ -223,24 +220,28 @@ bool bramlet_t::require_save() { return storeWatch.take_due(); }
 
 bool bramlet_t::require_save_now() { return std::exchange(userValueDue, false); }
 
-void bramlet_t::expectUserChange(queryType_t readBack) { userValues.expectChange(readBack, vorn::gettstamp_sys()); }
-
-void bramlet_t::settleUserValues(const ZQConfig* before)
+void bramlet_t::settleUserValues()
 {
     if (!userValues.anyAnswered())
         return;
     ZQConfig reported;
     saveReported(reported);
     std::vector<queryType_t> again;
-    if (userValues.settle(reported, again))
-        userValueDue = true;
-    if (before && userValues.settle(*before, reported, again))
+    const auto areaSave = [this](const std::set<queryType_t>& queries, ZQConfig& cfg) {
+        std::set<msgHandler_t*> area;
+        for (const queryType_t q : queries)
+            area.insert(queryHandler(q));
+        for (msgHandler_t* h : handlers)
+            if (area.count(h))
+                h->saveSettings(cfg);
+    };
+    if (userValues.settle(reported, areaSave, again))
         userValueDue = true;
     for (queryType_t q : again)
         enableQuery(q);
-    for (const std::string& keys : userValues.takeRefused()) {
+    for (const std::string& text : userValues.takeRefused()) {
         // the device window hears it at the next call that sends
-        refusedNotices.push_back("The receiver did not take the setting of " + keys);
+        refusedNotices.push_back(text);
         driver_log(devengine::log_warning, refusedNotices.back());
     }
 }
@@ -281,6 +282,11 @@ void bramlet_t::setAgainIfLost(msg_list_t& out)
 void bramlet_t::handleStoreTimer()
 {
     msg_list_t out;
+    const std::vector<std::string> unanswered = userValues.expireChanges(vorn::gettstamp_sys());
+    for (const std::string& label : unanswered)
+        driver_log(devengine::log_warning,
+                   "the read-back of the request sent as " + label + " did not come: the request is not kept");
+    userValueDue = userValueDue || !unanswered.empty();
     for (const std::string& text : std::exchange(refusedNotices, {}))
         out.push_back(new vorn::fb_error_t(0, text));
     setAgainIfLost(out);

@@ -77,13 +77,6 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     raw_mask.begin(data, len);
     scanner.reset(data, len);
     msg_list_t local;
-    // what the handlers store before the replies, while a request of the
-    // user's waits for the changes its read-back makes
-    std::unique_ptr<ZQConfig> before;
-    if (userValues.watchingChanges(vorn::gettstamp_sys())) {
-        before = std::make_unique<ZQConfig>();
-        saveReported(*before);
-    }
     // the kinds of input seen, their times set once at the end
     std::uint32_t seen = 0;
     while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
@@ -126,7 +119,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     for (unsigned kind = 0; seen; ++kind, seen >>= 1)
         if (seen & 1u)
             input_times[kind] = tstamp;
-    settleUserValues(before.get());
+    settleUserValues();
     data_cache.add(local);
     out.splice(out.end(), local);
     const unsigned used = scanner.bytesUsed();

@@ -59,8 +59,12 @@ struct writerBuild_t {
 void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out)
 {
     writerBuild_t b{writer, 0, false, false, {}};
-    if (devengine::push_built(b, out))
+    if (devengine::push_built(b, out)) {
+        // a request of the user's is known by its first command
+        if (userRequest && userRequestWords.empty())
+            userRequestWords = writer.id();
         return;
+    }
     std::ostringstream text;
     if (b.overflow)
         text << "buffer overflow while building message:\n";

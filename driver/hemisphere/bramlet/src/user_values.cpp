@@ -1,6 +1,7 @@
 // The values the user set: requests waiting for the receiver's read-back.
 
 #include "bramlet/user_values.h"
+#include "devengine/request_text.h"
 #include "vorn/driver_state_keys.h"
 
 #include <algorithm>
@@ -19,56 +20,86 @@ bool userValues_t::expect(queryType_t readBack, const ZQConfig& values)
             answeredCount -= r->accepted != 0;
             requests.close(id);
         }
-    waiting.erase(readBack);
-    requests_t::request_t* r = requests.sent(readBack, std::make_unique<request_t>(request_t{readBack, values}));
+    auto m = std::make_unique<request_t>();
+    m->readBack = readBack;
+    m->values = values;
+    requests_t::request_t* r = requests.sent(readBack, std::move(m));
     if (!r)
         return false;
     requests.sending(*r, {}, {}, {}, 0.0);
     return true;
 }
 
-void userValues_t::expectChange(queryType_t readBack, double now)
+bool userValues_t::expectChanges(const std::string& message, const std::string& label,
+                                 const std::set<queryType_t>& queries, const ZQConfig& before, double now)
 {
-    // a request that named its values (`expect`) keeps them
-    if (!requests.others_of(readBack, 0).empty())
-        return;
-    const auto it = waiting.find(readBack);
-    if (it == waiting.end() && waiting.size() >= maxWaiting)
-        return;
-    waiting_t& w = waiting[readBack];
-    if (w.answered)
-        --answeredCount;
-    w = waiting_t{};
-    w.change = true;
-    w.until = now + changeWait_s;
+    if (message.empty() || ownQueries(queries).empty())
+        return false;
+    auto m = std::make_unique<request_t>();
+    m->message = message;
+    requests_t::request_t* r = requests.sent(nextChangeSlot++, std::move(m));
+    if (nextChangeSlot < changeSlots)
+        nextChangeSlot = changeSlots;
+    if (!r)
+        return false;
+    sendingChanges(*r, label, queries, before, now);
+    return true;
 }
 
-bool userValues_t::watchingChanges(double now)
+void userValues_t::sendingChanges(requests_t::request_t& r, const std::string& label,
+                                  const std::set<queryType_t>& queries, const ZQConfig& before, double now)
 {
-    bool any = false;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        if (it->second.change && !it->second.answered && it->second.until < now) {
-            it = waiting.erase(it);
-            continue;
+    requests.sending(r, {}, {}, {}, now);
+    r.readback_doubts = 0;
+    request_t& m = *r.msg;
+    m.label = label;
+    m.queries = ownQueries(queries);
+    m.answered.clear();
+    m.before = before;
+    m.touched = false;
+}
+
+std::set<queryType_t> userValues_t::ownQueries(const std::set<queryType_t>& queries) const
+{
+    // a request that named its values keeps the query that reads them
+    std::set<queryType_t> own;
+    for (const queryType_t q : queries)
+        if (requests.others_of(q, 0).empty())
+            own.insert(q);
+    return own;
+}
+
+std::vector<std::string> userValues_t::expireChanges(double now)
+{
+    std::vector<std::string> labels;
+    std::vector<std::uint64_t> closed;
+    for (const requests_t::request_t& r : requests.open())
+        if (!r.msg->message.empty() && r.state == requests_t::state_t::sent && now > r.sent_at + changeWait_s) {
+            labels.push_back(r.msg->label);
+            closed.push_back(r.id);
         }
-        any = any || it->second.change;
-        ++it;
-    }
-    return any;
+    for (const std::uint64_t id : closed)
+        requests.close(id);
+    return labels;
 }
 
 void userValues_t::answered(queryType_t readBack)
 {
-    for (requests_t::request_t& r : requests.open())
-        if (r.slot == readBack && r.state == requests_t::state_t::sent && r.accepted == 0) {
-            r.accepted = 1;
-            ++answeredCount;
+    for (requests_t::request_t& r : requests.open()) {
+        if (r.state != requests_t::state_t::sent)
+            continue;
+        request_t& m = *r.msg;
+        if (m.message.empty()) {
+            if (r.slot == readBack && r.accepted == 0) {
+                r.accepted = 1;
+                ++answeredCount;
+            }
+        } else if (m.queries.count(readBack)) {
+            m.answered.insert(readBack);
+            answeredCount += !m.touched;
+            m.touched = true;
         }
-    const auto it = waiting.find(readBack);
-    if (it == waiting.end() || it->second.answered)
-        return;
-    it->second.answered = true;
-    ++answeredCount;
+    }
 }
 
 bool userValues_t::holds(const ZQConfig& reported, const ZQConfig& values)
@@ -81,30 +112,14 @@ bool userValues_t::holds(const ZQConfig& reported, const ZQConfig& values)
     return true;
 }
 
-bool userValues_t::answer(std::map<queryType_t, waiting_t>::iterator& it, bool met, std::vector<queryType_t>& askAgain)
-{
-    waiting_t& w = it->second;
-    w.answered = false;
-    --answeredCount;
-    if (!met && !w.askedAgain) {
-        w.askedAgain = true;
-        askAgain.push_back(it->first);
-        ++it;
-        return false;
-    }
-    it = waiting.erase(it);
-    return met;
-}
-
-bool userValues_t::settle(const ZQConfig& reported, std::vector<queryType_t>& askAgain)
+bool userValues_t::settleValues(const ZQConfig& reported, std::vector<queryType_t>& askAgain,
+                                std::vector<std::uint64_t>& closed)
 {
     bool taken = false;
-    std::vector<std::uint64_t> closed;
     for (requests_t::request_t& r : requests.open()) {
-        if (r.accepted == 0 || r.state != requests_t::state_t::sent)
+        if (!r.msg->message.empty() || r.accepted == 0 || r.state != requests_t::state_t::sent)
             continue;
         r.accepted = 0;
-        --answeredCount;
         if (holds(reported, r.msg->values)) {
             user.take(r.msg->values);
             readBacks.insert(r.slot);
@@ -116,40 +131,69 @@ bool userValues_t::settle(const ZQConfig& reported, std::vector<queryType_t>& as
             std::string keys;
             for (const ConfigEntry& e : r.msg->values.entries())
                 keys += (keys.empty() ? "" : ", ") + e.key;
-            refused.push_back(keys);
+            refused.push_back("The receiver did not take the setting of " + keys);
             closed.push_back(r.id);
             taken = true;  // the store no longer holds it
         }
     }
-    for (const std::uint64_t id : closed)
-        requests.close(id);
     return taken;
 }
 
-bool userValues_t::settle(const ZQConfig& before, const ZQConfig& reported, std::vector<queryType_t>& askAgain)
+bool userValues_t::settleChanges(const areaSave_t& areaSave, std::vector<queryType_t>& askAgain,
+                                 std::vector<std::uint64_t>& closed)
 {
-    // another value of a key the save had (a first report, of a query on
-    // its way before the command, only adds keys)
-    const bool changed = !holds(reported, before);
     bool taken = false;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        if (!it->second.answered || !it->second.change) {
-            ++it;
+    for (requests_t::request_t& r : requests.open()) {
+        request_t& m = *r.msg;
+        if (m.message.empty() || !m.touched || r.state != requests_t::state_t::sent)
             continue;
+        m.touched = false;
+        if (!std::includes(m.answered.begin(), m.answered.end(), m.queries.begin(), m.queries.end()))
+            continue;
+        m.answered.clear();
+        // what the store would hold now: the save as the request went out
+        // with what its queries' handlers hold written over it
+        ZQConfig after = m.before;
+        areaSave(m.queries, after);
+        // a key the save lacked before is a first report, no change
+        bool changed = false;
+        for (const ConfigEntry& e : m.before.entries()) {
+            const std::string* now = after.findText(e.key);
+            changed = changed || !now || *now != e.value;
         }
-        taken = answer(it, changed, askAgain) || taken;
+        if (changed) {
+            user.take_changed(m.before, after);
+            closed.push_back(r.id);
+            taken = true;
+        } else if (r.readback_doubts++ == 0) {
+            askAgain.insert(askAgain.end(), m.queries.begin(), m.queries.end());
+        } else {
+            refused.push_back("The receiver did not take the request sent as " + m.label
+                              + ": its read-back shows no change");
+            closed.push_back(r.id);
+            taken = true;  // the store no longer holds it
+        }
     }
-    if (!taken)
-        return false;
-    user.take_changed(before, reported);
-    return true;
+    return taken;
+}
+
+bool userValues_t::settle(const ZQConfig& reported, const areaSave_t& areaSave, std::vector<queryType_t>& askAgain)
+{
+    answeredCount = 0;
+    std::vector<std::uint64_t> closed;
+    const bool values = settleValues(reported, askAgain, closed);
+    const bool changes = settleChanges(areaSave, askAgain, closed);
+    for (const std::uint64_t id : closed)
+        requests.close(id);
+    return values || changes;
 }
 
 void userValues_t::newLink()
 {
-    waiting.clear();
-    for (requests_t::request_t& r : requests.open())
+    for (requests_t::request_t& r : requests.open()) {
         r.accepted = 0;
+        r.msg->touched = false;
+    }
     answeredCount = 0;
     requests.link_lost();
 }
@@ -157,13 +201,34 @@ void userValues_t::newLink()
 void userValues_t::replay(ZQConfig& cfg)
 {
     for (requests_t::request_t& r : requests.open()) {
-        if (r.state != requests_t::state_t::lost)
+        if (r.state != requests_t::state_t::lost || !r.msg->message.empty())
             continue;
         for (const ConfigEntry& e : r.msg->values.entries())
             cfg.setText(e.key, e.value);
         requests.sending(r, {}, {}, {}, 0.0);
         r.readback_doubts = 0;
     }
+}
+
+std::vector<std::pair<std::uint64_t, std::string>> userValues_t::changesToReplay() const
+{
+    std::vector<std::pair<std::uint64_t, std::string>> out;
+    for (const requests_t::request_t& r : requests.open())
+        if (r.state == requests_t::state_t::lost && !r.msg->message.empty())
+            out.emplace_back(r.id, r.msg->message);
+    return out;
+}
+
+void userValues_t::resending(std::uint64_t id, const std::string& label, const std::set<queryType_t>& queries,
+                             const ZQConfig& before, double now)
+{
+    requests_t::request_t* r = requests.find(id);
+    if (!r)
+        return;
+    if (ownQueries(queries).empty())
+        requests.close(id);
+    else
+        sendingChanges(*r, label, queries, before, now);
 }
 
 void userValues_t::clear()
@@ -176,9 +241,16 @@ void userValues_t::clear()
 
 // A request in the store: its query's number, then each key and value,
 // all separated by tabs. A key or value that holds a tab or a line end is
-// not kept (no setting of the driver has one).
+// not kept (no setting of the driver has one). One that names only its
+// queries: "request", a tab and its wire text.
+namespace {
+const std::string wireTag("request");
+} // namespace
+
 std::string userValues_t::encode(const request_t& r)
 {
+    if (!r.message.empty())
+        return wireTag + '\t' + r.message;
     std::string text = std::to_string(r.readBack);
     for (const ConfigEntry& e : r.values.entries()) {
         if (e.key.empty() || e.key.find_first_of("\t\r\n") != std::string::npos
@@ -199,9 +271,16 @@ std::unique_ptr<userValues_t::request_t> userValues_t::decode(const std::string&
             break;
         at = tab + 1;
     }
+    auto r = std::make_unique<request_t>();
+    if (fields.size() == 2 && fields[0] == wireTag) {
+        std::vector<std::uint8_t> bytes;
+        if (!devengine::request_wire_bytes(fields[1], bytes))
+            return nullptr;
+        r->message = fields[1];
+        return r;
+    }
     if (fields.size() < 3 || fields.size() % 2 == 0)
         return nullptr;
-    auto r = std::make_unique<request_t>();
     const std::string& q = fields[0];
     const auto [end, ec] = std::from_chars(q.data(), q.data() + q.size(), r->readBack);
     if (ec != std::errc() || end != q.data() + q.size() || q.empty())
@@ -232,7 +311,8 @@ void userValues_t::save(ZQConfig& cfg) const
         cfg.setText(userQueriesKey, queries);
 }
 
-void userValues_t::load(const ZQConfig& cfg, std::vector<std::string>& dropped)
+void userValues_t::load(const ZQConfig& cfg, std::vector<std::string>& dropped,
+                        const std::function<bool(const std::vector<std::uint8_t>&)>& validMessage)
 {
     if (const std::string* text = cfg.findText(userQueriesKey)) {
         for (std::size_t at = 0; at <= text->size();) {
@@ -251,9 +331,16 @@ void userValues_t::load(const ZQConfig& cfg, std::vector<std::string>& dropped)
     // the requests a store holds join none of this device's own
     if (!requests.empty())
         return;
+    const auto read = [&](const std::string& text) {
+        std::unique_ptr<request_t> r = decode(text);
+        std::vector<std::uint8_t> bytes;
+        if (r && !r->message.empty() && !(devengine::request_wire_bytes(r->message, bytes) && validMessage(bytes)))
+            return std::unique_ptr<request_t>();
+        return r;
+    };
+    // a request that names only its queries gets a slot of its own
     requests.load(
-        cfg, [](const std::string& text) { return decode(text); },
-        [](const request_t& r) { return r.readBack; }, dropped);
+        cfg, read, [this](const request_t& r) { return r.message.empty() ? r.readBack : nextChangeSlot++; }, dropped);
 }
 
 } // namespace vorn::hemisphere::device

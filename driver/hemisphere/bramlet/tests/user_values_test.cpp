@@ -11,6 +11,7 @@
 #include "bramlet_fixture.h"
 
 
+#include "devengine/request_text.h"
 #include "devengine/user_settings.h"
 
 #include "vorn/feedback.h"
@@ -40,7 +41,11 @@ struct user_case_t {
     hd::queryType_t query;
     const char* key;
     const char* value;
-    bool names_values = true;  // false: names only its query (not kept open)
+    bool names_values = true;  // false: names only its query
+    // a request that names only its query: its setting command, and how
+    // every setting command of the same values starts
+    const char* command = "";
+    const char* set_prefix = "";
 };
 
 std::unique_ptr<vorn::msg_t> mask_of(unsigned degrees)
@@ -83,7 +88,7 @@ const user_case_t user_cases[] = {
          m->prns = {135, 138};
          return std::unique_ptr<vorn::msg_t>(std::move(m));
      },
-     "$>JWAASPRN,135,138", "$>JWAASPRN,AUTO", 4, "sbas_prn_2", "138", false},
+     "$>JWAASPRN,135,138", "$>JWAASPRN,AUTO", 4, "sbas_prn_2", "138", false, "$JWAASPRN,135,138\r\n", "$JWAASPRN,"},
     {"excluded GPS satellites",
      [] {
          auto m = std::make_unique<vh::prnsExcludedMsg_t>();
@@ -91,7 +96,8 @@ const user_case_t user_cases[] = {
          m->gpsPrns = {5, 12};
          return std::unique_ptr<vorn::msg_t>(std::move(m));
      },
-     "$>JPRN,EXCLUDE,GPS,12,5", "$>JPRN,EXCLUDE,GPS,NONE", 24, "excluded_gps_2", "12", false},
+     "$>JPRN,EXCLUDE,GPS,12,5", "$>JPRN,EXCLUDE,GPS,NONE", 24, "excluded_gps_2", "12", false,
+     "$JPRN,EXCLUDE,GPS,5,12\r\n", "$JPRN,EXCLUDE,GPS,"},
 };
 
 std::string stored(const ZQConfig& cfg, const std::string& key)
@@ -110,7 +116,7 @@ TEST_F(UserValuesTest, TakenOnTheReadBackSavedAtOnceAndKeptOverTheReceiversAnswe
         reply(c.other);
         EXPECT_FALSE(dev.require_save_now());
         request(*c.request());
-        EXPECT_EQ(dev.require_save_now(), c.names_values) << "a request that names its values is open and stored at once";
+        EXPECT_TRUE(dev.require_save_now()) << "a request is open and stored at once";
         reply(c.taken);
         EXPECT_TRUE(dev.require_save_now());
         EXPECT_FALSE(dev.require_save_now());
@@ -237,6 +243,22 @@ std::string replayed(hd::bramlet_t& d, ZQConfig& cfg)
     return sent;
 }
 
+// After a replay: the read-back reporting the request's value makes it
+// the user's, stored at once, and the request is closed.
+void expectTakenOnTheReadBack(hd::bramlet_t& d, const user_case_t& c)
+{
+    vorn::msg_list_t l;
+    const bytes taken = line(c.taken);
+    d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
+    l.clear_and_delete();
+    EXPECT_TRUE(d.require_save_now());
+    ZQConfig cfg;
+    d.settings_save(cfg);
+    EXPECT_EQ(stored(cfg, c.key), c.value) << cfg.serialize();
+    EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
+    EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+}
+
 // A request still waiting for its read-back when the link is set up again,
 // or when the server is killed and started on its store, is sent again by
 // the replay in place of the stored value, and its read-back makes it the
@@ -263,19 +285,10 @@ TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
         if (restart)
             second.settings_load_general(stored_cfg, "");
         const std::string sent = replayed(d, stored_cfg);
-        vorn::msg_list_t l;
         EXPECT_NE(sent.find("$JMASK,25\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,5\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,24\r"), std::string::npos) << sent;
-        const bytes taken = line(c.taken);
-        d.decode(2.0, static_cast<unsigned>(taken.size()), taken.data(), l);
-        l.clear_and_delete();
-        EXPECT_TRUE(d.require_save_now());
-        ZQConfig cfg;
-        d.settings_save(cfg);
-        EXPECT_EQ(stored(cfg, c.key), c.value);
-        EXPECT_EQ(stored(cfg, mark_of(c.key)), "true");
-        EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+        expectTakenOnTheReadBack(d, c);
     }
 }
 
@@ -283,8 +296,16 @@ TEST_F(UserValuesTest, AnOpenRequestIsReplayedInPlaceOfTheStoredValue)
 // sent; the stored value is replayed in its place.
 TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
 {
+    vh::resetMsg_t reset;
+    reset.value = vh::RESET_ALL;
+    const std::string resetText = "request\t" + devengine::request_wire_text(reset);
+    const std::string maskText = "request\t" + devengine::request_wire_text(*mask_of(25));
     const char* const texts[] = {"", "2", "2\telev_mask", "x\telev_mask\t25", "2\t\t25",
-                                 "99999999999999999999\telev_mask\t25", "2\telev_mask\t25\telev_mask\t26"};
+                                 "99999999999999999999\telev_mask\t25", "2\telev_mask\t25\telev_mask\t26",
+                                 // a request that names its query: wire text that is none, or
+                                 // a request of no setting, or cut short
+                                 "request", "request\t", "request\tzz", "request\t0", "request\t00",
+                                 resetText.c_str(), "request\t04000000030000", maskText.c_str() + 1};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         driver_test::controller_t ctl2;
@@ -296,6 +317,7 @@ TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
         const std::string sent = replayed(second, cfg);
         EXPECT_NE(sent.find("$JMASK,7\r"), std::string::npos) << sent;
         EXPECT_EQ(sent.find("$JMASK,25"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find("$JRESET"), std::string::npos) << sent;
         ZQConfig saved;
         second.settings_save(saved);
         EXPECT_EQ(open_requests(saved), 0u) << saved.serialize();
@@ -306,6 +328,43 @@ TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
 struct storeCheckDevice_t : testDevice_t {
     using testDevice_t::testDevice_t;
     using hd::bramlet_t::handleStoreTimer;
+};
+
+// A device of its own, linked, with the notices its timers send.
+struct ownDevice_t {
+    driver_test::controller_t ctl;
+    storeCheckDevice_t d{&ctl};
+    std::vector<std::string> notices;
+
+    ownDevice_t()
+    {
+        ctl.seen = [this](const vorn::msg_list_t& l) {
+            for (const auto* e : driver_test::of<vorn::fb_error_t>(l, vorn::msg_t::CATEGORY_EVENT, vorn::fb_error_t::TYPE))
+                notices.push_back(e->text);
+        };
+    }
+    void feed(const std::string& body)
+    {
+        vorn::msg_list_t l;
+        const bytes b = line(body);
+        d.decode(1.0, static_cast<unsigned>(b.size()), b.data(), l);
+        l.clear_and_delete();
+    }
+    void link()
+    {
+        vorn::msg_list_t l;
+        d.init(l);
+        l.clear_and_delete();
+        feed("$>JSHOW,THISPORT,PORTA");
+    }
+    void request(const vorn::msg_t& m)
+    {
+        vorn::msg_list_t l;
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(m, buf));
+        d.handle_ui_msg(*dec, l);
+        l.clear_and_delete();
+    }
 };
 
 // A receiver that reports another value of the user's while nothing of the
@@ -361,6 +420,85 @@ TEST_F(UserValuesTest, AValueTheReceiverLostIsSetAgainOncePerLink)
     feed(c.other);
     EXPECT_EQ(masks_set(), 1u) << "a new link";
     EXPECT_EQ(notices, 2u);
+}
+
+// A request that names only its query is open, in the store as it came,
+// from the moment it goes out: a server killed before its read-back (a
+// device started on the store) or a new link sends it again after the
+// stored settings, and its read-back makes it the user's.
+TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQuerySurvivesAKillBeforeItsReadBack)
+{
+    for (const user_case_t& c : user_cases) {
+        if (c.names_values)
+            continue;
+        const std::string command = c.command;
+        for (const bool restart : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (restart ? ", restart" : ", relink"));
+            ownDevice_t first;
+            first.link();
+            first.feed(c.other);
+            first.request(*c.request());
+            ASSERT_TRUE(first.d.require_save_now());
+            ZQConfig stored_cfg;
+            first.d.settings_save(stored_cfg);
+            EXPECT_EQ(open_requests(stored_cfg), 1u) << stored_cfg.serialize();
+            EXPECT_NE(stored(stored_cfg, c.key), c.value) << "the receiver's value is the store's until the read-back";
+
+            driver_test::controller_t ctl2;
+            testDevice_t second(&ctl2);
+            hd::bramlet_t& d = restart ? static_cast<hd::bramlet_t&>(second) : static_cast<hd::bramlet_t&>(first.d);
+            if (restart)
+                second.settings_load_general(stored_cfg, "");
+            const std::string sent = replayed(d, stored_cfg);
+            const std::size_t at = sent.rfind(command);
+            ASSERT_NE(at, std::string::npos) << sent;
+            EXPECT_EQ(sent.find(c.set_prefix, at + 1), std::string::npos) << "the request follows the stored value:\n"
+                                                                            << sent;
+            d.require_save_now();
+            expectTakenOnTheReadBack(d, c);
+        }
+    }
+}
+
+// The read-back decides a request that names only its query: an answer
+// with the value asked makes it the user's, also after the answer of a
+// query on its way before the command; two answers that change nothing
+// close it as refused, and the device window is told.
+TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQueryIsDecidedByWhatItsReadBackChanges)
+{
+    struct row_t {
+        const char* name;
+        std::vector<bool> answers;  // true: the value asked
+        bool users;
+    };
+    const row_t rows[] = {
+        {"taken", {true}, true},
+        {"a query before the command, then taken", {false, true}, true},
+        {"refused", {false, false}, false},
+    };
+    for (const user_case_t& c : user_cases) {
+        if (c.names_values)
+            continue;
+        for (const row_t& row : rows) {
+            SCOPED_TRACE(std::string(c.name) + ": " + row.name);
+            ownDevice_t o;
+            o.link();
+            o.feed(c.other);
+            o.request(*c.request());
+            for (const bool taken : row.answers)
+                o.feed(taken ? c.taken : c.other);
+            EXPECT_TRUE(o.d.require_save_now());
+            o.d.handleStoreTimer();
+            ZQConfig cfg;
+            o.d.settings_save(cfg);
+            EXPECT_EQ(cfg.has(mark_of(c.key)), row.users) << cfg.serialize();
+            EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+            ASSERT_EQ(o.notices.size(), row.users ? 0u : 1u);
+            if (!row.users) {
+                EXPECT_NE(o.notices[0].find("did not take"), std::string::npos) << o.notices[0];
+            }
+        }
+    }
 }
 
 } // namespace

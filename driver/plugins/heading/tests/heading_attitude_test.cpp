@@ -6,6 +6,8 @@
 
 #include "snapshot_golden.h"
 
+#include "vorn/driver_state_keys.h"
+
 #include <ZQConfig.h>
 
 #include <cmath>
@@ -238,6 +240,17 @@ TEST_F(AttitudeTest, ForcedSearchAndCalibrationSendOneCommand)
     }
 }
 
+// The save without the user's requests still open (the store holds them
+// until their read-back decides them).
+ZQConfig withoutOpenRequests(const ZQConfig& cfg)
+{
+    ZQConfig out;
+    for (const ConfigEntry& e : cfg.entries())
+        if (e.key.rfind(vorn::driver_state_keys::open_request_prefix, 0) != 0)
+            out.setText(e.key, e.value);
+    return out;
+}
+
 TEST_F(AttitudeTest, SavesOnlyWhatTheReceiverReported)
 {
     connect();
@@ -246,12 +259,13 @@ TEST_F(AttitudeTest, SavesOnlyWhatTheReceiverReported)
     for (const setting_t& s : settings)
         request(*makeSetting(s.kind, s.msg, s.asked));
     dev.settings_save(cfg);
-    // asked for is not reported: nothing stored yet
-    EXPECT_TRUE(cfg.empty()) << cfg.serialize();
+    // asked for is not reported: nothing stored yet but the open requests
+    EXPECT_TRUE(withoutOpenRequests(cfg).empty()) << cfg.serialize();
 
     for (const setting_t& s : settings)
         reply(s.reply);
     dev.settings_save(cfg);
+    cfg = withoutOpenRequests(cfg);
     struct key_t {
         const char* key;
         const char* text;
@@ -279,7 +293,7 @@ TEST_F(AttitudeTest, SavesOnlyWhatTheReceiverReported)
     const std::string before = cfg.serialize();
     connect();
     dev.settings_save(cfg);
-    EXPECT_EQ(cfg.serialize(), before);
+    EXPECT_EQ(withoutOpenRequests(cfg).serialize(), before);
 }
 
 TEST_F(AttitudeTest, LoadSendsEveryStoredSettingInOrder)

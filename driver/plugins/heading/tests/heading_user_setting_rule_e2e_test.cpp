@@ -12,8 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,5 +133,126 @@ TEST_P(vector_rule, TheReceiverAndTheStoreAgree)
 }
 INSTANTIATE_TEST_SUITE_P(Orders, vector_rule, hobrak_test::all_user_setting_rows<vector_rule>(),
                          hobrak_test::user_setting_row_name<vector_rule>);
+
+// Requests that name only the query that reads them back (an output list
+// of another port, the SBAS satellites) against a kill of the server right
+// after the receiver took one, before its read-back: the started server
+// keeps it, and the receiver and the store end with it. Each request
+// follows a stored value of the same setting that the restart's replay
+// sends first.
+struct query_request_rule : vector_rule {
+    // The store's value of the first key that `ok` accepts, or NaN.
+    double stored_where(const std::function<bool(const std::string& key, const std::string& value)>& ok,
+                        const std::string& sibling = {}) const
+    {
+        std::istringstream lines(store());
+        std::map<std::string, std::string> keys;
+        for (std::string l; std::getline(lines, l);)
+            if (const std::size_t eq = l.find('='); eq != std::string::npos)
+                keys[l.substr(0, eq)] = l.substr(eq + 1);
+        for (const auto& [key, value] : keys)
+            if (ok(key, value)) {
+                const std::string k = sibling.empty() ? key : key.substr(0, key.rfind('_') + 1) + sibling;
+                const auto it = keys.find(k);
+                return it == keys.end() ? std::nan("") : std::strtod(it->second.c_str(), nullptr);
+            }
+        return std::nan("");
+    }
+    // The rate the store holds for output `id` of port B.
+    double stored_port_b_rate(const std::string& id) const
+    {
+        return stored_where(
+            [&](const std::string& key, const std::string& value) {
+                return key.rfind("output_cfg_port_b_", 0) == 0 && key.size() > 3
+                    && key.compare(key.size() - 3, 3, "_id") == 0 && value == id;
+            },
+            "rate");
+    }
+    bool send_port_b_output(const std::string& id, double rate)
+    {
+        vh::outputAsciiMsg_t m;
+        m.port = vh::PORT_B;
+        m.blocks.push_back({id, rate});
+        return send(m);
+    }
+    std::string stored_sbas() const
+    {
+        std::string list;
+        for (unsigned i = 1; i <= 4; ++i) {
+            const double prn = stored("sbas_prn_" + std::to_string(i));
+            if (!std::isnan(prn))
+                list += (list.empty() ? "" : ",") + hobrak_test::number_text(prn);
+        }
+        const double automatic = stored("sbas_auto_mode");
+        return std::isnan(automatic) ? "(none)" : list.empty() ? "AUTO" : list;
+    }
+};
+
+struct query_request_row_t {
+    const char* name;
+    // the stored value the replay sends first, set up
+    void (*prepare)(query_request_rule&);
+    bool (*send)(query_request_rule&);
+    bool (*receiver_holds)(query_request_rule&);
+    bool (*store_holds)(query_request_rule&);
+    int kill_ms;
+};
+
+void port_b_gsv_stored(query_request_rule& f)
+{
+    ASSERT_TRUE(f.send_port_b_output("GPGSV", 1));
+    ASSERT_TRUE(f.serve_until(
+        [&] { return f.emu.ascii_rate("GPGSV", "PORTB") == 1 && f.stored_port_b_rate("GPGSV") == 1; }, 4 * wait_ms))
+        << f.store();
+}
+bool port_b_gga_sent(query_request_rule& f) { return f.send_port_b_output("GPGGA", 5); }
+bool port_b_gga_held(query_request_rule& f)
+{
+    return f.emu.ascii_rate("GPGGA", "PORTB") == 5 && f.emu.ascii_rate("GPGSV", "PORTB") == 1;
+}
+bool port_b_gga_stored(query_request_rule& f)
+{
+    return f.stored_port_b_rate("GPGGA") == 5 && f.stored_port_b_rate("GPGSV") == 1;
+}
+void sbas_auto_stored(query_request_rule& f)
+{
+    ASSERT_TRUE(f.serve_until([&] { return f.stored_sbas() == "AUTO"; }, 4 * wait_ms)) << f.store();
+}
+bool sbas_sent(query_request_rule& f)
+{
+    vh::sbasPrnsMsg_t m;
+    m.automatic = false;
+    m.prns = {135, 138};
+    return f.send(m);
+}
+bool sbas_held(query_request_rule& f) { return setting_of(f.emu, "JWAASPRN") == "135,138"; }
+bool sbas_stored(query_request_rule& f) { return f.stored_sbas() == "135,138"; }
+
+const query_request_row_t query_request_rows[] = {
+    {"AnOutputListKilledAtTheAcknowledgement", port_b_gsv_stored, port_b_gga_sent, port_b_gga_held, port_b_gga_stored, 0},
+    {"AnOutputListKilled200msAfter", port_b_gsv_stored, port_b_gga_sent, port_b_gga_held, port_b_gga_stored, 200},
+    {"SbasSatellitesKilledAtTheAcknowledgement", sbas_auto_stored, sbas_sent, sbas_held, sbas_stored, 0},
+    {"SbasSatellitesKilled200msAfter", sbas_auto_stored, sbas_sent, sbas_held, sbas_stored, 200},
+};
+
+TEST_P(query_request_rule, AKillBeforeTheReadBackKeepsTheRequest)
+{
+    const query_request_row_t& row = query_request_rows[GetParam()];
+    ASSERT_NO_FATAL_FAILURE(connect_and_settle());
+    ASSERT_NO_FATAL_FAILURE(row.prepare(*this));
+    const std::size_t asked = received_size();
+    ASSERT_TRUE(row.send(*this));
+    ASSERT_TRUE(serve_until([&] { return row.receiver_holds(*this); }, 4 * wait_ms)) << received_since(asked);
+    const auto kill_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(row.kill_ms);
+    while (std::chrono::steady_clock::now() < kill_at)
+        emu.serve(5);
+    const std::size_t mark = restart_server(true);
+    EXPECT_TRUE(settles([&] { return row.receiver_holds(*this) && row.store_holds(*this); }))
+        << store() << "\n" << received_since(mark) << server.stderr_text();
+}
+INSTANTIATE_TEST_SUITE_P(Requests, query_request_rule, ::testing::Range<std::size_t>(0, std::size(query_request_rows)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(query_request_rows[info.param].name);
+                         });
 
 } // namespace

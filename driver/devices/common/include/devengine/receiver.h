@@ -70,6 +70,7 @@
 #include "devengine/query_table.h"
 #include "devengine/raw_log_mask.h"
 #include "devengine/replay_queue.h"
+#include "devengine/request_text.h"
 #include "devengine/setting_acks.h"
 #include "devengine/settings_table.h"
 #include "devengine/timing.h"
@@ -1074,34 +1075,14 @@ protected:
         }
     }
     // A request in the store: its wire form in hexadecimal digits.
-    static std::string request_text(const request_t& m)
-    {
-        static const char digits[] = "0123456789abcdef";
-        vorn::msg_encoder_t enc;
-        enc.encodeMsg(m);
-        std::string text;
-        text.reserve(2 * enc.count());
-        for (std::size_t i = 0; i < enc.count(); ++i)
-            text += digits[enc.data()[i] >> 4], text += digits[enc.data()[i] & 15];
-        return text;
-    }
+    static std::string request_text(const request_t& m) { return request_wire_text(m); }
     // The request a stored text holds; null (and a log line) when it does
     // not read as one of the family's requests.
     std::unique_ptr<request_t> request_of_text(const std::string& text)
     {
-        static constexpr std::size_t max_text = 8192;
         std::vector<std::uint8_t> bytes;
-        const auto digit = [](char c) {
-            return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        };
-        if (text.size() % 2 || text.size() > max_text)
+        if (!request_wire_bytes(text, bytes))
             return nullptr;
-        for (std::size_t i = 0; i < text.size(); i += 2) {
-            const int hi = digit(text[i]), lo = digit(text[i + 1]);
-            if (hi < 0 || lo < 0)
-                return nullptr;
-            bytes.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
-        }
         try {
             vorn::msg_decoder_t dec(bytes.data(), bytes.size());
             if (dec.category() != vorn::msg_t::CATEGORY_DEVICE || dec.type() == 0

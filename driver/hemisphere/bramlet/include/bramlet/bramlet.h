@@ -43,6 +43,7 @@
 
 #include <sigc++/sigc++.h>
 
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <set>
@@ -113,6 +114,9 @@ public:
     {
         userValueDue = userValues.expect(readBack, values) || userValueDue;
     }
+    // A query that an application request asks again (while it is
+    // handled): unless the request named its values for it, its answer's
+    // changes decide the request (user_values.h).
     void expectUserChange(queryType_t readBack);
     // A query that stays asked was answered (disableQuery says it too).
     void readBack(queryType_t type) { userValues.answered(type); }
@@ -166,7 +170,20 @@ protected:
     // What the handlers store: the receiver's answers.
     void saveReported(ZQConfig& cfg);
     // After the replies of a receive call: the user's requests they read back.
-    void settleUserValues(const ZQConfig* before);
+    void settleUserValues();
+    // An application request of a setting to handler `h`: one that names
+    // only the queries that read it back is kept open as it came
+    // (src/user_requests.cpp).
+    void handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out);
+    // Hands request `dec` to `h` as the user's: the queries it asks again
+    // and the command words it sends are gathered.
+    void runUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out);
+    // After the replay of the stored settings `before`: the user's open
+    // requests that name only their queries, sent again in order.
+    void replayUserChanges(const ZQConfig& before, msg_list_t& out);
+    // Whether the wire bytes of a stored request are a request of a
+    // setting this device takes.
+    bool storedRequestValid(const std::vector<std::uint8_t>& wire) const;
     // The receiver reports another value of the user's while nothing of
     // the user's is open or asked (a power cycle): the user's values are
     // set again, once per link, and the device window told.
@@ -217,8 +234,11 @@ private:
     std::vector<std::string> refusedNotices;
     double nextRecheck = 0.0;
     // an application request is being handled: the queries it asks again
-    // read back the user's values
+    // read back the user's values (those named by no value request of the
+    // user's), and the words of its commands tell the user of it
     bool userRequest = false;
+    std::set<queryType_t> userRequestQueries;
+    std::string userRequestWords;
     std::set<queryType_t> pendingQueries;
     devengine::outstanding_asks_t<queryType_t> outstandingAsks;
     std::vector<msgHandler_t*> handlers;

@@ -21,13 +21,22 @@
 // replaces an open one (the receiver takes them in order).
 //
 // A request whose stored form is more than a value or two (an output list,
-// the corrections, RAIM, the signals, the dynamic mode ...) names only its
-// query (`expectChange`; every query an application request asks again
-// does so, unless the request named its values): what the receive call
-// that answers it changes in the handlers' save is the user's. An answer
-// that changes nothing (the query on its way before the command, or a
-// refusal) has it asked once more, as above; one not answered within
-// `changeWait_s` is forgotten. These wait in memory only.
+// the corrections, RAIM, the signals, the dynamic mode ...) names only the
+// queries it asks again (`expectChanges`; every query an application
+// request asks again does so, unless the request named its values). It is
+// open, and in the store at once, the same way: as the application's
+// request itself (its wire form), which a new link's replay hands to its
+// handler again after the stored settings. It is decided once all of its
+// queries were answered: the save as it went out (`before`; after a
+// replay, the stored settings it followed) with what its queries'
+// handlers hold now written over it is what the store would hold. A key
+// of `before` that this changes or drops is a change (one `before` lacked
+// is a first report, no change), and then every key it changes is the
+// user's. Answers that change nothing (the query on its way before the
+// command) have its queries asked once more, and a second such round is
+// the receiver's refusal (or a request of what it held already): the
+// request is closed and the user told. One whose queries are not all
+// answered within `changeWait_s` of its sending is closed and logged.
 //
 // A receiver that reports another value of the user's while nothing is
 // open or asked has lost them (a power cycle): `lostValues` names them,
@@ -41,18 +50,19 @@
 #include <ZQConfig.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <utility>
-#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vorn::hemisphere::device {
 
 class userValues_t {
 public:
-    // At most this many requests wait for their answer (a driver has
+    // At most this many queries read back the user's values (a driver has
     // fewer query types).
     static constexpr std::size_t maxWaiting = 256;
 
@@ -60,38 +70,51 @@ public:
     // what `values` holds, those values are the user's. True: the store
     // is due at once (the request is open).
     bool expect(queryType_t readBack, const ZQConfig& values);
-    // An application request went out whose read-back's changes are the
-    // user's (at `now`, seconds).
-    void expectChange(queryType_t readBack, double now);
+    // An application request went out that names only the queries that
+    // read it back (`queries`): `message` is its stored form (the
+    // request's wire text, devengine/request_text.h), `label` how the
+    // user is told of it, `before` the handlers' save as it went out (at
+    // `now`, seconds). True: the store is due at once (the request is open).
+    bool expectChanges(const std::string& message, const std::string& label, const std::set<queryType_t>& queries,
+                       const ZQConfig& before, double now);
     static constexpr double changeWait_s = 10.0;
-    // Whether a receive call at `now` may answer such a request (its save
-    // is then taken before, for `settle`).
-    bool watchingChanges(double now);
+    // The requests of that kind whose queries were not all answered within
+    // `changeWait_s` of their sending are closed: their labels (the store
+    // is then due).
+    std::vector<std::string> expireChanges(double now);
     // The handler of `readBack` took an answer of it.
     void answered(queryType_t readBack);
     bool anyAnswered() const { return answeredCount != 0; }
+    // Writes what the handlers of the queries hold over a save.
+    using areaSave_t = std::function<void(const std::set<queryType_t>&, ZQConfig&)>;
     // After answers were taken, with what the receiver reported now
     // (`reported`, the handlers' save): the requests it meets become the
     // user's values (true: the store is due at once); those it does not
-    // meet for the first time are put in `askAgain`.
-    bool settle(const ZQConfig& reported, std::vector<queryType_t>& askAgain);
-    // The same, for the requests that wait for a change: `before` is the
-    // save at the start of the receive call, `reported` after it.
-    bool settle(const ZQConfig& before, const ZQConfig& reported, std::vector<queryType_t>& askAgain);
-    // A new link: the open requests wait for its replay, what waits for a
-    // change is forgotten.
+    // meet for the first time have their queries put in `askAgain`.
+    bool settle(const ZQConfig& reported, const areaSave_t& areaSave, std::vector<queryType_t>& askAgain);
+    // A new link: the open requests wait for its replay.
     void newLink();
     // The replay of the stored settings `cfg`: the open requests' values
     // written over it; they wait for their read-back again.
     void replay(ZQConfig& cfg);
+    // The open requests that name only their queries and wait for the
+    // replay, in the order the user sent them: each id and stored form.
+    std::vector<std::pair<std::uint64_t, std::string>> changesToReplay() const;
+    // Request `id` of those went out again (after the stored settings
+    // `before`); with no queries it sent nothing and is closed.
+    void resending(std::uint64_t id, const std::string& label, const std::set<queryType_t>& queries,
+                   const ZQConfig& before, double now);
     // The open requests into the store, and back from it (a text that does
-    // not read as one is dropped, its key in `dropped`).
+    // not read as one is dropped, its key in `dropped`; `validMessage`
+    // tells whether the wire bytes of a stored request are one the device
+    // takes).
     void save(ZQConfig& cfg) const;
-    void load(const ZQConfig& cfg, std::vector<std::string>& dropped);
-    // The requests refused since the last call, each as its keys.
+    void load(const ZQConfig& cfg, std::vector<std::string>& dropped,
+              const std::function<bool(const std::vector<std::uint8_t>&)>& validMessage);
+    // The requests refused since the last call, each as the user is told it.
     std::vector<std::string> takeRefused() { return std::exchange(refused, {}); }
-    // Nothing of the user's is open or waits for a change.
-    bool idle() const { return requests.empty() && waiting.empty(); }
+    // Nothing of the user's is open.
+    bool idle() const { return requests.empty(); }
     // The queries that read back a value the user set.
     const std::set<queryType_t>& userQueries() const { return readBacks; }
     // The user's keys `reported` holds with another value.
@@ -104,29 +127,40 @@ public:
 
 private:
     struct request_t {
+        // a request that named its values: the query that reads them back
         queryType_t readBack = 0;
         ZQConfig values;
+        // one that names only its queries: its wire text (not empty)
+        std::string message;
+        // ... and, while it waits (not stored): how the user is told of
+        // it, its queries and those answered on this sending, the save as
+        // it went out
+        std::string label;
+        std::set<queryType_t> queries, answered;
+        ZQConfig before;
+        bool touched = false;  // answered in this receive call
     };
     using requests_t = devengine::user_requests_t<request_t>;
     static std::string encode(const request_t& r);
     static std::unique_ptr<request_t> decode(const std::string& text);
-
-    struct waiting_t {
-        ZQConfig values;
-        bool answered = false;
-        bool askedAgain = false;
-        bool change = false;   // the read-back's changes are the user's
-        double until = 0.0;
-    };
-    // A request answered: taken (erased), asked again or forgotten.
-    bool answer(std::map<queryType_t, waiting_t>::iterator& it, bool met, std::vector<queryType_t>& askAgain);
     static bool holds(const ZQConfig& reported, const ZQConfig& values);
 
-    // the requests that named their values: each read back once (`accepted`
-    // counts the answers of the sending, `readback_doubts` the read-backs of
-    // another value)
+    bool settleValues(const ZQConfig& reported, std::vector<queryType_t>& askAgain, std::vector<std::uint64_t>& closed);
+    bool settleChanges(const areaSave_t& areaSave, std::vector<queryType_t>& askAgain,
+                       std::vector<std::uint64_t>& closed);
+    // of `queries`, those no open request that named its values reads
+    std::set<queryType_t> ownQueries(const std::set<queryType_t>& queries) const;
+    // a request that names its queries went out (again)
+    void sendingChanges(requests_t::request_t& r, const std::string& label, const std::set<queryType_t>& queries,
+                        const ZQConfig& before, double now);
+
+    // the open requests (`accepted` counts a request's answers of the
+    // sending, `readback_doubts` its read-backs of another value or of no
+    // change)
     requests_t requests;
-    std::map<queryType_t, waiting_t> waiting;
+    // requests that name their queries get slots of their own, from here
+    static constexpr unsigned changeSlots = 1u << 24;
+    unsigned nextChangeSlot = changeSlots;
     std::size_t answeredCount = 0;
     std::vector<std::string> refused;
     std::set<queryType_t> readBacks;
