@@ -83,14 +83,16 @@ void save_numbered(const Map& entries, ZQConfig& cfg, const char* table)
         kv.second.set_cfg(cfg, numbered(table, i++));
 }
 
-// The table replaced by the map's entries once the receiver reported any
-// (stale entries of an earlier save dropped); an empty map, nothing
-// reported since the received settings were cleared, leaves the stored
-// table as it was.
+// The table replaced by the map's entries (stale entries of an earlier
+// save dropped) once the receiver reported it whole: `whole`, every entry
+// it is asked for one by one answered since it was last asked (a save
+// while it is being read again, after a relink, would hold only the
+// entries read so far), and any reported. Until then the stored table
+// stays as it is.
 template <class Map>
-void replace_numbered(const Map& entries, ZQConfig& cfg, const char* table)
+void replace_numbered(const Map& entries, ZQConfig& cfg, const char* table, bool whole)
 {
-    if (entries.empty())
+    if (!whole || entries.empty())
         return;
     drop_numbered(cfg, {table});
     save_numbered(entries, cfg, table);
