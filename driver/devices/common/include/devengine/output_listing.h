@@ -60,10 +60,11 @@ public:
     void unreadable_line() { line_now_ = true; }
 
     // The end of one input (a frame or a sentence): one that was no line
-    // of the listing being read ends it.
+    // of the listing being read ends it. (With none being read the flag
+    // may stay set: the line that begins one sets it anyway.)
     void input_end()
     {
-        if (std::exchange(line_now_, false) || !coming_)
+        if (!coming_ || std::exchange(line_now_, false))
             return;
         close();
     }
