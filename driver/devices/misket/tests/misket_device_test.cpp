@@ -417,22 +417,29 @@ TEST_F(device_fixture, ASaveHoldsAPortsLastWholeOutputListingNeverPartOfOne)
     }
 }
 
-// A numbered table's entries in the store, "key=value" a line.
-std::string table_text(const ZQConfig& cfg, const std::string& table)
+// A numbered table's entries in the store, each "key=value" a line without
+// the entry's number.
+std::vector<std::string> table_entries(const ZQConfig& cfg, const std::string& table)
 {
-    std::string text;
-    for (const auto& e : cfg.entries())
-        if (e.key.size() > table.size() && e.key.compare(0, table.size(), table) == 0
-            && std::isdigit(static_cast<unsigned char>(e.key[table.size()])))
-            text += e.key + "=" + e.value + "\n";
-    return text;
+    std::vector<std::string> entries;
+    for (const auto& e : cfg.entries()) {
+        if (e.key.size() <= table.size() || e.key.compare(0, table.size(), table) != 0
+            || !std::isdigit(static_cast<unsigned char>(e.key[table.size()])))
+            continue;
+        const std::size_t end = e.key.find('_', table.size());
+        const std::size_t i = std::stoul(e.key.substr(table.size(), end - table.size()));
+        if (entries.size() <= i)
+            entries.resize(i + 1);
+        entries[i] += e.key.substr(end) + "=" + e.value + "\n";
+    }
+    return entries;
 }
 
 // The IP settings (cable, Wi-Fi) and the virtual ports (ETH1 .. ETH8) are
 // asked for a row a query step after a relink: a save meanwhile (a user's
-// export) keeps the stored table until every row of it was answered, then
-// takes the receiver's whole, never the entries read so far alone.
-TEST_F(device_fixture, ATableReadRowByRowIsSavedOnlyOnceWhole)
+// export) holds each entry either as stored or as the receiver answered
+// it, never fewer entries.
+TEST_F(device_fixture, ATableReadRowByRowIsNeverSavedInPart)
 {
     const auto vcoms = [](const std::string& mode, const std::string& net) {
         std::vector<bytes> rows;
@@ -443,12 +450,13 @@ TEST_F(device_fixture, ATableReadRowByRowIsSavedOnlyOnceWhole)
     };
     struct case_t {
         const char* table;
-        std::vector<bytes> stored, after_relink;  // the rows' replies
+        // the rows' replies, each an entry in key order
+        std::vector<bytes> stored, after_relink;
     };
     const case_t cases[] = {
         {"ethernet_config",
-         {fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4"),
-          fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0")},
+         {fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0"),
+          fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4")},
          {fixtures::ascii_frame("ETHCONFIG", "MANUAL,10.1.1.2,255.0.0.0,10.1.1.1,8.8.8.8,8.8.4.4"),
           fixtures::ascii_frame("WIFICONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0")}},
         {"ethernet_vcom", vcoms("ON", "192.168.1."), vcoms("OFF", "10.0.0.")},
@@ -460,24 +468,29 @@ TEST_F(device_fixture, ATableReadRowByRowIsSavedOnlyOnceWhole)
             feed(reply);
         ZQConfig store;
         ASSERT_TRUE(dev.settings_save(store));
-        const std::string stored = table_text(store, c.table);
-        ASSERT_NE(stored.find(std::string(c.table) + std::to_string(c.stored.size() - 1) + "_"), std::string::npos)
-            << stored;
+        const auto stored = table_entries(store, c.table);
+        ASSERT_EQ(stored.size(), c.stored.size());
 
         connect();
-        for (std::size_t answered = 0; answered < c.after_relink.size(); ++answered) {
+        std::vector<std::vector<std::string>> saved;
+        for (const auto& reply : c.after_relink) {
             ZQConfig exported = store;
             ASSERT_TRUE(dev.settings_save(exported));
-            EXPECT_EQ(table_text(exported, c.table), stored) << answered << " rows answered";
-            feed(c.after_relink[answered]);
+            saved.push_back(table_entries(exported, c.table));
+            feed(reply);
         }
-        ZQConfig exported = store, fresh;
+        ZQConfig exported = store;
         ASSERT_TRUE(dev.settings_save(exported));
-        ASSERT_TRUE(dev.settings_save(fresh));
-        EXPECT_EQ(table_text(exported, c.table), table_text(fresh, c.table));
-        EXPECT_NE(table_text(exported, c.table), stored);
-        EXPECT_NE(table_text(exported, c.table).find(std::string(c.table) + std::to_string(c.stored.size() - 1) + "_"),
-                  std::string::npos);
+        const auto whole = table_entries(exported, c.table);
+        ASSERT_EQ(whole.size(), stored.size());
+        for (std::size_t answered = 0; answered < saved.size(); ++answered) {
+            std::vector<std::string> expected = stored;
+            for (std::size_t i = 0; i < answered; ++i)
+                expected[i] = whole[i];
+            EXPECT_EQ(saved[answered], expected) << answered << " rows answered";
+        }
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            EXPECT_NE(whole[i], stored[i]) << "entry " << i;
     }
 }
 

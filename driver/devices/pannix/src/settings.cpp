@@ -36,9 +36,10 @@ void FAM_DEVICE::save_receiver_settings(ZQConfig& cfg)
     devengine::save_corr(cfg, correction_enables, correction_max_ages);
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
     devengine::merge_port_entries(outputs, cfg, "output");
-    // one Ethernet set-up, never read in part; the virtual ports row by row
-    devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config", true);
-    devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom", rows_answered(row_ethvcom_eth1, row_ethvcom_eth8));
+    devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
+    // the virtual ports, read a row each
+    devengine::save_row_table(ethernet_vcoms, cfg, "ethernet_vcom", rows_answered(row_ethvcom_eth1, row_ethvcom_eth8),
+                              &FAM_MSG(ethernet_vcom)::port);
 }
 
 // Each stored output list goes after its port's outputs off; a stored
