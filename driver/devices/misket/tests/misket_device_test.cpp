@@ -1171,8 +1171,8 @@ TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
 {
     connect();
     out.clear_and_delete();
-    char path[] = "/tmp/misket-dump-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = ::testing::TempDir() + "misket-dump-XXXXXX";
+    const int fd = mkstemp(path.data());
     ASSERT_GE(fd, 0);
     close(fd);
     vorn::misket_profile_dump_t req;
@@ -1200,12 +1200,12 @@ TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
     EXPECT_EQ(r[0]->message, "Profile dump finished");
     // the DATUM line went to the file, not to the application
     EXPECT_TRUE(of<vorn::misket_datum_t>(out, 4, 29).empty());
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     char got[64] = {};
     const std::size_t n = std::fread(got, 1, sizeof got, f);
     std::fclose(f);
-    std::remove(path);
+    std::remove(path.c_str());
     EXPECT_EQ(std::string(got, n), "[DATUM]WGS84\r\n");
 }
 
