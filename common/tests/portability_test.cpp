@@ -69,8 +69,8 @@ class PortabilityDirs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zqcommon-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = ::testing::TempDir() + "zqcommon-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         oldMask = umask(022);
     }

@@ -11,4 +11,10 @@ void fail(const std::string& what)
     std::abort();
 }
 
+std::string temp_dir()
+{
+    const char* dir = std::getenv("TMPDIR");
+    return dir && *dir ? dir : "/tmp";
+}
+
 } // namespace fuzz

@@ -57,6 +57,9 @@ private:
 
 // Stops the run: a property the target checks did not hold.
 [[noreturn]] void fail(const std::string& what);
+// The folder for a target's temporary files: TMPDIR (a run's own under
+// the tests), else /tmp.
+std::string temp_dir();
 
 } // namespace fuzz
 

@@ -21,8 +21,8 @@ namespace {
 struct temp_file_t {
     explicit temp_file_t(const std::string& bytes)
     {
-        char tmpl[] = "/tmp/pkg_fuzz_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = fuzz::temp_dir() + "/pkg_fuzz_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         if (fd < 0)
             fuzz::fail("no temporary file");
         if (!bytes.empty() && write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))

@@ -21,7 +21,7 @@ namespace {
 
 std::string temp_file()
 {
-    static const std::string path = "/tmp/settings-fuzz-" + std::to_string(getpid()) + ".cfg";
+    static const std::string path = fuzz::temp_dir() + "/settings-fuzz-" + std::to_string(getpid()) + ".cfg";
     return path;
 }
 

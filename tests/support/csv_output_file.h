@@ -1,9 +1,9 @@
 #ifndef HOBRAK_TEST_CSV_OUTPUT_FILE_H
 #define HOBRAK_TEST_CSV_OUTPUT_FILE_H
 
-// A device's CSV output into one file in a new folder under /tmp for the
-// length of a test: a driver fills its CSV row only while something takes
-// the rows. The output is stopped and the file and folder removed when the
+// A device's CSV output into one file in a new folder of the test's
+// temporary folder for the length of a test: a driver fills its CSV row
+// only while something takes the rows. The output is stopped and the file and folder removed when the
 // object goes.
 
 #include "vorn/device.h"
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <gtest/gtest.h>
 
 namespace hobrak_test {
 
@@ -24,8 +25,8 @@ class csv_output_file_t {
 public:
     explicit csv_output_file_t(Dev& dev) : dev_(dev)
     {
-        char tmpl[] = "/tmp/csv_output_XXXXXX";
-        if (mkdtemp(tmpl))
+        std::string tmpl = ::testing::TempDir() + "csv_output_XXXXXX";
+        if (mkdtemp(tmpl.data()))
             dir_ = tmpl;
         cfg_.enabled = !dir_.empty();
         cfg_.new_file_mode = vorn::LOG_NEW_FILE_NEVER;

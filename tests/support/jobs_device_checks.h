@@ -75,11 +75,11 @@ void second_jobs_are_refused_in_words(Fixture& f)
     temp_web_package_t web{{{"index.html", "<html>1</html>"}}};
     f.out.clear_and_delete();
     // the update runs until the main loop hears from its scan
-    f.request(nav_update<Msgs>("/tmp/first_fw.pkg"));
+    f.request(nav_update<Msgs>(::testing::TempDir() + "first_fw.pkg"));
     ASSERT_TRUE(f.dev.update_active());
     f.out.clear_and_delete();
 
-    f.request(nav_update<Msgs>("/tmp/second_fw.pkg"));
+    f.request(nav_update<Msgs>(::testing::TempDir() + "second_fw.pkg"));
     f.request(web_start<Msgs>(web.path));
     const std::string web_name = web.path.substr(web.path.rfind('/') + 1);
     EXPECT_EQ(reports<web_state_t>(f.out),
@@ -97,7 +97,7 @@ void second_jobs_are_refused_in_words(Fixture& f)
     f.request(web_start<Msgs>(web.path));
     ASSERT_TRUE(f.dev.update_active());
     f.out.clear_and_delete();
-    f.request(web_start<Msgs>("/tmp/second_web.pkg"));
+    f.request(web_start<Msgs>(::testing::TempDir() + "second_web.pkg"));
     EXPECT_EQ(reports<web_state_t>(f.out),
               std::vector<std::string>{"web 1:Upload already in progress; second_web.pkg not started"});
     f.out.clear_and_delete();
@@ -116,7 +116,7 @@ void an_update_whose_scan_cannot_start_gives_everything_back(Fixture& f)
     f.out.clear_and_delete();
     {
         no_new_workers_t refused;
-        f.request(nav_update<Msgs>("/tmp/no_thread_fw.pkg"));
+        f.request(nav_update<Msgs>(::testing::TempDir() + "no_thread_fw.pkg"));
     }
     EXPECT_EQ(reports<typename Msgs::web_state_t>(f.out).back(), "fw 0:Failed to start scan thread");
     EXPECT_FALSE(f.dev.update_active());
@@ -132,7 +132,7 @@ void nothing_is_queried_once_an_update_is_taken(Fixture& f)
     f.dev.query(f.out);  // every row pending, the pump running
     f.out.clear_and_delete();
     f.ctl.sent.clear();
-    f.request(nav_update<Msgs>("/tmp/no_such_fw.pkg"));
+    f.request(nav_update<Msgs>(::testing::TempDir() + "no_such_fw.pkg"));
     ASSERT_TRUE(f.dev.update_active());
     EXPECT_TRUE(driver_test::commands(f.out).empty());
     // the scan of the missing package takes its first look half a second on
@@ -148,7 +148,7 @@ void an_update_runs_while_the_link_is_set_up_again(Fixture& f)
     f.dev.init(f.out);  // the watchdog's relink: the active port is forgotten
     ASSERT_FALSE(f.dev.connected);
     f.out.clear_and_delete();
-    f.request(nav_update<Msgs>("/tmp/relink_fw.pkg"));
+    f.request(nav_update<Msgs>(::testing::TempDir() + "relink_fw.pkg"));
     const auto r = reports<typename Msgs::web_state_t>(f.out);
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r.front(), "fw 1:Scanning firmware package");
@@ -170,7 +170,7 @@ void an_update_waits_for_the_receiver_to_name_its_port(Fixture& f)
 {
     f.dev.init(f.out);
     f.out.clear_and_delete();
-    f.request(nav_update<Msgs>("/tmp/unnamed_fw.pkg"));
+    f.request(nav_update<Msgs>(::testing::TempDir() + "unnamed_fw.pkg"));
     EXPECT_EQ(reports<typename Msgs::web_state_t>(f.out),
               std::vector<std::string>{"fw 0:Invalid port for update"});
     EXPECT_FALSE(f.dev.update_active());

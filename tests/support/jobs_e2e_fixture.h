@@ -34,6 +34,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace hobrak_test::jobs_e2e {
 
@@ -96,7 +97,7 @@ struct fixture_t : e2e_base<Emu> {
     }
     std::string temp_file(const std::string& bytes)
     {
-        std::string tmpl = std::string("/tmp/") + Msgs::family + "_job_XXXXXX";
+        std::string tmpl = ::testing::TempDir() + Msgs::family + "_job_XXXXXX";
         const int fd = mkstemp(tmpl.data());
         ::close(fd);
         std::ofstream(tmpl, std::ios::binary) << bytes;

@@ -20,12 +20,13 @@
 
 namespace hobrak_test::raw_log_drop {
 
-// Starts the device's diagnostic logging into a new folder under /tmp
-// (named in dir, for the caller to remove) and checks its raw channel is open.
+// Starts the device's diagnostic logging into a new folder of the test's
+// temporary one (named in dir, for the caller to remove) and checks its raw
+// channel is open.
 template <class Fixture>
 void open_raw_log(Fixture& f, const std::string& base_name, std::string& dir)
 {
-    std::string tmpl = "/tmp/raw_" + base_name + "_XXXXXX";
+    std::string tmpl = ::testing::TempDir() + "raw_" + base_name + "_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     vorn::log_cfg_t cfg;

@@ -34,8 +34,8 @@ struct stored_words_file_t {
     std::string path;
     stored_words_file_t()
     {
-        char tmpl[] = "/tmp/stored_words_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "stored_words_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         if (fd >= 0)
             close(fd);
         path = tmpl;

@@ -1,8 +1,8 @@
 #ifndef HOBRAK_TEST_TEMP_FILE_H
 #define HOBRAK_TEST_TEMP_FILE_H
 
-// A file in /tmp holding the given bytes for the length of a test, removed
-// again when the object goes.
+// A file in the test's temporary folder holding the given bytes for the
+// length of a test, removed again when the object goes.
 
 #include <unistd.h>
 
@@ -10,14 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <gtest/gtest.h>
 
 namespace hobrak_test {
 
 struct temp_file_t {
     explicit temp_file_t(const std::string& text)
     {
-        char tmpl[] = "/tmp/test_file_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "test_file_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         path = tmpl;
         ::close(fd);
         std::ofstream(path, std::ios::binary) << text;

@@ -1,8 +1,9 @@
 #ifndef HOBRAK_TEST_TEMP_WEB_PACKAGE_H
 #define HOBRAK_TEST_TEMP_WEB_PACKAGE_H
 
-// A web-interface package file in /tmp for the length of a test: the given
-// files (name, contents), removed again when the object goes.
+// A web-interface package file in the test's temporary folder for the
+// length of a test: the given files (name, contents), removed again when the
+// object goes.
 
 #include "vorn/webui_pkg.h"
 
@@ -13,14 +14,15 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace hobrak_test {
 
 struct temp_web_package_t {
     explicit temp_web_package_t(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        char tmpl[] = "/tmp/web_package_XXXXXX";
-        ::close(mkstemp(tmpl));
+        std::string tmpl = ::testing::TempDir() + "web_package_XXXXXX";
+        ::close(mkstemp(tmpl.data()));
         path = tmpl;
         vorn::webui_pkg_writer_t w;
         ok = w.open(path);

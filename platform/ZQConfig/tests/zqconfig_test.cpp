@@ -24,8 +24,8 @@ namespace {
 struct temp_dir_t {
     temp_dir_t()
     {
-        char tmpl[] = "/tmp/zqconfig_test_XXXXXX";
-        path = mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "zqconfig_test_XXXXXX";
+        path = mkdtemp(tmpl.data());
     }
     ~temp_dir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
     std::string file(const std::string& name) const { return path + "/" + name; }

@@ -22,8 +22,8 @@ struct temp_folder_t {
     std::string path;
     temp_folder_t()
     {
-        char tmpl[] = "/tmp/regular_file_test.XXXXXX";
-        path = mkdtemp(tmpl) ? tmpl : "";
+        std::string tmpl = ::testing::TempDir() + "regular_file_test.XXXXXX";
+        path = mkdtemp(tmpl.data()) ? tmpl : "";
     }
     ~temp_folder_t() { std::system(("rm -rf '" + path + "'").c_str()); }
 };

@@ -17,8 +17,8 @@ struct temp_dir_t {
     std::string path;
     temp_dir_t()
     {
-        char tmpl[] = "/tmp/socket-check-XXXXXX";
-        path = ::mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "socket-check-XXXXXX";
+        path = ::mkdtemp(tmpl.data());
     }
     ~temp_dir_t() { std::system(("chmod -R u+rwx '" + path + "'; rm -rf '" + path + "'").c_str()); }
 };
@@ -71,7 +71,7 @@ TEST(SocketCheck, FolderAndSocketMustBeTheUsers)
             close(fd);
     }
     // a missing folder is the server's to make
-    EXPECT_EQ(check_socket_path("/tmp/no-such-folder-for-a-socket-check/s.sock", me), "");
+    EXPECT_EQ(check_socket_path(::testing::TempDir() + "no-such-folder-for-a-socket-check/s.sock", me), "");
     // owned by another user: only root can set that up
     if (me != 0)
         GTEST_SKIP() << "needs root to give files to another user";

@@ -88,8 +88,8 @@ std::vector<std::string> csv_files_in(const std::string& dir)
 struct csv_temp_dir_t {
     csv_temp_dir_t()
     {
-        char tmpl[] = "/tmp/vorn_csv_XXXXXX";
-        path = mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "vorn_csv_XXXXXX";
+        path = mkdtemp(tmpl.data());
     }
     ~csv_temp_dir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
     std::string path;

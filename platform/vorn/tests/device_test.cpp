@@ -99,8 +99,8 @@ bool file_exists(const std::string& path)
 struct temp_dir_t {
     temp_dir_t()
     {
-        char tmpl[] = "/tmp/vorn_test_XXXXXX";
-        path = mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "vorn_test_XXXXXX";
+        path = mkdtemp(tmpl.data());
     }
     ~temp_dir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
     std::string path;

@@ -119,7 +119,7 @@ TEST(Helpers, SerialTexts)
 
 TEST(Helpers, TextHelpers)
 {
-    EXPECT_EQ(base_name("/tmp/pkg/fw.bin"), "fw.bin");
+    EXPECT_EQ(base_name(::testing::TempDir() + "pkg/fw.bin"), "fw.bin");
     EXPECT_EQ(base_name("fw.bin"), "fw.bin");
     EXPECT_EQ(base_name("dir/"), "");
     EXPECT_STREQ(diffTypeGGAToString(9), "RTK Fixed");
@@ -165,7 +165,7 @@ TEST(Helpers, TssMotionRecord)
 
 TEST(Helpers, CorrectionSatelliteDefinitions)
 {
-    const std::string path = "/tmp/vorn_satdefs_" + std::to_string(::getpid()) + ".txt";
+    const std::string path = ::testing::TempDir() + "vorn_satdefs_" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << "# definitions\nconfig_id=2026-1\r\nwql=5,-98,1,0,98W, west\nsbas=133,-129.5,Inmarsat 4F3\n";
     corrSatSet_t& set = corrSatSet_t::instance();
     std::string error;

@@ -20,8 +20,8 @@ constexpr double t0 = 1709683198.0;
 struct temp_folder_t {
     temp_folder_t()
     {
-        char tmpl[] = "/tmp/log_files_testXXXXXX";
-        path = mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "log_files_testXXXXXX";
+        path = mkdtemp(tmpl.data());
     }
     ~temp_folder_t() { std::system(("rm -rf '" + path + "'").c_str()); }
     std::string path;

@@ -77,7 +77,7 @@ TEST(ScannerFuzz, SatelliteDefinitions)
 TEST(ScannerFuzz, FirmwarePackages)
 {
     std::mt19937 rng(13);
-    const std::string path = "/tmp/vorn_fwfuzz_" + std::to_string(::getpid());
+    const std::string path = ::testing::TempDir() + "vorn_fwfuzz_" + std::to_string(::getpid());
     for (int i = 0; i < 400; ++i) {
         std::string text;
         for (int line = 0; line < 12; ++line)

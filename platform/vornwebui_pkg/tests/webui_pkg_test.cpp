@@ -18,8 +18,8 @@ using R = vorn::webui_pkg_reader_t;
 struct temp_path_t {
     temp_path_t()
     {
-        char tmpl[] = "/tmp/webpkg_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "webpkg_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         ::close(fd);
         path = tmpl;
     }

@@ -21,8 +21,8 @@ struct tempDir_t {
     std::string path;
     tempDir_t()
     {
-        char tmpl[] = "/tmp/zqconfig-XXXXXX";
-        path = ::mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "zqconfig-XXXXXX";
+        path = ::mkdtemp(tmpl.data());
     }
     ~tempDir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
     std::string file(const std::string& name) const { return path + "/" + name; }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace devmsg_golden {
 
@@ -27,13 +28,14 @@ std::vector<std::uint8_t> contents(const M& m)
     return enc.buffer();
 }
 
-// A folder under /tmp, removed with its files at the end of the test.
+// A folder in the test's temporary folder, removed with its files at the
+// end of the test.
 class temp_dir_t {
 public:
     temp_dir_t()
     {
-        char tmpl[] = "/tmp/devmsg_test.XXXXXX";
-        path_ = ::mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "devmsg_test.XXXXXX";
+        path_ = ::mkdtemp(tmpl.data());
     }
     ~temp_dir_t() { std::system(("rm -rf '" + path_ + "'").c_str()); }
     temp_dir_t(const temp_dir_t&) = delete;

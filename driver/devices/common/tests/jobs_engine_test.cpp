@@ -33,7 +33,7 @@ bool run_until(Pred pred, int seconds = 10)
 
 std::string temp_path(const char* stem)
 {
-    std::string tmpl = std::string("/tmp/") + stem + "_XXXXXX";
+    std::string tmpl = ::testing::TempDir() + stem + "_XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     ::close(mkstemp(buf.data()));
@@ -271,7 +271,7 @@ TEST_F(upload_test, ASecondUploadIsRefusedWhileOneRuns)
     start(package());
     ASSERT_TRUE(run_until([&] { return up.state() == upload_t::formatting; }));
     rec.clear();
-    start("/tmp/other.pkg");
+    start(::testing::TempDir() + "other.pkg");
     EXPECT_EQ(rec.states, std::vector<std::string>{"1:Upload already in progress; other.pkg not started"});
     EXPECT_EQ(up.state(), upload_t::formatting);
     EXPECT_TRUE(rec.commands.empty());

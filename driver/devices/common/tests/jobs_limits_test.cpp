@@ -145,7 +145,7 @@ struct stuck_scan_test : ::testing::Test {
     static update_msg_t request()
     {
         update_msg_t m;
-        m.filename = "/tmp/stuck_fw.pkg";
+        m.filename = ::testing::TempDir() + "stuck_fw.pkg";
         m.recs.push_back({2, 0, {}});
         return m;
     }
@@ -174,7 +174,7 @@ TEST_F(stuck_scan_test, AStuckWebPackageScanFailsAfterItsLimitNamingTheFile)
 {
     stuck_upload_t up{dev, fast};
     vorn::msg_list_t out;
-    up.start("/tmp/stuck_web.pkg", out);
+    up.start(::testing::TempDir() + "stuck_web.pkg", out);
     rec.take(out);
     ASSERT_TRUE(up.is_active());
     ASSERT_TRUE(loop_until([&] { return !up.is_active(); })) << "the scan has no time limit";
@@ -197,13 +197,13 @@ TEST_F(stuck_scan_test, UnloadAndCancelNeverWaitForAStuckWorker)
     {
         auto up = std::make_unique<stuck_upload_t>(dev, fast);
         vorn::msg_list_t out;
-        up->start("/tmp/stuck_web.pkg", out);
+        up->start(::testing::TempDir() + "stuck_web.pkg", out);
         ASSERT_TRUE(gate().wait_inside(2));
         up->cancel(out);
         EXPECT_FALSE(up->is_active());
         EXPECT_TRUE(returns_promptly([&] {
             vorn::msg_list_t o;
-            up->start("/tmp/stuck_web.pkg", o);
+            up->start(::testing::TempDir() + "stuck_web.pkg", o);
             o.clear_and_delete();
         })) << "a new upload waited for the old scan";
         EXPECT_TRUE(returns_promptly([&] { up.reset(); })) << "the uploader waited for its scan";
@@ -222,8 +222,8 @@ struct silent_receiver_test : ::testing::Test {
     unsigned ended = 0;
     void SetUp() override
     {
-        char tmpl[] = "/tmp/silent_web_XXXXXX";
-        ::close(mkstemp(tmpl));
+        std::string tmpl = ::testing::TempDir() + "silent_web_XXXXXX";
+        ::close(mkstemp(tmpl.data()));
         path = tmpl;
         vorn::webui_pkg_writer_t w;
         w.open(path);

@@ -27,8 +27,8 @@ using dump_t = devengine::profile_dump_t<traits_t>;
 struct profile_dump_fixture : ::testing::Test {
     profile_dump_fixture()
     {
-        char tmpl[] = "/tmp/devengine_dumpXXXXXX";
-        dir = mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "devengine_dumpXXXXXX";
+        dir = mkdtemp(tmpl.data());
         path = dir + "/dump.bin";
         traits_t::closed.clear();
     }

@@ -1,13 +1,15 @@
 // Pieces the families' handlers share: the monitor rate of an output
-// interval, an output listing line, and settings tables put together from
-// pieces in another order.
+// interval, an output listing line, the kept lists a whole listing
+// replaces, and settings tables put together from pieces in another order.
 
+#include "devengine/output_listing.h"
 #include "devengine/output_reply.h"
 #include "devengine/settings_table.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -101,18 +103,70 @@ TEST(SharedHandlers, OutputListingLines)
     }
     EXPECT_EQ(devengine::ontime_method<words_t>(), 2u);
     EXPECT_EQ(devengine::ontime_method<two_words_t>(), 1u);
-    // the kept list: a line replaces its message's block, NONE empties the
-    // port (listed, with nothing)
-    std::map<unsigned, output_t> outputs;
-    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"PVT1B", 2, 1.0});
-    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"GGA", 1, 0});
-    devengine::keep_output_block(outputs, 3, false, handlers_block_t{"PVT1B", 2, 0.5});
-    ASSERT_EQ(outputs[3].blocks.size(), 2u);
-    EXPECT_EQ(outputs[3].blocks[0].interval, 0.5);
-    EXPECT_EQ(outputs[3].port, 3);
-    devengine::keep_output_block(outputs, 3, true, handlers_block_t{"NONE", 9, 0});
-    ASSERT_EQ(outputs.count(3), 1u);
-    EXPECT_TRUE(outputs[3].blocks.empty());
+}
+
+// The kept lists as "port:msg,msg port:" in port order.
+std::string kept_text(const std::map<unsigned, output_t>& kept)
+{
+    std::string text;
+    for (const auto& [port, entry] : kept) {
+        text += (text.empty() ? "" : " ") + std::to_string(port) + ":";
+        EXPECT_EQ(entry.port, port);
+        for (std::size_t i = 0; i < entry.blocks.size(); ++i)
+            text += (i ? "," : "") + entry.blocks[i].msg;
+    }
+    return text;
+}
+
+// The kept lists after inputs, each an input of its own: "3:GGA" a line of
+// port 3's listing, "3:NONE" its NONE line, "?" a line that cannot be
+// read, "-" an input that is no line (a stream's frame), "~" a new link.
+TEST(SharedHandlers, AListingReplacesItsPortsKeptListOnlyOnceWhole)
+{
+    struct case_t {
+        const char* what;
+        std::map<unsigned, output_t> before;
+        const char* inputs;
+        const char* kept;
+    };
+    const output_t gga_rmc{3, {{"GGA"}, {"RMC"}}};
+    const case_t cases[] = {
+        {"half a listing leaves the last whole one", {{3, gga_rmc}}, "3:ZDA", "3:GGA,RMC"},
+        {"ended by another input, it takes the port's place", {{3, gga_rmc}}, "3:ZDA 3:GGA -", "3:ZDA,GGA"},
+        {"no line: nothing changes", {{3, gga_rmc}}, "- -", "3:GGA,RMC"},
+        {"a first listing of a port, half read", {}, "3:GGA", ""},
+        {"a line of another port ends it", {}, "3:GGA 4:RMC", "3:GGA"},
+        {"both ended", {}, "3:GGA 4:RMC -", "3:GGA 4:RMC"},
+        {"a message listed again begins the next listing", {}, "3:GGA 3:RMC 3:GGA", "3:GGA,RMC"},
+        {"the next listing ended", {}, "3:GGA 3:RMC 3:GGA -", "3:GGA"},
+        {"NONE is a whole listing", {{3, gga_rmc}}, "3:NONE", "3:"},
+        {"NONE after a listing of its port", {{3, gga_rmc}}, "3:ZDA 3:NONE", "3:"},
+        {"a line after NONE is the next listing", {}, "3:NONE 3:GGA", "3:"},
+        {"a line that cannot be read does not end it", {{3, gga_rmc}}, "3:ZDA ? 3:GGA", "3:GGA,RMC"},
+        {"nor is it kept", {{3, gga_rmc}}, "3:ZDA ? 3:GGA -", "3:ZDA,GGA"},
+        {"a new link drops the listing being read", {{3, gga_rmc}}, "3:ZDA ~ -", "3:GGA,RMC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<unsigned, output_t> kept = c.before;
+        devengine::output_listing_t listing;
+        std::istringstream inputs(c.inputs);
+        for (std::string in; inputs >> in;) {
+            if (in == "~") {
+                listing.clear();
+                continue;
+            }
+            if (in == "?")
+                listing.unreadable_line();
+            if (const auto colon = in.find(':'); colon != std::string::npos) {
+                const std::string msg = in.substr(colon + 1);
+                listing.line(kept, static_cast<unsigned>(std::stoul(in.substr(0, colon))), msg == "NONE",
+                             handlers_block_t{msg});
+            }
+            listing.input_end();
+        }
+        EXPECT_EQ(kept_text(kept), c.kept) << c.inputs;
+    }
 }
 
 template <int N>

@@ -41,9 +41,10 @@ void dalrek_device_t::save_receiver_settings(ZQConfig& cfg)
     for (unsigned port = 0; port < std::size(com_port_prefixes); ++port)
         if (auto it = port_comms.find(port); it != port_comms.end())
             it->second.set_cfg(cfg, com_port_prefixes[port]);
-    // a table nothing was reported of since the link came up stays as the store holds it
+    // of a table not reported whole since the link came up the store keeps what was not reported
     devengine::merge_port_entries(outputs, cfg, "output");
-    devengine::replace_numbered(eth_vcoms, cfg, "eth_vcom");
+    devengine::save_row_table(eth_vcoms, cfg, "eth_vcom", rows_answered(row_ethvcom_eth1, row_ethvcom_eth4),
+                              &vorn::dalrek_eth_vcom_t::port);
 }
 
 // The load order: the first settings, L1 fallback always off, the geoid

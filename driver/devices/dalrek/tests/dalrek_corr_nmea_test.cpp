@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -172,8 +173,8 @@ TEST_F(corr_fixture, NmeaSentencesGiveTheirRecords)
 // (only what it reports afterwards).
 TEST_F(corr_fixture, ResetSettingsAreNotSaved)
 {
-    char tmpl[] = "/tmp/dalrek_reset_XXXXXX";
-    const int fd = mkstemp(tmpl);
+    std::string tmpl = ::testing::TempDir() + "dalrek_reset_XXXXXX";
+    const int fd = mkstemp(tmpl.data());
     ASSERT_GE(fd, 0);
     close(fd);
     const std::string path = tmpl;

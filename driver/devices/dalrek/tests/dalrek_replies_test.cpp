@@ -142,7 +142,9 @@ TEST_F(device_fixture, OutputListingsOfTheOwnAndOtherPorts)
     feed(ascii("OUTPUT", "PVT1B,ONTIME,1.0,2"));
     feed(ascii("OUTPUT", "NMEAGGA,ONCHANGE,,2"));
     ASSERT_EQ(acc::outputs(dev).count(vorn::dalrek_com2), 1u);
-    EXPECT_EQ(acc::outputs(dev)[vorn::dalrek_com2].blocks.size(), 2u);  // PVT1B replaced, GGA added
+    EXPECT_EQ(acc::outputs(dev)[vorn::dalrek_com2].blocks.size(), 1u);  // the last whole listing, until...
+    feed(pvt1b(true));                                                   // ...an input that is none of it
+    EXPECT_EQ(acc::outputs(dev)[vorn::dalrek_com2].blocks.size(), 2u);  // the listing's two lines
     feed(ascii("OUTPUT", "NONE,,,2"));
     ASSERT_EQ(acc::outputs(dev).count(vorn::dalrek_com2), 1u);  // listed, with nothing
     EXPECT_TRUE(acc::outputs(dev)[vorn::dalrek_com2].blocks.empty());

@@ -18,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -83,10 +84,10 @@ struct requests_fixture : device_fixture {
 
 std::string cmd(const std::string& name, const std::string& body = "") { return "[" + name + "]" + body + "\r\n"; }
 
-// A new empty file under /tmp; the caller removes it.
+// A new empty file in the test's temporary folder; the caller removes it.
 std::string temp_file(const std::string& stem)
 {
-    std::string path = "/tmp/" + stem + "_XXXXXX";
+    std::string path = ::testing::TempDir() + stem + "_XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd >= 0)
         close(fd);

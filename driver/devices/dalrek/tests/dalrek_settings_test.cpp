@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,8 +27,8 @@ struct store_t {
     ~store_t() { std::remove(path.c_str()); }
     static std::string make_path()
     {
-        char tmpl[] = "/tmp/dalrek_settings_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "dalrek_settings_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         if (fd >= 0)
             close(fd);
         return tmpl;

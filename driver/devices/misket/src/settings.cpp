@@ -36,14 +36,18 @@ void misket_device_t::save_receiver_settings(ZQConfig& cfg)
     settings_save_corr(cfg);
     // serial settings of COM1 .. COM4, then their RS-232 modes
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
-    // A table nothing was reported of since the link came up stays as the
-    // store holds it; of the output lists, so does every port not listed
-    // yet. An IP-settings entry keeps its interface, so a Wi-Fi
-    // entry goes back to the Wi-Fi interface; a virtual-port entry carries
-    // its port.
+    // Of a table nothing was reported of since the link came up, or not
+    // yet every row, the store keeps the entries not reported; of the
+    // output lists, so does every port not listed yet. An IP-settings
+    // entry keeps its interface, so a Wi-Fi entry goes back to the Wi-Fi
+    // interface; a virtual-port entry carries its port.
+    using ip_t = vorn::misket_ethernet_config_t;
+    using vcom_t = vorn::misket_ethernet_vcom_t;
     devengine::merge_port_entries(outputs, cfg, "output");
-    devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
-    devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
+    devengine::save_row_table(ethernet_configs, cfg, "ethernet_config",
+                              rows_answered(row_ethconfig_cable, row_ethconfig_wifi), &ip_t::source);
+    devengine::save_row_table(ethernet_vcoms, cfg, "ethernet_vcom", rows_answered(row_ethvcom_eth1, row_ethvcom_eth8),
+                              &vcom_t::port);
 }
 
 void misket_device_t::collect_stored_settings(ZQConfig& cfg, devengine::replay_queue_t<vorn::msg_t>& q)

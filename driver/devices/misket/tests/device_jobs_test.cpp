@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace misket_test {
 namespace {
@@ -157,10 +158,10 @@ TEST(job_helpers, BootloaderCodesReadAsTheirTexts)
 // comes back) is told again to stay quiet; the frame itself is not handled.
 TEST_F(device_fixture, ChannelStatusDuringAnUpdateTurnsTheOutputOffAgain)
 {
-    char tmpl[] = "/tmp/misket_fw_XXXXXX";
-    ::close(mkstemp(tmpl));
+    std::string tmpl = ::testing::TempDir() + "misket_fw_XXXXXX";
+    ::close(mkstemp(tmpl.data()));
     {
-        std::FILE* f = std::fopen(tmpl, "wb");
+        std::FILE* f = std::fopen(tmpl.c_str(), "wb");
         const std::string pkg = hobrak_test::fw_component(2, 0x1000, 4);
         std::fwrite(pkg.data(), 1, pkg.size(), f);
         std::fclose(f);
@@ -181,7 +182,7 @@ TEST_F(device_fixture, ChannelStatusDuringAnUpdateTurnsTheOutputOffAgain)
     feed(fixtures::bin_frame("CHNLSTATUS1B", chnl));
     EXPECT_EQ(commands(out), std::vector<std::string>{"[OUTPUT]NONE,,,\r\n"});
     EXPECT_TRUE(of<vorn::msg_t>(out, vorn::msg_t::CATEGORY_DATA, vorn::DATA_TYPE_SAT_TRACK).empty());
-    std::remove(tmpl);
+    std::remove(tmpl.c_str());
 }
 
 TEST_F(device_fixture, AnUpdateWithoutComponentsFailsAndLeavesThePortAlone)

@@ -33,8 +33,8 @@ bool open_in_process(const std::string& path)
 
 TEST(MisketProfileDump, DestroyingTheDeviceClosesARunningDumpWithWhatItHolds)
 {
-    char path[] = "/tmp/misket-dump-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = ::testing::TempDir() + "misket-dump-XXXXXX";
+    const int fd = mkstemp(path.data());
     ASSERT_GE(fd, 0);
     close(fd);
     {
@@ -58,7 +58,7 @@ TEST(MisketProfileDump, DestroyingTheDeviceClosesARunningDumpWithWhatItHolds)
     std::ostringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "[DATUM]WGS84\r\n");
-    std::remove(path);
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <cstring>
 
 #include "vorn/feedback.h"
@@ -285,8 +287,10 @@ TEST_F(device_fixture, SettingsSaveDropsStaleEntriesAndLoadReplaysOnceConnected)
     // table stays (a save right after a relink keeps it)
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_TRUE(cfg.has("output3_port"));
-    // reported: the table is the receiver's
+    // reported (the listing ended by the next input): the table is the
+    // receiver's
     feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,2"));
+    feed(pvt1b(true));
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_FALSE(cfg.has("output3_port"));
     ASSERT_TRUE(cfg.has("output0_port"));
@@ -323,18 +327,171 @@ TEST_F(device_fixture, OutputListsOfPortsNotListedSinceARelinkStayStored)
     feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,1"));
     feed(fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,1,2"));
     feed(fixtures::ascii_frame("OUTPUT", "NMEARMC,ONCHANGE,,2"));
+    feed(pvt1b(true));  // the listings have ended
     ZQConfig cfg;
     ASSERT_TRUE(dev.settings_save(cfg));
     ASSERT_EQ(stored_outputs(cfg), "COM1:NMEAGGA COM2:NMEAGGA,NMEARMC");
 
     connect();  // the link set up again: nothing listed yet
     feed(fixtures::ascii_frame("OUTPUT", "NMEAZDA,ONTIME,1,1"));
+    feed(pvt1b(true));
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA COM2:NMEAGGA,NMEARMC");
 
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
     ASSERT_TRUE(dev.settings_save(cfg));
     EXPECT_EQ(stored_outputs(cfg), "COM1:NMEAZDA COM2:");
+}
+
+// A port's output listing read in parts (a read of the link may end
+// anywhere in its burst of lines), with a save, as a user's export makes,
+// after every read: the save holds the port's last whole listing, or the
+// stored list while none came since the link came up, never the lines of
+// a listing read so far. Each case starts on a link up whose listing of
+// COM2 (GGA, RMC, ZDA) was stored; a read is frames by name ("relink":
+// the link set up again).
+TEST_F(device_fixture, ASaveHoldsAPortsLastWholeOutputListingNeverPartOfOne)
+{
+    const std::map<std::string, bytes> frames = {
+        {"gga", fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,1,2")},
+        {"rmc", fixtures::ascii_frame("OUTPUT", "NMEARMC,ONCHANGE,,2")},
+        {"zda", fixtures::ascii_frame("OUTPUT", "NMEAZDA,ONTIME,1,2")},
+        {"none", fixtures::ascii_frame("OUTPUT", "NONE,,,2")},
+        {"com1", fixtures::ascii_frame("OUTPUT", "NMEAGGA,ONTIME,0.5,1")},
+        {"bad", fixtures::ascii_frame("OUTPUT", "NMEAVTG,SOMETIMES,,2")},
+        {"pvt", pvt1b(true)},
+    };
+    const std::string stored = "COM2:NMEAGGA,NMEARMC,NMEAZDA";
+    struct read_t {
+        const char* frames;
+        std::string saved;
+    };
+    struct case_t {
+        const char* what;
+        std::vector<read_t> reads;
+    };
+    const case_t cases[] = {
+        {"a listing after a relink, cut after its first line",
+         {{"relink", stored}, {"gga", stored}, {"zda pvt", "COM2:NMEAGGA,NMEAZDA"}}},
+        {"a listing after a relink, the stream's frame in the next read",
+         {{"relink", stored}, {"gga rmc zda", stored}, {"pvt", stored}}},
+        {"a listing while the link is up that no longer lists RMC",
+         {{"gga zda", stored}, {"pvt", "COM2:NMEAGGA,NMEAZDA"}}},
+        {"a listing ended by the next port's",
+         {{"relink", stored}, {"gga", stored}, {"com1", "COM2:NMEAGGA"}, {"pvt", "COM1:NMEAGGA COM2:NMEAGGA"}}},
+        {"the next listing of the port begins with a message listed already",
+         {{"gga zda gga", "COM2:NMEAGGA,NMEAZDA"}, {"pvt", "COM2:NMEAGGA"}}},
+        {"a port listed with nothing, alone or after its listing",
+         {{"none", "COM2:"}, {"gga none", "COM2:"}, {"gga", "COM2:"}, {"pvt", "COM2:NMEAGGA"}}},
+        {"a listing a relink cuts is dropped", {{"gga", stored}, {"relink", stored}, {"pvt", stored}}},
+        {"a line that cannot be read does not end the listing",
+         {{"gga bad", stored}, {"zda", stored}, {"pvt", "COM2:NMEAGGA,NMEAZDA"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        connect();
+        feed(frames.at("gga"));
+        feed(frames.at("rmc"));
+        feed(frames.at("zda"));
+        feed(frames.at("pvt"));
+        ZQConfig store;
+        ASSERT_TRUE(dev.settings_save(store));
+        ASSERT_EQ(stored_outputs(store), stored);
+        for (const auto& r : c.reads) {
+            bytes read;
+            std::istringstream names(r.frames);
+            for (std::string name; names >> name;) {
+                if (name == "relink") {
+                    connect();
+                    continue;
+                }
+                const bytes& f = frames.at(name);
+                read.insert(read.end(), f.begin(), f.end());
+            }
+            if (!read.empty())
+                feed(read);
+            ZQConfig exported = store;
+            ASSERT_TRUE(dev.settings_save(exported));
+            EXPECT_EQ(stored_outputs(exported), r.saved) << "after " << r.frames;
+        }
+    }
+}
+
+// A numbered table's entries in the store, each "key=value" a line without
+// the entry's number.
+std::vector<std::string> table_entries(const ZQConfig& cfg, const std::string& table)
+{
+    std::vector<std::string> entries;
+    for (const auto& e : cfg.entries()) {
+        if (e.key.size() <= table.size() || e.key.compare(0, table.size(), table) != 0
+            || !std::isdigit(static_cast<unsigned char>(e.key[table.size()])))
+            continue;
+        const std::size_t end = e.key.find('_', table.size());
+        const std::size_t i = std::stoul(e.key.substr(table.size(), end - table.size()));
+        if (entries.size() <= i)
+            entries.resize(i + 1);
+        entries[i] += e.key.substr(end) + "=" + e.value + "\n";
+    }
+    return entries;
+}
+
+// The IP settings (cable, Wi-Fi) and the virtual ports (ETH1 .. ETH8) are
+// asked for a row a query step after a relink: a save meanwhile (a user's
+// export) holds each entry either as stored or as the receiver answered
+// it, never fewer entries.
+TEST_F(device_fixture, ATableReadRowByRowIsNeverSavedInPart)
+{
+    const auto vcoms = [](const std::string& mode, const std::string& net) {
+        std::vector<bytes> rows;
+        for (int n = 1; n <= 8; ++n)
+            rows.push_back(fixtures::ascii_frame(
+                "ETHVCOM", mode + "," + net + std::to_string(n) + ",5017,TCP1,5018,ETH" + std::to_string(n)));
+        return rows;
+    };
+    struct case_t {
+        const char* table;
+        // the rows' replies, each an entry in key order
+        std::vector<bytes> stored, after_relink;
+    };
+    const case_t cases[] = {
+        {"ethernet_config",
+         {fixtures::ascii_frame("ETHCONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0"),
+          fixtures::ascii_frame("WIFICONFIG", "MANUAL,192.168.5.20,255.255.255.0,192.168.5.1,8.8.8.8,8.8.4.4")},
+         {fixtures::ascii_frame("ETHCONFIG", "MANUAL,10.1.1.2,255.0.0.0,10.1.1.1,8.8.8.8,8.8.4.4"),
+          fixtures::ascii_frame("WIFICONFIG", "AUTO,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0,0.0.0.0")}},
+        {"ethernet_vcom", vcoms("ON", "192.168.1."), vcoms("OFF", "10.0.0.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        connect();
+        for (const auto& reply : c.stored)
+            feed(reply);
+        ZQConfig store;
+        ASSERT_TRUE(dev.settings_save(store));
+        const auto stored = table_entries(store, c.table);
+        ASSERT_EQ(stored.size(), c.stored.size());
+
+        connect();
+        std::vector<std::vector<std::string>> saved;
+        for (const auto& reply : c.after_relink) {
+            ZQConfig exported = store;
+            ASSERT_TRUE(dev.settings_save(exported));
+            saved.push_back(table_entries(exported, c.table));
+            feed(reply);
+        }
+        ZQConfig exported = store;
+        ASSERT_TRUE(dev.settings_save(exported));
+        const auto whole = table_entries(exported, c.table);
+        ASSERT_EQ(whole.size(), stored.size());
+        for (std::size_t answered = 0; answered < saved.size(); ++answered) {
+            std::vector<std::string> expected = stored;
+            for (std::size_t i = 0; i < answered; ++i)
+                expected[i] = whole[i];
+            EXPECT_EQ(saved[answered], expected) << answered << " rows answered";
+        }
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            EXPECT_NE(whole[i], stored[i]) << "entry " << i;
+    }
 }
 
 // The store keeps its order: the RTCM version is written before the RTG
@@ -470,6 +627,7 @@ TEST_F(device_fixture, OutputReplyOfAnotherPortIsReportedAndNoneEmptiesIt)
     auto msgs = of<vorn::misket_output_t>(out, 4, 59);
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(static_cast<unsigned>(msgs[0]->port), 1u);
+    feed(pvt1b(true));  // the listing has ended
     ASSERT_EQ(acc::outputs(dev).count(1), 1u);
     feed(fixtures::ascii_frame("OUTPUT", "NONE,,,2"));
     ASSERT_EQ(acc::outputs(dev).count(1), 1u);  // listed, with nothing
@@ -1013,8 +1171,8 @@ TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
 {
     connect();
     out.clear_and_delete();
-    char path[] = "/tmp/misket-dump-XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = ::testing::TempDir() + "misket-dump-XXXXXX";
+    const int fd = mkstemp(path.data());
     ASSERT_GE(fd, 0);
     close(fd);
     vorn::misket_profile_dump_t req;
@@ -1042,12 +1200,12 @@ TEST_F(device_fixture, ProfileDumpWritesTheUnnamedListingAndReportsTheEnd)
     EXPECT_EQ(r[0]->message, "Profile dump finished");
     // the DATUM line went to the file, not to the application
     EXPECT_TRUE(of<vorn::misket_datum_t>(out, 4, 29).empty());
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     char got[64] = {};
     const std::size_t n = std::fread(got, 1, sizeof got, f);
     std::fclose(f);
-    std::remove(path);
+    std::remove(path.c_str());
     EXPECT_EQ(std::string(got, n), "[DATUM]WGS84\r\n");
 }
 

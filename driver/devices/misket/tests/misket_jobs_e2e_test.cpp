@@ -8,6 +8,7 @@
 #include "misket_msg/messages.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(jobs_e2e, CorruptPackagesFailTheScanWithoutACommandToTheLoaders)
         const char* text;
     };
     const std::string cut = temp_file(good.substr(0, good.size() / 2));
-    const std::string missing = "/tmp/misket_job_no_such_package";
+    const std::string missing = ::testing::TempDir() + "misket_job_no_such_package";
     const std::string other = temp_file(good);
     const fw_case_t fw_cases[] = {
         {"cut short", cut, 0, 2, "Error reading "},
@@ -155,7 +156,7 @@ TEST_F(jobs_e2e, CorruptPackagesFailTheScanWithoutACommandToTheLoaders)
         web_package({{"/abs.html", "x"}}),
         web_package({{"C:evil.html", "x"}}),
         web_package({{"bad\x01name", "x"}}),
-        "/tmp/misket_job_no_such_web_package",
+        ::testing::TempDir() + "misket_job_no_such_web_package",
     };
     for (const auto& p : web_cases) {
         const std::size_t from = start_upload(p);

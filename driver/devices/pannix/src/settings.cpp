@@ -37,7 +37,9 @@ void FAM_DEVICE::save_receiver_settings(ZQConfig& cfg)
     devengine::save_serial_ports(cfg, serial_port_configs, serial_rs232_modes);
     devengine::merge_port_entries(outputs, cfg, "output");
     devengine::replace_numbered(ethernet_configs, cfg, "ethernet_config");
-    devengine::replace_numbered(ethernet_vcoms, cfg, "ethernet_vcom");
+    // the virtual ports, read a row each
+    devengine::save_row_table(ethernet_vcoms, cfg, "ethernet_vcom", rows_answered(row_ethvcom_eth1, row_ethvcom_eth8),
+                              &FAM_MSG(ethernet_vcom)::port);
 }
 
 // Each stored output list goes after its port's outputs off; a stored

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -228,8 +229,8 @@ TEST_F(fixture, OutputRequestsBeforeThePingAreSentOnceThePortIsKnown)
 // ---- a profile dump cut by a re-initialisation leaves no path behind ----
 TEST_F(fixture, ReinitialisationEndsADumpAndTheNextOneMayStart)
 {
-    char path[] = "/tmp/pannix_dump_XXXXXX";
-    const int fd = mkstemp(path);
+    std::string path = ::testing::TempDir() + "pannix_dump_XXXXXX";
+    const int fd = mkstemp(path.data());
     ASSERT_GE(fd, 0);
     close(fd);
     connect();
@@ -247,7 +248,7 @@ TEST_F(fixture, ReinitialisationEndsADumpAndTheNextOneMayStart)
     out.clear_and_delete();
     request(d);
     EXPECT_TRUE(acc::profile_dump(dev).file_open());
-    std::remove(path);
+    std::remove(path.c_str());
 }
 
 // ---- settings replies ----

@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(FamilyJobs, UpdateRunsOnlyOverThePortsThatCanCarryIt)
             dev.decode(1000.0, static_cast<unsigned>(frame.size()), frame.data(), out);
         }
         out.clear_and_delete();
-        const auto m = update_of("/tmp/no_such_package_for_this_test");
+        const auto m = update_of(::testing::TempDir() + "no_such_package_for_this_test");
         std::vector<std::uint8_t> buf;
         std::unique_ptr<vorn::msg_decoder_t> dec(encode(m, buf));
         dev.handle_ui_msg(*dec, out);
@@ -172,7 +173,7 @@ TEST_F(jobs_fixture, OnlyThePingAfterTheRebootRestartsTheUpload)
 TEST_F(jobs_fixture, AnUploadStartDuringAnUpdateIsIgnored)
 {
     connect();
-    const auto m = update_of("/tmp/no_such_package_for_this_test");
+    const auto m = update_of(::testing::TempDir() + "no_such_package_for_this_test");
     request(m);
     ASSERT_TRUE(dev.update_active());
     out.clear_and_delete();

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +21,7 @@ using namespace family_test;
 
 std::string temp_path(const char* stem)
 {
-    std::string tmpl = std::string("/tmp/") + stem + "_XXXXXX";
+    std::string tmpl = ::testing::TempDir() + stem + "_XXXXXX";
     const int fd = mkstemp(tmpl.data());
     if (fd >= 0)
         close(fd);

@@ -21,6 +21,7 @@
 #include <tuple>
 #include <unistd.h>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,8 +43,8 @@ struct store_t {
     }
     static std::string make_path()
     {
-        char tmpl[] = "/tmp/pannix_settings_XXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "pannix_settings_XXXXXX";
+        const int fd = mkstemp(tmpl.data());
         if (fd >= 0)
             close(fd);
         return tmpl;

@@ -107,8 +107,8 @@ struct temp_dir_t {
     std::string path;
     temp_dir_t()
     {
-        char tmpl[] = "/tmp/devmsg_test_XXXXXX";
-        path = ::mkdtemp(tmpl);
+        std::string tmpl = ::testing::TempDir() + "devmsg_test_XXXXXX";
+        path = ::mkdtemp(tmpl.data());
     }
     ~temp_dir_t() { std::system(("rm -rf '" + path + "'").c_str()); }
 };

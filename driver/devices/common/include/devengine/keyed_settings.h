@@ -109,6 +109,25 @@ void load_numbered(ZQConfig& cfg, const char* table, Each each)
     }
 }
 
+// A table of one entry per key (`key`: the entry's member naming it): a
+// key the receiver reported since the link came up is stored as reported,
+// every other key keeps its stored entry.
+template <class Map, class Key>
+void merge_numbered(const Map& listed, ZQConfig& cfg, const char* table, Key key)
+{
+    if (listed.empty())
+        return;
+    Map merged;
+    load_numbered<typename Map::mapped_type>(cfg, table, [&merged, key](auto m) {
+        const auto k = static_cast<typename Map::key_type>((*m).*key);
+        merged[k] = std::move(*m);
+    });
+    for (const auto& kv : listed)
+        merged[kv.first] = kv.second;
+    drop_numbered(cfg, {table});
+    save_numbered(merged, cfg, table);
+}
+
 // The output lists, one entry per port: a port the receiver listed since
 // the link came up is stored as listed (listed with nothing: an empty
 // entry, its outputs off); every other port keeps its stored entry. The
@@ -117,17 +136,22 @@ void load_numbered(ZQConfig& cfg, const char* table, Each each)
 template <class Map>
 void merge_port_entries(const Map& listed, ZQConfig& cfg, const char* table)
 {
-    if (listed.empty())
-        return;
-    Map merged;
-    load_numbered<typename Map::mapped_type>(cfg, table, [&merged](auto m) {
-        const auto port = static_cast<typename Map::key_type>(m->port);
-        merged[port] = std::move(*m);
-    });
-    for (const auto& kv : listed)
-        merged[kv.first] = kv.second;
-    drop_numbered(cfg, {table});
-    save_numbered(merged, cfg, table);
+    merge_numbered(listed, cfg, table, &Map::mapped_type::port);
+}
+
+// A table the driver asks for an entry a query row (`key`: the entry's
+// member naming it): once the receiver answered every row since it was
+// asked (`whole`), its entries replace the stored table (stale entries of
+// an earlier save dropped); until then each entry reported takes its key's
+// place and the others stay stored, so a save while the table is read
+// again after a relink never holds only the entries read so far.
+template <class Map, class Key>
+void save_row_table(const Map& entries, ZQConfig& cfg, const char* table, bool whole, Key key)
+{
+    if (whole)
+        replace_numbered(entries, cfg, table);
+    else
+        merge_numbered(entries, cfg, table, key);
 }
 
 // The stored output lists ("output<i>_"), each after its port's outputs

@@ -57,26 +57,6 @@ bool read_output_block(const View& v, const std::string& name, bool none, Block&
     return false;
 }
 
-// The port's output list kept for the settings save: a NONE line empties
-// it (the port stays, listed with nothing), another line replaces the block
-// of its message or adds one.
-template <class Map, class Block>
-void keep_output_block(Map& outputs, unsigned port, bool none, const Block& block)
-{
-    auto& entry = outputs[port];
-    entry.port = static_cast<decltype(entry.port)>(port);
-    if (none) {
-        entry.blocks.clear();
-        return;
-    }
-    for (auto& b : entry.blocks)
-        if (b.msg == block.msg) {
-            b = block;
-            return;
-        }
-    entry.blocks.push_back(block);
-}
-
 } // namespace devengine
 
 #endif

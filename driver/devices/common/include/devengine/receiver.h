@@ -61,6 +61,7 @@
 #include "devengine/input_watchdog.h"
 #include "devengine/link_backoff.h"
 #include "devengine/message_cache.h"
+#include "devengine/output_listing.h"
 #include "devengine/output_reply.h"
 #include "devengine/output_setup.h"
 #include "devengine/own_link.h"
@@ -217,6 +218,7 @@ public:
                 continue;  // no input: it neither is nor closes a listing
             }
             own_outputs_.input_end();
+            output_listing_.input_end();
         }
         seen.stamp(this->input_times, tstamp);
         const unsigned used = scanner.dataUsedSize();
@@ -537,13 +539,15 @@ public:
     // One line of the receiver's OUTPUT listing: the port's output row is
     // answered; for the active port a PVT1B interval gives the monitor rate
     // (its row answered), for another port the line goes to the
-    // application; `outputs` keeps each port's list for the settings save.
+    // application; `outputs` keeps each port's list for the settings save,
+    // replaced once the port's listing is whole (output_listing.h).
     template <class OutputMsg, class RateMsg, class View>
     void settle_output(const View& v, std::map<unsigned, OutputMsg>& outputs, unsigned monitor_row,
                        const std::string& none_word, list_t& out)
     {
         if (active_port == port_unknown)
             return;
+        output_listing_.unreadable_line();  // a line of a listing, read or not
         std::string port_name, name;
         if (!v.get_port(port_name) || !v.get_msg_name(name))
             return;
@@ -556,6 +560,7 @@ public:
         typename OutputMsg::block_t block;
         if (!read_output_block<Traits>(v, name, none, block))
             return;
+        output_listing_.line(outputs, port, none, block);
         remove_query(Derived::port_to_output_query_idx(port));
         if (port == active_port) {
             unsigned hz = 0;
@@ -574,7 +579,6 @@ public:
                 msg->blocks.push_back(block);
             out.push_back(msg);
         }
-        keep_output_block(outputs, port, none, block);
     }
 
     // The generated handlers of a settings-table entry S.
@@ -639,6 +643,15 @@ public:
             query_timer.start(timing.query_ms);
     }
     void remove_query(unsigned row) { queries.remove(row); }
+    // Whether the rows first .. last were all answered (or given up) since
+    // they were last asked: a table read row by row is whole again.
+    bool rows_answered(unsigned first, unsigned last) const
+    {
+        for (unsigned row = first; row <= last; ++row)
+            if (queries.pending(row))
+                return false;
+        return true;
+    }
     // The driver changed a port's outputs: its listing is asked again, and
     // a listing asked before the change (still to come) does not answer it.
     void requery_port_outputs(unsigned port)
@@ -1351,6 +1364,7 @@ private:
         set_again_done_ = false;
         own_outputs_timer.stop();
         own_outputs_.clear();  // the set-up turns the port's output off first
+        output_listing_.clear();
         self().reset_family_state();
     }
 
@@ -1756,6 +1770,8 @@ private:
         logfile_timer, dump_timer, store_timer, own_outputs_timer;
     // the own port's outputs: what was asked, the listing, the check's period
     own_output_check_t own_outputs_;
+    // the output listing being read, kept in `outputs` once whole
+    output_listing_t output_listing_;
     static constexpr unsigned own_outputs_period_ms = 2000;
     store_watch_t store_watch;
     held_requests_t<unsigned, request_t> held_requests;
