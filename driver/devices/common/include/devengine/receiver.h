@@ -305,6 +305,14 @@ public:
             cfg.remove(user_words_key);
         else
             cfg.setText(user_words_key, text);
+        std::string echoing;
+        for (unsigned id = 0; id < echo_ids_.size(); ++id)
+            if (const std::string* name = echo_ids_[id] ? frame_t::id_to_name(static_cast<typename family_t::msg_id_t>(id)) : nullptr)
+                echoing += (echoing.empty() ? "" : " ") + *name;
+        if (echoing.empty())
+            cfg.remove(echo_frames_key);
+        else
+            cfg.setText(echo_frames_key, echoing);
         return true;
     }
 
@@ -343,6 +351,7 @@ public:
                 at = end + 1;
             }
         }
+        load_echo_frames(cfg);
         const bool core = Traits::device_base_t::settings_load_general(cfg, prefix);
         if (found || core)
             general_settings_dirty = false;
@@ -1278,7 +1287,8 @@ protected:
         return doubt;
     }
     // A line that reads as the command of an open request of the user's
-    // that names what it names: the lines of its frame read as commands.
+    // that names what it names: the lines of its frame read as commands
+    // (kept in the store: a driver started after a kill knows it).
     void learn_echo(const line_key_t& at, const std::string& body)
     {
         if (at.id >= echo_ids_.size() || echo_ids_[at.id])
@@ -1286,7 +1296,22 @@ protected:
         for (const auto& r : requests_.open())
             for (const auto& l : r.lines)
                 if (l.frame == at.id && l.field == at.field && l.command == body)
-                    echo_ids_[at.id] = true;
+                    echo_ids_[at.id] = user_setting_due_ = true;
+    }
+    // The frames a store names as those whose lines read as commands; a
+    // name the family does not know is passed over.
+    void load_echo_frames(const ZQConfig& cfg)
+    {
+        const std::string* text = cfg.findText(echo_frames_key);
+        for (std::size_t at = 0; text && at < text->size();) {
+            std::size_t end = text->find(' ', at);
+            if (end == std::string::npos)
+                end = text->size();
+            const auto id = static_cast<unsigned>(frame_t::name_to_id(text->substr(at, end - at)));
+            if (id != 0 && id < echo_ids_.size())
+                echo_ids_[id] = true;
+            at = end + 1;
+        }
     }
     static std::string frame_body(const frame_t& m)
     {
@@ -1853,6 +1878,7 @@ private:
     std::set<unsigned> user_rows_asked_;
     static constexpr const char* user_rows_key = vorn::driver_state_keys::readback_rows;
     static constexpr const char* user_words_key = vorn::driver_state_keys::words_in_doubt;
+    static constexpr const char* echo_frames_key = vorn::driver_state_keys::echoing_frames;
     std::set<std::string> started_words_;  // from the store, until the first link
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)
