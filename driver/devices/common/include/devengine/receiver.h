@@ -1288,7 +1288,8 @@ protected:
     }
     // A line that reads as the command of an open request of the user's
     // that names what it names: the lines of its frame read as commands
-    // (kept in the store: a driver started after a kill knows it).
+    // (kept in the store with its next save: a driver started after a kill
+    // knows it).
     void learn_echo(const line_key_t& at, const std::string& body)
     {
         if (at.id >= echo_ids_.size() || echo_ids_[at.id])
@@ -1296,7 +1297,7 @@ protected:
         for (const auto& r : requests_.open())
             for (const auto& l : r.lines)
                 if (l.frame == at.id && l.field == at.field && l.command == body)
-                    echo_ids_[at.id] = user_setting_due_ = true;
+                    echo_ids_[at.id] = true;
     }
     // The frames a store names as those whose lines read as commands; a
     // name the family does not know is passed over.
