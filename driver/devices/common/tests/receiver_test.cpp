@@ -10,6 +10,7 @@
 #include "devengine/test_access.h"
 
 #include "vorn/commands.h"
+#include "vorn/driver_state_keys.h"
 
 #include <ZQConfig.h>
 #include <glib.h>
@@ -555,7 +556,8 @@ TEST_F(receiver_fixture, TheUserValueIsSavedAtOnceAndKeptOverTheReceiversAnswers
     EXPECT_TRUE(again.has(mark));
 
     // a store without marks: its value is replayed and accepted, and it is
-    // still the receiver's (a later answer replaces it, nothing is due at once)
+    // still the receiver's (a later answer replaces it, nothing is due at
+    // once but the word of the replay's command on its way)
     ZQConfig plain;
     plain.set("fake_mode", static_cast<unsigned>(mode_msg_t::fast));
     controller_t ctl3;
@@ -568,6 +570,10 @@ TEST_F(receiver_fixture, TheUserValueIsSavedAtOnceAndKeptOverTheReceiversAnswers
     ASSERT_TRUE(third.settings_load(plain, l));
     EXPECT_EQ(commands(l), std::vector<std::string>{"[MODE]FAST\r\n"});
     l.clear_and_delete();
+    EXPECT_TRUE(third.require_save_now());
+    const ZQConfig waiting = saved(third);
+    const std::string* words = waiting.findText(vorn::driver_state_keys::words_in_doubt);
+    EXPECT_EQ(words ? *words : "-", "MODE");
     const std::string replies = frame("OK", "MODE") + frame("MODE", "SLOW");
     third.decode(2.0, static_cast<unsigned>(replies.size()), reinterpret_cast<const unsigned char*>(replies.data()), l);
     l.clear_and_delete();

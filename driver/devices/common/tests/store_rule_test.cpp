@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -86,7 +87,29 @@ struct order_t {
     // invariant)
     const char* key;
     const char* stored;
+    // when given: the values the commands that begin with `head` set after
+    // the last relink or kill, one sent again right after itself counted
+    // once
+    const char* head = nullptr;
+    std::vector<std::string> replayed = {};
 };
+
+// The values the commands in `sent` that begin with `head` set, a value
+// sent again right after itself counted once.
+std::vector<std::string> values_sent(const std::vector<std::string>& sent, const std::string& head)
+{
+    std::vector<std::string> values;
+    for (std::string c : sent) {
+        if (c.compare(0, head.size(), head) != 0)
+            continue;
+        c = c.substr(head.size());
+        while (!c.empty() && (c.back() == '\n' || c.back() == '\r'))
+            c.pop_back();
+        if (!c.empty() && (values.empty() || values.back() != c))
+            values.push_back(c);
+    }
+    return values;
+}
 
 event_t set(unsigned slot, const char* value) { return {event_t::set, slot, value}; }
 event_t ev(event_t::kind_t k, double dt = 0.0) { return {k, 0, {}, dt}; }
@@ -133,16 +156,48 @@ TEST(StoreRule, TheOrdersThatBrokeItBefore)
          with_up({set(mode, "2"), ev(d), ev(x)}), "fake_mode", "2"},
         {"a kill before the acknowledgement, the answer lost",
          with_up({set(level, "3"), ev(l), ev(x)}), "fake_level", "3"},
+        {"a power cycle between the acceptance of a port's request and its read-back",
+         with_up({set(baud_c, "19200"), ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush),
+                  set(baud_c, "57600"), ev(d), ev(p)}),
+         "comc_baud", "57600"},
+        {"a power cycle before the read-back, after a kill: the driver still knows the port's lines read as its commands",
+         with_up({set(baud_c, "19200"), ev(event_t::flush), ev(event_t::tick, 0.2), ev(event_t::flush), ev(x),
+                  ev(event_t::tick, 1.2), ev(event_t::flush), ev(event_t::tick, 1.2), ev(event_t::flush),
+                  set(baud_c, "57600"), ev(d), ev(p)}),
+         "comc_baud", "57600"},
+        {"a port read back before a power cycle keeps the user's value when another port's read-back comes after it",
+         random_schedule(10329), "comb_baud", "19200"},
+        {"a stored setting's answer on its way at a kill is not taken for the user's next command",
+         random_schedule(20066), "fake_level", "2"},
+        {"a relink sends only the last of the open requests of a setting",
+         with_up({set(level, "1"), set(level, "2"), set(level, "3"), set(level, "4"), ev(l), ev(l), ev(l), ev(l),
+                  ev(k)}),
+         "fake_level", "4", "[LEVEL]", {"4"}},
+        {"a kill sends only the last of the open requests of a port",
+         with_up({set(baud_b, "19200"), set(baud_b, "57600"), set(baud_b, "115200"), ev(l), ev(l), ev(l), ev(x)}),
+         "comb_baud", "115200", "[BAUD]B,", {"115200"}},
+        {"the last open request refused after a relink: the one before it goes again",
+         with_up({set(level, "4"), set(level, "5"), set(level, "9"), ev(l), ev(l), ev(l), ev(k)}), "fake_level", "5",
+         "[LEVEL]", {"9", "5"}},
     };
     for (const order_t& o : orders) {
         SCOPED_TRACE(o.name);
         harness_t hs;
-        for (const event_t& e : o.events)
+        std::size_t before_link = 0;
+        for (const event_t& e : o.events) {
+            if (e.kind == event_t::relink || e.kind == event_t::kill)
+                before_link = hs.sent().size();
             hs.run(e);
+        }
         hs.settle();
         EXPECT_EQ(hs.check(), "") << describe(o.events);
         const std::string* v = hs.file().findText(o.key);
         EXPECT_EQ(v ? *v : "-", o.stored);
+        if (o.head) {
+            const std::vector<std::string> after(hs.sent().begin() + static_cast<std::ptrdiff_t>(before_link),
+                                                 hs.sent().end());
+            EXPECT_EQ(values_sent(after, o.head), o.replayed);
+        }
     }
 }
 

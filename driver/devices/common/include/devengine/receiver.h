@@ -308,6 +308,14 @@ public:
             cfg.remove(user_words_key);
         else
             cfg.setText(user_words_key, text);
+        std::string echoing;
+        for (unsigned id = 0; id < echo_ids_.size(); ++id)
+            if (const std::string* name = echo_ids_[id] ? frame_t::id_to_name(static_cast<typename family_t::msg_id_t>(id)) : nullptr)
+                echoing += (echoing.empty() ? "" : " ") + *name;
+        if (echoing.empty())
+            cfg.remove(echo_frames_key);
+        else
+            cfg.setText(echo_frames_key, echoing);
         return true;
     }
 
@@ -346,6 +354,7 @@ public:
                 at = end + 1;
             }
         }
+        load_echo_frames(cfg);
         const bool core = Traits::device_base_t::settings_load_general(cfg, prefix);
         if (found || core)
             general_settings_dirty = false;
@@ -613,7 +622,7 @@ public:
                     user_setting_path_ = true;
                     user_take_ = [this, m](unsigned slot) { take_user_value(m, slot); };
                 } else {
-                    setting_acks_.expect(*name, rule_clock(), ++stored_token_, [this, m] { cache.store(m); });
+                    expect_stored(*name, ++stored_token_, [this, m] { cache.store(m); });
                     replay_cmds_.clear();  // waits already
                 }
             }
@@ -1135,14 +1144,18 @@ protected:
         const char* comma = static_cast<const char*>(std::memchr(body, ',', m.body_len()));
         return std::string(body, comma ? comma : body + m.body_len());
     }
-    // The armed read-back of `r` takes the lines that name what its
-    // commands name (a port's line, not another port's); a command that
-    // names nothing takes every line.
-    void arm_fields(const typename requests_t::request_t& r)
+    // A listing that answers an armed row takes the lines that name what
+    // the commands of the requests accepted and not read back yet name (a
+    // port's line, not another port's, nor that of a port read back
+    // before); a command that names nothing takes every line.
+    void listing_fields()
     {
-        for (const std::string& f : r.fields)
-            if (readback_fields_.size() < 256)
-                readback_fields_.insert(f);
+        readback_fields_.clear();
+        for (const auto& r : requests_.open())
+            if (r.state == requests_t::state_t::accepted)
+                for (const std::string& f : r.fields)
+                    if (readback_fields_.size() < max_line_keys)
+                        readback_fields_.insert(f);
     }
     // The rows that read back what the user set, from a store.
     void load_user_rows(const ZQConfig& cfg)
@@ -1182,8 +1195,6 @@ protected:
             return self().handle_device_msg(m, out);
         const double now = rule_clock();
         const bool watching = readback_.watching(now);
-        if (!watching && !readback_fields_.empty())
-            readback_fields_.clear();
         const bool plain = id < plain_ids_.size() && plain_ids_[id];
         if (!watching && plain)
             return self().handle_device_msg(m, out);
@@ -1191,6 +1202,8 @@ protected:
         const std::string body = frame_body(m);
         if (last_lines_.size() < max_line_keys || last_lines_.count(at))
             last_lines_[at] = body;
+        if (!requests_.empty())
+            learn_echo(at, body);
         if (!watching && (line_keys_.count(at) || line_keys_.size() >= max_line_keys))
             return self().handle_device_msg(m, out);
         // an armed row not asked since the request's commands went out is
@@ -1221,9 +1234,11 @@ protected:
         if (!watching)
             return kind;
         const std::string line(reinterpret_cast<const char*>(m.data()), m.size());
-        if (readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); })) {
-            if ((readback_fields_.empty() || readback_fields_.count({}) || readback_fields_.count(at.field))
-                && !readback_in_doubt(at, body)) {
+        const auto read = readback_.after_frame(id, line, false, now, [this](unsigned r) { return queries.pending(r); });
+        if (read != user_readback_t::not_read_back) {
+            if (read == user_readback_t::first_line)
+                listing_fields();
+            if ((readback_fields_.count({}) || readback_fields_.count(at.field)) && !readback_in_doubt(at, body)) {
                 ZQConfig base = after;
                 if (auto it = line_keys_.find(at); it != line_keys_.end())
                     for (const std::string& key : it->second)
@@ -1237,26 +1252,61 @@ protected:
         return kind;
     }
     // A read-back line that shows what the driver held when an accepted
-    // request went out (or held none of), while the request's command
-    // asked otherwise: the
-    // receiver may have lost the value right after taking it (a power
-    // cycle). The request goes out again, twice at most; then the line is
-    // taken (a family whose lines never read as its commands).
+    // request went out (or held none of), or, of a frame whose lines read
+    // as its commands (seen so once), any line other than the command's,
+    // while the request's command asked otherwise: the receiver may have
+    // lost the value right after taking it (a power cycle). The request
+    // goes out again, twice at most; then the line is taken (a family
+    // whose lines never read as its commands).
     bool readback_in_doubt(const line_key_t& at, const std::string& body)
     {
+        const bool echoes = at.id < echo_ids_.size() && echo_ids_[at.id];
         bool doubt = false;
         for (auto& r : requests_.open()) {
             if (r.state != requests_t::state_t::accepted || r.readback_doubts >= 2)
                 continue;
+            bool names = false, shown = false, unchanged = echoes;
             for (const auto& l : r.lines)
-                if (l.frame == at.id && l.field == at.field && (!l.held || *l.held == body) && l.command != body) {
-                    ++r.readback_doubts;
-                    requests_.unread(r.id);
-                    doubt = true;
-                    break;
+                if (l.frame == at.id && l.field == at.field) {
+                    names = true;
+                    shown = shown || l.command == body;
+                    unchanged = unchanged || !l.held || *l.held == body;
                 }
+            if (names && !shown && unchanged) {
+                ++r.readback_doubts;
+                requests_.unread(r.id);
+                doubt = true;
+            }
         }
         return doubt;
+    }
+    // A line that reads as the command of an open request of the user's
+    // that names what it names: the lines of its frame read as commands
+    // (kept in the store with its next save: a driver started after a kill
+    // knows it).
+    void learn_echo(const line_key_t& at, const std::string& body)
+    {
+        if (at.id >= echo_ids_.size() || echo_ids_[at.id])
+            return;
+        for (const auto& r : requests_.open())
+            for (const auto& l : r.lines)
+                if (l.frame == at.id && l.field == at.field && l.command == body)
+                    echo_ids_[at.id] = true;
+    }
+    // The frames a store names as those whose lines read as commands; a
+    // name the family does not know is passed over.
+    void load_echo_frames(const ZQConfig& cfg)
+    {
+        const std::string* text = cfg.findText(echo_frames_key);
+        for (std::size_t at = 0; text && at < text->size();) {
+            std::size_t end = text->find(' ', at);
+            if (end == std::string::npos)
+                end = text->size();
+            const auto id = static_cast<unsigned>(frame_t::name_to_id(text->substr(at, end - at)));
+            if (id != 0 && id < echo_ids_.size())
+                echo_ids_[id] = true;
+            at = end + 1;
+        }
     }
     static std::string frame_body(const frame_t& m)
     {
@@ -1449,7 +1499,6 @@ private:
                     store_watch.check(save_into());
                 } else {
                     readback_.arm(r.rows, rule_clock(), r.sent_at);
-                    arm_fields(r);
                     for (unsigned row : r.rows)
                         if (!queries.pending(row))
                             add_query(row);
@@ -1542,15 +1591,25 @@ private:
                 replay_cmds_.clear();
                 self().replay_setting(*m, out);
                 replaying_ = false;
-                const double now = rule_clock();
                 const std::uint64_t token = ++stored_token_;  // one for the item's lines
                 for (const std::string& name : replay_cmds_)
-                    setting_acks_.expect(name, now, token);
+                    expect_stored(name, token);
             }
             break;
         }
         if (settings_load_msgs.empty())
             settings_load_timer.stop();
+    }
+
+    // A stored setting's command waits for its answer. A word no answer of
+    // which was due yet goes to the store at once: a driver started on it
+    // after a kill holds the answer still on its way in doubt.
+    void expect_stored(const std::string& name, std::uint64_t token, std::function<void()> take = {})
+    {
+        const double now = rule_clock();
+        if (setting_acks_.quiet(name, now))
+            user_setting_due_ = true;
+        setting_acks_.expect(name, now, token, std::move(take));
     }
 
     // ---- timers -----------------------------------------------------------
@@ -1801,7 +1860,8 @@ private:
     requests_t requests_;
     // the value a single setting of the user's request sets, once accepted
     std::function<void(unsigned)> user_take_;
-    // what the armed read-backs' lines name (none: every line is the user's)
+    // what the lines of the read-back's listing that are the user's name
+    // ("" among them: every line)
     std::set<std::string> readback_fields_;
     std::map<line_key_t, std::set<std::string>> line_keys_;  // the keys each writes
     static constexpr std::size_t max_line_keys = 256;
@@ -1816,10 +1876,13 @@ private:
     std::set<unsigned> user_rows_asked_;
     static constexpr const char* user_rows_key = vorn::driver_state_keys::readback_rows;
     static constexpr const char* user_words_key = vorn::driver_state_keys::words_in_doubt;
+    static constexpr const char* echo_frames_key = vorn::driver_state_keys::echoing_frames;
     std::set<std::string> started_words_;  // from the store, until the first link
     double next_recheck_ = 0.0;
     // the frame names seen as a watched stream (no read-back of a row)
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the frame names whose read-back lines read as the user's commands
+    std::vector<bool> echo_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the frame names whose first frame changed nothing in the save
     std::vector<bool> plain_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the acknowledgements' frames: accepted, refused

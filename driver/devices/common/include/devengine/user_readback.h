@@ -72,10 +72,12 @@ public:
             listing_open_ = false;
         return !armed_.empty() || listing_open_;
     }
-    // After a frame: true when it answered an armed row (no longer pending)
-    // or is a further line of the listing that did.
+    // What a frame is to the read-back: none of it, the answer of an armed
+    // row (no longer pending) that starts a listing, or a further line of
+    // that listing.
+    enum line_t { not_read_back, first_line, further_line };
     template <class Pending>
-    bool after_frame(unsigned frame_id, const std::string& line, bool stream, double now, Pending pending)
+    line_t after_frame(unsigned frame_id, const std::string& line, bool stream, double now, Pending pending)
     {
         bool answered = false;
         for (auto it = armed_.begin(); it != armed_.end();)
@@ -94,11 +96,11 @@ public:
             listing_id_ = frame_id;
             listing_until_ = now + listing_s;
             lines_.insert(line);
-            return true;
+            return answered ? first_line : further_line;
         }
         if (!stream)
             listing_open_ = false;
-        return false;
+        return not_read_back;
     }
     void clear()
     {

@@ -10,15 +10,15 @@
 //     requests are written to the store at once (`save`), in the order the
 //     user sent them, and a driver started on that store has them again
 //     (`load`): a kill loses none.
-//     Requests of one slot reach the receiver in the order the user sent
-//     them: an earlier one sent again goes only while no later one of its
-//     slot is on its way, and the later ones follow it again.
+//     Of the open requests of one slot only the last goes out again: an
+//     earlier one goes again only once every later one of its slot was
+//     refused, and never while one of its slot is on its way.
 //  2. An answer decides only when it can be told apart as the request's
 //     own (setting_acks.h). One that cannot, or none at all, leaves the
 //     request open and it is sent again, as the user's, once no command of
 //     its words waits (`next_resend`); so is one that a new link overtook
-//     (the relink's replay sends it after the stored settings, in place of
-//     the stored ones of its slot: `replay_into`).
+//     (the relink's replay sends the last of its slot after the stored
+//     settings, in place of the stored ones of its slot: `replay_into`).
 //  3. Accepted (every command of the request): a single setting's value
 //     is the user's at once; a read-back request arms its rows and what
 //     their answer writes is the user's (user_readback.h), and it stays
@@ -41,6 +41,7 @@
 #include <functional>
 #include <iterator>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -210,22 +211,21 @@ public:
         for (request_t& r : open_)
             r.state = state_t::lost;
     }
-    // The request to send again now: of each slot the oldest one not
-    // accepted, when it was in doubt or lost and all of its words are
-    // `quiet`; none of a slot that has one on its way.
+    // The request to send again now: the last one of its slot, when it was
+    // in doubt or lost and all of its words are `quiet`; none of a slot
+    // that has one on its way (the slots in the order of those requests).
     template <class Quiet>
     request_t* next_resend(Quiet quiet)
     {
-        std::set<unsigned> seen;
+        std::set<unsigned> busy;
         for (const request_t& r : open_)
             if (r.state == state_t::sent)
-                seen.insert(r.slot);
-        for (request_t& r : open_) {
-            if (r.state == state_t::accepted || !seen.insert(r.slot).second)
-                continue;
-            if ((r.state == state_t::unsure || r.state == state_t::lost) && quiet(r))
+                busy.insert(r.slot);
+        const std::map<unsigned, std::uint64_t> last = last_of_slots();
+        for (request_t& r : open_)
+            if (last.at(r.slot) == r.id && !busy.count(r.slot)
+                && (r.state == state_t::unsure || r.state == state_t::lost) && quiet(r))
                 return &r;
-        }
         return nullptr;
     }
     // The ids of the requests of `slot` other than `id`.
@@ -238,8 +238,10 @@ public:
         return ids;
     }
     // The requests a new link overtook into the replay `q`, after its
-    // stored items, each in place of the stored items of its slot
-    // (`slot_of`); `copy` makes the copy the queue owns.
+    // stored items, in place of the stored items of their slot (`slot_of`):
+    // of each slot the last open one, when it is one of them (the earlier
+    // ones go again only if it is refused: `next_resend`); `copy` makes the
+    // copy the queue owns.
     template <class Queue, class SlotOf, class Copy>
     void replay_into(Queue& q, SlotOf slot_of, Copy copy)
     {
@@ -250,8 +252,9 @@ public:
         if (replaced.empty())
             return;
         q.drop_stored([&](const Msg& m) { return replaced.count({slot_of(m), m.type()}) != 0; });
+        const std::map<unsigned, std::uint64_t> last = last_of_slots();
         for (request_t& r : open_)
-            if (r.state == state_t::lost)
+            if (r.state == state_t::lost && last.at(r.slot) == r.id)
                 if (auto c = copy(*r.msg)) {
                     q.push(std::move(c), true, r.id);
                     r.state = state_t::unsure;  // until the replay sends it
@@ -307,6 +310,14 @@ public:
     std::list<request_t>& open() { return open_; }
 
 private:
+    // Each slot's last open request (its id).
+    std::map<unsigned, std::uint64_t> last_of_slots() const
+    {
+        std::map<unsigned, std::uint64_t> last;
+        for (const request_t& r : open_)
+            last[r.slot] = r.id;
+        return last;
+    }
     template <class Pred>
     bool erase_if(Pred pred)
     {
