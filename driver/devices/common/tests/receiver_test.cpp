@@ -263,6 +263,26 @@ TEST_F(receiver_fixture, AStoredValueThatDoesNotReadIsDroppedAndLogged)
     }
 }
 
+// The stored names of the frames whose read-back lines echo their commands:
+// a name that is no frame of the family is logged and dropped, the others
+// are kept and written back with the next save.
+TEST_F(receiver_fixture, AStoredEchoingFrameThatIsNoFrameIsDroppedAndLogged)
+{
+    connect();
+    ZQConfig cfg;
+    cfg.setText(vorn::driver_state_keys::echoing_frames, "MODE NOSUCH");
+    ctl.lines.clear();
+    dev.settings_load_general(cfg, "");
+    bool logged = false;
+    for (const auto& [level, line] : ctl.lines)
+        logged = logged || (level == devengine::log_warning && line.find("\"NOSUCH\", dropped") != std::string::npos);
+    EXPECT_TRUE(logged);
+    ZQConfig saved;
+    ASSERT_TRUE(dev.settings_save(saved));
+    const std::string* kept = saved.findText(vorn::driver_state_keys::echoing_frames);
+    EXPECT_EQ(kept ? *kept : "", "MODE");
+}
+
 // The server loads one store twice, the device window's settings and then
 // the receiver's: each setting dropped is logged once.
 TEST_F(receiver_fixture, ADroppedSettingIsLoggedOnceOverBothLoads)

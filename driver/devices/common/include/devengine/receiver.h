@@ -1302,9 +1302,12 @@ protected:
             std::size_t end = text->find(' ', at);
             if (end == std::string::npos)
                 end = text->size();
-            const auto id = static_cast<unsigned>(frame_t::name_to_id(text->substr(at, end - at)));
+            const std::string name = text->substr(at, end - at);
+            const auto id = static_cast<unsigned>(frame_t::name_to_id(name));
             if (id != 0 && id < echo_ids_.size())
                 echo_ids_[id] = true;
+            else if (!name.empty())
+                driver_log(log_warning, "stored " + std::string(echo_frames_key) + ": no frame named \"" + name + "\", dropped");
             at = end + 1;
         }
     }
