@@ -1,10 +1,10 @@
 #ifndef VORN_MESSAGE_DALREK_MESSAGES_H
 #define VORN_MESSAGE_DALREK_MESSAGES_H
 
-// The application end of the dalrek device messages (ids 1 to 108; 50 to
-// 56 are not used here). Each class holds its fields as public members and
-// describes them once, in wire order; the driver end's byte files are the
-// reference for every layout.
+// The application end of the dalrek device messages, by the ids of the
+// family's list (dalrek_family/device_messages.h). Each class holds its
+// fields as public members and describes them once, in wire order; the
+// driver end's byte files are the reference for every layout.
 
 #include "vorn-message-dalrek/dalrekMessageList.h"
 #include "vorn-message-dalrek/dalrekNames.h"
@@ -13,6 +13,8 @@
 #include "vorn-proxy-common/deviceMessage.h"
 #include "vorn-proxy-common/familyMessages.h"
 #include "vorn-proxy-common/familyRecordFields.h"
+
+#include "dalrek_family/device_messages.h"
 
 #include <QList>
 
@@ -38,76 +40,82 @@ template <class V, class R> void time(V& v, R& r)
 }
 } // namespace dalrek_fields
 
-#define DALREK_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, id, type, name, dalrek_fields::walk)
+// Each message names its identifier by its name in the family's list.
+#define DALREK_ID(id) ::dalrek_family::device_msg::id
+#define DALREK_MSG(cls, id) DEVICE_MSG(cls, DALREK_ID(id))
+#define DALREK_EMPTY_MSG(cls, id) DEVICE_EMPTY_MSG(cls, DALREK_ID(id))
+#define DALREK_ONE_FIELD_MSG(cls, id, type, name, init) DEVICE_ONE_FIELD_MSG(cls, DALREK_ID(id), type, name, init)
+#define DALREK_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, DALREK_ID(id), type, name, dalrek_fields::walk)
+#define DALREK_SHARED_MSG(cls, id, shape) using cls = shape<DALREK_ID(id), dalrekEnums_t>
 
-DEVICE_ONE_FIELD_MSG(dalrekQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekActivePortMsg_t, 2, dalrekPort_t, port, {});
+DALREK_ONE_FIELD_MSG(dalrekQueryMsg_t, query, std::uint8_t, requestedType, = 0);
+DALREK_ONE_FIELD_MSG(dalrekActivePortMsg_t, active_port, dalrekPort_t, port, {});
 
-using dalrekFirmwareVersionMsg_t = firmwareVersionMsgOf<3, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekFirmwareVersionMsg_t, fw_version, firmwareVersionMsgOf);
 
-using dalrekRestartMsg_t = restartMsgOf<4, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekRestartMsg_t, restart, restartMsgOf);
 
-using dalrekShutdownMsg_t = shutdownMsgOf<5, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekShutdownMsg_t, shutdown, shutdownMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekElevationMaskMsg_t, 6, double, mask, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekPdopLimitMsg_t, 7, double, limit, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekSolidEarthTideMsg_t, 8, bool, use, = false);
-DEVICE_ONE_FIELD_MSG(dalrekL1FallbackMsg_t, 9, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekElevationMaskMsg_t, elev_mask, double, mask, = 0);
+DALREK_ONE_FIELD_MSG(dalrekPdopLimitMsg_t, pdop_limit, double, limit, = 0);
+DALREK_ONE_FIELD_MSG(dalrekSolidEarthTideMsg_t, set, bool, use, = false);
+DALREK_ONE_FIELD_MSG(dalrekL1FallbackMsg_t, l1_fallback, bool, enabled, = false);
 
-using dalrekAntennaAlignmentMsg_t = antennaAlignmentMsgOf<10, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekAntennaAlignmentMsg_t, ant_align, antennaAlignmentMsgOf);
 
-DALREK_RECORD_MSG(dalrekAntennaHeightMsg_t, 11, dalrekAntennaHeight_t, height, antennaHeight);
-DALREK_RECORD_MSG(dalrekAntennaInfoMsg_t, 12, dalrekAntennaInfo_t, info, antennaInfo);
-DEVICE_ONE_FIELD_MSG(dalrekAntennaListMsg_t, 13, std::string, name, );
-DEVICE_EMPTY_MSG(dalrekAntennaListStartMsg_t, 14);
+DALREK_RECORD_MSG(dalrekAntennaHeightMsg_t, ant_height, dalrekAntennaHeight_t, height, antennaHeight);
+DALREK_RECORD_MSG(dalrekAntennaInfoMsg_t, ant_info, dalrekAntennaInfo_t, info, antennaInfo);
+DALREK_ONE_FIELD_MSG(dalrekAntennaListMsg_t, ant_list, std::string, name, );
+DALREK_EMPTY_MSG(dalrekAntennaListStartMsg_t, ant_list_start);
 
-using dalrekAntennaRemoteMsg_t = antennaRemoteMsgOf<15, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekAntennaRemoteMsg_t, ant_remote, antennaRemoteMsgOf);
 
-using dalrekCorrectionEnableMsg_t = correctionEnableMsgOf<16, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekCorrectionEnableMsg_t, corr_enable, correctionEnableMsgOf);
 
-using dalrekCorrectionMaxAgeMsg_t = correctionMaxAgeMsgOf<17, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekCorrectionMaxAgeMsg_t, corr_age, correctionMaxAgeMsgOf);
 
-DALREK_RECORD_MSG(dalrekVerticalModeMsg_t, 18, dalrekVerticalConfig_t, config, verticalConfig);
-DALREK_RECORD_MSG(dalrekDynamicsMsg_t, 19, dalrekDynamicConfig_t, config, dynamicConfig);
-DEVICE_ONE_FIELD_MSG(dalrekRtkMaxAgeMsg_t, 20, double, maxAge, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekRtkMultipathMsg_t, 21, dalrekMultipathMode_t, mode, {});
-DEVICE_ONE_FIELD_MSG(dalrekRtkFixModeMsg_t, 22, dalrekRtkFixMode_t, mode, {});
-DEVICE_ONE_FIELD_MSG(dalrekRtkFloatTimeoutMsg_t, 23, std::uint32_t, timeout, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekRtkL1Msg_t, 24, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekRtkGlonassMsg_t, 25, dalrekRtkGlonassConfig_t, config, rtkGlonassConfig);
-DEVICE_ONE_FIELD_MSG(dalrekRtkXMsg_t, 26, bool, enabled, = false);
-DEVICE_ONE_FIELD_MSG(dalrekMbrtkExtrapolateMsg_t, 27, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekMbrtkFixBaselineMsg_t, 28, dalrekMbrtkFixBaseline_t, config, mbrtkFixBaseline);
-DALREK_RECORD_MSG(dalrekMbrtkInclineMsg_t, 29, dalrekMbrtkIncline_t, config, mbrtkIncline);
+DALREK_RECORD_MSG(dalrekVerticalModeMsg_t, vert_mode, dalrekVerticalConfig_t, config, verticalConfig);
+DALREK_RECORD_MSG(dalrekDynamicsMsg_t, dynamics, dalrekDynamicConfig_t, config, dynamicConfig);
+DALREK_ONE_FIELD_MSG(dalrekRtkMaxAgeMsg_t, rtk_max_age, double, maxAge, = 0);
+DALREK_ONE_FIELD_MSG(dalrekRtkMultipathMsg_t, rtk_multipath, dalrekMultipathMode_t, mode, {});
+DALREK_ONE_FIELD_MSG(dalrekRtkFixModeMsg_t, rtk_fix_mode, dalrekRtkFixMode_t, mode, {});
+DALREK_ONE_FIELD_MSG(dalrekRtkFloatTimeoutMsg_t, rtk_float_timeout, std::uint32_t, timeout, = 0);
+DALREK_ONE_FIELD_MSG(dalrekRtkL1Msg_t, rtk_l1, bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekRtkGlonassMsg_t, rtk_glonass, dalrekRtkGlonassConfig_t, config, rtkGlonassConfig);
+DALREK_ONE_FIELD_MSG(dalrekRtkXMsg_t, rtk_x, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekMbrtkExtrapolateMsg_t, mbrtk_extrapolate, bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekMbrtkFixBaselineMsg_t, mbrtk_fix_baseline, dalrekMbrtkFixBaseline_t, config, mbrtkFixBaseline);
+DALREK_RECORD_MSG(dalrekMbrtkInclineMsg_t, mbrtk_incline, dalrekMbrtkIncline_t, config, mbrtkIncline);
 
-using dalrekSerialPortConfigMsg_t = serialPortConfigMsgOf<30, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekSerialPortConfigMsg_t, port_comms, serialPortConfigMsgOf);
 
-DALREK_RECORD_MSG(dalrek1ppsConfigMsg_t, 31, dalrekPpsConfig_t, config, ppsConfig);
+DALREK_RECORD_MSG(dalrek1ppsConfigMsg_t, pps, dalrekPpsConfig_t, config, ppsConfig);
 
 using dalrekOutputEntry_t = outputEntryOf<dalrekEnums_t>;
-using dalrekOutputMsg_t = outputMsgOf<32, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekOutputMsg_t, output, outputMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekOutputOffMsg_t, 33, dalrekPort_t, port, {});
-DALREK_RECORD_MSG(dalrekDiffModeMsg_t, 34, dalrekDiffConfig_t, config, diffConfig);
-DEVICE_ONE_FIELD_MSG(dalrekBaseNameMsg_t, 35, std::string, name, );
-DALREK_RECORD_MSG(dalrekBasePositionMsg_t, 36, dalrekBasePosition_t, position, position);
+DALREK_ONE_FIELD_MSG(dalrekOutputOffMsg_t, output_off, dalrekPort_t, port, {});
+DALREK_RECORD_MSG(dalrekDiffModeMsg_t, diff_mode, dalrekDiffConfig_t, config, diffConfig);
+DALREK_ONE_FIELD_MSG(dalrekBaseNameMsg_t, base_name, std::string, name, );
+DALREK_RECORD_MSG(dalrekBasePositionMsg_t, base_pos, dalrekBasePosition_t, position, position);
 // 0 start, 1 stop.
-DEVICE_ONE_FIELD_MSG(dalrekSelfSurveyCommandMsg_t, 37, std::uint8_t, command, = 0);
-DALREK_RECORD_MSG(dalrekSelfSurveyStatusMsg_t, 38, dalrekSelfSurveyStatus_t, status, selfSurveyStatus);
+DALREK_ONE_FIELD_MSG(dalrekSelfSurveyCommandMsg_t, self_survey_cmd, std::uint8_t, command, = 0);
+DALREK_RECORD_MSG(dalrekSelfSurveyStatusMsg_t, self_survey_status, dalrekSelfSurveyStatus_t, status, selfSurveyStatus);
 
-using dalrekCorrSatListMsg_t = correctionSatListMsgOf<39, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekCorrSatListMsg_t, corr_sat_list, correctionSatListMsgOf);
 
-DALREK_RECORD_MSG(dalrekCorrSatStatsMsg_t, 40, dalrekCorrSatStats_t, stats, corrSatStats);
+DALREK_RECORD_MSG(dalrekCorrSatStatsMsg_t, corr_sat_stats, dalrekCorrSatStats_t, stats, corrSatStats);
 
-using dalrekCorrSatSelectMsg_t = correctionSatSelectMsgOf<41, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekCorrSatSelectMsg_t, corr_sat_select, correctionSatSelectMsgOf);
 
-using dalrekUserDefinedSatMsg_t = userDefinedSatMsgOf<42, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekUserDefinedSatMsg_t, user_def_sat, userDefinedSatMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, 43, dalrekNetPriority_t, priority, {});
+DALREK_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, corr_net_priority, dalrekNetPriority_t, priority, {});
 
 // command: 0 delete, 1 save as, 2 use (received: the active profile),
 // 3 list; every command but the list names a profile.
-DEVICE_MSG(dalrekProfileMsg_t, 44)
+DALREK_MSG(dalrekProfileMsg_t, profile)
 {
     v.f(m.command);
     if (m.command != 3)
@@ -117,133 +125,138 @@ std::uint8_t command = 0;
 std::string name;
 };
 
-using dalrekProfileListMsg_t = profileListMsgOf<45, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekProfileListMsg_t, profile_list, profileListMsgOf);
 
-using dalrekProfileDumpMsg_t = profileDumpMsgOf<46, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekProfileDumpMsg_t, profile_dump, profileDumpMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekGeoidalModelMsg_t, 47, dalrekGeoidalModel_t, model, {});
+DALREK_ONE_FIELD_MSG(dalrekGeoidalModelMsg_t, geoidal_model, dalrekGeoidalModel_t, model, {});
 
-using dalrekGgaModeMsg_t = ggaModeMsgOf<48, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekGgaModeMsg_t, gga_mode, ggaModeMsgOf);
 
-using dalrekProductInfoMsg_t = productInfoMsgOf<49, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekProductInfoMsg_t, product_info, productInfoMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekUsbModeMsg_t, 57, dalrekUsbMode_t, mode, {});
+DALREK_ONE_FIELD_MSG(dalrekUsbModeMsg_t, usb_mode, dalrekUsbMode_t, mode, {});
 
 // command: 0 start a new log file, 1 close it, 2 pause, 3 resume, 4 force
 // start, 5 create the logging signature.
-DEVICE_MSG(dalrekLogCommandMsg_t, 58) { v.f(m.device); v.f(m.command); }
+DALREK_MSG(dalrekLogCommandMsg_t, log_cmd) { v.f(m.device); v.f(m.command); }
 dalrekLogDevice_t device{};
 std::uint8_t command = 0;
 };
 
-DEVICE_MSG(dalrekLogStateMsg_t, 59) { v.f(m.device); v.f(m.state); v.f(m.text); }
+DALREK_MSG(dalrekLogStateMsg_t, log_state) { v.f(m.device); v.f(m.state); v.f(m.text); }
 dalrekLogDevice_t device{};
 dalrekLogState_t state{};
 std::string text;
 };
 
-DEVICE_MSG(dalrekLogDriveInfoMsg_t, 60) { v.f(m.device); v.f(m.info); }
+DALREK_MSG(dalrekLogDriveInfoMsg_t, log_drive_info) { v.f(m.device); v.f(m.info); }
 dalrekLogDevice_t device{};
 std::string info;
 };
 
-DEVICE_MSG(dalrekLogDriveFormatMsg_t, 61) { v.f(m.device); v.f(m.filesystem); }
+DALREK_MSG(dalrekLogDriveFormatMsg_t, log_drive_format) { v.f(m.device); v.f(m.filesystem); }
 dalrekLogDevice_t device{};
 dalrekFilesystem_t filesystem{};
 };
 
-DEVICE_MSG(dalrekLogDriveFormatStateMsg_t, 62) { v.f(m.device); v.f(m.text); }
+DALREK_MSG(dalrekLogDriveFormatStateMsg_t, log_drive_format_state) { v.f(m.device); v.f(m.text); }
 dalrekLogDevice_t device{};
 std::string text;
 };
 
-DEVICE_ONE_FIELD_MSG(dalrekLogAutoStartMsg_t, 63, bool, enabled, = false);
-DEVICE_ONE_FIELD_MSG(dalrekSerialModeMsg_t, 64, bool, rs232, = false);
-DEVICE_ONE_FIELD_MSG(dalrekMonitorRateMsg_t, 65, std::uint8_t, rate, = 0);
+DALREK_ONE_FIELD_MSG(dalrekLogAutoStartMsg_t, log_auto_start, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekSerialModeMsg_t, serial_mode, bool, rs232, = false);
+DALREK_ONE_FIELD_MSG(dalrekMonitorRateMsg_t, monitor_rate, std::uint8_t, rate, = 0);
 
-using dalrekFirmwareUpdateMsg_t = firmwareUpdateMsgOf<66, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekFirmwareUpdateMsg_t, fw_update, firmwareUpdateMsgOf);
 
-using dalrekFirmwareUpdateProgressMsg_t = firmwareUpdateProgressMsgOf<67, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekFirmwareUpdateProgressMsg_t, fw_progress, firmwareUpdateProgressMsgOf);
 
-DALREK_RECORD_MSG(dalrekSetPositionMsg_t, 68, dalrekPosition_t, position, position);
-DALREK_RECORD_MSG(dalrekSetTimeMsg_t, 69, dalrekTime_t, time, time);
+DALREK_RECORD_MSG(dalrekSetPositionMsg_t, set_position, dalrekPosition_t, position, position);
+DALREK_RECORD_MSG(dalrekSetTimeMsg_t, set_time, dalrekTime_t, time, time);
 
 using dalrekMeasUseEntry_t = measUseEntry_t;
-using dalrekMeasUseMsg_t = measUseMsgOf<70, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekMeasUseMsg_t, meas_use, measUseMsgOf);
 
-using dalrekGeofenceMsg_t = geofenceMsgOf<71, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekGeofenceMsg_t, geofence, geofenceMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekSbasGeofenceMsg_t, 72, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekSbasGeofenceMsg_t, sbas_geofence, bool, enabled, = false);
 
-using dalrekSbasPrnsMsg_t = sbasPrnsMsgOf<73, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekSbasPrnsMsg_t, sbas_prns, sbasPrnsMsgOf);
 
-DEVICE_MSG(dalrekEthernetConfigMsg_t, 74) { v.f(m.useDhcp); v.f(m.config); }
+DALREK_MSG(dalrekEthernetConfigMsg_t, eth_config) { v.f(m.useDhcp); v.f(m.config); }
 bool useDhcp = false;
 ethernetConfig_t config;
 };
 
-using dalrekEthernetVcomMsg_t = ethernetVcomMsgOf<75, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekEthernetVcomMsg_t, eth_vcom, ethernetVcomMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekGreetingMsg_t, 76, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, 77, dalrekNtripConfig_t, config, ntripConfig);
+DALREK_ONE_FIELD_MSG(dalrekGreetingMsg_t, greeting, bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, ntrip_config, dalrekNtripConfig_t, config, ntripConfig);
 
 // command: 0 connect, 1 disconnect, 2 current source table, 3 new source
 // table.
-using dalrekNtripCommandMsg_t = ntripCommandMsgOf<78, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekNtripCommandMsg_t, ntrip_cmd, ntripCommandMsgOf);
 
-DALREK_RECORD_MSG(dalrekNtripStateMsg_t, 79, dalrekNtripState_t, state, ntripState);
-DEVICE_EMPTY_MSG(dalrekNtripTableStartMsg_t, 80);
-DALREK_RECORD_MSG(dalrekNtripStreamMsg_t, 81, dalrekNtripStream_t, stream, ntripStream);
-DALREK_RECORD_MSG(dalrekNtripActivityMsg_t, 82, dalrekNtripActivity_t, activity, ntripActivity);
-DEVICE_ONE_FIELD_MSG(dalrekBluetoothAddressMsg_t, 83, std::string, address, );
+DALREK_RECORD_MSG(dalrekNtripStateMsg_t, ntrip_state, dalrekNtripState_t, state, ntripState);
+DALREK_EMPTY_MSG(dalrekNtripTableStartMsg_t, ntrip_table);
+DALREK_RECORD_MSG(dalrekNtripStreamMsg_t, ntrip_stream, dalrekNtripStream_t, stream, ntripStream);
+DALREK_RECORD_MSG(dalrekNtripActivityMsg_t, ntrip_activity, dalrekNtripActivity_t, activity, ntripActivity);
+DALREK_ONE_FIELD_MSG(dalrekBluetoothAddressMsg_t, bluetooth_addr, std::string, address, );
 // 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
-DEVICE_ONE_FIELD_MSG(dalrekBluetoothCommandMsg_t, 84, std::uint8_t, command, = 0);
+DALREK_ONE_FIELD_MSG(dalrekBluetoothCommandMsg_t, bluetooth_cmd, std::uint8_t, command, = 0);
 
-using dalrekBluetoothPinMsg_t = bluetoothPinMsgOf<85, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekBluetoothPinMsg_t, bluetooth_pin, bluetoothPinMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekBluetoothStateMsg_t, 86, bool, enabled, = false);
-DEVICE_ONE_FIELD_MSG(dalrekTalkerIdMsg_t, 87, dalrekTalkerIdMode_t, mode, {});
-DEVICE_ONE_FIELD_MSG(dalrekRtgUseModeMsg_t, 88, dalrekRtgUseMode_t, mode, {});
-DEVICE_ONE_FIELD_MSG(dalrekRtcmVersionMsg_t, 89, dalrekRtcmVersion_t, version, {});
-DEVICE_ONE_FIELD_MSG(dalrekFlashStatusMsg_t, 90, std::string, text, );
+DALREK_ONE_FIELD_MSG(dalrekBluetoothStateMsg_t, bluetooth_state, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekTalkerIdMsg_t, talker_id, dalrekTalkerIdMode_t, mode, {});
+DALREK_ONE_FIELD_MSG(dalrekRtgUseModeMsg_t, rtg_use, dalrekRtgUseMode_t, mode, {});
+DALREK_ONE_FIELD_MSG(dalrekRtcmVersionMsg_t, rtcm_version, dalrekRtcmVersion_t, version, {});
+DALREK_ONE_FIELD_MSG(dalrekFlashStatusMsg_t, flash_status, std::string, text, );
 
 struct dalrekTrackingModeEntry_t {
     std::string signal;
     bool tracked = false;
 };
-DEVICE_MSG(dalrekTrackingModeMsg_t, 91) { v.list(m.modes, 1, [](auto& w, auto& r) { w.f(r.signal); w.f(r.tracked); }); }
+DALREK_MSG(dalrekTrackingModeMsg_t, tracking_mode) { v.list(m.modes, 1, [](auto& w, auto& r) { w.f(r.signal); w.f(r.tracked); }); }
 QList<dalrekTrackingModeEntry_t> modes;
 };
 
-using dalrekWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<92, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekWrappedCorrOutputMsg_t, wrapped_corr_output, wrappedCorrOutputMsgOf);
 
-using dalrekNtripAutoConnectMsg_t = ntripAutoConnectMsgOf<93, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekNtripAutoConnectMsg_t, mp_auto_connect, ntripAutoConnectMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekNmeaStandardMsg_t, 94, dalrekNmeaStandard_t, standard, {});
-DEVICE_ONE_FIELD_MSG(dalrekStarfireAlmStatusMsg_t, 95, bool, newAlmanacReady, = false);
-DALREK_RECORD_MSG(dalrekStarfireAlmSwitchModeMsg_t, 96, dalrekStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
-DEVICE_EMPTY_MSG(dalrekUseNewStarfireAlmMsg_t, 97);
-DALREK_RECORD_MSG(dalrekRapidRecoveryMsg_t, 98, dalrekRapidRecoveryConfig_t, config, rapidRecoveryConfig);
-DEVICE_ONE_FIELD_MSG(dalrekWebControlMsg_t, 99, bool, enabled, = false);
+DALREK_ONE_FIELD_MSG(dalrekNmeaStandardMsg_t, nmea_standard, dalrekNmeaStandard_t, standard, {});
+DALREK_ONE_FIELD_MSG(dalrekStarfireAlmStatusMsg_t, sf_alm_status, bool, newAlmanacReady, = false);
+DALREK_RECORD_MSG(dalrekStarfireAlmSwitchModeMsg_t, sf_alm_switch_mode, dalrekStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
+DALREK_EMPTY_MSG(dalrekUseNewStarfireAlmMsg_t, use_new_sf_alm);
+DALREK_RECORD_MSG(dalrekRapidRecoveryMsg_t, rapid_recovery, dalrekRapidRecoveryConfig_t, config, rapidRecoveryConfig);
+DALREK_ONE_FIELD_MSG(dalrekWebControlMsg_t, web_control, bool, enabled, = false);
 
-using dalrekWebUiUploadCmdMsg_t = webUiUploadCmdMsgOf<100, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekWebUiUploadCmdMsg_t, webui_upload_cmd, webUiUploadCmdMsgOf);
 
-using dalrekWebUiUploadStateMsg_t = webUiUploadStateMsgOf<101, dalrekEnums_t>;
+DALREK_SHARED_MSG(dalrekWebUiUploadStateMsg_t, webui_upload_state, webUiUploadStateMsgOf);
 
-DEVICE_ONE_FIELD_MSG(dalrekWebUiUploadPercentMsg_t, 102, double, percent, = 0);
-DEVICE_ONE_FIELD_MSG(dalrekAutoScheduleDtmMsg_t, 103, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekExtendedNavInfoMsg_t, 104, dalrekExtendedNavInfo_t, info, extendedNavInfo);
+DALREK_ONE_FIELD_MSG(dalrekWebUiUploadPercentMsg_t, webui_upload_percent, double, percent, = 0);
+DALREK_ONE_FIELD_MSG(dalrekAutoScheduleDtmMsg_t, auto_schedule_dtm, bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekExtendedNavInfoMsg_t, ext_nav_info, dalrekExtendedNavInfo_t, info, extendedNavInfo);
 
 // One record per port 0 to 10.
-DEVICE_MSG(dalrekTxRxInfoMsg_t, 105) { v.array(m.infos, [](auto& w, auto& r) { dalrek_fields::txRx(w, r); }); }
+DALREK_MSG(dalrekTxRxInfoMsg_t, txrx_info) { v.array(m.infos, [](auto& w, auto& r) { dalrek_fields::txRx(w, r); }); }
 std::array<dalrekPortTxRxInfo_t, dalrekPortCount> infos{};
 };
 
-DALREK_RECORD_MSG(dalrekWqlAlmanacInfoMsg_t, 106, dalrekWqlAlmanacInfo_t, info, wqlAlmanacInfo);
-DEVICE_EMPTY_MSG(dalrekBadBaudMsg_t, 107);
-DALREK_RECORD_MSG(dalrekDatumMsg_t, 108, dalrekDatumConfig_t, config, datum);
+DALREK_RECORD_MSG(dalrekWqlAlmanacInfoMsg_t, wql_almanac_info, dalrekWqlAlmanacInfo_t, info, wqlAlmanacInfo);
+DALREK_EMPTY_MSG(dalrekBadBaudMsg_t, bad_baud);
+DALREK_RECORD_MSG(dalrekDatumMsg_t, datum, dalrekDatumConfig_t, config, datum);
 
+#undef DALREK_ID
+#undef DALREK_MSG
+#undef DALREK_EMPTY_MSG
+#undef DALREK_ONE_FIELD_MSG
 #undef DALREK_RECORD_MSG
+#undef DALREK_SHARED_MSG
 
 // The library compiles every message's codec once (dalrekMessageCodecs.cpp),
 // and so does the test support library; code built with DALREK_CODECS_LINKED
