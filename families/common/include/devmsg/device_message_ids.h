@@ -26,8 +26,16 @@ constexpr bool ids_ascending_below(const unsigned (&ids)[N], unsigned long long 
 
 } // namespace devmsg
 
-// X for a family's list that keeps the identifier alone, for the table the
-// check reads.
+// A family's constants made from its list LIST (X(name, id) per message):
+// one constant per message named as in the list, query_all (0: a query for
+// it asks for every message) and the identifiers in list order, which the
+// check reads. Written once inside the family's namespace for its ids.
+#define DEVMSG_ID_CONSTANT(name, id) constexpr unsigned name = id;
 #define DEVMSG_ID_ONLY(name, id) id,
+#define DEVMSG_DEVICE_MESSAGE_IDS(LIST)                                                            \
+    constexpr unsigned query_all = 0;                                                              \
+    LIST(DEVMSG_ID_CONSTANT)                                                                       \
+    constexpr unsigned ids[] = {LIST(DEVMSG_ID_ONLY)};                                             \
+    static_assert(::devmsg::ids_ascending_below(ids, 256), "one identifier per message, ascending, each fitting a byte");
 
 #endif

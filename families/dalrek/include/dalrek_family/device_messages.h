@@ -115,15 +115,7 @@
 namespace dalrek_family {
 namespace device_msg {
 
-// A query for this identifier asks for every message.
-constexpr unsigned query_all = 0;
-
-#define DALREK_DEVICE_MESSAGES_ID_CONSTANT(name, id) constexpr unsigned name = id;
-DALREK_DEVICE_MESSAGES(DALREK_DEVICE_MESSAGES_ID_CONSTANT)
-#undef DALREK_DEVICE_MESSAGES_ID_CONSTANT
-
-constexpr unsigned ids[] = {DALREK_DEVICE_MESSAGES(DEVMSG_ID_ONLY)};
-static_assert(devmsg::ids_ascending_below(ids, 256), "one identifier per message, ascending, each fitting a byte");
+DEVMSG_DEVICE_MESSAGE_IDS(DALREK_DEVICE_MESSAGES)
 
 } // namespace device_msg
 } // namespace dalrek_family

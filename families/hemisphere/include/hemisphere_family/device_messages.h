@@ -117,15 +117,7 @@
 namespace hemisphere_family {
 namespace device_msg {
 
-// A query for this identifier asks for every message.
-constexpr unsigned query_all = 0;
-
-#define HEMISPHERE_DEVICE_MESSAGES_ID_CONSTANT(name, id) constexpr unsigned name = id;
-HEMISPHERE_DEVICE_MESSAGES(HEMISPHERE_DEVICE_MESSAGES_ID_CONSTANT)
-#undef HEMISPHERE_DEVICE_MESSAGES_ID_CONSTANT
-
-constexpr unsigned ids[] = {HEMISPHERE_DEVICE_MESSAGES(DEVMSG_ID_ONLY)};
-static_assert(devmsg::ids_ascending_below(ids, 256), "one identifier per message, ascending, each fitting a byte");
+DEVMSG_DEVICE_MESSAGE_IDS(HEMISPHERE_DEVICE_MESSAGES)
 
 } // namespace device_msg
 } // namespace hemisphere_family

@@ -114,15 +114,7 @@
 namespace misket_family {
 namespace device_msg {
 
-// A query for this identifier asks for every message.
-constexpr unsigned query_all = 0;
-
-#define MISKET_DEVICE_MESSAGES_ID_CONSTANT(name, id) constexpr unsigned name = id;
-MISKET_DEVICE_MESSAGES(MISKET_DEVICE_MESSAGES_ID_CONSTANT)
-#undef MISKET_DEVICE_MESSAGES_ID_CONSTANT
-
-constexpr unsigned ids[] = {MISKET_DEVICE_MESSAGES(DEVMSG_ID_ONLY)};
-static_assert(devmsg::ids_ascending_below(ids, 256), "one identifier per message, ascending, each fitting a byte");
+DEVMSG_DEVICE_MESSAGE_IDS(MISKET_DEVICE_MESSAGES)
 
 } // namespace device_msg
 } // namespace misket_family

@@ -112,15 +112,7 @@
 namespace pannix_family {
 namespace device_msg {
 
-// A query for this identifier asks for every message.
-constexpr unsigned query_all = 0;
-
-#define PANNIX_DEVICE_MESSAGES_ID_CONSTANT(name, id) constexpr unsigned name = id;
-PANNIX_DEVICE_MESSAGES(PANNIX_DEVICE_MESSAGES_ID_CONSTANT)
-#undef PANNIX_DEVICE_MESSAGES_ID_CONSTANT
-
-constexpr unsigned ids[] = {PANNIX_DEVICE_MESSAGES(DEVMSG_ID_ONLY)};
-static_assert(devmsg::ids_ascending_below(ids, 256), "one identifier per message, ascending, each fitting a byte");
+DEVMSG_DEVICE_MESSAGE_IDS(PANNIX_DEVICE_MESSAGES)
 
 } // namespace device_msg
 } // namespace pannix_family
