@@ -42,80 +42,76 @@ template <class V, class R> void time(V& v, R& r)
 
 // Each message names its identifier by its name in the family's list.
 #define DALREK_ID(id) ::dalrek_family::device_msg::id
-#define DALREK_MSG(cls, id) DEVICE_MSG(cls, DALREK_ID(id))
-#define DALREK_EMPTY_MSG(cls, id) DEVICE_EMPTY_MSG(cls, DALREK_ID(id))
-#define DALREK_ONE_FIELD_MSG(cls, id, type, name, init) DEVICE_ONE_FIELD_MSG(cls, DALREK_ID(id), type, name, init)
-#define DALREK_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, DALREK_ID(id), type, name, dalrek_fields::walk)
-#define DALREK_SHARED_MSG(cls, id, shape) using cls = shape<DALREK_ID(id), dalrekEnums_t>
+#define DALREK_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, id, type, name, dalrek_fields::walk)
 
-DALREK_ONE_FIELD_MSG(dalrekQueryMsg_t, query, std::uint8_t, requestedType, = 0);
-DALREK_ONE_FIELD_MSG(dalrekActivePortMsg_t, active_port, dalrekPort_t, port, {});
+DEVICE_ONE_FIELD_MSG(dalrekQueryMsg_t, DALREK_ID(query), std::uint8_t, requestedType, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekActivePortMsg_t, DALREK_ID(active_port), dalrekPort_t, port, {});
 
-DALREK_SHARED_MSG(dalrekFirmwareVersionMsg_t, fw_version, firmwareVersionMsgOf);
+using dalrekFirmwareVersionMsg_t = firmwareVersionMsgOf<DALREK_ID(fw_version), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekRestartMsg_t, restart, restartMsgOf);
+using dalrekRestartMsg_t = restartMsgOf<DALREK_ID(restart), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekShutdownMsg_t, shutdown, shutdownMsgOf);
+using dalrekShutdownMsg_t = shutdownMsgOf<DALREK_ID(shutdown), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekElevationMaskMsg_t, elev_mask, double, mask, = 0);
-DALREK_ONE_FIELD_MSG(dalrekPdopLimitMsg_t, pdop_limit, double, limit, = 0);
-DALREK_ONE_FIELD_MSG(dalrekSolidEarthTideMsg_t, set, bool, use, = false);
-DALREK_ONE_FIELD_MSG(dalrekL1FallbackMsg_t, l1_fallback, bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekElevationMaskMsg_t, DALREK_ID(elev_mask), double, mask, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekPdopLimitMsg_t, DALREK_ID(pdop_limit), double, limit, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekSolidEarthTideMsg_t, DALREK_ID(set), bool, use, = false);
+DEVICE_ONE_FIELD_MSG(dalrekL1FallbackMsg_t, DALREK_ID(l1_fallback), bool, enabled, = false);
 
-DALREK_SHARED_MSG(dalrekAntennaAlignmentMsg_t, ant_align, antennaAlignmentMsgOf);
+using dalrekAntennaAlignmentMsg_t = antennaAlignmentMsgOf<DALREK_ID(ant_align), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrekAntennaHeightMsg_t, ant_height, dalrekAntennaHeight_t, height, antennaHeight);
-DALREK_RECORD_MSG(dalrekAntennaInfoMsg_t, ant_info, dalrekAntennaInfo_t, info, antennaInfo);
-DALREK_ONE_FIELD_MSG(dalrekAntennaListMsg_t, ant_list, std::string, name, );
-DALREK_EMPTY_MSG(dalrekAntennaListStartMsg_t, ant_list_start);
+DALREK_RECORD_MSG(dalrekAntennaHeightMsg_t, DALREK_ID(ant_height), dalrekAntennaHeight_t, height, antennaHeight);
+DALREK_RECORD_MSG(dalrekAntennaInfoMsg_t, DALREK_ID(ant_info), dalrekAntennaInfo_t, info, antennaInfo);
+DEVICE_ONE_FIELD_MSG(dalrekAntennaListMsg_t, DALREK_ID(ant_list), std::string, name, );
+DEVICE_EMPTY_MSG(dalrekAntennaListStartMsg_t, DALREK_ID(ant_list_start));
 
-DALREK_SHARED_MSG(dalrekAntennaRemoteMsg_t, ant_remote, antennaRemoteMsgOf);
+using dalrekAntennaRemoteMsg_t = antennaRemoteMsgOf<DALREK_ID(ant_remote), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekCorrectionEnableMsg_t, corr_enable, correctionEnableMsgOf);
+using dalrekCorrectionEnableMsg_t = correctionEnableMsgOf<DALREK_ID(corr_enable), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekCorrectionMaxAgeMsg_t, corr_age, correctionMaxAgeMsgOf);
+using dalrekCorrectionMaxAgeMsg_t = correctionMaxAgeMsgOf<DALREK_ID(corr_age), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrekVerticalModeMsg_t, vert_mode, dalrekVerticalConfig_t, config, verticalConfig);
-DALREK_RECORD_MSG(dalrekDynamicsMsg_t, dynamics, dalrekDynamicConfig_t, config, dynamicConfig);
-DALREK_ONE_FIELD_MSG(dalrekRtkMaxAgeMsg_t, rtk_max_age, double, maxAge, = 0);
-DALREK_ONE_FIELD_MSG(dalrekRtkMultipathMsg_t, rtk_multipath, dalrekMultipathMode_t, mode, {});
-DALREK_ONE_FIELD_MSG(dalrekRtkFixModeMsg_t, rtk_fix_mode, dalrekRtkFixMode_t, mode, {});
-DALREK_ONE_FIELD_MSG(dalrekRtkFloatTimeoutMsg_t, rtk_float_timeout, std::uint32_t, timeout, = 0);
-DALREK_ONE_FIELD_MSG(dalrekRtkL1Msg_t, rtk_l1, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekRtkGlonassMsg_t, rtk_glonass, dalrekRtkGlonassConfig_t, config, rtkGlonassConfig);
-DALREK_ONE_FIELD_MSG(dalrekRtkXMsg_t, rtk_x, bool, enabled, = false);
-DALREK_ONE_FIELD_MSG(dalrekMbrtkExtrapolateMsg_t, mbrtk_extrapolate, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekMbrtkFixBaselineMsg_t, mbrtk_fix_baseline, dalrekMbrtkFixBaseline_t, config, mbrtkFixBaseline);
-DALREK_RECORD_MSG(dalrekMbrtkInclineMsg_t, mbrtk_incline, dalrekMbrtkIncline_t, config, mbrtkIncline);
+DALREK_RECORD_MSG(dalrekVerticalModeMsg_t, DALREK_ID(vert_mode), dalrekVerticalConfig_t, config, verticalConfig);
+DALREK_RECORD_MSG(dalrekDynamicsMsg_t, DALREK_ID(dynamics), dalrekDynamicConfig_t, config, dynamicConfig);
+DEVICE_ONE_FIELD_MSG(dalrekRtkMaxAgeMsg_t, DALREK_ID(rtk_max_age), double, maxAge, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekRtkMultipathMsg_t, DALREK_ID(rtk_multipath), dalrekMultipathMode_t, mode, {});
+DEVICE_ONE_FIELD_MSG(dalrekRtkFixModeMsg_t, DALREK_ID(rtk_fix_mode), dalrekRtkFixMode_t, mode, {});
+DEVICE_ONE_FIELD_MSG(dalrekRtkFloatTimeoutMsg_t, DALREK_ID(rtk_float_timeout), std::uint32_t, timeout, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekRtkL1Msg_t, DALREK_ID(rtk_l1), bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekRtkGlonassMsg_t, DALREK_ID(rtk_glonass), dalrekRtkGlonassConfig_t, config, rtkGlonassConfig);
+DEVICE_ONE_FIELD_MSG(dalrekRtkXMsg_t, DALREK_ID(rtk_x), bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekMbrtkExtrapolateMsg_t, DALREK_ID(mbrtk_extrapolate), bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekMbrtkFixBaselineMsg_t, DALREK_ID(mbrtk_fix_baseline), dalrekMbrtkFixBaseline_t, config, mbrtkFixBaseline);
+DALREK_RECORD_MSG(dalrekMbrtkInclineMsg_t, DALREK_ID(mbrtk_incline), dalrekMbrtkIncline_t, config, mbrtkIncline);
 
-DALREK_SHARED_MSG(dalrekSerialPortConfigMsg_t, port_comms, serialPortConfigMsgOf);
+using dalrekSerialPortConfigMsg_t = serialPortConfigMsgOf<DALREK_ID(port_comms), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrek1ppsConfigMsg_t, pps, dalrekPpsConfig_t, config, ppsConfig);
+DALREK_RECORD_MSG(dalrek1ppsConfigMsg_t, DALREK_ID(pps), dalrekPpsConfig_t, config, ppsConfig);
 
 using dalrekOutputEntry_t = outputEntryOf<dalrekEnums_t>;
-DALREK_SHARED_MSG(dalrekOutputMsg_t, output, outputMsgOf);
+using dalrekOutputMsg_t = outputMsgOf<DALREK_ID(output), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekOutputOffMsg_t, output_off, dalrekPort_t, port, {});
-DALREK_RECORD_MSG(dalrekDiffModeMsg_t, diff_mode, dalrekDiffConfig_t, config, diffConfig);
-DALREK_ONE_FIELD_MSG(dalrekBaseNameMsg_t, base_name, std::string, name, );
-DALREK_RECORD_MSG(dalrekBasePositionMsg_t, base_pos, dalrekBasePosition_t, position, position);
+DEVICE_ONE_FIELD_MSG(dalrekOutputOffMsg_t, DALREK_ID(output_off), dalrekPort_t, port, {});
+DALREK_RECORD_MSG(dalrekDiffModeMsg_t, DALREK_ID(diff_mode), dalrekDiffConfig_t, config, diffConfig);
+DEVICE_ONE_FIELD_MSG(dalrekBaseNameMsg_t, DALREK_ID(base_name), std::string, name, );
+DALREK_RECORD_MSG(dalrekBasePositionMsg_t, DALREK_ID(base_pos), dalrekBasePosition_t, position, position);
 // 0 start, 1 stop.
-DALREK_ONE_FIELD_MSG(dalrekSelfSurveyCommandMsg_t, self_survey_cmd, std::uint8_t, command, = 0);
-DALREK_RECORD_MSG(dalrekSelfSurveyStatusMsg_t, self_survey_status, dalrekSelfSurveyStatus_t, status, selfSurveyStatus);
+DEVICE_ONE_FIELD_MSG(dalrekSelfSurveyCommandMsg_t, DALREK_ID(self_survey_cmd), std::uint8_t, command, = 0);
+DALREK_RECORD_MSG(dalrekSelfSurveyStatusMsg_t, DALREK_ID(self_survey_status), dalrekSelfSurveyStatus_t, status, selfSurveyStatus);
 
-DALREK_SHARED_MSG(dalrekCorrSatListMsg_t, corr_sat_list, correctionSatListMsgOf);
+using dalrekCorrSatListMsg_t = correctionSatListMsgOf<DALREK_ID(corr_sat_list), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrekCorrSatStatsMsg_t, corr_sat_stats, dalrekCorrSatStats_t, stats, corrSatStats);
+DALREK_RECORD_MSG(dalrekCorrSatStatsMsg_t, DALREK_ID(corr_sat_stats), dalrekCorrSatStats_t, stats, corrSatStats);
 
-DALREK_SHARED_MSG(dalrekCorrSatSelectMsg_t, corr_sat_select, correctionSatSelectMsgOf);
+using dalrekCorrSatSelectMsg_t = correctionSatSelectMsgOf<DALREK_ID(corr_sat_select), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekUserDefinedSatMsg_t, user_def_sat, userDefinedSatMsgOf);
+using dalrekUserDefinedSatMsg_t = userDefinedSatMsgOf<DALREK_ID(user_def_sat), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, corr_net_priority, dalrekNetPriority_t, priority, {});
+DEVICE_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, DALREK_ID(corr_net_priority), dalrekNetPriority_t, priority, {});
 
 // command: 0 delete, 1 save as, 2 use (received: the active profile),
 // 3 list; every command but the list names a profile.
-DALREK_MSG(dalrekProfileMsg_t, profile)
+DEVICE_MSG(dalrekProfileMsg_t, DALREK_ID(profile))
 {
     v.f(m.command);
     if (m.command != 3)
@@ -125,138 +121,134 @@ std::uint8_t command = 0;
 std::string name;
 };
 
-DALREK_SHARED_MSG(dalrekProfileListMsg_t, profile_list, profileListMsgOf);
+using dalrekProfileListMsg_t = profileListMsgOf<DALREK_ID(profile_list), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekProfileDumpMsg_t, profile_dump, profileDumpMsgOf);
+using dalrekProfileDumpMsg_t = profileDumpMsgOf<DALREK_ID(profile_dump), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekGeoidalModelMsg_t, geoidal_model, dalrekGeoidalModel_t, model, {});
+DEVICE_ONE_FIELD_MSG(dalrekGeoidalModelMsg_t, DALREK_ID(geoidal_model), dalrekGeoidalModel_t, model, {});
 
-DALREK_SHARED_MSG(dalrekGgaModeMsg_t, gga_mode, ggaModeMsgOf);
+using dalrekGgaModeMsg_t = ggaModeMsgOf<DALREK_ID(gga_mode), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekProductInfoMsg_t, product_info, productInfoMsgOf);
+using dalrekProductInfoMsg_t = productInfoMsgOf<DALREK_ID(product_info), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekUsbModeMsg_t, usb_mode, dalrekUsbMode_t, mode, {});
+DEVICE_ONE_FIELD_MSG(dalrekUsbModeMsg_t, DALREK_ID(usb_mode), dalrekUsbMode_t, mode, {});
 
 // command: 0 start a new log file, 1 close it, 2 pause, 3 resume, 4 force
 // start, 5 create the logging signature.
-DALREK_MSG(dalrekLogCommandMsg_t, log_cmd) { v.f(m.device); v.f(m.command); }
+DEVICE_MSG(dalrekLogCommandMsg_t, DALREK_ID(log_cmd)) { v.f(m.device); v.f(m.command); }
 dalrekLogDevice_t device{};
 std::uint8_t command = 0;
 };
 
-DALREK_MSG(dalrekLogStateMsg_t, log_state) { v.f(m.device); v.f(m.state); v.f(m.text); }
+DEVICE_MSG(dalrekLogStateMsg_t, DALREK_ID(log_state)) { v.f(m.device); v.f(m.state); v.f(m.text); }
 dalrekLogDevice_t device{};
 dalrekLogState_t state{};
 std::string text;
 };
 
-DALREK_MSG(dalrekLogDriveInfoMsg_t, log_drive_info) { v.f(m.device); v.f(m.info); }
+DEVICE_MSG(dalrekLogDriveInfoMsg_t, DALREK_ID(log_drive_info)) { v.f(m.device); v.f(m.info); }
 dalrekLogDevice_t device{};
 std::string info;
 };
 
-DALREK_MSG(dalrekLogDriveFormatMsg_t, log_drive_format) { v.f(m.device); v.f(m.filesystem); }
+DEVICE_MSG(dalrekLogDriveFormatMsg_t, DALREK_ID(log_drive_format)) { v.f(m.device); v.f(m.filesystem); }
 dalrekLogDevice_t device{};
 dalrekFilesystem_t filesystem{};
 };
 
-DALREK_MSG(dalrekLogDriveFormatStateMsg_t, log_drive_format_state) { v.f(m.device); v.f(m.text); }
+DEVICE_MSG(dalrekLogDriveFormatStateMsg_t, DALREK_ID(log_drive_format_state)) { v.f(m.device); v.f(m.text); }
 dalrekLogDevice_t device{};
 std::string text;
 };
 
-DALREK_ONE_FIELD_MSG(dalrekLogAutoStartMsg_t, log_auto_start, bool, enabled, = false);
-DALREK_ONE_FIELD_MSG(dalrekSerialModeMsg_t, serial_mode, bool, rs232, = false);
-DALREK_ONE_FIELD_MSG(dalrekMonitorRateMsg_t, monitor_rate, std::uint8_t, rate, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekLogAutoStartMsg_t, DALREK_ID(log_auto_start), bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekSerialModeMsg_t, DALREK_ID(serial_mode), bool, rs232, = false);
+DEVICE_ONE_FIELD_MSG(dalrekMonitorRateMsg_t, DALREK_ID(monitor_rate), std::uint8_t, rate, = 0);
 
-DALREK_SHARED_MSG(dalrekFirmwareUpdateMsg_t, fw_update, firmwareUpdateMsgOf);
+using dalrekFirmwareUpdateMsg_t = firmwareUpdateMsgOf<DALREK_ID(fw_update), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekFirmwareUpdateProgressMsg_t, fw_progress, firmwareUpdateProgressMsgOf);
+using dalrekFirmwareUpdateProgressMsg_t = firmwareUpdateProgressMsgOf<DALREK_ID(fw_progress), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrekSetPositionMsg_t, set_position, dalrekPosition_t, position, position);
-DALREK_RECORD_MSG(dalrekSetTimeMsg_t, set_time, dalrekTime_t, time, time);
+DALREK_RECORD_MSG(dalrekSetPositionMsg_t, DALREK_ID(set_position), dalrekPosition_t, position, position);
+DALREK_RECORD_MSG(dalrekSetTimeMsg_t, DALREK_ID(set_time), dalrekTime_t, time, time);
 
 using dalrekMeasUseEntry_t = measUseEntry_t;
-DALREK_SHARED_MSG(dalrekMeasUseMsg_t, meas_use, measUseMsgOf);
+using dalrekMeasUseMsg_t = measUseMsgOf<DALREK_ID(meas_use), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekGeofenceMsg_t, geofence, geofenceMsgOf);
+using dalrekGeofenceMsg_t = geofenceMsgOf<DALREK_ID(geofence), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekSbasGeofenceMsg_t, sbas_geofence, bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekSbasGeofenceMsg_t, DALREK_ID(sbas_geofence), bool, enabled, = false);
 
-DALREK_SHARED_MSG(dalrekSbasPrnsMsg_t, sbas_prns, sbasPrnsMsgOf);
+using dalrekSbasPrnsMsg_t = sbasPrnsMsgOf<DALREK_ID(sbas_prns), dalrekEnums_t>;
 
-DALREK_MSG(dalrekEthernetConfigMsg_t, eth_config) { v.f(m.useDhcp); v.f(m.config); }
+DEVICE_MSG(dalrekEthernetConfigMsg_t, DALREK_ID(eth_config)) { v.f(m.useDhcp); v.f(m.config); }
 bool useDhcp = false;
 ethernetConfig_t config;
 };
 
-DALREK_SHARED_MSG(dalrekEthernetVcomMsg_t, eth_vcom, ethernetVcomMsgOf);
+using dalrekEthernetVcomMsg_t = ethernetVcomMsgOf<DALREK_ID(eth_vcom), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekGreetingMsg_t, greeting, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, ntrip_config, dalrekNtripConfig_t, config, ntripConfig);
+DEVICE_ONE_FIELD_MSG(dalrekGreetingMsg_t, DALREK_ID(greeting), bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, DALREK_ID(ntrip_config), dalrekNtripConfig_t, config, ntripConfig);
 
 // command: 0 connect, 1 disconnect, 2 current source table, 3 new source
 // table.
-DALREK_SHARED_MSG(dalrekNtripCommandMsg_t, ntrip_cmd, ntripCommandMsgOf);
+using dalrekNtripCommandMsg_t = ntripCommandMsgOf<DALREK_ID(ntrip_cmd), dalrekEnums_t>;
 
-DALREK_RECORD_MSG(dalrekNtripStateMsg_t, ntrip_state, dalrekNtripState_t, state, ntripState);
-DALREK_EMPTY_MSG(dalrekNtripTableStartMsg_t, ntrip_table);
-DALREK_RECORD_MSG(dalrekNtripStreamMsg_t, ntrip_stream, dalrekNtripStream_t, stream, ntripStream);
-DALREK_RECORD_MSG(dalrekNtripActivityMsg_t, ntrip_activity, dalrekNtripActivity_t, activity, ntripActivity);
-DALREK_ONE_FIELD_MSG(dalrekBluetoothAddressMsg_t, bluetooth_addr, std::string, address, );
+DALREK_RECORD_MSG(dalrekNtripStateMsg_t, DALREK_ID(ntrip_state), dalrekNtripState_t, state, ntripState);
+DEVICE_EMPTY_MSG(dalrekNtripTableStartMsg_t, DALREK_ID(ntrip_table));
+DALREK_RECORD_MSG(dalrekNtripStreamMsg_t, DALREK_ID(ntrip_stream), dalrekNtripStream_t, stream, ntripStream);
+DALREK_RECORD_MSG(dalrekNtripActivityMsg_t, DALREK_ID(ntrip_activity), dalrekNtripActivity_t, activity, ntripActivity);
+DEVICE_ONE_FIELD_MSG(dalrekBluetoothAddressMsg_t, DALREK_ID(bluetooth_addr), std::string, address, );
 // 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
-DALREK_ONE_FIELD_MSG(dalrekBluetoothCommandMsg_t, bluetooth_cmd, std::uint8_t, command, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekBluetoothCommandMsg_t, DALREK_ID(bluetooth_cmd), std::uint8_t, command, = 0);
 
-DALREK_SHARED_MSG(dalrekBluetoothPinMsg_t, bluetooth_pin, bluetoothPinMsgOf);
+using dalrekBluetoothPinMsg_t = bluetoothPinMsgOf<DALREK_ID(bluetooth_pin), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekBluetoothStateMsg_t, bluetooth_state, bool, enabled, = false);
-DALREK_ONE_FIELD_MSG(dalrekTalkerIdMsg_t, talker_id, dalrekTalkerIdMode_t, mode, {});
-DALREK_ONE_FIELD_MSG(dalrekRtgUseModeMsg_t, rtg_use, dalrekRtgUseMode_t, mode, {});
-DALREK_ONE_FIELD_MSG(dalrekRtcmVersionMsg_t, rtcm_version, dalrekRtcmVersion_t, version, {});
-DALREK_ONE_FIELD_MSG(dalrekFlashStatusMsg_t, flash_status, std::string, text, );
+DEVICE_ONE_FIELD_MSG(dalrekBluetoothStateMsg_t, DALREK_ID(bluetooth_state), bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekTalkerIdMsg_t, DALREK_ID(talker_id), dalrekTalkerIdMode_t, mode, {});
+DEVICE_ONE_FIELD_MSG(dalrekRtgUseModeMsg_t, DALREK_ID(rtg_use), dalrekRtgUseMode_t, mode, {});
+DEVICE_ONE_FIELD_MSG(dalrekRtcmVersionMsg_t, DALREK_ID(rtcm_version), dalrekRtcmVersion_t, version, {});
+DEVICE_ONE_FIELD_MSG(dalrekFlashStatusMsg_t, DALREK_ID(flash_status), std::string, text, );
 
 struct dalrekTrackingModeEntry_t {
     std::string signal;
     bool tracked = false;
 };
-DALREK_MSG(dalrekTrackingModeMsg_t, tracking_mode) { v.list(m.modes, 1, [](auto& w, auto& r) { w.f(r.signal); w.f(r.tracked); }); }
+DEVICE_MSG(dalrekTrackingModeMsg_t, DALREK_ID(tracking_mode)) { v.list(m.modes, 1, [](auto& w, auto& r) { w.f(r.signal); w.f(r.tracked); }); }
 QList<dalrekTrackingModeEntry_t> modes;
 };
 
-DALREK_SHARED_MSG(dalrekWrappedCorrOutputMsg_t, wrapped_corr_output, wrappedCorrOutputMsgOf);
+using dalrekWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<DALREK_ID(wrapped_corr_output), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekNtripAutoConnectMsg_t, mp_auto_connect, ntripAutoConnectMsgOf);
+using dalrekNtripAutoConnectMsg_t = ntripAutoConnectMsgOf<DALREK_ID(mp_auto_connect), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekNmeaStandardMsg_t, nmea_standard, dalrekNmeaStandard_t, standard, {});
-DALREK_ONE_FIELD_MSG(dalrekStarfireAlmStatusMsg_t, sf_alm_status, bool, newAlmanacReady, = false);
-DALREK_RECORD_MSG(dalrekStarfireAlmSwitchModeMsg_t, sf_alm_switch_mode, dalrekStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
-DALREK_EMPTY_MSG(dalrekUseNewStarfireAlmMsg_t, use_new_sf_alm);
-DALREK_RECORD_MSG(dalrekRapidRecoveryMsg_t, rapid_recovery, dalrekRapidRecoveryConfig_t, config, rapidRecoveryConfig);
-DALREK_ONE_FIELD_MSG(dalrekWebControlMsg_t, web_control, bool, enabled, = false);
+DEVICE_ONE_FIELD_MSG(dalrekNmeaStandardMsg_t, DALREK_ID(nmea_standard), dalrekNmeaStandard_t, standard, {});
+DEVICE_ONE_FIELD_MSG(dalrekStarfireAlmStatusMsg_t, DALREK_ID(sf_alm_status), bool, newAlmanacReady, = false);
+DALREK_RECORD_MSG(dalrekStarfireAlmSwitchModeMsg_t, DALREK_ID(sf_alm_switch_mode), dalrekStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
+DEVICE_EMPTY_MSG(dalrekUseNewStarfireAlmMsg_t, DALREK_ID(use_new_sf_alm));
+DALREK_RECORD_MSG(dalrekRapidRecoveryMsg_t, DALREK_ID(rapid_recovery), dalrekRapidRecoveryConfig_t, config, rapidRecoveryConfig);
+DEVICE_ONE_FIELD_MSG(dalrekWebControlMsg_t, DALREK_ID(web_control), bool, enabled, = false);
 
-DALREK_SHARED_MSG(dalrekWebUiUploadCmdMsg_t, webui_upload_cmd, webUiUploadCmdMsgOf);
+using dalrekWebUiUploadCmdMsg_t = webUiUploadCmdMsgOf<DALREK_ID(webui_upload_cmd), dalrekEnums_t>;
 
-DALREK_SHARED_MSG(dalrekWebUiUploadStateMsg_t, webui_upload_state, webUiUploadStateMsgOf);
+using dalrekWebUiUploadStateMsg_t = webUiUploadStateMsgOf<DALREK_ID(webui_upload_state), dalrekEnums_t>;
 
-DALREK_ONE_FIELD_MSG(dalrekWebUiUploadPercentMsg_t, webui_upload_percent, double, percent, = 0);
-DALREK_ONE_FIELD_MSG(dalrekAutoScheduleDtmMsg_t, auto_schedule_dtm, bool, enabled, = false);
-DALREK_RECORD_MSG(dalrekExtendedNavInfoMsg_t, ext_nav_info, dalrekExtendedNavInfo_t, info, extendedNavInfo);
+DEVICE_ONE_FIELD_MSG(dalrekWebUiUploadPercentMsg_t, DALREK_ID(webui_upload_percent), double, percent, = 0);
+DEVICE_ONE_FIELD_MSG(dalrekAutoScheduleDtmMsg_t, DALREK_ID(auto_schedule_dtm), bool, enabled, = false);
+DALREK_RECORD_MSG(dalrekExtendedNavInfoMsg_t, DALREK_ID(ext_nav_info), dalrekExtendedNavInfo_t, info, extendedNavInfo);
 
 // One record per port 0 to 10.
-DALREK_MSG(dalrekTxRxInfoMsg_t, txrx_info) { v.array(m.infos, [](auto& w, auto& r) { dalrek_fields::txRx(w, r); }); }
+DEVICE_MSG(dalrekTxRxInfoMsg_t, DALREK_ID(txrx_info)) { v.array(m.infos, [](auto& w, auto& r) { dalrek_fields::txRx(w, r); }); }
 std::array<dalrekPortTxRxInfo_t, dalrekPortCount> infos{};
 };
 
-DALREK_RECORD_MSG(dalrekWqlAlmanacInfoMsg_t, wql_almanac_info, dalrekWqlAlmanacInfo_t, info, wqlAlmanacInfo);
-DALREK_EMPTY_MSG(dalrekBadBaudMsg_t, bad_baud);
-DALREK_RECORD_MSG(dalrekDatumMsg_t, datum, dalrekDatumConfig_t, config, datum);
+DALREK_RECORD_MSG(dalrekWqlAlmanacInfoMsg_t, DALREK_ID(wql_almanac_info), dalrekWqlAlmanacInfo_t, info, wqlAlmanacInfo);
+DEVICE_EMPTY_MSG(dalrekBadBaudMsg_t, DALREK_ID(bad_baud));
+DALREK_RECORD_MSG(dalrekDatumMsg_t, DALREK_ID(datum), dalrekDatumConfig_t, config, datum);
 
 #undef DALREK_ID
-#undef DALREK_MSG
-#undef DALREK_EMPTY_MSG
-#undef DALREK_ONE_FIELD_MSG
 #undef DALREK_RECORD_MSG
-#undef DALREK_SHARED_MSG
 
 // The library compiles every message's codec once (dalrekMessageCodecs.cpp),
 // and so does the test support library; code built with DALREK_CODECS_LINKED
