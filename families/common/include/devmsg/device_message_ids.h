@@ -1,9 +1,9 @@
 #ifndef DEVMSG_DEVICE_MESSAGE_IDS_H
 #define DEVMSG_DEVICE_MESSAGE_IDS_H
 
-// The check every family's device message list meets: identifiers strictly
-// ascending (so none is used twice) and each below the limit of the type
-// the driver carries it in.
+// What every family's device message list makes and meets: its constants,
+// and identifiers strictly ascending (so none is used twice), each below the
+// limit of the type they travel in.
 
 #include <cstddef>
 

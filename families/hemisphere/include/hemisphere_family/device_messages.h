@@ -6,7 +6,8 @@
 // id) once per message, in the order of the identifiers: the driver's type
 // enumeration is made from it, and the application's message classes and
 // queries name their identifier by the constants below. The signal lists
-// (MSG_SIGNAL_INCLUDE_LIST, MSG_SIGNAL_EXCLUDE_LIST) have no message yet.
+// (MSG_SIGNAL_INCLUDE_LIST, MSG_SIGNAL_EXCLUDE_LIST) are ids no message
+// travels with.
 // Header-only.
 
 #include "devmsg/device_message_ids.h"
