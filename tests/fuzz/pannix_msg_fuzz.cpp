@@ -17,7 +17,7 @@ namespace {
 bool in_set(unsigned type)
 {
 #define PNX_FUZZ_ID(name, id) id,
-    static const std::set<unsigned> ids{PNX_MSG_LIST(PNX_FUZZ_ID)};
+    static const std::set<unsigned> ids{PANNIX_DEVICE_MESSAGES(PNX_FUZZ_ID)};
 #undef PNX_FUZZ_ID
     return ids.count(type) != 0;
 }

@@ -324,7 +324,7 @@ void D::reboot(unsigned delaySec)
 }
 
 void D::queryMessage(std::uint8_t id) { sendMessage(withField(&dalrekQueryMsg_t::requestedType, id)); }
-void D::queryAll() { queryMessage(0); }
+void D::queryAll() { queryMessage(dalrek_family::device_msg::query_all); }
 
 void D::queryAllOutputs()
 {

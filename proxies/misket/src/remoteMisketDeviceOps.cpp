@@ -446,7 +446,7 @@ void remoteMisketDevice_t::setShowDtmWarning(bool show_) { d_->showDtmWarning = 
 
 void remoteMisketDevice_t::sendQuery(std::uint8_t id) { sendMessage(withField(&misketQueryMsg_t::requestedType, id)); }
 
-void remoteMisketDevice_t::queryAll() { sendQuery(0); }
+void remoteMisketDevice_t::queryAll() { sendQuery(misket_family::device_msg::query_all); }
 void remoteMisketDevice_t::queryAllOutputs()
 {
     d_->outputs.clear();

@@ -310,7 +310,7 @@ void PXQ_PROXY::setShowDtmWarning(bool show_) { d_->showDtmWarning = show_; }
 
 void PXQ_PROXY::sendQuery(std::uint8_t id) { sendMessage(withField(&PXQ_N(QueryMsg_t)::requestedType, id)); }
 
-void PXQ_PROXY::queryAll() { sendQuery(0); }
+void PXQ_PROXY::queryAll() { sendQuery(pannix_family::device_msg::query_all); }
 void PXQ_PROXY::queryAllOutputs()
 {
     d_->outputs.clear();

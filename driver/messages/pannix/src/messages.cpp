@@ -11,7 +11,7 @@ std::unique_ptr<msg_t> PNX_N(make_msg)(unsigned type, msg_decoder_t& d)
 #define PNX_MAKE(name, id)                                                                         \
     case id:                                                                                       \
         return std::make_unique<PNX_N(name##_t)>(d);
-        PNX_MSG_LIST(PNX_MAKE)
+        PANNIX_DEVICE_MESSAGES(PNX_MAKE)
 #undef PNX_MAKE
     default:
         return nullptr;

@@ -10,7 +10,7 @@ namespace vorn {
 DEVMSG_DEFINE_WIRE_BINDING(PNX_N(family_t))
 
 #define PNX_BIND(name, id) DEVMSG_BIND_WIRE(PNX_N(family_t), PNX_N(name##_t))
-PNX_MSG_LIST(PNX_BIND)
+PANNIX_DEVICE_MESSAGES(PNX_BIND)
 #undef PNX_BIND
 
 } // namespace vorn

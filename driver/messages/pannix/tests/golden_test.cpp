@@ -20,7 +20,7 @@ devmsg_golden::golden_set_t pnx_set()
 {
     devmsg_golden::golden_set_t set{PNX_GOLDEN_DIR, &vorn::PNX_N(make_msg), {}};
 #define PNX_GOLDEN_ADD(name, id) devmsg_golden::add<vorn::pnx_msg::name##_t>(set, #name);
-    PNX_MSG_LIST(PNX_GOLDEN_ADD)
+    PANNIX_DEVICE_MESSAGES(PNX_GOLDEN_ADD)
 #undef PNX_GOLDEN_ADD
     return set;
 }

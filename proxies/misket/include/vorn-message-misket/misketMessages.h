@@ -13,6 +13,8 @@
 #include "vorn-proxy-common/deviceMessage.h"
 #include "vorn-proxy-common/familyMessages.h"
 
+#include "misket_family/device_messages.h"
+
 #include <QList>
 
 #include <array>
@@ -20,126 +22,129 @@
 
 namespace vorn_common_qt {
 
-#define MISKET_MSG(cls, id) DEVICE_MSG(cls, id)
-#define MISKET_EMPTY_MSG(cls, id) DEVICE_EMPTY_MSG(cls, id)
-#define MISKET_ONE_FIELD_MSG(cls, id, type, name, init) DEVICE_ONE_FIELD_MSG(cls, id, type, name, init)
-#define MISKET_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, id, type, name, misket_fields::walk)
+// Each message names its identifier by its name in the family's list.
+#define MISKET_ID(id) ::misket_family::device_msg::id
+#define MISKET_MSG(cls, id) DEVICE_MSG(cls, MISKET_ID(id))
+#define MISKET_EMPTY_MSG(cls, id) DEVICE_EMPTY_MSG(cls, MISKET_ID(id))
+#define MISKET_ONE_FIELD_MSG(cls, id, type, name, init) DEVICE_ONE_FIELD_MSG(cls, MISKET_ID(id), type, name, init)
+#define MISKET_RECORD_MSG(cls, id, type, name, walk) DEVICE_RECORD_MSG(cls, MISKET_ID(id), type, name, misket_fields::walk)
+#define MISKET_SHARED_MSG(cls, id, shape) using cls = shape<MISKET_ID(id), misketEnums_t>
 
-MISKET_ONE_FIELD_MSG(misketQueryMsg_t, 1, std::uint8_t, requestedType, = 0);
-MISKET_ONE_FIELD_MSG(misketActivePortMsg_t, 2, misketPort_t, port, {});
+MISKET_ONE_FIELD_MSG(misketQueryMsg_t, query, std::uint8_t, requestedType, = 0);
+MISKET_ONE_FIELD_MSG(misketActivePortMsg_t, active_port, misketPort_t, port, {});
 
-using misketAntennaAlignmentMsg_t = antennaAlignmentMsgOf<3, misketEnums_t>;
+MISKET_SHARED_MSG(misketAntennaAlignmentMsg_t, ant_align, antennaAlignmentMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketAntennaDualModeMsg_t, 4, std::string, mode, );
+MISKET_ONE_FIELD_MSG(misketAntennaDualModeMsg_t, ant_dual_mode, std::string, mode, );
 
-MISKET_MSG(misketAntennaHeightMsg_t, 5) { v.array(m.heights, [](auto& w, auto& r) { misket_fields::antennaHeight(w, r); }); }
+MISKET_MSG(misketAntennaHeightMsg_t, ant_height) { v.array(m.heights, [](auto& w, auto& r) { misket_fields::antennaHeight(w, r); }); }
 std::array<misketAntennaHeight_t, 2> heights{};
 };
 
-MISKET_MSG(misketAntennaInfoMsg_t, 6) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::antennaInfo(w, r); }); }
+MISKET_MSG(misketAntennaInfoMsg_t, ant_info) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::antennaInfo(w, r); }); }
 std::array<misketAntennaInfo_t, 2> infos{};
 };
 
-MISKET_ONE_FIELD_MSG(misketAntennaListMsg_t, 7, std::string, name, );
-MISKET_EMPTY_MSG(misketAntennaListStartMsg_t, 8);
+MISKET_ONE_FIELD_MSG(misketAntennaListMsg_t, ant_list, std::string, name, );
+MISKET_EMPTY_MSG(misketAntennaListStartMsg_t, ant_list_start);
 
-using misketAntennaRemoteMsg_t = antennaRemoteMsgOf<9, misketEnums_t>;
+MISKET_SHARED_MSG(misketAntennaRemoteMsg_t, ant_remote, antennaRemoteMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketAutoScheduleDtmMsg_t, 10, bool, enabled, = false);
-MISKET_EMPTY_MSG(misketBadBaudMsg_t, 11);
-MISKET_ONE_FIELD_MSG(misketBaseNameMsg_t, 12, std::string, name, );
-MISKET_RECORD_MSG(misketBasePositionMsg_t, 13, misketBasePosition_t, position, position);
-MISKET_ONE_FIELD_MSG(misketBluetoothAddressMsg_t, 14, std::string, address, );
+MISKET_ONE_FIELD_MSG(misketAutoScheduleDtmMsg_t, auto_schedule_dtm, bool, enabled, = false);
+MISKET_EMPTY_MSG(misketBadBaudMsg_t, bad_baud);
+MISKET_ONE_FIELD_MSG(misketBaseNameMsg_t, base_name, std::string, name, );
+MISKET_RECORD_MSG(misketBasePositionMsg_t, base_position, misketBasePosition_t, position, position);
+MISKET_ONE_FIELD_MSG(misketBluetoothAddressMsg_t, bluetooth_address, std::string, address, );
 // 0 reset the module, 1 disconnect, 2 disconnect and clear the PIN.
-MISKET_ONE_FIELD_MSG(misketBluetoothCommandMsg_t, 15, std::uint8_t, command, = 0);
+MISKET_ONE_FIELD_MSG(misketBluetoothCommandMsg_t, bluetooth_command, std::uint8_t, command, = 0);
 
-using misketBluetoothPinMsg_t = bluetoothPinMsgOf<16, misketEnums_t>;
+MISKET_SHARED_MSG(misketBluetoothPinMsg_t, bluetooth_pin, bluetoothPinMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketBluetoothStateMsg_t, 17, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketBluetoothStateMsg_t, bluetooth_state, bool, enabled, = false);
 
-MISKET_RECORD_MSG(misketWqlAlmanacInfoMsg_t, 21, misketWqlAlmanacInfo_t, info, wqlAlmanacInfo);
+MISKET_RECORD_MSG(misketWqlAlmanacInfoMsg_t, wql_almanac_info, misketWqlAlmanacInfo_t, info, wqlAlmanacInfo);
 
-using misketCorrectionEnableMsg_t = correctionEnableMsgOf<22, misketEnums_t>;
+MISKET_SHARED_MSG(misketCorrectionEnableMsg_t, correction_enable, correctionEnableMsgOf);
 
-using misketCorrectionMaxAgeMsg_t = correctionMaxAgeMsgOf<23, misketEnums_t>;
+MISKET_SHARED_MSG(misketCorrectionMaxAgeMsg_t, correction_max_age, correctionMaxAgeMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketCorrectionNetPriorityMsg_t, 24, misketNetPriority_t, priority, {});
+MISKET_ONE_FIELD_MSG(misketCorrectionNetPriorityMsg_t, correction_net_priority, misketNetPriority_t, priority, {});
 
-using misketCorrectionSatListMsg_t = correctionSatListMsgOf<25, misketEnums_t>;
+MISKET_SHARED_MSG(misketCorrectionSatListMsg_t, correction_sat_list, correctionSatListMsgOf);
 
-using misketCorrectionSatSelectMsg_t = correctionSatSelectMsgOf<26, misketEnums_t>;
+MISKET_SHARED_MSG(misketCorrectionSatSelectMsg_t, correction_sat_select, correctionSatSelectMsgOf);
 
-using misketCorrectionSatStatsMsg_t = correctionSatStatsMsgOf<27, misketEnums_t>;
+MISKET_SHARED_MSG(misketCorrectionSatStatsMsg_t, correction_sat_stats, correctionSatStatsMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketCorrectionSelectionMsg_t, 28, misketCorrectionSelection_t, selection, {});
-MISKET_RECORD_MSG(misketDatumMsg_t, 29, misketDatumConfig_t, config, datum);
-MISKET_RECORD_MSG(misketDiffModeMsg_t, 30, misketDiffConfig_t, config, diffConfig);
-MISKET_RECORD_MSG(misketDynamicsMsg_t, 31, misketDynamicConfig_t, config, dynamicConfig);
-MISKET_ONE_FIELD_MSG(misketElevationMaskMsg_t, 32, double, mask, = 0);
+MISKET_ONE_FIELD_MSG(misketCorrectionSelectionMsg_t, correction_selection, misketCorrectionSelection_t, selection, {});
+MISKET_RECORD_MSG(misketDatumMsg_t, datum, misketDatumConfig_t, config, datum);
+MISKET_RECORD_MSG(misketDiffModeMsg_t, diff_mode, misketDiffConfig_t, config, diffConfig);
+MISKET_RECORD_MSG(misketDynamicsMsg_t, dynamics, misketDynamicConfig_t, config, dynamicConfig);
+MISKET_ONE_FIELD_MSG(misketElevationMaskMsg_t, elevation_mask, double, mask, = 0);
 
-MISKET_MSG(misketEthernetConfigMsg_t, 33) { v.f(m.source); v.f(m.useDhcp); v.f(m.config); }
+MISKET_MSG(misketEthernetConfigMsg_t, ethernet_config) { v.f(m.source); v.f(m.useDhcp); v.f(m.config); }
 misketEthernetConfigSource_t source{};
 bool useDhcp = false;
 ethernetConfig_t config;
 };
 
-using misketEthernetVcomMsg_t = ethernetVcomMsgOf<34, misketEnums_t>;
+MISKET_SHARED_MSG(misketEthernetVcomMsg_t, ethernet_vcom, ethernetVcomMsgOf);
 
-MISKET_RECORD_MSG(misketExtendedNavInfoMsg_t, 35, misketExtendedNavInfo_t, info, extendedNavInfo);
+MISKET_RECORD_MSG(misketExtendedNavInfoMsg_t, extended_nav_info, misketExtendedNavInfo_t, info, extendedNavInfo);
 
-using misketFirmwareUpdateProgressMsg_t = firmwareUpdateProgressMsgOf<36, misketEnums_t>;
+MISKET_SHARED_MSG(misketFirmwareUpdateProgressMsg_t, firmware_progress, firmwareUpdateProgressMsgOf);
 
-using misketFirmwareUpdateMsg_t = firmwareUpdateMsgOf<37, misketEnums_t>;
+MISKET_SHARED_MSG(misketFirmwareUpdateMsg_t, firmware_update, firmwareUpdateMsgOf);
 
-using misketFirmwareVersionMsg_t = firmwareVersionMsgOf<38, misketEnums_t>;
+MISKET_SHARED_MSG(misketFirmwareVersionMsg_t, firmware_version, firmwareVersionMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketGeoidalModelMsg_t, 39, misketGeoidalModel_t, model, {});
+MISKET_ONE_FIELD_MSG(misketGeoidalModelMsg_t, geoidal_model, misketGeoidalModel_t, model, {});
 
-using misketGeofenceMsg_t = geofenceMsgOf<40, misketEnums_t>;
+MISKET_SHARED_MSG(misketGeofenceMsg_t, geofence, geofenceMsgOf);
 
-using misketGgaModeMsg_t = ggaModeMsgOf<41, misketEnums_t>;
+MISKET_SHARED_MSG(misketGgaModeMsg_t, gga_mode, ggaModeMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketGreetingMsg_t, 42, bool, enabled, = false);
-MISKET_ONE_FIELD_MSG(misketMbrtkExtrapolateMsg_t, 46, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketGreetingMsg_t, greeting, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketMbrtkExtrapolateMsg_t, mbrtk_extrapolate, bool, enabled, = false);
 
-MISKET_RECORD_MSG(misketMbrtkFixBaselineMsg_t, 47, misketMbrtkFixBaseline_t, config, mbrtkFixBaseline);
+MISKET_RECORD_MSG(misketMbrtkFixBaselineMsg_t, mbrtk_fix_baseline, misketMbrtkFixBaseline_t, config, mbrtkFixBaseline);
 
-MISKET_RECORD_MSG(misketMbrtkInclineMsg_t, 48, misketMbrtkIncline_t, config, mbrtkIncline);
+MISKET_RECORD_MSG(misketMbrtkInclineMsg_t, mbrtk_incline, misketMbrtkIncline_t, config, mbrtkIncline);
 
 using misketMeasUseEntry_t = measUseEntry_t;
-using misketMeasUseMsg_t = measUseMsgOf<49, misketEnums_t>;
+MISKET_SHARED_MSG(misketMeasUseMsg_t, meas_use, measUseMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketMonitorRateMsg_t, 50, std::uint8_t, rate, = 0);
-MISKET_ONE_FIELD_MSG(misketNmeaStandardMsg_t, 51, misketNmeaStandard_t, standard, {});
+MISKET_ONE_FIELD_MSG(misketMonitorRateMsg_t, monitor_rate, std::uint8_t, rate, = 0);
+MISKET_ONE_FIELD_MSG(misketNmeaStandardMsg_t, nmea_standard, misketNmeaStandard_t, standard, {});
 
-using misketNtripAutoConnectMsg_t = ntripAutoConnectMsgOf<52, misketEnums_t>;
+MISKET_SHARED_MSG(misketNtripAutoConnectMsg_t, ntrip_auto_connect, ntripAutoConnectMsgOf);
 
-MISKET_RECORD_MSG(misketNtripActivityMsg_t, 53, misketNtripActivity_t, activity, ntripActivity);
+MISKET_RECORD_MSG(misketNtripActivityMsg_t, ntrip_activity, misketNtripActivity_t, activity, ntripActivity);
 
 // command: 0 connect, 1 disconnect, 2 reconnect, 3 current source table,
 // 4 new source table.
-using misketNtripCommandMsg_t = ntripCommandMsgOf<54, misketEnums_t>;
+MISKET_SHARED_MSG(misketNtripCommandMsg_t, ntrip_cmd, ntripCommandMsgOf);
 
-MISKET_RECORD_MSG(misketNtripConfigMsg_t, 55, misketNtripConfig_t, config, ntripConfig);
+MISKET_RECORD_MSG(misketNtripConfigMsg_t, ntrip_config, misketNtripConfig_t, config, ntripConfig);
 
-MISKET_RECORD_MSG(misketNtripStateMsg_t, 56, misketNtripState_t, state, ntripState);
+MISKET_RECORD_MSG(misketNtripStateMsg_t, ntrip_state, misketNtripState_t, state, ntripState);
 
-MISKET_RECORD_MSG(misketNtripStreamMsg_t, 57, misketNtripStream_t, stream, ntripStream);
-MISKET_EMPTY_MSG(misketNtripTableStartMsg_t, 58);
+MISKET_RECORD_MSG(misketNtripStreamMsg_t, ntrip_stream, misketNtripStream_t, stream, ntripStream);
+MISKET_EMPTY_MSG(misketNtripTableStartMsg_t, ntrip_table);
 
 using misketOutputEntry_t = outputEntryOf<misketEnums_t>;
-using misketOutputMsg_t = outputMsgOf<59, misketEnums_t>;
+MISKET_SHARED_MSG(misketOutputMsg_t, output, outputMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketOutputOffMsg_t, 60, misketPort_t, port, {});
-MISKET_ONE_FIELD_MSG(misketPdopLimitMsg_t, 61, double, limit, = 0);
+MISKET_ONE_FIELD_MSG(misketOutputOffMsg_t, output_off, misketPort_t, port, {});
+MISKET_ONE_FIELD_MSG(misketPdopLimitMsg_t, pdop_limit, double, limit, = 0);
 
-MISKET_RECORD_MSG(misketPpsConfigMsg_t, 62, misketPpsConfig_t, config, ppsConfig);
+MISKET_RECORD_MSG(misketPpsConfigMsg_t, pps_config, misketPpsConfig_t, config, ppsConfig);
 
-using misketProductInfoMsg_t = productInfoMsgOf<63, misketEnums_t>;
+MISKET_SHARED_MSG(misketProductInfoMsg_t, product_info, productInfoMsgOf);
 
 // action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
 // 5 use.
-MISKET_MSG(misketProfileMsg_t, 64)
+MISKET_MSG(misketProfileMsg_t, profile)
 {
     v.f(m.action);
     if (m.action == 0 || m.action == 4 || m.action == 5)
@@ -149,89 +154,91 @@ std::uint8_t action = 0;
 std::string name;
 };
 
-using misketProfileListMsg_t = profileListMsgOf<65, misketEnums_t>;
+MISKET_SHARED_MSG(misketProfileListMsg_t, profile_list, profileListMsgOf);
 
-using misketProfileDumpMsg_t = profileDumpMsgOf<66, misketEnums_t>;
+MISKET_SHARED_MSG(misketProfileDumpMsg_t, profile_dump, profileDumpMsgOf);
 
-MISKET_RECORD_MSG(misketRapidRecoveryMsg_t, 67, misketRapidRecoveryConfig_t, config, rapidRecoveryConfig);
+MISKET_RECORD_MSG(misketRapidRecoveryMsg_t, rapid_recovery, misketRapidRecoveryConfig_t, config, rapidRecoveryConfig);
 
-using misketRestartMsg_t = restartMsgOf<68, misketEnums_t>;
+MISKET_SHARED_MSG(misketRestartMsg_t, restart, restartMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketRtcmVersionMsg_t, 69, misketRtcmVersion_t, version, {});
-MISKET_ONE_FIELD_MSG(misketRtgUseModeMsg_t, 70, misketRtgUseMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketRtcmVersionMsg_t, rtcm_version, misketRtcmVersion_t, version, {});
+MISKET_ONE_FIELD_MSG(misketRtgUseModeMsg_t, rtg_use_mode, misketRtgUseMode_t, mode, {});
 
-MISKET_RECORD_MSG(misketRtkGlonassMsg_t, 71, misketRtkGlonassConfig_t, config, rtkGlonassConfig);
+MISKET_RECORD_MSG(misketRtkGlonassMsg_t, rtk_glonass, misketRtkGlonassConfig_t, config, rtkGlonassConfig);
 
-MISKET_ONE_FIELD_MSG(misketRtkFixModeMsg_t, 72, misketRtkFixMode_t, mode, {});
-MISKET_ONE_FIELD_MSG(misketRtkFloatTimeoutMsg_t, 73, std::uint32_t, timeout, = 0);
-MISKET_ONE_FIELD_MSG(misketRtkL1Msg_t, 74, bool, enabled, = false);
-MISKET_ONE_FIELD_MSG(misketRtkMaxAgeMsg_t, 75, double, maxAge, = 0);
-MISKET_ONE_FIELD_MSG(misketRtkMultipathMsg_t, 76, misketMultipathMode_t, mode, {});
-MISKET_ONE_FIELD_MSG(misketRtkXMsg_t, 77, bool, enabled, = false);
-MISKET_ONE_FIELD_MSG(misketSbasGeofenceMsg_t, 78, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketRtkFixModeMsg_t, rtk_fix_mode, misketRtkFixMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketRtkFloatTimeoutMsg_t, rtk_float_timeout, std::uint32_t, timeout, = 0);
+MISKET_ONE_FIELD_MSG(misketRtkL1Msg_t, rtk_l1, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketRtkMaxAgeMsg_t, rtk_max_age, double, maxAge, = 0);
+MISKET_ONE_FIELD_MSG(misketRtkMultipathMsg_t, rtk_multipath, misketMultipathMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketRtkXMsg_t, rtk_x, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketSbasGeofenceMsg_t, sbas_geofence, bool, enabled, = false);
 
-using misketSbasPrnsMsg_t = sbasPrnsMsgOf<79, misketEnums_t>;
+MISKET_SHARED_MSG(misketSbasPrnsMsg_t, sbas_prns, sbasPrnsMsgOf);
 
 // 0 start, 1 stop.
-MISKET_ONE_FIELD_MSG(misketSelfSurveyCommandMsg_t, 80, std::uint8_t, command, = 0);
+MISKET_ONE_FIELD_MSG(misketSelfSurveyCommandMsg_t, self_survey_command, std::uint8_t, command, = 0);
 
 // The driver sends the duration before the elapsed time.
-MISKET_RECORD_MSG(misketSelfSurveyStatusMsg_t, 81, misketSelfSurveyStatus_t, status, selfSurveyStatus);
+MISKET_RECORD_MSG(misketSelfSurveyStatusMsg_t, self_survey_status, misketSelfSurveyStatus_t, status, selfSurveyStatus);
 
-MISKET_MSG(misketSerialRs232ModeMsg_t, 82) { v.f(m.port); v.f(m.rs232); }
+MISKET_MSG(misketSerialRs232ModeMsg_t, serial_rs232_mode) { v.f(m.port); v.f(m.rs232); }
 misketPort_t port{};
 bool rs232 = false;
 };
 
-using misketSerialPortConfigMsg_t = serialPortConfigMsgOf<83, misketEnums_t>;
+MISKET_SHARED_MSG(misketSerialPortConfigMsg_t, serial_port_config, serialPortConfigMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketStarfireAlmStatusMsg_t, 84, bool, newAlmanacReady, = false);
+MISKET_ONE_FIELD_MSG(misketStarfireAlmStatusMsg_t, sf_alm_status, bool, newAlmanacReady, = false);
 
-MISKET_RECORD_MSG(misketStarfireAlmSwitchModeMsg_t, 85, misketStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
+MISKET_RECORD_MSG(misketStarfireAlmSwitchModeMsg_t, sf_alm_switch_mode, misketStarfireAlmSwitchPolicy_t, policy, starfireAlmSwitchPolicy);
 
-using misketShutdownMsg_t = shutdownMsgOf<86, misketEnums_t>;
+MISKET_SHARED_MSG(misketShutdownMsg_t, shutdown, shutdownMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketSolidEarthTideMsg_t, 88, bool, use, = false);
-MISKET_ONE_FIELD_MSG(misketTalkerIdMsg_t, 89, misketTalkerIdMode_t, mode, {});
+MISKET_ONE_FIELD_MSG(misketSolidEarthTideMsg_t, solid_earth_tide, bool, use, = false);
+MISKET_ONE_FIELD_MSG(misketTalkerIdMsg_t, talker_id, misketTalkerIdMode_t, mode, {});
 
-MISKET_MSG(misketTxRxInfoMsg_t, 90) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::txRx(w, r); }); }
+MISKET_MSG(misketTxRxInfoMsg_t, txrx_info) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::txRx(w, r); }); }
 std::array<misketPortTxRxInfo_t, misketPortCount> infos{};
 };
 
-MISKET_ONE_FIELD_MSG(misketUsbModeMsg_t, 91, misketUsbMode_t, mode, {});
-MISKET_EMPTY_MSG(misketUseNewStarfireAlmMsg_t, 92);
+MISKET_ONE_FIELD_MSG(misketUsbModeMsg_t, usb_mode, misketUsbMode_t, mode, {});
+MISKET_EMPTY_MSG(misketUseNewStarfireAlmMsg_t, use_new_sf_alm);
 
-using misketUserDefinedSatMsg_t = userDefinedSatMsgOf<93, misketEnums_t>;
+MISKET_SHARED_MSG(misketUserDefinedSatMsg_t, user_defined_sat, userDefinedSatMsgOf);
 
-MISKET_RECORD_MSG(misketVerticalModeMsg_t, 94, misketVerticalConfig_t, config, verticalConfig);
+MISKET_RECORD_MSG(misketVerticalModeMsg_t, vertical_mode, misketVerticalConfig_t, config, verticalConfig);
 
-MISKET_ONE_FIELD_MSG(misketWebControlMsg_t, 95, bool, enabled, = false);
+MISKET_ONE_FIELD_MSG(misketWebControlMsg_t, web_control, bool, enabled, = false);
 
-using misketWebUiUploadCmdMsg_t = webUiUploadCmdMsgOf<96, misketEnums_t>;
+MISKET_SHARED_MSG(misketWebUiUploadCmdMsg_t, webui_upload_cmd, webUiUploadCmdMsgOf);
 
-using misketWebUiUploadStateMsg_t = webUiUploadStateMsgOf<97, misketEnums_t>;
+MISKET_SHARED_MSG(misketWebUiUploadStateMsg_t, webui_upload_state, webUiUploadStateMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketWebUiUploadPercentMsg_t, 98, double, percent, = 0);
+MISKET_ONE_FIELD_MSG(misketWebUiUploadPercentMsg_t, webui_upload_percent, double, percent, = 0);
 
-using misketWiFiClientMsg_t = wiFiClientMsgOf<99, misketEnums_t>;
+MISKET_SHARED_MSG(misketWiFiClientMsg_t, wifi_client, wiFiClientMsgOf);
 
-MISKET_RECORD_MSG(misketWiFiClientApMsg_t, 100, misketWiFiClientAp_t, ap, wiFiClientAp);
-MISKET_EMPTY_MSG(misketWiFiClientApStartMsg_t, 101);
+MISKET_RECORD_MSG(misketWiFiClientApMsg_t, wifi_client_ap, misketWiFiClientAp_t, ap, wiFiClientAp);
+MISKET_EMPTY_MSG(misketWiFiClientApStartMsg_t, wifi_client_ap_start);
 
-using misketWiFiClientStatusMsg_t = wiFiClientStatusMsgOf<102, misketEnums_t>;
+MISKET_SHARED_MSG(misketWiFiClientStatusMsg_t, wifi_client_status, wiFiClientStatusMsgOf);
 
-using misketWiFiControlMsg_t = wiFiControlMsgOf<103, misketEnums_t>;
+MISKET_SHARED_MSG(misketWiFiControlMsg_t, wifi_control, wiFiControlMsgOf);
 
-using misketWiFiPasskeyMsg_t = wiFiPasskeyMsgOf<104, misketEnums_t>;
+MISKET_SHARED_MSG(misketWiFiPasskeyMsg_t, wifi_passkey, wiFiPasskeyMsgOf);
 
-MISKET_ONE_FIELD_MSG(misketWiFiVersionMsg_t, 105, std::string, version, );
+MISKET_ONE_FIELD_MSG(misketWiFiVersionMsg_t, wifi_version, std::string, version, );
 
-using misketWrappedCorrOutputMsg_t = wrappedCorrOutputMsgOf<106, misketEnums_t>;
+MISKET_SHARED_MSG(misketWrappedCorrOutputMsg_t, wrapped_corr_output, wrappedCorrOutputMsgOf);
 
 #undef MISKET_MSG
 #undef MISKET_EMPTY_MSG
 #undef MISKET_ONE_FIELD_MSG
 #undef MISKET_RECORD_MSG
+#undef MISKET_SHARED_MSG
+#undef MISKET_ID
 
 // The library compiles every message's codec once (misketMessageCodecs.cpp),
 // and so does the test support library; code built with MISKET_CODECS_LINKED

@@ -4,6 +4,7 @@
 // The dalrek message identifiers, the receiver's ports, the family's shared
 // enumerations and its traits for the message templates.
 
+#include "dalrek_family/device_messages.h"
 #include "dalrek_family/family_data.h"
 
 #include <devmsg/msg_base.h>
@@ -15,28 +16,13 @@
 
 namespace vorn {
 
-// Message identifiers (type_all, 0, only in a query), then the names the
-// shared message templates know some of them by.
+// Message identifiers from the family's list (type_all, 0, only in a
+// query), then the names the shared message templates know some of them by.
 enum class dalrek_type_t : unsigned char {
-    type_all = 0, query = 1, active_port = 2, fw_version = 3, restart = 4, shutdown = 5, elev_mask = 6,
-    pdop_limit = 7, set = 8, l1_fallback = 9, ant_align = 10, ant_height = 11, ant_info = 12, ant_list = 13,
-    ant_list_start = 14, ant_remote = 15, corr_enable = 16, corr_age = 17, vert_mode = 18, dynamics = 19,
-    rtk_max_age = 20, rtk_multipath = 21, rtk_fix_mode = 22, rtk_float_timeout = 23, rtk_l1 = 24,
-    rtk_glonass = 25, rtk_x = 26, mbrtk_extrapolate = 27, mbrtk_fix_baseline = 28, mbrtk_incline = 29,
-    port_comms = 30, pps = 31, output = 32, output_off = 33, diff_mode = 34, base_name = 35, base_pos = 36,
-    self_survey_cmd = 37, self_survey_status = 38, corr_sat_list = 39, corr_sat_stats = 40,
-    corr_sat_select = 41, user_def_sat = 42, corr_net_priority = 43, profile = 44, profile_list = 45,
-    profile_dump = 46, geoidal_model = 47, gga_mode = 48, product_info = 49, usb_mode = 57, log_cmd = 58,
-    log_state = 59, log_drive_info = 60, log_drive_format = 61, log_drive_format_state = 62,
-    log_auto_start = 63, serial_mode = 64, monitor_rate = 65, fw_update = 66, fw_progress = 67,
-    set_position = 68, set_time = 69, meas_use = 70, geofence = 71, sbas_geofence = 72, sbas_prns = 73,
-    eth_config = 74, eth_vcom = 75, greeting = 76, ntrip_config = 77, ntrip_cmd = 78, ntrip_state = 79,
-    ntrip_table = 80, ntrip_stream = 81, ntrip_activity = 82, bluetooth_addr = 83, bluetooth_cmd = 84,
-    bluetooth_pin = 85, bluetooth_state = 86, talker_id = 87, rtg_use = 88, rtcm_version = 89,
-    flash_status = 90, tracking_mode = 91, wrapped_corr_output = 92, mp_auto_connect = 93, nmea_standard = 94,
-    sf_alm_status = 95, sf_alm_switch_mode = 96, use_new_sf_alm = 97, rapid_recovery = 98, web_control = 99,
-    webui_upload_cmd = 100, webui_upload_state = 101, webui_upload_percent = 102, auto_schedule_dtm = 103,
-    ext_nav_info = 104, txrx_info = 105, wql_almanac_info = 106, bad_baud = 107, datum = 108,
+    type_all = dalrek_family::device_msg::query_all,
+#define DALREK_TYPE_ROW(name, id) name = id,
+    DALREK_DEVICE_MESSAGES(DALREK_TYPE_ROW)
+#undef DALREK_TYPE_ROW
 
     firmware_version = fw_version, elevation_mask = elev_mask, solid_earth_tide = set,
     correction_enable = corr_enable, correction_max_age = corr_age, vertical_mode = vert_mode,

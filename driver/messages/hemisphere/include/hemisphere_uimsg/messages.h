@@ -236,6 +236,80 @@ using pitchSmoothingMsg_t = familyMsg_t<smoothingMsg_t, MSG_PITCH_SMOOTHING>;
 HEMI_FLAG_MSGS(HEMI_FLAG_ALIAS)
 #undef HEMI_FLAG_ALIAS
 
+// Every message class with its fixed identifier: the classes of their own
+// in identifier order, then the flags above. The signal flags of BeiDou,
+// GLONASS and GPS have no class of their own (they travel as flagMsg_t with
+// their identifier, HEMI_BARE_FLAG_LIST); the signal lists have no message.
+#define HEMI_MSG_CLASS_LIST(X)                                                                     \
+    X(queryMsg_t, MSG_QUERY)                                                                       \
+    X(activePortMsg_t, MSG_ACTIVE_PORT)                                                            \
+    X(elevationMaskMsg_t, MSG_ELEVATION_MASK)                                                      \
+    X(maxDiffAgeMsg_t, MSG_MAX_DIFF_AGE)                                                           \
+    X(serialPortConfigMsg_t, MSG_SERIAL_PORT_CONFIG)                                               \
+    X(sbasPrnsMsg_t, MSG_SBAS_PRNS)                                                                \
+    X(rebootMsg_t, MSG_REBOOT)                                                                     \
+    X(diffSourceTypeMsg_t, MSG_DIFF_SOURCE_TYPE)                                                   \
+    X(diffTypesAvailableMsg_t, MSG_DIFF_TYPES_AVAILABLE)                                           \
+    X(diffTypesEnabledMsg_t, MSG_DIFF_TYPES_ENABLED)                                               \
+    X(diffConstellationsMsg_t, MSG_DIFF_CONSTELLATIONS)                                            \
+    X(flashDriveConnectedMsg_t, MSG_FLASH_DRIVE_CONNECTED)                                         \
+    X(flashDriveOpenFileMsg_t, MSG_FLASH_DRIVE_OPEN_FILE)                                          \
+    X(flashDriveCloseFileMsg_t, MSG_FLASH_DRIVE_CLOSE_FILE)                                        \
+    X(flashDriveFreeSpaceMsg_t, MSG_FLASH_DRIVE_FREE_SPACE)                                        \
+    X(flashDriveDirStartMsg_t, MSG_FLASH_DRIVE_DIR_START)                                          \
+    X(flashDriveDirEntryMsg_t, MSG_FLASH_DRIVE_DIR_ENTRY)                                          \
+    X(outputStartMsg_t, MSG_OUTPUT_START)                                                          \
+    X(outputAsciiMsg_t, MSG_OUTPUT_ASCII)                                                          \
+    X(outputBinaryMsg_t, MSG_OUTPUT_BINARY)                                                        \
+    X(outputOffMsg_t, MSG_OUTPUT_OFF)                                                              \
+    X(courseSmoothingMsg_t, MSG_COURSE_SMOOTHING)                                                  \
+    X(speedSmoothingMsg_t, MSG_SPEED_SMOOTHING)                                                    \
+    X(receiverTypeMsg_t, MSG_RECEIVER_TYPE)                                                        \
+    X(receiverInfoMsg_t, MSG_RECEIVER_INFO)                                                        \
+    X(bootLoaderVersionMsg_t, MSG_BOOT_LOADER_VERSION)                                             \
+    X(prnsExcludedMsg_t, MSG_PRNS_EXCLUDED)                                                        \
+    X(errorTextMsg_t, MSG_ERROR_TEXT)                                                              \
+    X(rtkRefPositionMsg_t, MSG_RTK_REF_POSITION)                                                   \
+    X(rtkTransmitEnabledMsg_t, MSG_RTK_TRANSMIT_ENABLED)                                           \
+    X(rtkTransmitStatusMsg_t, MSG_RTK_TRANSMIT_STATUS)                                             \
+    X(rtkBasePositionMsg_t, MSG_RTK_BASE_POSITION)                                                 \
+    X(rtkDistancesMsg_t, MSG_RTK_DISTANCES)                                                        \
+    X(rtkBearingMsg_t, MSG_RTK_BEARING)                                                            \
+    X(rtkBaseStationIdMsg_t, MSG_RTK_BASE_STATION_ID)                                              \
+    X(antennaNameMsg_t, MSG_ANTENNA_NAME)                                                          \
+    X(rtcm3MsgsEnabledMsg_t, MSG_RTCM3_MSGS_ENABLED)                                               \
+    X(calcAntennaSepMsg_t, MSG_CALC_ANTENNA_SEP)                                                   \
+    X(manualAntennaSepMsg_t, MSG_MANUAL_ANTENNA_SEP)                                               \
+    X(headingBiasMsg_t, MSG_HEADING_BIAS)                                                          \
+    X(pitchRollBiasMsg_t, MSG_PITCH_ROLL_BIAS)                                                     \
+    X(headingSmoothingMsg_t, MSG_HEADING_SMOOTHING)                                                \
+    X(rateOfTurnSmoothingMsg_t, MSG_RATE_OF_TURN_SMOOTHING)                                        \
+    X(pitchSmoothingMsg_t, MSG_PITCH_SMOOTHING)                                                    \
+    X(forceHeadingSearchMsg_t, MSG_FORCE_HEADING_SEARCH)                                           \
+    X(forceTiltCalibrationMsg_t, MSG_FORCE_TILT_CALIBRATION)                                       \
+    X(raimSettingsMsg_t, MSG_RAIM_SETTINGS)                                                        \
+    X(modelNameMsg_t, MSG_MODEL_NAME)                                                              \
+    X(menuVersionMsg_t, MSG_MENU_VERSION)                                                          \
+    X(bdsOffsetMsg_t, MSG_BDS_OFFSET)                                                              \
+    X(positionPrecisionMsg_t, MSG_POSITION_PRECISION)                                              \
+    X(lbandSelectedSatMsg_t, MSG_LBAND_SELECTED_SAT)                                               \
+    X(lbandSatInfoMsg_t, MSG_LBAND_SAT_INFO)                                                       \
+    X(lbandSatInfoStartMsg_t, MSG_LBAND_SAT_INFO_START)                                            \
+    X(lbandSatSelectMsg_t, MSG_LBAND_SAT_SELECT)                                                   \
+    X(sbasSelectedSatMsg_t, MSG_SBAS_SELECTED_SAT)                                                 \
+    X(sbasSatInfoMsg_t, MSG_SBAS_SAT_INFO)                                                         \
+    X(sbasSatInfoStartMsg_t, MSG_SBAS_SAT_INFO_START)                                              \
+    X(resetMsg_t, MSG_RESET)                                                                       \
+    X(saveSettingsMsg_t, MSG_SAVE_SETTINGS)                                                        \
+    X(rtkFixProgressMsg_t, MSG_RTK_FIX_PROGRESS)                                                   \
+    X(rtkStatsMsg_t, MSG_RTK_STATS)                                                                \
+    X(lbandStatsMsg_t, MSG_LBAND_STATS)                                                            \
+    X(extNavInfoMsg_t, MSG_EXT_NAV_INFO)                                                           \
+    X(altitudeAidingConfigMsg_t, MSG_ALTITUDE_AIDING_CONFIG)                                       \
+    X(smartLinkConfigMsg_t, MSG_SMART_LINK_CONFIG)                                                 \
+    X(dynamicModeConfigMsg_t, MSG_DYNAMIC_MODE_CONFIG)                                             \
+    HEMI_FLAG_MSGS(X)
+
 // Builds the message of identifier `type` from a decoder positioned after
 // the key: the class of the identifier, a flagMsg_t for the signal flags
 // 99, 101 and 102; null for an identifier without a message (0, 91, 92, 97,

@@ -21,7 +21,7 @@
 namespace vorn {
 
 #define PNX_ALIAS(name, id) using PNX_N(name##_t) = devmsg::name##_msg<PNX_N(family_t)>;
-PNX_MSG_LIST(PNX_ALIAS)
+PANNIX_DEVICE_MESSAGES(PNX_ALIAS)
 #undef PNX_ALIAS
 
 namespace pnx_msg {
@@ -30,7 +30,7 @@ using type_t = PNX_N(type_t);
 using port_t = PNX_N(port_t);
 using corr_t = PNX_N(corr_t);
 #define PNX_ALIAS(name, id) using name##_t = PNX_N(name##_t);
-PNX_MSG_LIST(PNX_ALIAS)
+PANNIX_DEVICE_MESSAGES(PNX_ALIAS)
 #undef PNX_ALIAS
 } // namespace pnx_msg
 
