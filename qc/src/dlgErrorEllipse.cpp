@@ -147,9 +147,9 @@ void dlgErrorEllipse_t::updateDataUkooa()
     if (!dev || !dev->isInput())
         return;
     const qcDataStore_t *store = dev->qcDataStore();
-    if (store && !store->summary().isEmpty()
-        && isDataRecent(store->summary().last().time, dataTimestamp(), maxDataAge)) {
-        const qcSummary_t &s = store->summary().last();
+    if (store && !store->summary().empty()
+        && isDataRecent(store->summary().back().time, dataTimestamp(), maxDataAge)) {
+        const qcSummary_t &s = store->summary().back();
         if (d->plot->settings().autoRange)
             d->plot->autoScale(s.semiMajor);
         d->plot->addEllipse(s.orientation, s.semiMajor, s.semiMinor, deviceColor());

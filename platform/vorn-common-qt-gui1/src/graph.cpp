@@ -79,7 +79,7 @@ void graph_t::record(double t, vorn_common_qt::remoteDevice_t *device)
     m_now = t;
     double v = 0.0;
     if (m_source->value(device, t, v) && std::isfinite(v))
-        m_samples.append({t, v});
+        m_samples.push_back({t, v});
     const double oldest = t - m_span;
     const auto keep = std::find_if(m_samples.begin(), m_samples.end(),
                                    [oldest](const sample_t &s) { return s.time >= oldest; });
@@ -94,7 +94,7 @@ void graph_t::clear()
 
 QVector<graph_t::sample_t> graph_t::samples() const
 {
-    return m_samples;
+    return QVector<sample_t>(m_samples.cbegin(), m_samples.cend());
 }
 
 QPair<double, double> graph_t::valueRange() const
@@ -103,9 +103,9 @@ QPair<double, double> graph_t::valueRange() const
     double hi = m_source ? m_source->maximum() : 0.0;
     if (hi > lo)
         return {lo, hi};
-    if (m_samples.isEmpty())
+    if (m_samples.empty())
         return {0.0, 1.0};
-    lo = hi = m_samples.first().value;
+    lo = hi = m_samples.front().value;
     for (const sample_t &s : m_samples) {
         lo = std::min(lo, s.value);
         hi = std::max(hi, s.value);
@@ -185,7 +185,7 @@ graph_t::picture_t graph_t::picture() const
     pic.lo = range.first;
     pic.hi = range.second;
     pic.title = title();
-    pic.figure = m_samples.isEmpty() ? QStringLiteral("--") : QString::number(m_samples.last().value, 'g', 5);
+    pic.figure = m_samples.empty() ? QStringLiteral("--") : QString::number(m_samples.back().value, 'g', 5);
     // The line through whole pixels, a point a pixel: a sample that moves
     // the line by less than a pixel does not change the picture. A value far
     // off the axis stays far off it (the line is clipped to the plot).
@@ -193,7 +193,7 @@ graph_t::picture_t graph_t::picture() const
     const double t0 = m_now - m_span;
     const double far = 4.0 * (area.width() + area.height());
     const auto pixel = [far](double v, double from) { return qRound(std::clamp(v, from - far, from + far)); };
-    pic.line.reserve(m_samples.size());
+    pic.line.reserve(qsizetype(m_samples.size()));
     for (const sample_t &s : m_samples) {
         const QPoint pt(pixel(area.left() + (s.time - t0) / m_span * area.width(), area.left()),
                         pixel(area.bottom() - (s.value - pic.lo) / (pic.hi - pic.lo) * area.height(), area.bottom()));

@@ -22,7 +22,12 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace graphs_cases {
 
@@ -60,6 +65,8 @@ class graphsTest : public QObject
 private slots:
     void setAndSettings();
     void stripChartSamples();
+    void historiesHoldWhatTheyKeep_data();
+    void historiesHoldWhatTheyKeep();
     void stripChartAxesDrawnOnlyForTheirInputs();
     void stripChartRepaintsOnlyWhatChanged_data();
     void stripChartRepaintsOnlyWhatChanged();
@@ -148,6 +155,67 @@ void graphsTest::stripChartSamples()
     delete source;
     graph.setSource(nullptr);
     QVERIFY(!graph.source());
+}
+
+// Bytes the allocator hands out now, or -1 where it does not say.
+static qint64 heapInUse()
+{
+#ifdef __GLIBC__
+    return qint64(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
+
+void graphsTest::historiesHoldWhatTheyKeep_data()
+{
+    // Each row fills a history for three times what it keeps, one entry a
+    // second as the clock ticks: a strip chart of the given span, or the QC
+    // summaries (span 0).
+    QTest::addColumn<double>("span");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("entryBytes");
+    QTest::newRow("strip chart, half an hour")
+        << graph_t::DefaultSpan << int(graph_t::DefaultSpan) + 1 << int(sizeof(graph_t::sample_t));
+    QTest::newRow("QC graph, an hour") << 3600.0 << 3601 << int(sizeof(graph_t::sample_t));
+    QTest::newRow("QC summaries") << 0.0 << vorn_common_qt::qcDataStore_t::maxSummaries
+                                  << int(sizeof(vorn_common_qt::qcSummary_t));
+}
+
+void graphsTest::historiesHoldWhatTheyKeep()
+{
+    QFETCH(double, span);
+    QFETCH(int, kept);
+    QFETCH(int, entryBytes);
+    scriptedGraph_t source("hdop");
+    graph_t graph;
+    graph.setSource(&source);
+    graph.setSpan(span > 0 ? span : graph_t::DefaultSpan);
+    vorn_common_qt::qcDataStore_t store;
+    const auto add = [&](int i) {
+        if (span > 0) {
+            graph.record(double(i), nullptr);
+            return;
+        }
+        vorn_common_qt::qcSummary_t s;
+        s.time = i;
+        store.addSummary(s);
+    };
+    const qint64 before = heapInUse();
+    if (before < 0)
+        QSKIP("the allocator does not report what it hands out");
+    qint64 most = 0;
+    for (int i = 0; i < 3 * kept; ++i) {
+        add(i);
+        most = std::max(most, heapInUse() - before);
+    }
+    QCOMPARE(qsizetype(span > 0 ? graph.samples().size() : qsizetype(store.summary().size())), qsizetype(kept));
+    // What is kept, a tenth more for the blocks' own bookkeeping and a few
+    // kilobytes for whatever else the process allocates meanwhile: never a
+    // block grown to twice the history.
+    const qint64 live = qint64(kept) * entryBytes;
+    QVERIFY2(most <= live + live / 10 + 4096,
+             qPrintable(QStringLiteral("held %1 bytes for %2 kept").arg(most).arg(live)));
 }
 
 void graphsTest::stripChartAxesDrawnOnlyForTheirInputs()

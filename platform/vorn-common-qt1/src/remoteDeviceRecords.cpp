@@ -204,9 +204,9 @@ void remoteDevice_t::deliverRecord(const msgKey_t& key, const std::vector<std::u
 
 void qcDataStore_t::addSummary(const qcSummary_t& s)
 {
-    if (summary_.size() >= maxSummaries)
-        summary_.remove(0, summary_.size() - maxSummaries + 1);
-    summary_.append(s);
+    while (summary_.size() >= std::size_t(maxSummaries))
+        summary_.pop_front();
+    summary_.push_back(s);
 }
 
 void remoteDevice_t::deliverFeedback(const msgKey_t& key, const std::vector<std::uint8_t>& contents)

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <deque>
+
 class QDialogButtonBox;
 class QListWidget;
 
@@ -91,7 +93,10 @@ private:
     void drawAxes(QPainter &p, double lo, double hi);
 
     QPointer<qualityGraph_t> m_source;
-    QVector<sample_t> m_samples;
+    // The samples of the last span, oldest first. A deque gives back its
+    // blocks as old samples go: a list shifted along its own block grows it
+    // to twice the span's samples and more.
+    std::deque<sample_t> m_samples;
     QPixmap m_axes;
     QString m_axesKey;
     picture_t m_shown;

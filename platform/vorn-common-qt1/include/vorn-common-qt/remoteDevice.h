@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QVector>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -84,16 +85,17 @@ struct qcSummary_t {
 };
 
 // The quality-control summaries of a device, oldest first, at most
-// maxSummaries of them.
+// maxSummaries of them. A deque gives back its blocks as the oldest go, so
+// the store holds what it keeps and no more.
 class qcDataStore_t {
 public:
     static constexpr int maxSummaries = 3600;
-    const QVector<qcSummary_t>& summary() const { return summary_; }
+    const std::deque<qcSummary_t>& summary() const { return summary_; }
     void addSummary(const qcSummary_t& s);
     void clear() { summary_.clear(); }
 
 private:
-    QVector<qcSummary_t> summary_;
+    std::deque<qcSummary_t> summary_;
 };
 
 // Where an input device's antenna sits from the vessel's reference point,
