@@ -251,6 +251,10 @@ private slots:
         x.moveFrame(idOf(dialog), dragged);
         QVERIFY2(waitFor([&] { return x.frameRect(idOf(dialog)).topLeft() == dragged; }, waitMs), qPrintable(describe()));
         QVERIFY(x.windowManagerCaughtUp(waitMs));
+        // the user's close reaches the program after the window system's
+        // report of the drag
+        const QRect draggedClient = x.clientRect(idOf(dialog));
+        QVERIFY2(waitFor([&] { return dialog->geometry() == draggedClient; }, waitMs), qPrintable(describe()));
         dialog->close();
         QVERIFY(waitFor([&] { return !x.isViewable(idOf(dialog)); }, waitMs));
         open();

@@ -235,6 +235,9 @@ class restoreX11Test : public QObject
     }
 
     // The user drags the window to a random spot; its client area is kept.
+    // The user's next doing (a quit among them) reaches the program after
+    // the window system's report of the move: the program has it before the
+    // test goes on, as the window manager's answer alone does not prove it.
     bool moveAtRandom(const QString &name, QWidget *w)
     {
         const QRect frame = x.frameRect(idOf(w));
@@ -242,8 +245,9 @@ class restoreX11Test : public QObject
         x.moveFrame(idOf(w), to);
         if (!waitFor([&] { return x.frameRect(idOf(w)).topLeft() == to; }, waitMs) || !x.windowManagerCaughtUp(waitMs))
             return false;
-        placed[name] = x.clientRect(idOf(w));
-        return true;
+        const QRect client = x.clientRect(idOf(w));
+        placed[name] = client;
+        return waitFor([&] { return w->geometry() == client; }, waitMs);
     }
 
     // Shown, framed, and seen so by the window manager.
