@@ -462,6 +462,34 @@ TEST_F(receiver_fixture, SilentInputMakesTheWatchdogStartOver)
     EXPECT_TRUE(dev.connected);
 }
 
+// A link set up again after a silence: the streams of the earlier link are
+// older than the limit, but the new link's streams have the whole limit from
+// its coming up. A watchdog tick soon after (a loaded machine, the output
+// set-up not answered yet) leaves it up; set up again at once, it would
+// start over at every tick and never settle.
+TEST_F(receiver_fixture, ALinkBackAfterASilenceHasTheWholeLimitForItsStreams)
+{
+    using acc = devengine::test_access_t;
+    const std::string pos = frame("POS", "1");
+    // the earlier link's last stream, long past the limit
+    dev.decode(vorn::gettstamp_sys() - 60.0, static_cast<unsigned>(pos.size()),
+               reinterpret_cast<const unsigned char*>(pos.data()), out);
+    connect();
+    ASSERT_TRUE(dev.connected);
+    ctl.sent.clear();
+    out.clear_and_delete();
+    acc::handle_input_timer(dev);
+    EXPECT_TRUE(dev.connected);
+    EXPECT_EQ(std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n"), 0);
+    // a link that is down still judges by the last stream: it pings again
+    dev.init(out);
+    out.clear_and_delete();
+    ASSERT_FALSE(dev.connected);
+    ctl.sent.clear();
+    acc::handle_input_timer(dev);
+    EXPECT_EQ(std::count(ctl.sent.begin(), ctl.sent.end(), "[PING]\r\n"), 1);
+}
+
 // The ping went out while the receiver was silent; its streams come back
 // without an answer to it. The watchdog has nothing lost to restart, but the
 // link is down: it pings again, at the settings that carry the streams,

@@ -195,7 +195,7 @@ TEST_F(device_fixture, PositionRecordsOnceTheTimeIsKnown)
 }
 
 // The watchdog: PVT1B, CHNLSTATUS1B and SFSTATUS1B must each have come
-// within the silence limit.
+// within the silence limit (on a link up for longer than the limit).
 TEST_F(device_fixture, WatchdogWaitsForTheThreeStreams)
 {
     struct case_t {
@@ -206,6 +206,7 @@ TEST_F(device_fixture, WatchdogWaitsForTheThreeStreams)
     for (const auto& c : cases) {
         connect();  // a re-initialisation before ends the link
         const double now = vorn::gettstamp_sys();
+        acc::link_up_s_(dev) = now - 10.0;
         for (unsigned k = 0; k < 3; ++k)
             dev.input_times[k] = now - c.age[k];
         ctl.sent.clear();

@@ -746,6 +746,7 @@ public:
             stream_since_link_up_ = false;
             // the streams have the silence limit from now: checked when it ends
             const double up = vorn::gettstamp_sys();
+            link_up_s_ = up;
             input_timer.start(next_check_ms(true, up + timing.input_silence_s, up, timing.input_ms));
             ping_pace_.answered();
             self().on_connected(out);
@@ -1718,11 +1719,15 @@ private:
     // limit has the link set up again. The next check is due just after
     // the moment the oldest stream would pass the limit, so a silence is
     // seen when it does (a link that comes up is first checked when its
-    // streams have had the whole limit, see ping_answered).
+    // streams have had the whole limit, see ping_answered). On a link that
+    // is up, a stream last seen before it came up (the silence that had it
+    // set up again) counts from its coming up: the new link's streams have
+    // the whole limit, however long the set-up took.
     void handle_input_timer()
     {
         const double now = vorn::gettstamp_sys();
-        const double deadline = input_deadline(this->input_times, Traits::watched_inputs, 0.0, timing.input_silence_s);
+        const double since = this->connected ? link_up_s_ : 0.0;
+        const double deadline = input_deadline(this->input_times, Traits::watched_inputs, since, timing.input_silence_s);
         const bool lost = now > deadline;
         list_t out;
         if (!lost && !relink_due_) {
@@ -1841,6 +1846,7 @@ private:
     bool relink_due_ = false;
     // A watched stream flowed since the link last came up.
     bool stream_since_link_up_ = false;
+    double link_up_s_ = 0.0;  // when the ping's answer last brought the link up
     link_backoff_t backoff_;
     ping_pace_t ping_pace_;  // pings unanswered while the streams flow
     setting_acks_t setting_acks_;

@@ -63,6 +63,7 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(requests_)
     DEVENGINE_TEST_ACCESS(setting_acks_)
     DEVENGINE_TEST_ACCESS(readback_)
+    DEVENGINE_TEST_ACCESS(link_up_s_)
 #undef DEVENGINE_TEST_ACCESS
     // timer callbacks, run at once
     template <class D>
