@@ -154,7 +154,7 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
     case MSG_QUERY: {
         const queryMsg_t m(dec);
         if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(m.id)))
-            h->queryUiMsg(static_cast<msgType_t>(m.id), out);
+            ask([&] { h->queryUiMsg(static_cast<msgType_t>(m.id), out); });
         return;
     }
     case MSG_REBOOT: {
@@ -405,10 +405,12 @@ void bramlet_t::disableQuery(queryType_t type)
 {
     pendingQueries.erase(type);
     outstandingAsks.answered(type);
-    userValues.answered(type);
+    const bool again = userValues.answered(type);
     // until the receiver has told its port, the same period asks for it
     if (pendingQueries.empty() && connected)
         query_timer.stop();
+    if (again)
+        enableQuery(type);
 }
 
 void bramlet_t::handleQueryTimer()
@@ -424,7 +426,7 @@ void bramlet_t::handleQueryTimer()
     const std::set<queryType_t> due = pendingQueries;
     for (queryType_t q : due)
         if (msgHandler_t* h = queryHandler(q))
-            h->query(q, out);
+            ask([&] { h->query(q, out); });
     if (connected && pendingQueries.empty())
         query_timer.stop();
     handle_dev_msgs(out);

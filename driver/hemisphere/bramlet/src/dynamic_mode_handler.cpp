@@ -2,6 +2,7 @@
 
 #include "bramlet/dynamic_mode_handler.h"
 #include "bramlet/bramlet.h"
+#include "bramlet/misc_handler.h"
 
 #include "devengine/snapshot.h"
 
@@ -185,8 +186,22 @@ void dynamicModeConfigHandler_t::decodeDynamicModeConfig(msg_list_t& out)
 
 void dynamicModeConfigHandler_t::handleUiMsg(msg_decoder_t& dec, msg_list_t& out)
 {
-    if (dec.type() == MSG_DYNAMIC_MODE_CONFIG)
-        handleDynamicModeConfig(dynamicModeConfigMsg_t(dec).record, out);
+    if (dec.type() != MSG_DYNAMIC_MODE_CONFIG)
+        return;
+    const dynamicModeConfig_t c = dynamicModeConfigMsg_t(dec).record;
+    // the mode whose preset goes out, and the preset's course and speed
+    // intervals, are the user's once the answers of the intervals (asked
+    // last) name them again; a mode the receiver never matched before has
+    // nothing else to compare with
+    const unsigned m = static_cast<unsigned>(c.mode);
+    dynamicModeConfig_t asked = config;
+    asked.mode = m < 4 ? c.mode : DYN_MODE_DP;
+    ZQConfig values;
+    asked.setCfg(values, keyDynamicModeConfigPrefix);
+    values.set(miscCourseKey, dynamicPresets[m < 4 ? m : 0].interval);
+    values.set(miscSpeedKey, dynamicPresets[m < 4 ? m : 0].interval);
+    expectUserValues(queryTau, values);
+    handleDynamicModeConfig(c, out);
 }
 
 void dynamicModeConfigHandler_t::handleDynamicModeConfig(const dynamicModeConfig_t& c, msg_list_t& out)

@@ -22,6 +22,9 @@
 
 namespace vorn::hemisphere::device {
 
+const std::string miscCourseKey("course_smoothing");
+const std::string miscSpeedKey("speed_smoothing");
+
 namespace {
 constexpr double miscPi = 3.141592653589793;
 
@@ -32,8 +35,6 @@ bool miscUsablePosition(double lat, double lon)
     return std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= miscPi / 2 && std::fabs(lon) <= 2 * miscPi;
 }
 
-const std::string miscCourseKey("course_smoothing");
-const std::string miscSpeedKey("speed_smoothing");
 const std::string miscBdsKey("bds_offset");
 const std::string miscGgaAllKey("gga_all_gnss");
 const std::string miscPrecisionKey("pos_precision");

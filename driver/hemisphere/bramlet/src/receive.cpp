@@ -199,12 +199,25 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
         return inputOther;
     unsigned kind = inputOther;
     bool first = true;
+    // the receiver's answers to questions start "$>"; the rest stream
+    const vorn::nmeaField_t* address = format.field(0);
+    const bool answer = address && address->size() > 2 && address->data()[0] == '$' && address->data()[1] == '>'
+                        && userValues.asks().any();
+    if (answer) {
+        asksOut_t::replyFields_t fields;
+        std::size_t count = 0;
+        for (; count < fields.size() && count < format.fieldCount(); ++count)
+            fields[count] = std::string_view(format.field(count)->data(), format.field(count)->size());
+        userValues.replyCame(fields, count, vorn::gettstamp_sys());
+    }
     for (msgHandler_t* h : replyRoutes[route]) {
         const unsigned k = h->decodeCommand(*reply, out);
         if (first)
             kind = k;
         first = false;
     }
+    if (answer)
+        userValues.replyDone();
     return kind;
 }
 

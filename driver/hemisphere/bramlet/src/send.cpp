@@ -63,6 +63,12 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
         // a request of the user's is known by its first command
         if (userRequest && userRequestWords.empty())
             userRequestWords = writer.id();
+        if (asking) {
+            std::ostringstream question;
+            ::operator<<(question, writer);
+            const std::string text = question.str();
+            userValues.asks().asked(std::string_view(text).substr(0, text.find('*')), vorn::gettstamp_sys());
+        }
         return;
     }
     std::ostringstream text;

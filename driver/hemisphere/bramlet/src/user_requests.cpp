@@ -46,6 +46,7 @@ void bramlet_t::runUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& 
         ~scope_t() { on = false; }
     } scope{userRequest};
     userRequest = true;
+    userRequestNamed = false;
     userRequestQueries.clear();
     userRequestWords.clear();
     h->handleUiMsg(dec, out);
@@ -61,7 +62,7 @@ void bramlet_t::handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_
     ZQConfig before;
     saveReported(before);
     runUserRequest(h, copy, out);
-    if (userRequestQueries.empty())
+    if (userRequestQueries.empty() || userRequestNamed)
         return;
     const std::string text = devengine::request_wire_text(wireRequest_t(dec.key(), contents));
     std::vector<std::uint8_t> wire;
@@ -93,7 +94,10 @@ void bramlet_t::replayUserChanges(const ZQConfig& before, msg_list_t& out)
             driver_log(devengine::log_warning, std::string("an open request of the user's not sent again: ") + e.what());
             userRequestQueries.clear();
         }
-        // one that sends nothing now is closed
+        // one that sends nothing now, or now names its values (kept in
+        // that form from here), is closed
+        if (userRequestNamed)
+            userRequestQueries.clear();
         userValues.resending(id, userRequestWords, userRequestQueries, before, vorn::gettstamp_sys());
         userValueDue = true;
     }

@@ -10,7 +10,7 @@
 
 namespace vorn::hemisphere::device {
 
-bool userValues_t::expect(queryType_t readBack, const ZQConfig& values)
+bool userValues_t::expect(queryType_t readBack, const ZQConfig& values, double now)
 {
     if (values.empty())
         return false;
@@ -27,6 +27,7 @@ bool userValues_t::expect(queryType_t readBack, const ZQConfig& values)
     if (!r)
         return false;
     requests.sending(*r, {}, {}, {}, 0.0);
+    r->msg->sentAt = now;
     return true;
 }
 
@@ -57,6 +58,7 @@ void userValues_t::sendingChanges(requests_t::request_t& r, const std::string& l
     m.answered.clear();
     m.before = before;
     m.touched = false;
+    m.sentAt = now;
 }
 
 std::set<queryType_t> userValues_t::ownQueries(const std::set<queryType_t>& queries) const
@@ -83,12 +85,28 @@ std::vector<std::string> userValues_t::expireChanges(double now)
     return labels;
 }
 
-void userValues_t::answered(queryType_t readBack)
+void userValues_t::replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, double now)
 {
+    passedOver.clear();
+    const std::optional<double> asked = questions.answered(fields, count, now);
+    if (!asked)
+        return;
+    for (const requests_t::request_t& r : requests.open())
+        if (r.state == requests_t::state_t::sent && *asked < r.msg->sentAt)
+            passedOver[r.id] = !questions.askedSince(r.msg->sentAt);
+}
+
+bool userValues_t::answered(queryType_t readBack)
+{
+    bool askAgain = false;
     for (requests_t::request_t& r : requests.open()) {
         if (r.state != requests_t::state_t::sent)
             continue;
         request_t& m = *r.msg;
+        if (const auto p = passedOver.find(r.id); p != passedOver.end()) {
+            askAgain = askAgain || p->second;
+            continue;
+        }
         if (m.message.empty()) {
             if (r.slot == readBack && r.accepted == 0) {
                 r.accepted = 1;
@@ -100,6 +118,7 @@ void userValues_t::answered(queryType_t readBack)
             m.touched = true;
         }
     }
+    return askAgain;
 }
 
 bool userValues_t::holds(const ZQConfig& reported, const ZQConfig& values)
@@ -195,6 +214,8 @@ void userValues_t::newLink()
         r.msg->touched = false;
     }
     answeredCount = 0;
+    questions.clear();
+    passedOver.clear();
     requests.link_lost();
 }
 

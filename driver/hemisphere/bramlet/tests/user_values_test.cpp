@@ -327,6 +327,7 @@ TEST_F(UserValuesTest, AStoredRequestThatDoesNotReadIsDropped)
 // The store check as its timer runs it.
 struct storeCheckDevice_t : testDevice_t {
     using testDevice_t::testDevice_t;
+    using hd::bramlet_t::handleQueryTimer;
     using hd::bramlet_t::handleStoreTimer;
 };
 
@@ -498,6 +499,116 @@ TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQueryIsDecidedByWhatItsReadBackCh
                 EXPECT_NE(o.notices[0].find("did not take"), std::string::npos) << o.notices[0];
             }
         }
+    }
+}
+
+// On a slow link questions of a setting go out again before the first is
+// answered, and their answers come after the user's command: those answers
+// (of the value before it) are passed over, and the answer of a question
+// sent after the command decides the request. One whose earlier question
+// was lost takes the next answer.
+TEST_F(UserValuesTest, TheAnswersOfAsksSentBeforeTheCommandDecideNothing)
+{
+    struct row_t {
+        const char* name;
+        unsigned asks_before;      // the query timer's questions before the command
+        unsigned earlier_answers;  // how many of them the receiver answers
+        std::vector<bool> answers; // then: true, the value asked
+        bool users;
+    };
+    const row_t rows[] = {
+        {"two asks before, then taken", 2, 2, {true}, true},
+        {"three asks before, then taken", 3, 3, {true}, true},
+        {"two asks before, then refused", 2, 2, {false, false}, false},
+        {"one of two earlier asks lost, then taken", 2, 1, {true, true}, true},
+    };
+    for (const user_case_t& c : user_cases) {
+        for (const row_t& row : rows) {
+            SCOPED_TRACE(std::string(c.name) + ": " + row.name);
+            ownDevice_t o;
+            o.link();
+            o.feed(c.other);
+            // the query timer asks for the setting alone, again and again
+            for (unsigned i = 0; i < row.asks_before; ++i) {
+                acc::pendingQueries(o.d) = {c.query};
+                o.d.handleQueryTimer();
+            }
+            o.request(*c.request());
+            for (unsigned i = 0; i < row.earlier_answers; ++i)
+                o.feed(c.other);
+            for (const bool taken : row.answers) {
+                // an answer passed over asks again: the timer sends it
+                o.d.handleQueryTimer();
+                o.feed(taken ? c.taken : c.other);
+            }
+            o.d.handleStoreTimer();
+            ZQConfig cfg;
+            o.d.settings_save(cfg);
+            EXPECT_EQ(cfg.has(mark_of(c.key)), row.users) << cfg.serialize();
+            if (row.users) {
+                EXPECT_EQ(stored(cfg, c.key), c.value);
+            }
+            EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+            EXPECT_EQ(o.notices.size(), row.users ? 0u : 1u);
+        }
+    }
+}
+
+// The dynamic mode is a preset of four settings: a receiver whose own
+// settings match none (a course interval the user set, say) reports no mode
+// before the request. The mode the user picks is the user's once the
+// answers name it; answers of another preset are a refusal.
+TEST_F(UserValuesTest, ADynamicModeIsTheUsersOnceTheAnswersNameIt)
+{
+    const std::vector<std::string> custom = {"$>JAIR,MAN,NORM", "$>JSMOOTH,LONG900", "$>JTAU,COG,3.5", "$>JTAU,SPEED,2"};
+    const std::vector<std::string> transit = {"$>JAIR,MAN,NORM", "$>JSMOOTH,LONG900", "$>JTAU,COG,2", "$>JTAU,SPEED,2"};
+    const std::vector<std::string> survey = {"$>JAIR,MAN,LOW", "$>JSMOOTH,LONG900", "$>JTAU,COG,15", "$>JTAU,SPEED,15"};
+    struct row_t {
+        const char* name;
+        std::vector<const std::vector<std::string>*> before, answers;
+        bool users;
+        bool user_course_first = false;  // the user set a course interval of 3.5 before
+    };
+    const row_t rows[] = {
+        {"no preset before, then taken", {&custom}, {&transit}, true},
+        {"the user's own course interval before, then taken", {&custom}, {&transit}, true, true},
+        {"another preset before, then taken", {&survey}, {&transit}, true},
+        {"no preset before, then refused", {&custom}, {&custom, &custom}, false},
+    };
+    for (const row_t& row : rows) {
+        SCOPED_TRACE(row.name);
+        ownDevice_t o;
+        o.link();
+        if (row.user_course_first) {
+            auto course = std::make_unique<vh::courseSmoothingMsg_t>();
+            course->value = 3.5;
+            o.request(*course);
+            o.feed("$>JTAU,COG,3.5");
+        }
+        for (const auto* lines : row.before)
+            for (const std::string& l : *lines)
+                o.feed(l);
+        auto m = std::make_unique<vh::dynamicModeConfigMsg_t>();
+        m->record.mode = vh::DYN_MODE_TRANSIT;
+        o.request(*m);
+        for (const auto* lines : row.answers)
+            for (const std::string& l : *lines)
+                o.feed(l);
+        o.d.handleStoreTimer();
+        ZQConfig cfg;
+        o.d.settings_save(cfg);
+        EXPECT_EQ(cfg.has(mark_of("dynamic_mode_config_Mode")), row.users) << cfg.serialize();
+        if (row.users) {
+            EXPECT_EQ(stored(cfg, "dynamic_mode_config_Mode"), "Transit");
+            // the preset's intervals are the user's too: an earlier
+            // course interval of the user's is not set again over it
+            EXPECT_EQ(stored(cfg, mark_of("course_smoothing")), "true") << cfg.serialize();
+            EXPECT_EQ(stored(cfg, "course_smoothing"), "2");
+        }
+        EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+        EXPECT_EQ(o.notices.size(), row.users ? 0u : 1u);
+        for (const std::string& sent : o.ctl.sent)
+            EXPECT_EQ(sent.find("$JTAU,COG,3.5"), std::string::npos) << "set again: " << sent;
     }
 }
 

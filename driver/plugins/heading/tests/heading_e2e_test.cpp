@@ -312,7 +312,8 @@ TEST_F(vector_e2e, ASettingOfEachHandlerGoesThereAndBack)
             EXPECT_GT(emu.received().find("$JSAVE\r\n", mark), cmd_at);
             // once: a single-shot timer
             serve_for(3 * scaled_period_ms);
-            EXPECT_EQ(times("$JSAVE\r\n", mark), 1u);
+            EXPECT_EQ(times("$JSAVE\r\n", mark), 1u)
+                << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(mark)});
         } else {
             serve_for(3 * scaled_period_ms);
             EXPECT_FALSE(received_after("$JSAVE\r\n", mark));

@@ -112,7 +112,8 @@ public:
     // The request is open until then, in the store at once.
     void expectUserValue(queryType_t readBack, const ZQConfig& values)
     {
-        userValueDue = userValues.expect(readBack, values) || userValueDue;
+        userRequestNamed = userRequestNamed || userRequest;
+        userValueDue = userValues.expect(readBack, values, vorn::gettstamp_sys()) || userValueDue;
     }
     // A query that an application request asks again (while it is
     // handled): unless the request named its values for it, its answer's
@@ -237,6 +238,21 @@ private:
     // read back the user's values (those named by no value request of the
     // user's), and the words of its commands tell the user of it
     bool userRequest = false;
+    // the request in hand named the values it sets (its read-back compares
+    // with them, whatever queries it asks again)
+    bool userRequestNamed = false;
+    // the commands pushed meanwhile are questions (asksOut_t)
+    bool asking = false;
+    template <class F>
+    void ask(F&& pushQuestions)
+    {
+        struct scope_t {
+            bool& on;
+            ~scope_t() { on = false; }
+        } scope{asking};
+        asking = true;
+        pushQuestions();
+    }
     std::set<queryType_t> userRequestQueries;
     std::string userRequestWords;
     std::set<queryType_t> pendingQueries;

@@ -11,6 +11,11 @@
 
 namespace vorn::hemisphere::device {
 
+// The stored course and speed smoothing intervals (the dynamic mode's
+// presets set them too).
+extern const std::string miscCourseKey;
+extern const std::string miscSpeedKey;
+
 class miscHandler_t : public msgHandler_t {
 public:
     explicit miscHandler_t(bramlet_t* device);

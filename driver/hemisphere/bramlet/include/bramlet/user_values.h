@@ -38,10 +38,17 @@
 // request is closed and the user told. One whose queries are not all
 // answered within `changeWait_s` of its sending is closed and logged.
 //
+// On a slow link the answers of questions asked before a request's
+// command (a query goes out again every query period until answered) may
+// come after it. They say nothing of the request: a reply that answers a
+// question sent before the request went out (`asksOut_t`) is passed over,
+// the query asked again when no later question of its text is out.
+//
 // A receiver that reports another value of the user's while nothing is
 // open or asked has lost them (a power cycle): `lostValues` names them,
 // and the device sets them again, once per link.
 
+#include "bramlet/asks_out.h"
 #include "bramlet/kinds.h"
 
 #include "devengine/user_requests.h"
@@ -52,9 +59,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,10 +75,10 @@ public:
     // fewer query types).
     static constexpr std::size_t maxWaiting = 256;
 
-    // An application request went out: once `readBack` is answered with
-    // what `values` holds, those values are the user's. True: the store
+    // An application request went out at `now` (seconds): once `readBack`
+    // is answered with what `values` holds, those values are the user's. True: the store
     // is due at once (the request is open).
-    bool expect(queryType_t readBack, const ZQConfig& values);
+    bool expect(queryType_t readBack, const ZQConfig& values, double now);
     // An application request went out that names only the queries that
     // read it back (`queries`): `message` is its stored form (the
     // request's wire text, devengine/request_text.h), `label` how the
@@ -82,8 +91,18 @@ public:
     // `changeWait_s` of their sending are closed: their labels (the store
     // is then due).
     std::vector<std::string> expireChanges(double now);
-    // The handler of `readBack` took an answer of it.
-    void answered(queryType_t readBack);
+    // The questions out to the receiver (the device notes each it sends).
+    asksOut_t& asks() { return questions; }
+    // A reply with the leading fields `fields` (the first `count`) came at
+    // `now`, and is in the handlers' hands until `replyDone`: for the open
+    // requests that went out after the question it answers, it is no
+    // read-back.
+    void replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, double now);
+    void replyDone() { passedOver.clear(); }
+    // The handler of `readBack` took an answer of it. True: an open request
+    // passed it over, and no later question of it is out: the query is to
+    // be asked again.
+    bool answered(queryType_t readBack);
     bool anyAnswered() const { return answeredCount != 0; }
     // Writes what the handlers of the queries hold over a save.
     using areaSave_t = std::function<void(const std::set<queryType_t>&, ZQConfig&)>;
@@ -139,6 +158,9 @@ private:
         std::set<queryType_t> queries, answered;
         ZQConfig before;
         bool touched = false;  // answered in this receive call
+        // when this sending went out (a reply to a question sent before
+        // is no read-back of it)
+        double sentAt = 0.0;
     };
     using requests_t = devengine::user_requests_t<request_t>;
     static std::string encode(const request_t& r);
@@ -162,6 +184,10 @@ private:
     static constexpr unsigned changeSlots = 1u << 24;
     unsigned nextChangeSlot = changeSlots;
     std::size_t answeredCount = 0;
+    asksOut_t questions;
+    // the requests the reply in hand is no read-back of: whether the query
+    // is to be asked again for them
+    std::map<std::uint64_t, bool> passedOver;
     std::vector<std::string> refused;
     std::set<queryType_t> readBacks;
     devengine::user_settings_t user;
