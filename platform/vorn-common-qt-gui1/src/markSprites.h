@@ -15,10 +15,12 @@ namespace vorn_common_qt_gui {
 // mark's centre. A mark is drawn with its centre on a whole pixel, so one
 // picture serves every place. The pictures go when the marks' size, font,
 // halo colour or pixel ratio change, and all at once when there are more
-// than a sky ever shows.
+// than a sky ever shows or they would hold more than the plot's
+// MarkPicturesMaxBytes.
 class markSprites_t
 {
 public:
+
     // Keeps the pictures when these are the ones they were drawn for, else
     // drops them all; true when dropped.
     bool setStyle(double radius, const QFont &font, const QColor &halo, qreal ratio);
@@ -29,6 +31,8 @@ public:
     // The mark's picture; its top left corner goes to the centre plus the
     // box's top left corner.
     const QPixmap &picture(const QString &name, int constellation, bool active);
+    // What the pictures kept hold.
+    qint64 bytes() const { return m_bytes; }
 
 private:
     struct key_t
@@ -53,7 +57,10 @@ private:
     sprite_t &find(const QString &name, int constellation, bool active);
     void draw(const key_t &key, sprite_t &sprite) const;
 
+    void clear();
+
     QHash<key_t, sprite_t> m_sprites;
+    qint64 m_bytes = 0;
     double m_radius = 0.0;
     QFont m_font;
     QFontMetricsF m_metrics{QFont()};
