@@ -17,6 +17,7 @@
 #include <vorn_common_qt_gui/graphSources.h>
 
 #include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/remoteDevice.h>
 #include <vorn-common-qt/testSeam.h>
 
 #include <QListWidget>
