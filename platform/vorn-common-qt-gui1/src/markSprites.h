@@ -20,7 +20,6 @@ namespace vorn_common_qt_gui {
 class markSprites_t
 {
 public:
-
     // Keeps the pictures when these are the ones they were drawn for, else
     // drops them all; true when dropped.
     bool setStyle(double radius, const QFont &font, const QColor &halo, qreal ratio);
@@ -31,8 +30,6 @@ public:
     // The mark's picture; its top left corner goes to the centre plus the
     // box's top left corner.
     const QPixmap &picture(const QString &name, int constellation, bool active);
-    // What the pictures kept hold.
-    qint64 bytes() const { return m_bytes; }
 
 private:
     struct key_t
@@ -56,7 +53,6 @@ private:
     };
     sprite_t &find(const QString &name, int constellation, bool active);
     void draw(const key_t &key, sprite_t &sprite) const;
-
     void clear();
 
     QHash<key_t, sprite_t> m_sprites;

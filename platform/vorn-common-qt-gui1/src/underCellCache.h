@@ -42,8 +42,6 @@ public:
     const QPixmap &keep(const underCellKey_t &key, const QPixmap &picture, qint64 maxBytes);
     void dropColumns(int first, int last);
     void clear();
-    // What the pictures kept hold.
-    qint64 bytes() const { return m_bytes; }
 
 private:
     static constexpr int MaxPictures = 256;
