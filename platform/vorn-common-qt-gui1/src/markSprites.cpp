@@ -1,4 +1,5 @@
 #include "markSprites.h"
+#include "pictureBytes.h"
 
 #include "vorn_common_qt_gui/plotStyle.h"
 #include "vorn_common_qt_gui/satellitePlotWidget.h"
@@ -26,8 +27,14 @@ bool markSprites_t::setStyle(double radius, const QFont &font, const QColor &hal
     m_metrics = QFontMetricsF(font);
     m_halo = halo;
     m_ratio = ratio;
-    m_sprites.clear();
+    clear();
     return true;
+}
+
+void markSprites_t::clear()
+{
+    m_sprites.clear();
+    m_bytes = 0;
 }
 
 markSprites_t::sprite_t &markSprites_t::find(const QString &name, int constellation, bool active)
@@ -37,7 +44,7 @@ markSprites_t::sprite_t &markSprites_t::find(const QString &name, int constellat
     if (it != m_sprites.end())
         return *it;
     if (m_sprites.size() >= MaxSprites)
-        m_sprites.clear();
+        clear();
     const double mr = m_radius;
     const double advance = m_metrics.horizontalAdvance(name);
     const double beside = advance <= 2 * mr - 2 ? 0.0 : 3.0 + advance + 4.0;
@@ -55,8 +62,18 @@ QRect markSprites_t::box(const QString &name, int constellation, bool active)
 const QPixmap &markSprites_t::picture(const QString &name, int constellation, bool active)
 {
     sprite_t &sprite = find(name, constellation, active);
-    if (sprite.picture.isNull())
-        draw(key_t{name, constellation, active}, sprite);
+    if (!sprite.picture.isNull())
+        return sprite.picture;
+    draw(key_t{name, constellation, active}, sprite);
+    // Past the bytes the other pictures go, their boxes stay.
+    const qint64 bytes = pictureBytes(sprite.picture);
+    if (m_bytes + bytes > satellitePlotWidget_t::MarkPicturesMaxBytes) {
+        for (sprite_t &kept : m_sprites)
+            if (&kept != &sprite)
+                kept.picture = QPixmap();
+        m_bytes = 0;
+    }
+    m_bytes += bytes;
     return sprite.picture;
 }
 

@@ -15,7 +15,8 @@ namespace vorn_common_qt_gui {
 // mark's centre. A mark is drawn with its centre on a whole pixel, so one
 // picture serves every place. The pictures go when the marks' size, font,
 // halo colour or pixel ratio change, and all at once when there are more
-// than a sky ever shows.
+// than a sky ever shows or they would hold more than the plot's
+// MarkPicturesMaxBytes.
 class markSprites_t
 {
 public:
@@ -52,8 +53,10 @@ private:
     };
     sprite_t &find(const QString &name, int constellation, bool active);
     void draw(const key_t &key, sprite_t &sprite) const;
+    void clear();
 
     QHash<key_t, sprite_t> m_sprites;
+    qint64 m_bytes = 0;
     double m_radius = 0.0;
     QFont m_font;
     QFontMetricsF m_metrics{QFont()};

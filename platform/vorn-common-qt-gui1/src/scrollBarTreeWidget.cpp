@@ -154,15 +154,19 @@ void scrollBarTreeWidget_t::paintUnderCell(QPainter &p, const QWidget *cell) con
     key.palette = palette().cacheKey();
     key.areaPalette = viewport()->palette().cacheKey();
     key.ratio = cell->devicePixelRatioF();
-    QPixmap &picture = m_underCells->pictureFor(key);
-    if (picture.isNull()) {
-        picture = QPixmap(cell->size() * key.ratio);
-        picture.setDevicePixelRatio(key.ratio);
-        picture.fill(Qt::transparent);
-        QPainter under(&picture);
-        drawUnderCell(under, cell->pos(), index, option, focused);
+    const QPixmap *picture = m_underCells->find(key);
+    if (!picture) {
+        QPixmap drawn(cell->size() * key.ratio);
+        drawn.setDevicePixelRatio(key.ratio);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter under(&drawn);
+            drawUnderCell(under, cell->pos(), index, option, focused);
+        }
+        const QSize shown = viewport()->size() * key.ratio;
+        picture = &m_underCells->keep(key, drawn, UnderCellAreas * qint64(shown.width()) * shown.height() * 4);
     }
-    p.drawPixmap(0, 0, picture);
+    p.drawPixmap(0, 0, *picture);
 }
 
 void scrollBarTreeWidget_t::updateCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)

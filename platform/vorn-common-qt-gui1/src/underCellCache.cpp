@@ -1,4 +1,5 @@
 #include "underCellCache.h"
+#include "pictureBytes.h"
 
 namespace vorn_common_qt_gui {
 
@@ -15,21 +16,39 @@ size_t qHash(const underCellKey_t &key, size_t seed)
                       key.features, key.focused);
 }
 
-QPixmap &underCellCache_t::pictureFor(const underCellKey_t &key)
+const QPixmap *underCellCache_t::find(const underCellKey_t &key) const
 {
-    if (m_pictures.size() >= MaxPictures && !m_pictures.contains(key))
-        m_pictures.clear();
-    return m_pictures[key];
+    const auto it = m_pictures.constFind(key);
+    return it == m_pictures.cend() ? nullptr : &*it;
+}
+
+const QPixmap &underCellCache_t::keep(const underCellKey_t &key, const QPixmap &picture, qint64 maxBytes)
+{
+    const qint64 bytes = pictureBytes(picture);
+    if (const auto it = m_pictures.find(key); it != m_pictures.end()) {
+        m_bytes -= pictureBytes(*it);
+        m_pictures.erase(it);
+    }
+    if (m_pictures.size() >= MaxPictures || m_bytes + bytes > maxBytes)
+        clear();
+    m_bytes += bytes;
+    return *m_pictures.insert(key, picture);
 }
 
 void underCellCache_t::dropColumns(int first, int last)
 {
-    m_pictures.removeIf([&](const auto &entry) { return entry.key().column >= first && entry.key().column <= last; });
+    m_pictures.removeIf([&](const auto &entry) {
+        const bool drop = entry.key().column >= first && entry.key().column <= last;
+        if (drop)
+            m_bytes -= pictureBytes(entry.value());
+        return drop;
+    });
 }
 
 void underCellCache_t::clear()
 {
     m_pictures.clear();
+    m_bytes = 0;
 }
 
 } // namespace vorn_common_qt_gui

@@ -1,5 +1,6 @@
 // Graph sources, graph set and settings, the strip chart and its settings
 // dialog.
+#include "heapInUse.h"
 #include "paintCounter.h"
 #include "qtest_group.h"
 
@@ -16,6 +17,7 @@
 #include <vorn_common_qt_gui/graphSources.h>
 
 #include <vorn-common-qt/remoteController.h>
+#include <vorn-common-qt/remoteDevice.h>
 #include <vorn-common-qt/testSeam.h>
 
 #include <QListWidget>
@@ -24,10 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace graphs_cases {
 
@@ -155,16 +153,6 @@ void graphsTest::stripChartSamples()
     delete source;
     graph.setSource(nullptr);
     QVERIFY(!graph.source());
-}
-
-// Bytes the allocator hands out now, or -1 where it does not say.
-static qint64 heapInUse()
-{
-#ifdef __GLIBC__
-    return qint64(mallinfo2().uordblks);
-#else
-    return -1;
-#endif
 }
 
 void graphsTest::historiesHoldWhatTheyKeep_data()

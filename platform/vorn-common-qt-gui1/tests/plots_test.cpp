@@ -1,6 +1,7 @@
 // Sky plot, scatter plot and signal cell; the screenshot case writes PNGs of
 // both plots with sample data into the build directory.
 #include "qtest_group.h"
+#include "heapInUse.h"
 #include "paintCounter.h"
 
 #include <vorn_common_qt_gui/headingWidgets.h>
@@ -18,12 +19,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace plots_cases {
 
@@ -80,6 +83,8 @@ private slots:
     void signalCellInListRepaintsItselfOnly();
     void signalCellInListDrawsTheRowOnlyWhenItChanges_data();
     void signalCellInListDrawsTheRowOnlyWhenItChanges();
+    void keptPicturesStayWithinTheirBytes_data();
+    void keptPicturesStayWithinTheirBytes();
     void signalCellTipShowsTheNewestLevels_data();
     void signalCellTipShowsTheNewestLevels();
     void headingRepaintsOnlyWhatShows_data();
@@ -708,6 +713,131 @@ void plotsTest::signalCellInListDrawsTheRowOnlyWhenItChanges()
     fresh.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh.window));
     QTRY_COMPARE(fresh.cells[1]->grab().toImage(), after);
+}
+
+namespace {
+
+// A cell widget of a list that shows only what the list draws under it.
+struct underCell_t : QWidget
+{
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (const auto *list = scrollBarTreeWidget_t::listUnder(this))
+            list->paintUnderCell(p, this);
+    }
+};
+
+// A widget that keeps pictures, filled with many more than it may keep.
+struct pictureKeeper_t
+{
+    virtual ~pictureKeeper_t() = default;
+    virtual QWidget &widget() = 0;
+    // The most its pictures may hold, by its rule.
+    virtual qint64 maxBytes() = 0;
+    // Shows the n-th set of new pictures; false once every set was shown.
+    virtual bool showSet(int n) = 0;
+};
+
+// Sky marks with names too long for their rings, each set twenty new
+// satellites, each in use or not.
+struct skyKeeper_t : pictureKeeper_t
+{
+    satellitePlotWidget_t sky;
+    QImage image{800, 800, QImage::Format_ARGB32};
+    skyKeeper_t() { sky.resize(image.size()); }
+    QWidget &widget() override { return sky; }
+    qint64 maxBytes() override { return satellitePlotWidget_t::MarkPicturesMaxBytes; }
+    bool showSet(int n) override
+    {
+        if (n >= 60)
+            return false;
+        sky.clearSatellites();
+        for (int i = 0; i < 20; ++i) {
+            const int id = n * 20 + i;
+            sky.drawSatellite((id % 36) * 10 * Deg, (10 + id % 70) * Deg,
+                              QStringLiteral("SATELLITE-NAME-%1").arg(id, 4, 10, QLatin1Char('0')), id % 2, id % 6);
+        }
+        sky.render(&image);
+        return true;
+    }
+};
+
+// A list of rows as wide as the list, each with a cell widget, scrolled
+// through a page at a time.
+struct listKeeper_t : pictureKeeper_t
+{
+    QWidget window;
+    scrollBarTreeWidget_t *tree;
+    listKeeper_t()
+    {
+        tree = new scrollBarTreeWidget_t(&window);
+        (new QVBoxLayout(&window))->addWidget(tree);
+        tree->setColumnCount(1);
+        tree->setRootIsDecorated(false);
+        tree->setAlternatingRowColors(true);
+        for (int i = 0; i < 200; ++i) {
+            auto *row = new QTreeWidgetItem(tree, {QString()});
+            row->setSizeHint(0, QSize(600, 30));
+            tree->setItemWidget(row, 0, new underCell_t);
+        }
+        window.resize(700, 340);
+        window.show();
+    }
+    QWidget &widget() override { return window; }
+    qint64 maxBytes() override
+    {
+        const QSize shown = tree->viewport()->size() * tree->devicePixelRatioF();
+        return scrollBarTreeWidget_t::UnderCellAreas * qint64(shown.width()) * shown.height() * 4;
+    }
+    bool showSet(int n) override
+    {
+        QScrollBar *bar = tree->verticalScrollBar();
+        const int value = n * bar->pageStep();
+        if (value > bar->maximum() + bar->pageStep())
+            return false;
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+        tree->viewport()->grab();
+        return true;
+    }
+};
+
+} // namespace
+
+void plotsTest::keptPicturesStayWithinTheirBytes_data()
+{
+    QTest::addColumn<int>("keeper");
+    QTest::newRow("sky plot's marks") << 0;
+    QTest::newRow("pictures under a list's cells") << 1;
+}
+
+void plotsTest::keptPicturesStayWithinTheirBytes()
+{
+    // Shown many more new pictures than their bytes allow, what a widget
+    // keeps stays within its rule's bytes (and the one picture that passed
+    // them), and it shows again what it showed first, its pictures drawn
+    // anew.
+    QFETCH(int, keeper);
+    std::unique_ptr<pictureKeeper_t> k;
+    if (keeper == 0)
+        k = std::make_unique<skyKeeper_t>();
+    else
+        k = std::make_unique<listKeeper_t>();
+    if (k->widget().isVisible())
+        QVERIFY(QTest::qWaitForWindowExposed(&k->widget()));
+    QVERIFY(k->showSet(0));
+    const QImage first = render(k->widget());
+    const qint64 before = heapInUse();
+    if (before < 0)
+        QSKIP("the allocator does not report what it hands out");
+    qint64 most = 0;
+    for (int n = 1; k->showSet(n); ++n)
+        most = std::max(most, heapInUse() - before);
+    QVERIFY2(most <= k->maxBytes() + 512 * 1024,
+             qPrintable(QStringLiteral("held %1 bytes, %2 allowed").arg(most).arg(k->maxBytes())));
+    QVERIFY(k->showSet(0));
+    QCOMPARE(render(k->widget()), first);
 }
 
 void plotsTest::signalCellTipShowsTheNewestLevels_data()

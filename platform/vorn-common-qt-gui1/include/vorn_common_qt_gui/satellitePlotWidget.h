@@ -27,6 +27,9 @@ public:
     // Constellation numbers: 0 GPS, 1 GLONASS, 2 Galileo, 3 BeiDou, 4 SBAS,
     // 5 the correction service's satellites.
     static QColor constellationColor(int constellation);
+    // The most the marks' kept pictures hold: more than a sky's marks in
+    // each of their looks, at twice the pixel ratio too.
+    static constexpr qint64 MarkPicturesMaxBytes = 4 << 20;
 
     explicit satellitePlotWidget_t(QWidget *parent = nullptr);
     ~satellitePlotWidget_t() override;

@@ -32,8 +32,12 @@ public:
     // the list's viewport) what the list draws under it: the background,
     // the row's alternate colour, the cell's selection and the focus frame
     // of the current row. A cell widget that paints all of itself this way
-    // repaints without the row under it. For lists of top-level rows.
+    // repaints without the row under it. For lists of top-level rows. The
+    // pictures kept of what lies under the cells hold at most the bytes of
+    // UnderCellAreas times the list's visible area in 32-bit pixels: its
+    // cells in a few states.
     void paintUnderCell(QPainter &p, const QWidget *cell) const;
+    static constexpr int UnderCellAreas = 4;
     // The list under a widget placed in one of its cells, or null.
     static const scrollBarTreeWidget_t *listUnder(const QWidget *cell);
     // Widens a column to its contents and its header, never narrows it.
