@@ -201,11 +201,11 @@ private slots:
         msgDecoder_t sd(msgKey_t{4, 90, 255}, sb.data(), sb.size());
         const hemisphereRtkStatsMsg_t s(sd);
         QCOMPARE(int(s.stats.slips), 2);
-        QCOMPARE(int(s.stats.fixMode), int(hemisphereRtkFixFloat));
+        QCOMPARE(int(s.stats.fixMode), int(hemisphere_family::RTK_FIX_FLOAT));
         QCOMPARE(int(s.stats.warnings), 0x104);
         QCOMPARE(s.stats.distanceToBase, 1234.5);
         QCOMPARE(s.stats.signalStats.size(), std::size_t(1));
-        QCOMPARE(int(s.stats.signalStats[0].type), int(hemisphereSignalG2));
+        QCOMPARE(int(s.stats.signalStats[0].type), int(hemisphere_family::SIG_TYPE_G2));
         QCOMPARE(int(s.stats.signalStats[0].satCount), 6);
 
         hemi::rtkFixProgressMsg_t progress;
@@ -233,7 +233,7 @@ private slots:
 
         // What the application asks for reaches the driver as asked.
         hemisphereDynamicModeConfigMsg_t mode;
-        mode.config = {hemisphereDynamicModeTransit, true};
+        mode.config = {hemisphere_family::DYN_MODE_TRANSIT, true};
         const bytes_t mb = mode.encoded();
         vorn::msg_decoder_t md(vorn_wire::msg_key_t{4, 103, 255}, mb.data(), mb.size());
         const hemi::dynamicModeConfigMsg_t m(md);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(m.record.isVector);
 
         hemisphereResetMsg_t reset;
-        reset.type = hemisphereResetBoot;
+        reset.type = hemisphere_family::RESET_BOOT;
         const bytes_t rb = reset.encoded();
         vorn::msg_decoder_t rd(vorn_wire::msg_key_t{4, 87, 255}, rb.data(), rb.size());
         QCOMPARE(int(hemi::resetMsg_t(rd).value), int(hemi::RESET_BOOT));

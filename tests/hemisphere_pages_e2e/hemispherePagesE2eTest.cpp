@@ -200,12 +200,12 @@ private slots:
             const char* setting;  // the receiver's source and type afterwards
             QString sourceType, datum;
         } rows[] = {
-            {hemisphereDiffSourceNone, hemisphereDiffTypeNone, "LBAND,AUTO", "Atlas", "ITRF 2014"},
-            {hemisphereDiffSourceSbas, hemisphereDiffTypeAuto, "SBAS,AUTO", "SBAS", "WGS84"},
-            {hemisphereDiffSourceThisPort, hemisphereDiffTypeRtcm3, "THIS PORT,RTCM3", "RTCM3", UnknownString},
+            {hemisphere_family::DIFF_SRC_NONE, hemisphere_family::DIFF_TYPE_NONE, "LBAND,AUTO", "Atlas", "ITRF 2014"},
+            {hemisphere_family::DIFF_SRC_SBAS, hemisphere_family::DIFF_TYPE_AUTO, "SBAS,AUTO", "SBAS", "WGS84"},
+            {hemisphere_family::DIFF_SRC_THIS_PORT, hemisphere_family::DIFF_TYPE_RTCM3, "THIS PORT,RTCM3", "RTCM3", UnknownString},
         };
         for (const auto& row : rows) {
-            if (row.source != hemisphereDiffSourceNone)
+            if (row.source != hemisphere_family::DIFF_SRC_NONE)
                 s.device->setDiffSourceType(row.source, row.type);
             QVERIFY2(s.run_until(
                          [&] {
@@ -219,7 +219,7 @@ private slots:
             QVERIFY(emu.setting("JDIFF") && emu.setting("JDIFF,TYPE"));
             const std::string setting = *emu.setting("JDIFF") + "," + *emu.setting("JDIFF,TYPE");
             QVERIFY2(setting == row.setting, setting.c_str());
-            if (row.source == hemisphereDiffSourceNone)
+            if (row.source == hemisphere_family::DIFF_SRC_NONE)
                 shot(page, "hemisphere-extendedNavInfo-live");
         }
     }
@@ -245,15 +245,15 @@ private slots:
         QCOMPARE(dynamic->currentIndex(), -1);
         shot(nav, "hemisphere-navigationMode-noPreset-live");
 
-        dynamic->setCurrentIndex(dynamic->findData(unsigned(hemisphereDynamicModeTransit)));
+        dynamic->setCurrentIndex(dynamic->findData(unsigned(hemisphere_family::DYN_MODE_TRANSIT)));
         apply(nav, "buttonBox");
-        const QString transit = toString(hemisphereDynamicModeTransit);
+        const QString transit = toString(hemisphere_family::DYN_MODE_TRANSIT);
         QVERIFY2(s.run_until([&] { return label(nav, "dynamicModeLabel") == transit; }, 30000),
                  qPrintable(label(nav, "dynamicModeLabel")));
         QCOMPARE(*emu.setting("JAIR"), std::string("MAN,NORM"));
         QCOMPARE(numbersOf(emu.setting("JTAU,COG")).value(0), 2.0);
         QCOMPARE(numbersOf(emu.setting("JTAU,SPEED")).value(0), 2.0);
-        QCOMPARE(dynamic->currentData().toUInt(), unsigned(hemisphereDynamicModeTransit));
+        QCOMPARE(dynamic->currentData().toUInt(), unsigned(hemisphere_family::DYN_MODE_TRANSIT));
         shot(nav, "hemisphere-navigationMode-preset-live");
     }
 
@@ -392,9 +392,9 @@ private slots:
         // the driver's own set-up of its port has reached the receiver
         QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA") > 0; }, 30000), "no output set up");
         auto* ports = out.findChild<QComboBox*>("portsCombo");
-        const int portB = ports->findText(hemispherePortName(hemispherePortB));
+        const int portB = ports->findText(hemispherePortName(hemisphere_family::PORT_B));
         QVERIFY(portB >= 0);
-        QVERIFY(hemispherePortB != s.device->activePort());
+        QVERIFY(hemisphere_family::PORT_B != s.device->activePort());
         ports->setCurrentIndex(portB);
         QCOMPARE(emu.ascii_rate("GPZDA", "PORTB"), 0.0);
         const double ownRate = emu.ascii_rate("GPZDA");
@@ -412,7 +412,7 @@ private slots:
         out.findChild<QPushButton*>("queryButton")->click();
         QVERIFY2(s.run_until([&] { return outputItem(out, "GPZDA")->text(1) == "Interval 0.20(5)"; }, 30000),
                  qPrintable(outputItem(out, "GPZDA")->text(1)));
-        QCOMPARE(s.device->messageOutput(hemispherePortB, hemisphereMessageId_t("GPZDA", true)), 5.0);
+        QCOMPARE(s.device->messageOutput(hemisphere_family::PORT_B, hemisphereMessageId_t("GPZDA", true)), 5.0);
         shot(out, "hemisphere-outputMessages-live");
     }
 

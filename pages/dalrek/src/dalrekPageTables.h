@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <string>
 
 namespace vorn_common_qt_gui {
@@ -41,6 +42,7 @@ struct dalrekPageTables_t : dalrekServicePageTables_t, receiverPageTexts_t {
         {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
         {1, 4095, "RTCMv3 Station ID must be "}, {1, 4095, "RTCMv3 Station ID must be "},
     };
+    static_assert(std::size(stationIds) == dalrek_family::setting_values::diff_mode_count, "a range per mode");
     // The ports a base sends its corrections on, in combo order: COM1 to ETH4.
     static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 5, 6, 7};
 

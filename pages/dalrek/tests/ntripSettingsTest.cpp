@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(f.submit(), QStringList());
         const auto c = lastSent<dalrekNtripConfigMsg_t>(f).config;
         QCOMPARE(c.host, std::string("other.example.org"));
-        QCOMPARE(c.device, dalrekNtripEthernet);
+        QCOMPARE(c.device, dalrekNtripDevice_t::ethernet);
         QCOMPARE(c.mountPoint, std::string("MP1"));
         QCOMPARE(c.autoConnect, dalrekNtripAutoServer);  // no item chosen: the receiver's value stays
         QVERIFY(c.requireGga);

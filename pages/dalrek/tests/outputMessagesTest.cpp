@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(sent.port, dalrekPortCom2);
         QCOMPARE(sent.outputs.size(), 1);
         QCOMPARE(sent.outputs[0].message, std::string("??"));
-        QCOMPARE(sent.outputs[0].output.method, dalrekOutputOff);
+        QCOMPARE(sent.outputs[0].output.method, dalrekOutputMethod_t::off);
         f.page.resize(700, 600);
         screenshot(f.page, "dalrek-output-messages");
     }

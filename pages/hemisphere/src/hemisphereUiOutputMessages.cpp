@@ -100,7 +100,7 @@ void hemisphereUiOutputMessages_t::item_t::showOutput(double rate)
 }
 
 struct hemisphereUiOutputMessages_t::private_t {
-    hemispherePort_t port = vorn_common_qt::hemispherePortA;
+    hemispherePort_t port = hemisphere_family::PORT_A;
     remoteBramlet_t* device = nullptr;
     Ui_hemisphereUiOutputMessages ui;
     dialogPage_t* disableDialog = nullptr;

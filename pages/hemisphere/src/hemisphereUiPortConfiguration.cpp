@@ -30,7 +30,7 @@ hemisphereUiPortConfiguration_t::hemisphereUiPortConfiguration_t(remoteBramlet_t
             &hemisphereUiPortConfiguration_t::checkSelectedPort);
     connect(proxy, &remoteBramlet_t::activePortUpdated, this, &hemisphereUiPortConfiguration_t::updateActivePort);
     connect(proxy, &remoteBramlet_t::serialConfigUpdated, this, &hemisphereUiPortConfiguration_t::checkSelectedPort);
-    for (auto port : {vorn_common_qt::hemispherePortA, vorn_common_qt::hemispherePortB})
+    for (auto port : {hemisphere_family::PORT_A, hemisphere_family::PORT_B})
         d->form.portCombo->addItem(vorn_common_qt::hemispherePortName(port));
     updateActivePort();
 }

@@ -39,7 +39,7 @@ hemisphereUiRestart_t::hemisphereUiRestart_t(vorn_common_qt::remoteBramlet_t* pr
     // included), all with a reboot.
     connect(d->form.resetButton, &QPushButton::clicked, this, [this] {
         const int mode = d->form.resetModeCombo->currentIndex();
-        if (mode < 0 || mode > int(vorn_common_qt::hemisphereResetBoot))
+        if (mode < 0 || mode > int(hemisphere_family::RESET_BOOT))
             return;
         const auto frames = vorn_common_qt::remoteController_t::framesSent();
         d->proxy->resetReceiver(vorn_common_qt::hemisphereResetType_t(mode));

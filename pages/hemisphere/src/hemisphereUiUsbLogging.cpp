@@ -206,9 +206,9 @@ void hemisphereUiUsbLogging_t::addFile(const std::string& name)
 
 void hemisphereUiUsbLogging_t::configureRinex()
 {
-    d->proxy->turnOffAllOutput(vorn_common_qt::hemispherePortFlashDrive);
+    d->proxy->turnOffAllOutput(hemisphere_family::PORT_FLASH_DRIVE);
     for (const auto& id : rinexMessageIds)
-        d->proxy->setOutput(vorn_common_qt::hemispherePortFlashDrive, id, 1.0);
+        d->proxy->setOutput(hemisphere_family::PORT_FLASH_DRIVE, id, 1.0);
 }
 
 hemisphereUiUsbLogging_t::item_t* hemisphereUiUsbLogging_t::itemForFile(const std::string& name) const

@@ -108,7 +108,7 @@ struct pageOnPortB_t {
     hemisphereUiOutputMessages_t page{f.dev};
     pageOnPortB_t()
     {
-        reportActivePort(f, hemispherePortA);
+        reportActivePort(f, hemisphere_family::PORT_A);
         combo(page, "portsCombo")->setCurrentIndex(1);
         f.seam.clearSent();
     }
@@ -132,10 +132,10 @@ private slots:
         QCOMPARE(ports, (QStringList{"Port A", "Port B", "Port C", "Port D", "Port U", "Flash Drive"}));
         QVERIFY(!page.findChild<QWidget*>("messageSettingsGroup")->isEnabled());
         // without an active port the combo's change is not taken over
-        reportAscii(f, hemispherePortB, "GPGGA", 1);
+        reportAscii(f, hemisphere_family::PORT_B, "GPGGA", 1);
         combo(page, "portsCombo")->setCurrentIndex(1);
         QCOMPARE(outputText(page, "GPGGA"), QString());
-        reportActivePort(f, hemispherePortA);
+        reportActivePort(f, hemisphere_family::PORT_A);
         QCOMPARE(outputText(page, "GPGGA"), QString("Interval 1.00(1)"));
         QCOMPARE(outputText(page, "GPZDA"), QString("Disabled"));
     }
@@ -159,7 +159,7 @@ private slots:
         QFETCH(double, rate);
         QFETCH(QString, text);
         pageOnPortB_t p;
-        reportAscii(p.f, hemispherePortB, "GPGGA", rate);
+        reportAscii(p.f, hemisphere_family::PORT_B, "GPGGA", rate);
         QCOMPARE(outputText(p.page, "GPGGA"), text);
     }
 
@@ -168,7 +168,7 @@ private slots:
         proxyFixture_t f;
         hemisphereUiOutputMessages_t page(f.dev);
         page.show();
-        reportActivePort(f, hemispherePortA);
+        reportActivePort(f, hemisphere_family::PORT_A);
         QVERIFY(page.findChild<QWidget*>("warningLabel")->isVisible());
         QVERIFY(!tree(page)->isEnabled());
         QVERIFY(!page.findChild<QPushButton*>("disableButton")->isEnabled());
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, interval);
         QFETCH(QString, sent);
         pageOnPortB_t p;
-        reportAscii(p.f, hemispherePortB, "GPGGA", rate);
+        reportAscii(p.f, hemisphere_family::PORT_B, "GPGGA", rate);
         select(p.page, "GPGGA");
         QCOMPARE(edit(p.page, "messageNameLineEdit")->text(), QString("GPGGA"));
         QCOMPARE(combo(p.page, "methodCombo")->currentIndex(), rate > 0 ? 1 : 0);
@@ -224,9 +224,9 @@ private slots:
     void binaryAndNakRows()
     {
         pageOnPortB_t p;
-        reportBinary(p.f, hemispherePortB, 1, 10);
-        reportAscii(p.f, hemispherePortB, "??", 1);
-        reportBinary(p.f, hemispherePortC, 99, 1);
+        reportBinary(p.f, hemisphere_family::PORT_B, 1, 10);
+        reportAscii(p.f, hemisphere_family::PORT_B, "??", 1);
+        reportBinary(p.f, hemisphere_family::PORT_C, 99, 1);
         QCOMPARE(tree(p.page)->topLevelItemCount(), 21);
         QCOMPARE(tree(p.page)->topLevelItem(19)->text(0), QString("BIN1"));
         QCOMPARE(outputText(p.page, "BIN1"), QString("Interval 0.10(10)"));
@@ -280,7 +280,7 @@ private slots:
     void disableAndDisableAll()
     {
         pageOnPortB_t p;
-        reportAscii(p.f, hemispherePortB, "GPGGA", 1);
+        reportAscii(p.f, hemisphere_family::PORT_B, "GPGGA", 1);
         auto* one = messageBox("disableBox");
         auto* all = messageBox("disableAllBox");
         QVERIFY(one && all);
@@ -308,7 +308,7 @@ private slots:
     void queryAndPages()
     {
         pageOnPortB_t p;
-        reportAscii(p.f, hemispherePortB, "GPGGA", 1);
+        reportAscii(p.f, hemisphere_family::PORT_B, "GPGGA", 1);
         p.page.findChild<QPushButton*>("queryButton")->click();
         QCOMPARE(outputText(p.page, "GPGGA"), QString("Disabled"));
         QVERIFY(!sentTypes(p.f).isEmpty());

@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(combo(page, "portCombo")->itemText(1), QString("Port B"));
         QCOMPARE(queriedIds(f), QList<unsigned>{hemisphereActivePortMsg_t::messageId});
         f.seam.clearSent();
-        reportActivePort(f, hemispherePortA);
-        reportBaud(f, hemispherePortA, 115200);
+        reportActivePort(f, hemisphere_family::PORT_A);
+        reportBaud(f, hemisphere_family::PORT_A, 115200);
         QCOMPARE(labelText(page, "controllerPortLabel"), QString("Port A"));
         QCOMPARE(labelText(page, "baudLabel"), QString("115200"));
         QCOMPARE(combo(page, "baudCombo")->currentText(), QString("115200"));
@@ -95,10 +95,10 @@ private slots:
     {
         proxyFixture_t f;
         hemisphereUiPortConfiguration_t page(f.dev);
-        reportActivePort(f, hemispherePortA);
-        reportBaud(f, hemispherePortA, 19200);
+        reportActivePort(f, hemisphere_family::PORT_A);
+        reportBaud(f, hemisphere_family::PORT_A, 19200);
         combo(page, "baudCombo")->setCurrentText("57600");
-        reportBaud(f, hemispherePortB, 9600);
+        reportBaud(f, hemisphere_family::PORT_B, 9600);
         QCOMPARE(combo(page, "baudCombo")->currentText(), QString("19200"));
         combo(page, "baudCombo")->setCurrentText("57600");
         pressReset(page);
@@ -113,13 +113,13 @@ private slots:
         QTest::addColumn<int>("active");
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("serverPort");
-        QTest::newRow("active A, A") << int(hemispherePortA) << 0 << true;
-        QTest::newRow("active A, B") << int(hemispherePortA) << 1 << false;
-        QTest::newRow("active B, B") << int(hemispherePortB) << 1 << true;
-        QTest::newRow("active B, A") << int(hemispherePortB) << 0 << false;
-        QTest::newRow("active C, A") << int(hemispherePortC) << 0 << false;
-        QTest::newRow("active D, B") << int(hemispherePortD) << 1 << false;
-        QTest::newRow("active U, A") << int(hemispherePortU) << 0 << false;
+        QTest::newRow("active A, A") << int(hemisphere_family::PORT_A) << 0 << true;
+        QTest::newRow("active A, B") << int(hemisphere_family::PORT_A) << 1 << false;
+        QTest::newRow("active B, B") << int(hemisphere_family::PORT_B) << 1 << true;
+        QTest::newRow("active B, A") << int(hemisphere_family::PORT_B) << 0 << false;
+        QTest::newRow("active C, A") << int(hemisphere_family::PORT_C) << 0 << false;
+        QTest::newRow("active D, B") << int(hemisphere_family::PORT_D) << 1 << false;
+        QTest::newRow("active U, A") << int(hemisphere_family::PORT_U) << 0 << false;
     }
 
     // The active port's rate moves the server's port (other settings kept)
@@ -133,8 +133,8 @@ private slots:
         injectServerSerialSettings(f, 115200, 1);
         hemisphereUiPortConfiguration_t page(f.dev);
         reportActivePort(f, hemispherePort_t(active));
-        reportBaud(f, hemispherePortA, 115200);
-        reportBaud(f, hemispherePortB, 115200);
+        reportBaud(f, hemisphere_family::PORT_A, 115200);
+        reportBaud(f, hemisphere_family::PORT_B, 115200);
         combo(page, "portCombo")->setCurrentIndex(selected);
         combo(page, "baudCombo")->setCurrentText("38400");
         f.seam.clearSent();
@@ -174,9 +174,9 @@ private slots:
         injectServerSerialSettings(f, 115200);
         hemisphereUiPortConfiguration_t page(f.dev);
         if (activeKnown)
-            reportActivePort(f, hemispherePortA);
+            reportActivePort(f, hemisphere_family::PORT_A);
         if (reportedB)
-            reportBaud(f, hemispherePortB, unsigned(reportedB));
+            reportBaud(f, hemisphere_family::PORT_B, unsigned(reportedB));
         combo(page, "portCombo")->setCurrentIndex(1);
         QCOMPARE(labelText(page, "baudLabel"), label);
         if (reportedB == 300)

@@ -56,9 +56,9 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("type");
-        QTest::newRow("Normal") << 0 << int(hemisphereResetPlain);
-        QTest::newRow("Reset Almanac") << 1 << int(hemisphereResetAll);
-        QTest::newRow("Reset All and Reboot") << 2 << int(hemisphereResetBoot);
+        QTest::newRow("Normal") << 0 << int(hemisphere_family::RESET_PLAIN);
+        QTest::newRow("Reset Almanac") << 1 << int(hemisphere_family::RESET_ALL);
+        QTest::newRow("Reset All and Reboot") << 2 << int(hemisphere_family::RESET_BOOT);
     }
 
     void reset()

@@ -122,7 +122,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             QCOMPARE(labelText(page, flagLabels[i]), flags[i]);
         QCOMPARE(rows(page).size(), 2);
-        QVERIFY(rows(page)[0].startsWith(toString(hemisphereSignalL1) + "/"));
+        QVERIFY(rows(page)[0].startsWith(toString(hemisphere_family::SIG_TYPE_L1) + "/"));
         freshScreenshot(page, "hemisphere-rtkStatus");
     }
 
@@ -170,10 +170,10 @@ private slots:
         auto* tree = page.findChild<QTreeWidget*>("signalStatsTree");
         reportStats(f, 0, 0, {sig(3, 1, 4), sig(0, 0, 10)});
         QTreeWidgetItem* l1Row = tree->topLevelItem(0);
-        QCOMPARE(l1Row->text(0), toString(hemisphereSignalL1));
+        QCOMPARE(l1Row->text(0), toString(hemisphere_family::SIG_TYPE_L1));
         reportStats(f, 0, 0, {sig(0, 2, 2), sig(1, 0, 7), sig(0, 3, 1)});
-        QCOMPARE(rows(page), (QStringList{toString(hemisphereSignalL1) + "/" + toString(hemisphereSignalQualityD) + "/1",
-                                          toString(hemisphereSignalL2) + "/" + toString(hemisphereSignalQualityA) + "/7"}));
+        QCOMPARE(rows(page), (QStringList{toString(hemisphere_family::SIG_TYPE_L1) + "/" + toString(hemisphere_family::SIG_QUALITY_D) + "/1",
+                                          toString(hemisphere_family::SIG_TYPE_L2) + "/" + toString(hemisphere_family::SIG_QUALITY_A) + "/7"}));
         QCOMPARE(tree->topLevelItem(0), l1Row);
         reportStats(f, 0, 0, {});
         QVERIFY(rows(page).isEmpty());
@@ -185,9 +185,9 @@ private slots:
         QTest::addColumn<QStringList>("firstColumnTexts");
         // Satellite counts 10 and 2 sort as numbers; the signals by enum
         // order, E5a (8) after G1 (3) though its text sorts before.
-        QTest::newRow("quality") << 1 << QStringList{toString(hemisphereSignalType_t(8)), toString(hemisphereSignalG1)};
-        QTest::newRow("sat count") << 2 << QStringList{toString(hemisphereSignalG1), toString(hemisphereSignalType_t(8))};
-        QTest::newRow("signal") << 0 << QStringList{toString(hemisphereSignalG1), toString(hemisphereSignalType_t(8))};
+        QTest::newRow("quality") << 1 << QStringList{toString(hemisphereSignalType_t(8)), toString(hemisphere_family::SIG_TYPE_G1)};
+        QTest::newRow("sat count") << 2 << QStringList{toString(hemisphere_family::SIG_TYPE_G1), toString(hemisphereSignalType_t(8))};
+        QTest::newRow("signal") << 0 << QStringList{toString(hemisphere_family::SIG_TYPE_G1), toString(hemisphereSignalType_t(8))};
     }
 
     void sortByColumn()

@@ -132,7 +132,7 @@ struct misketPageFamily_t {
     using virtualPortConfigDialog_t = misketUiVirtualPortConfigDialog_t;
 
     // Output messages and the NMEA settings of all ports.
-    static constexpr outputMethod_t methodInterval = vorn_common_qt::misketOutputMethodInterval;
+    static constexpr outputMethod_t methodInterval = vorn_common_qt::misketOutputMethod_t::interval;
     using ggaQuality_t = vorn_common_qt::ggaQuality_t;
     using nmeaStandard_t = vorn_common_qt::misketNmeaStandard_t;
     using dtmWarnDialog_t = misketUiDtmWarnDialog_t;

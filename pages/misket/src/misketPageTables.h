@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct misketPageTables_t : receiverPageTexts_t, outputMessageTexts_t, ntripClie
         {1, 4095, "RTCMv3 Station ID must be "}, {1, 31, "CMR Station ID must be "},
         {1, 255, "CMR+ Station ID must be "},    {1, 1023, "ZOD Station ID must be "},
     };
+    static_assert(std::size(stationIds) == misket_family::setting_values::diff_mode_count, "a range per mode");
     // The ports a base sends its corrections on, in combo order.
     static constexpr unsigned diffPorts[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 

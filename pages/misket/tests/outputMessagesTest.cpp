@@ -45,7 +45,7 @@ misketOutputMsg_t outputs(misketPort_t port, QList<misketOutputEntry_t> entries)
 
 misketOutputEntry_t every(const char* name, double interval)
 {
-    return {name, {misketOutputMethodInterval, interval}};
+    return {name, {misketOutputMethod_t::interval, interval}};
 }
 
 struct pageFixture_t : proxyFixture_t {

@@ -66,7 +66,7 @@ struct pxPageFamily_t {
     static bool diffModeIsDynamic(diffMode_t mode) { return vorn_common_qt::PXQ_N(DiffModeIsDynamic)(mode); }
 
     // Output messages and the NMEA settings of all ports.
-    static constexpr outputMethod_t methodInterval = vorn_common_qt::PXQ_N(OutputMethodInterval);
+    static constexpr outputMethod_t methodInterval = vorn_common_qt::PXQ_N(OutputMethod_t)::interval;
     using ggaQuality_t = vorn_common_qt::ggaQuality_t;
     using ggaCorrectionsScaling_t = vorn_common_qt::PXQ_N(GgaCorrectionsScaling_t);
     using dtmWarnDialog_t = PXQ_N(UiDtmWarnDialog_t);

@@ -42,7 +42,7 @@ struct solutionPage_t : proxyFixture_t {
     {
         inject(report(&M(ElevationMaskMsg_t)::mask, 10.0));
         inject(report(&M(PdopLimitMsg_t)::limit, 20.0));
-        inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidEgm84)));
+        inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidalModel_t)::egm84));
         for (unsigned t = 0; t < 3; ++t) {
             M(CorrectionEnableMsg_t) e;
             e.type = M(CorrectionType_t)(t);
@@ -260,7 +260,7 @@ private slots:
         solutionPage_t f;
         f.page.resize(879, 535);
         f.page.show();
-        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidDefault)));
+        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidalModel_t)::default_model));
         QCOMPARE(f.label("geoidalModelLabel"), QString());
         QCOMPARE(f.combo("geoidalModelCombo")->currentIndex(), -1);
         QVERIFY(f.combo("geoidalModelCombo")->isEnabled());
@@ -271,7 +271,7 @@ private slots:
         int n = 0;
         lastSent<M(GeoidalModelMsg_t)>(f, &n);
         QCOMPARE(n, 0);
-        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidEgm84)));
+        f.inject(report(&M(GeoidalModelMsg_t)::model, M(GeoidalModel_t)::egm84));
         QCOMPARE(f.label("geoidalModelLabel"), QString("EGM84"));
         QCOMPARE(f.combo("geoidalModelCombo")->currentText(), QString("EGM84"));
     }

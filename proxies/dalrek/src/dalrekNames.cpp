@@ -45,7 +45,7 @@ QString dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t status)
     return status <= dalrekFirmwareFailure ? QString::fromLatin1(names[status]) : UnknownString;
 }
 
-bool dalrekDiffModeIsBase(dalrekDiffMode_t mode) { return mode > 2; }
+bool dalrekDiffModeIsBase(dalrekDiffMode_t mode) { return is_base_mode(mode); }
 bool dalrekDiffModeIsDynamic(dalrekDiffMode_t mode) { return mode == 0 || (mode >= 3 && mode <= 5); }
 bool dalrekDiffModeIsRtkXEnabled(dalrekDiffMode_t mode) { return mode == 1 || mode == 2; }
 

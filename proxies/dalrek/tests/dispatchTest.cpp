@@ -115,13 +115,13 @@ const std::vector<row_t>& rows()
          &dev_t_::ppsConfigValid, [](const dev_t_& d) { return d.ppsConfig().width == 100; }},
         {msg<dalrekOutputMsg_t>([](auto& m) {
              m.port = dalrekPortUsb;
-             m.outputs = {{"GGA", {dalrekOutputInterval, 0.5}}, {"RMC", {dalrekOutputOnChange, 0}}};
+             m.outputs = {{"GGA", {dalrekOutputMethod_t::interval, 0.5}}, {"RMC", {dalrekOutputMethod_t::change, 0}}};
          }),
          "outputConfigUpdated(vorn_common_qt::dalrekPort_t,std::string,vorn_common_qt::dalrekMessageOutput_t)", nullptr,
          [](const dev_t_& d) { const auto* o = d.messageOutput(dalrekPortUsb, "GGA"); return o && o->interval == 0.5 && d.portOutputs(dalrekPortUsb)->size() == 2; }, 2},
-        {msg<dalrekDiffModeMsg_t>([](auto& m) { m.config.mode = dalrekDiffBaseRtcm1004; m.config.autoSchedule = true; }),
+        {msg<dalrekDiffModeMsg_t>([](auto& m) { m.config.mode = dalrekDiffMode_t::base_rtcm1004; m.config.autoSchedule = true; }),
          "diffConfigUpdated(vorn_common_qt::dalrekDiffConfig_t)", &dev_t_::diffConfigValid,
-         [](const dev_t_& d) { return d.diffConfig().mode == dalrekDiffBaseRtcm1004 && d.diffConfig().autoSchedule; }},
+         [](const dev_t_& d) { return d.diffConfig().mode == dalrekDiffMode_t::base_rtcm1004 && d.diffConfig().autoSchedule; }},
         {msg<dalrekBaseNameMsg_t>([](auto& m) { m.name = "BASE"; }), "baseNameUpdated(std::string)", &dev_t_::baseNameValid,
          [](const dev_t_& d) { return d.baseName() == "BASE"; }},
         {msg<dalrekBasePositionMsg_t>([](auto& m) { m.position.height = 10; }),
@@ -147,9 +147,9 @@ const std::vector<row_t>& rows()
          nullptr, [](const dev_t_& d) { return d.profiles().value("P1") == 5; }},
         {msg<dalrekProfileDumpMsg_t>([](auto& m) { m.path = "/x"; m.success = true; }),
          "profileDumpDone(std::string,bool,std::string)", nullptr, [](const dev_t_&) { return true; }},
-        {msg<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidal99; }),
+        {msg<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidalModel_t::geoidal99; }),
          "geoidalModelUpdated(vorn_common_qt::dalrekGeoidalModel_t)", &dev_t_::geoidalModelValid,
-         [](const dev_t_& d) { return d.geoidalModel() == dalrekGeoidal99; }},
+         [](const dev_t_& d) { return d.geoidalModel() == dalrekGeoidalModel_t::geoidal99; }},
         {msg<dalrekGgaModeMsg_t>([](auto& m) { m.mode = dalrekGgaLowPrecision; }), "ggaModeUpdated()", &dev_t_::ggaModeValid,
          [](const dev_t_& d) { return d.ggaMode() == dalrekGgaLowPrecision; }},
         {msg<dalrekProductInfoMsg_t>([](auto& m) { m.model = "DR1"; m.serial = "123"; }),

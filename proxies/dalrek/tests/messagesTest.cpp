@@ -205,10 +205,10 @@ private slots:
         dalrekOutputMsg_t out;
         out.port = dalrekPortUsb;
         QCOMPARE(out.encoded(), (bytes_t{2, 0, 0}));
-        out.outputs = {{"GGA", {dalrekOutputOnChange, 4}}};
+        out.outputs = {{"GGA", {dalrekOutputMethod_t::change, 4}}};
         const bytes_t onChange = out.encoded();
         QCOMPARE(decodeAll<dalrekOutputMsg_t>(onChange).outputs[0].output.interval, 0.0);
-        out.outputs[0].output.method = dalrekOutputInterval;
+        out.outputs[0].output.method = dalrekOutputMethod_t::interval;
         QCOMPARE(out.encoded().size(), onChange.size() + 8);
 
         dalrekProfileMsg_t profile;

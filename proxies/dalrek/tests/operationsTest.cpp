@@ -31,8 +31,8 @@ const std::vector<op_t>& setters()
     static const dalrekAntennaHeight_t height{true, 1.5, 2.5, 0.1};
     static const dalrekAntennaInfo_t info{"A", "S1", 7};
     static const dalrekNtripConfig_t ntrip{"host", 2101, "MP", "user", "pw", true, dalrekNtripAutoClient,
-                                          dalrekNtripModem, dalrekNtripDigest};
-    static const dalrekDiffConfig_t base{dalrekDiffBaseRtcm9, 1023, true, dalrekPortCom2, true};
+                                          dalrekNtripDevice_t::modem, dalrekNtripDigest};
+    static const dalrekDiffConfig_t base{dalrekDiffMode_t::base_rtcm9, 1023, true, dalrekPortCom2, true};
     static const dalrekTime_t time{2026, 12, 14, 5, 6, 7, 1, 30};
     static const std::vector<op_t> table = {
         {"setElevationMask", [](dev_t_* d) { d->setElevationMask(7.5); }, expect<dalrekElevationMaskMsg_t>([](auto& m) { m.mask = 7.5; })},
@@ -78,10 +78,10 @@ const std::vector<op_t>& setters()
         {"setSerialConfig", [](dev_t_* d) { d->setSerialConfig(dalrekPortCom2, {38400, charSize_t(1), parity_t(2), stopBits_t(1)}); },
          expect<dalrekSerialPortConfigMsg_t>([](auto& m) { m.port = dalrekPortCom2; m.config = {38400, charSize_t(1), parity_t(2), stopBits_t(1)}; })},
         {"setPpsConfig", [](dev_t_* d) { d->setPpsConfig({true, 1, 2, 3, 4}); }, expect<dalrek1ppsConfigMsg_t>([](auto& m) { m.config = {true, 1, 2, 3, 4}; })},
-        {"setOutput", [](dev_t_* d) { d->setOutput(dalrekPortUsb, "GGA", {dalrekOutputInterval, 0.2}); },
-         expect<dalrekOutputMsg_t>([](auto& m) { m.port = dalrekPortUsb; m.outputs = {{"GGA", {dalrekOutputInterval, 0.2}}}; })},
-        {"setOutputs in key order", [](dev_t_* d) { d->setOutputs(dalrekPortEth1, {{"RMC", {dalrekOutputOnChange, 0}}, {"GGA", {dalrekOutputOff, 0}}}); },
-         expect<dalrekOutputMsg_t>([](auto& m) { m.port = dalrekPortEth1; m.outputs = {{"GGA", {dalrekOutputOff, 0}}, {"RMC", {dalrekOutputOnChange, 0}}}; })},
+        {"setOutput", [](dev_t_* d) { d->setOutput(dalrekPortUsb, "GGA", {dalrekOutputMethod_t::interval, 0.2}); },
+         expect<dalrekOutputMsg_t>([](auto& m) { m.port = dalrekPortUsb; m.outputs = {{"GGA", {dalrekOutputMethod_t::interval, 0.2}}}; })},
+        {"setOutputs in key order", [](dev_t_* d) { d->setOutputs(dalrekPortEth1, {{"RMC", {dalrekOutputMethod_t::change, 0}}, {"GGA", {dalrekOutputMethod_t::off, 0}}}); },
+         expect<dalrekOutputMsg_t>([](auto& m) { m.port = dalrekPortEth1; m.outputs = {{"GGA", {dalrekOutputMethod_t::off, 0}}, {"RMC", {dalrekOutputMethod_t::change, 0}}}; })},
         {"setOutputs empty", [](dev_t_* d) { d->setOutputs(dalrekPortCom1, {}); }, expect<dalrekOutputMsg_t>([](auto& m) { m.port = dalrekPortCom1; })},
         {"turnOffAllOutput", [](dev_t_* d) { d->turnOffAllOutput(dalrekPortBluetooth); }, expect<dalrekOutputOffMsg_t>([](auto& m) { m.port = dalrekPortBluetooth; })},
         {"setDiffConfig", [](dev_t_* d) { d->setDiffConfig(base); }, expect<dalrekDiffModeMsg_t>([](auto& m) { m.config = base; })},
@@ -100,7 +100,7 @@ const std::vector<op_t>& setters()
         {"useProfile", [](dev_t_* d) { d->useProfile("P"); }, expect<dalrekProfileMsg_t>([](auto& m) { m.command = 2; m.name = "P"; })},
         {"listProfiles", [](dev_t_* d) { d->listProfiles(); }, expect<dalrekProfileMsg_t>([](auto& m) { m.command = 3; })},
         {"dumpAsProfile", [](dev_t_* d) { d->dumpAsProfile("/p"); }, expect<dalrekProfileDumpMsg_t>([](auto& m) { m.path = "/p"; })},
-        {"setGeoidalModel", [](dev_t_* d) { d->setGeoidalModel(dalrekGeoidalGgm02); }, expect<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidalGgm02; })},
+        {"setGeoidalModel", [](dev_t_* d) { d->setGeoidalModel(dalrekGeoidalModel_t::ggm02); }, expect<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidalModel_t::ggm02; })},
         {"setGgaMode", [](dev_t_* d) { d->setGgaMode(dalrekGgaLowPrecision, ggaQuality_t(5)); },
          expect<dalrekGgaModeMsg_t>([](auto& m) { m.mode = dalrekGgaLowPrecision; m.quality = ggaQuality_t(5); })},
         {"setUsbMode", [](dev_t_* d) { d->setUsbMode(dalrekUsbSerial); }, expect<dalrekUsbModeMsg_t>([](auto& m) { m.mode = dalrekUsbSerial; })},
@@ -121,8 +121,8 @@ const std::vector<op_t>& setters()
         {"setEthernetConfigDhcp", [](dev_t_* d) { d->setEthernetConfigDhcp(); }, expect<dalrekEthernetConfigMsg_t>([](auto& m) { m.useDhcp = true; })},
         {"setEthernetConfig", [](dev_t_* d) { ethernetConfig_t c{}; c.gateway = 7; d->setEthernetConfig(c); },
          expect<dalrekEthernetConfigMsg_t>([](auto& m) { m.config.gateway = 7; })},
-        {"setVcomConfig", [](dev_t_* d) { d->setVcomConfig(dalrekPortEth2, {true, dalrekVcomTcp, 1, 2, 3}); },
-         expect<dalrekEthernetVcomMsg_t>([](auto& m) { m.port = dalrekPortEth2; m.config = {true, dalrekVcomTcp, 1, 2, 3}; })},
+        {"setVcomConfig", [](dev_t_* d) { d->setVcomConfig(dalrekPortEth2, {true, dalrekVcomMode_t::tcp_regular, 1, 2, 3}); },
+         expect<dalrekEthernetVcomMsg_t>([](auto& m) { m.port = dalrekPortEth2; m.config = {true, dalrekVcomMode_t::tcp_regular, 1, 2, 3}; })},
         {"setGreetingEnabled", [](dev_t_* d) { d->setGreetingEnabled(true); }, expect<dalrekGreetingMsg_t>([](auto& m) { m.enabled = true; })},
         {"setNtripConfig", [](dev_t_* d) { d->setNtripConfig(ntrip); }, expect<dalrekNtripConfigMsg_t>([](auto& m) { m.config = ntrip; })},
         {"ntripServerConnect", [](dev_t_* d) { d->ntripServerConnect(); }, expect<dalrekNtripCommandMsg_t>([](auto& m) { m.server = true; })},

@@ -76,7 +76,7 @@ private:
 const hemiNameTable_t& diffSourceNames()
 {
     // "L-Band" is the application's spelling.
-    static const hemiNameTable_t t(fam::diff_source_texts, {}, {{hemisphereDiffSourceLband, "L-Band"}});
+    static const hemiNameTable_t t(fam::diff_source_texts, {}, {{hemisphere_family::DIFF_SRC_LBAND, "L-Band"}});
     return t;
 }
 
@@ -92,7 +92,7 @@ const hemiNameTable_t& diffSourceNames()
 HEMI_NAMES(hemisphereAltitudeAidingMode_t, fam::altitude_aiding_texts)
 HEMI_NAMES(hemisphereDiffConstellation_t, fam::diff_constellation_texts)
 // The automatic choice (2) has no name on this side.
-HEMI_NAMES(hemisphereDiffType_t, fam::diff_type_texts, {hemisphereDiffTypeAuto})
+HEMI_NAMES(hemisphereDiffType_t, fam::diff_type_texts, {hemisphere_family::DIFF_TYPE_AUTO})
 HEMI_NAMES(hemisphereDynamicMode_t, fam::dynamic_mode_texts)
 HEMI_NAMES(hemisphereGpsEngine_t, fam::gps_engine_texts)
 HEMI_NAMES(hemisphereReceiverMode_t, fam::receiver_mode_texts)
@@ -106,18 +106,18 @@ const QString& toString(hemisphereDiffSource_t v) { return diffSourceNames().nam
 
 hemisphereDiffSource_t diffSourceFromString(const QString& text)
 {
-    return static_cast<hemisphereDiffSource_t>(diffSourceNames().value(text, hemisphereDiffSourceUnknown));
+    return static_cast<hemisphereDiffSource_t>(diffSourceNames().value(text, hemisphere_family::DIFF_SRC_COUNT));
 }
 
 QString hemispherePortName(hemispherePort_t port)
 {
     switch (port) {
-    case hemispherePortA: return HEMISPHERE_PORT_NAME_A;
-    case hemispherePortB: return HEMISPHERE_PORT_NAME_B;
-    case hemispherePortC: return HEMISPHERE_PORT_NAME_C;
-    case hemispherePortD: return HEMISPHERE_PORT_NAME_D;
-    case hemispherePortU: return HEMISPHERE_PORT_NAME_U;
-    case hemispherePortFlashDrive: return HEMISPHERE_PORT_NAME_FLASH_DRIVE;
+    case hemisphere_family::PORT_A: return HEMISPHERE_PORT_NAME_A;
+    case hemisphere_family::PORT_B: return HEMISPHERE_PORT_NAME_B;
+    case hemisphere_family::PORT_C: return HEMISPHERE_PORT_NAME_C;
+    case hemisphere_family::PORT_D: return HEMISPHERE_PORT_NAME_D;
+    case hemisphere_family::PORT_U: return HEMISPHERE_PORT_NAME_U;
+    case hemisphere_family::PORT_FLASH_DRIVE: return HEMISPHERE_PORT_NAME_FLASH_DRIVE;
     }
     return UnknownString;
 }

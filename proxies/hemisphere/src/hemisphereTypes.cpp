@@ -55,9 +55,9 @@ const hemisphereSignalStats_t* hemisphereRtkStats_t::signalStatsForType(hemisphe
 double hemisphereDynamicModeConfig_t::headingPreset(hemisphereDynamicMode_t mode)
 {
     switch (mode) {
-    case hemisphereDynamicModeSurvey: return vectorAttHTauSurvey;
-    case hemisphereDynamicModeTransit: return vectorAttHTauTransit;
-    case hemisphereDynamicModeHigh: return vectorAttHTauHigh;
+    case hemisphere_family::DYN_MODE_SURVEY: return vectorAttHTauSurvey;
+    case hemisphere_family::DYN_MODE_TRANSIT: return vectorAttHTauTransit;
+    case hemisphere_family::DYN_MODE_HIGH: return vectorAttHTauHigh;
     default: return vectorAttHTauDp;
     }
 }
@@ -65,9 +65,9 @@ double hemisphereDynamicModeConfig_t::headingPreset(hemisphereDynamicMode_t mode
 double hemisphereDynamicModeConfig_t::rateOfTurnPreset(hemisphereDynamicMode_t mode)
 {
     switch (mode) {
-    case hemisphereDynamicModeSurvey: return vectorAttHrTauSurvey;
-    case hemisphereDynamicModeTransit: return vectorAttHrTauTransit;
-    case hemisphereDynamicModeHigh: return vectorAttHrTauHigh;
+    case hemisphere_family::DYN_MODE_SURVEY: return vectorAttHrTauSurvey;
+    case hemisphere_family::DYN_MODE_TRANSIT: return vectorAttHrTauTransit;
+    case hemisphere_family::DYN_MODE_HIGH: return vectorAttHrTauHigh;
     default: return vectorAttHrTauDp;
     }
 }

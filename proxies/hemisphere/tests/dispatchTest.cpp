@@ -109,9 +109,9 @@ hemisphereRtkStats_t sampleStats()
 {
     hemisphereRtkStats_t s;
     s.mask = hemisphereRtkStats_t::FixModeBit | hemisphereRtkStats_t::DiffAgeBit;
-    s.fixMode = hemisphereRtkFixFixed;
+    s.fixMode = hemisphere_family::RTK_FIX_FIXED;
     s.diffAge = 7;
-    s.signalStats.push_back({hemisphereSignalL2, hemisphereSignalQualityB, 9});
+    s.signalStats.push_back({hemisphere_family::SIG_TYPE_L2, hemisphere_family::SIG_QUALITY_B, 9});
     return s;
 }
 
@@ -119,8 +119,8 @@ std::vector<row_t> firstRows()
 {
     return {
         {{2, "port C", "activePortUpdated(vorn_common_qt::hemispherePort_t)", &D::activePortValid,
-          [](d_t d, a_t a) { return d.activePort() == hemispherePortC && arg<hemispherePort_t>(a, 0) == hemispherePortC; }},
-         [](vectorFixture_t& f) { f.inject(withField(&hemisphereActivePortMsg_t::port, hemispherePortC)); }},
+          [](d_t d, a_t a) { return d.activePort() == hemisphere_family::PORT_C && arg<hemispherePort_t>(a, 0) == hemisphere_family::PORT_C; }},
+         [](vectorFixture_t& f) { f.inject(withField(&hemisphereActivePortMsg_t::port, hemisphere_family::PORT_C)); }},
         {{3, "15", "elevationMaskUpdated(endian::u8_t)", &D::elevationMaskValid,
           [](d_t d, a_t a) { return d.elevationMask() == 15 && arg<endian::u8_t>(a, 0) == 15; }},
          [](vectorFixture_t& f) { f.inject(withField(&hemisphereElevationMaskMsg_t::mask, std::uint8_t(15))); }},
@@ -130,11 +130,11 @@ std::vector<row_t> firstRows()
         {{5, "port B", "serialConfigUpdated(vorn_common_qt::hemispherePort_t,vorn_common_qt::hemisphereSerialPortConfig_t)",
           nullptr,
           [](d_t d, a_t a) {
-              return d.serialConfig(hemispherePortB) && d.serialConfig(hemispherePortB)->baudRate == 115200 &&
-                     !d.serialConfig(hemispherePortA) && arg<hemisphereSerialPortConfig_t>(a, 1).baudRate == 115200;
+              return d.serialConfig(hemisphere_family::PORT_B) && d.serialConfig(hemisphere_family::PORT_B)->baudRate == 115200 &&
+                     !d.serialConfig(hemisphere_family::PORT_A) && arg<hemisphereSerialPortConfig_t>(a, 1).baudRate == 115200;
           }},
          [](vectorFixture_t& f) {
-             f.inject(withFields(&hemisphereSerialPortConfigMsg_t::port, hemispherePortB,
+             f.inject(withFields(&hemisphereSerialPortConfigMsg_t::port, hemisphere_family::PORT_B,
                                  &hemisphereSerialPortConfigMsg_t::baudRate, 115200u));
          }},
         {{6, "list", "sbasPrnsUpdated(vorn_common_qt::sbasPrns_t)", &D::sbasPrnsValid,
@@ -152,49 +152,49 @@ std::vector<row_t> firstRows()
          [](vectorFixture_t& f) { f.inject(hemisphereSbasPrnsMsg_t()); }},
         {{8, "source", "diffSourceUpdated(vorn_common_qt::hemisphereDiffSource_t)", &D::diffSourceValid,
           [](d_t d, a_t a) {
-              return d.diffSource() == hemisphereDiffSourceBeacon && d.diffType() != hemisphereDiffTypeRtcm3 &&
-                     !d.diffTypeValid() && arg<hemisphereDiffSource_t>(a, 0) == hemisphereDiffSourceBeacon;
+              return d.diffSource() == hemisphere_family::DIFF_SRC_BEACON && d.diffType() != hemisphere_family::DIFF_TYPE_RTCM3 &&
+                     !d.diffTypeValid() && arg<hemisphereDiffSource_t>(a, 0) == hemisphere_family::DIFF_SRC_BEACON;
           }},
          [](vectorFixture_t& f) {
              hemisphereDiffSourceTypeMsg_t m;
              m.mask = hemisphereDiffSourceTypeMsg_t::SourceBit;
-             m.source = hemisphereDiffSourceBeacon;
-             m.type = hemisphereDiffTypeRtcm3;
+             m.source = hemisphere_family::DIFF_SRC_BEACON;
+             m.type = hemisphere_family::DIFF_TYPE_RTCM3;
              f.inject(m);
          }},
         {{8, "both", "diffTypeUpdated(vorn_common_qt::hemisphereDiffType_t)", &D::diffTypeValid,
           [](d_t d, a_t a) {
-              return d.diffSourceValid() && d.diffSource() == hemisphereDiffSourceSbas &&
-                     d.diffType() == hemisphereDiffTypeSbas && arg<hemisphereDiffType_t>(a, 0) == hemisphereDiffTypeSbas;
+              return d.diffSourceValid() && d.diffSource() == hemisphere_family::DIFF_SRC_SBAS &&
+                     d.diffType() == hemisphere_family::DIFF_TYPE_SBAS && arg<hemisphereDiffType_t>(a, 0) == hemisphere_family::DIFF_TYPE_SBAS;
           }},
          [](vectorFixture_t& f) {
              hemisphereDiffSourceTypeMsg_t m;
              m.mask = hemisphereDiffSourceTypeMsg_t::SourceBit | hemisphereDiffSourceTypeMsg_t::TypeBit;
-             m.source = hemisphereDiffSourceSbas;
-             m.type = hemisphereDiffTypeSbas;
+             m.source = hemisphere_family::DIFF_SRC_SBAS;
+             m.type = hemisphere_family::DIFF_TYPE_SBAS;
              f.inject(m);
          }},
         {{10, "two", "diffTypeEnabledUpdated(vorn_common_qt::hemisphereDiffType_t,bool)", &D::diffTypesEnabledValid,
           [](d_t d, a_t a) {
-              return d.diffTypesEnabled().size() == 2 && d.diffTypesEnabled().value(hemisphereDiffTypeRtcm3) &&
-                     !d.diffTypesEnabled().value(hemisphereDiffTypeCmr, true) &&
-                     arg<hemisphereDiffType_t>(a, 0) == hemisphereDiffTypeCmr && !arg<bool>(a, 1);
+              return d.diffTypesEnabled().size() == 2 && d.diffTypesEnabled().value(hemisphere_family::DIFF_TYPE_RTCM3) &&
+                     !d.diffTypesEnabled().value(hemisphere_family::DIFF_TYPE_CMR, true) &&
+                     arg<hemisphereDiffType_t>(a, 0) == hemisphere_family::DIFF_TYPE_CMR && !arg<bool>(a, 1);
           },
           2},
          [](vectorFixture_t& f) {
              hemisphereDiffTypesEnabledMsg_t m;
-             m.entries = {{hemisphereDiffTypeCmr, false}, {hemisphereDiffTypeRtcm3, true}};
+             m.entries = {{hemisphere_family::DIFF_TYPE_CMR, false}, {hemisphere_family::DIFF_TYPE_RTCM3, true}};
              f.inject(m);
          }},
         {{11, "two", "diffConstellationUpdated(vorn_common_qt::hemisphereDiffConstellation_t,bool)", nullptr,
           [](d_t d, a_t a) {
-              return d.diffConstellations().size() == 2 && d.diffConstellations().value(hemisphereDiffConstellationBeidou) &&
-                     arg<hemisphereDiffConstellation_t>(a, 0) == hemisphereDiffConstellationGps && !arg<bool>(a, 1);
+              return d.diffConstellations().size() == 2 && d.diffConstellations().value(hemisphere_family::DIFF_CONST_BEIDOU) &&
+                     arg<hemisphereDiffConstellation_t>(a, 0) == hemisphere_family::DIFF_CONST_GPS && !arg<bool>(a, 1);
           },
           2},
          [](vectorFixture_t& f) {
              hemisphereDiffConstellationsMsg_t m;
-             m.entries = {{hemisphereDiffConstellationGps, false}, {hemisphereDiffConstellationBeidou, true}};
+             m.entries = {{hemisphere_family::DIFF_CONST_GPS, false}, {hemisphere_family::DIFF_CONST_BEIDOU, true}};
              f.inject(m);
          }},
         {{12, "connected", "flashDriveConnectedUpdated(bool)", &D::flashDriveConnectedValid,
@@ -228,27 +228,27 @@ std::vector<row_t> firstRows()
         {{19, "text", "outputConfigUpdated(vorn_common_qt::hemispherePort_t,vorn_common_qt::hemisphereMessageId_t,double)",
           nullptr,
           [](d_t d, a_t a) {
-              return d.messageOutput(hemispherePortB, {"GPGGA", true}) == 5.0 &&
-                     d.messageOutput(hemispherePortB, {"GPVTG", true}) == 0.2 &&
+              return d.messageOutput(hemisphere_family::PORT_B, {"GPGGA", true}) == 5.0 &&
+                     d.messageOutput(hemisphere_family::PORT_B, {"GPVTG", true}) == 0.2 &&
                      arg<hemisphereMessageId_t>(a, 1).id == "GPGGA" && arg<double>(a, 2) == 5.0;
           },
           2},
          [](vectorFixture_t& f) {
              hemisphereOutputAsciiMsg_t m;
-             m.port = hemispherePortB;
+             m.port = hemisphere_family::PORT_B;
              m.entries = {{"GPGGA", 5.0}, {"GPVTG", 0.2}};
              f.inject(m);
          }},
         {{20, "binary", "outputConfigUpdated(vorn_common_qt::hemispherePort_t,vorn_common_qt::hemisphereMessageId_t,double)",
           nullptr,
           [](d_t d, a_t a) {
-              const portOutputs_t* u = d.portOutputs(hemispherePortU);
+              const portOutputs_t* u = d.portOutputs(hemisphere_family::PORT_U);
               return u && u->size() == 1 && !u->firstKey().ascii && u->firstKey().id == "99" &&
-                     d.messageOutput(hemispherePortU, {"99", false}) == 10.0 && arg<hemispherePort_t>(a, 0) == hemispherePortU;
+                     d.messageOutput(hemisphere_family::PORT_U, {"99", false}) == 10.0 && arg<hemispherePort_t>(a, 0) == hemisphere_family::PORT_U;
           }},
          [](vectorFixture_t& f) {
              hemisphereOutputBinaryMsg_t m;
-             m.port = hemispherePortU;
+             m.port = hemisphere_family::PORT_U;
              m.entries = {{99, 10.0}};
              f.inject(m);
          }},
@@ -260,13 +260,13 @@ std::vector<row_t> firstRows()
          [](vectorFixture_t& f) { f.inject(withField(&hemisphereSpeedSmoothingMsg_t::seconds, 4.5)); }},
         {{24, "crescent", "receiverTypeInfoUpdated(vorn_common_qt::hemisphereReceiverTypeInfo_t)", &D::receiverTypeInfoValid,
           [](d_t d, a_t a) {
-              return d.receiverTypeInfo().typeCode == "CV" && d.receiverTypeInfo().gpsEngine == hemisphereGpsEngineCrescent &&
-                     d.receiverTypeInfo().receiverMode == hemisphereReceiverModeRover &&
+              return d.receiverTypeInfo().typeCode == "CV" && d.receiverTypeInfo().gpsEngine == hemisphere_family::ENGINE_CRESCENT &&
+                     d.receiverTypeInfo().receiverMode == hemisphere_family::RX_MODE_ROVER &&
                      arg<hemisphereReceiverTypeInfo_t>(a, 0).typeCode == "CV";
           }},
          [](vectorFixture_t& f) {
              hemisphereReceiverTypeMsg_t m;
-             m.info = {"CV", hemisphereGpsEngineCrescent, hemisphereReceiverModeRover};
+             m.info = {"CV", hemisphere_family::ENGINE_CRESCENT, hemisphere_family::RX_MODE_ROVER};
              f.inject(m);
          }},
         {{25, "serial", "receiverInfoUpdated(vorn_common_qt::hemisphereReceiverInfo_t)", &D::receiverInfoValid,
@@ -304,13 +304,13 @@ std::vector<row_t> secondRows()
          [](vectorFixture_t& f) { f.inject(withField(&hemisphereAntennaNameMsg_t::name, std::string("AT300"))); }},
         {{37, "two", "rtcm3MsgUpdated(vorn_common_qt::hemisphereRtcm3MsgType_t,bool)", nullptr,
           [](d_t d, a_t a) {
-              return d.rtcm3Msgs().size() == 2 && d.rtcm3Msgs().value(hemisphereRtcm3Msm4) &&
-                     arg<hemisphereRtcm3MsgType_t>(a, 0) == hemisphereRtcm3_1005 && arg<bool>(a, 1);
+              return d.rtcm3Msgs().size() == 2 && d.rtcm3Msgs().value(hemisphere_family::RTCM3_MSM4) &&
+                     arg<hemisphereRtcm3MsgType_t>(a, 0) == hemisphere_family::RTCM3_1005 && arg<bool>(a, 1);
           },
           2},
          [](vectorFixture_t& f) {
              hemisphereRtcm3MsgsEnabledMsg_t m;
-             m.entries = {{hemisphereRtcm3_1005, true}, {hemisphereRtcm3Msm4, true}};
+             m.entries = {{hemisphere_family::RTCM3_1005, true}, {hemisphere_family::RTCM3_MSM4, true}};
              f.inject(m);
          }},
         {{57, "raim", "raimSettingsUpdated(vorn_common_qt::hemisphereRaimSettings_t)", &D::raimSettingsValid,
@@ -376,7 +376,7 @@ std::vector<row_t> secondRows()
         {{90, "stats", "rtkStatsUpdated(vorn_common_qt::hemisphereRtkStats_t)", &D::rtkStatsValid,
           [](d_t d, a_t a) {
               return d.rtkStats().diffAge == 7 && d.rtkStats().signalStats.size() == 1 &&
-                     arg<hemisphereRtkStats_t>(a, 0).fixMode == hemisphereRtkFixFixed;
+                     arg<hemisphereRtkStats_t>(a, 0).fixMode == hemisphere_family::RTK_FIX_FIXED;
           }},
          [](vectorFixture_t& f) { f.inject(withField(&hemisphereRtkStatsMsg_t::stats, sampleStats())); }},
         {{93, "stats", "lbandStatsUpdated()", nullptr,
@@ -400,11 +400,11 @@ std::vector<row_t> secondRows()
          }},
         {{95, "pdop", "altitudeAidingConfigUpdated()", &D::altitudeAidingConfigValid,
           [](d_t d, a_t) {
-              return d.altitudeAidingConfig().mode == hemisphereAltitudeAidingPdop && d.altitudeAidingConfig().pdop == 4.5;
+              return d.altitudeAidingConfig().mode == hemisphere_family::ALT_AID_PDOP && d.altitudeAidingConfig().pdop == 4.5;
           }},
          [](vectorFixture_t& f) {
              hemisphereAltitudeAidingConfigMsg_t m;
-             m.config.mode = hemisphereAltitudeAidingPdop;
+             m.config.mode = hemisphere_family::ALT_AID_PDOP;
              m.config.pdop = 4.5;
              f.inject(m);
          }},
@@ -415,11 +415,11 @@ std::vector<row_t> secondRows()
         // the proxy is.
         {{103, "transit", "dynamicModeConfigUpdated()", &D::dynamicModeConfigValid,
           [](d_t d, a_t) {
-              return d.dynamicModeConfig().mode == hemisphereDynamicModeTransit && d.dynamicModeConfig().isVectorDevice;
+              return d.dynamicModeConfig().mode == hemisphere_family::DYN_MODE_TRANSIT && d.dynamicModeConfig().isVectorDevice;
           }},
          [](vectorFixture_t& f) {
              hemisphereDynamicModeConfigMsg_t m;
-             m.config.mode = hemisphereDynamicModeTransit;
+             m.config.mode = hemisphere_family::DYN_MODE_TRANSIT;
              m.config.isVectorDevice = false;
              f.inject(m);
          }},
@@ -480,8 +480,8 @@ private slots:
         vectorFixture_t f;
         QVERIFY(f.dev);
         bool seen = false;
-        connect(f.dev, &D::activePortUpdated, this, [&] { seen = f.dev->activePortValid() && f.dev->activePort() == hemispherePortD; });
-        f.inject(withField(&hemisphereActivePortMsg_t::port, hemispherePortD));
+        connect(f.dev, &D::activePortUpdated, this, [&] { seen = f.dev->activePortValid() && f.dev->activePort() == hemisphere_family::PORT_D; });
+        f.inject(withField(&hemisphereActivePortMsg_t::port, hemisphere_family::PORT_D));
         QVERIFY(seen);
         seen = false;
         connect(f.dev, &D::outputConfigUpdated, this, [&](hemispherePort_t port, const hemisphereMessageId_t& id, double rate) {
@@ -550,13 +550,13 @@ private slots:
         QVERIFY(f.dev->diffTypesEnabledValid());
         QCOMPARE(spy.count(), 0);
         hemisphereDiffTypesEnabledMsg_t m;
-        m.entries = {{hemisphereDiffTypeAtlas, true}, {hemisphereDiffTypeRox, true}};
+        m.entries = {{hemisphere_family::DIFF_TYPE_ATLAS, true}, {hemisphere_family::DIFF_TYPE_ROX, true}};
         f.inject(m);
-        m.entries = {{hemisphereDiffTypeAtlas, false}};
+        m.entries = {{hemisphere_family::DIFF_TYPE_ATLAS, false}};
         f.inject(m);
         QCOMPARE(f.dev->diffTypesEnabled().size(), 2);
-        QCOMPARE(f.dev->diffTypesEnabled().value(hemisphereDiffTypeAtlas, true), false);
-        QCOMPARE(f.dev->diffTypesEnabled().value(hemisphereDiffTypeRox), true);
+        QCOMPARE(f.dev->diffTypesEnabled().value(hemisphere_family::DIFF_TYPE_ATLAS, true), false);
+        QCOMPARE(f.dev->diffTypesEnabled().value(hemisphere_family::DIFF_TYPE_ROX), true);
     }
 
     // A removed drive takes the open file, the free space (both invalid
@@ -598,26 +598,26 @@ private slots:
     {
         vectorFixture_t f;
         hemisphereOutputAsciiMsg_t a;
-        a.port = hemispherePortA;
+        a.port = hemisphere_family::PORT_A;
         a.entries = {{"GPGGA", 1.0}};
         f.inject(a);
         a.entries = {{"GPGSV", 0.2}, {"GPGGA", 5.0}};
         f.inject(a);
-        a.port = hemispherePortC;
+        a.port = hemisphere_family::PORT_C;
         a.entries = {{"1", 20.0}};
         f.inject(a);
-        QCOMPARE(f.dev->portOutputs(hemispherePortA)->size(), 2);
-        QCOMPARE(f.dev->messageOutput(hemispherePortA, {"GPGGA", true}), 5.0);
-        QCOMPARE(f.dev->messageOutput(hemispherePortB, {"GPGGA", true}), 0.0);
-        QVERIFY(!f.dev->portOutputs(hemispherePortB));
+        QCOMPARE(f.dev->portOutputs(hemisphere_family::PORT_A)->size(), 2);
+        QCOMPARE(f.dev->messageOutput(hemisphere_family::PORT_A, {"GPGGA", true}), 5.0);
+        QCOMPARE(f.dev->messageOutput(hemisphere_family::PORT_B, {"GPGGA", true}), 0.0);
+        QVERIFY(!f.dev->portOutputs(hemisphere_family::PORT_B));
 
         hemisphereOutputBinaryMsg_t b;
-        b.port = hemispherePortC;
+        b.port = hemisphere_family::PORT_C;
         b.entries = {{1, 10.0}};
         f.inject(b);
-        QCOMPARE(f.dev->portOutputs(hemispherePortC)->size(), 1);
-        QCOMPARE(f.dev->messageOutput(hemispherePortC, {"1", true}), 10.0);
-        QVERIFY(!f.dev->portOutputs(hemispherePortC)->firstKey().ascii);
+        QCOMPARE(f.dev->portOutputs(hemisphere_family::PORT_C)->size(), 1);
+        QCOMPARE(f.dev->messageOutput(hemisphere_family::PORT_C, {"1", true}), 10.0);
+        QVERIFY(!f.dev->portOutputs(hemisphere_family::PORT_C)->firstKey().ascii);
 
         f.inject(hemisphereOutputStartMsg_t());
         QVERIFY(f.dev->allOutputs().isEmpty());

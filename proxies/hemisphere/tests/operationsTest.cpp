@@ -113,41 +113,41 @@ const std::vector<op_t>& queries()
 const std::vector<op_t>& setters()
 {
     static const hemisphereRtkPosition_t position{0.25, -2.0, 31.5};
-    static const hemisphereAltitudeAidingConfig_t aiding{hemisphereAltitudeAidingSatCount, 0.0, 5, 0.0};
+    static const hemisphereAltitudeAidingConfig_t aiding{hemisphere_family::ALT_AID_SAT_COUNT, 0.0, 5, 0.0};
     static std::vector<op_t> table = {
         {"setElevationMask", [](d_t d) { d->setElevationMask(12); },
          expect<hemisphereElevationMaskMsg_t>([](auto& m) { m.mask = 12; })},
         {"setMaxDiffAge", [](d_t d) { d->setMaxDiffAge(1800); },
          expect<hemisphereMaxDiffAgeMsg_t>([](auto& m) { m.maxAge = 1800; })},
-        {"setSerialConfig", [](d_t d) { d->setSerialConfig(hemispherePortD, {38400}); },
-         expect<hemisphereSerialPortConfigMsg_t>([](auto& m) { m.port = hemispherePortD, m.baudRate = 38400; })},
+        {"setSerialConfig", [](d_t d) { d->setSerialConfig(hemisphere_family::PORT_D, {38400}); },
+         expect<hemisphereSerialPortConfigMsg_t>([](auto& m) { m.port = hemisphere_family::PORT_D, m.baudRate = 38400; })},
         {"setSbasPrnsAuto", [](d_t d) { d->setSbasPrnsAuto(); },
          expect<hemisphereSbasPrnsMsg_t>([](auto& m) { m.prns.clear(), m.automatic = true; })},
         {"setSbasPrns", [](d_t d) { d->setSbasPrns({131, 133}); },
          expect<hemisphereSbasPrnsMsg_t>([](auto& m) { m.prns = {131, 133}, m.automatic = false; })},
         {"eclipseRestart", [](d_t d) { d->eclipseRestart(); }, expect<hemisphereRebootMsg_t>([](auto& m) { m.omni = false; })},
         {"omniRestart", [](d_t d) { d->omniRestart(); }, expect<hemisphereRebootMsg_t>([](auto& m) { m.omni = true; })},
-        {"setDiffSourceType", [](d_t d) { d->setDiffSourceType(hemisphereDiffSourceLband, hemisphereDiffTypeAtlas); },
+        {"setDiffSourceType", [](d_t d) { d->setDiffSourceType(hemisphere_family::DIFF_SRC_LBAND, hemisphere_family::DIFF_TYPE_ATLAS); },
          expect<hemisphereDiffSourceTypeMsg_t>([](auto& m) {
-             m.mask = 3, m.source = hemisphereDiffSourceLband, m.type = hemisphereDiffTypeAtlas;
+             m.mask = 3, m.source = hemisphere_family::DIFF_SRC_LBAND, m.type = hemisphere_family::DIFF_TYPE_ATLAS;
          })},
-        {"setDiffTypesEnabled", [](d_t d) { d->setDiffTypesEnabled({{hemisphereDiffTypeRtcm3, true}, {hemisphereDiffTypeCmr, false}}); },
+        {"setDiffTypesEnabled", [](d_t d) { d->setDiffTypesEnabled({{hemisphere_family::DIFF_TYPE_RTCM3, true}, {hemisphere_family::DIFF_TYPE_CMR, false}}); },
          expect<hemisphereDiffTypesEnabledMsg_t>([](auto& m) {
-             m.entries = {{hemisphereDiffTypeRtcm3, true}, {hemisphereDiffTypeCmr, false}};
+             m.entries = {{hemisphere_family::DIFF_TYPE_RTCM3, true}, {hemisphere_family::DIFF_TYPE_CMR, false}};
          })},
-        {"setDiffConstellationEnabled", [](d_t d) { d->setDiffConstellationEnabled(hemisphereDiffConstellationGlonass, true); },
-         expect<hemisphereDiffConstellationsMsg_t>([](auto& m) { m.entries = {{hemisphereDiffConstellationGlonass, true}}; })},
+        {"setDiffConstellationEnabled", [](d_t d) { d->setDiffConstellationEnabled(hemisphere_family::DIFF_CONST_GLONASS, true); },
+         expect<hemisphereDiffConstellationsMsg_t>([](auto& m) { m.entries = {{hemisphere_family::DIFF_CONST_GLONASS, true}}; })},
         {"openFlashDriveFile", [](d_t d) { d->openFlashDriveFile("day.bin", false); },
          expect<hemisphereFlashDriveOpenFileMsg_t>([](auto& m) { m.fileName = "day.bin", m.append = false; })},
         {"closeFlashDriveFile", [](d_t d) { d->closeFlashDriveFile(); }, expect<hemisphereFlashDriveCloseFileMsg_t>([](auto&) {})},
-        {"setOutput text", [](d_t d) { d->setOutput(hemispherePortB, {"GPGGA", true}, 0.5); },
-         expect<hemisphereOutputAsciiMsg_t>([](auto& m) { m.port = hemispherePortB, m.entries = {{"GPGGA", 0.5}}; })},
-        {"setOutput binary", [](d_t d) { d->setOutput(hemispherePortU, {" +93", false}, 1.0); },
-         expect<hemisphereOutputBinaryMsg_t>([](auto& m) { m.port = hemispherePortU, m.entries = {{93, 1.0}}; })},
-        {"setOutput binary not a number", [](d_t d) { d->setOutput(hemispherePortA, {"bin", false}, 2.0); },
-         expect<hemisphereOutputBinaryMsg_t>([](auto& m) { m.port = hemispherePortA, m.entries = {{0, 2.0}}; })},
-        {"turnOffAllOutput", [](d_t d) { d->turnOffAllOutput(hemispherePortC); },
-         expect<hemisphereOutputOffMsg_t>([](auto& m) { m.port = hemispherePortC; })},
+        {"setOutput text", [](d_t d) { d->setOutput(hemisphere_family::PORT_B, {"GPGGA", true}, 0.5); },
+         expect<hemisphereOutputAsciiMsg_t>([](auto& m) { m.port = hemisphere_family::PORT_B, m.entries = {{"GPGGA", 0.5}}; })},
+        {"setOutput binary", [](d_t d) { d->setOutput(hemisphere_family::PORT_U, {" +93", false}, 1.0); },
+         expect<hemisphereOutputBinaryMsg_t>([](auto& m) { m.port = hemisphere_family::PORT_U, m.entries = {{93, 1.0}}; })},
+        {"setOutput binary not a number", [](d_t d) { d->setOutput(hemisphere_family::PORT_A, {"bin", false}, 2.0); },
+         expect<hemisphereOutputBinaryMsg_t>([](auto& m) { m.port = hemisphere_family::PORT_A, m.entries = {{0, 2.0}}; })},
+        {"turnOffAllOutput", [](d_t d) { d->turnOffAllOutput(hemisphere_family::PORT_C); },
+         expect<hemisphereOutputOffMsg_t>([](auto& m) { m.port = hemisphere_family::PORT_C; })},
         {"setCourseSmoothing", [](d_t d) { d->setCourseSmoothing(2.5); },
          expect<hemisphereCourseSmoothingMsg_t>([](auto& m) { m.seconds = 2.5; })},
         {"setSpeedSmoothing", [](d_t d) { d->setSpeedSmoothing(7.5); },
@@ -160,8 +160,8 @@ const std::vector<op_t>& setters()
          expect<hemisphereRtkBaseStationIdMsg_t>([](auto& m) { m.stationId = 700; })},
         {"setAntennaName", [](d_t d) { d->setAntennaName("HX-CSX601A"); },
          expect<hemisphereAntennaNameMsg_t>([](auto& m) { m.name = "HX-CSX601A"; })},
-        {"setRtcm3MsgEnabled", [](d_t d) { d->setRtcm3MsgEnabled(hemisphereRtcm3_1033, false); },
-         expect<hemisphereRtcm3MsgsEnabledMsg_t>([](auto& m) { m.entries = {{hemisphereRtcm3_1033, false}}; })},
+        {"setRtcm3MsgEnabled", [](d_t d) { d->setRtcm3MsgEnabled(hemisphere_family::RTCM3_1033, false); },
+         expect<hemisphereRtcm3MsgsEnabledMsg_t>([](auto& m) { m.entries = {{hemisphere_family::RTCM3_1033, false}}; })},
         {"setManualAntennaSep", [](d_t d) { d->setManualAntennaSep(0.5); }, value<hemisphereManualAntennaSepMsg_t>(0.5)},
         {"setAntennaSepExactMode", [](d_t d) { d->setAntennaSepExactMode(true); }, value<hemisphereAntennaSepExactModeMsg_t>(true)},
         {"setGyroAidingMode", [](d_t d) { d->setGyroAidingMode(true); }, value<hemisphereGyroAidingModeMsg_t>(true)},
@@ -208,10 +208,10 @@ const std::vector<op_t>& setters()
         {"setSmartLinkConfig", [](d_t d) { d->setSmartLinkConfig({0.9}); },
          expect<hemisphereSmartLinkConfigMsg_t>([](auto& m) { m.config.fom = 0.9; })},
         {"setSignalGalileo", [](d_t d) { d->setSignalGalileo(true); }, value<hemisphereSignalGalileoMsg_t>(true)},
-        {"setDynamicModeConfig not vector", [](d_t d) { d->setDynamicModeConfig({hemisphereDynamicModeHigh, false}); },
-         expect<hemisphereDynamicModeConfigMsg_t>([](auto& m) { m.config = {hemisphereDynamicModeHigh, false}; })},
-        {"resetReceiver", [](d_t d) { d->resetReceiver(hemisphereResetAll); },
-         expect<hemisphereResetMsg_t>([](auto& m) { m.type = hemisphereResetAll; })},
+        {"setDynamicModeConfig not vector", [](d_t d) { d->setDynamicModeConfig({hemisphere_family::DYN_MODE_HIGH, false}); },
+         expect<hemisphereDynamicModeConfigMsg_t>([](auto& m) { m.config = {hemisphere_family::DYN_MODE_HIGH, false}; })},
+        {"resetReceiver", [](d_t d) { d->resetReceiver(hemisphere_family::RESET_ALL); },
+         expect<hemisphereResetMsg_t>([](auto& m) { m.type = hemisphere_family::RESET_ALL; })},
         {"saveReceiverSettings", [](d_t d) { d->saveReceiverSettings(); }, expect<hemisphereSaveSettingsMsg_t>([](auto&) {})},
     };
     return table;
@@ -253,7 +253,7 @@ private slots:
         vectorFixture_t f;
         f.dev->setElevationMask(10);
         f.dev->setBaseMode(true);
-        f.dev->setDynamicModeConfig({hemisphereDynamicModeSurvey, true});
+        f.dev->setDynamicModeConfig({hemisphere_family::DYN_MODE_SURVEY, true});
         QVERIFY(!f.dev->elevationMaskValid() && !f.dev->baseModeValid() && !f.dev->dynamicModeConfigValid());
         QVERIFY(!f.dev->headingSmoothingValid() && !f.dev->rateOfTurnSmoothingValid());
     }
@@ -266,10 +266,10 @@ private slots:
         out.entries = {{"GPGGA", 1.0}};
         f.inject(out);
         hemisphereDiffConstellationsMsg_t c;
-        c.entries = {{hemisphereDiffConstellationGps, true}};
+        c.entries = {{hemisphere_family::DIFF_CONST_GPS, true}};
         f.inject(c);
         hemisphereRtcm3MsgsEnabledMsg_t r;
-        r.entries = {{hemisphereRtcm3_1004, true}};
+        r.entries = {{hemisphere_family::RTCM3_1004, true}};
         f.inject(r);
         f.seam.clearSent();
 
@@ -372,13 +372,13 @@ private slots:
         for (const auto& k : cases) {
             vectorFixture_t f;
             f.seam.clearSent();
-            f.dev->setOutputs(hemispherePortB, k.outputs);
+            f.dev->setOutputs(hemisphere_family::PORT_B, k.outputs);
             const auto sent = f.seam.sentDeviceMessages(vectorFixture_t::portId);
             QVERIFY2(sent.size() == 2, k.name);
             const auto text = sent[0].decode<hemisphereOutputAsciiMsg_t>();
             const auto binary = sent[1].decode<hemisphereOutputBinaryMsg_t>();
             QVERIFY2(sent[0].key.type == 19 && sent[1].key.type == 20, k.name);
-            QVERIFY2(text.port == hemispherePortB && binary.port == hemispherePortB, k.name);
+            QVERIFY2(text.port == hemisphere_family::PORT_B && binary.port == hemisphere_family::PORT_B, k.name);
             QCOMPARE(text.entries.size(), k.text.size());
             for (std::size_t i = 0; i < k.text.size(); ++i)
                 QVERIFY2(text.entries[i].name == k.text[i].name && text.entries[i].rate == k.text[i].rate, k.name);
@@ -401,10 +401,10 @@ private slots:
             double heading;
             double rateOfTurn;
         } cases[] = {
-            {hemisphereDynamicModeDp, 30.0, 40.0},
-            {hemisphereDynamicModeSurvey, 10.0, 20.0},
-            {hemisphereDynamicModeTransit, 2.0, 10.0},
-            {hemisphereDynamicModeHigh, 0.5, 2.0},
+            {hemisphere_family::DYN_MODE_DP, 30.0, 40.0},
+            {hemisphere_family::DYN_MODE_SURVEY, 10.0, 20.0},
+            {hemisphere_family::DYN_MODE_TRANSIT, 2.0, 10.0},
+            {hemisphere_family::DYN_MODE_HIGH, 0.5, 2.0},
             {hemisphereDynamicMode_t(7), 30.0, 40.0},
         };
         QCOMPARE(C::vectorAttHTauSurvey, 10.0);
@@ -412,7 +412,7 @@ private slots:
         for (const auto& k : cases) {
             vectorFixture_t f;
             hemisphereDynamicModeConfigMsg_t reported;
-            reported.config.mode = k.mode == hemisphereDynamicModeHigh ? hemisphereDynamicModeDp : hemisphereDynamicModeHigh;
+            reported.config.mode = k.mode == hemisphere_family::DYN_MODE_HIGH ? hemisphere_family::DYN_MODE_DP : hemisphere_family::DYN_MODE_HIGH;
             f.inject(reported);
             f.seam.clearSent();
             f.dev->setDynamicModeConfig({k.mode, true});

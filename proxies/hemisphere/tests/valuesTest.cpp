@@ -59,7 +59,7 @@ private slots:
     {
         hemisphereDiffSourceTypeMsg_t source;
         source.mask = 1;
-        source.source = hemisphereDiffSourceRtk;
+        source.source = hemisphere_family::DIFF_SRC_RTK;
         QCOMPARE(source.encoded(), bytes_t({1, 11}));
 
         hemisphereSbasPrnsMsg_t prns;  // automatic, list still there
@@ -103,11 +103,11 @@ private slots:
             hemisphereAltitudeAidingMode_t mode;
             bytes_t bytes;
         } aiding[] = {
-            {hemisphereAltitudeAidingNever, {0}},
-            {hemisphereAltitudeAidingPdop, cat({{1}, f64(3.5)})},
-            {hemisphereAltitudeAidingSatCount, {2, 4}},
-            {hemisphereAltitudeAidingEllipsoidal, cat({{3}, f64(-12.0)})},
-            {hemisphereAltitudeAidingGeoidal, cat({{4}, f64(-12.0)})},
+            {hemisphere_family::ALT_AID_NEVER, {0}},
+            {hemisphere_family::ALT_AID_PDOP, cat({{1}, f64(3.5)})},
+            {hemisphere_family::ALT_AID_SAT_COUNT, {2, 4}},
+            {hemisphere_family::ALT_AID_ELLIPSOIDAL, cat({{3}, f64(-12.0)})},
+            {hemisphere_family::ALT_AID_GEOIDAL, cat({{4}, f64(-12.0)})},
             {hemisphereAltitudeAidingMode_t(9), {9}},
         };
         for (const auto& k : aiding) {
@@ -135,7 +135,7 @@ private slots:
     void unusedMessagesCode()
     {
         hemisphereDiffTypesAvailableMsg_t types;
-        types.types = {hemisphereDiffTypeAtlas, hemisphereDiffTypeSbas};
+        types.types = {hemisphere_family::DIFF_TYPE_ATLAS, hemisphere_family::DIFF_TYPE_SBAS};
         QCOMPARE(types.encoded(), bytes_t({2, 1, 11}));
         QCOMPARE(decoded<hemisphereDiffTypesAvailableMsg_t>(types.encoded()).types.size(), std::size_t(2));
 
@@ -172,11 +172,11 @@ private slots:
     {
         hemisphereRtkStats_t s;
         s.mask = 0x1ff;
-        s.signalStats = {{hemisphereSignalL1, hemisphereSignalQualityC, 4}, {hemisphereSignalL1, hemisphereSignalQualityA, 9},
-                         {hemisphereSignalB2, hemisphereSignalQualityD, 1}};
-        QCOMPARE(int(s.signalStatsForType(hemisphereSignalL1)->satCount), 4);
-        QCOMPARE(int(s.signalStatsForType(hemisphereSignalB2)->quality), int(hemisphereSignalQualityD));
-        QVERIFY(!s.signalStatsForType(hemisphereSignalE6));
+        s.signalStats = {{hemisphere_family::SIG_TYPE_L1, hemisphere_family::SIG_QUALITY_C, 4}, {hemisphere_family::SIG_TYPE_L1, hemisphere_family::SIG_QUALITY_A, 9},
+                         {hemisphere_family::SIG_TYPE_B2, hemisphere_family::SIG_QUALITY_D, 1}};
+        QCOMPARE(int(s.signalStatsForType(hemisphere_family::SIG_TYPE_L1)->satCount), 4);
+        QCOMPARE(int(s.signalStatsForType(hemisphere_family::SIG_TYPE_B2)->quality), int(hemisphere_family::SIG_QUALITY_D));
+        QVERIFY(!s.signalStatsForType(hemisphere_family::SIG_TYPE_E6));
         s.reset();
         QCOMPARE(int(s.mask), 0);
         QVERIFY(s.signalStats.empty());
@@ -223,34 +223,34 @@ private slots:
             QString got;
             QString want;
         } cases[] = {
-            {toString(hemisphereAltitudeAidingSatCount), "Sat Count Threshold"},
-            {toString(hemisphereAltitudeAidingGeoidal), "Always (Geoidal)"},
-            {toString(hemisphereDiffConstellationBeidou), "Beidou"},
-            {toString(hemisphereDiffSourceNone), NoneString},
-            {toString(hemisphereDiffSourceLband), "L-Band"},
-            {toString(hemisphereDiffSourcePortU), "Port U"},
-            {toString(hemisphereDiffSourceSbas), "SBAS"},
+            {toString(hemisphere_family::ALT_AID_SAT_COUNT), "Sat Count Threshold"},
+            {toString(hemisphere_family::ALT_AID_GEOIDAL), "Always (Geoidal)"},
+            {toString(hemisphere_family::DIFF_CONST_BEIDOU), "Beidou"},
+            {toString(hemisphere_family::DIFF_SRC_NONE), NoneString},
+            {toString(hemisphere_family::DIFF_SRC_LBAND), "L-Band"},
+            {toString(hemisphere_family::DIFF_SRC_PORT_U), "Port U"},
+            {toString(hemisphere_family::DIFF_SRC_SBAS), "SBAS"},
             {toString(hemisphereDiffSource_t(13)), UnknownString},
-            {toString(hemisphereDiffTypeNone), NoneString},
-            {toString(hemisphereDiffTypeAtlas), "Atlas"},
-            {toString(hemisphereDiffTypeAuto), UnknownString},
-            {toString(hemisphereDiffTypeRtcm2_3), "RTCM2.3"},
-            {toString(hemisphereDiffTypeUnused), "Unused"},
+            {toString(hemisphere_family::DIFF_TYPE_NONE), NoneString},
+            {toString(hemisphere_family::DIFF_TYPE_ATLAS), "Atlas"},
+            {toString(hemisphere_family::DIFF_TYPE_AUTO), UnknownString},
+            {toString(hemisphere_family::DIFF_TYPE_RTCM2_3), "RTCM2.3"},
+            {toString(hemisphere_family::DIFF_TYPE_UNUSED), "Unused"},
             {toString(hemisphereDiffType_t(13)), UnknownString},
-            {toString(hemisphereDynamicModeHigh), "High (Vehicle or Aircraft)"},
-            {toString(hemisphereGpsEngineEclipseVector), "Eclipse Vector"},
+            {toString(hemisphere_family::DYN_MODE_HIGH), "High (Vehicle or Aircraft)"},
+            {toString(hemisphere_family::ENGINE_ECLIPSE_VECTOR), "Eclipse Vector"},
             {toString(hemisphereGpsEngine_t(6)), UnknownString},
-            {toString(hemisphereReceiverModeRover), "Rover"},
+            {toString(hemisphere_family::RX_MODE_ROVER), "Rover"},
             {toString(hemisphereReceiverMode_t(8)), UnknownString},
-            {toString(hemisphereRtcm3Msm4), "MSM4"},
-            {toString(hemisphereRtcm3_1033), "1033"},
-            {toString(hemisphereRtkFixNone), NoneString},
-            {toString(hemisphereRtkFixFixed), "Fixed"},
-            {toString(hemisphereSignalQualityB), "B(>18db,<=20db)"},
-            {toString(hemisphereSignalE5ab), "E5a+b"},
+            {toString(hemisphere_family::RTCM3_MSM4), "MSM4"},
+            {toString(hemisphere_family::RTCM3_1033), "1033"},
+            {toString(hemisphere_family::RTK_FIX_NONE), NoneString},
+            {toString(hemisphere_family::RTK_FIX_FIXED), "Fixed"},
+            {toString(hemisphere_family::SIG_QUALITY_B), "B(>18db,<=20db)"},
+            {toString(hemisphere_family::SIG_TYPE_E5AB), "E5a+b"},
             {toString(hemisphereSignalType_t(12)), UnknownString},
-            {hemispherePortName(hemispherePortA), "Port A"},
-            {hemispherePortName(hemispherePortFlashDrive), "Flash Drive"},
+            {hemispherePortName(hemisphere_family::PORT_A), "Port A"},
+            {hemispherePortName(hemisphere_family::PORT_FLASH_DRIVE), "Flash Drive"},
             {hemispherePortName(hemispherePort_t(6)), UnknownString},
         };
         int row = 0;
@@ -263,10 +263,10 @@ private slots:
 
     void diffSourceFromNames()
     {
-        QCOMPARE(int(diffSourceFromString("Port A")), int(hemisphereDiffSourcePortA));
-        QCOMPARE(int(diffSourceFromString("port a")), int(hemisphereDiffSourceUnknown));
-        QCOMPARE(int(diffSourceFromString(NoneString)), int(hemisphereDiffSourceNone));
-        QCOMPARE(int(diffSourceFromString("L-Band")), int(hemisphereDiffSourceLband));
+        QCOMPARE(int(diffSourceFromString("Port A")), int(hemisphere_family::DIFF_SRC_PORT_A));
+        QCOMPARE(int(diffSourceFromString("port a")), int(hemisphere_family::DIFF_SRC_COUNT));
+        QCOMPARE(int(diffSourceFromString(NoneString)), int(hemisphere_family::DIFF_SRC_NONE));
+        QCOMPARE(int(diffSourceFromString("L-Band")), int(hemisphere_family::DIFF_SRC_LBAND));
         for (int v = 0; v < 13; ++v)
             QCOMPARE(int(diffSourceFromString(toString(hemisphereDiffSource_t(v)))), v);
     }

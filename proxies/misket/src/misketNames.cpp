@@ -98,7 +98,7 @@ QString toString(misketWiFiSecurity_t security) { return family_names::wiFiSecur
 QString misketFirmwareComponentString(misketFirmwareComponent_t c) { return family_names::firmwareComponent(c); }
 QString misketFirmwareUpdateStatusString(misketFirmwareUpdateStatus_t s) { return family_names::firmwareUpdateStatus(s); }
 
-bool misketDiffModeIsBase(misketDiffMode_t mode) { return mode > 4; }
+bool misketDiffModeIsBase(misketDiffMode_t mode) { return is_base_mode(mode); }
 bool misketDiffModeIsDynamic(misketDiffMode_t mode) { return mode == 3 || mode == 5 || mode == 6 || mode == 15; }
 bool misketDiffModeIsRtkXEnabled(misketDiffMode_t mode) { return mode <= 2 || mode == 4; }
 

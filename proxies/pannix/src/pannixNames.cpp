@@ -72,7 +72,7 @@ QString toString(PXQ_N(WiFiSecurity_t) security) { return family_names::wiFiSecu
 QString PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t) c) { return family_names::firmwareComponent(c); }
 QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_t) s) { return family_names::firmwareUpdateStatus(s); }
 
-bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode) { return diffModeIsBase(mode); }
+bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode) { return is_base_mode(mode); }
 bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode) { return mode == 1 || mode == 2; }
 bool PXQ_N(DiffModeIsKnown)(PXQ_N(DiffMode_t) mode) { return mode <= 2; }
 

@@ -71,7 +71,7 @@ private slots:
     {
         PXQ_N(OutputMsg_t) m;
         m.port = PXQ_N(PortCom2);
-        m.outputs = {{"GGA", {PXQ_N(OutputMethodInterval), 0.5}}, {"GSV", {PXQ_N(OutputMethodOff), 7.0}}};
+        m.outputs = {{"GGA", {PXQ_N(OutputMethod_t)::interval, 0.5}}, {"GSV", {PXQ_N(OutputMethod_t)::off, 7.0}}};
         const std::vector<std::uint8_t> bytes = {1, 2, 0, 1, 3, 0, 0, 0, 'G', 'G', 'A', 0, 0, 0, 0, 0, 0, 0xe0, 0x3f,
                                                  0, 3, 0, 0, 0, 'G', 'S', 'V'};
         QVERIFY(encoded(m) == bytes);

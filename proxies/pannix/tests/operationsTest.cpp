@@ -35,9 +35,9 @@ const std::vector<op_t>& setters()
     using d_t = proxy_t*;
     static const T(AntennaHeight_t) h1{true, 1.5, 2.5, 0.1}, h2{false, 3, 4, 5};
     static const T(AntennaInfo_t) i1{"A", "S1", 7}, i2{"B", "S2", 8};
-    static const T(DiffConfig_t) base{T(DiffBaseRtcm1), 17, true, T(PortCom2), true};
+    static const T(DiffConfig_t) base{T(DiffMode_t)::base_rtcm1, 17, true, T(PortCom2), true};
     static const T(DynamicConfig_t) dyn{true, T(DynamicStatic), T(DynamicHigh), T(DynamicLow), true};
-    static const T(VcomConfig_t) vcom{true, T(VcomTcp), 0x0a000002, 2101, 5017};
+    static const T(VcomConfig_t) vcom{true, T(VcomMode_t)::tcp_regular, 0x0a000002, 2101, 5017};
     static const T(SerialPortConfig_t) serial{230400, charSize_t(1), parity_t(2), stopBits_t(1)};
     static const T(PpsConfig_t) pps{true, 10, 1000, 2, 3};
     static const ethernetConfig_t eth{0x0a000001, 0xffffff00, 0x0a0000fe, 1, 2};
@@ -97,7 +97,7 @@ const std::vector<op_t>& setters()
          expect<T(EthernetVcomMsg_t)>([](auto& m) { m.port = T(PortEth8); m.config = vcom; })},
         {"startFirmwareUpdate", [](d_t d) { d->startFirmwareUpdate(parts, "/pkg"); },
          expect<T(FirmwareUpdateMsg_t)>([](auto& m) { m.components = parts; m.path = "/pkg"; })},
-        {"setGeoidalModel", [](d_t d) { d->setGeoidalModel(T(GeoidEgm84)); }, expect<T(GeoidalModelMsg_t)>([](auto& m) { m.model = T(GeoidEgm84); })},
+        {"setGeoidalModel", [](d_t d) { d->setGeoidalModel(T(GeoidalModel_t)::egm84); }, expect<T(GeoidalModelMsg_t)>([](auto& m) { m.model = T(GeoidalModel_t)::egm84; })},
         {"setGgaMode", [](d_t d) { d->setGgaMode(T(GgaLowPrecision), ggaQuality_t(2), T(GgaScaled)); },
          expect<T(GgaModeMsg_t)>([](auto& m) { m.mode = T(GgaLowPrecision); m.quality = ggaQuality_t(2); m.scaling = T(GgaScaled); })},
         {"setLteModemStatus", [](d_t d) { d->setLteModemStatus(true); }, expect<T(LteModemStatMsg_t)>([](auto& m) { m.enabled = true; })},
@@ -116,11 +116,11 @@ const std::vector<op_t>& setters()
         {"setNmeaStandard", [](d_t d) { d->setNmeaStandard(T(Nmea410)); }, expect<T(NmeaStandardMsg_t)>([](auto& m) { m.standard = T(Nmea410); })},
         {"setNtripPPPMode", [](d_t d) { d->setNtripPPPMode({T(NtripPPPMode_t)(1), T(NtripPPPProtocol_t)(2)}); },
          expect<T(NtripPPPMsg_t)>([](auto& m) { m.ppp = {T(NtripPPPMode_t)(1), T(NtripPPPProtocol_t)(2)}; })},
-        {"setOutput", [](d_t d) { d->setOutput(T(PortCom3), "GGA", {T(OutputMethodInterval), 0.5}); },
-         expect<T(OutputMsg_t)>([](auto& m) { m.port = T(PortCom3); m.outputs = {{"GGA", {T(OutputMethodInterval), 0.5}}}; })},
+        {"setOutput", [](d_t d) { d->setOutput(T(PortCom3), "GGA", {T(OutputMethod_t)::interval, 0.5}); },
+         expect<T(OutputMsg_t)>([](auto& m) { m.port = T(PortCom3); m.outputs = {{"GGA", {T(OutputMethod_t)::interval, 0.5}}}; })},
         {"setOutputs empty", [](d_t d) { d->setOutputs(T(PortUsb1), {}); }, expect<T(OutputMsg_t)>([](auto& m) { m.port = T(PortUsb1); })},
-        {"setOutputs", [](d_t d) { d->setOutputs(T(PortCom1), {{"ZDA", {T(OutputMethodOff), 0}}, {"GGA", {T(OutputMethodInterval), 1}}}); },
-         expect<T(OutputMsg_t)>([](auto& m) { m.port = T(PortCom1); m.outputs = {{"GGA", {T(OutputMethodInterval), 1}}, {"ZDA", {T(OutputMethodOff), 0}}}; })},
+        {"setOutputs", [](d_t d) { d->setOutputs(T(PortCom1), {{"ZDA", {T(OutputMethod_t)::off, 0}}, {"GGA", {T(OutputMethod_t)::interval, 1}}}); },
+         expect<T(OutputMsg_t)>([](auto& m) { m.port = T(PortCom1); m.outputs = {{"GGA", {T(OutputMethod_t)::interval, 1}}, {"ZDA", {T(OutputMethod_t)::off, 0}}}; })},
         {"turnOffAllOutput", [](d_t d) { d->turnOffAllOutput(T(PortEth1)); }, expect<T(OutputOffMsg_t)>([](auto& m) { m.port = T(PortEth1); })},
         {"setPdopLimit", [](d_t d) { d->setPdopLimit(12); }, expect<T(PdopLimitMsg_t)>([](auto& m) { m.limit = 12; })},
         {"setPpsConfig", [](d_t d) { d->setPpsConfig(pps); }, expect<T(PpsConfigMsg_t)>([](auto& m) { m.config = pps; })},

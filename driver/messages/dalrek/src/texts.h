@@ -7,6 +7,8 @@
 
 #include <devmsg/enum_text.h>
 
+#include <iterator>
+
 namespace vorn {
 
 template <class E>
@@ -37,6 +39,8 @@ DEVMSG_TEXTS(dalrek_texts, dalrek_output_t::type_t, "off", 0, "off", "change", "
 DEVMSG_TEXTS(dalrek_texts, dalrek_diff_mode_t::mode_t, "rover_rtcm", 1, "rover_zod", "rover_rtcm", "rover_rtcm3",
              "base_zod_62", "base_rtcm1", "base_rtcm9", "base_rtcm1001", "base_rtcm1002", "base_rtcm1003",
              "base_rtcm1004")
+static_assert(std::size(dalrek_texts<dalrek_diff_mode_t::mode_t>::names) == dalrek_family_t::diff_mode_count,
+              "a settings word per differential mode");
 DEVMSG_TEXTS(dalrek_texts, dalrek_corr_net_priority_t::priority_t, "default", 0, "default", "net1", "net2")
 DEVMSG_TEXTS(dalrek_texts, dalrek_geoidal_model_t::model_t, "none", 0, "none", "ggm02", "geoidal99", "default")
 DEVMSG_TEXTS(dalrek_texts, dalrek_gga_mode_t::mode_t, "low", 1, "high", "low")

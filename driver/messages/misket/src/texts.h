@@ -7,6 +7,8 @@
 
 #include <devmsg/enum_text.h>
 
+#include <iterator>
+
 #include <vorn/serial_types.h>
 
 namespace vorn {
@@ -20,6 +22,8 @@ DEVMSG_TEXTS(misket_texts, misket_port_t, Unknown_str, misket_no_port, "COM1", "
 DEVMSG_TEXTS(misket_texts, misket_diff_mode_t::mode_t, "rover_rtcm", 0, "rover_rtcm", "rover_cmr", "rover_cmr_plus",
              "rover_zod", "rover_rtcm3", "base_rtcm1", "base_rtcm9", "base_rtcm1001", "base_rtcm1002",
              "base_rtcm1003", "base_rtcm1004", "base_msm3", "base_msm4", "base_cmr", "base_cmr_plus", "base_62")
+static_assert(std::size(misket_texts<misket_diff_mode_t::mode_t>::names) == misket_family_t::diff_mode_count,
+              "a settings word per differential mode");
 DEVMSG_TEXTS(misket_texts, misket_ethernet_vcom_t::mode_t, "udp_any", 0, "udp_any", "udp_restrict", "tcp_regular",
              "tcp_keep_alive")
 DEVMSG_TEXTS(misket_texts, misket_geoidal_model_t::model_t, "none", 0, "none", "ggm02", "geoidal99", "egm2008",

@@ -8,6 +8,8 @@
 
 #include <devmsg/enum_text.h>
 
+#include <iterator>
+
 #include <vorn/serial_types.h>
 
 namespace vorn {
@@ -19,6 +21,8 @@ DEVMSG_TEXTS(pnx_texts, PNX_N(port_t), Unknown_str, PNX_N(no_port), "COM1", "COM
              "ETH1", "ETH2", "ETH3", "ETH4", "ETH5", "ETH6", "ETH7", "ETH8")
 DEVMSG_TEXTS(pnx_texts, PNX_N(diff_mode_t)::mode_t, "rover_rtcm", 0, "rover_rtcm", "base_rtcm1", "base_rtcm9",
              "base_rtcm1003", "base_rtcm1004", "base_msm3", "base_msm4")
+static_assert(std::size(pnx_texts<PNX_N(diff_mode_t)::mode_t>::names) == PNX_N(family_t)::diff_mode_count,
+              "a settings word per differential mode");
 DEVMSG_TEXTS(pnx_texts, PNX_N(geoidal_model_t)::model_t, "none", 0, "none", "egm84", "default")
 DEVMSG_TEXTS(pnx_texts, PNX_N(output_t)::method_t, "off", 0, "off", "interval")
 // The receiver has three scalings; the third is kept as "super_scaled" so

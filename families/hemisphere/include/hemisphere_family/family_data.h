@@ -10,6 +10,7 @@
 // the "none" text of the half that reads the table (the core's None_str on
 // the driver side).
 
+#include "hemisphere_family/enums.h"
 #include "hemisphere_family/models.h"
 
 #include <cstddef>
@@ -161,6 +162,21 @@ constexpr const char* signal_type_texts[] = {"L1", "L2", "L5", "G1",  "G2",    "
                                              "B2", "B3", "E5a", "E5b", "E5a+b", "E6"};
 
 static_assert(count_of(port_texts) == count_of(port_words), "one word per port");
+
+// A text table has a row for every value of its enumeration (enums.h), in
+// the enumeration's order.
+static_assert(count_of(port_texts) == PORT_FLASH_DRIVE + 1, "a text per port");
+static_assert(count_of(altitude_aiding_texts) == ALT_AID_GEOIDAL + 1, "a text per altitude aiding mode");
+static_assert(count_of(dynamic_mode_texts) == DYN_MODE_HIGH + 1, "a text per dynamic mode");
+static_assert(count_of(diff_source_texts) == DIFF_SRC_COUNT, "a text per differential source");
+static_assert(count_of(diff_type_texts) == DIFF_TYPE_COUNT, "a text per differential type");
+static_assert(count_of(diff_constellation_texts) == DIFF_CONST_COUNT, "a text per constellation");
+static_assert(count_of(rtk_fix_mode_texts) == RTK_FIX_FIXED + 1, "a text per fix mode");
+static_assert(count_of(rtcm3_msg_texts) == RTCM3_MSM4 + 1, "a text per RTCM 3 message");
+static_assert(count_of(gps_engine_texts) == ENGINE_NONE, "a text per engine");
+static_assert(count_of(receiver_mode_texts) == RX_MODE_NONE, "a text per receiver mode");
+static_assert(count_of(signal_quality_texts) == SIG_QUALITY_D + 1, "a text per signal quality");
+static_assert(count_of(signal_type_texts) == SIG_TYPE_E6 + 1, "a text per signal band");
 static_assert(count_of(altitude_aiding_texts) == count_of(altitude_aiding_words), "one word per mode");
 static_assert(count_of(dynamic_mode_texts) == count_of(dynamic_mode_words), "one word per mode");
 

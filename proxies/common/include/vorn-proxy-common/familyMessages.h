@@ -141,6 +141,18 @@ int satId = 0;
 float frequency = 0;
 };
 
+// A profile command and, where the family's command set says the command
+// carries one (E::profileCmds, of the family data), the profile's name.
+FAMILY_MSG(profileMsgOf)
+{
+    v.f(m.action);
+    if (E::profileCmds::carries_name(typename E::profileCmds::cmd_t(m.action)))
+        v.f(m.name);
+}
+std::uint8_t action = 0;
+std::string name;
+};
+
 FAMILY_MSG(profileListMsgOf) { v.f(m.name); v.f(m.timestamp); }
 std::string name;
 std::uint32_t timestamp = 0;

@@ -3,8 +3,9 @@
 
 // Wire order of the shared value records (familyRecords.h) for the walkers
 // of wireWalk.h. R is the record, const when encoding. A family whose
-// records carry a differential mode gives diffModeIsBase(mode) for its
-// enumeration, found by argument-dependent lookup.
+// records carry a differential mode names its family's enumeration
+// (<family>_family/setting_values.h), whose is_base_mode(mode) is found by
+// argument-dependent lookup.
 
 #include "vorn-proxy-common/familyRecords.h"
 #include "vorn-proxy-common/wireWalk.h"
@@ -53,7 +54,7 @@ template <class V, class R> void diffConfig(V& v, R& r)
     v.f(r.mode);
     v.f(r.siteId);
     v.f(r.baseDynamic);
-    if (diffModeIsBase(r.mode)) {
+    if (is_base_mode(r.mode)) {
         v.f(r.baseOutputPort);
         v.f(r.autoSchedule);
     }

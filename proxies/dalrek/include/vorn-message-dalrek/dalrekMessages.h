@@ -114,7 +114,8 @@ DEVICE_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, DALREK_ID(corr_net_priority), d
 DEVICE_MSG(dalrekProfileMsg_t, DALREK_ID(profile))
 {
     v.f(m.command);
-    if (m.command != 3)
+    using cmds = dalrek_family::setting_values::profile_cmds;
+    if (cmds::carries_name(cmds::cmd_t(m.command)))
         v.f(m.name);
 }
 std::uint8_t command = 0;

@@ -31,9 +31,6 @@ DALREK_EXPORT bool dalrekDiffModeIsBase(dalrekDiffMode_t mode);
 DALREK_EXPORT bool dalrekDiffModeIsDynamic(dalrekDiffMode_t mode);
 DALREK_EXPORT bool dalrekDiffModeIsRtkXEnabled(dalrekDiffMode_t mode);
 
-// The form the shared record walkers look up.
-inline bool diffModeIsBase(dalrekDiffMode_t mode) { return dalrekDiffModeIsBase(mode); }
-
 } // namespace vorn_common_qt
 
 #endif

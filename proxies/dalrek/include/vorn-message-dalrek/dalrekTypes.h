@@ -3,7 +3,10 @@
 
 // Value enumerations of the dalrek receiver. Every one travels as one byte;
 // values are the receiver's and pass unchanged between driver and proxy, so
-// values without a name here are still carried as read.
+// values without a name here are still carried as read. The setting values
+// the driver names too are the family's (dalrek_family/setting_values.h).
+
+#include "dalrek_family/setting_values.h"
 
 #include <cstdint>
 
@@ -15,6 +18,12 @@ enum dalrekPort_t : std::uint8_t {
     dalrekPortUsbDrive = 8, dalrekPortFlash = 9, dalrekPortNtrip = 10, dalrekPortNone = 11
 };
 constexpr int dalrekPortCount = 11;  // ports 0 .. 10
+
+using dalrekDiffMode_t = dalrek_family::setting_values::diff_mode_t;
+using dalrekOutputMethod_t = dalrek_family::setting_values::output_method_t;
+using dalrekGeoidalModel_t = dalrek_family::setting_values::geoidal_model_t;
+using dalrekVcomMode_t = dalrek_family::setting_values::vcom_mode_t;
+using dalrekNtripDevice_t = dalrek_family::setting_values::ntrip_devices::device_t;
 
 enum dalrekAntennaAlignmentMode_t : std::uint8_t {
     dalrekAlignmentLateral = 0, dalrekAlignmentLongitudinal = 1, dalrekAlignmentUser = 2
@@ -31,19 +40,10 @@ enum dalrekRtkGlonassState_t : std::uint8_t { dalrekRtkGlonassOff = 0, dalrekRtk
 enum dalrekRtkGlonassType_t : std::uint8_t {
     dalrekGlonassNovatel = 0, dalrekGlonassTrimble = 1, dalrekGlonassJavad = 2, dalrekGlonassTopcon = 3, dalrekGlonassLeica = 4
 };
-enum dalrekOutputMethod_t : std::uint8_t { dalrekOutputOff = 0, dalrekOutputOnChange = 1, dalrekOutputInterval = 2 };
-enum dalrekDiffMode_t : std::uint8_t {
-    dalrekDiffRoverZod = 0, dalrekDiffRoverRtcm = 1, dalrekDiffRoverRtcm3 = 2, dalrekDiffBaseZod62 = 3,
-    dalrekDiffBaseRtcm1 = 4, dalrekDiffBaseRtcm9 = 5, dalrekDiffBaseRtcm1001 = 6, dalrekDiffBaseRtcm1002 = 7,
-    dalrekDiffBaseRtcm1003 = 8, dalrekDiffBaseRtcm1004 = 9
-};
 enum dalrekNetPriority_t : std::uint8_t { dalrekNetDefault = 0, dalrekNet1 = 1, dalrekNet2 = 2 };
-enum dalrekGeoidalModel_t : std::uint8_t { dalrekGeoidalNone = 0, dalrekGeoidalGgm02 = 1, dalrekGeoidal99 = 2, dalrekGeoidalDefault = 3 };
 enum dalrekGgaMode_t : std::uint8_t { dalrekGgaHighPrecision = 0, dalrekGgaLowPrecision = 1 };
 enum dalrekUsbMode_t : std::uint8_t { dalrekUsbHost = 0, dalrekUsbSerial = 1, dalrekUsbMassStorage = 2 };
-enum dalrekVcomMode_t : std::uint8_t { dalrekVcomUdpAny = 0, dalrekVcomUdpRemote = 1, dalrekVcomTcp = 2, dalrekVcomTcpKeepAlive = 3 };
 enum dalrekNtripAutoConnect_t : std::uint8_t { dalrekNtripAutoOff = 0, dalrekNtripAutoClient = 1, dalrekNtripAutoServer = 2 };
-enum dalrekNtripDevice_t : std::uint8_t { dalrekNtripEthernet = 0, dalrekNtripModem = 1 };
 enum dalrekNtripAuth_t : std::uint8_t { dalrekNtripBasic = 0, dalrekNtripDigest = 1 };
 enum dalrekTalkerIdMode_t : std::uint8_t { dalrekTalkerNone = 0, dalrekTalkerGp = 1, dalrekTalkerGl = 2 };
 enum dalrekRtgUseMode_t : std::uint8_t { dalrekRtgGpsOnly = 0, dalrekRtgGnss = 1, dalrekRtgBoth = 2 };

@@ -46,12 +46,12 @@ void enabledEntries(V& v, R& entries)
 // Asks for the message of the id; 0 asks for everything.
 DEVICE_ONE_FIELD_MSG(hemisphereQueryMsg_t, HEMI_ID(MSG_QUERY), std::uint8_t, requestedId, = 0);
 // The receiver port the device server talks to.
-DEVICE_ONE_FIELD_MSG(hemisphereActivePortMsg_t, HEMI_ID(MSG_ACTIVE_PORT), hemispherePort_t, port, = hemispherePortA);
+DEVICE_ONE_FIELD_MSG(hemisphereActivePortMsg_t, HEMI_ID(MSG_ACTIVE_PORT), hemispherePort_t, port, = hemisphere_family::PORT_A);
 DEVICE_ONE_FIELD_MSG(hemisphereElevationMaskMsg_t, HEMI_ID(MSG_ELEVATION_MASK), std::uint8_t, mask, = 0);  // degrees
 DEVICE_ONE_FIELD_MSG(hemisphereMaxDiffAgeMsg_t, HEMI_ID(MSG_MAX_DIFF_AGE), endian::u32_t, maxAge, = 0);   // seconds
 
 DEVICE_MSG(hemisphereSerialPortConfigMsg_t, HEMI_ID(MSG_SERIAL_PORT_CONFIG)) { v.f(m.port); v.f(m.baudRate); }
-hemispherePort_t port = hemispherePortA;
+hemispherePort_t port = hemisphere_family::PORT_A;
 endian::u32_t baudRate = 0;
 };
 
@@ -72,8 +72,8 @@ DEVICE_MSG(hemisphereDiffSourceTypeMsg_t, HEMI_ID(MSG_DIFF_SOURCE_TYPE))
 }
 enum : std::uint8_t { SourceBit = 0x01, TypeBit = 0x02 };
 std::uint8_t mask = 0;
-hemisphereDiffSource_t source = hemisphereDiffSourceNone;
-hemisphereDiffType_t type = hemisphereDiffTypeNone;
+hemisphereDiffSource_t source = hemisphere_family::DIFF_SRC_NONE;
+hemisphereDiffType_t type = hemisphere_family::DIFF_TYPE_NONE;
 };
 
 DEVICE_MSG(hemisphereDiffTypesAvailableMsg_t, HEMI_ID(MSG_DIFF_TYPES_AVAILABLE)) { v.list(m.types, 1, [](auto& w, auto& t) { w.f(t); }); }
@@ -118,7 +118,7 @@ struct entry_t {
     std::string name;
     double rate = 0;
 };
-hemispherePort_t port = hemispherePortA;
+hemispherePort_t port = hemisphere_family::PORT_A;
 std::vector<entry_t> entries;
 };
 
@@ -135,12 +135,12 @@ struct entry_t {
     std::uint16_t blockId = 0;
     double rate = 0;
 };
-hemispherePort_t port = hemispherePortA;
+hemispherePort_t port = hemisphere_family::PORT_A;
 std::vector<entry_t> entries;
 };
 
 // Turns every output of the port off.
-DEVICE_ONE_FIELD_MSG(hemisphereOutputOffMsg_t, HEMI_ID(MSG_OUTPUT_OFF), hemispherePort_t, port, = hemispherePortA);
+DEVICE_ONE_FIELD_MSG(hemisphereOutputOffMsg_t, HEMI_ID(MSG_OUTPUT_OFF), hemispherePort_t, port, = hemisphere_family::PORT_A);
 DEVICE_ONE_FIELD_MSG(hemisphereCourseSmoothingMsg_t, HEMI_ID(MSG_COURSE_SMOOTHING), double, seconds, = 0);
 DEVICE_ONE_FIELD_MSG(hemisphereSpeedSmoothingMsg_t, HEMI_ID(MSG_SPEED_SMOOTHING), double, seconds, = 0);
 DEVICE_RECORD_MSG(hemisphereReceiverTypeMsg_t, HEMI_ID(MSG_RECEIVER_TYPE), hemisphereReceiverTypeInfo_t, info,
@@ -208,7 +208,7 @@ endian::u32_t baudRate = 0;
 };
 
 // Resets the receiver; saves its settings in its own memory.
-DEVICE_ONE_FIELD_MSG(hemisphereResetMsg_t, HEMI_ID(MSG_RESET), hemisphereResetType_t, type, = hemisphereResetPlain);
+DEVICE_ONE_FIELD_MSG(hemisphereResetMsg_t, HEMI_ID(MSG_RESET), hemisphereResetType_t, type, = hemisphere_family::RESET_PLAIN);
 DEVICE_EMPTY_MSG(hemisphereSaveSettingsMsg_t, HEMI_ID(MSG_SAVE_SETTINGS));
 
 DEVICE_RECORD_MSG(hemisphereRtkFixProgressMsg_t, HEMI_ID(MSG_RTK_FIX_PROGRESS), hemisphereRtkFixProgress_t, progress,

@@ -131,14 +131,14 @@ void altitudeAidingConfig(V& v, R& r)
 {
     v.f(r.mode);
     switch (r.mode) {
-    case hemisphereAltitudeAidingPdop:
+    case hemisphere_family::ALT_AID_PDOP:
         v.f(r.pdop);
         break;
-    case hemisphereAltitudeAidingSatCount:
+    case hemisphere_family::ALT_AID_SAT_COUNT:
         v.f(r.satCount);
         break;
-    case hemisphereAltitudeAidingEllipsoidal:
-    case hemisphereAltitudeAidingGeoidal:
+    case hemisphere_family::ALT_AID_ELLIPSOIDAL:
+    case hemisphere_family::ALT_AID_GEOIDAL:
         v.f(r.fixedHeight);
         break;
     default:

@@ -72,8 +72,8 @@ struct hemisphereReceiverInfo_t {
 // as unknown.
 struct hemisphereReceiverTypeInfo_t {
     std::string typeCode;
-    hemisphereGpsEngine_t gpsEngine = hemisphereGpsEngineNone;
-    hemisphereReceiverMode_t receiverMode = hemisphereReceiverModeNone;
+    hemisphereGpsEngine_t gpsEngine = hemisphere_family::ENGINE_NONE;
+    hemisphereReceiverMode_t receiverMode = hemisphere_family::RX_MODE_NONE;
 };
 
 // Latitude and longitude in radians, height in metres.
@@ -107,8 +107,8 @@ struct hemisphereRtkFixProgress_t {
 };
 
 struct hemisphereSignalStats_t {
-    hemisphereSignalType_t type = hemisphereSignalL1;
-    hemisphereSignalQuality_t quality = hemisphereSignalQualityA;
+    hemisphereSignalType_t type = hemisphere_family::SIG_TYPE_L1;
+    hemisphereSignalQuality_t quality = hemisphere_family::SIG_QUALITY_A;
     std::uint8_t satCount = 0;  // satellites tracked on the signal
 };
 
@@ -132,8 +132,8 @@ struct HEMI_EXPORT hemisphereRtkStats_t {
     // recently solved, 8 RTK solution compromised.
     std::uint16_t mask = 0;
     std::uint8_t slips = 0;
-    hemisphereRtkFixMode_t fixMode = hemisphereRtkFixNone;
-    hemisphereDiffType_t diffType = hemisphereDiffTypeNone;
+    hemisphereRtkFixMode_t fixMode = hemisphere_family::RTK_FIX_NONE;
+    hemisphereDiffType_t diffType = hemisphere_family::DIFF_TYPE_NONE;
     std::uint16_t warnings = 0;
     endian::u32_t diffAge = 0;  // seconds
     double distanceToBase = 0;
@@ -198,7 +198,7 @@ struct hemisphereExtNavInfo_t {
 // The mode, then only the value the mode uses: 1 the PDOP threshold, 2 the
 // satellite-count threshold, 3 and 4 the height to hold.
 struct hemisphereAltitudeAidingConfig_t {
-    hemisphereAltitudeAidingMode_t mode = hemisphereAltitudeAidingNever;
+    hemisphereAltitudeAidingMode_t mode = hemisphere_family::ALT_AID_NEVER;
     double pdop = 0;
     std::uint8_t satCount = 0;
     double fixedHeight = 0;  // metres
@@ -211,7 +211,7 @@ struct hemisphereSmartLinkConfig_t {
 // The dynamic mode; isVectorDevice (set by the caller from isVector()) makes
 // the proxy send the heading and rate-of-turn smoothing presets of the mode.
 struct HEMI_EXPORT hemisphereDynamicModeConfig_t {
-    hemisphereDynamicMode_t mode = hemisphereDynamicModeDp;
+    hemisphereDynamicMode_t mode = hemisphere_family::DYN_MODE_DP;
     bool isVectorDevice = false;
 
     // Heading smoothing presets, seconds.

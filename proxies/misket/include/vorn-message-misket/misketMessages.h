@@ -144,15 +144,7 @@ MISKET_SHARED_MSG(misketProductInfoMsg_t, product_info, productInfoMsgOf);
 
 // action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
 // 5 use.
-MISKET_MSG(misketProfileMsg_t, profile)
-{
-    v.f(m.action);
-    if (m.action == 0 || m.action == 4 || m.action == 5)
-        v.f(m.name);
-}
-std::uint8_t action = 0;
-std::string name;
-};
+MISKET_SHARED_MSG(misketProfileMsg_t, profile, profileMsgOf);
 
 MISKET_SHARED_MSG(misketProfileListMsg_t, profile_list, profileListMsgOf);
 

@@ -12,8 +12,6 @@
 
 namespace vorn_common_qt {
 
-inline bool diffModeIsBase(misketDiffMode_t mode) { return misketDiffModeIsBase(mode); }
-
 namespace misket_fields {
 
 using namespace family_fields;

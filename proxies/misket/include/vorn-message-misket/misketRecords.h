@@ -8,6 +8,8 @@
 
 #include "vorn-proxy-common/familyRecords.h"
 
+#include "devmsg/profile_commands.h"
+
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
 
@@ -23,6 +25,7 @@ struct misketEnums_t {
     FAMILY_RECORD_SHARED_ENUMS(misket)
     FAMILY_RECORD_NTRIP_ENUMS(misket)
     FAMILY_RECORD_WIFI_ENUMS(misket)
+    using profileCmds = devmsg::named_profile_cmds;
 };
 
 FAMILY_RECORD_SHARED_RECORDS(misket)

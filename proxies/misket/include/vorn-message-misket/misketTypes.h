@@ -4,7 +4,10 @@
 // Value enumerations of the misket receiver. Every one travels as one byte
 // (the codec's generic enumeration operator); values are the receiver's and
 // pass unchanged between driver and proxy, so values without a name here
-// are still carried as read.
+// are still carried as read. The setting values the driver names too are
+// the family's (misket_family/setting_values.h).
+
+#include "misket_family/setting_values.h"
 
 #include <QMetaType>
 
@@ -26,7 +29,7 @@ enum misketAntennaAlignmentMode_t : std::uint8_t { misketAntennaAlignmentUser = 
 enum misketCorrectionSelection_t : std::uint8_t {};
 enum misketCorrectionType_t : std::uint8_t { misketCorrectionRtg = 2 };
 enum misketDatum_t : std::uint8_t {};
-enum misketDiffMode_t : std::uint8_t {};
+using misketDiffMode_t = misket_family::setting_values::diff_mode_t;
 enum misketDynamicMode_t : std::uint8_t {};
 enum misketEthernetConfigSource_t : std::uint8_t { misketEthernetCom1Cable = 0, misketEthernetWiFi = 1 };
 enum misketFirmwareComponent_t : std::uint8_t { misketFirmwareComponentAll = 16 };
@@ -35,7 +38,7 @@ enum misketFirmwareUpdateStatus_t : std::uint8_t {
     misketFirmwareNotStarted = 0, misketFirmwareInProgress = 1, misketFirmwareSuccess = 2, misketFirmwareFailure = 3
 };
 enum misketGeoid_t : std::uint8_t {};
-enum misketGeoidalModel_t : std::uint8_t {};
+using misketGeoidalModel_t = misket_family::setting_values::geoidal_model_t;
 enum misketGgaMode_t : std::uint8_t {};
 enum misketMultipathMode_t : std::uint8_t {};
 enum misketNavMode_t : std::uint8_t {};
@@ -47,7 +50,7 @@ enum misketNtripAutoConnect_t : std::uint8_t {};
 enum misketNtripDevice_t : std::uint8_t {};
 enum misketNtripMode_t : std::uint8_t {};
 enum misketOutputDatum_t : std::uint8_t {};
-enum misketOutputMethod_t : std::uint8_t { misketOutputMethodInterval = 2 };
+using misketOutputMethod_t = misket_family::setting_values::output_method_t;
 enum misketRtcmVersion_t : std::uint8_t {};
 enum misketRtgUseMode_t : std::uint8_t {};
 enum misketRtkFixMode_t : std::uint8_t {};
@@ -57,7 +60,7 @@ enum misketStarfireAlmSwitchMode_t : std::uint8_t { misketStarfireAlmSwitchAuto 
 enum misketStarfireSource_t : std::uint8_t {};
 enum misketTalkerIdMode_t : std::uint8_t {};
 enum misketUsbMode_t : std::uint8_t {};
-enum misketVcomMode_t : std::uint8_t {};
+using misketVcomMode_t = misket_family::setting_values::vcom_mode_t;
 enum misketVerticalMode_t : std::uint8_t {};
 enum misketWebUiUploadState_t : std::uint8_t {};
 enum misketWiFiClientAction_t : std::uint8_t {

@@ -135,15 +135,7 @@ PXQ_SHARED_MSG(ProductInfoMsg_t, product_info, productInfoMsgOf);
 
 // action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
 // 5 use; the name travels with 0, 4 and 5.
-PXQ_MSG(ProfileMsg_t, profile)
-{
-    v.f(m.action);
-    if (m.action == 0 || m.action == 4 || m.action == 5)
-        v.f(m.name);
-}
-std::uint8_t action = 0;
-std::string name;
-};
+PXQ_SHARED_MSG(ProfileMsg_t, profile, profileMsgOf);
 
 PXQ_SHARED_MSG(ProfileListMsg_t, profile_list, profileListMsgOf);
 PXQ_SHARED_MSG(ProfileDumpMsg_t, profile_dump, profileDumpMsgOf);

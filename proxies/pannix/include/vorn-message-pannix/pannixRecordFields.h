@@ -12,8 +12,6 @@
 
 namespace vorn_common_qt {
 
-inline bool diffModeIsBase(PXQ_N(DiffMode_t) mode) { return mode > 0; }
-
 namespace pannix_fields {
 
 using namespace family_fields;

@@ -10,6 +10,8 @@
 
 #include "vorn-proxy-common/familyRecords.h"
 
+#include "devmsg/profile_commands.h"
+
 #include "vorn-common-qt/msg.h"
 #include "vorn-common-qt/portConfig.h"
 
@@ -26,7 +28,8 @@ namespace vorn_common_qt {
 struct PXQ_N(Enums_t) {
     FAMILY_RECORD_SHARED_ENUMS(PXQ_WORD)
     FAMILY_RECORD_WIFI_ENUMS(PXQ_WORD)
-    static constexpr unsigned outputIntervalMethod = PXQ_N(OutputMethodInterval);
+    using profileCmds = devmsg::named_profile_cmds;
+    static constexpr unsigned outputIntervalMethod = PXQ_N(OutputMethod_t)::interval;
     static constexpr bool extNavHasRapidRecovery = false;
 };
 

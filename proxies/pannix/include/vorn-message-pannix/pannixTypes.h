@@ -4,9 +4,13 @@
 // Value enumerations of the pannix (torvel) receiver. Every one travels as
 // one byte (the codec's generic enumeration operator); values are the
 // receiver's and the driver's and pass unchanged between driver and proxy,
-// so values without a name here are still carried as read.
+// so values without a name here are still carried as read. The setting
+// values the driver names too are the family's
+// (pannix_family/setting_values.h), the same for pannix and torvel.
 
 #include "vorn-message-pannix/pannixVariant.h"
+
+#include "pannix_family/setting_values.h"
 
 #include <cstdint>
 
@@ -45,20 +49,15 @@ enum PXQ_N(RtkGlonassType_t) : std::uint8_t {
     PXQ_N(RtkGlonassNovatel) = 0, PXQ_N(RtkGlonassTrimble) = 1, PXQ_N(RtkGlonassJavad) = 2,
     PXQ_N(RtkGlonassTopcon) = 3, PXQ_N(RtkGlonassLeica) = 4
 };
-// Only the interval method carries an interval.
-enum PXQ_N(OutputMethod_t) : std::uint8_t { PXQ_N(OutputMethodOff) = 0, PXQ_N(OutputMethodInterval) = 1 };
-// Every mode above the rover is a base mode; 1 and 2 are the dynamic ones.
-enum PXQ_N(DiffMode_t) : std::uint8_t {
-    PXQ_N(DiffRoverRtcm) = 0, PXQ_N(DiffBaseRtcm1) = 1, PXQ_N(DiffBaseRtcm9) = 2, PXQ_N(DiffBaseRtcm1003) = 3,
-    PXQ_N(DiffBaseRtcm1004) = 4, PXQ_N(DiffBaseMsm3) = 5, PXQ_N(DiffBaseMsm4) = 6
-};
+using PXQ_N(OutputMethod_t) = pannix_family::setting_values::output_method_t;
+using PXQ_N(DiffMode_t) = pannix_family::setting_values::diff_mode_t;
 enum PXQ_N(NetPriority_t) : std::uint8_t { PXQ_N(NetDefault) = 0, PXQ_N(Net1) = 1, PXQ_N(Net2) = 2 };
-enum PXQ_N(GeoidalModel_t) : std::uint8_t { PXQ_N(GeoidNone) = 0, PXQ_N(GeoidEgm84) = 1, PXQ_N(GeoidDefault) = 2 };
+using PXQ_N(GeoidalModel_t) = pannix_family::setting_values::geoidal_model_t;
 enum PXQ_N(GgaMode_t) : std::uint8_t { PXQ_N(GgaHighPrecision) = 0, PXQ_N(GgaLowPrecision) = 1 };
 // Scaled: the receiver writes the GGA correction age divided by ten.
 enum PXQ_N(GgaCorrectionsScaling_t) : std::uint8_t { PXQ_N(GgaUnscaled) = 0, PXQ_N(GgaScaled) = 1 };
 enum PXQ_N(UsbMode_t) : std::uint8_t { PXQ_N(UsbSerialPort) = 0, PXQ_N(UsbMassStorage) = 1 };
-enum PXQ_N(VcomMode_t) : std::uint8_t { PXQ_N(VcomUdpRestricted) = 0, PXQ_N(VcomTcp) = 1 };
+using PXQ_N(VcomMode_t) = pannix_family::setting_values::vcom_mode_t;
 enum PXQ_N(TalkerIdMode_t) : std::uint8_t { PXQ_N(TalkerIdNone) = 0, PXQ_N(TalkerIdGp) = 1, PXQ_N(TalkerIdGl) = 2 };
 enum PXQ_N(RtgUseMode_t) : std::uint8_t { PXQ_N(RtgGpsOnly) = 0, PXQ_N(RtgGnss) = 1, PXQ_N(RtgBoth) = 2 };
 enum PXQ_N(NmeaStandard_t) : std::uint8_t { PXQ_N(Nmea30) = 0, PXQ_N(Nmea410) = 1 };

@@ -14,8 +14,10 @@ namespace devengine {
 
 template <class Msg, class View, const auto& Names>
 struct rtk_mode_words_t {
+    using family_t = typename Msg::family_t;
     static constexpr unsigned count = static_cast<unsigned>(std::size(Names));
-    static bool is_base(unsigned mode) { return mode > Msg::family_t::last_rover_mode; }
+    static_assert(count == family_t::diff_mode_count, "one receiver word per differential mode of the family");
+    static bool is_base(unsigned mode) { return is_base_mode(static_cast<typename family_t::diff_mode_t>(mode)); }
     // The mode whose word is `text`, among the rover types or the base modes.
     static bool mode_of(const std::string& text, bool base, unsigned& mode)
     {

@@ -6,6 +6,7 @@
 
 #include "dalrek_family/device_messages.h"
 #include "dalrek_family/family_data.h"
+#include "dalrek_family/setting_values.h"
 
 #include <devmsg/msg_base.h>
 
@@ -65,8 +66,9 @@ struct dalrek_key_names {
 };
 
 // The traits the shared message templates take: the dalrek identifiers,
-// ports (a port usage record for each of the 11) and enumerations.
-struct dalrek_family_t {
+// ports (a port usage record for each of the 11) and enumerations (the
+// setting values from the family data).
+struct dalrek_family_t : dalrek_family::setting_values {
     using type_t = dalrek_type_t;
     using port_t = dalrek_port_t;
     static constexpr port_t no_port = dalrek_no_port;
@@ -75,14 +77,6 @@ struct dalrek_family_t {
     using log_device_t = dalrek_log_device_t;
     using fw_component_t = ombrel_fw_component_t;
     using key_names = dalrek_key_names;
-
-    enum diff_mode_t : unsigned char {
-        rover_zod = 0, rover_rtcm, rover_rtcm3, base_zod_62, base_rtcm1, base_rtcm9,
-        base_rtcm1001, base_rtcm1002, base_rtcm1003, base_rtcm1004,
-    };
-    // Modes above this one are base modes.
-    static constexpr unsigned last_rover_mode = rover_rtcm3;
-    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
 
     // What the shared templates differ in: the dalrek Ethernet set-up has no
     // source byte, the self-survey reports the time remaining, at most two
@@ -94,20 +88,6 @@ struct dalrek_family_t {
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "QUELORREF1";
 
-    enum output_method_t : unsigned char { off = 0, change = 1, interval = 2 };
-    // An output block carries its interval for this method.
-    static constexpr unsigned output_interval_method = interval;
-    enum geoidal_model_t : unsigned char { none = 0, ggm02 = 1, geoidal99 = 2, default_model = 3 };
-    enum vcom_mode_t : unsigned char { udp_any = 0, udp_restrict = 1, tcp_regular = 2, tcp_keep_alive = 3 };
-
-    // Profile commands; every command but the list carries the name.
-    struct profile_cmds {
-        enum cmd_t : unsigned char { delete_profile = 0, save = 1, use = 2, list = 3 };
-        static constexpr bool carries_name(cmd_t c) { return c != list; }
-    };
-    struct ntrip_devices {
-        enum device_t : unsigned char { ethernet = 0, modem = 1 };
-    };
     // Client: connect, disconnect, source table, new source table; a server
     // knows connect and disconnect.
     struct ntrip_cmds {

@@ -3,8 +3,12 @@
 
 // The enumerations the Hemisphere device messages carry, with their display
 // texts (hemisphere_family/family_data.h), settings words and look-ups.
-// Every enumeration travels as one byte; a byte outside the enumeration's
-// values is kept as it is and reads as the core's unknown text.
+// Those the application names too are the family's
+// (hemisphere_family/enums.h); the ones here only the driver uses. Every
+// enumeration travels as one byte; a byte outside the enumeration's values
+// is kept as it is and reads as the core's unknown text.
+
+#include "hemisphere_family/enums.h"
 
 #include <cstdint>
 #include <string>
@@ -16,110 +20,10 @@ class msg_decoder_t;
 
 namespace hemisphere {
 
-enum port_t : std::uint8_t { PORT_A, PORT_B, PORT_C, PORT_D, PORT_U, PORT_FLASH_DRIVE };
-
-enum altitudeAidingMode_t : std::uint8_t {
-    ALT_AID_NEVER,
-    ALT_AID_PDOP,
-    ALT_AID_SAT_COUNT,
-    ALT_AID_ELLIPSOIDAL,
-    ALT_AID_GEOIDAL,
-};
-
-enum dynamicMode_t : std::uint8_t { DYN_MODE_DP, DYN_MODE_SURVEY, DYN_MODE_TRANSIT, DYN_MODE_HIGH };
-
-// Where differential corrections come from.
-enum diffSource_t : std::uint8_t {
-    DIFF_SRC_NONE,
-    DIFF_SRC_THIS_PORT,
-    DIFF_SRC_OTHER_PORT,
-    DIFF_SRC_BEACON,
-    DIFF_SRC_EDIF,
-    DIFF_SRC_LBAND,
-    DIFF_SRC_PORT_A,
-    DIFF_SRC_PORT_B,
-    DIFF_SRC_PORT_C,
-    DIFF_SRC_PORT_D,
-    DIFF_SRC_PORT_U,
-    DIFF_SRC_RTK,
-    DIFF_SRC_SBAS,
-    DIFF_SRC_COUNT,  // one past the last: what an unknown text reads as
-};
-
-// Kinds of differential corrections.
-enum diffType_t : std::uint8_t {
-    DIFF_TYPE_NONE,
-    DIFF_TYPE_ATLAS,
-    DIFF_TYPE_AUTO,
-    DIFF_TYPE_BEIDOU,
-    DIFF_TYPE_CMR,
-    DIFF_TYPE_DFX,
-    DIFF_TYPE_EDIF,
-    DIFF_TYPE_ROX,
-    DIFF_TYPE_RTCM2,
-    DIFF_TYPE_RTCM2_3,
-    DIFF_TYPE_RTCM3,
-    DIFF_TYPE_SBAS,
-    DIFF_TYPE_UNUSED,
-    DIFF_TYPE_COUNT,
-};
-
-// Constellations of the differential output.
-enum diffConstellation_t : std::uint8_t {
-    DIFF_CONST_GPS,
-    DIFF_CONST_GLONASS,
-    DIFF_CONST_BEIDOU,
-    DIFF_CONST_COUNT,
-};
-
-enum rtkFixMode_t : std::uint8_t {
-    RTK_FIX_NONE,
-    RTK_FIX_AUTONOMOUS,
-    RTK_FIX_DIFFERENTIAL,
-    RTK_FIX_FLOAT,
-    RTK_FIX_FIXED,
-};
-
-// RTCM 3 messages a base can send.
-enum rtcm3MsgType_t : std::uint8_t {
-    RTCM3_1004,
-    RTCM3_1005,
-    RTCM3_1006,
-    RTCM3_1007,
-    RTCM3_1008,
-    RTCM3_1012,
-    RTCM3_1033,
-    RTCM3_MSM2,
-    RTCM3_MSM3,
-    RTCM3_MSM4,
-};
+using namespace ::hemisphere_family::values;
 
 // The setting a receiver refused.
 enum errorType_t : std::uint8_t { ERROR_RTK_REF_POSITION, ERROR_RTK_BASE_STATION_ID };
-
-// The receiver's engine; ENGINE_NONE when the type code is not recognised.
-enum gpsEngine_t : std::uint8_t {
-    ENGINE_ECLIPSE,
-    ENGINE_ECLIPSE_II,
-    ENGINE_MINI_ECLIPSE,
-    ENGINE_CRESCENT,
-    ENGINE_CRESCENT_VECTOR,
-    ENGINE_ECLIPSE_VECTOR,
-    ENGINE_NONE,
-};
-
-// The receiver's operating mode; RX_MODE_NONE when not recognised.
-enum receiverMode_t : std::uint8_t {
-    RX_MODE_SBAS_RTK_BASE,
-    RX_MODE_LBAND,
-    RX_MODE_RTK_ROVER,
-    RX_MODE_EDIF,
-    RX_MODE_SBAS_RTK,
-    RX_MODE_BASE,
-    RX_MODE_SBAS,
-    RX_MODE_ROVER,
-    RX_MODE_NONE,
-};
 
 // Tracked signals; the texts are the receiver's own signal names.
 enum signal_t : std::uint8_t {
@@ -148,28 +52,6 @@ enum signalConstellation_t : std::uint8_t {
 };
 
 enum signalFilter_t : std::uint8_t { SIG_FILTER_INCLUDE, SIG_FILTER_EXCLUDE };
-
-enum signalQuality_t : std::uint8_t { SIG_QUALITY_A, SIG_QUALITY_B, SIG_QUALITY_C, SIG_QUALITY_D };
-
-// Signal bands in the RTK statistics.
-enum signalType_t : std::uint8_t {
-    SIG_TYPE_L1,
-    SIG_TYPE_L2,
-    SIG_TYPE_L5,
-    SIG_TYPE_G1,
-    SIG_TYPE_G2,
-    SIG_TYPE_B1,
-    SIG_TYPE_B2,
-    SIG_TYPE_B3,
-    SIG_TYPE_E5A,
-    SIG_TYPE_E5B,
-    SIG_TYPE_E5AB,
-    SIG_TYPE_E6,
-};
-
-// What a reset message asks for: the plain reset, the reset with the all
-// option, the reset with the boot option. No text table.
-enum resetType_t : std::uint8_t { RESET_PLAIN, RESET_ALL, RESET_BOOT };
 
 // One byte on the wire: the value's low 8 bits; read back zero-extended.
 #define HEMI_ENUM_CODEC(E)                                                                         \

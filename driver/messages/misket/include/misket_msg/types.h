@@ -6,8 +6,10 @@
 
 #include "misket_family/device_messages.h"
 #include "misket_family/family_data.h"
+#include "misket_family/setting_values.h"
 
 #include <devmsg/firmware_component.h>
+#include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
 
 #include <cstddef>
@@ -58,7 +60,7 @@ enum class misket_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
 enum class misket_security_type_t : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
 
 // The family's values for the message templates.
-struct misket_family_t {
+struct misket_family_t : misket_family::setting_values {
     using type_t = misket_type_t;
     using port_t = misket_port_t;
     using corr_t = misket_corr_t;
@@ -67,34 +69,6 @@ struct misket_family_t {
     static constexpr port_t no_port = misket_no_port;
     // txrx_info carries one record per port value 0 .. port_count - 1.
     static constexpr unsigned port_count = 19;
-
-    enum diff_mode_t : unsigned char {
-        rover_rtcm = 0,
-        rover_cmr,
-        rover_cmr_plus,
-        rover_zod,
-        rover_rtcm3,
-        base_rtcm1,
-        base_rtcm9,
-        base_rtcm1001,
-        base_rtcm1002,
-        base_rtcm1003,
-        base_rtcm1004,
-        base_msm3,
-        base_msm4,
-        base_cmr,
-        base_cmr_plus,
-        base_62,
-    };
-    // Modes above this one are base modes.
-    static constexpr unsigned last_rover_mode = rover_rtcm3;
-    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
-
-    enum vcom_mode_t : unsigned char { udp_any = 0, udp_restrict = 1, tcp_regular = 2, tcp_keep_alive = 3 };
-    enum geoidal_model_t : unsigned char { none = 0, ggm02 = 1, geoidal99 = 2, egm2008 = 3, default_model = 4 };
-    enum output_method_t : unsigned char { off = 0, change = 1, interval = 2 };
-    // An output block carries its interval for this method.
-    static constexpr unsigned output_interval_method = interval;
 
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "DAZIDIDAV1";
@@ -106,10 +80,7 @@ struct misket_family_t {
     using key_names = devmsg::keys::default_key_names;
 
     // Profile commands; the name travels with delete, save as and use.
-    struct profile_cmds {
-        enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
-        static constexpr bool carries_name(cmd_t c) { return c == delete_profile || c == save_as || c == use; }
-    };
+    using profile_cmds = devmsg::named_profile_cmds;
     struct ntrip_devices {
         enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
     };

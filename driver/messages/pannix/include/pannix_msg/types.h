@@ -7,9 +7,11 @@
 
 #include "pannix_family/device_messages.h"
 #include "pannix_family/family_data.h"
+#include "pannix_family/setting_values.h"
 #include "pannix_msg/variant.h"
 
 #include <devmsg/firmware_component.h>
+#include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
 
 #include <cstddef>
@@ -40,7 +42,7 @@ enum class PNX_N(corr_t) : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
 enum class PNX_N(security_type_t) : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
 
 // The family's values for the message templates.
-struct PNX_N(family_t) {
+struct PNX_N(family_t) : pannix_family::setting_values {
     using type_t = PNX_N(type_t);
     using port_t = PNX_N(port_t);
     using corr_t = PNX_N(corr_t);
@@ -50,19 +52,6 @@ struct PNX_N(family_t) {
     // txrx_info carries one record per port value 0 .. port_count - 1.
     static constexpr unsigned port_count = 14;
 
-    enum diff_mode_t : unsigned char {
-        rover_rtcm = 0, base_rtcm1, base_rtcm9, base_rtcm1003, base_rtcm1004, base_msm3, base_msm4,
-    };
-    // Every mode above the rover is a base mode.
-    static constexpr unsigned last_rover_mode = rover_rtcm;
-
-    enum vcom_mode_t : unsigned char { udp_restrict = 0, tcp_regular = 1 };
-    enum geoidal_model_t : unsigned char { none = 0, egm84 = 1, default_model = 2 };
-    enum output_method_t : unsigned char { off = 0, interval = 1 };
-    // An output block carries its interval for this method.
-    static constexpr unsigned output_interval_method = interval;
-
-    static constexpr diff_mode_t default_diff_mode = rover_rtcm;
     static inline const char* const default_base_name = "DAZIDIDAV1";
     // extended_nav_info has no rapid-recovery flag; GGAMODE has the
     // corrections-age scaling.
@@ -76,10 +65,7 @@ struct PNX_N(family_t) {
     static constexpr unsigned serial_default_baud = pannix_family::default_baud;
     // Profile commands (the misket ones); the name travels with delete, save
     // as and use.
-    struct profile_cmds {
-        enum cmd_t : unsigned char { delete_profile = 0, list = 1, active_name = 2, save = 3, save_as = 4, use = 5 };
-        static constexpr bool carries_name(cmd_t c) { return c == delete_profile || c == save_as || c == use; }
-    };
+    using profile_cmds = devmsg::named_profile_cmds;
 
     DEVMSG_DECLARE_SETTINGS_BINDING
     DEVMSG_DECLARE_WIRE_BINDING
