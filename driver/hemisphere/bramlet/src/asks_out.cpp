@@ -24,8 +24,9 @@ std::deque<double>* asksOut_t::of(const std::string& text, double now)
     return &out;
 }
 
-void asksOut_t::asked(std::string_view command, double now)
+void asksOut_t::asked(std::string_view command, double now, double lost_s)
 {
+    lostAfter_s = lost_s;
     if (command.size() < 2 || command.front() != '$')
         return;
     command.remove_prefix(1);

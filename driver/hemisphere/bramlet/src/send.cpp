@@ -67,7 +67,8 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
             std::ostringstream question;
             ::operator<<(question, writer);
             const std::string text = question.str();
-            userValues.asks().asked(std::string_view(text).substr(0, text.find('*')), vorn::gettstamp_sys());
+            userValues.asks().asked(std::string_view(text).substr(0, text.find('*')), vorn::gettstamp_sys(),
+                                    timing.input_silence_s);
         }
         return;
     }

@@ -11,8 +11,8 @@
 // may be out at once, and a reply answers the oldest question whose text
 // it starts with (the longest such text). Questions of one text may read
 // different settings (the course and the dynamic mode both ask
-// "$JTAU,COG"). A question unanswered after `lostAfter_s` was lost; at
-// most `maxPerText` of a text are counted.
+// "$JTAU,COG"). A question unanswered for as long as the receiver may be
+// silent was lost; at most `maxPerText` of a text are counted.
 
 #include <array>
 #include <cstddef>
@@ -28,13 +28,13 @@ namespace vorn::hemisphere::device {
 class asksOut_t {
 public:
     static constexpr std::size_t maxPerText = 16;
-    static constexpr double lostAfter_s = 10.0;
     // the leading fields of a reply looked at
     static constexpr std::size_t replyFields = 3;
 
     // A question went out at `now` (seconds): its command's text, from its
-    // '$' to before its end ("$JTAU,COG").
-    void asked(std::string_view command, double now);
+    // '$' to before its end ("$JTAU,COG"); one unanswered for `lost_s` is
+    // taken as lost.
+    void asked(std::string_view command, double now, double lost_s);
     // A reply came at `now`, its leading fields the first `count` of
     // `fields` (the first with its "$>"): when the question it answers
     // went out, if one was out.
@@ -56,6 +56,7 @@ private:
     std::deque<double>* of(const std::string& text, double now);
     std::map<std::string, std::deque<double>, std::less<>> asks;
     std::string lastText;
+    double lostAfter_s = 10.0;
 };
 
 } // namespace vorn::hemisphere::device
