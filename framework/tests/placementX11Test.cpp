@@ -89,11 +89,11 @@ pid_t windowManagerPid()
     for (const QString &entry : entries) {
         bool number = false;
         const int pid = entry.toInt(&number);
-        QFile comm("/proc/" + entry + "/comm"), environ("/proc/" + entry + "/environ");
+        QFile comm("/proc/" + entry + "/comm"), environment("/proc/" + entry + "/environ");
         if (!number || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "openbox"
-            || !environ.open(QIODevice::ReadOnly))
+            || !environment.open(QIODevice::ReadOnly))
             continue;
-        if (environ.readAll().split('\0').contains(display))
+        if (environment.readAll().split('\0').contains(display))
             return pid_t(pid);
     }
     return 0;
