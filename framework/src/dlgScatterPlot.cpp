@@ -182,14 +182,19 @@ void dlgScatterPlot_t::handleClockTimeout()
     const position_t *current = currentPosition();
     if (!current)
         return;
-    auto *dev = remoteDevice();
     followConverter();
-    if (d->settings.centerType == centerTrackCurrent || (d->settings.centerType == centerFixedHere && d->plot->first())) {
-        d->settings.center = dev->inputPosition().value;
-        updateCenterPosition();
+    if (takeCenter())
         redrawPositions();
-    }
     addPoint(*current);
+}
+
+bool dlgScatterPlot_t::takeCenter()
+{
+    if (d->settings.centerType != centerTrackCurrent && (d->settings.centerType != centerFixedHere || !d->plot->first()))
+        return false;
+    d->settings.center = remoteDevice()->inputPosition().value;
+    updateCenterPosition();
+    return true;
 }
 
 void dlgScatterPlot_t::recordTick()
@@ -206,6 +211,11 @@ void dlgScatterPlot_t::refreshView()
         recreatePointsList();
         if (!d->positions.isEmpty() && currentPosition())
             d->positions.removeLast();
+        // The centre a tick takes, before the history's points clear the
+        // plot's first-point flag: else "Fixed (Here)" would never take one,
+        // and every point would lie at a centre that is not there.
+        if (!d->positions.isEmpty() && remoteDevice()->inputPosition().valid)
+            takeCenter();
         redrawPositions();
     }
     handleClockTimeout();

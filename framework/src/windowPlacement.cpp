@@ -127,11 +127,20 @@ void windowPlacement_t::place(QWidget *window, bool opening)
     // given (what the toolkit reports while the window manager frames a
     // window can be a passing state, or the window manager's own choice)
     QRect client = window->geometry();
-    if (!opening && m_chosen.contains(window))
-        client = m_chosen.value(window);
+    const bool known = !opening && m_chosen.contains(window);
+    const chosen_t chosen = m_chosen.value(window);
+    if (known)
+        client = chosen.client;
+    // centred on opening by a frame other than the one it got (the window
+    // manager did not say in time what frame it gives): centred again by
+    // its own, unless the program has put it elsewhere since
+    const bool recentre = known && chosen.centred && chosen.frame != m;
     // a place of its own, when its frame is on a screen
-    QRect avail = window->testAttribute(Qt::WA_Moved) || window == m_main ? areaFor(client.marginsAdded(m)) : QRect();
+    QRect avail = !recentre && (window->testAttribute(Qt::WA_Moved) || window == m_main)
+                      ? areaFor(client.marginsAdded(m))
+                      : QRect();
     const bool isNew = avail.isEmpty() && window != m_main;
+    const bool centre = isNew && (opening || recentre);
     // else over the window it belongs to, or the main window
     const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
     if (avail.isEmpty())
@@ -151,7 +160,7 @@ void windowPlacement_t::place(QWidget *window, bool opening)
         frame = client.size().grownBy(m);
     }
     QPoint corner = client.topLeft() - QPoint(m.left(), m.top());
-    if (opening && isNew) {
+    if (centre) {
         const bool hasOwner = owner && owner != window && owner->isVisible();
         const QRect around = hasOwner ? owner->frameGeometry() : avail;
         corner = around.topLeft() + QPoint((around.width() - frame.width()) / 2, (around.height() - frame.height()) / 2);
@@ -162,7 +171,7 @@ void windowPlacement_t::place(QWidget *window, bool opening)
     }
     client.moveTopLeft(inside(corner, frame, avail) + QPoint(m.left(), m.top()));
     if (opening)
-        m_chosen.insert(window, client);
+        m_chosen.insert(window, chosen_t{client, m, centre});
     // a window put here has its place: shown again it comes back there (a
     // dialog does not centre itself over the place chosen here)
     if (client != window->geometry() || !window->testAttribute(Qt::WA_Moved))
@@ -226,8 +235,11 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
         // the program put the window elsewhere before it was framed (the
         // window manager's moves come from the window system): it is kept
         // there
-        if (!event->spontaneous() && m_chosen.contains(w))
-            m_chosen.insert(w, w->geometry());
+        if (!event->spontaneous() && m_chosen.contains(w)) {
+            chosen_t &chosen = m_chosen[w];
+            if (w->geometry() != chosen.client)
+                chosen = chosen_t{w->geometry(), chosen.frame, false};
+        }
         break;
     default:
         // on the screen and framed at last: put right with its own frame

@@ -1884,6 +1884,44 @@ private slots:
         scatter->hide();
     }
 
+    // "Fixed (Here)" takes the receiver's position as the centre when the
+    // plot first draws a point, also when the positions came while the plot
+    // was hidden and are drawn from the history once it is shown: the points
+    // then lie round that centre and the automatic range follows their
+    // spread (three positions 3 m apart: the farthest 6 m from the last).
+    void scatterPlotShownAfterThePositionsCentresOnTheReceiver()
+    {
+        captured_t app;
+        device_t *dev = app.connectedWindow("Late");
+        auto *scatter = pageDialog<dlgScatterPlot_t>(dev);
+        QVERIFY(scatter);
+        shiftedConverter_t converter;
+        app.context->controllerContext()->controller()->setCoordConverter(&converter);
+        scatter->useDefaults();
+        QCOMPARE(int(scatter->configSettings().centerType), int(centerFixedHere));
+        QCOMPARE(scatter->configSettings().range, 1.0);
+        const double lat0 = 0.8, lon = 0.2, step = 3.0 / 6371000.0;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<std::uint8_t> fields;
+            vorn_wire::writer_t w(fields);
+            w.put_bool(true);
+            w.put_bool(true);
+            w.put_double(lat0 + i * step);
+            w.put_double(lon);
+            app.seam->injectRecord(0, 10, dataTimestamp(), fields);
+            scatter->clockTick();
+        }
+        QCOMPARE(dev->remoteDevice()->displayPositionHistory().size(), 3);
+        scatter->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scatter));
+        QTRY_VERIFY(scatter->configSettings().center.latValid);
+        QCOMPARE(scatter->configSettings().center.lat, lat0 + 2 * step);
+        QCOMPARE(scatter->configSettings().center.lon, lon);
+        QVERIFY(scatter->findChild<QLabel *>("latitudeLabel")->text() != NoDataString);
+        QCOMPARE(scatter->configSettings().range, 10.0);
+        scatter->hide();
+    }
+
     // The sky plot's columns: all used at first, moves keep the order, no
     // column at all is refused.
     // The type column, sized while the list is empty, is wide enough for

@@ -22,11 +22,15 @@
 #include "x11MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 using namespace tarsel;
 using namespace vorn_common_qt;
@@ -74,6 +78,25 @@ bool centredOn(const QRect &dialog, const QRect &window)
 {
     const QPoint off = dialog.center() - window.center();
     return !dialog.isEmpty() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// The window manager's process on the test's display (the session's
+// script starts it with that display), or 0.
+pid_t windowManagerPid()
+{
+    const QByteArray display = "DISPLAY=" + qgetenv("DISPLAY");
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        QFile comm("/proc/" + entry + "/comm"), environment("/proc/" + entry + "/environ");
+        if (!number || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "openbox"
+            || !environment.open(QIODevice::ReadOnly))
+            continue;
+        if (environment.readAll().split('\0').contains(display))
+            return pid_t(pid);
+    }
+    return 0;
 }
 
 } // namespace
@@ -171,6 +194,33 @@ private slots:
         QString error;
         QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_dialog_centred_on_second_screen"), &error),
                  qPrintable(error));
+        adding->hide();
+    }
+
+    // A new dialog opened while the window manager is too busy to say what
+    // frame it will get (the program asks, and does not wait for long) is
+    // centred by the frame it got once it is framed.
+    void aNewDialogIsCentredByItsOwnFrameWhenTheWindowManagerIsLate()
+    {
+        mainWindow_t main;
+        main.window->setGeometry(250, 250, 600, 500);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        QWidget *adding = main.page("Add New Device");
+        QVERIFY(adding);
+        const pid_t wm = windowManagerPid();
+        QVERIFY(wm > 0);
+        QVERIFY(::kill(wm, SIGSTOP) == 0);
+        auto resume = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+        adding->show();
+        resume.dismiss();
+        QVERIFY(::kill(wm, SIGCONT) == 0);
+        QVERIFY(QTest::qWaitForWindowExposed(adding, waitMs));
+        auto centred = [&] { return centredOn(x.frameRect(idOf(adding)), x.frameRect(idOf(main.window))); };
+        const bool ok = waitFor(centred, waitMs) && x.windowManagerCaughtUp(waitMs) && centred();
+        QVERIFY2(ok, qPrintable(frameText(x.frameRect(idOf(adding))) + " over " + frameText(x.frameRect(idOf(main.window)))
+                                + "\n" + x.describe()));
         adding->hide();
     }
 

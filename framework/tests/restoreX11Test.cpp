@@ -10,8 +10,9 @@
 // A dialog opened for the first time is wide enough for its title and
 // centred on its window, moved in only as far as its screen needs.
 //
-// Random schedules: each failure names its seed; TARSEL_PLACEMENT_SEED=n
-// runs that one alone.
+// Random schedules, run one after the other in one process: each failure
+// names its seed and those run before it; TARSEL_PLACEMENT_SEED=a,b,...
+// runs those again in that order.
 
 #include "tarsel/baseMainWindow.h"
 #include "tarsel/context.h"
@@ -201,7 +202,8 @@ class restoreX11Test : public QObject
     QTemporaryDir dir;
 
     QRandomGenerator rng;
-    quint32 seed = 0;
+    // the seeds of this process's schedules so far, the running one last
+    QStringList seeds;
     // the client area of each window left open, by name, and of each one
     // closed where it was closed
     QMap<QString, QRect> placed;
@@ -209,7 +211,8 @@ class restoreX11Test : public QObject
 
     QString context(const QString &what) const
     {
-        return QString("seed %1 (TARSEL_PLACEMENT_SEED=%1 runs it again): %2\n%3").arg(seed).arg(what, x.describe());
+        return QString("seed %1 (TARSEL_PLACEMENT_SEED=%2 runs it again): %3\n%4")
+            .arg(seeds.last(), seeds.join(','), what, x.describe());
     }
 
     // An offset from 0 to `room`: often an end (a window against a
@@ -422,22 +425,26 @@ private slots:
 
     void windowsComeBackWhereTheyWereLeft()
     {
-        const QByteArray given = qgetenv("TARSEL_PLACEMENT_SEED");
-        QList<quint32> seeds;
-        if (!given.isEmpty())
-            seeds << given.toUInt();
-        else
+        // a schedule starts from what the ones before it left (the
+        // program's windows and its placement's memory of them)
+        const QString given = qEnvironmentVariable("TARSEL_PLACEMENT_SEED");
+        QList<quint32> schedules;
+        for (const QString &word : given.split(',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            schedules << word.trimmed().toUInt(&ok);
+            QVERIFY2(ok, qPrintable("TARSEL_PLACEMENT_SEED: not a seed: " + word));
+        }
+        if (schedules.isEmpty())
             for (int i = 0; i < 3; ++i)
-                seeds << QRandomGenerator::global()->generate();
-        bool first = true;
-        for (quint32 s : std::as_const(seeds)) {
-            seed = s;
+                schedules << QRandomGenerator::global()->generate();
+        seeds.clear();
+        for (quint32 seed : std::as_const(schedules)) {
+            seeds << QString::number(seed);
             rng.seed(seed);
             qInfo("seed %u", seed);
-            runSchedule(first);
+            runSchedule(seeds.size() == 1);
             if (QTest::currentTestFailed())
                 return;
-            first = false;
         }
     }
 };

@@ -90,37 +90,72 @@ inline void expect_golden(const std::string& html, const std::string& golden_pat
     EXPECT_FALSE(std::getline(g, gl)) << "the report goes on after the golden file: " << gl;
 }
 
-// The report of a connected receiver: waits for the link and for every
-// setting of `types` to reach the application, asks the server for the
-// report into `path` and reads it back. Should the link start again while
-// it is taken (a loaded machine), the next attempt waits for the settings of
-// the new link; empty when it did so every time.
+// Where the driver's current link stands in the application's history: the
+// last active-port report, and how many pings the receiver had been sent
+// when the test first saw it. The receiver answers a ping before the driver
+// reports the port, so a ping counted later than that report belongs to a
+// link started again after it.
+struct link_mark_t {
+    bool up = false;
+    std::size_t at = 0;
+    std::size_t pings = 0;
+};
+
+// Follows the history from `scanned` on: a new active-port report of `port`
+// moves the mark to it.
+inline void follow_link(link_mark_t& mark, std::size_t& scanned, const std::vector<vorn_wire::frame_t>& history,
+                        std::uint32_t port, std::size_t pings_now)
+{
+    for (; scanned < history.size(); ++scanned) {
+        const auto& fr = history[scanned];
+        if (fr.key.category == vorn_wire::cat_device && fr.key.type == 2 && fr.route == port)
+            mark = {true, scanned, pings_now};
+    }
+}
+
+// The report of a connected receiver: waits until the driver's current link
+// is up and has reported every setting of `types` since it came up (read
+// from the whole history, so a report that came before the wait counts), asks
+// the server for the report into `path` and reads it back. Should the link
+// start again while it is taken (a loaded machine), the next attempt waits
+// for the settings of the new link; empty when it did so every time.
 template <class Fixture, class Types>
 std::string snapshot_after_settings(Fixture& f, const Types& types, const std::string& path)
 {
     using namespace vorn_wire;
     std::string html;
-    for (int attempt = 0; attempt < 3 && html.empty(); ++attempt) {
-        const std::size_t since = attempt == 0 ? 0 : f.client.history().size();
-        auto seen_since = [&](unsigned type) {
-            for (std::size_t i = since; i < f.client.history().size(); ++i) {
-                const auto& fr = f.client.history()[i];
-                if (fr.key.category == cat_device && fr.key.type == type && fr.route == f.port)
-                    return true;
-            }
+    link_mark_t link;
+    std::size_t scanned = 0;
+    const auto& history = f.client.history();
+    // the link's settings are in: it is the receiver's last one, and every
+    // type was reported after it came up
+    auto settings_in = [&] {
+        follow_link(link, scanned, history, f.port, pings(f.emu.received()));
+        if (!link.up || pings(f.emu.received()) != link.pings)
             return false;
-        };
-        if (!f.serve_until([&] { return seen_since(2); }, 6 * wait_ms)) {
-            ADD_FAILURE() << "no link\n" << f.server.stderr_text();
+        for (unsigned type : types) {
+            bool reported = false;
+            for (std::size_t i = link.at + 1; i < history.size() && !reported; ++i)
+                reported = history[i].key.category == cat_device && history[i].key.type == type
+                    && history[i].route == f.port;
+            if (!reported)
+                return false;
+        }
+        return true;
+    };
+    for (int attempt = 0; attempt < 3 && html.empty(); ++attempt) {
+        if (!f.serve_until(settings_in, 6 * wait_ms)) {
+            std::string missing;
+            for (unsigned type : types)
+                missing += " " + std::to_string(type);
+            ADD_FAILURE() << (link.up ? "the settings of the link never all reached the application (of" + missing + ")"
+                                      : std::string("no link"))
+                          << "\n"
+                          << f.server.stderr_text();
             return {};
         }
         const std::size_t pings_before = pings(f.emu.received());
-        for (unsigned type : types)
-            if (!f.serve_until([&] { return seen_since(type); }, 6 * wait_ms)) {
-                ADD_FAILURE() << "setting " << type << " never reached the application\n" << f.server.stderr_text();
-                return {};
-            }
-        const std::size_t from = f.client.history().size();
+        const std::size_t from = history.size();
         if (!f.client.request(f.port, req_snapshot, snapshot_req_t{path, "Snapshot", true})) {
             ADD_FAILURE() << "snapshot request";
             return {};
@@ -128,8 +163,8 @@ std::string snapshot_after_settings(Fixture& f, const Types& types, const std::s
         std::size_t done = 0;
         const bool finished = f.serve_until(
             [&] {
-                for (std::size_t i = from; i < f.client.history().size() && !done; ++i)
-                    if (is_event(f.client.history()[i], ev_snapshot_finished))
+                for (std::size_t i = from; i < history.size() && !done; ++i)
+                    if (is_event(history[i], ev_snapshot_finished))
                         done = i;
                 return done != 0;
             },
@@ -138,7 +173,7 @@ std::string snapshot_after_settings(Fixture& f, const Types& types, const std::s
             ADD_FAILURE() << "the snapshot never finished";
             return {};
         }
-        const auto fin = payload_from<snapshot_finished_ev_t>(f.client.history()[done].contents);
+        const auto fin = payload_from<snapshot_finished_ev_t>(history[done].contents);
         EXPECT_TRUE(fin.ok) << fin.error;
         EXPECT_EQ(fin.path, path);
         if (pings(f.emu.received()) == pings_before)

@@ -113,6 +113,9 @@ private:
     void recreatePointsList();
     void followConverter();
     void addPoint(const vorn_common_qt::position_t &position);
+    // The receiver's position as the centre when the centre type takes it
+    // now (every tick, or the plot's first point); true when it did.
+    bool takeCenter();
     struct private_t;
     private_t *d;
 };

@@ -25,7 +25,9 @@ namespace tarsel {
 // down and right until it is not exactly over another window of the
 // program. The frame is the window manager's own (asked of it before the
 // window is on the screen), and the window is put right again once it is
-// framed: where it was put on opening, or where the program put it since.
+// framed: where it was put on opening, or where the program put it since;
+// a new window centred by a frame other than the one it got (the window
+// manager had not said in time) is centred again by its own.
 class windowPlacement_t : public QObject
 {
     Q_OBJECT
@@ -58,8 +60,15 @@ private:
     // windows opened and not yet framed by the window manager
     QList<QPointer<QWidget>> m_unframed;
     // the client area a window was given on opening, or the program gave it
-    // since, until it is framed
-    QHash<const QWidget *, QRect> m_chosen;
+    // since, until it is framed; the frame it was worked out by, and whether
+    // it was centred as a new window and has not been put elsewhere since
+    struct chosen_t
+    {
+        QRect client;
+        QMargins frame;
+        bool centred = false;
+    };
+    QHash<const QWidget *, chosen_t> m_chosen;
 };
 
 } // namespace tarsel
