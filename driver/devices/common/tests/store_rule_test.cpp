@@ -167,6 +167,14 @@ TEST(StoreRule, TheOrdersThatBrokeItBefore)
          "comc_baud", "57600"},
         {"a port read back before a power cycle keeps the user's value when another port's read-back comes after it",
          random_schedule(10329), "comb_baud", "19200"},
+        {"a power cycle between a port's acknowledgement and its read-back, after a kill, the driver holding an older "
+         "line of the port and not yet knowing whether the port's lines read as its commands",
+         random_schedule(126191), "comb_baud", "19200"},
+        {"the same with another port, the older line a listing from before the kill",
+         random_schedule(126375), "comc_baud", "115200"},
+        {"the user's request of a port made while the user's values are set again is not followed by the "
+         "stored value of that port",
+         random_schedule(601444), "comc_baud", "57600"},
         {"a stored setting's answer on its way at a kill is not taken for the user's next command",
          random_schedule(20066), "fake_level", "2"},
         {"a relink sends only the last of the open requests of a setting",

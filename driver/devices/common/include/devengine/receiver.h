@@ -1252,32 +1252,41 @@ protected:
         }
         return kind;
     }
-    // A read-back line that shows what the driver held when an accepted
-    // request went out (or held none of), or, of a frame whose lines read
-    // as its commands (seen so once), any line other than the command's,
-    // while the request's command asked otherwise: the receiver may have
-    // lost the value right after taking it (a power cycle). The request
-    // goes out again, twice at most; then the line is taken (a family
-    // whose lines never read as its commands).
+    // A read-back line that does not show an accepted request's command
+    // while that command names what the line names: the receiver may have
+    // lost the value right after taking it (a power cycle). What the line
+    // shows tells it only of a frame whose lines read as its commands
+    // (seen so once): of a frame not yet known either way the line is in
+    // doubt too; of a frame whose lines do not read as its commands, only
+    // a line that shows what the driver held when the request went out (or
+    // held none of). The request goes out again, twice at most; then the
+    // line is taken, and a frame whose line showed no command of a request
+    // sent three times is one whose lines do not read as its commands.
     bool readback_in_doubt(const line_key_t& at, const std::string& body)
     {
         const bool echoes = at.id < echo_ids_.size() && echo_ids_[at.id];
+        const bool plain = at.id < plain_line_ids_.size() && plain_line_ids_[at.id];
         bool doubt = false;
         for (auto& r : requests_.open()) {
-            if (r.state != requests_t::state_t::accepted || r.readback_doubts >= 2)
+            if (r.state != requests_t::state_t::accepted)
                 continue;
-            bool names = false, shown = false, unchanged = echoes;
+            bool names = false, shown = false, unchanged = !plain;
             for (const auto& l : r.lines)
                 if (l.frame == at.id && l.field == at.field) {
                     names = true;
                     shown = shown || l.command == body;
                     unchanged = unchanged || !l.held || *l.held == body;
                 }
-            if (names && !shown && unchanged) {
-                ++r.readback_doubts;
-                requests_.unread(r.id);
-                doubt = true;
+            if (!names || shown || !unchanged)
+                continue;
+            if (r.readback_doubts >= 2) {
+                if (!echoes && at.id < plain_line_ids_.size())
+                    plain_line_ids_[at.id] = true;
+                continue;
             }
+            ++r.readback_doubts;
+            requests_.unread(r.id);
+            doubt = true;
         }
         return doubt;
     }
@@ -1892,6 +1901,8 @@ private:
     std::vector<bool> stream_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the frame names whose read-back lines read as the user's commands
     std::vector<bool> echo_ids_ = std::vector<bool>(family_t::max_id + 1, false);
+    // the frames whose lines showed no command of a request sent three times
+    std::vector<bool> plain_line_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the frame names whose first frame changed nothing in the save
     std::vector<bool> plain_ids_ = std::vector<bool>(family_t::max_id + 1, false);
     // the acknowledgements' frames: accepted, refused

@@ -37,12 +37,14 @@ public:
             *id = item.id;
         return std::move(item.msg);
     }
-    // Drops the stored (not the user's) items `drop` names.
+    // Drops the items `drop` names that are no open request: the stored
+    // settings and the user's values set again (a newer request of the
+    // user's goes in their place).
     template <class Pred>
     void drop_stored(Pred drop)
     {
         for (auto it = items_.begin(); it != items_.end();)
-            it = !it->user && drop(*it->msg) ? items_.erase(it) : std::next(it);
+            it = (!it->user || !it->id) && drop(*it->msg) ? items_.erase(it) : std::next(it);
     }
     // The open request the next item is (0: a stored setting, or none).
     std::uint64_t next_id() const { return items_.empty() ? 0 : items_.front().id; }

@@ -22,7 +22,9 @@
 //  3. Accepted (every command of the request): a single setting's value
 //     is the user's at once; a read-back request arms its rows and what
 //     their answer writes is the user's (user_readback.h), and it stays
-//     open until then. Older open requests of the same slot are closed:
+//     open until then; a line that does not show its command, of a frame
+//     not seen to have lines that never read as commands, sends it again
+//     (twice at most: the receiver may have lost it to a power cycle). Older open requests of the same slot are closed:
 //     the receiver took a later value after them.
 //  4. Refused (one of its commands): the request is closed, the user is
 //     told, and the user's earlier value of that slot stays the store's.
