@@ -8,11 +8,13 @@
 // answers in order, so a reply that comes before the row is sent again
 // answers an earlier send and shows the setting as it was.
 // The pump sends the pending rows one at a time in round robin, each at most
-// once per resend interval. The owner runs `step` from its 100 ms timer and
-// keeps the timer running while `step` reports pending rows.
+// once per resend interval (a row asked first goes ahead of them). The
+// owner runs `step` from its 100 ms timer and keeps the timer running while
+// `step` reports pending rows.
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace devengine {
@@ -68,6 +70,13 @@ public:
         if (row < rows_.size())
             rows_[row].pending = true, rows_[row].last_sent = 0.0;
     }
+    // Asks for one setting ahead of every other pending row: the next step
+    // sends it, however recently it went out.
+    void add_first(std::size_t row)
+    {
+        if (row < rows_.size())
+            rows_[row].pending = true, first_ = row;
+    }
     // Asks for one setting again after the driver changed it: the row
     // stays pending until a reply to its next send.
     void add_changed(std::size_t row)
@@ -103,11 +112,13 @@ public:
         drop(row);
         return true;
     }
-    // Asks for every setting; rows sent recently wait for their interval.
+    // Asks for every setting; rows sent recently wait for their interval,
+    // and none goes ahead of the others.
     void mark_all()
     {
         for (auto& r : rows_)
             r.pending = true;
+        first_ = rows_.size();
     }
     // The receiver answers in the order it was asked: the replies of a row
     // still to come for sends made so far. A reply of the row counts one
@@ -133,13 +144,18 @@ public:
         return false;
     }
 
-    // One pump step at time `now`: sends at most one due row (the first
-    // pending row behind the cursor whose last send is at least `resend`
-    // seconds old) and returns whether any row is pending.
+    // One pump step at time `now`: sends at most one due row (the row
+    // asked first, else the first pending row behind the cursor whose last
+    // send is at least `resend` seconds old) and returns whether any row
+    // is pending.
     bool step(Owner& owner, List& out, double now, double resend)
     {
-        bool some = false;
         const std::size_t n = rows_.size();
+        if (const std::size_t first = std::exchange(first_, n); first < n && rows_[first].pending) {
+            perform(owner, first, out, now);
+            return true;
+        }
+        bool some = false;
         for (std::size_t i = 0; i < n; ++i) {
             cursor_ = (cursor_ + 1) % n;
             row_t& r = rows_[cursor_];
@@ -169,6 +185,7 @@ public:
 private:
     std::vector<row_t> rows_;
     std::size_t cursor_ = 0;
+    std::size_t first_ = static_cast<std::size_t>(-1);  // asked ahead of the others (none: past the rows)
 };
 
 } // namespace devengine
