@@ -14,7 +14,8 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <utility>
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace devengine {
@@ -70,12 +71,16 @@ public:
         if (row < rows_.size())
             rows_[row].pending = true, rows_[row].last_sent = 0.0;
     }
-    // Asks for one setting ahead of every other pending row: the next step
-    // sends it, however recently it went out.
+    // Asks for one setting ahead of the other pending rows (after those
+    // asked first before it): the next steps send them in that order,
+    // however recently they went out.
     void add_first(std::size_t row)
     {
-        if (row < rows_.size())
-            rows_[row].pending = true, first_ = row;
+        if (row >= rows_.size())
+            return;
+        add(row);
+        if (std::find(first_.begin(), first_.end(), row) == first_.end())
+            first_.push_back(row);
     }
     // Asks for one setting again after the driver changed it: the row
     // stays pending until a reply to its next send.
@@ -118,7 +123,7 @@ public:
     {
         for (auto& r : rows_)
             r.pending = true;
-        first_ = rows_.size();
+        first_.clear();
     }
     // The receiver answers in the order it was asked: the replies of a row
     // still to come for sends made so far. A reply of the row counts one
@@ -151,9 +156,13 @@ public:
     bool step(Owner& owner, List& out, double now, double resend)
     {
         const std::size_t n = rows_.size();
-        if (const std::size_t first = std::exchange(first_, n); first < n && rows_[first].pending) {
-            perform(owner, first, out, now);
-            return true;
+        while (!first_.empty()) {
+            const std::size_t first = first_.front();
+            first_.pop_front();
+            if (rows_[first].pending) {
+                perform(owner, first, out, now);
+                return true;
+            }
         }
         bool some = false;
         for (std::size_t i = 0; i < n; ++i) {
@@ -185,7 +194,7 @@ public:
 private:
     std::vector<row_t> rows_;
     std::size_t cursor_ = 0;
-    std::size_t first_ = static_cast<std::size_t>(-1);  // asked ahead of the others (none: past the rows)
+    std::deque<std::size_t> first_;  // asked ahead of the others, in order (each once)
 };
 
 } // namespace devengine
