@@ -493,29 +493,6 @@ TEST_F(requests_fixture, ProfileSwitchPastAStaleReply)
     EXPECT_EQ(saves(), std::vector<std::string>{cmd("PROFILE", "SAVEAS,\"OLD\"")});
 }
 
-// The read-back of a user's setting goes ahead of a re-query under way:
-// behind the whole table it would come late on a slow link.
-TEST_F(requests_fixture, AUserSettingIsReadBackAheadOfARequery)
-{
-    const struct {
-        std::shared_ptr<vorn::msg_t> m;
-        const char* query;
-    } cases[] = {
-        {msg<vorn::dalrek_elev_mask_t>([](auto& m) { m.mask = 12.5; }), "NAVELEVMASK"},
-        {msg<vorn::dalrek_pdop_limit_t>([](auto& m) { m.limit = 6; }), "PDOPLIMIT"},
-    };
-    for (const auto& c : cases) {
-        clear_state();
-        acc::queries(dev).mark_all();
-        for (int i = 0; i < 3; ++i)
-            acc::handle_query_timer(dev);  // a few rows of the re-query go out
-        request(*c.m);
-        ctl.sent.clear();
-        acc::handle_query_timer(dev);
-        EXPECT_EQ(ctl.sent, std::vector<std::string>{cmd(c.query)}) << c.query;
-    }
-}
-
 // A switch of profile loads the new profile: sent again after a later
 // setting it would undo that setting. The switch is decided by the
 // receiver's report of the profile in use, asked ahead of the rest of a

@@ -12,10 +12,10 @@
 // owner runs `step` from its 100 ms timer and keeps the timer running while
 // `step` reports pending rows.
 
-#include <cstddef>
-#include <initializer_list>
 #include <algorithm>
+#include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 namespace devengine {

@@ -665,16 +665,11 @@ public:
         user_setting_due_ = true;
     }
 
-    // A row a request of the user's asks again (its read-back) goes ahead of
-    // the rest of a re-query under way.
     void add_query(unsigned row)
     {
-        if (user_request_) {
+        if (user_request_)
             user_rows_.push_back(row);
-            queries.add_first(row);
-        } else {
-            queries.add(row);
-        }
+        queries.add(row);
         if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
