@@ -333,19 +333,22 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // user's value (and the driver took the acknowledgement), then started
     // again on the same folder beside the same receiver: the replay sends
     // the user's value, not the one stored before it.
+    // The case is about a kill, not a silence: the silence limit is a real
+    // link's, so that a busy machine that leaves the receiver unserved for
+    // a moment does not set the link up again and again meanwhile.
     void kill_after_acknowledgement(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_NO_FATAL_FAILURE(connect(c, fast));
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
-        const std::size_t from = this->client.history().size();
+        const std::size_t from = this->client.history().size(), sent_at = this->emu.received().size();
         ASSERT_TRUE(send(mask_of(c)));
         ASSERT_TRUE(this->serve_until([&] { return receiver_mask() == 25; }, 4 * wait_ms)) << this->emu.received();
         const auto acknowledged = std::chrono::steady_clock::now();
         // the query that follows the command is answered after the
         // acknowledgement: its report says the driver has read both
         ASSERT_TRUE(this->serve_until([&] { return reported_mask(c, 25, from); }, 4 * wait_ms))
-            << this->server.stderr_text();
+            << this->server.stderr_text() << this->emu.received().substr(sent_at);
         const auto kill_at = acknowledged + std::chrono::milliseconds(200);
         while (std::chrono::steady_clock::now() < kill_at)
             this->emu.serve(5);

@@ -32,7 +32,8 @@ void drive_command(D& d, unsigned drive, unsigned value, const std::string* cons
 } // namespace
 
 // Delete, save as, use (a switch: every row is asked again, and profile
-// saves wait, until the receiver reports the new profile) or list. The name goes through the
+// saves wait, until the receiver reports the new profile, which is asked
+// first; that report decides the switch) or list. The name goes through the
 // builder's check: a name that would change the command sends nothing.
 // The listing and the profile in use are asked again after each.
 void dalrek_device_t::handle_ui_profile(const vorn::dalrek_profile_t& m, list_t& out)
@@ -43,7 +44,7 @@ void dalrek_device_t::handle_ui_profile(const vorn::dalrek_profile_t& m, list_t&
     if (m.cmd == P::use) {
         dalrek::build_use_profile_t use(this);
         use.set_name(m.name);
-        if (push_cmd_dev(use, out)) {
+        if (push_profile_switch(use, row_use_profile, out)) {
             profile_switch_pending = true;
             profile_switch_to = m.name;
             stale_use_profile_replies = queries.unanswered(row_use_profile);

@@ -211,7 +211,7 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     pdop.limit = 7;
     ASSERT_TRUE(send(pdop));
     EXPECT_TRUE(serve_until([&] { return received("[PROFILE]SAVEAS,\"FIELD\"\r\n"); }, 3 * wait_ms))
-        << server.stderr_text();
+        << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(switched_at)});
     EXPECT_EQ(emu.received().find("[PROFILE]SAVEAS,\"DEFAULT\"", switched_at), std::string::npos)
         << hobrak_test::escaped_commands({emu.received().substr(switched_at > 400 ? switched_at - 400 : 0)});
 
@@ -227,6 +227,10 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     EXPECT_TRUE(serve_until(
         [&] { return emu.port_framing(2) != nullptr && *emu.port_framing(2) == "38400,8,1,EVEN"; }, wait_ms))
         << (emu.port_framing(2) ? *emu.port_framing(2) : std::string("no framing"));
+    // the switch went out once: sent again it would load the profile over
+    // the change made after it
+    const std::string after = emu.received().substr(switched_at + 1);
+    EXPECT_EQ(after.find("[USEPROFILE]\"FIELD\""), std::string::npos) << hobrak_test::escaped_commands({after});
 }
 
 TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)

@@ -493,6 +493,61 @@ TEST_F(requests_fixture, ProfileSwitchPastAStaleReply)
     EXPECT_EQ(saves(), std::vector<std::string>{cmd("PROFILE", "SAVEAS,\"OLD\"")});
 }
 
+// A switch of profile loads the new profile: sent again after a later
+// setting it would undo that setting. The switch is decided by the
+// receiver's report of the profile in use, asked ahead of the rest of a
+// re-query, whether its acknowledgement came, was lost or its read-back
+// outlasted the wait; the setting made after it is then saved into the
+// profile the receiver reports.
+TEST_F(requests_fixture, AProfileSwitchIsDecidedByTheProfileInUseAndNeverSentAgain)
+{
+    using P = vorn::dalrek_profile_t;
+    struct switch_case_t {
+        const char* what;
+        std::vector<std::string> acks;  // what the receiver acknowledges
+        const char* in_use;             // the profile it reports then
+    };
+    const switch_case_t cases[] = {
+        {"acknowledged", {"USEPROFILE", "PDOPLIMIT"}, "\"FIELD\""},
+        {"its acknowledgement lost", {"PDOPLIMIT"}, "\"FIELD\""},
+        {"not taken, its acknowledgement lost", {"PDOPLIMIT"}, "OLD"},
+    };
+    const std::string again = cmd("USEPROFILE", "\"FIELD\"");
+    double now = 1000.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        acc::test_clock_(dev) = now;
+        feed(ascii("USEPROFILE", "OLD"));
+        clear_state();
+        acc::queries(dev).mark_all();  // a re-query under way
+        request(*msg<P>([](auto& m) { m.cmd = P::use, m.name = "FIELD"; }));
+        EXPECT_EQ(commands(out), std::vector<std::string>{again});
+        ctl.sent.clear();
+        acc::handle_query_timer(dev);
+        EXPECT_EQ(ctl.sent, std::vector<std::string>{cmd("USEPROFILE")}) << "the profile in use is asked first";
+        request(*msg<vorn::dalrek_pdop_limit_t>([](auto& m) { m.limit = 7; }));
+        for (const std::string& word : c.acks)
+            feed(ascii("OK", word));
+        ctl.sent.clear();
+        // the read-back and the acknowledgement outlast their waits
+        now += std::max(devengine::setting_acks_t::answer_s, devengine::user_readback_t::armed_s) + 1;
+        acc::test_clock_(dev) = now;
+        acc::handle_store_timer(dev);
+        feed(ascii("USEPROFILE", c.in_use));
+        acc::handle_store_timer(dev);
+        now += devengine::setting_acks_t::answer_s + 1;  // every word quiet again
+        acc::test_clock_(dev) = now;
+        acc::handle_store_timer(dev);
+        EXPECT_FALSE(has(ctl.sent, again)) << hobrak_test::escaped_commands(ctl.sent);
+        EXPECT_TRUE(acc::requests_(dev).open().empty()) << "the report decides the switch";
+        ctl.sent.clear();
+        acc::profile_save_pending(dev) = true;
+        acc::handle_profile_timer(dev);
+        const std::string name = c.in_use[0] == '"' ? "\"FIELD\"" : "\"OLD\"";
+        EXPECT_EQ(ctl.sent, std::vector<std::string>{cmd("PROFILE", "SAVEAS," + name)});
+    }
+}
+
 // A profile dump into a file: refused while one runs or when the file
 // cannot be made.
 TEST_F(requests_fixture, ProfileDump)

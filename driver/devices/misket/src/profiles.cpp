@@ -58,7 +58,7 @@ void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t&
     case P::use: {
         misket::build_use_profile_t b(this);
         b.set_name(m.name);
-        push_cmd_dev(b, out);
+        push_profile_switch(b, row_use_profile, out);
         requery_pending = true;
         break;
     }

@@ -154,7 +154,7 @@ void FAM_DEVICE::handle_ui_profile_dump(const FAM_MSG(profile_dump)& m, list_t& 
 
 void FAM_DEVICE::handle_ui_profile(const FAM_MSG(profile)& m, list_t& out)
 {
-    if (!request_profile<fam::build_use_profile_t>(m, profile_switch_pending, out))
+    if (!request_profile<fam::build_use_profile_t>(m, profile_switch_pending, row_use_profile, out))
         return;
     add_query(row_profile);
     add_query(row_use_profile);

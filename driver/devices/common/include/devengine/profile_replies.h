@@ -33,7 +33,9 @@ std::unique_ptr<ListMsg> profile_list_entry(const View& v)
 // A USEPROFILE reply. A receiver on no named profile (`none_word`) is
 // switched to "DEFAULT" (`use_default`), and its name is reported empty;
 // `requery` (a profile switch the application asked for) has every query
-// row asked again. True when a named profile is in use (its row answered).
+// row asked again. The report decides the user's switches (the device's
+// `profile_reported`). True when a named profile is in use (its row
+// answered).
 template <class ProfileMsg, class View, class Dev, class List, class UseDefault>
 bool profile_in_use(Dev& d, const View& v, const std::string& none_word, bool& requery, std::string& name_out,
                     List& out, UseDefault use_default)
@@ -41,6 +43,7 @@ bool profile_in_use(Dev& d, const View& v, const std::string& none_word, bool& r
     auto msg = std::make_unique<ProfileMsg>();
     if (!v.get_name(msg->name))
         return false;
+    d.profile_reported();
     if (msg->name == none_word) {
         msg->name.clear();
         use_default();

@@ -8,10 +8,13 @@
 // answers in order, so a reply that comes before the row is sent again
 // answers an earlier send and shows the setting as it was.
 // The pump sends the pending rows one at a time in round robin, each at most
-// once per resend interval. The owner runs `step` from its 100 ms timer and
-// keeps the timer running while `step` reports pending rows.
+// once per resend interval (a row asked first goes ahead of them). The
+// owner runs `step` from its 100 ms timer and keeps the timer running while
+// `step` reports pending rows.
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <initializer_list>
 #include <vector>
 
@@ -68,6 +71,17 @@ public:
         if (row < rows_.size())
             rows_[row].pending = true, rows_[row].last_sent = 0.0;
     }
+    // Asks for one setting ahead of the other pending rows (after those
+    // asked first before it): the next steps send them in that order,
+    // however recently they went out.
+    void add_first(std::size_t row)
+    {
+        if (row >= rows_.size())
+            return;
+        add(row);
+        if (std::find(first_.begin(), first_.end(), row) == first_.end())
+            first_.push_back(row);
+    }
     // Asks for one setting again after the driver changed it: the row
     // stays pending until a reply to its next send.
     void add_changed(std::size_t row)
@@ -103,11 +117,13 @@ public:
         drop(row);
         return true;
     }
-    // Asks for every setting; rows sent recently wait for their interval.
+    // Asks for every setting; rows sent recently wait for their interval,
+    // and none goes ahead of the others.
     void mark_all()
     {
         for (auto& r : rows_)
             r.pending = true;
+        first_.clear();
     }
     // The receiver answers in the order it was asked: the replies of a row
     // still to come for sends made so far. A reply of the row counts one
@@ -133,13 +149,22 @@ public:
         return false;
     }
 
-    // One pump step at time `now`: sends at most one due row (the first
-    // pending row behind the cursor whose last send is at least `resend`
-    // seconds old) and returns whether any row is pending.
+    // One pump step at time `now`: sends at most one due row (the row
+    // asked first, else the first pending row behind the cursor whose last
+    // send is at least `resend` seconds old) and returns whether any row
+    // is pending.
     bool step(Owner& owner, List& out, double now, double resend)
     {
-        bool some = false;
         const std::size_t n = rows_.size();
+        while (!first_.empty()) {
+            const std::size_t first = first_.front();
+            first_.pop_front();
+            if (rows_[first].pending) {
+                perform(owner, first, out, now);
+                return true;
+            }
+        }
+        bool some = false;
         for (std::size_t i = 0; i < n; ++i) {
             cursor_ = (cursor_ + 1) % n;
             row_t& r = rows_[cursor_];
@@ -169,6 +194,7 @@ public:
 private:
     std::vector<row_t> rows_;
     std::size_t cursor_ = 0;
+    std::deque<std::size_t> first_;  // asked ahead of the others, in order (each once)
 };
 
 } // namespace devengine

@@ -448,6 +448,28 @@ public:
     }
     // What the driver asked of its own port (output_setup_t keeps it).
     own_output_check_t& own_outputs() { return own_outputs_; }
+    // A switch of profile: the receiver loads the profile it names, so a
+    // switch sent again after a later setting would undo that setting. A
+    // user's switch is decided by the receiver's report of the profile in
+    // use (`profile_reported`), never sent again on its link; that report
+    // (row `use_row`) is asked ahead of every other pending row.
+    bool push_profile_switch(builder_t& b, unsigned use_row, list_t& out)
+    {
+        if (!push_cmd_dev(b, out))
+            return false;
+        user_by_report_ = user_request_;
+        queries.add_first(use_row);
+        if (!update_active_ && !query_timer.is_active())
+            query_timer.start(timing.query_ms);
+        return true;
+    }
+    // The receiver reported the profile in use: the user's switches sent on
+    // this link are decided.
+    void profile_reported()
+    {
+        if (requests_.reported())
+            user_setting_due_ = true;
+    }
 
     // A setting request: the builder set by `set` (false: the value is
     // outside the accepted ones and nothing changes), its command sent, the
@@ -809,9 +831,10 @@ public:
     // The application's profile command (the message set's commands:
     // delete, list, active name, save, save as, use) as the receiver's
     // PROFILE or USEPROFILE command; `switching` is set by a switch of
-    // profile. False for a command the set does not have.
+    // profile, whose report (row `use_row`) is asked first. False for a
+    // command the set does not have.
     template <class UseBuilder, class Msg>
-    bool request_profile(const Msg& m, bool& switching, list_t& out)
+    bool request_profile(const Msg& m, bool& switching, unsigned use_row, list_t& out)
     {
         typename Traits::profile_save_t b(this);
         switch (m.cmd) {
@@ -832,7 +855,7 @@ public:
         case Msg::use: {
             UseBuilder u(this);
             u.set_name(m.name);
-            push_cmd_dev(u, out);
+            push_profile_switch(u, use_row, out);
             switching = true;
             return true;
         }
@@ -1043,6 +1066,7 @@ protected:
         } scope{user_request_};
         user_request_ = true;
         user_setting_path_ = false;
+        user_by_report_ = false;
         user_take_ = nullptr;
         user_cmds_.clear();
         user_fields_.clear();
@@ -1071,6 +1095,7 @@ protected:
             rows = user_rows_;
         const double now = rule_clock();
         requests_.sending(*r, user_cmds_, std::move(rows), std::move(user_take_), now);
+        r->by_report = user_by_report_;
         r->fields = user_fields_;
         r->lines.clear();
         for (std::size_t i = 0; i < user_bodies_.size() && i < user_fields_.size(); ++i) {
@@ -1538,6 +1563,12 @@ private:
     {
         if (!this->connected || update_active_ || active_port == port_unknown || !settings_load_msgs.empty())
             return;
+        // one the receiver's report decides is not sent again: the report is asked
+        for (const auto& r : requests_.open())
+            if (r.by_report && r.state == requests_t::state_t::unsure)
+                for (unsigned row : r.rows)
+                    if (!queries.pending(row))
+                        add_query(row);
         const double now = rule_clock();
         for (std::size_t n = 0; n < requests_t::max_open; ++n) {
             auto* r = requests_.next_resend([&](const typename requests_t::request_t& o) {
@@ -1863,6 +1894,7 @@ private:
     // store; a request of the user's is being applied; one was accepted.
     user_settings_t user_settings_;
     bool user_request_ = false;
+    bool user_by_report_ = false;  // the user's request now sent is decided by a report
     bool user_setting_due_ = false;
     // Of the user's request being applied: a single setting took it, the
     // commands it sent and the rows it asked again; the rows armed.

@@ -19,6 +19,10 @@
 //     its words waits (`next_resend`); so is one that a new link overtook
 //     (the relink's replay sends the last of its slot after the stored
 //     settings, in place of the stored ones of its slot: `replay_into`).
+//     A request whose sending the receiver's report decides (a switch of
+//     profile: the receiver loads that profile, so sent again after a
+//     later setting it would undo it) is never sent again on its link:
+//     in doubt or unread, it waits for that report (`reported`).
 //  3. Accepted (every command of the request): a single setting's value
 //     is the user's at once; a read-back request arms its rows and what
 //     their answer writes is the user's (user_readback.h), and it stays
@@ -106,6 +110,7 @@ public:
         std::size_t commands = 0;    // its commands on this sending
         std::size_t accepted = 0;    // of them surely accepted
         bool doubt = false;          // an answer of this sending was not told apart
+        bool by_report = false;      // this sending is decided by the receiver's report
         double sent_at = 0.0;        // when this sending went out
         state_t state = state_t::sent;
         std::function<void(unsigned)> take;  // a single setting's value made the user's (its slot)
@@ -142,6 +147,7 @@ public:
         r.commands = names.size();
         r.accepted = 0;
         r.doubt = false;
+        r.by_report = false;
         r.state = state_t::sent;
         r.rows = std::move(rows);
         r.take = std::move(take);
@@ -211,11 +217,19 @@ public:
     void link_lost()
     {
         for (request_t& r : open_)
-            r.state = state_t::lost;
+            r.state = state_t::lost, r.by_report = false;
+    }
+    // The receiver reported what the requests decided by its report set:
+    // those sent on this link are closed (the report is the receiver's
+    // value).
+    bool reported()
+    {
+        return erase_if([](const request_t& r) { return r.by_report && r.state != state_t::lost; });
     }
     // The request to send again now: the last one of its slot, when it was
-    // in doubt or lost and all of its words are `quiet`; none of a slot
-    // that has one on its way (the slots in the order of those requests).
+    // in doubt or lost and all of its words are `quiet`, unless a report
+    // decides it; none of a slot that has one on its way (the slots in the
+    // order of those requests).
     template <class Quiet>
     request_t* next_resend(Quiet quiet)
     {
@@ -225,7 +239,7 @@ public:
                 busy.insert(r.slot);
         const std::map<unsigned, std::uint64_t> last = last_of_slots();
         for (request_t& r : open_)
-            if (last.at(r.slot) == r.id && !busy.count(r.slot)
+            if (last.at(r.slot) == r.id && !busy.count(r.slot) && !r.by_report
                 && (r.state == state_t::unsure || r.state == state_t::lost) && quiet(r))
                 return &r;
         return nullptr;
