@@ -30,6 +30,7 @@ struct subcommandWriter_t::privateData_t {
     std::string subcommand;
     std::vector<std::string> arguments;
     bool refused = false;
+    bool question = false;
 };
 
 subcommandWriter_t::subcommandWriter_t()
@@ -48,7 +49,16 @@ void subcommandWriter_t::set(const std::string& subcommand, const std::vector<st
     d->subcommand = subcommand;
     d->arguments = arguments;
     d->refused = false;
+    d->question = false;
 }
+
+void subcommandWriter_t::ask(const std::string& subcommand, const std::vector<std::string>& arguments)
+{
+    set(subcommand, arguments);
+    d->question = true;
+}
+
+bool subcommandWriter_t::question() const { return d->question; }
 
 void subcommandWriter_t::setRefused()
 {
@@ -69,15 +79,22 @@ void subcommandWriter_t::writeContents(std::ostream& os) const
 
 // ---------------------------------------------------------------------------
 
-void jdiffxWriter_t::querySource() { set(jdiffxMsg_t::cmdSOURCE); }
+void jdiffxWriter_t::querySource() { ask(jdiffxMsg_t::cmdSOURCE); }
 void jdiffxWriter_t::setSource(const std::string& source) { set(jdiffxMsg_t::cmdSOURCE, {source}); }
-void jdiffxWriter_t::queryType() { set(jdiffxMsg_t::cmdTYPE); }
-void jdiffxWriter_t::queryTypesAvailable() { set(jdiffxMsg_t::cmdAVAILABLE); }
-void jdiffxWriter_t::queryTypesIncluded() { set(jdiffxMsg_t::cmdINCLUDE); }
-void jdiffxWriter_t::setTypesIncluded(const std::vector<std::string>& types) { set(jdiffxMsg_t::cmdINCLUDE, types); }
-void jdiffxWriter_t::queryTypesExcluded() { set(jdiffxMsg_t::cmdEXCLUDE); }
-void jdiffxWriter_t::setTypesExcluded(const std::vector<std::string>& types) { set(jdiffxMsg_t::cmdEXCLUDE, types); }
-void jdiffxWriter_t::queryConstellations() { set(jdiffxMsg_t::cmdGNSSOUT); }
+void jdiffxWriter_t::queryType() { ask(jdiffxMsg_t::cmdTYPE); }
+void jdiffxWriter_t::queryTypesAvailable() { ask(jdiffxMsg_t::cmdAVAILABLE); }
+void jdiffxWriter_t::queryTypesIncluded() { ask(jdiffxMsg_t::cmdINCLUDE); }
+// an empty list writes the question's text, and the receiver answers it as one
+void jdiffxWriter_t::setTypesIncluded(const std::vector<std::string>& types)
+{
+    types.empty() ? ask(jdiffxMsg_t::cmdINCLUDE) : set(jdiffxMsg_t::cmdINCLUDE, types);
+}
+void jdiffxWriter_t::queryTypesExcluded() { ask(jdiffxMsg_t::cmdEXCLUDE); }
+void jdiffxWriter_t::setTypesExcluded(const std::vector<std::string>& types)
+{
+    types.empty() ? ask(jdiffxMsg_t::cmdEXCLUDE) : set(jdiffxMsg_t::cmdEXCLUDE, types);
+}
+void jdiffxWriter_t::queryConstellations() { ask(jdiffxMsg_t::cmdGNSSOUT); }
 
 void jdiffxWriter_t::setConstellationEnabled(const std::string& constellation, bool enabled)
 {
@@ -86,16 +103,16 @@ void jdiffxWriter_t::setConstellationEnabled(const std::string& constellation, b
 
 // ---------------------------------------------------------------------------
 
-void jflashWriter_t::listDirectory() { set(jflashMsg_t::cmdDIR); }
-void jflashWriter_t::queryFreeSpace() { set(jflashMsg_t::cmdFREESPACE); }
-void jflashWriter_t::queryConnected() { set(jflashMsg_t::cmdQUERYCONNECT); }
+void jflashWriter_t::listDirectory() { ask(jflashMsg_t::cmdDIR); }
+void jflashWriter_t::queryFreeSpace() { ask(jflashMsg_t::cmdFREESPACE); }
+void jflashWriter_t::queryConnected() { ask(jflashMsg_t::cmdQUERYCONNECT); }
 
 void jflashWriter_t::setNotifyConnected(bool notify)
 {
     set(jflashMsg_t::cmdNOTIFY, {jflashMsg_t::subcmdCONNECT, notify ? "1" : "0"});
 }
 
-void jflashWriter_t::queryOpenFile() { set(jflashMsg_t::cmdFILE, {jflashMsg_t::subcmdNAME}); }
+void jflashWriter_t::queryOpenFile() { ask(jflashMsg_t::cmdFILE, {jflashMsg_t::subcmdNAME}); }
 
 bool jflashWriter_t::openNamedFile(const std::string& name, bool append)
 {
@@ -116,7 +133,7 @@ void jflashWriter_t::closeFile() { set(jflashMsg_t::cmdFILE, {jflashMsg_t::subcm
 
 // ---------------------------------------------------------------------------
 
-void jrtcm3Writer_t::queryAntennaName() { set(jrtcm3Msg_t::cmdANTNAME); }
+void jrtcm3Writer_t::queryAntennaName() { ask(jrtcm3Msg_t::cmdANTNAME); }
 
 bool jrtcm3Writer_t::setAntennaName(const std::string& name)
 {
@@ -132,10 +149,16 @@ bool jrtcm3Writer_t::setAntennaName(const std::string& name)
     return true;
 }
 
-void jrtcm3Writer_t::queryTypesIncluded() { set(jrtcm3Msg_t::cmdINCLUDE); }
-void jrtcm3Writer_t::setTypesIncluded(const std::vector<std::string>& types) { set(jrtcm3Msg_t::cmdINCLUDE, types); }
-void jrtcm3Writer_t::queryTypesExcluded() { set(jrtcm3Msg_t::cmdEXCLUDE); }
-void jrtcm3Writer_t::setTypesExcluded(const std::vector<std::string>& types) { set(jrtcm3Msg_t::cmdEXCLUDE, types); }
+void jrtcm3Writer_t::queryTypesIncluded() { ask(jrtcm3Msg_t::cmdINCLUDE); }
+void jrtcm3Writer_t::setTypesIncluded(const std::vector<std::string>& types)
+{
+    types.empty() ? ask(jrtcm3Msg_t::cmdINCLUDE) : set(jrtcm3Msg_t::cmdINCLUDE, types);
+}
+void jrtcm3Writer_t::queryTypesExcluded() { ask(jrtcm3Msg_t::cmdEXCLUDE); }
+void jrtcm3Writer_t::setTypesExcluded(const std::vector<std::string>& types)
+{
+    types.empty() ? ask(jrtcm3Msg_t::cmdEXCLUDE) : set(jrtcm3Msg_t::cmdEXCLUDE, types);
+}
 
 // ---------------------------------------------------------------------------
 
@@ -159,6 +182,8 @@ void jprnWriter_t::setGlonassExcluded(const std::vector<std::uint8_t>& prns)
     d->glonass = prns;
     d->present |= 2;
 }
+
+bool jprnWriter_t::question() const { return d->present == 0; }
 
 void jprnWriter_t::writeContents(std::ostream& os) const
 {
@@ -205,6 +230,8 @@ void jwaasprnWriter_t::setPrns(const std::vector<std::uint32_t>& prns)
     d->prns = prns;
     d->autoMode = false;
 }
+
+bool jwaasprnWriter_t::question() const { return d->prns.empty() && !d->autoMode; }
 
 void jwaasprnWriter_t::writeContents(std::ostream& os) const
 {

@@ -243,6 +243,77 @@ TEST(Writers, ArgumentLists)
     });
 }
 
+// A question is a command that names no value to set: the receiver answers
+// it with its own text and the value ("$JTAU,COG" with "$>JTAU,COG,2"), a
+// setting and an action with the bare "$>". A setting whose text is a
+// question's (an empty type list) is answered as one.
+TEST(Writers, AQuestionIsACommandThatNamesNoValue)
+{
+    struct row_t {
+        std::function<std::unique_ptr<msgWriter_t>()> make;
+        bool question;
+    };
+    const row_t rows[] = {
+        {fresh<jageWriter_t>(), true}, {writer<jageWriter_t>([](auto& w) { w.setMaxDiffAge(1800); }), false},
+        {fresh<jairWriter_t>(), true}, {writer<jairWriter_t>([](auto& w) { w.setTolerance("NORM"); }), false},
+        {fresh<jaltWriter_t>(), true}, {writer<jaltWriter_t>([](auto& w) { w.setNever(); }), false},
+        {writer<jbaudWriter_t>([](auto& w) { w.setPortName("PORTC"); }), true},
+        {writer<jbaudWriter_t>([](auto& w) { w.setBaudRate(19200); w.setPortName("PORTB"); }), false},
+        {fresh<jdiffWriter_t>(), true}, {writer<jdiffWriter_t>([](auto& w) { w.setSource("LBAND"); }), false},
+        {fresh<jfreqWriter_t>(), true}, {writer<jfreqWriter_t>([](auto& w) { w.setAuto(); }), false},
+        {writer<jfreqWriter_t>([](auto& w) { w.setManual(1545.5, 1200); }), false},
+        {fresh<jgeoWriter_t>(), true}, {writer<jgeoWriter_t>([](auto& w) { w.setQueryAll(true); }), true},
+        {fresh<jiWriter_t>(), true}, {fresh<jtWriter_t>(), true}, {fresh<jsysverWriter_t>(), true},
+        {fresh<jlbeamWriter_t>(), true}, {fresh<jsaveWriter_t>(), false},
+        {fresh<jmaskWriter_t>(), true}, {writer<jmaskWriter_t>([](auto& w) { w.setElevationMask(10); }), false},
+        {writer<jmodeWriter_t>([](auto& w) { w.setModeName("TUNNEL"); }), true},
+        {writer<jmodeWriter_t>([](auto& w) { w.setModeName("TUNNEL"); w.setFlag(true); }), false},
+        {fresh<jphoenixWriter_t>(), true}, {writer<jphoenixWriter_t>([](auto& w) { w.setModeName("SMARTLINK"); }), false},
+        {writer<jqueryWriter_t>([](auto& w) { w.queryGuideStatus(); }), true},
+        {fresh<jraimWriter_t>(), true}, {writer<jraimWriter_t>([](auto& w) { w.setHpr(10); }), false},
+        {writer<jrelayWriter_t>([](auto& w) { w.setPortName("PORTC"); w.setText("$JVERSION"); }), false},
+        {writer<jresetWriter_t>([](auto& w) { w.setAll(); }), false}, {fresh<jbootWriter_t>(), false},
+        {fresh<jshowWriter_t>(), true}, {writer<jshowWriter_t>([](auto& w) { w.setCommand("CONF"); }), true},
+        {fresh<jsmoothWriter_t>(), true}, {writer<jsmoothWriter_t>([](auto& w) { w.setSeconds(600); }), false},
+        {writer<jtauWriter_t>([](auto& w) { w.setCommand("COG"); }), true},
+        {writer<jtauWriter_t>([](auto& w) { w.setCommand("COG"); w.setInterval(2); }), false},
+        {writer<jascWriter_t>([](auto& w) { w.setMsgId("GPGGA"); w.setRate(1); }), false},
+        {writer<jbinWriter_t>([](auto& w) { w.setMsgId(1); w.setRate(1); }), false},
+        {writer<joffWriter_t>([](auto& w) { w.setAllPorts(); }), false},
+        {writer<jnmeaWriter_t>([](auto& w) { w.queryPrecision(); }), true},
+        {writer<jnmeaWriter_t>([](auto& w) { w.setPrecision(7); }), false},
+        {writer<jnmeaWriter_t>([](auto& w) { w.setPrecision(7); w.queryBdsOffset(); }), true},
+        {writer<jattWriter_t>([](auto& w) { w.query("HTAU"); }), true},
+        {writer<jattWriter_t>([](auto& w) { w.query("HTAU"); w.setSmoothingInterval("HTAU", 10); }), false},
+        {writer<jattWriter_t>([](auto& w) { w.forceHeadingSearch(); }), false},
+        {writer<jrtkWriter_t>([](auto& w) { w.queryRefPosition(); }), true},
+        {writer<jrtkWriter_t>([](auto& w) { w.setRefPositionToCurrent(); }), false},
+        {writer<jrtkWriter_t>([](auto& w) { w.queryBearing(); }), true},
+        {writer<jrtkWriter_t>([](auto& w) { w.setTransmitEnabled(true); }), false},
+        {writer<jdiffxWriter_t>([](auto& w) { w.queryTypesIncluded(); }), true},
+        {writer<jdiffxWriter_t>([](auto& w) { w.setTypesIncluded({"RTCM3"}); }), false},
+        {writer<jdiffxWriter_t>([](auto& w) { w.setTypesIncluded({}); }), true},
+        {writer<jdiffxWriter_t>([](auto& w) { w.querySource(); w.setSource("LBAND"); }), false},
+        {writer<jflashWriter_t>([](auto& w) { w.queryOpenFile(); }), true},
+        {writer<jflashWriter_t>([](auto& w) { w.listDirectory(); }), true},
+        {writer<jflashWriter_t>([](auto& w) { w.closeFile(); }), false},
+        {writer<jflashWriter_t>([](auto& w) { w.setNotifyConnected(true); }), false},
+        {writer<jrtcm3Writer_t>([](auto& w) { w.queryAntennaName(); }), true},
+        {writer<jrtcm3Writer_t>([](auto& w) { w.setAntennaName(""); }), false},
+        {writer<jrtcm3Writer_t>([](auto& w) { w.setTypesExcluded({}); }), true},
+        {fresh<jprnWriter_t>(), true}, {writer<jprnWriter_t>([](auto& w) { w.setGpsExcluded({}); }), false},
+        {fresh<jwaasprnWriter_t>(), true}, {writer<jwaasprnWriter_t>([](auto& w) { w.setAutoMode(); }), false},
+        {writer<jwaasprnWriter_t>([](auto& w) { w.setPrns({135}); }), false},
+        {writer<jwaasprnWriter_t>([](auto& w) { w.setPrns({135}); w.setQuery(); }), true},
+        {writer<jsignalWriter_t>([](auto& w) { w.setFilter("INCLUDE"); }), true},
+        {writer<jsignalWriter_t>([](auto& w) { w.setFilter("INCLUDE"); w.addSignal("L1CA"); }), false},
+    };
+    for (const row_t& row : rows) {
+        const std::unique_ptr<msgWriter_t> w = row.make();
+        EXPECT_EQ(w->question(), row.question) << written(*w);
+    }
+}
+
 TEST(Writers, StreamNotationIsLeftAsTheWriterSetIt)
 {
     std::ostringstream os;

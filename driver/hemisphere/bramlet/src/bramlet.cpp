@@ -154,7 +154,7 @@ void bramlet_t::handle_ui_msg(msg_decoder_t& dec, msg_list_t& out)
     case MSG_QUERY: {
         const queryMsg_t m(dec);
         if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(m.id)))
-            ask([&] { h->queryUiMsg(static_cast<msgType_t>(m.id), out); });
+            h->queryUiMsg(static_cast<msgType_t>(m.id), out);
         return;
     }
     case MSG_REBOOT: {
@@ -220,6 +220,16 @@ bool bramlet_t::require_save() { return storeWatch.take_due(); }
 
 bool bramlet_t::require_save_now() { return std::exchange(userValueDue, false); }
 
+void bramlet_t::saveArea(const std::set<queryType_t>& queries, ZQConfig& cfg)
+{
+    std::set<msgHandler_t*> area;
+    for (const queryType_t q : queries)
+        area.insert(queryHandler(q));
+    for (msgHandler_t* h : handlers)
+        if (area.count(h))
+            h->saveSettings(cfg);
+}
+
 void bramlet_t::settleUserValues()
 {
     if (!userValues.anyAnswered())
@@ -227,14 +237,7 @@ void bramlet_t::settleUserValues()
     ZQConfig reported;
     saveReported(reported);
     std::vector<queryType_t> again;
-    const auto areaSave = [this](const std::set<queryType_t>& queries, ZQConfig& cfg) {
-        std::set<msgHandler_t*> area;
-        for (const queryType_t q : queries)
-            area.insert(queryHandler(q));
-        for (msgHandler_t* h : handlers)
-            if (area.count(h))
-                h->saveSettings(cfg);
-    };
+    const auto areaSave = [this](const std::set<queryType_t>& queries, ZQConfig& cfg) { saveArea(queries, cfg); };
     if (userValues.settle(reported, areaSave, again))
         userValueDue = true;
     for (queryType_t q : again)
@@ -426,7 +429,7 @@ void bramlet_t::handleQueryTimer()
     const std::set<queryType_t> due = pendingQueries;
     for (queryType_t q : due)
         if (msgHandler_t* h = queryHandler(q))
-            ask([&] { h->query(q, out); });
+            h->query(q, out);
     if (connected && pendingQueries.empty())
         query_timer.stop();
     handle_dev_msgs(out);

@@ -208,7 +208,11 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
         std::size_t count = 0;
         for (; count < fields.size() && count < format.fieldCount(); ++count)
             fields[count] = std::string_view(format.field(count)->data(), format.field(count)->size());
-        userValues.replyCame(fields, count, vorn::gettstamp_sys());
+        std::string& whole = replyText;
+        whole.clear();
+        for (std::size_t i = 0; i < format.fieldCount(); ++i)
+            whole.append(i ? "," : "").append(format.field(i)->data(), format.field(i)->size());
+        userValues.replyCame(fields, count, whole, vorn::gettstamp_sys());
     }
     for (msgHandler_t* h : replyRoutes[route]) {
         const unsigned k = h->decodeCommand(*reply, out);

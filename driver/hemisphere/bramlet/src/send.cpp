@@ -63,13 +63,18 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
         // a request of the user's is known by its first command
         if (userRequest && userRequestWords.empty())
             userRequestWords = writer.id();
-        if (asking) {
-            std::ostringstream question;
-            ::operator<<(question, writer);
-            const std::string text = question.str();
-            userValues.asks().asked(std::string_view(text).substr(0, text.find('*')), vorn::gettstamp_sys(),
-                                    timing.input_silence_s);
-        }
+        // every question, whoever asks it (the query timer, the link's
+        // set-up, a handler reading back what it set): its answer may come
+        // after a request of the user's
+        // (and every setting: a receiver may answer one with itself)
+        std::ostringstream command;
+        ::operator<<(command, writer);
+        const std::string text = command.str();
+        const std::string_view line = std::string_view(text).substr(0, text.find('*'));
+        if (writer.question())
+            userValues.asks().asked(line, vorn::gettstamp_sys(), timing.input_silence_s);
+        else
+            userValues.asks().said(line, vorn::gettstamp_sys(), timing.input_silence_s);
         return;
     }
     std::ostringstream text;

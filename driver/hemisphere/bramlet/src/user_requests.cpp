@@ -39,13 +39,14 @@ void bramlet_t::expectUserChange(queryType_t readBack)
         userRequestQueries.insert(readBack);
 }
 
-void bramlet_t::runUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out)
+void bramlet_t::runUserRequest(msgHandler_t* h, msg_decoder_t& dec, double now, msg_list_t& out)
 {
     struct scope_t {
         bool& on;
         ~scope_t() { on = false; }
     } scope{userRequest};
     userRequest = true;
+    userRequestTime = now;
     userRequestNamed = false;
     userRequestQueries.clear();
     userRequestWords.clear();
@@ -61,7 +62,9 @@ void bramlet_t::handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_
     msg_decoder_t copy(dec.key(), contents.data(), contents.size());
     ZQConfig before;
     saveReported(before);
-    runUserRequest(h, copy, out);
+    // stamped before any of its commands
+    const double sent = userValues.asks().stamp(vorn::gettstamp_sys());
+    runUserRequest(h, copy, sent, out);
     if (userRequestQueries.empty() || userRequestNamed)
         return;
     const std::string text = devengine::request_wire_text(wireRequest_t(dec.key(), contents));
@@ -71,7 +74,7 @@ void bramlet_t::handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_
                                                + " is not kept for a relink: it does not read back as one");
         return;
     }
-    if (userValues.expectChanges(text, userRequestWords, userRequestQueries, before, vorn::gettstamp_sys()))
+    if (userValues.expectChanges(text, userRequestWords, userRequestQueries, before, sent))
         userValueDue = true;
 }
 
@@ -81,6 +84,7 @@ void bramlet_t::replayUserChanges(const ZQConfig& before, msg_list_t& out)
     if (!connected)
         return;
     for (const auto& [id, text] : userValues.changesToReplay()) {
+        const double sent = userValues.asks().stamp(vorn::gettstamp_sys());
         std::vector<std::uint8_t> wire;
         userRequestQueries.clear();
         userRequestWords.clear();
@@ -88,7 +92,7 @@ void bramlet_t::replayUserChanges(const ZQConfig& before, msg_list_t& out)
             if (devengine::request_wire_bytes(text, wire)) {
                 msg_decoder_t dec(wire.data(), wire.size());
                 if (msgHandler_t* h = uiMsgHandler(static_cast<msgType_t>(dec.type())))
-                    runUserRequest(h, dec, out);
+                    runUserRequest(h, dec, sent, out);
             }
         } catch (const std::exception& e) {
             driver_log(devengine::log_warning, std::string("an open request of the user's not sent again: ") + e.what());
@@ -98,7 +102,7 @@ void bramlet_t::replayUserChanges(const ZQConfig& before, msg_list_t& out)
         // that form from here), is closed
         if (userRequestNamed)
             userRequestQueries.clear();
-        userValues.resending(id, userRequestWords, userRequestQueries, before, vorn::gettstamp_sys());
+        userValues.resending(id, userRequestWords, userRequestQueries, before, sent);
         userValueDue = true;
     }
 }

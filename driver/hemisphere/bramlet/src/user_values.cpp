@@ -85,15 +85,16 @@ std::vector<std::string> userValues_t::expireChanges(double now)
     return labels;
 }
 
-void userValues_t::replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, double now)
+void userValues_t::replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, std::string_view whole,
+                             double now)
 {
     passedOver.clear();
-    const std::optional<double> asked = questions.answered(fields, count, now);
+    const std::optional<double> asked = questions.answered(fields, count, whole, now);
     if (!asked)
         return;
     for (const requests_t::request_t& r : requests.open())
         if (r.state == requests_t::state_t::sent && *asked < r.msg->sentAt)
-            passedOver[r.id] = !questions.askedSince(r.msg->sentAt);
+            passedOver[r.id] = true;  // asked again: a setting answered bare stays counted
 }
 
 bool userValues_t::answered(queryType_t readBack)
@@ -103,6 +104,10 @@ bool userValues_t::answered(queryType_t readBack)
         if (r.state != requests_t::state_t::sent)
             continue;
         request_t& m = *r.msg;
+        // a request this query does not read back has nothing to ask again
+        const bool reads = m.message.empty() ? r.slot == readBack : m.queries.count(readBack) != 0;
+        if (!reads)
+            continue;
         if (const auto p = passedOver.find(r.id); p != passedOver.end()) {
             askAgain = askAgain || p->second;
             continue;
@@ -181,7 +186,14 @@ bool userValues_t::settleChanges(const areaSave_t& areaSave, std::vector<queryTy
             changed = changed || !now || *now != e.value;
         }
         if (changed) {
-            user.take_changed(m.before, after);
+            // what its area holds now replaces what the user set there
+            // before (a shorter list drops the tail of a longer one, also
+            // when the save as it went out did not know the longer yet)
+            ZQConfig mine = m.before;
+            user.overlay(mine);
+            ZQConfig theirs = mine;
+            areaSave(m.queries, theirs);
+            user.take_changed(mine, theirs);
             closed.push_back(r.id);
             taken = true;
         } else if (r.readback_doubts++ == 0) {

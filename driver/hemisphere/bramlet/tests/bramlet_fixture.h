@@ -57,12 +57,21 @@ struct fixture_t : ::testing::Test {
         return driver_test::commands(out);
     }
     std::vector<std::string> reply(const std::string& body) { return feed(line(body)); }
-    // The device after init and the receiver's "THISPORT" answer.
+    // The device after init and the receiver's "THISPORT" answer, the
+    // questions of the link's set-up answered (a test that looks at an
+    // answer feeds it; the receiver answers in order, so one still out
+    // would take the next answer of its text for its own).
     void connect(const std::string& port = "PORTA")
     {
         dev.init(out);
         reply("$>JSHOW,THISPORT," + port);
+        setUpAnswered(dev);
         out.clear_and_delete();
+    }
+    template <class D>
+    static void setUpAnswered(D& d)
+    {
+        acc::userValues(d).asks().clear();
     }
     std::vector<std::string> request(const vorn::msg_t& m)
     {

@@ -18,6 +18,7 @@
 
 #include <ZQConfig.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -235,6 +236,7 @@ std::string replayed(hd::bramlet_t& d, ZQConfig& cfg)
     const bytes port = line("$>JSHOW,THISPORT,PORTA");
     d.decode(1.0, static_cast<unsigned>(port.size()), port.data(), l);
     l.clear_and_delete();
+    fixture_t::setUpAnswered(d);
     EXPECT_TRUE(d.settings_load(cfg, l));
     std::string sent;
     for (const std::string& command : driver_test::commands(l))
@@ -357,14 +359,18 @@ struct ownDevice_t {
         d.init(l);
         l.clear_and_delete();
         feed("$>JSHOW,THISPORT,PORTA");
+        fixture_t::setUpAnswered(d);
     }
-    void request(const vorn::msg_t& m)
+    // the commands it sent
+    std::vector<std::string> request(const vorn::msg_t& m)
     {
         vorn::msg_list_t l;
         std::vector<std::uint8_t> buf;
         std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(m, buf));
         d.handle_ui_msg(*dec, l);
+        const std::vector<std::string> sent = driver_test::commands(l);
         l.clear_and_delete();
+        return sent;
     }
 };
 
@@ -399,6 +405,7 @@ TEST_F(UserValuesTest, AValueTheReceiverLostIsSetAgainOncePerLink)
         d.init(l);
         l.clear_and_delete();
         feed("$>JSHOW,THISPORT,PORTA");
+        fixture_t::setUpAnswered(d);
     };
     link();
     feed(c.other);
@@ -456,6 +463,12 @@ TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQuerySurvivesAKillBeforeItsReadBa
             EXPECT_EQ(sent.find(c.set_prefix, at + 1), std::string::npos) << "the request follows the stored value:\n"
                                                                             << sent;
             d.require_save_now();
+            // the read-back of the stored value comes first, and decides nothing
+            vorn::msg_list_t l;
+            const bytes load_answer = line(c.other);
+            d.decode(2.0, static_cast<unsigned>(load_answer.size()), load_answer.data(), l);
+            l.clear_and_delete();
+            EXPECT_FALSE(d.require_save_now());
             expectTakenOnTheReadBack(d, c);
         }
     }
@@ -506,36 +519,84 @@ TEST_F(UserValuesTest, ARequestThatNamesOnlyItsQueryIsDecidedByWhatItsReadBackCh
 // answered, and their answers come after the user's command: those answers
 // (of the value before it) are passed over, and the answer of a question
 // sent after the command decides the request. One whose earlier question
-// was lost takes the next answer.
+// was lost takes the next answer. Every question counts, whoever sent it:
+// the query timer, or the handlers themselves (the application's "query
+// all", as the link's set-up asks). A receiver may answer each setting too,
+// with the setting itself or with the value it kept.
 TEST_F(UserValuesTest, TheAnswersOfAsksSentBeforeTheCommandDecideNothing)
 {
     struct row_t {
         const char* name;
-        unsigned asks_before;      // the query timer's questions before the command
+        unsigned asks_before;      // the questions before the command
         unsigned earlier_answers;  // how many of them the receiver answers
         std::vector<bool> answers; // then: true, the value asked
         bool users;
+        bool by_handlers = false;  // asked by every handler, not by the timer
+        enum { bare, repeated, kept } settings_answered = bare;
     };
     const row_t rows[] = {
         {"two asks before, then taken", 2, 2, {true}, true},
         {"three asks before, then taken", 3, 3, {true}, true},
         {"two asks before, then refused", 2, 2, {false, false}, false},
         {"one of two earlier asks lost, then taken", 2, 1, {true, true}, true},
+        {"the handlers asked twice before, then taken", 2, 2, {true}, true, true},
+        {"the handlers asked twice before, then refused", 2, 2, {false, false}, false, true},
+        {"each setting answered with itself, then taken", 2, 2, {true}, true, false, row_t::repeated},
+        {"each setting answered with the value kept, then refused", 2, 2, {false}, false, false, row_t::kept},
+    };
+    // whether the handlers' own questions ask for the setting itself (the
+    // port speeds come in their listing)
+    const auto questionOf = [](const user_case_t& c) {
+        ownDevice_t probe;
+        probe.link();
+        probe.ctl.sent.clear();
+        acc::pendingQueries(probe.d) = {c.query};
+        probe.d.handleQueryTimer();
+        return probe.ctl.sent.empty() ? std::string() : probe.ctl.sent.back();
+    };
+    const auto askedByAll = [&](const user_case_t& c) {
+        ownDevice_t probe;
+        probe.link();
+        const std::string question = questionOf(c);
+        if (question.empty())
+            return false;
+        vorn::msg_list_t l;
+        probe.d.query(l);
+        const std::vector<std::string> all = driver_test::commands(l);
+        l.clear_and_delete();
+        return std::find(all.begin(), all.end(), question) != all.end();
     };
     for (const user_case_t& c : user_cases) {
+        const bool by_all = askedByAll(c);
         for (const row_t& row : rows) {
+            if (row.by_handlers && !by_all)
+                continue;
             SCOPED_TRACE(std::string(c.name) + ": " + row.name);
             ownDevice_t o;
             o.link();
             o.feed(c.other);
-            // the query timer asks for the setting alone, again and again
+            // the query timer asks for the setting alone, again and again;
+            // or every handler asks its own
             for (unsigned i = 0; i < row.asks_before; ++i) {
-                acc::pendingQueries(o.d) = {c.query};
-                o.d.handleQueryTimer();
+                vorn::msg_list_t l;
+                if (row.by_handlers) {
+                    o.d.query(l);
+                } else {
+                    acc::pendingQueries(o.d) = {c.query};
+                    o.d.handleQueryTimer();
+                }
+                l.clear_and_delete();
             }
-            o.request(*c.request());
+            const std::vector<std::string> commands = o.request(*c.request());
             for (unsigned i = 0; i < row.earlier_answers; ++i)
                 o.feed(c.other);
+            for (const std::string& command : commands) {
+                if (row.settings_answered == row_t::bare || command == questionOf(c))
+                    continue;
+                // "$JTAU,COG,2.5\r\n" answered "$>JTAU,COG,2.5"
+                const std::string itself = "$>" + command.substr(1, command.size() - 3);
+                o.feed(row.settings_answered == row_t::repeated ? itself : c.other);
+            }
             for (const bool taken : row.answers) {
                 // an answer passed over asks again: the timer sends it
                 o.d.handleQueryTimer();
@@ -552,6 +613,35 @@ TEST_F(UserValuesTest, TheAnswersOfAsksSentBeforeTheCommandDecideNothing)
             EXPECT_EQ(o.notices.size(), row.users ? 0u : 1u);
         }
     }
+}
+
+// A shorter list replaces the user's longer one whole, also when the
+// receiver had reported its own (a restart to its defaults) when the
+// request went out: no tail of the longer list stays the user's.
+TEST_F(UserValuesTest, AShorterListLeavesNoTailOfTheUsersLongerOne)
+{
+    const auto list = [](std::vector<std::uint32_t> prns) {
+        auto m = std::make_unique<vh::sbasPrnsMsg_t>();
+        m->automatic = false;
+        m->prns = std::move(prns);
+        return m;
+    };
+    ownDevice_t o;
+    o.link();
+    o.feed("$>JWAASPRN,AUTO");
+    o.request(*list({131, 133, 138}));
+    o.feed("$>JWAASPRN,131,133,138");
+    // the receiver restarted with its own list, and answers with it
+    o.feed("$>JWAASPRN,AUTO");
+    o.request(*list({135}));
+    o.feed("$>JWAASPRN,135");
+    o.d.handleStoreTimer();
+    ZQConfig cfg;
+    o.d.settings_save(cfg);
+    EXPECT_EQ(stored(cfg, "sbas_prn_1"), "135") << cfg.serialize();
+    EXPECT_FALSE(cfg.has("sbas_prn_2")) << cfg.serialize();
+    EXPECT_FALSE(cfg.has("sbas_prn_3")) << cfg.serialize();
+    EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
 }
 
 // The dynamic mode is a preset of four settings: a receiver whose own

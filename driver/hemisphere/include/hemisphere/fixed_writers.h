@@ -16,11 +16,13 @@ namespace hemisphere {
     void writeContents(std::ostream& os) const override;
 
 // Writers without contents: the command word alone.
-#define HEMISPHERE_PLAIN_WRITERS(X) X(jiWriter_t) X(jlbeamWriter_t) X(jsaveWriter_t) X(jsysverWriter_t) X(jtWriter_t)
-#define HEMISPHERE_PLAIN_WRITER(cls) \
+#define HEMISPHERE_PLAIN_WRITERS(X) \
+    X(jiWriter_t, true) X(jlbeamWriter_t, true) X(jsaveWriter_t, false) X(jsysverWriter_t, true) X(jtWriter_t, true)
+#define HEMISPHERE_PLAIN_WRITER(cls, asks) \
     class cls : public msgWriter_t { \
     public: \
         const std::string& id() const override; \
+        bool question() const override { return asks; } \
     };
 HEMISPHERE_PLAIN_WRITERS(HEMISPHERE_PLAIN_WRITER)
 #undef HEMISPHERE_PLAIN_WRITER
@@ -28,6 +30,7 @@ HEMISPHERE_PLAIN_WRITERS(HEMISPHERE_PLAIN_WRITER)
 class jageWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 1); }
     void setMaxDiffAge(unsigned age) { m_age = age; m_present |= 1; }
 
 private:
@@ -38,6 +41,7 @@ private:
 class jairWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 1); }
     void setTolerance(const std::string& tolerance) { m_tolerance = tolerance; m_present |= 1; }
 
 private:
@@ -49,6 +53,7 @@ private:
 class jaltWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 1); }
     void setNever() { set(modeNEVER, 1); }
     void setPdop(double pdop) { set(modeSOMETIMES, 3); m_pdop = pdop; }
     void setSatCount(unsigned count) { set(modeSATS, 5); m_satCount = count; }
@@ -71,6 +76,7 @@ private:
 class jbaudWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 1); }
     void setBaudRate(unsigned rate) { m_rate = rate; m_present |= 1; }
     void setPortName(const std::string& port) { m_port = port; m_present |= 2; }
     void setSave(bool save) { m_present = save ? (m_present | 4) : (m_present & ~4u); }
@@ -93,6 +99,7 @@ private:
 class jdiffWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_source.empty(); }
     void setSource(const std::string& source) { m_source = source; }
     void setType(const std::string& type) { m_type = type; }
     void setSave(bool save) { m_save = save; }
@@ -106,6 +113,7 @@ private:
 class jfreqWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_mode == 0; }
     void setQuery() { m_mode = 0; }
     void setManual(double frequencyMHz, unsigned bitRate) { m_frequency = frequencyMHz; m_bitRate = bitRate; m_mode = 1; }
     void setAuto() { m_mode = 2; }
@@ -119,6 +127,7 @@ private:
 class jgeoWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return true; }
     void setQueryAll(bool all) { m_all = all; }
 
 private:
@@ -128,6 +137,7 @@ private:
 class jmaskWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 1); }
     void setElevationMask(unsigned mask) { m_mask = mask; m_present |= 1; }
 
 private:
@@ -138,6 +148,7 @@ private:
 class jmodeWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 2); }
     void setModeName(const std::string& name) { m_name = name; m_present |= 1; }
     void setFlag(bool flag) { m_flag = flag; m_present |= 2; }
 
@@ -150,6 +161,7 @@ private:
 class jphoenixWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_present == 0; }
     void setModeName(const std::string& name) { m_name = name; m_present |= 1; }
     void setTargetAccuracy(double accuracy) { m_accuracy = accuracy; m_present |= 2; }
 
@@ -162,6 +174,7 @@ private:
 class jqueryWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return true; }
     void queryGuideStatus();
     void queryRtkFixProgress();
     void queryRtkStatus();
@@ -173,6 +186,7 @@ private:
 class jraimWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_present == 0; }
     void setHpr(double hpr) { m_values[0] = hpr; m_present |= 1; }
     void setOutsideHprPercent(double percent) { m_values[1] = percent; m_present |= 2; }
     void setFalseAlarmPercent(double percent) { m_values[2] = percent; m_present |= 4; }
@@ -217,6 +231,7 @@ private:
 class jshowWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return true; }
     void setCommand(const std::string& command) { m_command = command; }
 
 private:
@@ -226,6 +241,7 @@ private:
 class jsmoothWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_kind == 0; }
     void setConstant(const std::string& constant) { m_constant = constant; m_kind = 1; }
     void setSeconds(int seconds) { m_seconds = seconds; m_kind = 2; }
 
@@ -238,6 +254,7 @@ private:
 class jtauWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 2); }
     void setCommand(const std::string& command) { m_command = command; m_present |= 1; }
     void setInterval(double interval) { m_interval = interval; m_present |= 2; }
 

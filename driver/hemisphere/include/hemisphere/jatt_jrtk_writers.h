@@ -14,7 +14,12 @@ namespace hemisphere {
 class jattWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
-    void query(const std::string& subcommand) { set(subcommand, 0); }
+    bool question() const override { return m_question; }
+    void query(const std::string& subcommand)
+    {
+        set(subcommand, 0);
+        m_question = true;
+    }
     void setManualAntennaSep(double separation);
     void setSmoothingInterval(const std::string& subcommand, double interval) { set(subcommand, 2); m_interval = interval; }
     void setAngleBias(const std::string& subcommand, double radians);
@@ -23,10 +28,16 @@ public:
     void forceTiltCalibration();
 
 private:
-    void set(const std::string& subcommand, std::uint32_t kind) { m_subcommand = subcommand; m_kind = kind; }
+    void set(const std::string& subcommand, std::uint32_t kind)
+    {
+        m_subcommand = subcommand;
+        m_kind = kind;
+        m_question = false;
+    }
 
     std::string m_subcommand;
     std::uint32_t m_kind = 0;
+    bool m_question = false;
     double m_separation = 0.0;
     double m_interval = 0.0;
     double m_biasDegrees = 0.0;
@@ -36,6 +47,7 @@ private:
 class jrtkWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return (m_present & ~4u) == 1; }
     void queryRefPosition() { set(1, 1); }
     void setRefPosition(double latitude, double longitude, double height);
     void setRefPositionToCurrent() { set(1, 17); }

@@ -22,9 +22,13 @@ public:
     subcommandWriter_t& operator=(const subcommandWriter_t&) = delete;
 
     void writeContents(std::ostream& os) const override;
+    bool question() const override;
 
 protected:
     void set(const std::string& subcommand, const std::vector<std::string>& arguments = {});
+    // A sub-command that asks the receiver (its arguments too, for a
+    // question that names what it asks of).
+    void ask(const std::string& subcommand, const std::vector<std::string>& arguments = {});
     // Replaces sub-command and arguments with a refused command that fails the stream.
     void setRefused();
 
@@ -88,6 +92,7 @@ public:
     jprnWriter_t& operator=(const jprnWriter_t&) = delete;
 
     HEMISPHERE_WRITER_BASICS
+    bool question() const override;
     void setGpsExcluded(const std::vector<std::uint8_t>& prns);
     void setGlonassExcluded(const std::vector<std::uint8_t>& prns);
 
@@ -104,6 +109,7 @@ public:
     jwaasprnWriter_t& operator=(const jwaasprnWriter_t&) = delete;
 
     HEMISPHERE_WRITER_BASICS
+    bool question() const override;
     void setQuery();
     void setAutoMode();
     void setPrns(const std::vector<std::uint32_t>& prns);
@@ -116,6 +122,7 @@ private:
 class jsignalWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return !(m_present & 2); }
     void setFilter(const std::string& filter) { m_filter = filter; m_present |= 1; }
     void addSignal(std::string signal) { m_signals.push_back(std::move(signal)); m_present |= 2; }
     // A diagnostic line on standard error.

@@ -26,6 +26,10 @@ public:
     // How many '$' the whole line holds: its own, and one more in a writer
     // that carries a sentence for another port.
     virtual unsigned sentenceStarts() const { return 1; }
+    // Whether the command asks the receiver something: a question is
+    // answered with a reply that starts with its own text after "$>" (a
+    // setting with the bare "$>"), or, for a list, with several such lines.
+    virtual bool question() const { return false; }
 
     // The longest text field the writers pass on (an output or port name).
     static constexpr std::size_t fieldMaxLength = 32;

@@ -72,6 +72,7 @@ private:
 class jnmeaWriter_t : public msgWriter_t {
 public:
     HEMISPHERE_WRITER_BASICS
+    bool question() const override { return m_kind == 0; }
     void queryPrecision();
     void setPrecision(unsigned precision);
     void queryGgaAllGnss();

@@ -53,10 +53,14 @@ struct fixture_t : ::testing::Test {
         EXPECT_EQ(used, b.size());
         return driver_test::commands(out);
     }
+    // The link set up, the questions of its set-up answered (the receiver
+    // answers in order: one still out would take the next answer of its
+    // text for its own).
     void connect()
     {
         dev.init(out);
         reply("$>JSHOW,THISPORT,PORTA");
+        acc::userValues(dev).asks().clear();
         out.clear_and_delete();
     }
     std::vector<std::string> request(const vorn::msg_t& m)

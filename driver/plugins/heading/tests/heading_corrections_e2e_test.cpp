@@ -235,10 +235,13 @@ TYPED_TEST(corrections_e2e, AShrunkSbasListSurvivesARestartShrunk)
         this->client.close();
         this->emu.close();
         this->server.stop();
+        const std::string before = this->server.stderr_text();
         this->emu.set("JWAASPRN", "AUTO");
         const std::size_t mark = this->emu.received().size();
         ASSERT_NO_FATAL_FAILURE(this->start());
         ASSERT_TRUE(this->serve_until([&] { return this->received_after(replayed, mark); }, 2 * wait_ms))
+            << "the run before:\n"
+            << before << "this run:\n"
             << this->server.stderr_text() << hobrak_test::escaped_commands({this->emu.received().substr(mark)});
         this->serve_for(3 * scaled_period_ms);
     };

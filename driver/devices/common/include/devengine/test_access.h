@@ -60,6 +60,7 @@ struct test_access_t {
     DEVENGINE_TEST_ACCESS(query_timer)
     DEVENGINE_TEST_ACCESS(save_timer)
     DEVENGINE_TEST_ACCESS(pendingQueries)
+    DEVENGINE_TEST_ACCESS(userValues)
     DEVENGINE_TEST_ACCESS(test_clock_)
     DEVENGINE_TEST_ACCESS(requests_)
     DEVENGINE_TEST_ACCESS(setting_acks_)

@@ -1,23 +1,41 @@
 #ifndef BRAMLET_ASKS_OUT_H
 #define BRAMLET_ASKS_OUT_H
 
-// The driver's questions to a Hemisphere receiver still waiting for their
-// answers. The receiver answers questions in the order they came, each
-// with a reply that starts with the question's text ("$JTAU,COG" is
-// answered "$>JTAU,COG,2"; "$JBAUD,PORTC" "$>JBAUD,38400,PORTC", the
-// value first; "$JFREQ", whose answer reports the selected L-band
-// satellite, "$>JLBEAM,SENT ..."), and a question not yet answered
-// goes out again every query period: on a slow link several of one text
-// may be out at once, and a reply answers the oldest question whose text
-// it starts with (the longest such text). Questions of one text may read
-// different settings (the course and the dynamic mode both ask
-// "$JTAU,COG"). A question unanswered for as long as the receiver may be
-// silent was lost; at most `maxPerText` of a text are counted.
+// What the driver sent a Hemisphere receiver that may still be answered,
+// to tell which command a reply answers. The receiver answers in the order
+// the commands came. A question is answered with a reply that starts with
+// its text ("$JTAU,COG" with "$>JTAU,COG,2"; "$JBAUD,PORTC" with
+// "$>JBAUD,38400,PORTC", the value first; "$JFREQ", whose answer reports
+// the selected L-band satellite, with "$>JLBEAM,SENT 1545.9850,..."). A
+// setting is answered either with a bare "$>" or with the setting as the
+// receiver now holds it ("$JTAU,COG,2.5" with "$>JTAU,COG,2.5"): a receiver
+// may do either, so a setting waits in the queue of the question that
+// reads it back, and a reply answers the oldest command in the queue of
+// the longest question text it starts with. A setting answered with a
+// bare "$>" stays in its queue until it is lost: a later reply of its text
+// is then taken for an earlier command's (the question asked again), never
+// the other way round. A setting whose question was never asked on this
+// link is answered only by a reply that repeats it (its numbers by value,
+// "SAVE" aside).
+//
+// A question not yet answered goes out again every query period: on a slow
+// link several of one text may be out at once. Questions of one text may
+// read different settings (the course and the dynamic mode both ask
+// "$JTAU,COG"). A few questions are answered with a listing, several lines
+// of the question's text one after the other ("$JSHOW", "$JLBEAM",
+// "$JFLASH,DIR"): the lines that follow the first with no other reply
+// between are the same answer, but for a line of a longer question's text
+// ("$JSHOW,CONF", a question of one line that no listing holds), which
+// answers that question. Two listings back to back count as one.
+//
+// A command unanswered for as long as the receiver may be silent was lost;
+// at most `maxPerText` of a text and `maxSettings` settings with no
+// question are counted. Every command gets a stamp of its own (`stamp`):
+// the time it went out, later than every stamp before.
 
 #include <array>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,34 +46,53 @@ namespace vorn::hemisphere::device {
 class asksOut_t {
 public:
     static constexpr std::size_t maxPerText = 16;
+    static constexpr std::size_t maxSettings = 64;
     // the leading fields of a reply looked at
     static constexpr std::size_t replyFields = 3;
 
-    // A question went out at `now` (seconds): its command's text, from its
-    // '$' to before its end ("$JTAU,COG"); one unanswered for `lost_s` is
-    // taken as lost.
+    // A stamp at `now` (seconds): later than every stamp given before.
+    double stamp(double now);
+    // A question went out at `now`: its command's text, from its '$' to
+    // before its end ("$JTAU,COG"); one unanswered for `lost_s` is lost.
     void asked(std::string_view command, double now, double lost_s);
+    // A setting went out at `now`, its text as `asked` takes a question's.
+    void said(std::string_view command, double now, double lost_s);
     // A reply came at `now`, its leading fields the first `count` of
-    // `fields` (the first with its "$>"): when the question it answers
-    // went out, if one was out.
+    // `fields` (the first with its "$>"), `whole` all of them with their
+    // commas: the stamp of the command it answers, if it answers one.
     using replyFields_t = std::array<std::string_view, replyFields>;
-    std::optional<double> answered(const replyFields_t& fields, std::size_t count, double now);
-    // Whether a question with the same text as the one the reply answered
-    // last (`answered`) that went out at `since` or later is out.
-    bool askedSince(double since) const;
-    // Whether any question was counted since the link came up.
-    bool any() const { return !asks.empty(); }
-    // A new link: nothing asked on the old one is counted.
+    std::optional<double> answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
+                                   double now);
+    // Whether anything was counted since the link came up.
+    bool any() const { return !queues.empty() || !loose.empty(); }
+    // A new link: nothing sent on the old one is counted.
     void clear()
     {
-        asks.clear();
-        lastText.clear();
+        queues.clear();
+        loose.clear();
+        listingText.clear();
     }
 
 private:
-    std::deque<double>* of(const std::string& text, double now);
-    std::map<std::string, std::deque<double>, std::less<>> asks;
-    std::string lastText;
+    struct sent_t {
+        double stamp;
+        std::string setting;  // empty for a question
+    };
+    using queue_t = std::deque<sent_t>;
+    // the queue of a question text, its lost commands dropped (null when
+    // that question was never asked on this link)
+    queue_t* of(std::string_view text, double now);
+    // the question text whose queue a setting waits in ("" for none)
+    std::string questionOf(std::string_view setting) const;
+    // the oldest setting with no question that `reply` repeats
+    std::optional<double> repeated(std::string_view reply, double now);
+
+    std::map<std::string, queue_t, std::less<>> queues;
+    std::deque<sent_t> loose;
+    // the listing the last reply was a line of, and the stamp of its question
+    std::string listingText;
+    double listingStamp = 0.0;
+    double lastStamp = 0.0;
     double lostAfter_s = 10.0;
 };
 

@@ -113,7 +113,8 @@ public:
     void expectUserValue(queryType_t readBack, const ZQConfig& values)
     {
         userRequestNamed = userRequestNamed || userRequest;
-        userValueDue = userValues.expect(readBack, values, vorn::gettstamp_sys()) || userValueDue;
+        const double sent = userRequest ? userRequestTime : vorn::gettstamp_sys();
+        userValueDue = userValues.expect(readBack, values, sent) || userValueDue;
     }
     // A query that an application request asks again (while it is
     // handled): unless the request named its values for it, its answer's
@@ -171,6 +172,8 @@ protected:
     // What the handlers store: the receiver's answers.
     void saveReported(ZQConfig& cfg);
     // After the replies of a receive call: the user's requests they read back.
+    // The settings of the handlers of `queries` written over `cfg`.
+    void saveArea(const std::set<queryType_t>& queries, ZQConfig& cfg);
     void settleUserValues();
     // An application request of a setting to handler `h`: one that names
     // only the queries that read it back is kept open as it came
@@ -178,7 +181,8 @@ protected:
     void handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out);
     // Hands request `dec` to `h` as the user's: the queries it asks again
     // and the command words it sends are gathered.
-    void runUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out);
+    // the request goes out at `now` (seconds; a stamp before its commands)
+    void runUserRequest(msgHandler_t* h, msg_decoder_t& dec, double now, msg_list_t& out);
     // After the replay of the stored settings `before`: the user's open
     // requests that name only their queries, sent again in order.
     void replayUserChanges(const ZQConfig& before, msg_list_t& out);
@@ -241,20 +245,12 @@ private:
     // the request in hand named the values it sets (its read-back compares
     // with them, whatever queries it asks again)
     bool userRequestNamed = false;
-    // the commands pushed meanwhile are questions (asksOut_t)
-    bool asking = false;
-    template <class F>
-    void ask(F&& pushQuestions)
-    {
-        struct scope_t {
-            bool& on;
-            ~scope_t() { on = false; }
-        } scope{asking};
-        asking = true;
-        pushQuestions();
-    }
+    // when the request in hand went out: its own questions are asked after
+    double userRequestTime = 0.0;
     std::set<queryType_t> userRequestQueries;
     std::string userRequestWords;
+    // the reply in hand, its fields joined (kept: no allocation a reply)
+    std::string replyText;
     std::set<queryType_t> pendingQueries;
     devengine::outstanding_asks_t<queryType_t> outstandingAsks;
     std::vector<msgHandler_t*> handlers;

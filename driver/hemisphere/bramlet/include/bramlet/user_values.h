@@ -38,11 +38,15 @@
 // request is closed and the user told. One whose queries are not all
 // answered within `changeWait_s` of its sending is closed and logged.
 //
-// On a slow link the answers of questions asked before a request's
-// command (a query goes out again every query period until answered) may
-// come after it. They say nothing of the request: a reply that answers a
-// question sent before the request went out (`asksOut_t`) is passed over,
-// the query asked again when no later question of its text is out.
+// On a slow link the answers of commands sent before a request's (a query
+// goes out again every query period until answered; the link's set-up, a
+// load or a setting again of lost values asks too) may come after it. They
+// say nothing of the request: a reply that answers a command sent before
+// the request went out (`asksOut_t`) is passed over and the query asked
+// again. A request taken replaces what the user set before in its
+// handlers' area: the save as it went out may not know the user's values
+// yet (their answers still on their way), and a shorter list leaves no
+// tail of a longer one.
 //
 // A receiver that reports another value of the user's while nothing is
 // open or asked has lost them (a power cycle): `lostValues` names them,
@@ -93,11 +97,12 @@ public:
     std::vector<std::string> expireChanges(double now);
     // The questions out to the receiver (the device notes each it sends).
     asksOut_t& asks() { return questions; }
-    // A reply with the leading fields `fields` (the first `count`) came at
+    // A reply with the leading fields `fields` (the first `count`; `whole`
+    // all of them) came at
     // `now`, and is in the handlers' hands until `replyDone`: for the open
     // requests that went out after the question it answers, it is no
     // read-back.
-    void replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, double now);
+    void replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, std::string_view whole, double now);
     void replyDone() { passedOver.clear(); }
     // The handler of `readBack` took an answer of it. True: an open request
     // passed it over, and no later question of it is out: the query is to
