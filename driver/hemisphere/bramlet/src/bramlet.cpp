@@ -18,6 +18,7 @@
 
 #include <ZQConfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -94,6 +95,8 @@ void bramlet_t::init(msg_list_t& out)
     userValues.newLink();
     query_timer.stop();
     querySoon = false;
+    freshQueries.clear();
+    nextQueryRound = 0.0;
     save_timer.stop();
     general_alarm_flag(0, true);
     diffDetail.timestamp = 0.0;
@@ -391,6 +394,8 @@ void bramlet_t::enableQuery(queryType_t type)
     if (userRequest)
         expectUserChange(type);
     const bool fresh = pendingQueries.insert(type).second;
+    if (fresh)
+        freshQueries.insert(type);
     if (!query_timer.isActive() || (fresh && !querySoon)) {
         querySoon = true;
         query_timer.start(timing.query_ms, true);
@@ -416,17 +421,32 @@ void bramlet_t::disableQuery(queryType_t type)
         enableQuery(type);
 }
 
+// A quick step sends the queries just made due; every query still
+// unanswered goes out again once a period, whatever quick steps came
+// between (an unanswered one is never asked faster).
 void bramlet_t::handleQueryTimer()
 {
-    if (querySoon) {
-        querySoon = false;
-        query_timer.start(timing.ms(bramletQueryPeriodMs), true);
+    const double now = vorn::gettstamp_sys();
+    const unsigned period = timing.ms(bramletQueryPeriodMs);
+    const bool round = !querySoon || !(now < nextQueryRound);
+    querySoon = false;
+    std::set<queryType_t> due;
+    if (round) {
+        due = pendingQueries;
+        nextQueryRound = now + period / 1000.0;
+        query_timer.start(period, true);
+    } else {
+        for (queryType_t q : freshQueries)
+            if (pendingQueries.count(q))
+                due.insert(q);
+        const double left_ms = (nextQueryRound - now) * 1000.0;
+        query_timer.start(static_cast<unsigned>(std::min<double>(period, left_ms)) + 1, true);
     }
+    freshQueries.clear();
     msg_list_t out;
     if (!connected && portQueryDue())
         queryActivePort(out);
     // a handler may add a type while the set is walked: walk a copy
-    const std::set<queryType_t> due = pendingQueries;
     for (queryType_t q : due)
         if (msgHandler_t* h = queryHandler(q))
             h->query(q, out);

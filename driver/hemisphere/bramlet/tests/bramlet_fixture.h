@@ -29,6 +29,7 @@ using hemisphere_test::bytes;
 class testDevice_t : public hd::bramlet_t {
 public:
     explicit testDevice_t(vorn::dev_controller_t* c) : hd::bramlet_t(c, "hemisphereTest: ") {}
+    using hd::bramlet_t::handleQueryTimer;
     const vorn::deviceInfo_t& deviceInfo() const override { return vorn::deviceInfoHemisphereVector_t::instance(); }
 };
 

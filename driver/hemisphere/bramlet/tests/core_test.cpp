@@ -420,6 +420,29 @@ TEST_F(CoreTest, PendingQueriesAreResentUntilAnswered)
     EXPECT_FALSE(acc::query_timer(dev).isActive());
 }
 
+// A query made due goes out at the next quick step, alone: one the
+// receiver leaves unanswered goes out once a period, however many quick
+// steps come between.
+TEST_F(CoreTest, AQuickStepSendsOnlyTheQueriesJustMadeDue)
+{
+    connect();
+    for (unsigned q = 0; q < 100; ++q)
+        dev.disableQuery(q);
+    ctl.sent.clear();
+    dev.enableQuery(21);
+    dev.handleQueryTimer();
+    for (int i = 0; i < 3; ++i) {
+        dev.enableQuery(22);
+        dev.handleQueryTimer();
+        dev.disableQuery(22);
+    }
+    EXPECT_EQ(std::count(ctl.sent.begin(), ctl.sent.end(), std::string("$JT\r\n")), 1)
+        << hobrak_test::escaped_commands(ctl.sent);
+    EXPECT_EQ(std::count(ctl.sent.begin(), ctl.sent.end(), std::string("$JI\r\n")), 3)
+        << hobrak_test::escaped_commands(ctl.sent);
+    EXPECT_TRUE(dev.queryPending(21));
+}
+
 // A receiver that answers but whose streams all stop: the first watchdog
 // tick past the silence limit raises "No communication", logs one line and
 // sets the link up again; the attempts after it are quiet and the alarm

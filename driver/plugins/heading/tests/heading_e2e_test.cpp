@@ -373,24 +373,31 @@ TEST_F(vector_e2e, ASilentCommandIsAskedAgainEveryPeriod)
     emu.silence_word("JSYSVER");
     ASSERT_NO_FATAL_FAILURE(connect());
     ASSERT_TRUE(serve_until([&] { return times("$JSYSVER\r\n") >= 2; }, 3 * wait_ms)) << server.stderr_text();
-    // over a window of six periods: repeated, at the period (not faster)
+    // over a window of ten periods: repeated, at the period (not faster);
+    // what the receiver reads at either end of the window may have been
+    // sent just outside it (a test process left waiting on a busy machine
+    // reads late), so one more at each end
+    serve_for(scaled_period_ms / 4);
     const std::size_t mark = emu.received().size();
     const auto t0 = std::chrono::steady_clock::now();
-    serve_for(6 * scaled_period_ms);
+    serve_for(10 * scaled_period_ms);
     const double periods =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / scaled_period_ms;
     const std::size_t n = times("$JSYSVER\r\n", mark);
     EXPECT_GE(n, 2u);
-    EXPECT_LE(static_cast<double>(n), periods + 1.0);
+    EXPECT_LE(static_cast<double>(n), periods + 2.0) << hobrak_test::escaped_commands({emu.received().substr(mark)});
 
-    // answered, it stops
+    // answered, it stops: once the driver has taken the answer (the
+    // boot loader's version reaches the application)
+    const std::size_t answered_from = client.history().size();
     emu.answer_word("JSYSVER");
-    ASSERT_TRUE(serve_until([&] { return seen(device(vh::MSG_RECEIVER_INFO)); }, 2 * wait_ms))
+    ASSERT_TRUE(serve_until([&] { return seen(device(vh::MSG_BOOT_LOADER_VERSION), answered_from); }, 2 * wait_ms))
         << server.stderr_text();
     serve_for(2 * scaled_period_ms);
     const std::size_t after = emu.received().size();
     serve_for(4 * scaled_period_ms);
-    EXPECT_EQ(times("$JSYSVER\r\n", after), 0u);
+    EXPECT_EQ(times("$JSYSVER\r\n", after), 0u)
+        << server.stderr_text() << hobrak_test::escaped_commands({emu.received().substr(after > 2000 ? after - 2000 : 0)});
 }
 
 // The receiver's "$BIN" block arrives in two reads, the cut inside the

@@ -27,6 +27,13 @@ namespace {
 using namespace heading_e2e;
 using hobrak_test::user_setting_rule_t;
 
+// The driver's periods ten times faster; its silence limit at 2.5 s, short
+// enough for the relinks the cases make (the receiver falls silent), and
+// long enough that a sanitizer run on a busy machine, which may leave the
+// receiver unserved for a second, makes none of its own mid-case.
+const std::map<std::string, std::string> rule_env = {{"VORN_DRIVER_TIME_SCALE", "10"},
+                                                     {"VORN_DRIVER_SILENCE_SCALE", "2"}};
+
 struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_t>>,
                      ::testing::WithParamInterface<std::size_t> {
     static constexpr double factory_mask = 5;
@@ -36,13 +43,13 @@ struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_
 
     void connect_and_settle()
     {
-        ASSERT_NO_FATAL_FAILURE(connect(fast_silence));
+        ASSERT_NO_FATAL_FAILURE(connect(rule_env));
         ASSERT_TRUE(serve_until([&] { return stored_mask() == factory_mask; }, 4 * wait_ms)) << store();
     }
     void start_again()
     {
         const std::size_t mark = received_size();
-        ASSERT_NO_FATAL_FAILURE(start(fast_silence));
+        ASSERT_NO_FATAL_FAILURE(start(rule_env));
         ASSERT_TRUE(serve_until([&] { return pinged_since(mark); }, wait_ms)) << server.stderr_text();
     }
     void run_row() { hobrak_test::user_setting_rows<vector_rule>()[GetParam()].run(*this); }

@@ -225,6 +225,10 @@ private:
     devengine::ping_pace_t pingPace;
     // The query timer's next step is a quick one (a query just made due).
     bool querySoon = false;
+    // the queries made due since the query timer's last step, and when
+    // its next round of every unanswered query is due
+    std::set<queryType_t> freshQueries;
+    double nextQueryRound = 0.0;
     devengine::silence_t silence;
     devengine::store_watch_t storeWatch;
     // What the driver asked its own port to output since the link's set-up.
