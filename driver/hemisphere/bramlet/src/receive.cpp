@@ -189,6 +189,28 @@ unsigned bramlet_t::handleNmeaMsg(const ::hemisphere::deviceNmeaMsg_t& msg, msg_
     }
 }
 
+// A reply's fields with their commas: the sentence's own text where its
+// fields lie one after the other in it, else joined here.
+std::string_view bramlet_t::wholeReply(const vorn::nmeaFormat_t& format)
+{
+    const std::size_t n = format.fieldCount();
+    if (n == 0)
+        return {};
+    const char* first = format.field(0)->data();
+    std::size_t length = 0;
+    bool inPlace = true;
+    for (std::size_t i = 0; i < n && inPlace; ++i) {
+        inPlace = format.field(i)->data() == first + length + (i ? 1 : 0);
+        length += (i ? 1 : 0) + format.field(i)->size();
+    }
+    if (inPlace)
+        return std::string_view(first, length);
+    replyText.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        replyText.append(i ? "," : "").append(format.field(i)->data(), format.field(i)->size());
+    return replyText;
+}
+
 unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out)
 {
     std::unique_ptr<::hemisphere::commandMsg_t> reply(::hemisphere::commandMsgFactory_t::instance()->createMsg(format));
@@ -208,11 +230,7 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
         std::size_t count = 0;
         for (; count < fields.size() && count < format.fieldCount(); ++count)
             fields[count] = std::string_view(format.field(count)->data(), format.field(count)->size());
-        std::string& whole = replyText;
-        whole.clear();
-        for (std::size_t i = 0; i < format.fieldCount(); ++i)
-            whole.append(i ? "," : "").append(format.field(i)->data(), format.field(i)->size());
-        userValues.replyCame(fields, count, whole, vorn::gettstamp_sys());
+        userValues.replyCame(fields, count, wholeReply(format), vorn::gettstamp_sys());
     }
     for (msgHandler_t* h : replyRoutes[route]) {
         const unsigned k = h->decodeCommand(*reply, out);

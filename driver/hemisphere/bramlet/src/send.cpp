@@ -40,6 +40,8 @@ struct writerBuild_t {
     bool overflow = false;
     bool refused = false;
     std::string kept;
+    // the line built, without its CR LF (in the command's own buffer)
+    std::string_view line;
 
     unsigned build(std::uint8_t* buf, unsigned capacity)
     {
@@ -48,8 +50,10 @@ struct writerBuild_t {
         valid = os.bufferStreambuf().validLength();
         overflow = os.bufferStreambuf().overflowLength() != 0;
         refused = !overflow && (os.fail() || valid < 2 || !isWholeCommand(buf, valid - 2, writer.sentenceStarts()));
-        if (!overflow && !refused)
+        if (!overflow && !refused) {
+            line = std::string_view(reinterpret_cast<const char*>(buf), valid - 2);
             return valid;
+        }
         kept.assign(reinterpret_cast<const char*>(buf), valid);  // for the log
         return 0;
     }
@@ -58,7 +62,7 @@ struct writerBuild_t {
 
 void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out)
 {
-    writerBuild_t b{writer, 0, false, false, {}};
+    writerBuild_t b{writer, 0, false, false, {}, {}};
     if (devengine::push_built(b, out)) {
         // a request of the user's is known by its first command
         if (userRequest && userRequestWords.empty())
@@ -67,14 +71,10 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
         // set-up, a handler reading back what it set): its answer may come
         // after a request of the user's
         // (and every setting: a receiver may answer one with itself)
-        std::ostringstream command;
-        ::operator<<(command, writer);
-        const std::string text = command.str();
-        const std::string_view line = std::string_view(text).substr(0, text.find('*'));
         if (writer.question())
-            userValues.asks().asked(line, vorn::gettstamp_sys(), timing.input_silence_s);
+            userValues.asks().asked(b.line, vorn::gettstamp_sys(), timing.input_silence_s);
         else
-            userValues.asks().said(line, vorn::gettstamp_sys(), timing.input_silence_s);
+            userValues.asks().said(b.line, vorn::gettstamp_sys(), timing.input_silence_s);
         return;
     }
     std::ostringstream text;

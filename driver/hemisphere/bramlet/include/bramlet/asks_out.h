@@ -29,12 +29,13 @@
 // answers that question. Two listings back to back count as one.
 //
 // A command unanswered for as long as the receiver may be silent was lost;
-// at most `maxPerText` of a text and `maxSettings` settings with no
-// question are counted. Every command gets a stamp of its own (`stamp`):
+// at most `maxPerText` of a question's text, or of a command word among
+// the settings with no question, are counted. Every command gets a stamp of its own (`stamp`):
 // the time it went out, later than every stamp before.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -46,7 +47,6 @@ namespace vorn::hemisphere::device {
 class asksOut_t {
 public:
     static constexpr std::size_t maxPerText = 16;
-    static constexpr std::size_t maxSettings = 64;
     // the leading fields of a reply looked at
     static constexpr std::size_t replyFields = 3;
 
@@ -70,6 +70,7 @@ public:
     {
         queues.clear();
         loose.clear();
+        outByWord.clear();
         listingText.clear();
     }
 
@@ -86,9 +87,17 @@ private:
     std::string questionOf(std::string_view setting) const;
     // the oldest setting with no question that `reply` repeats
     std::optional<double> repeated(std::string_view reply, double now);
+    // one more (`sent`) or one fewer of `text`'s command word out
+    void tally(std::string_view text, bool sent);
+    bool anyOut(std::string_view word) const;
 
     std::map<std::string, queue_t, std::less<>> queues;
-    std::deque<sent_t> loose;
+    // the settings with no question, by their command word
+    std::map<std::string, queue_t, std::less<>> loose;
+    // how many commands of each command word are out, in both
+    std::map<std::string, std::size_t, std::less<>> outByWord;
+    // the text a reply is matched by (kept: no allocation a reply)
+    std::string scratch;
     // the listing the last reply was a line of, and the stamp of its question
     std::string listingText;
     double listingStamp = 0.0;

@@ -253,8 +253,10 @@ private:
     double userRequestTime = 0.0;
     std::set<queryType_t> userRequestQueries;
     std::string userRequestWords;
-    // the reply in hand, its fields joined (kept: no allocation a reply)
+    // the reply in hand, its fields joined when they do not lie in place
+    // (kept: no allocation a reply)
     std::string replyText;
+    std::string_view wholeReply(const vorn::nmeaFormat_t& format);
     std::set<queryType_t> pendingQueries;
     devengine::outstanding_asks_t<queryType_t> outstandingAsks;
     std::vector<msgHandler_t*> handlers;
