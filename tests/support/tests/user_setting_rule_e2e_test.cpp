@@ -1,9 +1,11 @@
-// The table of user_setting_rules.h on the maker's families: the misket
-// and pannix plug-ins through the real device server on a pseudo-terminal,
-// the seeded stateful receiver on the far side (it holds back, loses and
-// reorders its acknowledgements, refuses values over a limit, leaves its
-// read-backs unanswered). Ports B and C are COM2 and COM3.
+// The table of user_setting_rules.h on the maker's families: the misket,
+// dalrek, pannix and torvel plug-ins through the real device server on a
+// pseudo-terminal, the seeded stateful receiver on the far side (it holds
+// back, loses and reorders its acknowledgements, refuses values over a
+// limit, leaves its read-backs unanswered). Ports B and C are COM2 and
+// COM3, on the dalrek receiver (two serial ports) COM1 and COM2.
 
+#include "dalrek_stateful_receiver.h"
 #include "e2e_fixture.h"
 #include "misket_msg/messages.h"
 #include "misket_stateful_receiver.h"
@@ -25,23 +27,38 @@ namespace {
 using hobrak_test::renewable_receiver_t;
 using hobrak_test::user_setting_rule_t;
 
-// One family: its device type, and the wire types of its elevation mask
+// One family: its device type, the wire types of its elevation mask
 // (degrees, a double in little-endian order) and of a serial port's
-// settings (the misket message's contents, which the pannix set shares).
+// settings (the misket message's contents, which the other sets share),
+// and the store's name of a port's baud rate after its "comN_".
 struct family_t {
     const char* type;
     unsigned mask_type;
     unsigned port_type;
+    const char* baud_key = "serial_port_baud";
 };
 const family_t misket{"misket", 32, vorn::misket_serial_port_config_t().type()};
+const family_t dalrek{"dalrek", 6, 30, "aux_port_baud"};
 const family_t pannix{"pannix", 32, 80};
+const family_t torvel{"torvel", 32, 80};  // the pannix set's identifiers
+
+// Ports B and C of a receiver: COM2 and COM3, on a receiver of two serial
+// ports COM1 and COM2.
+template <class Receiver>
+struct ports_b_c {
+    static constexpr unsigned b = 2, c = 3;
+};
+template <>
+struct ports_b_c<hobrak_test::dalrek_stateful_receiver_t> {
+    static constexpr unsigned b = 1, c = 2;
+};
 
 template <class Receiver>
 struct maker_rule : user_setting_rule_t<maker_rule<Receiver>, e2e_base<renewable_receiver_t<Receiver>>>,
                     ::testing::WithParamInterface<std::size_t> {
     static constexpr double factory_mask = 10;  // the seeded receiver's
     static constexpr unsigned factory_baud = 115200, user_baud = 57600, refused_baud = 38400;
-    static constexpr unsigned port_b = 2, port_c = 3;  // COM2, COM3
+    static constexpr unsigned port_b = ports_b_c<Receiver>::b, port_c = ports_b_c<Receiver>::c;
     family_t family{};
 
     void connect(const family_t& f)
@@ -72,7 +89,7 @@ struct maker_rule : user_setting_rule_t<maker_rule<Receiver>, e2e_base<renewable
         return at == std::string::npos ? std::nan("") : std::strtod(text.c_str() + at + k.size(), nullptr);
     }
     double stored_mask() const { return stored("elev_mask"); }
-    double stored_baud(unsigned com) const { return stored("com" + std::to_string(com) + "_serial_port_baud"); }
+    double stored_baud(unsigned com) const { return stored("com" + std::to_string(com) + "_" + family.baud_key); }
     double receiver_mask()
     {
         const std::string* v = this->emu->setting("NAVELEVMASK");
@@ -142,11 +159,18 @@ struct maker_rule : user_setting_rule_t<maker_rule<Receiver>, e2e_base<renewable
 };
 
 using misket_rule = maker_rule<hobrak_test::misket_stateful_receiver_t>;
+using dalrek_rule = maker_rule<hobrak_test::dalrek_stateful_receiver_t>;
 using pannix_rule = maker_rule<hobrak_test::pannix_stateful_receiver_t>;
+using torvel_rule = maker_rule<hobrak_test::torvel_stateful_receiver_t>;
 
 TEST_P(misket_rule, TheReceiverAndTheStoreAgree)
 {
     ASSERT_NO_FATAL_FAILURE(connect(misket));
+    run_row();
+}
+TEST_P(dalrek_rule, TheReceiverAndTheStoreAgree)
+{
+    ASSERT_NO_FATAL_FAILURE(connect(dalrek));
     run_row();
 }
 TEST_P(pannix_rule, TheReceiverAndTheStoreAgree)
@@ -154,9 +178,18 @@ TEST_P(pannix_rule, TheReceiverAndTheStoreAgree)
     ASSERT_NO_FATAL_FAILURE(connect(pannix));
     run_row();
 }
+TEST_P(torvel_rule, TheReceiverAndTheStoreAgree)
+{
+    ASSERT_NO_FATAL_FAILURE(connect(torvel));
+    run_row();
+}
 INSTANTIATE_TEST_SUITE_P(Orders, misket_rule, hobrak_test::all_user_setting_rows<misket_rule>(),
                          hobrak_test::user_setting_row_name<misket_rule>);
+INSTANTIATE_TEST_SUITE_P(Orders, dalrek_rule, hobrak_test::all_user_setting_rows<dalrek_rule>(),
+                         hobrak_test::user_setting_row_name<dalrek_rule>);
 INSTANTIATE_TEST_SUITE_P(Orders, pannix_rule, hobrak_test::all_user_setting_rows<pannix_rule>(),
                          hobrak_test::user_setting_row_name<pannix_rule>);
+INSTANTIATE_TEST_SUITE_P(Orders, torvel_rule, hobrak_test::all_user_setting_rows<torvel_rule>(),
+                         hobrak_test::user_setting_row_name<torvel_rule>);
 
 } // namespace
