@@ -19,7 +19,11 @@ std::string_view answerText(std::string_view askText)
 
 // A reply's field as a question's text holds it: up to a space ("SENT
 // 1545.9850" of the L-band selection; no question has a space).
-std::string_view askField(std::string_view field) { return field.substr(0, field.find(' ')); }
+std::string_view askField(std::string_view field)
+{
+    const std::size_t space = field.find(' ');
+    return space == std::string_view::npos ? field : std::string_view(field.data(), space);
+}
 
 // A field read whole as a number.
 std::optional<double> number(std::string_view field)
@@ -31,11 +35,23 @@ std::optional<double> number(std::string_view field)
     return v;
 }
 
+// Whether a field may read as a number: a digit, a sign or a point first,
+// or the first letter of "inf" or "nan".
+bool mayBeNumber(std::string_view field)
+{
+    if (field.empty())
+        return false;
+    const char c = field.front();
+    return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
+}
+
 // Whether two fields say the same: the same text, or the same number.
 bool sameField(std::string_view a, std::string_view b)
 {
     if (a == b)
         return true;
+    if (!mayBeNumber(a) || !mayBeNumber(b))
+        return false;
     const std::optional<double> x = number(a);
     const std::optional<double> y = x ? number(b) : std::nullopt;
     return x && y && *x == *y;
@@ -93,27 +109,33 @@ asksOut_t::queue_t* asksOut_t::of(std::string_view text, double now)
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
         q.pop_front();
-        tally(text, false);
+        tally(text, true, false);
     }
     return &q;
 }
 
-void asksOut_t::tally(std::string_view text, bool sent)
+void asksOut_t::tally(std::string_view key, bool question, bool sent)
 {
-    const std::string_view word = text.substr(0, text.find(','));
-    auto it = outByWord.find(word);
-    if (it == outByWord.end())
-        it = outByWord.emplace(std::string(word), 0).first;
-    if (sent)
-        ++it->second;
-    else if (it->second > 0)
-        --it->second;
+    const textTally_t::hash_t h = textTally_t::of(key);
+    const textTally_t::hash_t w = question ? textTally_t::of(key.substr(0, key.find(','))) : h;
+    textTally_t& byKey = question ? asking : loosely;
+    if (sent) {
+        byKey.more(h);
+        words.more(w);
+    } else {
+        byKey.fewer(h);
+        words.fewer(w);
+    }
 }
 
-bool asksOut_t::anyOut(std::string_view word) const
+void asksOut_t::push(queue_t& q, std::string_view key, bool question, sent_t sent)
 {
-    const auto it = outByWord.find(word);
-    return it != outByWord.end() && it->second > 0;
+    if (q.size() >= maxPerText) {
+        q.pop_front();
+        tally(key, question, false);
+    }
+    q.push_back(std::move(sent));
+    tally(key, question, true);
 }
 
 void asksOut_t::asked(std::string_view command, double now, double lost_s)
@@ -125,32 +147,30 @@ void asksOut_t::asked(std::string_view command, double now, double lost_s)
     queue_t* q = of(text, now);
     if (!q)
         q = &queues.emplace(std::string(text), queue_t()).first->second;
-    if (q->size() >= maxPerText) {
-        q->pop_front();
-        tally(text, false);
-    }
-    q->push_back({stamp(now), {}});
-    tally(text, true);
+    push(*q, text, true, {stamp(now), {}});
 }
 
-std::string asksOut_t::questionOf(std::string_view setting) const
+std::string_view asksOut_t::questionOf(std::string_view setting)
 {
     // the longest question text it starts with, field by field
-    std::string best;
+    std::string_view best;
     for (std::size_t end = setting.find(','); end != std::string_view::npos; end = setting.find(',', end + 1))
-        if (queues.count(setting.substr(0, end)))
-            best = std::string(setting.substr(0, end));
+        if (const auto it = queues.find(setting.substr(0, end)); it != queues.end())
+            best = it->first;
+    if (!best.empty())
+        return best;
     // "$JBAUD,38400,PORTC" is read back by "$JBAUD,PORTC"
     const std::size_t first = setting.find(','), last = setting.rfind(',');
-    if (best.empty() && first != last) {
-        std::string baud = std::string(setting.substr(0, first)) + std::string(setting.substr(last));
-        if (queues.count(baud))
-            best = std::move(baud);
+    if (first != last) {
+        scratch.assign(setting.substr(0, first)).append(setting.substr(last));
+        if (const auto it = queues.find(scratch); it != queues.end())
+            return it->first;
     }
     // "$JFREQ,0" by "$JFREQ", answered "$>JLBEAM,SENT ..."
-    if (best.empty() && setting.substr(0, first) == "JFREQ" && queues.count(answerText("JFREQ")))
-        best = std::string(answerText("JFREQ"));
-    return best;
+    if (setting.substr(0, first) == "JFREQ")
+        if (const auto it = queues.find(answerText("JFREQ")); it != queues.end())
+            return it->first;
+    return {};
 }
 
 void asksOut_t::said(std::string_view command, double now, double lost_s)
@@ -159,25 +179,21 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
     if (command.size() < 2 || command.front() != '$')
         return;
     const std::string_view text = commandText(command);
-    const std::string question = questionOf(text);
-    queue_t* q = question.empty() ? nullptr : of(question, now);
+    const std::string_view question = questionOf(text);
+    if (queue_t* q = question.empty() ? nullptr : of(question, now)) {
+        push(*q, question, true, {stamp(now), std::string(text)});
+        return;
+    }
     const std::string_view word = text.substr(0, text.find(','));
-    if (!q) {
-        auto it = loose.find(word);
-        if (it == loose.end())
-            it = loose.emplace(std::string(word), queue_t()).first;
-        q = &it->second;
-        while (!q->empty() && now - q->front().stamp > lostAfter_s) {
-            q->pop_front();
-            tally(word, false);
-        }
+    auto it = loose.find(word);
+    if (it == loose.end())
+        it = loose.emplace(std::string(word), queue_t()).first;
+    queue_t& q = it->second;
+    while (!q.empty() && now - q.front().stamp > lostAfter_s) {
+        q.pop_front();
+        tally(word, false, false);
     }
-    if (q->size() >= maxPerText) {
-        q->pop_front();
-        tally(word, false);
-    }
-    q->push_back({stamp(now), std::string(text)});
-    tally(word, true);
+    push(q, word, false, {stamp(now), std::string(text)});
 }
 
 std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
@@ -188,17 +204,43 @@ std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
         q.pop_front();
-        tally(it->first, false);
+        tally(it->first, false, false);
     }
     for (auto s = q.begin(); s != q.end(); ++s) {
         if (repeats(reply, s->setting)) {
             const double sent = s->stamp;
             q.erase(s);
-            tally(it->first, false);
+            tally(it->first, false, false);
             return sent;
         }
     }
     return std::nullopt;
+}
+
+bool asksOut_t::mayAnswer(const replyFields_t& fields, std::size_t count) const
+{
+    // a line that continues a listing answers its question
+    if (!listingText.empty())
+        return true;
+    if (count == 0 || fields[0].size() < 3 || fields[0][0] != '$' || fields[0][1] != '>')
+        return false;
+    // the texts `answered` looks up, hashed as it builds them
+    const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
+    const textTally_t::hash_t wordHash = textTally_t::of(word);
+    if (!words.any(wordHash))
+        return false;
+    if (asking.any(wordHash) || loosely.any(wordHash))
+        return true;
+    textTally_t::hash_t h = wordHash;
+    for (std::size_t i = 1; i < count && i < replyFields; ++i) {
+        const std::string_view field = askField(fields[i]);
+        h = textTally_t::add(textTally_t::add(h, ","), field);
+        if (asking.any(h))
+            return true;
+        h = textTally_t::add(h, std::string_view(fields[i].data() + field.size(), fields[i].size() - field.size()));
+    }
+    return count == replyFields && word == "JBAUD"
+           && asking.any(textTally_t::add(textTally_t::add(wordHash, ","), fields[replyFields - 1]));
 }
 
 std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
@@ -216,19 +258,25 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     if (whole.substr(0, 2) != "$>")
         return std::nullopt;
     const std::string_view reply = whole.substr(2);
-    // nothing out of the reply's command word: it answers nothing counted
-    if (listing.empty() && !anyOut(fields[0].substr(2)))
-        return std::nullopt;
     std::string_view bestText;
     queue_t* best = nullptr;
     bool listed = false;
     std::size_t end = 0;
+    // a text is looked up only when its tally holds some
+    const textTally_t::hash_t wordHash = textTally_t::of(fields[0].substr(2));
+    textTally_t::hash_t joinedHash = wordHash;
     for (std::size_t i = 0; i < count && i < replyFields; ++i) {
-        end += (i ? 1 : 0) + (i ? askField(fields[i]).size() : fields[0].size() - 2);
+        const std::string_view field = i ? askField(fields[i]) : fields[0].substr(2);
+        end += (i ? 1 : 0) + field.size();
         const std::string_view text = reply.substr(0, end);
-        if (i > 0)
-            end += fields[i].size() - askField(fields[i]).size();
+        const textTally_t::hash_t h = i ? textTally_t::add(textTally_t::add(joinedHash, ","), field) : wordHash;
+        if (i > 0) {
+            end += fields[i].size() - field.size();
+            joinedHash = textTally_t::add(h, fields[i].substr(field.size()));
+        }
         listed = listed || text == listing;
+        if (!asking.any(h))
+            continue;
         if (queue_t* q = of(text, now); q && !q->empty()) {
             best = q;
             bestText = text;
@@ -237,7 +285,7 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     // "$JBAUD,PORTC" is answered "$>JBAUD,38400,PORTC": the value first
     if (!best && count == replyFields && fields[0] == "$>JBAUD") {
         scratch.assign(fields[0].substr(2)).append(",").append(fields[replyFields - 1]);
-        if (queue_t* q = of(scratch, now); q && !q->empty()) {
+        if (queue_t* q = asking.any(textTally_t::of(scratch)) ? of(scratch, now) : nullptr; q && !q->empty()) {
             best = q;
             bestText = scratch;
         }
@@ -249,11 +297,11 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
         return listingStamp;
     }
     if (!best)
-        return repeated(reply, now);
+        return loosely.any(wordHash) ? repeated(reply, now) : std::nullopt;
     const double sent = best->front().stamp;
     const bool question = best->front().setting.empty();
     best->pop_front();
-    tally(bestText, false);
+    tally(bestText, true, false);
     if (question && answeredByListing(bestText)) {
         listingText.assign(bestText);
         listingStamp = sent;

@@ -28,6 +28,10 @@
 // ("$JSHOW,CONF", a question of one line that no listing holds), which
 // answers that question. Two listings back to back count as one.
 //
+// Most replies answer nothing counted (the stream's own, a receiver's
+// answers to another program): `mayAnswer` tells them by their leading
+// fields' hashes alone, before any lookup.
+//
 // A command unanswered for as long as the receiver may be silent was lost;
 // at most `maxPerText` of a question's text, or of a command word among
 // the settings with no question, are counted. Every command gets a stamp of its own (`stamp`):
@@ -41,6 +45,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "bramlet/text_tally.h"
 
 namespace vorn::hemisphere::device {
 
@@ -63,14 +69,17 @@ public:
     using replyFields_t = std::array<std::string_view, replyFields>;
     std::optional<double> answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
                                    double now);
-    // Whether anything was counted since the link came up.
-    bool any() const { return !queues.empty() || !loose.empty(); }
+    // Whether a reply of these leading fields may answer a command counted
+    // (false: `answered` would give nothing); no lookup, no allocation.
+    bool mayAnswer(const replyFields_t& fields, std::size_t count) const;
     // A new link: nothing sent on the old one is counted.
     void clear()
     {
         queues.clear();
         loose.clear();
-        outByWord.clear();
+        asking.clear();
+        loosely.clear();
+        words.clear();
         listingText.clear();
     }
 
@@ -83,19 +92,24 @@ private:
     // the queue of a question text, its lost commands dropped (null when
     // that question was never asked on this link)
     queue_t* of(std::string_view text, double now);
-    // the question text whose queue a setting waits in ("" for none)
-    std::string questionOf(std::string_view setting) const;
+    // the question text whose queue a setting waits in, a view of its key
+    // ("" for none)
+    std::string_view questionOf(std::string_view setting);
     // the oldest setting with no question that `reply` repeats
     std::optional<double> repeated(std::string_view reply, double now);
-    // one more (`sent`) or one fewer of `text`'s command word out
-    void tally(std::string_view text, bool sent);
-    bool anyOut(std::string_view word) const;
+    // one more (`sent`) or one fewer command out in the queue of `key`, a
+    // question's text (`question`) or a setting's command word
+    void tally(std::string_view key, bool question, bool sent);
+    // `sent` at the end of `q`, the queue of `key`, the oldest dropped when
+    // it is full
+    void push(queue_t& q, std::string_view key, bool question, sent_t sent);
 
     std::map<std::string, queue_t, std::less<>> queues;
     // the settings with no question, by their command word
     std::map<std::string, queue_t, std::less<>> loose;
-    // how many commands of each command word are out, in both
-    std::map<std::string, std::size_t, std::less<>> outByWord;
+    // how many commands are out: in `queues` by their question's text, in
+    // `loose` by their command word, and in both by the command word
+    textTally_t asking, loosely, words;
     // the text a reply is matched by (kept: no allocation a reply)
     std::string scratch;
     // the listing the last reply was a line of, and the stamp of its question
