@@ -35,22 +35,12 @@ std::optional<double> number(std::string_view field)
     return v;
 }
 
-// Whether a field may read as a number: a digit, a sign or a point first,
-// or the first letter of "inf" or "nan".
-bool mayBeNumber(std::string_view field)
-{
-    if (field.empty())
-        return false;
-    const char c = field.front();
-    return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
-}
-
 // Whether two fields say the same: the same text, or the same number.
 bool sameField(std::string_view a, std::string_view b)
 {
     if (a == b)
         return true;
-    if (!mayBeNumber(a) || !mayBeNumber(b))
+    if (!mayReadAsNumber(a) || !mayReadAsNumber(b))
         return false;
     const std::optional<double> x = number(a);
     const std::optional<double> y = x ? number(b) : std::nullopt;
@@ -73,6 +63,37 @@ bool repeats(std::string_view reply, std::string_view setting)
         reply.remove_prefix(r + 1);
         setting.remove_prefix(s + 1);
     }
+}
+
+// The hash a setting with no question is tallied by, and a reply that
+// may repeat it looked up by: its command word and its first field (after
+// `word`'s comma, "#" for one that may read as a number: a repeat may
+// write the number otherwise), or the word alone for a command of one
+// field.
+textTally_t::hash_t looseHash(textTally_t::hash_t word, bool hasFirst, std::string_view first)
+{
+    if (!hasFirst)
+        return word;
+    return textTally_t::add(textTally_t::add(word, ","), mayReadAsNumber(first) ? std::string_view("#") : first);
+}
+
+textTally_t::hash_t looseHash(std::string_view setting)
+{
+    const std::size_t comma = setting.find(',');
+    if (comma == std::string_view::npos)
+        return textTally_t::of(setting);
+    const std::string_view rest = setting.substr(comma + 1);
+    return looseHash(textTally_t::of(setting.substr(0, comma)), true, rest.substr(0, rest.find(',')));
+}
+
+// The lead a command's text is tallied by (its word and the field after it).
+std::size_t leadOf(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return leadTally_t::lead(text);
+    const std::string_view rest = text.substr(comma + 1);
+    return leadTally_t::lead(text.substr(0, comma), rest.substr(0, rest.find(',')));
 }
 
 // The questions answered with several lines.
@@ -109,33 +130,34 @@ asksOut_t::queue_t* asksOut_t::of(std::string_view text, double now)
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
         q.pop_front();
-        tally(text, true, false);
+        tally(text, {}, false);
     }
     return &q;
 }
 
-void asksOut_t::tally(std::string_view key, bool question, bool sent)
+void asksOut_t::tally(std::string_view question, std::string_view setting, bool sent)
 {
-    const textTally_t::hash_t h = textTally_t::of(key);
-    const textTally_t::hash_t w = question ? textTally_t::of(key.substr(0, key.find(','))) : h;
-    textTally_t& byKey = question ? asking : loosely;
+    const std::string_view key = question.empty() ? setting : question;
+    const textTally_t::hash_t h = question.empty() ? looseHash(setting) : textTally_t::of(question);
+    const std::size_t w = leadOf(key);
+    textTally_t& byKey = question.empty() ? loosely : asking;
     if (sent) {
         byKey.more(h);
-        words.more(w);
+        leads.more(w);
     } else {
         byKey.fewer(h);
-        words.fewer(w);
+        leads.fewer(w);
     }
 }
 
-void asksOut_t::push(queue_t& q, std::string_view key, bool question, sent_t sent)
+void asksOut_t::push(queue_t& q, std::string_view question, sent_t sent)
 {
     if (q.size() >= maxPerText) {
+        tally(question, q.front().setting, false);
         q.pop_front();
-        tally(key, question, false);
     }
     q.push_back(std::move(sent));
-    tally(key, question, true);
+    tally(question, q.back().setting, true);
 }
 
 void asksOut_t::asked(std::string_view command, double now, double lost_s)
@@ -147,7 +169,7 @@ void asksOut_t::asked(std::string_view command, double now, double lost_s)
     queue_t* q = of(text, now);
     if (!q)
         q = &queues.emplace(std::string(text), queue_t()).first->second;
-    push(*q, text, true, {stamp(now), {}});
+    push(*q, text, {stamp(now), {}});
 }
 
 std::string_view asksOut_t::questionOf(std::string_view setting)
@@ -181,7 +203,7 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
     const std::string_view text = commandText(command);
     const std::string_view question = questionOf(text);
     if (queue_t* q = question.empty() ? nullptr : of(question, now)) {
-        push(*q, question, true, {stamp(now), std::string(text)});
+        push(*q, question, {stamp(now), std::string(text)});
         return;
     }
     const std::string_view word = text.substr(0, text.find(','));
@@ -190,10 +212,10 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
         it = loose.emplace(std::string(word), queue_t()).first;
     queue_t& q = it->second;
     while (!q.empty() && now - q.front().stamp > lostAfter_s) {
+        tally({}, q.front().setting, false);
         q.pop_front();
-        tally(word, false, false);
     }
-    push(q, word, false, {stamp(now), std::string(text)});
+    push(q, {}, {stamp(now), std::string(text)});
 }
 
 std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
@@ -203,33 +225,30 @@ std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
         return std::nullopt;
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
+        tally({}, q.front().setting, false);
         q.pop_front();
-        tally(it->first, false, false);
     }
     for (auto s = q.begin(); s != q.end(); ++s) {
         if (repeats(reply, s->setting)) {
             const double sent = s->stamp;
+            tally({}, s->setting, false);
             q.erase(s);
-            tally(it->first, false, false);
             return sent;
         }
     }
     return std::nullopt;
 }
 
-bool asksOut_t::mayAnswer(const replyFields_t& fields, std::size_t count) const
+bool asksOut_t::textsOut(const replyFields_t& fields, std::size_t count) const
 {
-    // a line that continues a listing answers its question
-    if (!listingText.empty())
-        return true;
-    if (count == 0 || fields[0].size() < 3 || fields[0][0] != '$' || fields[0][1] != '>')
-        return false;
     // the texts `answered` looks up, hashed as it builds them
     const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
+    // (the value first in "$>JBAUD,38400,PORTC", of "$JBAUD,PORTC")
+    const bool baud = count == replyFields && word == "JBAUD";
     const textTally_t::hash_t wordHash = textTally_t::of(word);
-    if (!words.any(wordHash))
-        return false;
-    if (asking.any(wordHash) || loosely.any(wordHash))
+    if (asking.any(wordHash))
+        return true;
+    if (loosely.any(looseHash(wordHash, count > 1, count > 1 ? fields[1] : word)))
         return true;
     textTally_t::hash_t h = wordHash;
     for (std::size_t i = 1; i < count && i < replyFields; ++i) {
@@ -239,8 +258,7 @@ bool asksOut_t::mayAnswer(const replyFields_t& fields, std::size_t count) const
             return true;
         h = textTally_t::add(h, std::string_view(fields[i].data() + field.size(), fields[i].size() - field.size()));
     }
-    return count == replyFields && word == "JBAUD"
-           && asking.any(textTally_t::add(textTally_t::add(wordHash, ","), fields[replyFields - 1]));
+    return baud && asking.any(textTally_t::add(textTally_t::add(wordHash, ","), fields[replyFields - 1]));
 }
 
 std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
@@ -297,11 +315,12 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
         return listingStamp;
     }
     if (!best)
-        return loosely.any(wordHash) ? repeated(reply, now) : std::nullopt;
+        return loosely.any(looseHash(wordHash, count > 1, count > 1 ? fields[1] : reply)) ? repeated(reply, now)
+                                                                                          : std::nullopt;
     const double sent = best->front().stamp;
     const bool question = best->front().setting.empty();
     best->pop_front();
-    tally(bestText, true, false);
+    tally(bestText, {}, false);
     if (question && answeredByListing(bestText)) {
         listingText.assign(bestText);
         listingStamp = sent;

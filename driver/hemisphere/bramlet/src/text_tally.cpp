@@ -30,6 +30,11 @@ void textTally_t::fewer(hash_t h)
         --s.count;
 }
 
+bool mayReadAsNumber(std::string_view field)
+{
+    return !field.empty() && leadTally_t::numberFirst(static_cast<unsigned char>(field.front()));
+}
+
 void textTally_t::clear()
 {
     table.fill(slot_t{});

@@ -71,7 +71,21 @@ public:
                                    double now);
     // Whether a reply of these leading fields may answer a command counted
     // (false: `answered` would give nothing); no lookup, no allocation.
-    bool mayAnswer(const replyFields_t& fields, std::size_t count) const;
+    bool mayAnswer(const replyFields_t& fields, std::size_t count) const
+    {
+        // a line that continues a listing answers its question
+        if (!listingText.empty())
+            return true;
+        if (count == 0 || fields[0].size() < 3 || fields[0][0] != '$' || fields[0][1] != '>')
+            return false;
+        // the leads first, most replies stop there (the third field for
+        // "$>JBAUD,38400,PORTC", which answers "$JBAUD,PORTC")
+        const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
+        const bool lead = leads.any(leadTally_t::lead(word))
+                          || (count > 1 && leads.any(leadTally_t::lead(word, fields[1])))
+                          || (count > 2 && word == "JBAUD" && leads.any(leadTally_t::lead(word, fields[2])));
+        return lead && textsOut(fields, count);
+    }
     // A new link: nothing sent on the old one is counted.
     void clear()
     {
@@ -79,7 +93,7 @@ public:
         loose.clear();
         asking.clear();
         loosely.clear();
-        words.clear();
+        leads.clear();
         listingText.clear();
     }
 
@@ -95,21 +109,27 @@ private:
     // the question text whose queue a setting waits in, a view of its key
     // ("" for none)
     std::string_view questionOf(std::string_view setting);
+    // whether a command is out of a text that `answered` looks up for a
+    // reply of these leading fields
+    bool textsOut(const replyFields_t& fields, std::size_t count) const;
     // the oldest setting with no question that `reply` repeats
     std::optional<double> repeated(std::string_view reply, double now);
-    // one more (`sent`) or one fewer command out in the queue of `key`, a
-    // question's text (`question`) or a setting's command word
-    void tally(std::string_view key, bool question, bool sent);
-    // `sent` at the end of `q`, the queue of `key`, the oldest dropped when
-    // it is full
-    void push(queue_t& q, std::string_view key, bool question, sent_t sent);
+    // one more (`sent`) or one fewer command out: in the queue of the
+    // question text `question`, or (`question` empty) the setting `setting`
+    // with no question
+    void tally(std::string_view question, std::string_view setting, bool sent);
+    // `sent` at the end of `q`, the queue of `question` ("" for the settings
+    // with no question), the oldest dropped when it is full
+    void push(queue_t& q, std::string_view question, sent_t sent);
 
     std::map<std::string, queue_t, std::less<>> queues;
     // the settings with no question, by their command word
     std::map<std::string, queue_t, std::less<>> loose;
     // how many commands are out: in `queues` by their question's text, in
-    // `loose` by their command word, and in both by the command word
-    textTally_t asking, loosely, words;
+    // `loose` by their command word and first field, and in both by their
+    // leads
+    textTally_t asking, loosely;
+    leadTally_t leads;
     // the text a reply is matched by (kept: no allocation a reply)
     std::string scratch;
     // the listing the last reply was a line of, and the stamp of its question

@@ -16,6 +16,10 @@
 
 namespace vorn::hemisphere::device {
 
+// Whether a field may read as a number: a digit, a sign or a point first,
+// or the first letter of "inf" or "nan".
+bool mayReadAsNumber(std::string_view field);
+
 class textTally_t {
 public:
     using hash_t = std::uint32_t;
@@ -62,6 +66,55 @@ private:
     std::array<slot_t, slots> table{};
     std::size_t texts = 0;
     bool full = false;
+};
+
+// How many commands are out, counted by a few leading characters: the
+// second and third of the command word ("NM" of "JNMEA") and the first two
+// of the field after it up to a space, if there is one ("PR" of
+// "JNMEA,PRECISION"; "#" for a field that may read as a number, which a
+// reply may write otherwise). A reply none of whose leads has a count answers none of
+// them: a look at four characters, where a hash walks the texts. Leads
+// that share a count only make a closer look necessary.
+class leadTally_t {
+public:
+    // The lead of a command word alone, and of a word with the field after it.
+    static std::size_t lead(std::string_view word) { return (wordPart(word) * 131u) % leads; }
+    static std::size_t lead(std::string_view word, std::string_view field)
+    {
+        // the field up to a space, as a question's text holds a reply's
+        unsigned a = charAt(field, 0), b = charAt(field, 1);
+        if (a == ' ')
+            a = b = 0;
+        else if (b == ' ')
+            b = 0;
+        if (numberFirst(a))
+            a = '#', b = 0;
+        return (((wordPart(word) * 131u + a + 1) * 131u) + b) % leads;
+    }
+    // Whether a field that starts with `c` may read as a number.
+    static bool numberFirst(unsigned c)
+    {
+        return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'i' || c == 'I' || c == 'n' || c == 'N';
+    }
+
+    void more(std::size_t lead) { ++counts[lead]; }
+    void fewer(std::size_t lead)
+    {
+        if (counts[lead] > 0)
+            --counts[lead];
+    }
+    bool any(std::size_t lead) const { return counts[lead] != 0; }
+    void clear() { counts.fill(0); }
+
+private:
+    static unsigned charAt(std::string_view text, std::size_t i)
+    {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    }
+    static std::size_t wordPart(std::string_view word) { return charAt(word, 1) * 131u + charAt(word, 2); }
+
+    static constexpr std::size_t leads = 4096;
+    std::array<std::uint32_t, leads> counts{};
 };
 
 } // namespace vorn::hemisphere::device
