@@ -280,21 +280,13 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     queue_t* best = nullptr;
     bool listed = false;
     std::size_t end = 0;
-    // a text is looked up only when its tally holds some
-    const textTally_t::hash_t wordHash = textTally_t::of(fields[0].substr(2));
-    textTally_t::hash_t joinedHash = wordHash;
     for (std::size_t i = 0; i < count && i < replyFields; ++i) {
         const std::string_view field = i ? askField(fields[i]) : fields[0].substr(2);
         end += (i ? 1 : 0) + field.size();
         const std::string_view text = reply.substr(0, end);
-        const textTally_t::hash_t h = i ? textTally_t::add(textTally_t::add(joinedHash, ","), field) : wordHash;
-        if (i > 0) {
+        if (i > 0)
             end += fields[i].size() - field.size();
-            joinedHash = textTally_t::add(h, fields[i].substr(field.size()));
-        }
         listed = listed || text == listing;
-        if (!asking.any(h))
-            continue;
         if (queue_t* q = of(text, now); q && !q->empty()) {
             best = q;
             bestText = text;
@@ -303,7 +295,7 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     // "$JBAUD,PORTC" is answered "$>JBAUD,38400,PORTC": the value first
     if (!best && count == replyFields && fields[0] == "$>JBAUD") {
         scratch.assign(fields[0].substr(2)).append(",").append(fields[replyFields - 1]);
-        if (queue_t* q = asking.any(textTally_t::of(scratch)) ? of(scratch, now) : nullptr; q && !q->empty()) {
+        if (queue_t* q = of(scratch, now); q && !q->empty()) {
             best = q;
             bestText = scratch;
         }
@@ -315,8 +307,7 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
         return listingStamp;
     }
     if (!best)
-        return loosely.any(looseHash(wordHash, count > 1, count > 1 ? fields[1] : reply)) ? repeated(reply, now)
-                                                                                          : std::nullopt;
+        return repeated(reply, now);
     const double sent = best->front().stamp;
     const bool question = best->front().setting.empty();
     best->pop_front();
