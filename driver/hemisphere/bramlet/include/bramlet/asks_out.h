@@ -83,7 +83,8 @@ public:
         const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
         const bool lead = leads.any(leadTally_t::lead(word))
                           || (count > 1 && leads.any(leadTally_t::lead(word, fields[1])))
-                          || (count > 2 && word == "JBAUD" && leads.any(leadTally_t::lead(word, fields[2])));
+                          || (count > 2 && word.size() == 5 && word[1] == 'B' && word == "JBAUD"
+                              && leads.any(leadTally_t::lead(word, fields[2])));
         return lead && textsOut(fields, count);
     }
     // A new link: nothing sent on the old one is counted.
