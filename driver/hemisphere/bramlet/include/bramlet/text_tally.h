@@ -68,13 +68,13 @@ private:
     bool full = false;
 };
 
-// How many commands are out, counted by a few leading characters: the
-// second and third of the command word ("NM" of "JNMEA") and the first two
-// of the field after it up to a space, if there is one ("PR" of
-// "JNMEA,PRECISION"; "#" for a field that may read as a number, which a
-// reply may write otherwise). A reply none of whose leads has a count answers none of
-// them: a look at four characters, where a hash walks the texts. Leads
-// that share a count only make a closer look necessary.
+// How many commands are out, counted by a few leading characters (a
+// lead): the second and third of the command word ("NM" of "JNMEA") and
+// the first two of the field after it up to a space, if there is one ("PR"
+// of "JNMEA,PRECISION"; "#" for a field that may read as a number, which a
+// reply may write otherwise). A reply none of whose leads has a count
+// answers none of them: a look at four characters, where a hash walks the
+// texts. Leads that share a count only make a closer look necessary.
 class leadTally_t {
 public:
     // The lead of a command word alone, and of a word with the field after it.
@@ -87,8 +87,10 @@ public:
             a = b = 0;
         else if (b == ' ')
             b = 0;
-        if (numberFirst(a))
-            a = '#', b = 0;
+        if (numberFirst(a)) {
+            a = '#';
+            b = 0;
+        }
         return (((wordPart(word) * 131u + a + 1) * 131u) + b) % leads;
     }
     // Whether a field that starts with `c` may read as a number.
