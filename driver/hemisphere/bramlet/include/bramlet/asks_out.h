@@ -29,8 +29,9 @@
 // answers that question. Two listings back to back count as one.
 //
 // Most replies answer nothing counted (the stream's own, a receiver's
-// answers to another program): `mayAnswer` tells them by their leading
-// fields' hashes alone, before any lookup.
+// answers to another program): `mayAnswer` tells them before any lookup,
+// by the leading characters of their command word and first field, then
+// by the hashes of the texts `answered` would look up (`text_tally.h`).
 //
 // A command unanswered for as long as the receiver may be silent was lost;
 // at most `maxPerText` of a question's text, or of a command word among
