@@ -150,13 +150,13 @@ void asksOut_t::tally(std::string_view question, std::string_view setting, bool 
     }
 }
 
-void asksOut_t::push(queue_t& q, std::string_view question, sent_t sent)
+void asksOut_t::push(queue_t& q, std::string_view question, double stamp, std::string_view setting)
 {
     if (q.size() >= maxPerText) {
         tally(question, q.front().setting, false);
         q.pop_front();
     }
-    q.push_back(std::move(sent));
+    q.push_back(stamp, setting);
     tally(question, q.back().setting, true);
 }
 
@@ -169,7 +169,7 @@ void asksOut_t::asked(std::string_view command, double now, double lost_s)
     queue_t* q = of(text, now);
     if (!q)
         q = &queues.emplace(std::string(text), queue_t()).first->second;
-    push(*q, text, {stamp(now), {}});
+    push(*q, text, stamp(now), {});
 }
 
 std::string_view asksOut_t::questionOf(std::string_view setting)
@@ -203,7 +203,7 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
     const std::string_view text = commandText(command);
     const std::string_view question = questionOf(text);
     if (queue_t* q = question.empty() ? nullptr : of(question, now)) {
-        push(*q, question, {stamp(now), std::string(text)});
+        push(*q, question, stamp(now), text);
         return;
     }
     const std::string_view word = text.substr(0, text.find(','));
@@ -215,7 +215,7 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
         tally({}, q.front().setting, false);
         q.pop_front();
     }
-    push(q, {}, {stamp(now), std::string(text)});
+    push(q, {}, stamp(now), text);
 }
 
 std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
@@ -228,11 +228,11 @@ std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
         tally({}, q.front().setting, false);
         q.pop_front();
     }
-    for (auto s = q.begin(); s != q.end(); ++s) {
-        if (repeats(reply, s->setting)) {
-            const double sent = s->stamp;
-            tally({}, s->setting, false);
-            q.erase(s);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        if (repeats(reply, q.at(i).setting)) {
+            const double sent = q.at(i).stamp;
+            tally({}, q.at(i).setting, false);
+            q.erase(i);
             return sent;
         }
     }

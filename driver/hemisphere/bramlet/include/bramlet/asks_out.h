@@ -41,19 +41,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bramlet/sent_queue.h"
 #include "bramlet/text_tally.h"
 
 namespace vorn::hemisphere::device {
 
 class asksOut_t {
 public:
-    static constexpr std::size_t maxPerText = 16;
+    static constexpr std::size_t maxPerText = sentQueue_t::capacity;
     // the leading fields of a reply looked at
     static constexpr std::size_t replyFields = 3;
 
@@ -100,11 +100,7 @@ public:
     }
 
 private:
-    struct sent_t {
-        double stamp;
-        std::string setting;  // empty for a question
-    };
-    using queue_t = std::deque<sent_t>;
+    using queue_t = sentQueue_t;
     // the queue of a question text, its lost commands dropped (null when
     // that question was never asked on this link)
     queue_t* of(std::string_view text, double now);
@@ -120,9 +116,9 @@ private:
     // question text `question`, or (`question` empty) the setting `setting`
     // with no question
     void tally(std::string_view question, std::string_view setting, bool sent);
-    // `sent` at the end of `q`, the queue of `question` ("" for the settings
-    // with no question), the oldest dropped when it is full
-    void push(queue_t& q, std::string_view question, sent_t sent);
+    // a command at the end of `q`, the queue of `question` ("" for the
+    // settings with no question), the oldest dropped when it is full
+    void push(queue_t& q, std::string_view question, double stamp, std::string_view setting);
 
     std::map<std::string, queue_t, std::less<>> queues;
     // the settings with no question, by their command word
