@@ -90,10 +90,11 @@ textTally_t::hash_t looseHash(std::string_view setting)
 std::size_t leadOf(std::string_view text)
 {
     const std::size_t comma = text.find(',');
+    const std::size_t word = leadTally_t::wordLead(text.substr(0, comma));
     if (comma == std::string_view::npos)
-        return leadTally_t::lead(text);
+        return leadTally_t::lead(word);
     const std::string_view rest = text.substr(comma + 1);
-    return leadTally_t::lead(text.substr(0, comma), rest.substr(0, rest.find(',')));
+    return leadTally_t::lead(word, rest.substr(0, rest.find(',')));
 }
 
 // The questions answered with several lines.

@@ -82,10 +82,10 @@ public:
         // the leads first, most replies stop there (the third field for
         // "$>JBAUD,38400,PORTC", which answers "$JBAUD,PORTC")
         const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
-        const bool lead = leads.any(leadTally_t::lead(word))
-                          || (count > 1 && leads.any(leadTally_t::lead(word, fields[1])))
+        const std::size_t w = leadTally_t::wordLead(word);
+        const bool lead = leads.any(leadTally_t::lead(w)) || (count > 1 && leads.any(leadTally_t::lead(w, fields[1])))
                           || (count > 2 && word.size() == 5 && word[1] == 'B' && word == "JBAUD"
-                              && leads.any(leadTally_t::lead(word, fields[2])));
+                              && leads.any(leadTally_t::lead(w, fields[2])));
         return lead && textsOut(fields, count);
     }
     // A new link: nothing sent on the old one is counted.

@@ -77,9 +77,11 @@ private:
 // texts. Leads that share a count only make a closer look necessary.
 class leadTally_t {
 public:
+    // The part of a lead its command word gives.
+    static std::size_t wordLead(std::string_view word) { return charAt(word, 1) * 131u + charAt(word, 2); }
     // The lead of a command word alone, and of a word with the field after it.
-    static std::size_t lead(std::string_view word) { return (wordPart(word) * 131u) % leads; }
-    static std::size_t lead(std::string_view word, std::string_view field)
+    static std::size_t lead(std::size_t wordLead) { return (wordLead * 131u) % leads; }
+    static std::size_t lead(std::size_t wordLead, std::string_view field)
     {
         // the field up to a space, as a question's text holds a reply's
         unsigned a = charAt(field, 0), b = charAt(field, 1);
@@ -91,7 +93,7 @@ public:
             a = '#';
             b = 0;
         }
-        return (((wordPart(word) * 131u + a + 1) * 131u) + b) % leads;
+        return (((wordLead * 131u + a + 1) * 131u) + b) % leads;
     }
     // Whether a field that starts with `c` may read as a number.
     static bool numberFirst(unsigned c)
@@ -113,7 +115,6 @@ private:
     {
         return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
     }
-    static std::size_t wordPart(std::string_view word) { return charAt(word, 1) * 131u + charAt(word, 2); }
 
     static constexpr std::size_t leads = 4096;
     std::array<std::uint32_t, leads> counts{};
