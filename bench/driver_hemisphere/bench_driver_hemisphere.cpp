@@ -235,7 +235,10 @@ void decode_core(benchmark::State& state, bool armed)
 void BM_DriverCoreDecode(benchmark::State& state) { decode_core(state, false); }
 void BM_DriverCoreDecodeReadbackArmed(benchmark::State& state) { decode_core(state, true); }
 BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
-BENCHMARK(BM_DriverCoreDecodeReadbackArmed)->Arg(512)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
+BENCHMARK(BM_DriverCoreDecodeReadbackArmed)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench_passes::from_environment);
 
 } // namespace
 
