@@ -36,6 +36,8 @@ CASES = [
      "frames_per_pass"),
     ("dalrek driver", "bench_driver_dalrek", "BM_DecodeStream20Hz", "frame", "frames_per_pass"),
     ("Hemisphere driver", "bench_driver_hemisphere", "BM_DriverCoreDecode/512", "frame", "frames_per_pass"),
+    ("Hemisphere driver, read-back armed", "bench_driver_hemisphere", "BM_DriverCoreDecodeReadbackArmed/512", "frame",
+     "frames_per_pass"),
     ("Hemisphere formats", "bench_driver_hemisphere", "BM_FormatsDecode/512", "frame", "frames_per_pass"),
     ("frame scanner", "bench_protocol", "BM_RealisticStream/4096", "frame", "frames_per_pass"),
 ]

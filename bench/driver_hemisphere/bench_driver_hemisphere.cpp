@@ -8,7 +8,8 @@
 // per frame.
 //
 // BM_DriverCoreDecode does the same through the driver core's decode, every
-// handler registered, as the plug-ins run it.
+// handler registered, as the plug-ins run it; BM_DriverCoreDecodeReadbackArmed
+// with a user's setting sent and its read-back awaited all along.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@
 
 #include "bramlet/bramlet.h"
 #include "hemisphere_uimsg/device_info.h"
+#include "hemisphere_uimsg/messages.h"
+#include "vorn/msg_codec.h"
 #include "vorn/dev_controller.h"
 
 #include "hemisphere/bin_msgs.h"
@@ -29,6 +32,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "counting_new.h"
 
@@ -175,10 +179,25 @@ void decode_pass(benchCoreDevice_t& dev, const std::string& s, std::size_t chunk
     }
 }
 
+// A user's setting the stream never reads back (the elevation mask, read
+// back by "$JSHOW,CONF"), as the server hands it over: its read-back stays
+// armed for the whole run (well within the wait for it).
+void arm_readback(benchCoreDevice_t& dev, vorn::msg_list_t& out)
+{
+    vorn::hemisphere::elevationMaskMsg_t mask;
+    mask.value = 25;
+    vorn::msg_encoder_t enc;
+    enc.encodeMsg(mask);
+    std::vector<std::uint8_t> buf = enc.take();
+    vorn::msg_decoder_t dec(buf.data(), buf.size());
+    dev.handle_ui_msg(dec, out);
+    out.clear_and_delete();
+}
+
 // The driver core's decode (tstamp, len, data, list) on stream() in reads
 // of `chunk` bytes, a connected device (the receiver named its port), its
 // out-list cleared after each call; the same counters as BM_FormatsDecode.
-void BM_DriverCoreDecode(benchmark::State& state)
+void decode_core(benchmark::State& state, bool armed)
 {
     const std::string& s = stream();
     const std::size_t chunk = static_cast<std::size_t>(state.range(0));
@@ -190,6 +209,8 @@ void BM_DriverCoreDecode(benchmark::State& state)
     const std::string port = frames::reply("JSHOW,THISPORT,PORTA");
     dev.decode(1.0, static_cast<unsigned>(port.size()), reinterpret_cast<const unsigned char*>(port.data()), out);
     out.clear_and_delete();
+    if (armed)
+        arm_readback(dev, out);
     std::string pending;
     pending.reserve(4096);  // the server's receive buffer, made once
     // Two passes before the measured ones: the stream replayed from its
@@ -211,7 +232,13 @@ void BM_DriverCoreDecode(benchmark::State& state)
     state.counters["frames_per_pass"] = static_cast<double>(frames_per_pass);
     state.counters["bytes_per_pass"] = static_cast<double>(s.size());
 }
+void BM_DriverCoreDecode(benchmark::State& state) { decode_core(state, false); }
+void BM_DriverCoreDecodeReadbackArmed(benchmark::State& state) { decode_core(state, true); }
 BENCHMARK(BM_DriverCoreDecode)->Arg(512)->Arg(64)->Unit(benchmark::kMillisecond)->Apply(bench_passes::from_environment);
+BENCHMARK(BM_DriverCoreDecodeReadbackArmed)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench_passes::from_environment);
 
 } // namespace
 

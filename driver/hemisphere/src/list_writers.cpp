@@ -58,6 +58,11 @@ void subcommandWriter_t::ask(const std::string& subcommand, const std::vector<st
     d->question = true;
 }
 
+void subcommandWriter_t::setList(const std::string& subcommand, const std::vector<std::string>& items)
+{
+    items.empty() ? ask(subcommand) : set(subcommand, items);
+}
+
 bool subcommandWriter_t::question() const { return d->question; }
 
 void subcommandWriter_t::setRefused()
@@ -84,15 +89,14 @@ void jdiffxWriter_t::setSource(const std::string& source) { set(jdiffxMsg_t::cmd
 void jdiffxWriter_t::queryType() { ask(jdiffxMsg_t::cmdTYPE); }
 void jdiffxWriter_t::queryTypesAvailable() { ask(jdiffxMsg_t::cmdAVAILABLE); }
 void jdiffxWriter_t::queryTypesIncluded() { ask(jdiffxMsg_t::cmdINCLUDE); }
-// an empty list writes the question's text, and the receiver answers it as one
 void jdiffxWriter_t::setTypesIncluded(const std::vector<std::string>& types)
 {
-    types.empty() ? ask(jdiffxMsg_t::cmdINCLUDE) : set(jdiffxMsg_t::cmdINCLUDE, types);
+    setList(jdiffxMsg_t::cmdINCLUDE, types);
 }
 void jdiffxWriter_t::queryTypesExcluded() { ask(jdiffxMsg_t::cmdEXCLUDE); }
 void jdiffxWriter_t::setTypesExcluded(const std::vector<std::string>& types)
 {
-    types.empty() ? ask(jdiffxMsg_t::cmdEXCLUDE) : set(jdiffxMsg_t::cmdEXCLUDE, types);
+    setList(jdiffxMsg_t::cmdEXCLUDE, types);
 }
 void jdiffxWriter_t::queryConstellations() { ask(jdiffxMsg_t::cmdGNSSOUT); }
 
@@ -152,12 +156,12 @@ bool jrtcm3Writer_t::setAntennaName(const std::string& name)
 void jrtcm3Writer_t::queryTypesIncluded() { ask(jrtcm3Msg_t::cmdINCLUDE); }
 void jrtcm3Writer_t::setTypesIncluded(const std::vector<std::string>& types)
 {
-    types.empty() ? ask(jrtcm3Msg_t::cmdINCLUDE) : set(jrtcm3Msg_t::cmdINCLUDE, types);
+    setList(jrtcm3Msg_t::cmdINCLUDE, types);
 }
 void jrtcm3Writer_t::queryTypesExcluded() { ask(jrtcm3Msg_t::cmdEXCLUDE); }
 void jrtcm3Writer_t::setTypesExcluded(const std::vector<std::string>& types)
 {
-    types.empty() ? ask(jrtcm3Msg_t::cmdEXCLUDE) : set(jrtcm3Msg_t::cmdEXCLUDE, types);
+    setList(jrtcm3Msg_t::cmdEXCLUDE, types);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,7 +19,11 @@ std::string_view answerText(std::string_view askText)
 
 // A reply's field as a question's text holds it: up to a space ("SENT
 // 1545.9850" of the L-band selection; no question has a space).
-std::string_view askField(std::string_view field) { return field.substr(0, field.find(' ')); }
+std::string_view askField(std::string_view field)
+{
+    const std::size_t space = field.find(' ');
+    return space == std::string_view::npos ? field : std::string_view(field.data(), space);
+}
 
 // A field read whole as a number.
 std::optional<double> number(std::string_view field)
@@ -36,6 +40,8 @@ bool sameField(std::string_view a, std::string_view b)
 {
     if (a == b)
         return true;
+    if (!mayReadAsNumber(a) || !mayReadAsNumber(b))
+        return false;
     const std::optional<double> x = number(a);
     const std::optional<double> y = x ? number(b) : std::nullopt;
     return x && y && *x == *y;
@@ -57,6 +63,38 @@ bool repeats(std::string_view reply, std::string_view setting)
         reply.remove_prefix(r + 1);
         setting.remove_prefix(s + 1);
     }
+}
+
+// The hash a setting with no question is tallied by, and a reply that
+// may repeat it looked up by: its command word and its first field (after
+// `word`'s comma, "#" for one that may read as a number: a repeat may
+// write the number otherwise), or the word alone for a command of one
+// field.
+textTally_t::hash_t looseHash(textTally_t::hash_t word, bool hasFirst, std::string_view first)
+{
+    if (!hasFirst)
+        return word;
+    return textTally_t::add(textTally_t::add(word, ","), mayReadAsNumber(first) ? std::string_view("#") : first);
+}
+
+textTally_t::hash_t looseHash(std::string_view setting)
+{
+    const std::size_t comma = setting.find(',');
+    if (comma == std::string_view::npos)
+        return textTally_t::of(setting);
+    const std::string_view rest = setting.substr(comma + 1);
+    return looseHash(textTally_t::of(setting.substr(0, comma)), true, rest.substr(0, rest.find(',')));
+}
+
+// The lead a command's text is tallied by (its word and the field after it).
+std::size_t leadOf(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    const std::size_t word = leadTally_t::wordLead(text.substr(0, comma));
+    if (comma == std::string_view::npos)
+        return leadTally_t::lead(word);
+    const std::string_view rest = text.substr(comma + 1);
+    return leadTally_t::lead(word, rest.substr(0, rest.find(',')));
 }
 
 // The questions answered with several lines.
@@ -93,27 +131,34 @@ asksOut_t::queue_t* asksOut_t::of(std::string_view text, double now)
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
         q.pop_front();
-        tally(text, false);
+        tally(text, {}, false);
     }
     return &q;
 }
 
-void asksOut_t::tally(std::string_view text, bool sent)
+void asksOut_t::tally(std::string_view question, std::string_view setting, bool sent)
 {
-    const std::string_view word = text.substr(0, text.find(','));
-    auto it = outByWord.find(word);
-    if (it == outByWord.end())
-        it = outByWord.emplace(std::string(word), 0).first;
-    if (sent)
-        ++it->second;
-    else if (it->second > 0)
-        --it->second;
+    const std::string_view key = question.empty() ? setting : question;
+    const textTally_t::hash_t h = question.empty() ? looseHash(setting) : textTally_t::of(question);
+    const std::size_t w = leadOf(key);
+    textTally_t& byKey = question.empty() ? loosely : asking;
+    if (sent) {
+        byKey.more(h);
+        leads.more(w);
+    } else {
+        byKey.fewer(h);
+        leads.fewer(w);
+    }
 }
 
-bool asksOut_t::anyOut(std::string_view word) const
+void asksOut_t::push(queue_t& q, std::string_view question, double stamp, std::string_view setting)
 {
-    const auto it = outByWord.find(word);
-    return it != outByWord.end() && it->second > 0;
+    if (q.size() >= maxPerText) {
+        tally(question, q.front().setting, false);
+        q.pop_front();
+    }
+    q.push_back(stamp, setting);
+    tally(question, q.back().setting, true);
 }
 
 void asksOut_t::asked(std::string_view command, double now, double lost_s)
@@ -125,32 +170,30 @@ void asksOut_t::asked(std::string_view command, double now, double lost_s)
     queue_t* q = of(text, now);
     if (!q)
         q = &queues.emplace(std::string(text), queue_t()).first->second;
-    if (q->size() >= maxPerText) {
-        q->pop_front();
-        tally(text, false);
-    }
-    q->push_back({stamp(now), {}});
-    tally(text, true);
+    push(*q, text, stamp(now), {});
 }
 
-std::string asksOut_t::questionOf(std::string_view setting) const
+std::string_view asksOut_t::questionOf(std::string_view setting)
 {
     // the longest question text it starts with, field by field
-    std::string best;
+    std::string_view best;
     for (std::size_t end = setting.find(','); end != std::string_view::npos; end = setting.find(',', end + 1))
-        if (queues.count(setting.substr(0, end)))
-            best = std::string(setting.substr(0, end));
+        if (const auto it = queues.find(setting.substr(0, end)); it != queues.end())
+            best = it->first;
+    if (!best.empty())
+        return best;
     // "$JBAUD,38400,PORTC" is read back by "$JBAUD,PORTC"
     const std::size_t first = setting.find(','), last = setting.rfind(',');
-    if (best.empty() && first != last) {
-        std::string baud = std::string(setting.substr(0, first)) + std::string(setting.substr(last));
-        if (queues.count(baud))
-            best = std::move(baud);
+    if (first != last) {
+        scratch.assign(setting.substr(0, first)).append(setting.substr(last));
+        if (const auto it = queues.find(scratch); it != queues.end())
+            return it->first;
     }
     // "$JFREQ,0" by "$JFREQ", answered "$>JLBEAM,SENT ..."
-    if (best.empty() && setting.substr(0, first) == "JFREQ" && queues.count(answerText("JFREQ")))
-        best = std::string(answerText("JFREQ"));
-    return best;
+    if (setting.substr(0, first) == "JFREQ")
+        if (const auto it = queues.find(answerText("JFREQ")); it != queues.end())
+            return it->first;
+    return {};
 }
 
 void asksOut_t::said(std::string_view command, double now, double lost_s)
@@ -159,25 +202,21 @@ void asksOut_t::said(std::string_view command, double now, double lost_s)
     if (command.size() < 2 || command.front() != '$')
         return;
     const std::string_view text = commandText(command);
-    const std::string question = questionOf(text);
-    queue_t* q = question.empty() ? nullptr : of(question, now);
+    const std::string_view question = questionOf(text);
+    if (queue_t* q = question.empty() ? nullptr : of(question, now)) {
+        push(*q, question, stamp(now), text);
+        return;
+    }
     const std::string_view word = text.substr(0, text.find(','));
-    if (!q) {
-        auto it = loose.find(word);
-        if (it == loose.end())
-            it = loose.emplace(std::string(word), queue_t()).first;
-        q = &it->second;
-        while (!q->empty() && now - q->front().stamp > lostAfter_s) {
-            q->pop_front();
-            tally(word, false);
-        }
+    auto it = loose.find(word);
+    if (it == loose.end())
+        it = loose.emplace(std::string(word), queue_t()).first;
+    queue_t& q = it->second;
+    while (!q.empty() && now - q.front().stamp > lostAfter_s) {
+        tally({}, q.front().setting, false);
+        q.pop_front();
     }
-    if (q->size() >= maxPerText) {
-        q->pop_front();
-        tally(word, false);
-    }
-    q->push_back({stamp(now), std::string(text)});
-    tally(word, true);
+    push(q, {}, stamp(now), text);
 }
 
 std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
@@ -187,18 +226,40 @@ std::optional<double> asksOut_t::repeated(std::string_view reply, double now)
         return std::nullopt;
     queue_t& q = it->second;
     while (!q.empty() && (now - q.front().stamp > lostAfter_s || now < q.front().stamp - lostAfter_s)) {
+        tally({}, q.front().setting, false);
         q.pop_front();
-        tally(it->first, false);
     }
-    for (auto s = q.begin(); s != q.end(); ++s) {
-        if (repeats(reply, s->setting)) {
-            const double sent = s->stamp;
-            q.erase(s);
-            tally(it->first, false);
+    for (std::size_t i = 0; i < q.size(); ++i) {
+        if (repeats(reply, q.at(i).setting)) {
+            const double sent = q.at(i).stamp;
+            tally({}, q.at(i).setting, false);
+            q.erase(i);
             return sent;
         }
     }
     return std::nullopt;
+}
+
+bool asksOut_t::textsOut(const replyFields_t& fields, std::size_t count) const
+{
+    // the texts `answered` looks up, hashed as it builds them
+    const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
+    // (the value first in "$>JBAUD,38400,PORTC", of "$JBAUD,PORTC")
+    const bool baud = count == replyFields && word == "JBAUD";
+    const textTally_t::hash_t wordHash = textTally_t::of(word);
+    if (asking.any(wordHash))
+        return true;
+    if (loosely.any(looseHash(wordHash, count > 1, count > 1 ? fields[1] : word)))
+        return true;
+    textTally_t::hash_t h = wordHash;
+    for (std::size_t i = 1; i < count && i < replyFields; ++i) {
+        const std::string_view field = askField(fields[i]);
+        h = textTally_t::add(textTally_t::add(h, ","), field);
+        if (asking.any(h))
+            return true;
+        h = textTally_t::add(h, std::string_view(fields[i].data() + field.size(), fields[i].size() - field.size()));
+    }
+    return baud && asking.any(textTally_t::add(textTally_t::add(wordHash, ","), fields[replyFields - 1]));
 }
 
 std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
@@ -216,18 +277,16 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     if (whole.substr(0, 2) != "$>")
         return std::nullopt;
     const std::string_view reply = whole.substr(2);
-    // nothing out of the reply's command word: it answers nothing counted
-    if (listing.empty() && !anyOut(fields[0].substr(2)))
-        return std::nullopt;
     std::string_view bestText;
     queue_t* best = nullptr;
     bool listed = false;
     std::size_t end = 0;
     for (std::size_t i = 0; i < count && i < replyFields; ++i) {
-        end += (i ? 1 : 0) + (i ? askField(fields[i]).size() : fields[0].size() - 2);
+        const std::string_view field = i ? askField(fields[i]) : fields[0].substr(2);
+        end += (i ? 1 : 0) + field.size();
         const std::string_view text = reply.substr(0, end);
         if (i > 0)
-            end += fields[i].size() - askField(fields[i]).size();
+            end += fields[i].size() - field.size();
         listed = listed || text == listing;
         if (queue_t* q = of(text, now); q && !q->empty()) {
             best = q;
@@ -253,7 +312,7 @@ std::optional<double> asksOut_t::answered(const replyFields_t& fields, std::size
     const double sent = best->front().stamp;
     const bool question = best->front().setting.empty();
     best->pop_front();
-    tally(bestText, false);
+    tally(bestText, {}, false);
     if (question && answeredByListing(bestText)) {
         listingText.assign(bestText);
         listingStamp = sent;

@@ -223,14 +223,16 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
     bool first = true;
     // the receiver's answers to questions start "$>"; the rest stream
     const vorn::nmeaField_t* address = format.field(0);
-    const bool answer = address && address->size() > 2 && address->data()[0] == '$' && address->data()[1] == '>'
-                        && userValues.asks().any();
+    bool answer = address && address->size() > 2 && address->data()[0] == '$' && address->data()[1] == '>';
     if (answer) {
         asksOut_t::replyFields_t fields;
         std::size_t count = 0;
         for (; count < fields.size() && count < format.fieldCount(); ++count)
             fields[count] = std::string_view(format.field(count)->data(), format.field(count)->size());
-        userValues.replyCame(fields, count, wholeReply(format), vorn::gettstamp_sys());
+        // most replies answer nothing counted: told before the clock is read
+        answer = userValues.asks().mayAnswer(fields, count);
+        if (answer)
+            userValues.replyCame(fields, count, wholeReply(format), vorn::gettstamp_sys());
     }
     for (msgHandler_t* h : replyRoutes[route]) {
         const unsigned k = h->decodeCommand(*reply, out);

@@ -92,3 +92,63 @@ TEST_F(AllocTest, SatelliteBlockListsComeBackToThePool)
 }
 
 } // namespace
+
+// Every command the driver sends is counted until its answer; a command
+// sent again (a query period's questions, a setting repeated) reuses what
+// the count of its text holds: once each text has been out, sending and
+// answering allocate nothing, however long a setting's text.
+TEST(AsksOutAllocTest, CommandsSentAgainAllocateNothing)
+{
+    using vorn::hemisphere::device::asksOut_t;
+    struct command_t {
+        const char* text;
+        bool question;
+    };
+    const command_t commands[] = {
+        {"$JTAU,COG", true},
+        {"$JTAU,COG,2.5,SAVE", false},  // read back by its question
+        {"$JBAUD,PORTC", true},
+        {"$JBAUD,38400,PORTC", false},  // read back by "$JBAUD,PORTC"
+        {"$JFREQ", true},
+        {"$JFREQ,0", false},  // read back by "$JFREQ"
+        {"$JDIFFX,INCLUDE,ROX,SBAS,RTK,BEACON,LBAND", false},  // no question: by itself
+        {"$JWAASPRN,135,133,138,136,137,140,148", false},
+        {"$JSHOW", true},
+    };
+    const char* const replies[] = {
+        "$>JTAU,COG,2.50", "$>JBAUD,38400,PORTC", "$>JLBEAM,SENT 1545.5300,USED 1545.5300",
+        "$>JDIFFX,INCLUDE,ROX,SBAS,RTK,BEACON,LBAND", "$>JWAASPRN,135,133,138,136,137,140,148",
+        "$>JSHOW,THISPORT,PORTA", "$>JSHOW,CONF,N,0.0,10.0,5,A,N,1800,AUTO", "$>",
+    };
+    asksOut_t asks;
+    double now = 1000.0;
+    const auto round = [&] {
+        for (int i = 0; i < 20; ++i)  // more than a queue holds
+            for (const command_t& c : commands) {
+                if (c.question)
+                    asks.asked(c.text, now, 5.0);
+                else
+                    asks.said(c.text, now, 5.0);
+            }
+        for (const char* r : replies) {
+            const std::string_view reply(r);
+            asksOut_t::replyFields_t fields;
+            std::size_t count = 0;
+            for (std::size_t start = 0; count < fields.size();) {
+                const std::size_t comma = reply.find(',', start);
+                fields[count++] = reply.substr(start, comma == std::string_view::npos ? comma : comma - start);
+                if (comma == std::string_view::npos)
+                    break;
+                start = comma + 1;
+            }
+            if (asks.mayAnswer(fields, count))
+                asks.answered(fields, count, reply, now);
+        }
+        now += 0.5;
+    };
+    round();  // each text's first time out
+    const unsigned long before = allocations.load();
+    for (int i = 0; i < 50; ++i)
+        round();
+    EXPECT_EQ(allocations.load() - before, 0u);
+}

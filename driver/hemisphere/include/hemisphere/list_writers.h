@@ -29,6 +29,9 @@ protected:
     // A sub-command that asks the receiver (its arguments too, for a
     // question that names what it asks of).
     void ask(const std::string& subcommand, const std::vector<std::string>& arguments = {});
+    // A sub-command that sets a list of items; an empty list asks for the
+    // list instead (the question's text, which the receiver answers as one).
+    void setList(const std::string& subcommand, const std::vector<std::string>& items);
     // Replaces sub-command and arguments with a refused command that fails the stream.
     void setRefused();
 

@@ -28,6 +28,11 @@
 // ("$JSHOW,CONF", a question of one line that no listing holds), which
 // answers that question. Two listings back to back count as one.
 //
+// Most replies answer nothing counted (the stream's own, a receiver's
+// answers to another program): `mayAnswer` tells them before any lookup,
+// by the leading characters of their command word and first field, then
+// by the hashes of the texts `answered` would look up (`text_tally.h`).
+//
 // A command unanswered for as long as the receiver may be silent was lost;
 // at most `maxPerText` of a question's text, or of a command word among
 // the settings with no question, are counted. Every command gets a stamp of its own (`stamp`):
@@ -36,17 +41,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bramlet/sent_queue.h"
+#include "bramlet/text_tally.h"
+
 namespace vorn::hemisphere::device {
 
 class asksOut_t {
 public:
-    static constexpr std::size_t maxPerText = 16;
+    static constexpr std::size_t maxPerText = sentQueue_t::capacity;
     // the leading fields of a reply looked at
     static constexpr std::size_t replyFields = 3;
 
@@ -63,39 +70,64 @@ public:
     using replyFields_t = std::array<std::string_view, replyFields>;
     std::optional<double> answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
                                    double now);
-    // Whether anything was counted since the link came up.
-    bool any() const { return !queues.empty() || !loose.empty(); }
+    // Whether a reply of these leading fields may answer a command counted
+    // (false: `answered` would give nothing); no lookup, no allocation.
+    bool mayAnswer(const replyFields_t& fields, std::size_t count) const
+    {
+        // a line that continues a listing answers its question
+        if (!listingText.empty())
+            return true;
+        if (count == 0 || fields[0].size() < 3 || fields[0][0] != '$' || fields[0][1] != '>')
+            return false;
+        // the leads first, most replies stop there (the third field for
+        // "$>JBAUD,38400,PORTC", which answers "$JBAUD,PORTC")
+        const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
+        const std::size_t w = leadTally_t::wordLead(word);
+        const bool lead = leads.any(leadTally_t::lead(w)) || (count > 1 && leads.any(leadTally_t::lead(w, fields[1])))
+                          || (count > 2 && word.size() == 5 && word[1] == 'B' && word == "JBAUD"
+                              && leads.any(leadTally_t::lead(w, fields[2])));
+        return lead && textsOut(fields, count);
+    }
     // A new link: nothing sent on the old one is counted.
     void clear()
     {
         queues.clear();
         loose.clear();
-        outByWord.clear();
+        asking.clear();
+        loosely.clear();
+        leads.clear();
         listingText.clear();
     }
 
 private:
-    struct sent_t {
-        double stamp;
-        std::string setting;  // empty for a question
-    };
-    using queue_t = std::deque<sent_t>;
+    using queue_t = sentQueue_t;
     // the queue of a question text, its lost commands dropped (null when
     // that question was never asked on this link)
     queue_t* of(std::string_view text, double now);
-    // the question text whose queue a setting waits in ("" for none)
-    std::string questionOf(std::string_view setting) const;
+    // the question text whose queue a setting waits in, a view of its key
+    // ("" for none)
+    std::string_view questionOf(std::string_view setting);
+    // whether a command is out of a text that `answered` looks up for a
+    // reply of these leading fields
+    bool textsOut(const replyFields_t& fields, std::size_t count) const;
     // the oldest setting with no question that `reply` repeats
     std::optional<double> repeated(std::string_view reply, double now);
-    // one more (`sent`) or one fewer of `text`'s command word out
-    void tally(std::string_view text, bool sent);
-    bool anyOut(std::string_view word) const;
+    // one more (`sent`) or one fewer command out: in the queue of the
+    // question text `question`, or (`question` empty) the setting `setting`
+    // with no question
+    void tally(std::string_view question, std::string_view setting, bool sent);
+    // a command at the end of `q`, the queue of `question` ("" for the
+    // settings with no question), the oldest dropped when it is full
+    void push(queue_t& q, std::string_view question, double stamp, std::string_view setting);
 
     std::map<std::string, queue_t, std::less<>> queues;
     // the settings with no question, by their command word
     std::map<std::string, queue_t, std::less<>> loose;
-    // how many commands of each command word are out, in both
-    std::map<std::string, std::size_t, std::less<>> outByWord;
+    // how many commands are out: in `queues` by their question's text, in
+    // `loose` by their command word and first field, and in both by their
+    // leads
+    textTally_t asking, loosely;
+    leadTally_t leads;
     // the text a reply is matched by (kept: no allocation a reply)
     std::string scratch;
     // the listing the last reply was a line of, and the stamp of its question
