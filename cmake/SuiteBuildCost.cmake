@@ -16,15 +16,6 @@
 # pages.
 option(SUITE_UNITY_BUILD "Batch each target's sources into few translation units" ON)
 set(SUITE_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity translation unit")
-# The device drivers' libraries: three sources a batch with GCC's optimised
-# build, two in the sanitizer tree, where clang's instrumentation at -O0
-# made a batch of three (the device with its dispatch, the requests with the
-# settings) take about 32 s.
-if(SUITE_SANITIZE OR SUITE_FUZZ)
-    set(SUITE_DEVICE_UNITY_BATCH_SIZE 2)
-else()
-    set(SUITE_DEVICE_UNITY_BATCH_SIZE 3)
-endif()
 if(SUITE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH_SIZE})
