@@ -6,7 +6,10 @@
 // receiver's and the driver's and pass unchanged between driver and proxy,
 // so values without a name here are still carried as read. The setting
 // values the driver names too are the family's
-// (pannix_family/setting_values.h), the same for pannix and torvel.
+// (pannix_family/setting_values.h, the same for pannix and torvel;
+// pannix_family/ports.h) or the maker's families'
+// (devmsg/shared_setting_values.h), the last two as types of this build's
+// own.
 
 #include "vorn-message-pannix/pannixVariant.h"
 
