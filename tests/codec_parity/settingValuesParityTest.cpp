@@ -2,15 +2,19 @@
 // both ends: every profile command, with the name where the command carries
 // one, and every differential mode, with the base port and schedule where
 // the mode is a base mode, as the driver writes them and as the proxy reads
-// and writes them again. Values past the last named one travel too.
+// and writes them again; every port, the one standing for none among them;
+// dalrek's logging devices, commands, states and file systems. Values past
+// the last named one travel too.
 
 // The driver's headers come before Qt's: they use the word "signals".
 #include "dalrek_msg/messages.h"
 #include "misket_msg/messages.h"
+#include "pannix_msg/messages.h"
 #include "vorn/msg_codec.h"
 
 #include "vorn-message-dalrek/dalrekMessages.h"
 #include "vorn-message-misket/misketMessages.h"
+#include "vorn-message-pannix/pannixMessages.h"
 
 #include <QtTest>
 
@@ -85,6 +89,41 @@ void diffModes(unsigned modeCount, unsigned lastRover)
     }
 }
 
+// Every port value up to the one standing for none, and one past it, in
+// the active-port message.
+template <class Driver, class Proxy>
+void ports(unsigned noPort)
+{
+    QCOMPARE(unsigned(Driver::family_t::no_port), noPort);
+    for (unsigned port = 0; port <= noPort + 1; ++port) {
+        Driver x;
+        x.port = decltype(x.port)(port);
+        const auto bytes = driverBytes(x);
+        const Proxy m = proxyRead<Proxy>(bytes);
+        QCOMPARE(unsigned(m.port), port);
+        QVERIFY(proxyBytes(m) == bytes);
+    }
+}
+
+// A logging message's device (both drives, the unknown one and one past
+// it) and its value (every one named, and one past them).
+template <class Driver, class Proxy, class DriverValue, class ProxyValue>
+void logValues(DriverValue Driver::*driverValue, ProxyValue Proxy::*proxyValue, unsigned valueCount)
+{
+    using devices = dalrek_family::setting_values::log_devices;
+    for (unsigned device = 0; device <= devices::unknown_device + 1; ++device)
+        for (unsigned value = 0; value <= valueCount; ++value) {
+            Driver x;
+            x.device = decltype(x.device)(device);
+            x.*driverValue = DriverValue(value);
+            const auto bytes = driverBytes(x);
+            const Proxy m = proxyRead<Proxy>(bytes);
+            QCOMPARE(unsigned(m.device), device);
+            QCOMPARE(unsigned(m.*proxyValue), value);
+            QVERIFY(proxyBytes(m) == bytes);
+        }
+}
+
 } // namespace
 
 class settingValuesParityTest : public QObject {
@@ -101,6 +140,18 @@ private slots:
     }
     void diffModesOfMisket() { diffModes<vorn::misket_diff_mode_t, misketDiffModeMsg_t>(16, 4); }
     void diffModesOfDalrek() { diffModes<vorn::dalrek_diff_mode_t, dalrekDiffModeMsg_t>(10, 2); }
+    void portsOfMisket() { ports<vorn::misket_active_port_t, misketActivePortMsg_t>(19); }
+    void portsOfDalrek() { ports<vorn::dalrek_active_port_t, dalrekActivePortMsg_t>(11); }
+    void portsOfPannix() { ports<vorn::pannix_active_port_t, pannixActivePortMsg_t>(14); }
+    void logCommandsOfDalrek()
+    {
+        logValues(&vorn::dalrek_log_cmd_t::cmd, &dalrekLogCommandMsg_t::command, 6);
+    }
+    void logStatesOfDalrek() { logValues(&vorn::dalrek_log_state_t::state, &dalrekLogStateMsg_t::state, 5); }
+    void fileSystemsOfDalrek()
+    {
+        logValues(&vorn::dalrek_log_drive_format_t::fs_type, &dalrekLogDriveFormatMsg_t::filesystem, 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(settingValuesParityTest)

@@ -43,7 +43,7 @@ private slots:
         // its datum query with what it holds (WGS84).
         QSignalSpy activePort(dev, &remoteMisketDevice_t::activePortUpdated);
         QVERIFY(runUntil([&] { return dev->activePortValid(); }, 15000));
-        QCOMPARE(dev->activePort(), misketPortUsb1);
+        QCOMPARE(dev->activePort(), misket_usb1);
         QVERIFY(activePort.count() >= 1);
         QCOMPARE(dev->validNavRates(), (std::vector<unsigned>{1, 2, 5, 10, 25}));
         QVERIFY(runUntil([&] { return dev->datumConfigValid(); }, 15000));

@@ -89,7 +89,7 @@ private slots:
             break;
         }
         case 1: s.device->setBluetoothPin(text); break;
-        case 2: s.device->setWiFiPasskey(PXQ_N(WiFiWpa2), text); break;
+        case 2: s.device->setWiFiPasskey(PXQ_N(WiFiSecurity_t)::wpa2, text); break;
         default: s.device->wiFiConnectAcessPoint(text, "Zq4passkey"); break;
         }
         s.device->setElevationMask(13.5);
@@ -163,13 +163,13 @@ private slots:
              [d] { return d->useSolidEarthTideValid() && d->useSolidEarthTide(); }, "OFF",
              [d] { return !d->useSolidEarthTide(); }, [d] { d->queryUseSolidEarthTide(); }},
             {"talker id", "FORCETALKERID",
-             [d] { return d->talkerIdModeValid() && d->talkerIdMode() == PXQ_N(TalkerIdGp); }, "GL",
-             [d] { return d->talkerIdMode() == PXQ_N(TalkerIdGl); }, [d] { d->queryTalkerIdMode(); }},
+             [d] { return d->talkerIdModeValid() && d->talkerIdMode() == PXQ_N(TalkerIdMode_t)::gp; }, "GL",
+             [d] { return d->talkerIdMode() == PXQ_N(TalkerIdMode_t)::gl; }, [d] { d->queryTalkerIdMode(); }},
             {"USB mode", "USBMODE",
-             [d] { return d->usbModeValid() && d->usbMode() == PXQ_N(UsbSerialPort); }, "DEVICE,MASSSTORAGE",
-             [d] { return d->usbMode() == PXQ_N(UsbMassStorage); }, [d] { d->queryAll(); }},
-            {"vertical mode", "2DNAVMODE", [vertical] { return vertical(PXQ_N(VerticalAuto), false, 0); },
-             "ALWAYS,12.5", [vertical] { return vertical(PXQ_N(Vertical2d), true, 12.5); },
+             [d] { return d->usbModeValid() && d->usbMode() == PXQ_N(UsbMode_t)::serial_port; }, "DEVICE,MASSSTORAGE",
+             [d] { return d->usbMode() == PXQ_N(UsbMode_t)::drive; }, [d] { d->queryAll(); }},
+            {"vertical mode", "2DNAVMODE", [vertical] { return vertical(PXQ_N(VerticalMode_t)::auto_mode, false, 0); },
+             "ALWAYS,12.5", [vertical] { return vertical(PXQ_N(VerticalMode_t)::mode_2d, true, 12.5); },
              [d] { d->queryVerticalConfig(); }},
         };
         std::string missing;

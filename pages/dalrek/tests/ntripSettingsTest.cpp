@@ -49,7 +49,7 @@ struct ntripPage_t : proxyFixture_t {
         c.password = "s3cret";
         c.autoConnect = dalrekNtripAutoConnect_t(autoConnect);
         c.device = dalrekNtripDevice_t(device);
-        c.authentication = dalrekNtripDigest;
+        c.authentication = dalrekNtripAuth_t::digest;
         inject(report(&dalrekNtripConfigMsg_t::config, c));
     }
     void table(const QList<std::pair<std::string, bool>>& streams)
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(c.host, std::string("other.example.org"));
         QCOMPARE(c.device, dalrekNtripDevice_t::ethernet);
         QCOMPARE(c.mountPoint, std::string("MP1"));
-        QCOMPARE(c.autoConnect, dalrekNtripAutoServer);  // no item chosen: the receiver's value stays
+        QCOMPARE(c.autoConnect, dalrekNtripAutoConnect_t::server);  // no item chosen: the receiver's value stays
         QVERIFY(c.requireGga);
         f.page.resize(640, 520);
         screenshot(f.page, "dalrek-ntrip-settings");

@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(ports, (QStringList{"COM1", "COM2", "USB", "BLUETOOTH", "ETH1", "ETH2", "ETH3", "ETH4",
                                      "USB_DRIVE", "FLASH", "NTRIP"}));
         QCOMPARE(f.tree()->topLevelItemCount(), 28);
-        f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortCom1));
+        f.inject(report(&dalrekActivePortMsg_t::port, dalrek_com1));
         QVERIFY(f.page.findChild<QLabel*>("warningLabel")->isVisibleTo(&f.page));
         QVERIFY(!f.tree()->isEnabled());
         QVERIFY(!f.page.findChild<QPushButton*>("disableAllButton")->isEnabled());
-        f.combo("portsCombo")->setCurrentIndex(int(dalrekPortEth2));
+        f.combo("portsCombo")->setCurrentIndex(int(dalrek_eth2));
         QVERIFY(!f.page.findChild<QLabel*>("warningLabel")->isVisibleTo(&f.page));
         QVERIFY(f.tree()->isEnabled());
     }
@@ -87,15 +87,15 @@ private slots:
     void portLoadForTheFirstEightPorts()
     {
         outputPage_t f;
-        f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortUsb));
+        f.inject(report(&dalrekActivePortMsg_t::port, dalrek_usb));
         dalrekTxRxInfoMsg_t load;
-        load.infos[dalrekPortEth4] = {true, false, 12.5f, 0};
+        load.infos[dalrek_eth4] = {true, false, 12.5f, 0};
         f.inject(load);
-        f.combo("portsCombo")->setCurrentIndex(int(dalrekPortEth4));
+        f.combo("portsCombo")->setCurrentIndex(int(dalrek_eth4));
         QVERIFY(f.page.findChild<QGroupBox*>("portUsageGroup")->isVisibleTo(&f.page));
         QCOMPARE(f.text("txPercentLabel"), QString("12.50%"));
         QCOMPARE(f.text("rxPercentLabel"), NoDataString);
-        for (dalrekPort_t p : {dalrekPortUsbDrive, dalrekPortFlash, dalrekPortNtrip}) {
+        for (dalrekPort_t p : {dalrek_usb_drive, dalrek_flash, dalrek_ntrip}) {
             f.combo("portsCombo")->setCurrentIndex(int(p));
             QVERIFY(!f.page.findChild<QGroupBox*>("portUsageGroup")->isVisibleTo(&f.page));
         }
@@ -104,9 +104,9 @@ private slots:
     void outputsShownAndEdited()
     {
         outputPage_t f;
-        f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortCom1));
-        f.combo("portsCombo")->setCurrentIndex(int(dalrekPortCom2));
-        f.outputs(dalrekPortCom2, {entry("NMEAGGA", 2, 0.2), entry("NMEAGSV", 2, 0.3), entry("NMEARMC", 2, 2),
+        f.inject(report(&dalrekActivePortMsg_t::port, dalrek_com1));
+        f.combo("portsCombo")->setCurrentIndex(int(dalrek_com2));
+        f.outputs(dalrek_com2, {entry("NMEAGGA", 2, 0.2), entry("NMEAGSV", 2, 0.3), entry("NMEARMC", 2, 2),
                                    entry("??", 1), entry("PVT2X", 1)});
         QCOMPARE(f.row("NMEAGGA")->text(1), QString("Interval 0.20(5)"));
         QCOMPARE(f.row("NMEAGSV")->text(1), QString("Interval 0.30"));
@@ -127,7 +127,7 @@ private slots:
         f.seam.clearSent();
         QCOMPARE(f.applyMessage(), QStringList());
         const auto sent = lastSent<dalrekOutputMsg_t>(f);
-        QCOMPARE(sent.port, dalrekPortCom2);
+        QCOMPARE(sent.port, dalrek_com2);
         QCOMPARE(sent.outputs.size(), 1);
         QCOMPARE(sent.outputs[0].message, std::string("??"));
         QCOMPARE(sent.outputs[0].output.method, dalrekOutputMethod_t::off);
@@ -150,8 +150,8 @@ private slots:
         };
         for (const auto& r : rows) {
             outputPage_t f;
-            f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortCom1));
-            f.combo("portsCombo")->setCurrentIndex(int(dalrekPortEth1));
+            f.inject(report(&dalrekActivePortMsg_t::port, dalrek_com1));
+            f.combo("portsCombo")->setCurrentIndex(int(dalrek_eth1));
             f.select("NMEAGGA");
             f.page.findChild<QLineEdit*>("messageNameLineEdit")->setText(r.name);
             f.combo("methodCombo")->setCurrentIndex(2);
@@ -169,8 +169,8 @@ private slots:
     {
         outputPage_t f;
         QVERIFY(f.dev->showDtmWarning());
-        f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortCom1));
-        f.combo("portsCombo")->setCurrentIndex(int(dalrekPortCom2));
+        f.inject(report(&dalrekActivePortMsg_t::port, dalrek_com1));
+        f.combo("portsCombo")->setCurrentIndex(int(dalrek_com2));
         f.select("NMEAGGA");
         f.combo("methodCombo")->setCurrentIndex(1);
         QCOMPARE(f.applyMessage(), QStringList());
@@ -193,10 +193,10 @@ private slots:
         QCOMPARE(apply(f.page, "settingsButtonBox"), QStringList());
         QVERIFY(sentTypes(f).isEmpty());
         dalrekGgaModeMsg_t gga;
-        gga.mode = dalrekGgaLowPrecision;
+        gga.mode = dalrekGgaMode_t::low;
         gga.quality = ggaQuality_t(2);
         f.inject(gga);
-        f.inject(report(&dalrekNmeaStandardMsg_t::standard, dalrekNmea410));
+        f.inject(report(&dalrekNmeaStandardMsg_t::standard, dalrekNmeaStandard_t::v4_10));
         QCOMPARE(f.text("ggaPrecisionLabel"), QString("Standard"));
         QCOMPARE(f.text("ggaQualityLabel"), QString("5"));
         QCOMPARE(f.text("nmeaStandardLabel"), QString("4.10"));

@@ -71,10 +71,10 @@ private slots:
             const char* aux;
             bool com2Switchable;
         } rows[] = {
-            {dalrekPortCom1, "COM2", true},
-            {dalrekPortCom2, "COM1", false},
-            {dalrekPortEth1, "COM2, COM1", true},
-            {dalrekPortUsb, "COM2, COM1", true},
+            {dalrek_com1, "COM2", true},
+            {dalrek_com2, "COM1", false},
+            {dalrek_eth1, "COM2, COM1", true},
+            {dalrek_usb, "COM2, COM1", true},
         };
         for (const auto& r : rows) {
             portPage_t f;
@@ -95,8 +95,8 @@ private slots:
     void otherPortGoesToTheReceiver()
     {
         portPage_t f;
-        f.active(dalrekPortCom1);
-        f.serial(dalrekPortCom2, 38400, 2);
+        f.active(dalrek_com1);
+        f.serial(dalrek_com2, 38400, 2);
         QCOMPARE(f.text("baudLabel"), NoDataString);  // COM1 shown, not reported
         QCOMPARE(listsDisagreeingWithLabels(f.page), QStringList());
         f.combo("portCombo")->setCurrentIndex(1);
@@ -107,12 +107,12 @@ private slots:
         f.combo("baudCombo")->setCurrentText("115200");
         f.combo("stopBitsCombo")->setCurrentIndex(1);
         // A report for the other port keeps what was chosen here.
-        f.serial(dalrekPortCom1, 9600);
+        f.serial(dalrek_com1, 9600);
         QCOMPARE(f.combo("baudCombo")->currentText(), QString("115200"));
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
         const auto sent = lastSent<dalrekSerialPortConfigMsg_t>(f);
-        QCOMPARE(sent.port, dalrekPortCom2);
+        QCOMPARE(sent.port, dalrek_com2);
         QCOMPARE(sent.config.baud, 115200u);
         QCOMPARE(unsigned(sent.config.parity), 2u);
         QCOMPARE(unsigned(sent.config.stopBits), 1u);
@@ -124,8 +124,8 @@ private slots:
     void unlistedBaudRateIsNotSent()
     {
         portPage_t f;
-        f.active(dalrekPortEth1);
-        f.serial(dalrekPortCom1, 460800);
+        f.active(dalrek_eth1);
+        f.serial(dalrek_com1, 460800);
         f.inject(report(&dalrekGreetingMsg_t::enabled, true));
         QCOMPARE(f.text("baudLabel"), QString("460800"));
         QCOMPARE(f.combo("baudCombo")->currentIndex(), -1);
@@ -144,8 +144,8 @@ private slots:
     {
         portPage_t f;
         injectServerSerialSettings(f, 115200, 1);
-        f.active(dalrekPortCom1);
-        f.serial(dalrekPortCom1, 115200);
+        f.active(dalrek_com1);
+        f.serial(dalrek_com1, 115200);
         f.combo("baudCombo")->setCurrentText("57600");
         f.seam.clearSent();
         QCOMPARE(apply(f.page), QStringList());
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(requests[0].auto_detect, false);
 
         portPage_t g;
-        g.active(dalrekPortCom1);
-        g.serial(dalrekPortCom1, 115200);
+        g.active(dalrek_com1);
+        g.serial(dalrek_com1, 115200);
         g.seam.clearSent();
         const QStringList errors = apply(g.page);
         QCOMPARE(errors.size(), 1);

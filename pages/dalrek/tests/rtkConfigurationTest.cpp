@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f.text("maxAgeLabel"), QString("15"));
         QCOMPARE(f.edit("maxAgeLineEdit")->text(), QString("000015"));
         f.inject(report(&dalrekRtkGlonassMsg_t::config,
-                        dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(7), dalrekGlonassLeica}));
+                        dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(7), dalrekRtkGlonassType_t::leica}));
         QCOMPARE(f.text("glonassLabel"), UnknownString);
         QCOMPARE(f.text("glonassTypeLabel"), QString("Leica"));
         // Only the reported items go out.
@@ -103,7 +103,7 @@ private slots:
         f.page.resize(560, 460);
         f.page.show();
         f.inject(report(&dalrekRtkGlonassMsg_t::config,
-                        dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(0), dalrekGlonassLeica}));
+                        dalrekRtkGlonassConfig_t{dalrekRtkGlonassState_t(0), dalrekRtkGlonassType_t::leica}));
         // GLONASS off leaves the form's "Novatel" in the type list
         QCOMPARE(f.combo("glonassTypeCombo")->currentIndex(), 0);
         QCOMPARE(f.combo("glonassTypeCombo")->currentText(), QString("Novatel"));

@@ -43,7 +43,7 @@ struct solutionPage_t : proxyFixture_t {
         dalrekNtripConfig_t c;
         c.host = "caster.example.net";
         c.mountPoint = "MP1";
-        c.autoConnect = dalrekNtripAutoClient;
+        c.autoConnect = dalrekNtripAutoConnect_t::client;
         inject(report(&dalrekNtripConfigMsg_t::config, c));
         dalrekCorrectionEnableMsg_t m;
         m.type = dalrekCorrectionStarfire;
@@ -163,7 +163,7 @@ private slots:
     void monitoringRatesFromTheProxy()
     {
         solutionPage_t f;
-        f.inject(report(&dalrekActivePortMsg_t::port, dalrekPortCom1));
+        f.inject(report(&dalrekActivePortMsg_t::port, dalrek_com1));
         f.inject(report(&dalrekMonitorRateMsg_t::rate, std::uint8_t(2)));
         QStringList offered;
         for (int i = 0; i < f.combo("dataRateCombo")->count(); ++i)
@@ -226,7 +226,7 @@ private slots:
         f.wql(dalrekStarfireOverIp);
         QVERIFY(f.page.findChild<QGroupBox*>("wqlNtripStatusGroup")->isVisibleTo(&f.page));
         dalrekNtripState_t general;
-        general.mode = dalrekNtripGeneral;
+        general.mode = dalrekNtripMode_t::message;
         general.message = "caster";
         f.inject(report(&dalrekNtripStateMsg_t::state, general));
         QCOMPARE(f.text("clientStatusLabel"), QString("--"));

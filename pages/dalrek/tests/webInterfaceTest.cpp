@@ -51,8 +51,8 @@ private slots:
         const struct {
             dalrekPort_t port;
             bool usable;
-        } rows[] = {{dalrekPortCom1, true},  {dalrekPortCom2, true},  {dalrekPortUsb, true},
-                    {dalrekPortBluetooth, false}, {dalrekPortEth1, false}, {dalrekPortNtrip, false}};
+        } rows[] = {{dalrek_com1, true},  {dalrek_com2, true},  {dalrek_usb, true},
+                    {dalrek_bluetooth, false}, {dalrek_eth1, false}, {dalrek_ntrip, false}};
         for (const auto& r : rows) {
             webPage_t f;
             f.inject(report(&dalrekActivePortMsg_t::port, r.port));
@@ -83,7 +83,7 @@ private slots:
     void uploadFollowsTheProxy()
     {
         webPage_t f;
-        f.state(dalrekUploadInProgress, "Uploading files");
+        f.state(dalrekWebUiUploadState_t::in_progress, "Uploading files");
         QCOMPARE(f.text("uploadStatusLabel"), QString("Uploading files"));
         QVERIFY(!f.button("selectPackageButton")->isEnabled());
         QVERIFY(f.button("cancelUploadButton")->isEnabled());
@@ -95,7 +95,7 @@ private slots:
         f.state(dalrekWebUiUploadState_t(5), "odd");
         QCOMPARE(f.text("uploadStatusLabel"), QString("Uploading files"));
         QVERIFY(f.button("cancelUploadButton")->isEnabled());
-        f.state(dalrekUploadComplete, "done");
+        f.state(dalrekWebUiUploadState_t::complete, "done");
         QCOMPARE(f.text("uploadStatusLabel"), QString("Upload Complete"));
         QVERIFY(f.button("selectPackageButton")->isEnabled());
         QVERIFY(!f.button("cancelUploadButton")->isEnabled());

@@ -123,10 +123,10 @@ struct misketPageFamily_t {
     static QString wiFiSecurityName(wiFiSecurity_t s) { return vorn_common_qt::toString(s); }
 
     // Bluetooth: the receiver port of its Bluetooth link.
-    static constexpr port_t portBluetooth = vorn_common_qt::misketPortBluetooth;
+    static constexpr port_t portBluetooth = vorn_common_qt::misket_bluetooth;
 
     // Ports and their dialogs.
-    static constexpr port_t portNone = vorn_common_qt::misketPortNone;
+    static constexpr port_t portNone = vorn_common_qt::misket_no_port;
     using usbMode_t = vorn_common_qt::misketUsbMode_t;
     using physicalPortConfigDialog_t = misketUiPhysicalPortConfigDialog_t;
     using virtualPortConfigDialog_t = misketUiVirtualPortConfigDialog_t;

@@ -65,13 +65,13 @@ private slots:
     {
         pageFixture_t f;
         f.enabled(true);
-        f.activePort(misketPortBluetooth);
+        f.activePort(misket_bluetooth);
         for (const char* g : {"settingsGroup", "pinGroup", "operationsGroup", "buttonsGroup"})
             QVERIFY2(!f.shown(g), g);
         QVERIFY(f.shown("warningGroup"));
         f.page.resize(879, 538);
         screenshot(f.page, "misket-bluetooth-on-bluetooth-port");
-        f.activePort(misketPortCom1);
+        f.activePort(misket_com1);
         QVERIFY(f.shown("pinGroup") && !f.shown("warningGroup"));
     }
 

@@ -265,8 +265,8 @@ private slots:
         confirm->done(QMessageBox::Yes);
         auto sent = f.commands();
         QCOMPARE(sent.size(), 2);
-        QCOMPARE(sent[0].action, misketWiFiDisconnect);
-        QCOMPARE(sent[1].action, misketWiFiConnect);
+        QCOMPARE(sent[0].action, misketWiFiClientAction_t::disconnect);
+        QCOMPARE(sent[1].action, misketWiFiClientAction_t::connect);
         QCOMPARE(sent[1].ssid, std::string("Cafe"));
         QCOMPARE(sent[1].passkey, std::string());
 
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(f.commands().isEmpty());
         f.button("disconnectButton")->click();
         disconnect->done(QMessageBox::Yes);
-        QCOMPARE(f.commands().first().action, misketWiFiDisconnect);
+        QCOMPARE(f.commands().first().action, misketWiFiClientAction_t::disconnect);
 
         // A status naming an SSID without a row marks nothing.
         f.status(true, "Elsewhere");

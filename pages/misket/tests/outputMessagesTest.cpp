@@ -68,7 +68,7 @@ struct pageFixture_t : proxyFixture_t {
     // The server talks through USB1; the page shows COM2.
     void onCom2()
     {
-        inject(report(&misketActivePortMsg_t::port, misketPortUsb1));
+        inject(report(&misketActivePortMsg_t::port, misket_usb1));
         combo("portsCombo")->setCurrentText("COM2");
     }
     void select(const QString& name)
@@ -143,13 +143,13 @@ private slots:
             {{"NMEAGGA", {misketOutputMethod_t(7), 0}}, "Unknown"},
         };
         for (const auto& r : rows) {
-            f.inject(outputs(misketPortCom2, {r.entry}));
+            f.inject(outputs(misket_com2, {r.entry}));
             QCOMPARE(f.output("NMEAGGA"), r.shown == QString("Unknown") ? UnknownString : QString(r.shown));
         }
-        f.inject(outputs(misketPortCom3, {every("NMEAGGA", 0.5)}));
+        f.inject(outputs(misket_com3, {every("NMEAGGA", 0.5)}));
         QCOMPARE(f.output("NMEAGGA"), UnknownString);
         // A message the list lacks joins it at the end; "??" reads "NAK".
-        f.inject(outputs(misketPortCom2, {every("NEWMSG1B", 2), every("??", 0.5)}));
+        f.inject(outputs(misket_com2, {every("NEWMSG1B", 2), every("??", 0.5)}));
         QCOMPARE(f.tree()->topLevelItemCount(), 31);
         QCOMPARE(f.tree()->topLevelItem(29)->text(0), QString("NEWMSG1B"));
         QCOMPARE(f.output("NAK"), QString("Interval 0.50(2)"));
@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, intervalText);
         pageFixture_t f;
         f.onCom2();
-        f.inject(outputs(misketPortCom2, {{"NMEARMC", {misketOutputMethod_t(method), interval}}}));
+        f.inject(outputs(misket_com2, {{"NMEARMC", {misketOutputMethod_t(method), interval}}}));
         f.select("NMEARMC");
         QVERIFY(f.page.findChild<QGroupBox*>("messageSettingsGroup")->isEnabled());
         QCOMPARE(f.edit("messageNameLineEdit")->text(), QString("NMEARMC"));
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(n, r.sentInterval < 0 ? 0 : 1);
             if (r.sentInterval < 0)
                 continue;
-            QCOMPARE(sent.port, misketPortCom2);
+            QCOMPARE(sent.port, misket_com2);
             QCOMPARE(sent.outputs.size(), 1);
             QCOMPARE(sent.outputs[0].message, std::string(r.sentName));
             QCOMPARE(int(sent.outputs[0].output.method), r.method);
@@ -281,7 +281,7 @@ private slots:
     {
         pageFixture_t f;
         f.onCom2();
-        f.inject(outputs(misketPortCom2, {every("NMEAGGA", 1)}));
+        f.inject(outputs(misket_com2, {every("NMEAGGA", 1)}));
         QMessageBox* box = pageFixture_t::box(disableAllTitle);
         QVERIFY(box);
         f.seam.clearSent();
@@ -295,11 +295,11 @@ private slots:
         box->button(QMessageBox::Yes)->click();
         const auto sent = f.seam.sentDeviceMessages(proxyFixture_t::portId);
         QCOMPARE(sent.size(), 2);
-        QCOMPARE(sent[0].decode<misketOutputOffMsg_t>().port, misketPortCom2);
+        QCOMPARE(sent[0].decode<misketOutputOffMsg_t>().port, misket_com2);
         QCOMPARE(unsigned(sent[1].decode<misketQueryMsg_t>().requestedType), 59u);
         QCOMPARE(f.output("NMEAGGA"), QString("Disabled"));
         // The answer refills the rows.
-        f.inject(outputs(misketPortCom2, {every("NMEAGLL", 0.1)}));
+        f.inject(outputs(misket_com2, {every("NMEAGLL", 0.1)}));
         QCOMPARE(f.output("NMEAGLL"), QString("Interval 0.10(10)"));
     }
 
@@ -307,7 +307,7 @@ private slots:
     {
         pageFixture_t f;
         f.onCom2();
-        f.inject(outputs(misketPortCom2, {every("NMEAGGA", 1)}));
+        f.inject(outputs(misket_com2, {every("NMEAGGA", 1)}));
         QMessageBox* box = pageFixture_t::box("Confirm Disable Misket Output Message");
         QVERIFY(box);
         f.seam.clearSent();

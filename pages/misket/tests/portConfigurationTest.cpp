@@ -129,12 +129,12 @@ private slots:
     void tablesFillFromTheirReports()
     {
         pageFixture_t f;
-        f.inject(serialReport(misketPortCom3, 9600));  // before the active port is known
-        f.activePort(misketPortCom1);
-        f.inject(serialReport(misketPortCom1, 115200));
-        f.inject(serialReport(misketPortCom2, 38400, parityEven, stopBits2));
-        f.inject(modeReport(misketPortCom2, false));
-        f.inject(modeReport(misketPortCom4, true));  // mode only: settings still to come
+        f.inject(serialReport(misket_com3, 9600));  // before the active port is known
+        f.activePort(misket_com1);
+        f.inject(serialReport(misket_com1, 115200));
+        f.inject(serialReport(misket_com2, 38400, parityEven, stopBits2));
+        f.inject(modeReport(misket_com2, false));
+        f.inject(modeReport(misket_com4, true));  // mode only: settings still to come
         misketEthernetVcomMsg_t v;
         v.port = misketPort_t(7);
         v.config = {true, misketVcomMode_t(2), 0xC0A80102, 5017, 5018};
@@ -219,9 +219,9 @@ private slots:
     void physicalDialogSendsSettingsThenMode()
     {
         pageFixture_t f;
-        f.activePort(misketPortUsb1);
-        f.inject(serialReport(misketPortCom2, 115200, parityOdd));
-        f.inject(modeReport(misketPortCom2, true));
+        f.activePort(misket_usb1);
+        f.inject(serialReport(misket_com2, 115200, parityOdd));
+        f.inject(modeReport(misket_com2, true));
         f.open(f.physicalTree(), "COM2");
         QVERIFY(f.physical->isVisible());
         QCOMPARE(f.physical->findChild<QLabel*>("portLabel")->text(), QString("COM2"));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(unsigned(sent[0].key.type), 83u);
         QCOMPARE(unsigned(sent[1].key.type), 82u);
         const auto settings = sent[0].decode<misketSerialPortConfigMsg_t>();
-        QCOMPARE(settings.port, misketPortCom2);
+        QCOMPARE(settings.port, misket_com2);
         QCOMPARE(settings.config.baud, 230400u);
         QCOMPARE(settings.config.charSize, charSize8);
         QCOMPARE(settings.config.parity, parityOdd);
@@ -294,8 +294,8 @@ private slots:
     void physicalDialogUnlistedRate()
     {
         pageFixture_t f;
-        f.activePort(misketPortUsb1);
-        f.inject(serialReport(misketPortCom3, 460800));
+        f.activePort(misket_usb1);
+        f.inject(serialReport(misket_com3, 460800));
         f.open(f.physicalTree(), "COM3");
         QCOMPARE(f.pcombo("baudCombo")->currentIndex(), -1);
         f.seam.clearSent();
@@ -313,9 +313,9 @@ private slots:
     {
         pageFixture_t f;
         f.serverSettings(115200, 1);
-        f.activePort(misketPortCom2);
-        f.inject(serialReport(misketPortCom2, 115200));
-        f.inject(modeReport(misketPortCom2, true));
+        f.activePort(misket_com2);
+        f.inject(serialReport(misket_com2, 115200));
+        f.inject(modeReport(misket_com2, true));
         f.open(f.physicalTree(), "COM2");
         QVERIFY(f.physical->isVisible());
         QVERIFY(!f.pcombo("serialRs232ModeCombo")->isVisibleTo(f.physical));
@@ -340,8 +340,8 @@ private slots:
     void settinglessServerPortIsSaid()
     {
         pageFixture_t f;
-        f.activePort(misketPortCom1);
-        f.inject(serialReport(misketPortCom1, 115200));
+        f.activePort(misket_com1);
+        f.inject(serialReport(misket_com1, 115200));
         f.open(f.physicalTree(), "COM1");
         f.seam.clearSent();
         const QStringList errors = f.ok(f.physical);

@@ -40,7 +40,7 @@ struct pxPageFamily_t {
     // the records and enumerations every family names alike
     VORN_PAGE_RECORD_TYPES(PXQ_WORD)
 
-    static constexpr port_t portNone = vorn_common_qt::PXQ_N(PortNone);
+    static constexpr port_t portNone = vorn_common_qt::PXQ_N(Port_t)::no_port;
     static QString portName(port_t port) { return vorn_common_qt::PXQ_N(PortName)(port); }
 
     // Solution control.
@@ -83,7 +83,7 @@ struct pxPageFamily_t {
     // The one configuration source the Ethernet page works on: the wired
     // interface ("COM1 Cable").
     using ethernetSource_t = vorn_common_qt::PXQ_N(EthernetConfigSource_t);
-    static constexpr ethernetSource_t ethernetSource = vorn_common_qt::PXQ_N(EthernetCom1Cable);
+    static constexpr ethernetSource_t ethernetSource = vorn_common_qt::PXQ_N(EthernetConfigSource_t)::ethernet;
     using profileDumper_t = PXQ_N(UiProfileDumper_t);
     using profileLoader_t = PXQ_N(UiProfileLoader_t);
     using usbProfileListDialog_t = PXQ_N(UiUsbProfileListDialog_t);

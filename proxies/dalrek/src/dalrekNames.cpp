@@ -42,7 +42,7 @@ QString dalrekFirmwareComponentString(dalrekFirmwareComponent_t component)
 QString dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t status)
 {
     static const char* const names[] = {"Not started", "In progress", "Success", "Failure"};
-    return status <= dalrekFirmwareFailure ? QString::fromLatin1(names[status]) : UnknownString;
+    return status <= dalrekFirmwareUpdateStatus_t::failed ? QString::fromLatin1(names[status]) : UnknownString;
 }
 
 bool dalrekDiffModeIsBase(dalrekDiffMode_t mode) { return is_base_mode(mode); }

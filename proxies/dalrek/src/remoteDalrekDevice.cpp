@@ -56,11 +56,11 @@ void remoteDalrekDevice_t::updateValidNavRates()
         d_->validNavRates = rates;
         emit validNavRatesUpdated(rates);
     };
-    if (!d_->activePort.valid() || d_->activePort.value() >= dalrekPortNone) {
+    if (!d_->activePort.valid() || d_->activePort.value() >= dalrek_no_port) {
         finish();
         return;
     }
-    if (d_->activePort.value() > dalrekPortCom2) {
+    if (d_->activePort.value() > dalrek_com2) {
         rates.insert(rates.end(), {25, 10, 5});
         finish();
         return;

@@ -33,12 +33,12 @@ const std::string& remoteDalrekLogDevice_t::driveInfo() const { return d_->drive
 bool remoteDalrekLogDevice_t::formatDescValid() const { return d_->formatDesc.valid(); }
 const std::string& remoteDalrekLogDevice_t::formatDesc() const { return d_->formatDesc.value(); }
 
-void remoteDalrekLogDevice_t::startNewLogFile() { sendCommand(0); }
-void remoteDalrekLogDevice_t::closeLogFile() { sendCommand(1); }
-void remoteDalrekLogDevice_t::pauseLogging() { sendCommand(2); }
-void remoteDalrekLogDevice_t::resumeLogging() { sendCommand(3); }
-void remoteDalrekLogDevice_t::forceStartLogging() { sendCommand(4); }
-void remoteDalrekLogDevice_t::createLoggingSignature() { sendCommand(5); }
+void remoteDalrekLogDevice_t::startNewLogFile() { sendCommand(dalrekLogCommand_t::start); }
+void remoteDalrekLogDevice_t::closeLogFile() { sendCommand(dalrekLogCommand_t::stop); }
+void remoteDalrekLogDevice_t::pauseLogging() { sendCommand(dalrekLogCommand_t::pause); }
+void remoteDalrekLogDevice_t::resumeLogging() { sendCommand(dalrekLogCommand_t::resume); }
+void remoteDalrekLogDevice_t::forceStartLogging() { sendCommand(dalrekLogCommand_t::force_start); }
+void remoteDalrekLogDevice_t::createLoggingSignature() { sendCommand(dalrekLogCommand_t::signature); }
 
 void remoteDalrekLogDevice_t::format(dalrekFilesystem_t filesystem)
 {
@@ -48,7 +48,7 @@ void remoteDalrekLogDevice_t::format(dalrekFilesystem_t filesystem)
     sendMessage(&m);
 }
 
-void remoteDalrekLogDevice_t::sendCommand(unsigned command)
+void remoteDalrekLogDevice_t::sendCommand(dalrekLogCommand_t command)
 {
     dalrekLogCommandMsg_t m;
     m.device = d_->type;

@@ -43,8 +43,8 @@ std::function<void(proxyFixture_t&)> msg(Fill fill)
 const std::vector<row_t>& rows()
 {
     static const std::vector<row_t> table = {
-        {msg<dalrekActivePortMsg_t>([](auto& m) { m.port = dalrekPortEth1; }), "activePortUpdated(vorn_common_qt::dalrekPort_t)",
-         &dev_t_::activePortValid, [](const dev_t_& d) { return d.activePort() == dalrekPortEth1; }},
+        {msg<dalrekActivePortMsg_t>([](auto& m) { m.port = dalrek_eth1; }), "activePortUpdated(vorn_common_qt::dalrekPort_t)",
+         &dev_t_::activePortValid, [](const dev_t_& d) { return d.activePort() == dalrek_eth1; }},
         {msg<dalrekFirmwareVersionMsg_t>([](auto& m) { m.component = "NAV"; m.version = "1.2.3"; }),
          "firmwareVersionUpdated(std::string,std::string)", nullptr,
          [](const dev_t_& d) { return d.firmwareVersions().value("NAV") == "1.2.3"; }},
@@ -78,26 +78,26 @@ const std::vector<row_t>& rows()
         {msg<dalrekCorrectionMaxAgeMsg_t>([](auto& m) { m.type = dalrekCorrectionSbas; m.maxAge = 60; }),
          "correctionMaxAgeUpdated(vorn_common_qt::dalrekCorrectionType_t,uint)", nullptr,
          [](const dev_t_& d) { unsigned a = 0; return d.getCorrectionMaxAge(dalrekCorrectionSbas, a) && a == 60 && !d.getCorrectionMaxAge(dalrekCorrectionRtcm, a); }},
-        {msg<dalrekVerticalModeMsg_t>([](auto& m) { m.config.mode = dalrekVertical2d; m.config.use2dHeight = true; m.config.height2d = 3; }),
+        {msg<dalrekVerticalModeMsg_t>([](auto& m) { m.config.mode = dalrekVerticalMode_t::mode_2d; m.config.use2dHeight = true; m.config.height2d = 3; }),
          "verticalConfigUpdated(vorn_common_qt::dalrekVerticalConfig_t)", &dev_t_::verticalConfigValid,
          [](const dev_t_& d) { return d.verticalConfig().height2d == 3; }},
-        {msg<dalrekDynamicsMsg_t>([](auto& m) { m.config.userSpecified = true; m.config.rtkDynamics = dalrekDynamicHigh; }),
+        {msg<dalrekDynamicsMsg_t>([](auto& m) { m.config.userSpecified = true; m.config.rtkDynamics = dalrekDynamicMode_t::high; }),
          "dynamicConfigUpdated(vorn_common_qt::dalrekDynamicConfig_t)", &dev_t_::dynamicConfigValid,
-         [](const dev_t_& d) { return d.dynamicConfig().rtkDynamics == dalrekDynamicHigh; }},
+         [](const dev_t_& d) { return d.dynamicConfig().rtkDynamics == dalrekDynamicMode_t::high; }},
         {msg<dalrekRtkMaxAgeMsg_t>([](auto& m) { m.maxAge = 12.9; }), "rtkMaxAgeUpdated(uint)", &dev_t_::rtkMaxAgeValid,
          [](const dev_t_& d) { return d.rtkMaxAge() == 12; }},
-        {msg<dalrekRtkMultipathMsg_t>([](auto& m) { m.mode = dalrekMultipathUrban; }),
+        {msg<dalrekRtkMultipathMsg_t>([](auto& m) { m.mode = dalrekMultipathMode_t::urban; }),
          "rtkMultipathModeUpdated(vorn_common_qt::dalrekMultipathMode_t)", &dev_t_::rtkMultipathModeValid,
-         [](const dev_t_& d) { return d.rtkMultipathMode() == dalrekMultipathUrban; }},
-        {msg<dalrekRtkFixModeMsg_t>([](auto& m) { m.mode = dalrekRtkFloat; }), "rtkFixModeUpdated(vorn_common_qt::dalrekRtkFixMode_t)",
-         &dev_t_::rtkFixModeValid, [](const dev_t_& d) { return d.rtkFixMode() == dalrekRtkFloat; }},
+         [](const dev_t_& d) { return d.rtkMultipathMode() == dalrekMultipathMode_t::urban; }},
+        {msg<dalrekRtkFixModeMsg_t>([](auto& m) { m.mode = dalrekRtkFixMode_t::float_mode; }), "rtkFixModeUpdated(vorn_common_qt::dalrekRtkFixMode_t)",
+         &dev_t_::rtkFixModeValid, [](const dev_t_& d) { return d.rtkFixMode() == dalrekRtkFixMode_t::float_mode; }},
         {msg<dalrekRtkFloatTimeoutMsg_t>([](auto& m) { m.timeout = 300; }), "rtkFloatTimeoutUpdated(uint)",
          &dev_t_::rtkFloatTimeoutValid, [](const dev_t_& d) { return d.rtkFloatTimeout() == 300; }},
         {msg<dalrekRtkL1Msg_t>([](auto& m) { m.enabled = true; }), "rtkL1Updated(bool)", &dev_t_::rtkL1Valid,
          [](const dev_t_& d) { return d.rtkL1(); }},
-        {msg<dalrekRtkGlonassMsg_t>([](auto& m) { m.config.state = dalrekRtkGlonassOn; m.config.type = dalrekGlonassLeica; }),
+        {msg<dalrekRtkGlonassMsg_t>([](auto& m) { m.config.state = dalrekRtkGlonassState_t::on; m.config.type = dalrekRtkGlonassType_t::leica; }),
          "rtkGlonassConfigUpdated()", &dev_t_::rtkGlonassConfigValid,
-         [](const dev_t_& d) { return d.rtkGlonassConfig().type == dalrekGlonassLeica; }},
+         [](const dev_t_& d) { return d.rtkGlonassConfig().type == dalrekRtkGlonassType_t::leica; }},
         {msg<dalrekRtkXMsg_t>([](auto& m) { m.enabled = true; }), "rtkXUpdated(bool)", &dev_t_::rtkXValid,
          [](const dev_t_& d) { return d.rtkX(); }},
         {msg<dalrekMbrtkExtrapolateMsg_t>([](auto& m) { m.enabled = true; }), "mbrtkExtrapolateUpdated(bool)",
@@ -108,17 +108,17 @@ const std::vector<row_t>& rows()
         {msg<dalrekMbrtkInclineMsg_t>([](auto& m) { m.config.limitIncline = true; m.config.maxIncline = 5; }),
          "mbrtkInclineUpdated(vorn_common_qt::dalrekMbrtkIncline_t)", &dev_t_::mbrtkInclineValid,
          [](const dev_t_& d) { return d.mbrtkIncline().maxIncline == 5; }},
-        {msg<dalrekSerialPortConfigMsg_t>([](auto& m) { m.port = dalrekPortCom2; m.config.baud = 9600; }),
+        {msg<dalrekSerialPortConfigMsg_t>([](auto& m) { m.port = dalrek_com2; m.config.baud = 9600; }),
          "serialConfigUpdated(vorn_common_qt::dalrekPort_t,vorn_common_qt::dalrekSerialPortConfig_t)", nullptr,
-         [](const dev_t_& d) { return d.serialConfig(dalrekPortCom2) && d.serialConfig(dalrekPortCom2)->baud == 9600 && !d.serialConfig(dalrekPortCom1); }},
+         [](const dev_t_& d) { return d.serialConfig(dalrek_com2) && d.serialConfig(dalrek_com2)->baud == 9600 && !d.serialConfig(dalrek_com1); }},
         {msg<dalrek1ppsConfigMsg_t>([](auto& m) { m.config.width = 100; }), "ppsConfigUpdated(vorn_common_qt::dalrekPpsConfig_t)",
          &dev_t_::ppsConfigValid, [](const dev_t_& d) { return d.ppsConfig().width == 100; }},
         {msg<dalrekOutputMsg_t>([](auto& m) {
-             m.port = dalrekPortUsb;
+             m.port = dalrek_usb;
              m.outputs = {{"GGA", {dalrekOutputMethod_t::interval, 0.5}}, {"RMC", {dalrekOutputMethod_t::change, 0}}};
          }),
          "outputConfigUpdated(vorn_common_qt::dalrekPort_t,std::string,vorn_common_qt::dalrekMessageOutput_t)", nullptr,
-         [](const dev_t_& d) { const auto* o = d.messageOutput(dalrekPortUsb, "GGA"); return o && o->interval == 0.5 && d.portOutputs(dalrekPortUsb)->size() == 2; }, 2},
+         [](const dev_t_& d) { const auto* o = d.messageOutput(dalrek_usb, "GGA"); return o && o->interval == 0.5 && d.portOutputs(dalrek_usb)->size() == 2; }, 2},
         {msg<dalrekDiffModeMsg_t>([](auto& m) { m.config.mode = dalrekDiffMode_t::base_rtcm1004; m.config.autoSchedule = true; }),
          "diffConfigUpdated(vorn_common_qt::dalrekDiffConfig_t)", &dev_t_::diffConfigValid,
          [](const dev_t_& d) { return d.diffConfig().mode == dalrekDiffMode_t::base_rtcm1004 && d.diffConfig().autoSchedule; }},
@@ -138,9 +138,9 @@ const std::vector<row_t>& rows()
          &dev_t_::corrSatSelectionValid, [](const dev_t_& d) { return !d.corrSatSelectionIsAuto() && d.corrSatSelected() == 98; }},
         {msg<dalrekUserDefinedSatMsg_t>([](auto& m) { m.satId = 90; m.frequency = 1545.5f; }), "userCorrSatUpdated()",
          &dev_t_::userCorrSatValid, [](const dev_t_& d) { return d.userCorrSatDefined() && d.userCorrSatFrequency() == 1545.5f; }},
-        {msg<dalrekCorrNetPriorityMsg_t>([](auto& m) { m.priority = dalrekNet2; }),
+        {msg<dalrekCorrNetPriorityMsg_t>([](auto& m) { m.priority = dalrekNetPriority_t::net2; }),
          "netPriorityUpdated(vorn_common_qt::dalrekNetPriority_t)", &dev_t_::netPriorityValid,
-         [](const dev_t_& d) { return d.netPriority() == dalrekNet2; }},
+         [](const dev_t_& d) { return d.netPriority() == dalrekNetPriority_t::net2; }},
         {msg<dalrekProfileMsg_t>([](auto& m) { m.command = 2; m.name = "P1"; }), "activeProfileUpdated(std::string)",
          &dev_t_::activeProfileValid, [](const dev_t_& d) { return d.activeProfile() == "P1"; }},
         {msg<dalrekProfileListMsg_t>([](auto& m) { m.name = "P1"; m.timestamp = 5; }), "profileUpdated(std::string,uint)",
@@ -150,8 +150,8 @@ const std::vector<row_t>& rows()
         {msg<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidalModel_t::geoidal99; }),
          "geoidalModelUpdated(vorn_common_qt::dalrekGeoidalModel_t)", &dev_t_::geoidalModelValid,
          [](const dev_t_& d) { return d.geoidalModel() == dalrekGeoidalModel_t::geoidal99; }},
-        {msg<dalrekGgaModeMsg_t>([](auto& m) { m.mode = dalrekGgaLowPrecision; }), "ggaModeUpdated()", &dev_t_::ggaModeValid,
-         [](const dev_t_& d) { return d.ggaMode() == dalrekGgaLowPrecision; }},
+        {msg<dalrekGgaModeMsg_t>([](auto& m) { m.mode = dalrekGgaMode_t::low; }), "ggaModeUpdated()", &dev_t_::ggaModeValid,
+         [](const dev_t_& d) { return d.ggaMode() == dalrekGgaMode_t::low; }},
         {msg<dalrekProductInfoMsg_t>([](auto& m) { m.model = "DR1"; m.serial = "123"; }),
          "productInfoUpdated(std::string,std::string)", &dev_t_::productInfoValid,
          [](const dev_t_& d) { std::string l; return d.modelName() == "DR1" && d.serialNumber() == "123" && d.makeWqlIpLogin(&l) && l == "DR1.123"; }},
@@ -163,7 +163,7 @@ const std::vector<row_t>& rows()
          &dev_t_::com2SerialModeValid, [](const dev_t_& d) { return d.com2SerialModeIsRs232(); }},
         {msg<dalrekMonitorRateMsg_t>([](auto& m) { m.rate = 200; }), "monitorRateUpdated(uint)", &dev_t_::monitorRateValid,
          [](const dev_t_& d) { return d.monitorRate() == 200; }},
-        {msg<dalrekFirmwareUpdateProgressMsg_t>([](auto& m) { m.components = {{dalrekComponentNav, dalrekFirmwareSuccess}}; }),
+        {msg<dalrekFirmwareUpdateProgressMsg_t>([](auto& m) { m.components = {{dalrekComponentNav, dalrekFirmwareUpdateStatus_t::done}}; }),
          "firmwareUpdateProgress(QList<vorn_common_qt::dalrekFirmwareUpdateProgress_t>)", nullptr,
          [](const dev_t_&) { return true; }},
         {msg<dalrekMeasUseMsg_t>([](auto& m) { m.measUse = {{"L5", true}}; }), "measUseUpdated(vorn_common_qt::remoteDalrekDevice_t::measUse_t)",
@@ -177,17 +177,17 @@ const std::vector<row_t>& rows()
         {msg<dalrekEthernetConfigMsg_t>([](auto& m) { m.useDhcp = false; m.config.ipAddress = 0x0a000001; }),
          "ethernetConfigUpdated(bool,vorn_common_qt::ethernetConfig_t)", &dev_t_::ethernetConfigValid,
          [](const dev_t_& d) { return !d.ethernetConfigUsesDhcp() && d.ethernetConfig().ipAddress == 0x0a000001; }},
-        {msg<dalrekEthernetVcomMsg_t>([](auto& m) { m.port = dalrekPortEth3; m.config.localPort = 5017; }),
+        {msg<dalrekEthernetVcomMsg_t>([](auto& m) { m.port = dalrek_eth3; m.config.localPort = 5017; }),
          "vcomConfigUpdated(vorn_common_qt::dalrekPort_t,vorn_common_qt::dalrekVcomConfig_t)", nullptr,
-         [](const dev_t_& d) { return d.vcomConfig(dalrekPortEth3) && d.vcomConfig(dalrekPortEth3)->localPort == 5017; }},
+         [](const dev_t_& d) { return d.vcomConfig(dalrek_eth3) && d.vcomConfig(dalrek_eth3)->localPort == 5017; }},
         {msg<dalrekGreetingMsg_t>([](auto& m) { m.enabled = true; }), "greetingUpdated(bool)", &dev_t_::greetingValid,
          [](const dev_t_& d) { return d.greetingEnabled(); }},
         {msg<dalrekNtripConfigMsg_t>([](auto& m) { m.config.host = "caster"; m.config.password = "pw"; }),
          "ntripConfigUpdated(vorn_common_qt::dalrekNtripConfig_t)", &dev_t_::ntripConfigValid,
          [](const dev_t_& d) { return d.ntripConfig().host == "caster" && d.ntripConfig().password == "pw"; }},
-        {msg<dalrekNtripStateMsg_t>([](auto& m) { m.state.mode = dalrekNtripServer; m.state.message = "up"; }),
+        {msg<dalrekNtripStateMsg_t>([](auto& m) { m.state.mode = dalrekNtripMode_t::server_state; m.state.message = "up"; }),
          "ntripStateUpdated(vorn_common_qt::dalrekNtripState_t)", &dev_t_::ntripStateValid,
-         [](const dev_t_& d) { return d.ntripState().mode == dalrekNtripServer; }},
+         [](const dev_t_& d) { return d.ntripState().mode == dalrekNtripMode_t::server_state; }},
         {msg<dalrekNtripTableStartMsg_t>([](auto&) {}), "ntripStreamsCleared()", nullptr,
          [](const dev_t_& d) { return d.ntripStreams().isEmpty(); }},
         {msg<dalrekNtripStreamMsg_t>([](auto& m) { m.stream.mountPoint = "MP"; }), "ntripStreamUpdated(vorn_common_qt::dalrekNtripStream_t)",
@@ -201,23 +201,23 @@ const std::vector<row_t>& rows()
          &dev_t_::bluetoothPinValid, [](const dev_t_& d) { return d.bluetoothPin() == "1234"; }},
         {msg<dalrekBluetoothStateMsg_t>([](auto& m) { m.enabled = true; }), "bluetoothEnabledUpdated(bool)",
          &dev_t_::bluetoothEnabledValid, [](const dev_t_& d) { return d.bluetoothEnabled(); }},
-        {msg<dalrekTalkerIdMsg_t>([](auto& m) { m.mode = dalrekTalkerGl; }), "talkerIdModeUpdated(vorn_common_qt::dalrekTalkerIdMode_t)",
-         &dev_t_::talkerIdModeValid, [](const dev_t_& d) { return d.talkerIdMode() == dalrekTalkerGl; }},
-        {msg<dalrekRtgUseModeMsg_t>([](auto& m) { m.mode = dalrekRtgBoth; }), "rtgUseModeUpdated(vorn_common_qt::dalrekRtgUseMode_t)",
-         &dev_t_::rtgUseModeValid, [](const dev_t_& d) { return d.rtgUseMode() == dalrekRtgBoth; }},
-        {msg<dalrekRtcmVersionMsg_t>([](auto& m) { m.version = dalrekRtcm23; }), "rtcmVersionUpdated(vorn_common_qt::dalrekRtcmVersion_t)",
-         &dev_t_::rtcmVersionValid, [](const dev_t_& d) { return d.rtcmVersion() == dalrekRtcm23; }},
+        {msg<dalrekTalkerIdMsg_t>([](auto& m) { m.mode = dalrekTalkerIdMode_t::gl; }), "talkerIdModeUpdated(vorn_common_qt::dalrekTalkerIdMode_t)",
+         &dev_t_::talkerIdModeValid, [](const dev_t_& d) { return d.talkerIdMode() == dalrekTalkerIdMode_t::gl; }},
+        {msg<dalrekRtgUseModeMsg_t>([](auto& m) { m.mode = dalrekRtgUseMode_t::both; }), "rtgUseModeUpdated(vorn_common_qt::dalrekRtgUseMode_t)",
+         &dev_t_::rtgUseModeValid, [](const dev_t_& d) { return d.rtgUseMode() == dalrekRtgUseMode_t::both; }},
+        {msg<dalrekRtcmVersionMsg_t>([](auto& m) { m.version = dalrekRtcmVersion_t::rtcm23; }), "rtcmVersionUpdated(vorn_common_qt::dalrekRtcmVersion_t)",
+         &dev_t_::rtcmVersionValid, [](const dev_t_& d) { return d.rtcmVersion() == dalrekRtcmVersion_t::rtcm23; }},
         {msg<dalrekFlashStatusMsg_t>([](auto& m) { m.text = "OK"; }), "flashStatusUpdated(std::string)",
          &dev_t_::flashStatusValid, [](const dev_t_& d) { return d.flashStatus() == "OK"; }},
         {msg<dalrekTrackingModeMsg_t>([](auto& m) { m.modes = {{"STARFIRE", true}}; }),
          "trackingModesUpdated(vorn_common_qt::remoteDalrekDevice_t::trackingModes_t)", nullptr,
          [](const dev_t_& d) { bool on = false; return d.getTrackingMode(DALREK_SIGNAL_NAME_STARFIRE, on) && on; }},
-        {msg<dalrekWrappedCorrOutputMsg_t>([](auto& m) { m.enabled = true; m.port = dalrekPortCom2; }), "wrappedCorrOutputUpdated()",
-         &dev_t_::wrappedCorrOutputValid, [](const dev_t_& d) { return d.wrappedCorrOutputEnabled() && d.wrappedCorrOutputPort() == dalrekPortCom2; }},
+        {msg<dalrekWrappedCorrOutputMsg_t>([](auto& m) { m.enabled = true; m.port = dalrek_com2; }), "wrappedCorrOutputUpdated()",
+         &dev_t_::wrappedCorrOutputValid, [](const dev_t_& d) { return d.wrappedCorrOutputEnabled() && d.wrappedCorrOutputPort() == dalrek_com2; }},
         {msg<dalrekNtripAutoConnectMsg_t>([](auto& m) { m.enabled = true; m.points = {"A", "B"}; }), "ntripAutoConnectUpdated()",
          &dev_t_::ntripAutoConnectValid, [](const dev_t_& d) { return d.ntripAutoConnectEnabled() && d.ntripAutoConnectPoints().size() == 2; }},
-        {msg<dalrekNmeaStandardMsg_t>([](auto& m) { m.standard = dalrekNmea410; }), "nmeaStandardUpdated()",
-         &dev_t_::nmeaStandardValid, [](const dev_t_& d) { return d.nmeaStandard() == dalrekNmea410; }},
+        {msg<dalrekNmeaStandardMsg_t>([](auto& m) { m.standard = dalrekNmeaStandard_t::v4_10; }), "nmeaStandardUpdated()",
+         &dev_t_::nmeaStandardValid, [](const dev_t_& d) { return d.nmeaStandard() == dalrekNmeaStandard_t::v4_10; }},
         {msg<dalrekStarfireAlmStatusMsg_t>([](auto& m) { m.newAlmanacReady = true; }), "starfireAlmStatusUpdated()",
          &dev_t_::starfireAlmStatusValid, [](const dev_t_& d) { return d.newStarfireAlmReady(); }},
         {msg<dalrekStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy.autoHours = 4; }), "starfireAlmSwitchPolicyUpdated()",
@@ -226,9 +226,9 @@ const std::vector<row_t>& rows()
          &dev_t_::rapidRecoveryConfigValid, [](const dev_t_& d) { return d.rapidRecoveryConfig().fom == 9; }},
         {msg<dalrekWebControlMsg_t>([](auto& m) { m.enabled = true; }), "webControlUpdated()", &dev_t_::webControlValid,
          [](const dev_t_& d) { return d.webUiEnabled(); }},
-        {msg<dalrekWebUiUploadStateMsg_t>([](auto& m) { m.state = dalrekUploadComplete; m.description = "done"; }),
+        {msg<dalrekWebUiUploadStateMsg_t>([](auto& m) { m.state = dalrekWebUiUploadState_t::complete; m.description = "done"; }),
          "webUiUploadStateUpdated()", nullptr,
-         [](const dev_t_& d) { return d.webUiUploadState() == dalrekUploadComplete && d.webUiUploadDescription() == "done"; }},
+         [](const dev_t_& d) { return d.webUiUploadState() == dalrekWebUiUploadState_t::complete && d.webUiUploadDescription() == "done"; }},
         {msg<dalrekWebUiUploadPercentMsg_t>([](auto& m) { m.percent = 42; }), "webUiUploadPercentUpdated(double)", nullptr,
          [](const dev_t_& d) { return d.webUiUploadPercent() == 42; }},
         {msg<dalrekAutoScheduleDtmMsg_t>([](auto& m) { m.enabled = true; }), "autoScheduleDtmUpdated(bool)",
@@ -236,7 +236,7 @@ const std::vector<row_t>& rows()
         {msg<dalrekExtendedNavInfoMsg_t>([](auto& m) { m.info.gpsWeek = 2300; m.info.velocityUp = -1; }), "extendedNavInfoUpdated()",
          &dev_t_::extendedNavInfoValid, [](const dev_t_& d) { return d.extendedNavInfo().gpsWeek == 2300 && d.extendedNavInfo().velocityUp == -1; }},
         {msg<dalrekTxRxInfoMsg_t>([](auto& m) { m.infos[10] = {true, false, 12.5f, 0}; }), "portTxRxInfoUpdated()", nullptr,
-         [](const dev_t_& d) { const auto* i = d.portTxRxInfo(dalrekPortNtrip); return i && i->txValid && i->txPercent == 12.5f && !d.portTxRxInfo(dalrekPortNone); }},
+         [](const dev_t_& d) { const auto* i = d.portTxRxInfo(dalrek_ntrip); return i && i->txValid && i->txPercent == 12.5f && !d.portTxRxInfo(dalrek_no_port); }},
         {msg<dalrekWqlAlmanacInfoMsg_t>([](auto& m) { m.info.updated = 5; }), "wqlAlmanacInfoUpdated()",
          &dev_t_::wqlAlmanacInfoValid, [](const dev_t_& d) { return d.wqlAlmanacInfo().updated == 5; }},
         {msg<dalrekBadBaudMsg_t>([](auto&) {}), "badBaudDetected()", nullptr, [](const dev_t_&) { return true; }},
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(f.dev->diffConfig().siteId, 0u);
         QCOMPARE(f.dev->extendedNavInfo().gpsTimeOfWeek, 0.0);
         QVERIFY(f.dev->showDtmWarning());
-        QVERIFY(!f.dev->portTxRxInfo(dalrekPortCom1));
+        QVERIFY(!f.dev->portTxRxInfo(dalrek_com1));
         QVERIFY(!f.dev->makeWqlIpLogin(nullptr));
     }
 
@@ -410,10 +410,10 @@ private slots:
     void logChannels()
     {
         proxyFixture_t f;
-        remoteDalrekLogDevice_t* drive = f.dev->logDevice(dalrekLogUsbDrive);
+        remoteDalrekLogDevice_t* drive = f.dev->logDevice(dalrekLogDevice_t::usb_drive);
         QVERIFY(drive);
-        QCOMPARE(f.dev->logDevice(dalrekLogUsbDrive), drive);
-        QVERIFY(f.dev->logDevice(dalrekLogFlash) != drive);
+        QCOMPARE(f.dev->logDevice(dalrekLogDevice_t::usb_drive), drive);
+        QVERIFY(f.dev->logDevice(dalrekLogDevice_t::flash) != drive);
         QVERIFY(!f.dev->logDevice(dalrekLogDevice_t(2)));
         QVERIFY(!drive->logStateValid() && !drive->driveInfoValid() && !drive->formatDescValid());
         QVERIFY(drive->logStateDesc().empty() && drive->driveInfo().empty());
@@ -421,22 +421,22 @@ private slots:
         // A state for a channel no page asked for yet creates its proxy.
         proxyFixture_t g;
         dalrekLogStateMsg_t state;
-        state.device = dalrekLogFlash;
-        state.state = dalrekLogRunning;
+        state.device = dalrekLogDevice_t::flash;
+        state.state = dalrekLogState_t::running;
         state.text = "running";
         g.inject(state);
-        remoteDalrekLogDevice_t* flash = g.dev->logDevice(dalrekLogFlash);
+        remoteDalrekLogDevice_t* flash = g.dev->logDevice(dalrekLogDevice_t::flash);
         QVERIFY(flash->logStateValid());
-        QCOMPARE(flash->logState(), dalrekLogRunning);
+        QCOMPARE(flash->logState(), dalrekLogState_t::running);
         QCOMPARE(flash->logStateDesc(), std::string("running"));
         QSignalSpy info(flash, &remoteDalrekLogDevice_t::driveInfoUpdated);
         QSignalSpy format(flash, &remoteDalrekLogDevice_t::formatDescUpdated);
         dalrekLogDriveInfoMsg_t di;
-        di.device = dalrekLogFlash;
+        di.device = dalrekLogDevice_t::flash;
         di.info = "1 GB free";
         g.inject(di);
         dalrekLogDriveFormatStateMsg_t fs;
-        fs.device = dalrekLogFlash;
+        fs.device = dalrekLogDevice_t::flash;
         fs.text = "50%";
         g.inject(fs);
         QCOMPARE(info.count(), 1);

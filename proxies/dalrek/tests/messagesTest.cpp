@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(size(align), std::size_t(5));
 
         dalrekOutputMsg_t out;
-        out.port = dalrekPortUsb;
+        out.port = dalrek_usb;
         QCOMPARE(out.encoded(), (bytes_t{2, 0, 0}));
         out.outputs = {{"GGA", {dalrekOutputMethod_t::change, 4}}};
         const bytes_t onChange = out.encoded();
@@ -256,13 +256,13 @@ private slots:
         const QStringList ports{"COM1", "COM2", "USB", "BLUETOOTH", "ETH1", "ETH2", "ETH3", "ETH4", "USB_DRIVE", "FLASH", "NTRIP"};
         for (int p = 0; p < ports.size(); ++p)
             QCOMPARE(dalrekPortName(dalrekPort_t(p)), ports[p]);
-        QCOMPARE(dalrekPortName(dalrekPortNone), UnknownString);
+        QCOMPARE(dalrekPortName(dalrek_no_port), UnknownString);
         QCOMPARE(DALREK_PORT_NAME_USB_DRIVE, QString("USB_DRIVE"));
         QCOMPARE(DALREK_PORT_NAME_FLASH, QString("FLASH"));
         QCOMPARE(dalrekFirmwareComponentString(dalrekComponentPioBoot), QString("PIOBOOT"));
         QCOMPARE(dalrekFirmwareComponentString(dalrekFirmwareComponent_t(5)), UnknownString);
-        QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareNotStarted), QString("Not started"));
-        QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareFailure), QString("Failure"));
+        QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t::not_started), QString("Not started"));
+        QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t::failed), QString("Failure"));
         QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t(4)), UnknownString);
         QCOMPARE(DALREK_MEAS_NAME_L2C, std::string("L2C"));
         QCOMPARE(DALREK_SIGNAL_NAME_STARFIRE, std::string("STARFIRE"));

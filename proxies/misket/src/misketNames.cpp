@@ -89,7 +89,7 @@ QString misketPortName(misketPort_t port) { return portNames().value(port, Unkno
 
 misketPort_t misketPortFromName(const QString& name)
 {
-    return family_names::keyOfName(portNames(), name, misketPortNone);
+    return family_names::keyOfName(portNames(), name, misket_no_port);
 }
 
 QString toString(misketEthernetConfigSource_t source) { return family_names::ethernetSource(source); }

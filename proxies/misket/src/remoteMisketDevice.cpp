@@ -162,8 +162,8 @@ const dispatchTable_t<remoteMisketDevice_t::private_t>& remoteMisketDevice_t::pr
 // 25 Hz needs 230400. Announced on every recomputation.
 void remoteMisketDevice_t::updateValidNavRates()
 {
-    const bool known = d_->activePort.valid() && d_->activePort.value() != misketPortNone;
-    const bool serial = known && d_->activePort.value() <= misketPortCom4;
+    const bool known = d_->activePort.valid() && d_->activePort.value() != misket_no_port;
+    const bool serial = known && d_->activePort.value() <= misket_com4;
     d_->validNavRates = misketLineNavRates(known, serial, serial ? pcSerialConfig(*this) : nullptr);
     emit validNavRatesUpdated(d_->validNavRates);
 }

@@ -401,18 +401,18 @@ misketWiFiClientMsg_t wiFiCommand(misketWiFiClientAction_t action, const std::st
 }
 } // namespace
 
-void remoteMisketDevice_t::wiFiScan() { sendMessage(wiFiCommand(misketWiFiScan)); }
+void remoteMisketDevice_t::wiFiScan() { sendMessage(wiFiCommand(misketWiFiClientAction_t::scan)); }
 void remoteMisketDevice_t::wiFiConnectAcessPoint(const std::string& ap_, const std::string& passkey_)
 {
-    sendMessage(wiFiCommand(misketWiFiConnect, ap_, passkey_));
+    sendMessage(wiFiCommand(misketWiFiClientAction_t::connect, ap_, passkey_));
 }
-void remoteMisketDevice_t::wiFiDisconnectAccessPoint() { sendMessage(wiFiCommand(misketWiFiDisconnect)); }
+void remoteMisketDevice_t::wiFiDisconnectAccessPoint() { sendMessage(wiFiCommand(misketWiFiClientAction_t::disconnect)); }
 void remoteMisketDevice_t::wiFiAddAcessPoint(const std::string& ap_, const std::string& passkey_)
 {
-    sendMessage(wiFiCommand(misketWiFiAdd, ap_, passkey_));
+    sendMessage(wiFiCommand(misketWiFiClientAction_t::add, ap_, passkey_));
 }
-void remoteMisketDevice_t::wiFiDeleteAcessPoint(const std::string& ap_) { sendMessage(wiFiCommand(misketWiFiRemove, ap_)); }
-void remoteMisketDevice_t::wiFiDeleteAllAccessPoints() { sendMessage(wiFiCommand(misketWiFiRemoveAll)); }
+void remoteMisketDevice_t::wiFiDeleteAcessPoint(const std::string& ap_) { sendMessage(wiFiCommand(misketWiFiClientAction_t::remove, ap_)); }
+void remoteMisketDevice_t::wiFiDeleteAllAccessPoints() { sendMessage(wiFiCommand(misketWiFiClientAction_t::remove_all)); }
 void remoteMisketDevice_t::setWiFiControl(misketWiFiState_t state_, misketWiFiRole_t role_, double band_)
 {
     misketWiFiControlMsg_t m;
@@ -439,7 +439,7 @@ void remoteMisketDevice_t::disableWrappedCorrOutput()
 {
     misketWrappedCorrOutputMsg_t m;
     m.enabled = false;
-    m.port = misketPortCom1;
+    m.port = misket_com1;
     sendMessage(m);
 }
 void remoteMisketDevice_t::setShowDtmWarning(bool show_) { d_->showDtmWarning = show_; }

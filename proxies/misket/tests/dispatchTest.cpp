@@ -91,7 +91,7 @@ const std::vector<row_t>& rows()
         {32, "default", "elevationMaskUpdated(endian::f64_t)", &dev_t_::elevationMaskValid,
          [](const dev_t_& d, const args_t& a) { return d.elevationMask() == 7.0 && arg<double>(a, 0) == 7.0; }},
         {33, "static", "ethernetConfigUpdated(bool,vorn_common_qt::ethernetConfig_t)", nullptr,
-         [](const dev_t_& d, const args_t& a) { const auto* c = d.ethernetConfig(misketEthernetWiFi); return c && c->gateway == 3232235777u && !d.ethernetConfigDhcp(misketEthernetWiFi) && !arg<bool>(a, 0) && arg<ethernetConfig_t>(a, 1).dns1 == 134744072u; }},
+         [](const dev_t_& d, const args_t& a) { const auto* c = d.ethernetConfig(misketEthernetConfigSource_t::wifi); return c && c->gateway == 3232235777u && !d.ethernetConfigDhcp(misketEthernetConfigSource_t::wifi) && !arg<bool>(a, 0) && arg<ethernetConfig_t>(a, 1).dns1 == 134744072u; }},
         {34, "sample", "vcomConfigUpdated(vorn_common_qt::misketPort_t,vorn_common_qt::misketVcomConfig_t)", nullptr,
          [](const dev_t_& d, const args_t& a) { const auto* c = d.vcomConfig(misketPort_t(8)); return c && c->localPort == 5017 && arg<misketPort_t>(a, 0) == 8 && arg<misketVcomConfig_t>(a, 1).remotePort == 2101; }},
         {35, "sample", "extendedNavInfoUpdated()", &dev_t_::extendedNavInfoValid,
@@ -130,7 +130,7 @@ const std::vector<row_t>& rows()
          [](const dev_t_& d, const args_t& a) { const auto* s = d.ntripStream("MP2"); return s && s->bitrate == 9600 && s->misc == "x" && arg<misketNtripStream_t>(a, 0).country == "DEU"; }},
         {58, "empty", "ntripStreamsCleared()", nullptr, [](const dev_t_& d, const args_t&) { return d.ntripStreams().isEmpty(); }},
         {59, "mixed", "outputConfigUpdated(vorn_common_qt::misketPort_t,std::string,vorn_common_qt::misketMessageOutput_t)", nullptr,
-         [](const dev_t_& d, const args_t& a) { auto& m = const_cast<dev_t_&>(d); const auto* o = m.messageOutput(misketPortCom1, "RMC"); return o && o->interval == 0.2 && arg<std::string>(a, 1) == "GGA"; }, 3},
+         [](const dev_t_& d, const args_t& a) { auto& m = const_cast<dev_t_&>(d); const auto* o = m.messageOutput(misket_com1, "RMC"); return o && o->interval == 0.2 && arg<std::string>(a, 1) == "GGA"; }, 3},
         {61, "default", "pdopLimitUpdated(endian::f64_t)", &dev_t_::pdopLimitValid,
          [](const dev_t_& d, const args_t& a) { return d.pdopLimit() == 10.0 && arg<double>(a, 0) == 10.0; }},
         {62, "default", "ppsConfigUpdated(vorn_common_qt::misketPpsConfig_t)", &dev_t_::ppsConfigValid,
@@ -181,7 +181,7 @@ const std::vector<row_t>& rows()
         {89, "gl", "talkerIdModeUpdated(vorn_common_qt::misketTalkerIdMode_t)", &dev_t_::talkerIdModeValid,
          [](const dev_t_& d, const args_t& a) { return arg<misketTalkerIdMode_t>(a, 0) == d.talkerIdMode(); }},
         {90, "sample", "portTxRxInfoUpdated()", nullptr,
-         [](const dev_t_& d, const args_t&) { const auto* p = d.portTxRxInfo(misketPort_t(3)); return p && p->txValid && p->rxValid && p->txPercent == 4.5f && p->rxPercent == 0.75f && !d.portTxRxInfo(misketPortNone); }},
+         [](const dev_t_& d, const args_t&) { const auto* p = d.portTxRxInfo(misketPort_t(3)); return p && p->txValid && p->rxValid && p->txPercent == 4.5f && p->rxPercent == 0.75f && !d.portTxRxInfo(misket_no_port); }},
         {91, "drive", "usbModeUpdated(vorn_common_qt::misketUsbMode_t)", &dev_t_::usbModeValid,
          [](const dev_t_& d, const args_t& a) { return arg<misketUsbMode_t>(a, 0) == d.usbMode(); }},
         {93, "define", "userCorrectionSatUpdated()", &dev_t_::userCorrectionSatValid,
@@ -304,8 +304,8 @@ private slots:
         QSignalSpy outputs(f.dev, &remoteMisketDevice_t::outputConfigUpdated);
         f.inject(59, goldenBytes(59, "empty"));
         QCOMPARE(outputs.count(), 0);
-        QVERIFY(f.dev->portOutputs(misketPortCom4) && f.dev->portOutputs(misketPortCom4)->isEmpty());
-        QVERIFY(!f.dev->messageOutput(misketPortCom4, "GGA"));
+        QVERIFY(f.dev->portOutputs(misket_com4) && f.dev->portOutputs(misket_com4)->isEmpty());
+        QVERIFY(!f.dev->messageOutput(misket_com4, "GGA"));
 
         // NTRIP auto-connect: points only while enabled.
         misketNtripAutoConnectMsg_t ac;

@@ -174,17 +174,17 @@ private slots:
 
     void namesAndPredicates()
     {
-        QCOMPARE(misketPortFromName("com1"), misketPortNone);
-        QCOMPARE(misketPortFromName("NTRIP Server"), misketPortNtripServer);
-        QCOMPARE(misketPortName(misketPortNone), UnknownString);
-        QCOMPARE(misketPortName(misketPortEth1), QString("ETH1"));
+        QCOMPARE(misketPortFromName("com1"), misket_no_port);
+        QCOMPARE(misketPortFromName("NTRIP Server"), misket_ntrips);
+        QCOMPARE(misketPortName(misket_no_port), UnknownString);
+        QCOMPARE(misketPortName(misket_eth1), QString("ETH1"));
         QCOMPARE(misketAntennaName(misketAntenna_t(2)), UnknownString);
         QCOMPARE(misketFirmwareComponentString(misketFirmwareComponent_t(16)), QString("ALL"));
         QCOMPARE(misketFirmwareComponentString(misketFirmwareComponent_t(17)), UnknownString);
-        QCOMPARE(misketFirmwareUpdateStatusString(misketFirmwareFailure), QString("Failure"));
+        QCOMPARE(misketFirmwareUpdateStatusString(misketFirmwareUpdateStatus_t::failed), QString("Failure"));
         QCOMPARE(toString(misketWiFiSecurity_t(3)), UnknownString);
-        QCOMPARE(toString(misketWiFiRoleAccessPoint), QString("Access Point"));
-        QCOMPARE(toString(misketEthernetCom1Cable), QString("COM1 Cable"));
+        QCOMPARE(toString(misketWiFiRole_t::access_point), QString("Access Point"));
+        QCOMPARE(toString(misketEthernetConfigSource_t::ethernet), QString("COM1 Cable"));
         QVERIFY(!misketDiffModeIsBase(misketDiffMode_t(4)) && misketDiffModeIsBase(misketDiffMode_t(5)));
         QVERIFY(!misketDiffModeIsDynamic(misketDiffMode_t(4)) && misketDiffModeIsDynamic(misketDiffMode_t(15)));
         QVERIFY(!misketDiffModeIsRtkXEnabled(misketDiffMode_t(3)) && misketDiffModeIsRtkXEnabled(misketDiffMode_t(4)));

@@ -80,17 +80,17 @@ const std::vector<op_t>& ops()
         {"setCorrectionSelection", [](dev_t_* d) { d->setCorrectionSelection(misketCorrectionSelection_t(1)); },
          expect<misketCorrectionSelectionMsg_t>([](auto& m) { m.selection = misketCorrectionSelection_t(1); })},
         {"setDatumConfig", [](dev_t_* d) { d->setDatumConfig(userDatum()); }, expect<misketDatumMsg_t>([](auto& m) { m.config = userDatum(); })},
-        {"setDiffConfig", [](dev_t_* d) { d->setDiffConfig({misketDiffMode_t(6), 12, true, misketPortEth1, true}); },
-         expect<misketDiffModeMsg_t>([](auto& m) { m.config = {misketDiffMode_t(6), 12, true, misketPortEth1, true}; })},
+        {"setDiffConfig", [](dev_t_* d) { d->setDiffConfig({misketDiffMode_t(6), 12, true, misket_eth1, true}); },
+         expect<misketDiffModeMsg_t>([](auto& m) { m.config = {misketDiffMode_t(6), 12, true, misket_eth1, true}; })},
         {"setDynamicConfig", [](dev_t_* d) { d->setDynamicConfig({false, misketDynamicMode_t(2), {}, {}, false}); },
          expect<misketDynamicsMsg_t>([](auto& m) { m.config.overall = misketDynamicMode_t(2); })},
         {"setElevationMask", [](dev_t_* d) { d->setElevationMask(7.5); }, expect<misketElevationMaskMsg_t>([](auto& m) { m.mask = 7.5; })},
-        {"setEthernetConfigDhcp", [](dev_t_* d) { d->setEthernetConfigDhcp(misketEthernetWiFi); },
-         expect<misketEthernetConfigMsg_t>([](auto& m) { m.source = misketEthernetWiFi; m.useDhcp = true; })},
-        {"setEthernetConfig", [](dev_t_* d) { d->setEthernetConfig(misketEthernetCom1Cable, {1, 2, 3, 4, 5}); },
+        {"setEthernetConfigDhcp", [](dev_t_* d) { d->setEthernetConfigDhcp(misketEthernetConfigSource_t::wifi); },
+         expect<misketEthernetConfigMsg_t>([](auto& m) { m.source = misketEthernetConfigSource_t::wifi; m.useDhcp = true; })},
+        {"setEthernetConfig", [](dev_t_* d) { d->setEthernetConfig(misketEthernetConfigSource_t::ethernet, {1, 2, 3, 4, 5}); },
          expect<misketEthernetConfigMsg_t>([](auto& m) { m.config = {1, 2, 3, 4, 5}; })},
-        {"setVcomConfig", [](dev_t_* d) { d->setVcomConfig(misketPortEth8, {true, misketVcomMode_t(1), 0x0a000002, 2101, 5017}); },
-         expect<misketEthernetVcomMsg_t>([](auto& m) { m.port = misketPortEth8; m.config = {true, misketVcomMode_t(1), 0x0a000002, 2101, 5017}; })},
+        {"setVcomConfig", [](dev_t_* d) { d->setVcomConfig(misket_eth8, {true, misketVcomMode_t(1), 0x0a000002, 2101, 5017}); },
+         expect<misketEthernetVcomMsg_t>([](auto& m) { m.port = misket_eth8; m.config = {true, misketVcomMode_t(1), 0x0a000002, 2101, 5017}; })},
         {"startFirmwareUpdate", [](dev_t_* d) { d->startFirmwareUpdate({{1, misketFirmwareComponent_t(2), "nav.srec"}}, "/media/pkg"); },
          expect<misketFirmwareUpdateMsg_t>([](auto& m) { m.components = {{1, misketFirmwareComponent_t(2), "nav.srec"}}; m.path = "/media/pkg"; })},
         {"setGeoidalModel", [](dev_t_* d) { d->setGeoidalModel(misketGeoidalModel_t(2)); },
@@ -121,11 +121,11 @@ const std::vector<op_t>& ops()
         {"ntripServerReconnect", [](dev_t_* d) { d->ntripServerReconnect(); },
          expect<misketNtripCommandMsg_t>([](auto& m) { m.server = true; m.command = 2; })},
         {"setNtripConfig", [](dev_t_* d) { d->setNtripConfig(ntrip); }, expect<misketNtripConfigMsg_t>([](auto& m) { m.config = ntrip; })},
-        {"setOutput", [](dev_t_* d) { d->setOutput(misketPortCom2, "RMC", {misketOutputMethod_t::interval, 0.2}); },
-         expect<misketOutputMsg_t>([](auto& m) { m.port = misketPortCom2; m.outputs = {{"RMC", {misketOutputMethod_t::interval, 0.2}}}; })},
-        {"setOutputs", [](dev_t_* d) { d->setOutputs(misketPortCom1, {{"ZDA", {misketOutputMethod_t(1), 0}}, {"GGA", {misketOutputMethod_t::interval, 1}}}); },
+        {"setOutput", [](dev_t_* d) { d->setOutput(misket_com2, "RMC", {misketOutputMethod_t::interval, 0.2}); },
+         expect<misketOutputMsg_t>([](auto& m) { m.port = misket_com2; m.outputs = {{"RMC", {misketOutputMethod_t::interval, 0.2}}}; })},
+        {"setOutputs", [](dev_t_* d) { d->setOutputs(misket_com1, {{"ZDA", {misketOutputMethod_t(1), 0}}, {"GGA", {misketOutputMethod_t::interval, 1}}}); },
          expect<misketOutputMsg_t>([](auto& m) { m.outputs = {{"GGA", {misketOutputMethod_t::interval, 1}}, {"ZDA", {misketOutputMethod_t(1), 0}}}; })},
-        {"turnOffAllOutput", [](dev_t_* d) { d->turnOffAllOutput(misketPortUsb1); }, expect<misketOutputOffMsg_t>([](auto& m) { m.port = misketPortUsb1; })},
+        {"turnOffAllOutput", [](dev_t_* d) { d->turnOffAllOutput(misket_usb1); }, expect<misketOutputOffMsg_t>([](auto& m) { m.port = misket_usb1; })},
         {"setPdopLimit", [](dev_t_* d) { d->setPdopLimit(6.5); }, expect<misketPdopLimitMsg_t>([](auto& m) { m.limit = 6.5; })},
         {"setPpsConfig", [](dev_t_* d) { d->setPpsConfig({true, 1000, 1000000, 3, 4}); },
          expect<misketPpsConfigMsg_t>([](auto& m) { m.config = {true, 1000, 1000000, 3, 4}; })},
@@ -159,10 +159,10 @@ const std::vector<op_t>& ops()
         {"setSbasPrnsAuto", [](dev_t_* d) { d->setSbasPrnsAuto(); }, expect<misketSbasPrnsMsg_t>([](auto& m) { m.automatic = true; })},
         {"startSelfSurvey", [](dev_t_* d) { d->startSelfSurvey(); }, expect<misketSelfSurveyCommandMsg_t>([](auto& m) { m.command = 0; })},
         {"stopSelfSurvey", [](dev_t_* d) { d->stopSelfSurvey(); }, expect<misketSelfSurveyCommandMsg_t>([](auto& m) { m.command = 1; })},
-        {"setSerialRs232Mode", [](dev_t_* d) { d->setSerialRs232Mode(misketPortCom3, true); },
-         expect<misketSerialRs232ModeMsg_t>([](auto& m) { m.port = misketPortCom3; m.rs232 = true; })},
-        {"setSerialConfig", [](dev_t_* d) { d->setSerialConfig(misketPortCom2, {38400, charSize7, parityEven, stopBits2}); },
-         expect<misketSerialPortConfigMsg_t>([](auto& m) { m.port = misketPortCom2; m.config = {38400, charSize7, parityEven, stopBits2}; })},
+        {"setSerialRs232Mode", [](dev_t_* d) { d->setSerialRs232Mode(misket_com3, true); },
+         expect<misketSerialRs232ModeMsg_t>([](auto& m) { m.port = misket_com3; m.rs232 = true; })},
+        {"setSerialConfig", [](dev_t_* d) { d->setSerialConfig(misket_com2, {38400, charSize7, parityEven, stopBits2}); },
+         expect<misketSerialPortConfigMsg_t>([](auto& m) { m.port = misket_com2; m.config = {38400, charSize7, parityEven, stopBits2}; })},
         {"setStarfireAlmSwitchPolicy", [](dev_t_* d) { d->setStarfireAlmSwitchPolicy({misketStarfireAlmSwitchAuto, 23, 59}); },
          expect<misketStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy = {misketStarfireAlmSwitchAuto, 23, 59}; })},
         {"halt", [](dev_t_* d) { d->halt(); }, expect<misketShutdownMsg_t>([](auto&) {})},
@@ -182,21 +182,21 @@ const std::vector<op_t>& ops()
         {"cancelWebUiUpload", [](dev_t_* d) { d->cancelWebUiUpload(); }, expect<misketWebUiUploadCmdMsg_t>([](auto& m) { m.command = 1; })},
         {"wiFiScan", [](dev_t_* d) { d->wiFiScan(); }, expect<misketWiFiClientMsg_t>([](auto&) {})},
         {"wiFiConnectAcessPoint", [](dev_t_* d) { d->wiFiConnectAcessPoint("net", "k"); },
-         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiConnect; m.ssid = "net"; m.passkey = "k"; })},
+         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiClientAction_t::connect; m.ssid = "net"; m.passkey = "k"; })},
         {"wiFiDisconnectAccessPoint", [](dev_t_* d) { d->wiFiDisconnectAccessPoint(); },
-         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiDisconnect; })},
+         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiClientAction_t::disconnect; })},
         {"wiFiAddAcessPoint", [](dev_t_* d) { d->wiFiAddAcessPoint("n2", "k2"); },
-         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiAdd; m.ssid = "n2"; m.passkey = "k2"; })},
+         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiClientAction_t::add; m.ssid = "n2"; m.passkey = "k2"; })},
         {"wiFiDeleteAcessPoint", [](dev_t_* d) { d->wiFiDeleteAcessPoint("n3"); },
-         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiRemove; m.ssid = "n3"; })},
+         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiClientAction_t::remove; m.ssid = "n3"; })},
         {"wiFiDeleteAllAccessPoints", [](dev_t_* d) { d->wiFiDeleteAllAccessPoints(); },
-         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiRemoveAll; })},
-        {"setWiFiControl", [](dev_t_* d) { d->setWiFiControl(misketWiFiState_t(1), misketWiFiRoleAccessPoint, 5.0); },
-         expect<misketWiFiControlMsg_t>([](auto& m) { m.state = misketWiFiState_t(1); m.role = misketWiFiRoleAccessPoint; m.band = 5.0; })},
-        {"setWiFiPasskey", [](dev_t_* d) { d->setWiFiPasskey(misketWiFiWpa2, "secret"); },
-         expect<misketWiFiPasskeyMsg_t>([](auto& m) { m.security = misketWiFiWpa2; m.passkey = "secret"; })},
-        {"enableWrappedCorrOutput", [](dev_t_* d) { d->enableWrappedCorrOutput(misketPortCom4); },
-         expect<misketWrappedCorrOutputMsg_t>([](auto& m) { m.enabled = true; m.port = misketPortCom4; })},
+         expect<misketWiFiClientMsg_t>([](auto& m) { m.action = misketWiFiClientAction_t::remove_all; })},
+        {"setWiFiControl", [](dev_t_* d) { d->setWiFiControl(misketWiFiState_t(1), misketWiFiRole_t::access_point, 5.0); },
+         expect<misketWiFiControlMsg_t>([](auto& m) { m.state = misketWiFiState_t(1); m.role = misketWiFiRole_t::access_point; m.band = 5.0; })},
+        {"setWiFiPasskey", [](dev_t_* d) { d->setWiFiPasskey(misketWiFiSecurity_t::wpa2, "secret"); },
+         expect<misketWiFiPasskeyMsg_t>([](auto& m) { m.security = misketWiFiSecurity_t::wpa2; m.passkey = "secret"; })},
+        {"enableWrappedCorrOutput", [](dev_t_* d) { d->enableWrappedCorrOutput(misket_com4); },
+         expect<misketWrappedCorrOutputMsg_t>([](auto& m) { m.enabled = true; m.port = misket_com4; })},
         {"disableWrappedCorrOutput", [](dev_t_* d) { d->disableWrappedCorrOutput(); }, expect<misketWrappedCorrOutputMsg_t>([](auto&) {})},
         {"queryAll", [](dev_t_* d) { d->queryAll(); }, query(0)},
         {"queryActivePort", [](dev_t_* d) { d->queryActivePort(); }, query(2)},
@@ -420,7 +420,7 @@ private slots:
         bytes.pop_back();
         f.inject(55, bytes);
         misketWiFiPasskeyMsg_t w;
-        w.security = misketWiFiWpa2;
+        w.security = misketWiFiSecurity_t::wpa2;
         w.passkey = "wifi-secret";
         bytes = w.encoded();
         bytes.pop_back();
@@ -434,7 +434,7 @@ private slots:
         for (int i = 0; i < 300; ++i)
             many.append("x");
         f.dev->enableNtripAutoConnect(many);
-        f.dev->setWiFiPasskey(misketWiFiWpa2, "wifi-secret");
+        f.dev->setWiFiPasskey(misketWiFiSecurity_t::wpa2, "wifi-secret");
         QVERIFY(capture.lines().size() >= 3);
         for (const QString& line : capture.lines())
             QVERIFY2(!line.contains("secret"), qPrintable(line));

@@ -63,7 +63,7 @@ QString PXQ_N(PortName)(PXQ_N(Port_t) port) { return portNames().value(port, Unk
 
 PXQ_N(Port_t) PXQ_N(PortFromName)(const QString& name)
 {
-    return family_names::keyOfName(portNames(), name, PXQ_N(PortNone));
+    return family_names::keyOfName(portNames(), name, PXQ_N(Port_t)::no_port);
 }
 
 QString toString(PXQ_N(EthernetConfigSource_t) source) { return family_names::ethernetSource(source); }

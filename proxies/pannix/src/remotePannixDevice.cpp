@@ -37,8 +37,8 @@ void PXQ_PROXY::handleDeviceMessage(msgDecoder_t* dec) { private_t::table().disp
 // the link is not known and only 1 and 2 Hz are offered.
 void PXQ_PROXY::updateValidNavRates()
 {
-    const bool known = d_->activePort.valid() && d_->activePort.value() < PXQ_N(PortNone);
-    const bool serial = known && d_->activePort.value() <= PXQ_N(PortCom4);
+    const bool known = d_->activePort.valid() && d_->activePort.value() < PXQ_N(Port_t)::no_port;
+    const bool serial = known && d_->activePort.value() <= PXQ_N(Port_t)::com4;
     std::vector<unsigned> rates = misketLineNavRates(known, serial, serial ? pcSerialConfig(*this) : nullptr);
     if (rates == d_->validNavRates)
         return;
@@ -61,7 +61,7 @@ void PXQ_PROXY::applyGgaScaling(PXQ_N(GgaCorrectionsScaling_t) scaling)
 {
     if (!d_->quality)
         return;
-    bool scaled = scaling == PXQ_N(GgaScaled);
+    bool scaled = scaling == PXQ_N(GgaCorrectionsScaling_t)::scaled;
     PXQ_TORVEL_ONLY({
         const auto& source = diffName();
         scaled = scaled && source.valid && source.value == "LEO";

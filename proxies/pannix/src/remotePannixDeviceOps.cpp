@@ -275,18 +275,18 @@ PXQ_N(WiFiClientMsg_t) wiFiCommand(PXQ_N(WiFiClientAction_t) action, const std::
 }
 } // namespace
 
-void PXQ_PROXY::wiFiScan() { sendMessage(wiFiCommand(PXQ_N(WiFiScan))); }
+void PXQ_PROXY::wiFiScan() { sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::scan)); }
 void PXQ_PROXY::wiFiConnectAcessPoint(const std::string& ap_, const std::string& passkey_)
 {
-    sendMessage(wiFiCommand(PXQ_N(WiFiConnect), ap_, passkey_));
+    sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::connect, ap_, passkey_));
 }
-void PXQ_PROXY::wiFiDisconnectAccessPoint() { sendMessage(wiFiCommand(PXQ_N(WiFiDisconnect))); }
+void PXQ_PROXY::wiFiDisconnectAccessPoint() { sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::disconnect)); }
 void PXQ_PROXY::wiFiAddAcessPoint(const std::string& ap_, const std::string& passkey_)
 {
-    sendMessage(wiFiCommand(PXQ_N(WiFiAdd), ap_, passkey_));
+    sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::add, ap_, passkey_));
 }
-void PXQ_PROXY::wiFiDeleteAcessPoint(const std::string& ap_) { sendMessage(wiFiCommand(PXQ_N(WiFiRemove), ap_)); }
-void PXQ_PROXY::wiFiDeleteAllAccessPoints() { sendMessage(wiFiCommand(PXQ_N(WiFiRemoveAll))); }
+void PXQ_PROXY::wiFiDeleteAcessPoint(const std::string& ap_) { sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::remove, ap_)); }
+void PXQ_PROXY::wiFiDeleteAllAccessPoints() { sendMessage(wiFiCommand(PXQ_N(WiFiClientAction_t)::remove_all)); }
 void PXQ_PROXY::setWiFiControl(PXQ_N(WiFiState_t) state_, PXQ_N(WiFiRole_t) role_, double band_)
 {
     auto m = withFields(&PXQ_N(WiFiControlMsg_t)::state, state_, &PXQ_N(WiFiControlMsg_t)::role, role_);
@@ -304,7 +304,7 @@ void PXQ_PROXY::enableWrappedCorrOutput(PXQ_N(Port_t) port_)
 void PXQ_PROXY::disableWrappedCorrOutput()
 {
     sendMessage(withFields(&PXQ_N(WrappedCorrOutputMsg_t)::enabled, false, &PXQ_N(WrappedCorrOutputMsg_t)::port,
-                           PXQ_N(PortCom1)));
+                           PXQ_N(Port_t)::com1));
 }
 void PXQ_PROXY::setShowDtmWarning(bool show_) { d_->showDtmWarning = show_; }
 

@@ -179,9 +179,9 @@ const std::vector<row_t>& rows()
         {87, "sample", "portTxRxInfoUpdated()", nullptr,
          [](d_t d, a_t) {
              const auto* p = d.portTxRxInfo(T(Port_t)(3));
-             const auto* last = d.portTxRxInfo(T(PortEth8));
+             const auto* last = d.portTxRxInfo(T(Port_t)::eth8);
              return p && p->txValid && p->rxValid && p->txPercent == 4.5f && p->rxPercent == 0.75f && last &&
-                    last->txPercent == 19.5f && !d.portTxRxInfo(T(PortNone));
+                    last->txPercent == 19.5f && !d.portTxRxInfo(T(Port_t)::no_port);
          }},
         {88, "drive", "usbModeUpdated(vorn_common_qt::%1UsbMode_t)", &proxy_t::usbModeValid,
          [](d_t d, a_t a) { return arg<T(UsbMode_t)>(a, 0) == d.usbMode(); }},
@@ -207,7 +207,7 @@ const std::vector<row_t>& rows()
         {102, "sample", "wiFiVersionUpdated(std::string)", &proxy_t::wiFiVersionValid,
          [](d_t d, a_t a) { return d.wiFiVersion() == "1.2.3" && arg<std::string>(a, 0) == "1.2.3"; }},
         {103, "sample", "wrappedCorrOutputUpdated()", &proxy_t::wrappedCorrOutputValid,
-         [](d_t d, a_t) { return d.wrappedCorrOutputEnabled() && d.wrappedCorrOutputPort() == T(PortEth8); }},
+         [](d_t d, a_t) { return d.wrappedCorrOutputEnabled() && d.wrappedCorrOutputPort() == T(Port_t)::eth8; }},
     };
     return table;
 }
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(f.dev->correctionSatInUse(), 0);
         QCOMPARE(f.dev->datumConfig().translationX, 0.0);
         QVERIFY(f.dev->showDtmWarning());
-        QVERIFY(!f.dev->portTxRxInfo(T(PortCom1)));
+        QVERIFY(!f.dev->portTxRxInfo(T(Port_t)::com1));
     }
 
     void ignoredAndBrokenMessages()
@@ -326,8 +326,8 @@ private slots:
         QSignalSpy outputs(f.dev, &proxy_t::outputConfigUpdated);
         f.injectGolden(56, "empty");
         QCOMPARE(outputs.count(), 0);
-        QVERIFY(f.dev->portOutputs(T(PortCom4)) && f.dev->portOutputs(T(PortCom4))->isEmpty());
-        QVERIFY(!f.dev->messageOutput(T(PortCom4), "GGA"));
+        QVERIFY(f.dev->portOutputs(T(Port_t)::com4) && f.dev->portOutputs(T(Port_t)::com4)->isEmpty());
+        QVERIFY(!f.dev->messageOutput(T(Port_t)::com4, "GGA"));
 
         // Measurement use is added to, never emptied.
         f.injectGolden(52, "two");

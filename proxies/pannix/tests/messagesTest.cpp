@@ -70,7 +70,7 @@ private slots:
     void outputIntervalTravelsWithMethodOne()
     {
         PXQ_N(OutputMsg_t) m;
-        m.port = PXQ_N(PortCom2);
+        m.port = PXQ_N(Port_t)::com2;
         m.outputs = {{"GGA", {PXQ_N(OutputMethod_t)::interval, 0.5}}, {"GSV", {PXQ_N(OutputMethod_t)::off, 7.0}}};
         const std::vector<std::uint8_t> bytes = {1, 2, 0, 1, 3, 0, 0, 0, 'G', 'G', 'A', 0, 0, 0, 0, 0, 0, 0xe0, 0x3f,
                                                  0, 3, 0, 0, 0, 'G', 'S', 'V'};
@@ -104,10 +104,10 @@ private slots:
 
         // The scaling travels after the shared quality.
         PXQ_N(GgaModeMsg_t) gga;
-        gga.scaling = PXQ_N(GgaScaled);
+        gga.scaling = PXQ_N(GgaCorrectionsScaling_t)::scaled;
         const auto g = encoded(gga);
         QCOMPARE(g.back(), std::uint8_t(1));
-        QCOMPARE(decoded<PXQ_N(GgaModeMsg_t)>(g).scaling, PXQ_N(GgaScaled));
+        QCOMPARE(decoded<PXQ_N(GgaModeMsg_t)>(g).scaling, PXQ_N(GgaCorrectionsScaling_t)::scaled);
 
         // No rapid-recovery flag after the failure code.
         PXQ_N(ExtendedNavInfoMsg_t) nav;
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(PXQ_U(_PORT_NAME_NTRIPS), QString("NTRIP Server"));
         QCOMPARE(PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t)(16)), QString("ALL"));
         QCOMPARE(PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t)(17)), UnknownString);
-        QCOMPARE(toString(PXQ_N(WiFiRoleAccessPoint)), QString("Access Point"));
+        QCOMPARE(toString(PXQ_N(WiFiRole_t)::access_point), QString("Access Point"));
         QCOMPARE(toString(PXQ_N(WiFiSecurity_t)(3)), UnknownString);
         for (int mode = 0; mode <= 7; ++mode) {
             const auto m = PXQ_N(DiffMode_t)(mode);

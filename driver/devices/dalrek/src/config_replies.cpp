@@ -6,6 +6,7 @@
 // geofence. Every other setting reply goes through the settings table.
 
 #include "dalrek_device.h"
+#include "rtk_keywords.h"
 #include "settings_rows.h"
 
 #include "devengine/config_replies.h"
@@ -15,33 +16,14 @@
 namespace {
 
 using D = dalrek_device_t;
-using C = dalrek::msg_constants_t;
+using V = dalrek_rtk::V;
 
-// Correction sources by their receiver names (the order of dalrek_corr_t).
+// Correction sources by their receiver names.
 bool corr_of_name(const std::string& name, vorn::dalrek_corr_t& c)
 {
-    const std::string* const names[] = {&C::corr_name_rtcm1, &C::corr_name_waas_egnos, &C::corr_name_sfrtg};
-    for (unsigned i = 0; i < std::size(names); ++i)
-        if (*names[i] == name) {
+    for (unsigned i = 0; i < std::size(dalrek_rtk::corr_names); ++i)
+        if (*dalrek_rtk::corr_names[i] == name) {
             c = static_cast<vorn::dalrek_corr_t>(i);
-            return true;
-        }
-    return false;
-}
-
-// Differential modes by value: the rover's correction types, then the base
-// modes.
-using V = dalrek::msg_rtk_mode_t;
-const std::string* const diff_mode_names[] = {&V::rover_zod,          &V::rover_rtcm,         &V::rover_rtcmv3,
-                                              &V::mode_base_zod_62,   &V::mode_base_rtcm1,    &V::mode_base_rtcm9,
-                                              &V::mode_base_rtcm1001, &V::mode_base_rtcm1002, &V::mode_base_rtcm1003,
-                                              &V::mode_base_rtcm1004};
-
-bool diff_mode_of(const std::string& word, bool base, unsigned& mode)
-{
-    for (unsigned i = 0; i < std::size(diff_mode_names); ++i)
-        if ((i > vorn::dalrek_family_t::last_rover_mode) == base && *diff_mode_names[i] == word) {
-            mode = i;
             return true;
         }
     return false;
@@ -67,7 +49,7 @@ bool dalrek_device_t::handle_config_reply(const dalrek::msg_t& m, list_t& out)
         return true;
     case msg_id_rtk_mode:
         settle<vorn::dalrek_diff_mode_t, V>(m, row_rtk_mode, out, [](const V& v, vorn::dalrek_diff_mode_t& d) {
-            return devengine::read_diff_mode(v, d, &diff_mode_of, devengine::port_of_t<dalrek_device_t>());
+            return devengine::read_diff_mode(v, d, &dalrek_rtk::words_t::mode_of, devengine::port_of_t<dalrek_device_t>());
         });
         return true;
     case msg_id_define_sf_sat: {

@@ -66,9 +66,9 @@ bool dalrek_device_t::handle_logging_reply(const dalrek::msg_t& m, list_t& out)
         std::string drive;
         msg_fs_drive_t(m).parse(drive, msg->text);
         msg->device = log_device_from_string(drive);
-        if (msg->device == vorn::dalrek_log_unknown)
+        if (msg->device == vorn::dalrek_log_device_t::unknown_device)
             return true;
-        remove_query(msg->device == vorn::dalrek_log_flash ? row_fs_drive_a : row_fs_drive_b);
+        remove_query(msg->device == vorn::dalrek_log_device_t::flash ? row_fs_drive_a : row_fs_drive_b);
         out.push_back(msg.release());
         return true;
     }
@@ -79,7 +79,7 @@ bool dalrek_device_t::handle_logging_reply(const dalrek::msg_t& m, list_t& out)
         if (!v.get_drive(drive) || !v.get_desc(msg->text))
             return true;
         msg->device = log_device_from_string(drive);
-        if (msg->device != vorn::dalrek_log_unknown)
+        if (msg->device != vorn::dalrek_log_device_t::unknown_device)
             out.push_back(msg.release());
         return true;
     }
@@ -116,7 +116,7 @@ void dalrek_device_t::handle_dev_logfile(const dalrek::msg_logfile_t& v, list_t&
         if (!open->text.empty())
             open->text += ", ";
         open->text += text;
-        if (open->device != vorn::dalrek_log_unknown && open->state == log_state_t::unknown)
+        if (open->device != vorn::dalrek_log_device_t::unknown_device && open->state == log_state_t::unknown)
             open->state = decode_log_state(text);
     }
     if (open)

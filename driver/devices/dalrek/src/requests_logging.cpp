@@ -6,6 +6,8 @@
 
 #include "devengine/settings_entries.h"
 
+#include <iterator>
+
 namespace {
 
 using D = dalrek_device_t;
@@ -78,6 +80,7 @@ void dalrek_device_t::handle_ui_log_cmd(const vorn::dalrek_log_cmd_t& m, list_t&
     }
     static const std::string* const cmds[] = {&B::cmd_start, &B::cmd_stop, &B::cmd_pause, &B::cmd_resume,
                                               &B::cmd_force_start};
+    static_assert(std::size(cmds) == vorn::dalrek_log_cmd_t::signature, "a receiver word per command up to the signature");
     drive_command<B>(*this, m.device, m.cmd, cmds, out, [](auto& b, auto& drive, auto& word) {
         b.set_device(drive), b.set_cmd(word);
     });
@@ -88,6 +91,7 @@ void dalrek_device_t::handle_ui_log_drive_format(const vorn::dalrek_log_drive_fo
 {
     using B = dalrek::build_fs_format_t;
     static const std::string* const formats[] = {&B::fs_default, &B::fs_fat, &B::fs_fat32};
+    static_assert(std::size(formats) == vorn::dalrek_family_t::fs_types::count, "a receiver word per file system");
     drive_command<B>(*this, m.device, m.fs_type, formats, out, [](auto& b, auto& drive, auto& word) {
         b.set_drive(drive), b.set_format(word);
     });

@@ -4,28 +4,17 @@
 // requests, routed in requests.cpp.)
 
 #include "dalrek_device.h"
-
-#include "devengine/rtk_mode.h"
+#include "rtk_keywords.h"
 
 namespace {
 
 using C = dalrek::msg_constants_t;
-using V = dalrek::msg_rtk_mode_t;
+using dalrek_rtk::corr_names;
+using diff_words_t = dalrek_rtk::words_t;
 
-// The receiver's names of the correction sources, by the message set's
-// values.
-const std::string* const corr_names[] = {&C::corr_name_rtcm1, &C::corr_name_waas_egnos, &C::corr_name_sfrtg};
 // External corrections for the correction service: the NTRIP port stops
 // its outputs.
 const std::string* const ntrip_ports[] = {&C::port_name_ntrip};
-
-// The differential modes by value: the rover's correction types, then the
-// base modes.
-const std::string* const diff_modes[] = {&V::rover_zod,          &V::rover_rtcm,         &V::rover_rtcmv3,
-                                         &V::mode_base_zod_62,   &V::mode_base_rtcm1,    &V::mode_base_rtcm9,
-                                         &V::mode_base_rtcm1001, &V::mode_base_rtcm1002, &V::mode_base_rtcm1003,
-                                         &V::mode_base_rtcm1004};
-using diff_words_t = devengine::rtk_mode_words_t<vorn::dalrek_diff_mode_t, V, diff_modes>;
 
 } // namespace
 

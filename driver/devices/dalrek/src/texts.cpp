@@ -6,6 +6,8 @@
 
 #include "devengine/settings_table.h"
 
+#include <iterator>
+
 namespace {
 
 using C = dalrek::msg_constants_t;
@@ -17,6 +19,7 @@ const std::string* const port_names[] = {&C::port_name_com1, &C::port_name_com2,
                                          &C::port_name_bt,   &C::port_name_eth1, &C::port_name_eth2,
                                          &C::port_name_eth3, &C::port_name_eth4, &C::port_name_fh2,
                                          &C::port_name_fh1,  &C::port_name_ntrip};
+static_assert(std::size(port_names) == dalrek_family::no_port, "a receiver name per port");
 
 using datum_t = vorn::dalrek_datum_t::output_datum_t;
 const keyword_row_t<unsigned> datums[] = {{&dalrek::msg_datum_t::datum_default, 0},
@@ -28,7 +31,9 @@ const keyword_row_t<unsigned> dynamics[] = {{&dalrek::msg_dynamics_t::mode_stati
                                             {&dalrek::msg_dynamics_t::mode_low, 1},
                                             {&dalrek::msg_dynamics_t::mode_medium, 2},
                                             {&dalrek::msg_dynamics_t::mode_high, 3}};
-const keyword_row_t<unsigned> log_devices[] = {{&C::log_drive_b, 0}, {&C::log_drive_a, 1}};
+using log_device_t = vorn::dalrek_log_device_t;
+const keyword_row_t<unsigned> log_devices[] = {{&C::log_drive_b, log_device_t::usb_drive},
+                                               {&C::log_drive_a, log_device_t::flash}};
 
 } // namespace
 
@@ -55,7 +60,7 @@ const std::string* dalrek_device_t::dynamic_mode_to_string(unsigned v) { return 
 
 vorn::dalrek_log_device_t dalrek_device_t::log_device_from_string(const std::string& s)
 {
-    unsigned v = 2;
+    unsigned v = vorn::dalrek_log_device_t::unknown_device;
     devengine::value_of(log_devices, s, v);
     return static_cast<vorn::dalrek_log_device_t>(v);
 }

@@ -82,16 +82,16 @@ TEST_F(replies_fixture, LogFileStatesOnePerDrive)
     };
     const case_t cases[] = {
         {"A: RUNNING 00:12:00,SIZE 12MB,B: STOPPED",
-         {{vorn::dalrek_log_flash, S::running, "RUNNING 00:12:00, SIZE 12MB"},
-          {vorn::dalrek_log_usb_drive, S::stopped, "STOPPED"}}},
+         {{vorn::dalrek_log_device_t::flash, S::running, "RUNNING 00:12:00, SIZE 12MB"},
+          {vorn::dalrek_log_device_t::usb_drive, S::stopped, "STOPPED"}}},
         // a continuation line names the state the first line did not
-        {"B: FULL,PAUSED", {{vorn::dalrek_log_usb_drive, S::paused, "FULL, PAUSED"}}},
-        {"A: READY", {{vorn::dalrek_log_flash, S::ready, "READY"}}},
-        {"B: PAUSEDX", {{vorn::dalrek_log_usb_drive, S::paused, "PAUSEDX"}}},
+        {"B: FULL,PAUSED", {{vorn::dalrek_log_device_t::usb_drive, S::paused, "FULL, PAUSED"}}},
+        {"A: READY", {{vorn::dalrek_log_device_t::flash, S::ready, "READY"}}},
+        {"B: PAUSEDX", {{vorn::dalrek_log_device_t::usb_drive, S::paused, "PAUSEDX"}}},
         // a line of no known drive: drive none, its state not read
-        {"C: RUNNING", {{vorn::dalrek_log_unknown, S::unknown, "C: RUNNING"}}},
+        {"C: RUNNING", {{vorn::dalrek_log_device_t::unknown_device, S::unknown, "C: RUNNING"}}},
         {"RUNNING,A: STOPPED",
-         {{vorn::dalrek_log_unknown, S::unknown, "RUNNING"}, {vorn::dalrek_log_flash, S::stopped, "STOPPED"}}},
+         {{vorn::dalrek_log_device_t::unknown_device, S::unknown, "RUNNING"}, {vorn::dalrek_log_device_t::flash, S::stopped, "STOPPED"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -115,10 +115,10 @@ TEST_F(replies_fixture, DriveReportsOfCheckFormatAndCard)
     feed(ascii("CHKDSK", "X: busy"));
     const auto checks = device_msgs<vorn::dalrek_log_state_t>(out, T::log_state);
     ASSERT_EQ(checks.size(), 2u);
-    EXPECT_EQ(checks[0]->device, vorn::dalrek_log_flash);
+    EXPECT_EQ(checks[0]->device, vorn::dalrek_log_device_t::flash);
     EXPECT_EQ(checks[0]->state, vorn::dalrek_log_state_t::unknown);
     EXPECT_EQ(checks[0]->text, "No errors found");
-    EXPECT_EQ(checks[1]->device, vorn::dalrek_log_unknown);
+    EXPECT_EQ(checks[1]->device, vorn::dalrek_log_device_t::unknown_device);
 
     out.clear_and_delete();
     feed(ascii("FSFORMAT", "B:,Formatting complete"));
@@ -126,7 +126,7 @@ TEST_F(replies_fixture, DriveReportsOfCheckFormatAndCard)
     feed(ascii("FSFORMAT", "A:"));
     const auto formats = device_msgs<vorn::dalrek_log_drive_format_state_t>(out, T::log_drive_format_state);
     ASSERT_EQ(formats.size(), 1u);
-    EXPECT_EQ(formats[0]->device, vorn::dalrek_log_usb_drive);
+    EXPECT_EQ(formats[0]->device, vorn::dalrek_log_device_t::usb_drive);
     EXPECT_EQ(formats[0]->text, "Formatting complete");
 
     out.clear_and_delete();

@@ -73,8 +73,10 @@ std::string port_string(unsigned port)
 {
     if (port >= vorn::misket_no_port)
         return vorn::Unknown_str;
+    // The set's text form; the port type lives in the family data, so the
+    // operator is named, not found by the argument.
     std::ostringstream os;
-    os << static_cast<vorn::misket_port_t>(port);
+    vorn::operator<<(os, static_cast<vorn::misket_port_t>(port));
     return os.str();
 }
 

@@ -59,8 +59,8 @@ struct family_traits_t : devengine::maker_traits_t<fam::msg_output_t> {
     // device port), the Ethernet interface (every virtual port), and a
     // virtual or serial port's own settings.
     static constexpr devengine::link_setting_t<vorn::msg_t> link_settings[] = {
-        devengine::link_ports<vorn::msg_t>(type_t::usb_mode, vorn::PNX_N(usb1), vorn::PNX_N(usb1)),
-        devengine::link_ports<vorn::msg_t>(type_t::ethernet_config, vorn::PNX_N(eth1), vorn::PNX_N(eth8)),
+        devengine::link_ports<vorn::msg_t>(type_t::usb_mode, vorn::PNX_N(port_t)::usb1, vorn::PNX_N(port_t)::usb1),
+        devengine::link_ports<vorn::msg_t>(type_t::ethernet_config, vorn::PNX_N(port_t)::eth1, vorn::PNX_N(port_t)::eth8),
         devengine::link_named_port<FAM_MSG(ethernet_vcom), vorn::msg_t>(type_t::ethernet_vcom),
         devengine::link_named_port<FAM_MSG(serial_port_config), vorn::msg_t>(type_t::serial_port_config),
         devengine::link_named_port<FAM_MSG(serial_rs232_mode), vorn::msg_t>(type_t::serial_rs232_mode),

@@ -8,8 +8,8 @@
 // receiver named its port.
 bool FAM_DEVICE::firmware_port_ok()
 {
-    return port_allows_update(update_port(), vorn::PNX_N(usb2), vorn::PNX_N(eth1),
-                              vorn::PNX_N(eth8));
+    return port_allows_update(update_port(), vorn::PNX_N(port_t)::usb2, vorn::PNX_N(port_t)::eth1,
+                              vorn::PNX_N(port_t)::eth8);
 }
 
 void FAM_DEVICE::handle_ui_firmware_update(const FAM_MSG(firmware_update)& m, list_t& out)

@@ -41,7 +41,7 @@ void FAM_DEVICE::handle_ui_ethernet_vcom(const FAM_MSG(ethernet_vcom)& m, list_t
 void FAM_DEVICE::handle_ui_serial_port_config(const FAM_MSG(serial_port_config)& m, list_t& out)
 {
     const unsigned port = static_cast<unsigned>(m.port);
-    if (port > vorn::PNX_N(com4) || !port_request(m, held_key(m)))
+    if (port > vorn::PNX_N(port_t)::com4 || !port_request(m, held_key(m)))
         return;
     request<fam::build_port_t>(row_port_com1 + port, true, out, [&](fam::build_port_t& b) {
         b.set_port(port + 1);
@@ -54,7 +54,7 @@ void FAM_DEVICE::handle_ui_serial_port_config(const FAM_MSG(serial_port_config)&
 void FAM_DEVICE::handle_ui_serial_rs232_mode(const FAM_MSG(serial_rs232_mode)& m, list_t& out)
 {
     const unsigned port = static_cast<unsigned>(m.port);
-    if ((port != vorn::PNX_N(com2) && port != vorn::PNX_N(com4)) || !port_request(m, held_key(m)))
+    if ((port != vorn::PNX_N(port_t)::com2 && port != vorn::PNX_N(port_t)::com4) || !port_request(m, held_key(m)))
         return;
     request<fam::build_serial_mode_t>(query_rows, true, out, [&](fam::build_serial_mode_t& b) {
         using S = fam::msg_serial_mode_t;

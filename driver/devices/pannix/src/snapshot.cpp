@@ -25,8 +25,10 @@ std::string family_snapshot::port_string(unsigned port)
 {
     if (port >= static_cast<unsigned>(F::no_port))
         return vorn::Unknown_str;
+    // The set's text form; the port type lives in the family data, so the
+    // operator is named, not found by the argument.
     std::ostringstream os;
-    os << static_cast<famv::port_t>(port);
+    vorn::operator<<(os, static_cast<famv::port_t>(port));
     return os.str();
 }
 

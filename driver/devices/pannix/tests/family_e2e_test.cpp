@@ -130,7 +130,7 @@ TEST_F(family_e2e, TheReplayKeepsRs422OffCom2WhenTheLinkIsCom2)
         if (!serve_until([&] { return seen(on_port(cat_device, 61)); }, 6 * wait_ms))
             return false;
         vorn::PNX_N(serial_rs232_mode_t) mode;
-        mode.port = vorn::PNX_N(com2);
+        mode.port = vorn::PNX_N(port_t)::com2;
         mode.rs232 = false;
         return send(mode) && serve_until([&] { return received("[SERIALMODE]RS422,2\r\n"); }, 2 * wait_ms);
     });

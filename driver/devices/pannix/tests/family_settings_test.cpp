@@ -610,7 +610,7 @@ TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
     };
     const auto eth1_off = [](ZQConfig& cfg) {
         FAM_MSG(ethernet_vcom) m;
-        m.port = vorn::PNX_N(eth1);
+        m.port = vorn::PNX_N(port_t)::eth1;
         m.enabled = false;
         m.remote_ip_addr = 0x0A000001u;
         m.remote_port = 2000;
@@ -619,7 +619,7 @@ TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
     };
     const auto com2_rs422 = [](ZQConfig& cfg) {
         FAM_MSG(serial_rs232_mode) m;
-        m.port = vorn::PNX_N(com2);
+        m.port = vorn::PNX_N(port_t)::com2;
         m.rs232 = false;
         m.set_cfg(cfg, devengine::serial_port_prefixes[1]);
     };
@@ -635,8 +635,8 @@ TEST(FamilyLinkReplay, SettingsThatChangeTheLinkAreNotReplayedOverIt)
 
 TEST(FamilyLinkReplay, AUsersOutputsDuringTheReplayTakeThePlaceOfThePortsStoredOnes)
 {
-    expect_user_outputs_take_the_place_of_the_stored_ones<D, FAM_MSG(output), FAM_MSG(output_off)>(vorn::PNX_N(com1),
-                                                                                                   vorn::PNX_N(com2));
+    expect_user_outputs_take_the_place_of_the_stored_ones<D, FAM_MSG(output), FAM_MSG(output_off)>(vorn::PNX_N(port_t)::com1,
+                                                                                                   vorn::PNX_N(port_t)::com2);
 }
 
 // The replies read by the family's own handlers (serial framing, line mode)

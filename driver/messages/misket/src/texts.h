@@ -19,6 +19,7 @@ struct misket_texts {};
 DEVMSG_TEXTS(misket_texts, misket_port_t, Unknown_str, misket_no_port, "COM1", "COM2", "COM3", "COM4", "USB1",
              "USB2", "BLUETOOTH", "ETH1", "ETH2", "ETH3", "ETH4", "ETH5", "ETH6", "ETH7", "ETH8", "USERLOG",
              "DATALOG", "NTRIPC", "NTRIPS")
+static_assert(std::size(misket_texts<misket_port_t>::names) == misket_family::port_count, "a settings word per port");
 DEVMSG_TEXTS(misket_texts, misket_diff_mode_t::mode_t, "rover_rtcm", 0, "rover_rtcm", "rover_cmr", "rover_cmr_plus",
              "rover_zod", "rover_rtcm3", "base_rtcm1", "base_rtcm9", "base_rtcm1001", "base_rtcm1002",
              "base_rtcm1003", "base_rtcm1004", "base_msm3", "base_msm4", "base_cmr", "base_cmr_plus", "base_62")

@@ -17,8 +17,9 @@ namespace vorn {
 template <class E>
 struct pnx_texts {};
 
-DEVMSG_TEXTS(pnx_texts, PNX_N(port_t), Unknown_str, PNX_N(no_port), "COM1", "COM2", "COM3", "COM4", "USB1", "USB2",
+DEVMSG_TEXTS(pnx_texts, PNX_N(port_t), Unknown_str, PNX_N(port_t)::no_port, "COM1", "COM2", "COM3", "COM4", "USB1", "USB2",
              "ETH1", "ETH2", "ETH3", "ETH4", "ETH5", "ETH6", "ETH7", "ETH8")
+static_assert(std::size(pnx_texts<PNX_N(port_t)>::names) == PNX_N(family_t)::port_count, "a settings word per port");
 DEVMSG_TEXTS(pnx_texts, PNX_N(diff_mode_t)::mode_t, "rover_rtcm", 0, "rover_rtcm", "base_rtcm1", "base_rtcm9",
              "base_rtcm1003", "base_rtcm1004", "base_msm3", "base_msm4")
 static_assert(std::size(pnx_texts<PNX_N(diff_mode_t)::mode_t>::names) == PNX_N(family_t)::diff_mode_count,

@@ -44,7 +44,7 @@ TEST(PannixSettings, DifferentialModeTextsAndFallback)
     P::diff_mode_t saved;
     saved.mode = P::diff_mode_t::mode_t(5);
     saved.site_id = 12;
-    saved.base_output = PNX_N(com3);
+    saved.base_output = PNX_N(port_t)::com3;
     saved.set_cfg(cfg, "");
     EXPECT_EQ(text_of(cfg, "diff_mode"), "base_msm3");
     EXPECT_EQ(text_of(cfg, "diff_base_output"), "COM3");
@@ -72,13 +72,13 @@ TEST(PannixSettings, PortTextsAndNoPort)
         std::ostringstream os;
         os << static_cast<P::port_t>(c.value);
         EXPECT_EQ(os.str(), c.text) << c.value;
-        P::port_t back = PNX_N(com1);
+        P::port_t back = PNX_N(port_t)::com1;
         c.text >> back;
         EXPECT_EQ(static_cast<unsigned>(back), c.value) << c.text;
     }
-    P::port_t other = PNX_N(com2);
+    P::port_t other = PNX_N(port_t)::com2;
     std::string("BLUETOOTH") >> other;   // a misket port
-    EXPECT_EQ(other, PNX_N(no_port));
+    EXPECT_EQ(other, PNX_N(port_t)::no_port);
 }
 
 TEST(PannixSettings, EnumerationTextsOfTheFamily)
@@ -162,13 +162,13 @@ TEST(PannixSettings, SavedToAFileLoadsBackWithThePinInTheSideFile)
     P::bluetooth_pin_t pin;
     pin.pin = "4321";
     P::output_t output;
-    output.port = PNX_N(usb1);
+    output.port = PNX_N(port_t)::usb1;
     output.blocks.push_back({});
     output.blocks[0].method = P::output_t::method_t(1);
     output.blocks[0].msg = "NMEAGGA";
     output.blocks[0].interval = 0.5;
     P::ethernet_vcom_t vcom;
-    vcom.port = PNX_N(eth2);
+    vcom.port = PNX_N(port_t)::eth2;
     vcom.enabled = true;
     vcom.mode = P::ethernet_vcom_t::mode_t(1);
     vcom.remote_ip_addr = 0x0A000002;

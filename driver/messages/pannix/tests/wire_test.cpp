@@ -64,8 +64,8 @@ TEST(PannixWire, DiffModeBaseFieldsForEveryModeAboveRover)
         EXPECT_EQ(m.is_base_mode(), mode > 0) << mode;
     }
     P::diff_mode_t fresh;
-    EXPECT_EQ(fresh.base_output, PNX_N(no_port));
-    EXPECT_EQ(static_cast<unsigned>(PNX_N(no_port)), 14u);
+    EXPECT_EQ(fresh.base_output, PNX_N(port_t)::no_port);
+    EXPECT_EQ(static_cast<unsigned>(PNX_N(port_t)::no_port), 14u);
 }
 
 TEST(PannixWire, OutputIntervalOnlyForMethodOneAndFourteenPortRecords)

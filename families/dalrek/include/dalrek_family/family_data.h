@@ -36,14 +36,25 @@ constexpr alarm_t alarms[] = {
 
 static_assert(devmsg::numbered_in_order(alarms), "the alarm table must be indexed by alarm number");
 
-// The receiver's ports as the device messages carry them (`vorn::dalrek_port_t`)
-// and their text forms in the settings store and the application. Codes 8
-// and 9 are the receiver's radio ports "FH2" and "FH1"; these texts are for
+// The receiver's ports as the device messages carry them (one byte), and
+// their text forms in the settings store and the application. Codes 8 and 9
+// are the receiver's radio ports "FH2" and "FH1"; these texts are for
 // display and storage only, the driver talks to the receiver with its own
-// port names.
+// port names. The port names live in a namespace of their own so that each
+// half can name them unqualified with a using-directive; the application
+// calls the type dalrekPort_t.
+namespace ports {
+// dalrek_no_port (11) stands for none.
+enum dalrek_port_t : unsigned char {
+    dalrek_com1 = 0, dalrek_com2, dalrek_usb, dalrek_bluetooth, dalrek_eth1, dalrek_eth2, dalrek_eth3, dalrek_eth4,
+    dalrek_usb_drive, dalrek_flash, dalrek_ntrip, dalrek_no_port,
+};
+} // namespace ports
+using ports::dalrek_port_t;
+
 constexpr const char* port_names[] = {"COM1", "COM2", "USB", "BLUETOOTH", "ETH1", "ETH2",
                                       "ETH3", "ETH4", "USB_DRIVE", "FLASH", "NTRIP"};
-constexpr unsigned char no_port = 11;
+constexpr unsigned char no_port = ports::dalrek_no_port;
 constexpr const char* no_port_name = "unknown";
 static_assert(sizeof port_names / sizeof port_names[0] == no_port, "one name per port code");
 

@@ -5,8 +5,9 @@
 // messages carry them (one byte each). The driver's family traits derive
 // from this struct, so its messages and the shared message templates read
 // the enumerations as members of the traits; the application's records and
-// pages name the same enumerations (dalrekDiffMode_t, ...). Header-only, no
-// dependencies.
+// pages name the same enumerations (dalrekDiffMode_t, ...); the driver's
+// messages of their own take the logging values as bases, so the values are
+// the messages' members as before. Header-only, no dependencies.
 
 namespace dalrek_family {
 
@@ -44,6 +45,30 @@ struct setting_values {
     // The link an NTRIP connection uses.
     struct ntrip_devices {
         enum device_t : unsigned char { ethernet = 0, modem = 1 };
+    };
+
+    // Logging on the receiver's drives. A logging device: the external USB
+    // drive (the receiver's drive "B:"), the internal flash memory (drive
+    // "A:"); unknown_device stands for a reply that names neither.
+    struct log_devices {
+        enum device_t : unsigned char { usb_drive = 0, flash = 1, unknown_device = 2 };
+        static constexpr unsigned count = unknown_device;
+    };
+    // What a logging command asks of a device: a new log file, close it,
+    // pause, resume, start whatever the device's state, write the logging
+    // signature.
+    struct log_cmds {
+        enum cmd_t : unsigned char { start = 0, stop = 1, pause = 2, resume = 3, force_start = 4, signature = 5 };
+    };
+    // A device's logging state; unknown for a state the receiver words
+    // otherwise.
+    struct log_states {
+        enum state_t : unsigned char { stopped = 0, paused = 1, ready = 2, running = 3, unknown = 4 };
+    };
+    // The file system a drive is formatted with.
+    struct fs_types {
+        enum fs_type_t : unsigned char { fs_default = 0, fat = 1, fat32 = 2 };
+        static constexpr unsigned count = fat32 + 1;
     };
 };
 

@@ -56,7 +56,7 @@ private:
     void updateLogState(dalrekLogState_t state, const std::string& desc);
     void updateDriveInfo(const std::string& info);
     void updateFormatDesc(const std::string& desc);
-    void sendCommand(unsigned command);
+    void sendCommand(dalrekLogCommand_t command);
     void sendMessage(msg_t* msg);
 
     struct private_t;

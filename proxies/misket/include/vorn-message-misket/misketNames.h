@@ -31,7 +31,7 @@ extern const std::string MISKET_SIGNAL_NAME_STARFIRE;
 
 QString misketAntennaName(misketAntenna_t antenna);
 QString misketPortName(misketPort_t port);
-// The first port (ascending) of exactly this name; misketPortNone when none.
+// The first port (ascending) of exactly this name; misket_no_port when none.
 misketPort_t misketPortFromName(const QString& name);
 QString toString(misketEthernetConfigSource_t source);
 QString toString(misketWiFiRole_t role);

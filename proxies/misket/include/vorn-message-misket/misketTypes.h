@@ -5,8 +5,11 @@
 // (the codec's generic enumeration operator); values are the receiver's and
 // pass unchanged between driver and proxy, so values without a name here
 // are still carried as read. The setting values the driver names too are
-// the family's (misket_family/setting_values.h).
+// the family's (misket_family/setting_values.h, misket_family/ports.h) or
+// the maker's families' (devmsg/shared_setting_values.h).
 
+#include "devmsg/shared_setting_values.h"
+#include "misket_family/ports.h"
 #include "misket_family/setting_values.h"
 
 #include <QMetaType>
@@ -15,61 +18,57 @@
 
 namespace vorn_common_qt {
 
-enum misketPort_t : std::uint8_t {
-    misketPortCom1 = 0, misketPortCom2 = 1, misketPortCom3 = 2, misketPortCom4 = 3,
-    misketPortUsb1 = 4, misketPortUsb2 = 5, misketPortBluetooth = 6,
-    misketPortEth1 = 7, misketPortEth8 = 14,
-    misketPortUserLog = 15, misketPortDataLog = 16, misketPortNtripClient = 17, misketPortNtripServer = 18,
-    misketPortNone = 19
-};
-constexpr int misketPortCount = 19;  // ports 0 .. 18
+// The values the maker's families share are named as this family's own
+// types: its proxy class stands for the family.
+class remoteMisketDevice_t;
+
+// The ports are the family's (misket_com1 .. misket_no_port, which stands
+// for none).
+using misketPort_t = misket_family::misket_port_t;
+using namespace misket_family::ports;
+constexpr int misketPortCount = misket_family::port_count;
 
 enum misketAntenna_t : std::uint8_t { misketAntenna1 = 0, misketAntenna2 = 1 };
 enum misketAntennaAlignmentMode_t : std::uint8_t { misketAntennaAlignmentUser = 2 };
-enum misketCorrectionSelection_t : std::uint8_t {};
+using misketCorrectionSelection_t = devmsg::correction_selections<remoteMisketDevice_t>::selection_t;
 enum misketCorrectionType_t : std::uint8_t { misketCorrectionRtg = 2 };
-enum misketDatum_t : std::uint8_t {};
+using misketDatum_t = devmsg::nav_datums<remoteMisketDevice_t>::datum_t;
 using misketDiffMode_t = misket_family::setting_values::diff_mode_t;
-enum misketDynamicMode_t : std::uint8_t {};
-enum misketEthernetConfigSource_t : std::uint8_t { misketEthernetCom1Cable = 0, misketEthernetWiFi = 1 };
+using misketDynamicMode_t = devmsg::dynamic_modes<remoteMisketDevice_t>::mode_t;
+using misketEthernetConfigSource_t = devmsg::ethernet_sources<remoteMisketDevice_t>::ethernet_config_source_t;
 enum misketFirmwareComponent_t : std::uint8_t { misketFirmwareComponentAll = 16 };
 constexpr int misketFirmwareComponentCount = 17;
-enum misketFirmwareUpdateStatus_t : std::uint8_t {
-    misketFirmwareNotStarted = 0, misketFirmwareInProgress = 1, misketFirmwareSuccess = 2, misketFirmwareFailure = 3
-};
-enum misketGeoid_t : std::uint8_t {};
+using misketFirmwareUpdateStatus_t = devmsg::firmware_statuses<remoteMisketDevice_t>::status_t;
+using misketGeoid_t = devmsg::nav_datums<remoteMisketDevice_t>::geoid_t;
 using misketGeoidalModel_t = misket_family::setting_values::geoidal_model_t;
-enum misketGgaMode_t : std::uint8_t {};
-enum misketMultipathMode_t : std::uint8_t {};
-enum misketNavMode_t : std::uint8_t {};
-enum misketNavSource_t : std::uint8_t {};
-enum misketNetPriority_t : std::uint8_t {};
-enum misketNmeaStandard_t : std::uint8_t {};
-enum misketNtripAuth_t : std::uint8_t {};
-enum misketNtripAutoConnect_t : std::uint8_t {};
+using misketGgaMode_t = devmsg::gga_values<remoteMisketDevice_t>::mode_t;
+using misketMultipathMode_t = devmsg::rtk_multipaths<remoteMisketDevice_t>::mode_t;
+using misketNavMode_t = devmsg::nav_datums<remoteMisketDevice_t>::nav_mode_t;
+using misketNavSource_t = devmsg::nav_datums<remoteMisketDevice_t>::nav_source_t;
+using misketNetPriority_t = devmsg::net_priorities<remoteMisketDevice_t>::priority_t;
+using misketNmeaStandard_t = devmsg::nmea_standards<remoteMisketDevice_t>::std_t;
+using misketNtripAuth_t = devmsg::ntrip_settings<remoteMisketDevice_t>::authentication_t;
+using misketNtripAutoConnect_t = devmsg::ntrip_settings<remoteMisketDevice_t>::auto_conn_t;
 enum misketNtripDevice_t : std::uint8_t {};
-enum misketNtripMode_t : std::uint8_t {};
-enum misketOutputDatum_t : std::uint8_t {};
+using misketNtripMode_t = devmsg::ntrip_state_modes<remoteMisketDevice_t>::mode_t;
+using misketOutputDatum_t = devmsg::output_datums<remoteMisketDevice_t>::output_datum_t;
 using misketOutputMethod_t = misket_family::setting_values::output_method_t;
-enum misketRtcmVersion_t : std::uint8_t {};
-enum misketRtgUseMode_t : std::uint8_t {};
-enum misketRtkFixMode_t : std::uint8_t {};
-enum misketRtkGlonassState_t : std::uint8_t {};
-enum misketRtkGlonassType_t : std::uint8_t {};
+using misketRtcmVersion_t = devmsg::rtcm_versions<remoteMisketDevice_t>::mode_t;
+using misketRtgUseMode_t = devmsg::rtg_use_modes<remoteMisketDevice_t>::mode_t;
+using misketRtkFixMode_t = devmsg::rtk_fix_modes<remoteMisketDevice_t>::mode_t;
+using misketRtkGlonassState_t = devmsg::rtk_glonass_values<remoteMisketDevice_t>::state_t;
+using misketRtkGlonassType_t = devmsg::rtk_glonass_values<remoteMisketDevice_t>::type_t;
 enum misketStarfireAlmSwitchMode_t : std::uint8_t { misketStarfireAlmSwitchAuto = 0 };
 enum misketStarfireSource_t : std::uint8_t {};
-enum misketTalkerIdMode_t : std::uint8_t {};
-enum misketUsbMode_t : std::uint8_t {};
+using misketTalkerIdMode_t = devmsg::talker_ids<remoteMisketDevice_t>::mode_t;
+using misketUsbMode_t = devmsg::usb_modes<remoteMisketDevice_t>::mode_t;
 using misketVcomMode_t = misket_family::setting_values::vcom_mode_t;
-enum misketVerticalMode_t : std::uint8_t {};
-enum misketWebUiUploadState_t : std::uint8_t {};
-enum misketWiFiClientAction_t : std::uint8_t {
-    misketWiFiScan = 0, misketWiFiConnect = 1, misketWiFiDisconnect = 2, misketWiFiAdd = 3,
-    misketWiFiRemove = 4, misketWiFiRemoveAll = 5
-};
-enum misketWiFiRole_t : std::uint8_t { misketWiFiRoleClient = 0, misketWiFiRoleAccessPoint = 1 };
-enum misketWiFiSecurity_t : std::uint8_t { misketWiFiOpen = 0, misketWiFiWpa1 = 1, misketWiFiWpa2 = 2 };
-enum misketWiFiState_t : std::uint8_t {};
+using misketVerticalMode_t = devmsg::vertical_modes<remoteMisketDevice_t>::mode_t;
+using misketWebUiUploadState_t = devmsg::webui_upload_states<remoteMisketDevice_t>::state_t;
+using misketWiFiClientAction_t = devmsg::wifi_client_actions<remoteMisketDevice_t>::action_t;
+using misketWiFiRole_t = devmsg::wifi_controls<remoteMisketDevice_t>::role_t;
+using misketWiFiSecurity_t = devmsg::wifi_securities<remoteMisketDevice_t>::security_t;
+using misketWiFiState_t = devmsg::wifi_controls<remoteMisketDevice_t>::state_t;
 
 } // namespace vorn_common_qt
 

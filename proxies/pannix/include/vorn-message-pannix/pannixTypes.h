@@ -6,22 +6,27 @@
 // receiver's and the driver's and pass unchanged between driver and proxy,
 // so values without a name here are still carried as read. The setting
 // values the driver names too are the family's
-// (pannix_family/setting_values.h), the same for pannix and torvel.
+// (pannix_family/setting_values.h, the same for pannix and torvel;
+// pannix_family/ports.h) or the maker's families'
+// (devmsg/shared_setting_values.h), the last two as types of this build's
+// own.
 
 #include "vorn-message-pannix/pannixVariant.h"
 
+#include "devmsg/shared_setting_values.h"
+#include "pannix_family/ports.h"
 #include "pannix_family/setting_values.h"
 
 #include <cstdint>
 
 namespace vorn_common_qt {
 
-enum PXQ_N(Port_t) : std::uint8_t {
-    PXQ_N(PortCom1) = 0, PXQ_N(PortCom2) = 1, PXQ_N(PortCom3) = 2, PXQ_N(PortCom4) = 3,
-    PXQ_N(PortUsb1) = 4, PXQ_N(PortUsb2) = 5, PXQ_N(PortEth1) = 6, PXQ_N(PortEth8) = 13,
-    PXQ_N(PortNone) = 14  // beyond the last named port: none, or a name not known
-};
-constexpr int PXQ_N(PortCount) = 14;  // ports 0 .. 13
+// The ports are the family's (Port_t::com1 .. Port_t::no_port, which stands
+// for none or a name not known), as a type of this build's own: its proxy
+// class names it.
+class PXQ_PROXY;
+using PXQ_N(Port_t) = pannix_family::port_values<PXQ_PROXY>::port_t;
+constexpr int PXQ_N(PortCount) = pannix_family::port_values<PXQ_PROXY>::count;
 
 enum PXQ_N(Antenna_t) : std::uint8_t { PXQ_N(Antenna1) = 0, PXQ_N(Antenna2) = 1 };
 enum PXQ_N(AntennaAlignmentMode_t) : std::uint8_t {
@@ -30,64 +35,47 @@ enum PXQ_N(AntennaAlignmentMode_t) : std::uint8_t {
 enum PXQ_N(CorrectionType_t) : std::uint8_t {
     PXQ_N(CorrectionRtcm) = 0, PXQ_N(CorrectionSbas) = 1, PXQ_N(CorrectionStarfire) = 2
 };
-enum PXQ_N(CorrectionSelection_t) : std::uint8_t { PXQ_N(CorrectionDefault) = 0, PXQ_N(CorrectionSecondary) = 1 };
+using PXQ_N(CorrectionSelection_t) = devmsg::correction_selections<PXQ_PROXY>::selection_t;
 enum PXQ_N(StarfireSource_t) : std::uint8_t {};
-enum PXQ_N(VerticalMode_t) : std::uint8_t { PXQ_N(VerticalAuto) = 0, PXQ_N(Vertical3d) = 1, PXQ_N(Vertical2d) = 2 };
-enum PXQ_N(DynamicMode_t) : std::uint8_t {
-    PXQ_N(DynamicStatic) = 0, PXQ_N(DynamicLow) = 1, PXQ_N(DynamicMedium) = 2, PXQ_N(DynamicHigh) = 3
-};
-enum PXQ_N(MultipathMode_t) : std::uint8_t {
-    PXQ_N(MultipathOpenSky) = 0, PXQ_N(MultipathTypicalSurvey) = 1, PXQ_N(MultipathHigh) = 2,
-    PXQ_N(MultipathUrbanCanyon) = 3
-};
-enum PXQ_N(RtkFixMode_t) : std::uint8_t { PXQ_N(RtkFixed) = 0, PXQ_N(RtkFloat) = 1 };
-enum PXQ_N(RtkGlonassState_t) : std::uint8_t {
-    PXQ_N(RtkGlonassOff) = 0, PXQ_N(RtkGlonassOn) = 1, PXQ_N(RtkGlonassAuto) = 2
-};
+using PXQ_N(VerticalMode_t) = devmsg::vertical_modes<PXQ_PROXY>::mode_t;
+using PXQ_N(DynamicMode_t) = devmsg::dynamic_modes<PXQ_PROXY>::mode_t;
+using PXQ_N(MultipathMode_t) = devmsg::rtk_multipaths<PXQ_PROXY>::mode_t;
+using PXQ_N(RtkFixMode_t) = devmsg::rtk_fix_modes<PXQ_PROXY>::mode_t;
+using PXQ_N(RtkGlonassState_t) = devmsg::rtk_glonass_values<PXQ_PROXY>::state_t;
 // Any other value is an unknown receiver type.
-enum PXQ_N(RtkGlonassType_t) : std::uint8_t {
-    PXQ_N(RtkGlonassNovatel) = 0, PXQ_N(RtkGlonassTrimble) = 1, PXQ_N(RtkGlonassJavad) = 2,
-    PXQ_N(RtkGlonassTopcon) = 3, PXQ_N(RtkGlonassLeica) = 4
-};
+using PXQ_N(RtkGlonassType_t) = devmsg::rtk_glonass_values<PXQ_PROXY>::type_t;
 using PXQ_N(OutputMethod_t) = pannix_family::setting_values::output_method_t;
 using PXQ_N(DiffMode_t) = pannix_family::setting_values::diff_mode_t;
-enum PXQ_N(NetPriority_t) : std::uint8_t { PXQ_N(NetDefault) = 0, PXQ_N(Net1) = 1, PXQ_N(Net2) = 2 };
+using PXQ_N(NetPriority_t) = devmsg::net_priorities<PXQ_PROXY>::priority_t;
 using PXQ_N(GeoidalModel_t) = pannix_family::setting_values::geoidal_model_t;
-enum PXQ_N(GgaMode_t) : std::uint8_t { PXQ_N(GgaHighPrecision) = 0, PXQ_N(GgaLowPrecision) = 1 };
+using PXQ_N(GgaMode_t) = devmsg::gga_values<PXQ_PROXY>::mode_t;
 // Scaled: the receiver writes the GGA correction age divided by ten.
-enum PXQ_N(GgaCorrectionsScaling_t) : std::uint8_t { PXQ_N(GgaUnscaled) = 0, PXQ_N(GgaScaled) = 1 };
-enum PXQ_N(UsbMode_t) : std::uint8_t { PXQ_N(UsbSerialPort) = 0, PXQ_N(UsbMassStorage) = 1 };
+using PXQ_N(GgaCorrectionsScaling_t) = devmsg::gga_values<PXQ_PROXY>::corrections_scaling_t;
+using PXQ_N(UsbMode_t) = devmsg::usb_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(VcomMode_t) = pannix_family::setting_values::vcom_mode_t;
-enum PXQ_N(TalkerIdMode_t) : std::uint8_t { PXQ_N(TalkerIdNone) = 0, PXQ_N(TalkerIdGp) = 1, PXQ_N(TalkerIdGl) = 2 };
-enum PXQ_N(RtgUseMode_t) : std::uint8_t { PXQ_N(RtgGpsOnly) = 0, PXQ_N(RtgGnss) = 1, PXQ_N(RtgBoth) = 2 };
-enum PXQ_N(NmeaStandard_t) : std::uint8_t { PXQ_N(Nmea30) = 0, PXQ_N(Nmea410) = 1 };
+using PXQ_N(TalkerIdMode_t) = devmsg::talker_ids<PXQ_PROXY>::mode_t;
+using PXQ_N(RtgUseMode_t) = devmsg::rtg_use_modes<PXQ_PROXY>::mode_t;
+using PXQ_N(NmeaStandard_t) = devmsg::nmea_standards<PXQ_PROXY>::std_t;
 // The automatic switch carries hours and minutes.
 enum PXQ_N(StarfireAlmSwitchMode_t) : std::uint8_t { PXQ_N(StarfireAlmSwitchAuto) = 0, PXQ_N(StarfireAlmSwitchManual) = 1 };
-enum PXQ_N(OutputDatum_t) : std::uint8_t {
-    PXQ_N(OutputDatumDefault) = 0, PXQ_N(OutputDatumWgs84) = 1, PXQ_N(OutputDatumGda94) = 2, PXQ_N(OutputDatumUser) = 3
-};
+using PXQ_N(OutputDatum_t) = devmsg::output_datums<PXQ_PROXY>::output_datum_t;
 // Mode 0 (off) carries no protocol.
 enum PXQ_N(NtripPPPMode_t) : std::uint8_t { PXQ_N(NtripPPPOff) = 0 };
 enum PXQ_N(NtripPPPProtocol_t) : std::uint8_t {};
-enum PXQ_N(EthernetConfigSource_t) : std::uint8_t { PXQ_N(EthernetCom1Cable) = 0, PXQ_N(EthernetWiFi) = 1 };
-enum PXQ_N(WiFiClientAction_t) : std::uint8_t {
-    PXQ_N(WiFiScan) = 0, PXQ_N(WiFiConnect) = 1, PXQ_N(WiFiDisconnect) = 2, PXQ_N(WiFiAdd) = 3,
-    PXQ_N(WiFiRemove) = 4, PXQ_N(WiFiRemoveAll) = 5
-};
-enum PXQ_N(WiFiRole_t) : std::uint8_t { PXQ_N(WiFiRoleClient) = 0, PXQ_N(WiFiRoleAccessPoint) = 1 };
-enum PXQ_N(WiFiSecurity_t) : std::uint8_t { PXQ_N(WiFiOpen) = 0, PXQ_N(WiFiWpa1) = 1, PXQ_N(WiFiWpa2) = 2 };
-enum PXQ_N(WiFiState_t) : std::uint8_t {};
+using PXQ_N(EthernetConfigSource_t) = devmsg::ethernet_sources<PXQ_PROXY>::ethernet_config_source_t;
+using PXQ_N(WiFiClientAction_t) = devmsg::wifi_client_actions<PXQ_PROXY>::action_t;
+using PXQ_N(WiFiRole_t) = devmsg::wifi_controls<PXQ_PROXY>::role_t;
+using PXQ_N(WiFiSecurity_t) = devmsg::wifi_securities<PXQ_PROXY>::security_t;
+using PXQ_N(WiFiState_t) = devmsg::wifi_controls<PXQ_PROXY>::state_t;
 enum PXQ_N(FirmwareComponent_t) : std::uint8_t { PXQ_N(FirmwareComponentAll) = 16 };
 constexpr int PXQ_N(FirmwareComponentCount) = 17;
-enum PXQ_N(FirmwareUpdateStatus_t) : std::uint8_t {
-    PXQ_N(FirmwareNotStarted) = 0, PXQ_N(FirmwareInProgress) = 1, PXQ_N(FirmwareSuccess) = 2, PXQ_N(FirmwareFailure) = 3
-};
-enum PXQ_N(RtcmVersion_t) : std::uint8_t {};
-enum PXQ_N(WebUiUploadState_t) : std::uint8_t {};
-enum PXQ_N(NavMode_t) : std::uint8_t {};
-enum PXQ_N(NavSource_t) : std::uint8_t {};
-enum PXQ_N(Datum_t) : std::uint8_t {};
-enum PXQ_N(Geoid_t) : std::uint8_t {};
+using PXQ_N(FirmwareUpdateStatus_t) = devmsg::firmware_statuses<PXQ_PROXY>::status_t;
+using PXQ_N(RtcmVersion_t) = devmsg::rtcm_versions<PXQ_PROXY>::mode_t;
+using PXQ_N(WebUiUploadState_t) = devmsg::webui_upload_states<PXQ_PROXY>::state_t;
+using PXQ_N(NavMode_t) = devmsg::nav_datums<PXQ_PROXY>::nav_mode_t;
+using PXQ_N(NavSource_t) = devmsg::nav_datums<PXQ_PROXY>::nav_source_t;
+using PXQ_N(Datum_t) = devmsg::nav_datums<PXQ_PROXY>::datum_t;
+using PXQ_N(Geoid_t) = devmsg::nav_datums<PXQ_PROXY>::geoid_t;
 
 } // namespace vorn_common_qt
 

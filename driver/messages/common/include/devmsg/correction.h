@@ -4,6 +4,8 @@
 // Correction, differential and RTK messages.
 
 #include "msg_base.h"
+
+#include <devmsg/shared_setting_values.h>
 #include "positioning.h"
 
 #include "devmsg/correction_sat_fields.h"
@@ -51,12 +53,12 @@ struct correction_max_age_msg : message_t<correction_max_age_msg<F>, F, F::type_
     }
 };
 
-DEVMSG_ONE_ENUM(rtcm_version, mode_t, mode, rtcm23, key_flag, KEY_ENABLE_RTCM23, disabled = 0, rtcm23 = 1)
-DEVMSG_ONE_ENUM(correction_net_priority, priority_t, priority, default_priority, key, named<F>::corr_net_priority, default_priority = 0, net1 = 1, net2 = 2)
-DEVMSG_ONE_ENUM(correction_selection, selection_t, selection, default_selection, key, KEY_CORRECTION_SELECTION, default_selection = 0, secondary = 1)
-DEVMSG_ONE_ENUM(rtg_use_mode, mode_t, mode, both, key, KEY_RTG_USE_MODE, gps = 0, gnss = 1, both = 2)
-DEVMSG_ONE_ENUM(rtk_fix_mode, mode_t, mode, fixed, key, KEY_RTK_FIX_MODE, fixed = 0, float_mode = 1)
-DEVMSG_ONE_ENUM(rtk_multipath, mode_t, mode, open_sky, key, KEY_RTK_MULTIPATH, open_sky = 0, survey = 1, high = 2, urban = 3)
+DEVMSG_SHARED_ENUM(rtcm_version, rtcm_versions, mode_t, mode, rtcm23, key_flag, KEY_ENABLE_RTCM23)
+DEVMSG_SHARED_ENUM(correction_net_priority, net_priorities, priority_t, priority, default_priority, key, named<F>::corr_net_priority)
+DEVMSG_SHARED_ENUM(correction_selection, correction_selections, selection_t, selection, default_selection, key, KEY_CORRECTION_SELECTION)
+DEVMSG_SHARED_ENUM(rtg_use_mode, rtg_use_modes, mode_t, mode, both, key, KEY_RTG_USE_MODE)
+DEVMSG_SHARED_ENUM(rtk_fix_mode, rtk_fix_modes, mode_t, mode, fixed, key, KEY_RTK_FIX_MODE)
+DEVMSG_SHARED_ENUM(rtk_multipath, rtk_multipaths, mode_t, mode, open_sky, key, KEY_RTK_MULTIPATH)
 
 template <class F>
 struct correction_sat_select_msg
@@ -196,10 +198,10 @@ template <class F>
 struct gga_has_scaling<F, std::void_t<decltype(F::gga_has_scaling)>> : std::bool_constant<F::gga_has_scaling> {};
 
 template <class F>
-struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode> {
-    enum mode_t : unsigned char { high = 0, low = 1 };
-    enum quality_t : unsigned char { unknown = 0, diff_sps = 1, rtk = 2 };
-    enum corrections_scaling_t : unsigned char { unscaled = 0, scaled = 1, super_scaled = 2 };
+struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode>, gga_values<F> {
+    using mode_t = typename gga_values<F>::mode_t;
+    using quality_t = typename gga_values<F>::quality_t;
+    using corrections_scaling_t = typename gga_values<F>::corrections_scaling_t;
     static constexpr bool has_scaling = gga_has_scaling<F>::value;
     mode_t mode{};
     quality_t quality{};
@@ -209,9 +211,9 @@ struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode> {
     // A family with the scaling resets all three to 0 (high); the others to low.
     void reset()
     {
-        mode = has_scaling ? high : low;
-        quality = unknown;
-        scaling = unscaled;
+        mode = has_scaling ? mode_t::high : mode_t::low;
+        quality = quality_t::unknown;
+        scaling = corrections_scaling_t::unscaled;
     }
     template <class V, class M>
     static void fields(V& v, M& m)
@@ -225,9 +227,9 @@ struct gga_mode_msg : message_t<gga_mode_msg<F>, F, F::type_t::gga_mode> {
     static void settings(S& s, M& m)
     {
         s.key(keys::KEY_GGA_MODE, m.mode);
-        s.optional(keys::KEY_GGA_QUALITY, m.quality, unknown);
+        s.optional(keys::KEY_GGA_QUALITY, m.quality, quality_t::unknown);
         if constexpr (has_scaling)
-            s.optional(keys::KEY_GGA_SCALING, m.scaling, unscaled);
+            s.optional(keys::KEY_GGA_SCALING, m.scaling, corrections_scaling_t::unscaled);
     }
 };
 
@@ -386,23 +388,23 @@ DEVMSG_ONE_VALUE(mbrtk_extrapolate, bool, enabled, true, key, KEY_MBRTK_EXTRAPOL
 DEVMSG_ONE_VALUE(sbas_geofence, bool, enabled, true, key, KEY_SBAS_GEOFENCE_ENABLED)
 
 template <class F>
-struct rtk_glonass_msg : message_t<rtk_glonass_msg<F>, F, F::type_t::rtk_glonass> {
-    enum state_t : unsigned char { off = 0, on = 1, auto_state = 2 };
-    enum type_t : unsigned char { novatel = 0, trimble = 1, javad = 2, topcon = 3, leica = 4, unknown = 5 };
+struct rtk_glonass_msg : message_t<rtk_glonass_msg<F>, F, F::type_t::rtk_glonass>, rtk_glonass_values<F> {
+    using state_t = typename rtk_glonass_values<F>::state_t;
+    using type_t = typename rtk_glonass_values<F>::type_t;
     state_t state{};
     type_t type{};
     DEVMSG_CONSTRUCTORS(rtk_glonass_msg)
     void init() { reset(); }
     void reset()
     {
-        state = off;
-        type = unknown;
+        state = state_t::off;
+        type = type_t::unknown;
     }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
         v.e8("state", m.state);
-        if (m.state != off)
+        if (m.state != state_t::off)
             v.e8("type", m.type);
     }
     template <class S, class M>
@@ -410,7 +412,7 @@ struct rtk_glonass_msg : message_t<rtk_glonass_msg<F>, F, F::type_t::rtk_glonass
     {
         // A store without the state may hold the older on/off key.
         s.key_or_flag(keys::KEY_RTK_GLONASS_STATE, m.state, keys::KEY_RTK_GLONASS_OLD);
-        if (m.state != off)
+        if (m.state != state_t::off)
             s.key(keys::KEY_RTK_GLONASS_TYPE, m.type);
     }
 };

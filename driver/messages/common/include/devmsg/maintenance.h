@@ -6,6 +6,8 @@
 #include "firmware_component.h"
 #include "msg_base.h"
 
+#include <devmsg/shared_setting_values.h>
+
 #include <string>
 #include <vector>
 
@@ -97,8 +99,9 @@ struct firmware_update_msg : message_t<firmware_update_msg<F>, F, F::type_t::fir
 
 // The driver puts its port's identifier in the third header word.
 template <class F>
-struct firmware_progress_msg : message_t<firmware_progress_msg<F>, F, F::type_t::firmware_progress> {
-    enum status_t : unsigned char { not_started = 0, in_progress = 1, done = 2, failed = 3 };
+struct firmware_progress_msg : message_t<firmware_progress_msg<F>, F, F::type_t::firmware_progress>,
+                               firmware_statuses<F> {
+    using status_t = typename firmware_statuses<F>::status_t;
     struct component_t {
         typename F::fw_component_t component{};
         status_t status{};
@@ -184,8 +187,9 @@ struct webui_upload_cmd_msg : message_t<webui_upload_cmd_msg<F>, F, F::type_t::w
 };
 
 template <class F>
-struct webui_upload_state_msg : message_t<webui_upload_state_msg<F>, F, F::type_t::webui_upload_state> {
-    enum state_t : unsigned char { failed = 0, in_progress = 1, complete = 2 };
+struct webui_upload_state_msg : message_t<webui_upload_state_msg<F>, F, F::type_t::webui_upload_state>,
+                                webui_upload_states<F> {
+    using state_t = typename webui_upload_states<F>::state_t;
     state_t state{};
     std::string text;
     DEVMSG_CONSTRUCTORS(webui_upload_state_msg)

@@ -125,6 +125,24 @@ public:
     DEVMSG_SINGLE_FIELD(name, e8, member, enum etype : unsigned char{__VA_ARGS__}; etype member{};  \
                         DEVMSG_SINGLE_SETTING(member, def, store, key))
 
+// A setting of one enumeration `member` of a value set the maker's families
+// share (devmsg/shared_setting_values.h): the set `values<F>` is a base, so
+// its values are the message's members; `etype` names its enumeration,
+// `def` the value reset() gives.
+#define DEVMSG_SHARED_ENUM(name, values, etype, member, def, store, key)                          \
+    template <class F>                                                                             \
+    struct name##_msg : message_t<name##_msg<F>, F, F::type_t::name>, values<F> {                  \
+        using etype = typename values<F>::etype;                                                   \
+        etype member{};                                                                            \
+        DEVMSG_SINGLE_SETTING(member, etype::def, store, key)                                      \
+        DEVMSG_CONSTRUCTORS(name##_msg)                                                            \
+        template <class V, class M>                                                                \
+        static void fields(V& v, M& m)                                                             \
+        {                                                                                          \
+            v.e8(#member, m.member);                                                               \
+        }                                                                                          \
+    };
+
 // Declares, in a family's traits, the settings binding (set_cfg / load_cfg)
 // of the set's settings-bearing messages; the family's library defines it
 // (DEVMSG_DEFINE_SETTINGS_BINDING in settings_walk.h).

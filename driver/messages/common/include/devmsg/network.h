@@ -5,6 +5,8 @@
 
 #include "msg_base.h"
 
+#include <devmsg/shared_setting_values.h>
+
 #include <vorn-wire/ntrip_types.h>
 #include <vorn/net_types.h>
 
@@ -13,8 +15,8 @@
 namespace devmsg {
 
 template <class F>
-struct ethernet_config_msg : message_t<ethernet_config_msg<F>, F, F::type_t::ethernet_config> {
-    enum ethernet_config_source_t : unsigned char { ethernet = 0, wifi = 1 };
+struct ethernet_config_msg : message_t<ethernet_config_msg<F>, F, F::type_t::ethernet_config>, ethernet_sources<F> {
+    using ethernet_config_source_t = typename ethernet_sources<F>::ethernet_config_source_t;
     ethernet_config_source_t source{};
     bool use_dhcp{};
     vorn::ethernet_cfg_t config{};
@@ -22,7 +24,7 @@ struct ethernet_config_msg : message_t<ethernet_config_msg<F>, F, F::type_t::eth
     void init() { reset(); }
     void reset()
     {
-        source = ethernet;
+        source = ethernet_config_source_t::ethernet;
         use_dhcp = true;
     }
     template <class V, class M>
@@ -113,9 +115,9 @@ struct bluetooth_command_msg : message_t<bluetooth_command_msg<F>, F, F::type_t:
 };
 
 template <class F>
-struct wifi_control_msg : message_t<wifi_control_msg<F>, F, F::type_t::wifi_control> {
-    enum state_t : unsigned char { enable = 0, disable = 1, reset_state = 2 };
-    enum role_t : unsigned char { client = 0, access_point = 1 };
+struct wifi_control_msg : message_t<wifi_control_msg<F>, F, F::type_t::wifi_control>, wifi_controls<F> {
+    using state_t = typename wifi_controls<F>::state_t;
+    using role_t = typename wifi_controls<F>::role_t;
     state_t state{};
     role_t role{};
     double band{};
@@ -123,8 +125,8 @@ struct wifi_control_msg : message_t<wifi_control_msg<F>, F, F::type_t::wifi_cont
     void init() { reset(); }
     void reset()
     {
-        state = enable;
-        role = client;
+        state = state_t::enable;
+        role = role_t::client;
         band = 2.4;
     }
     template <class V, class M>
@@ -157,8 +159,8 @@ struct wifi_passkey_msg : message_t<wifi_passkey_msg<F>, F, F::type_t::wifi_pass
 };
 
 template <class F>
-struct wifi_client_msg : message_t<wifi_client_msg<F>, F, F::type_t::wifi_client> {
-    enum action_t : unsigned char { scan = 0, connect = 1, disconnect = 2, add = 3, remove = 4, remove_all = 5, list = 6 };
+struct wifi_client_msg : message_t<wifi_client_msg<F>, F, F::type_t::wifi_client>, wifi_client_actions<F> {
+    using action_t = typename wifi_client_actions<F>::action_t;
     action_t action{};
     std::string ssid;
     std::string passkey;
@@ -166,7 +168,7 @@ struct wifi_client_msg : message_t<wifi_client_msg<F>, F, F::type_t::wifi_client
     void init() {}
     void reset()
     {
-        action = scan;
+        action = action_t::scan;
         ssid.clear();
         passkey.clear();
     }
@@ -174,9 +176,9 @@ struct wifi_client_msg : message_t<wifi_client_msg<F>, F, F::type_t::wifi_client
     static void fields(V& v, M& m)
     {
         v.e8("action", m.action);
-        if (m.action == connect || m.action == add || m.action == remove)
+        if (m.action == action_t::connect || m.action == action_t::add || m.action == action_t::remove)
             v.field("ssid", m.ssid);
-        if (m.action == connect || m.action == add)
+        if (m.action == action_t::connect || m.action == action_t::add)
             v.field("passkey", m.passkey);
     }
 };
@@ -219,10 +221,11 @@ struct wifi_client_ap_msg : message_t<wifi_client_ap_msg<F>, F, F::type_t::wifi_
 
 // The link devices are the family's (F::ntrip_devices, the enumeration device_t).
 template <class F>
-struct ntrip_config_msg : message_t<ntrip_config_msg<F>, F, F::type_t::ntrip_config>, F::ntrip_devices {
-    enum auto_conn_t : unsigned char { off = 0, client = 1, server = 2 };
+struct ntrip_config_msg : message_t<ntrip_config_msg<F>, F, F::type_t::ntrip_config>, F::ntrip_devices,
+                          ntrip_settings<F> {
+    using auto_conn_t = typename ntrip_settings<F>::auto_conn_t;
     using device_t = typename F::ntrip_devices::device_t;
-    enum authentication_t : unsigned char { basic = 0, digest = 1 };
+    using authentication_t = typename ntrip_settings<F>::authentication_t;
     std::string host;
     unsigned short port{};
     std::string mount_point;
@@ -284,8 +287,8 @@ struct ntrip_cmd_msg : message_t<ntrip_cmd_msg<F>, F, F::type_t::ntrip_cmd>, F::
 };
 
 template <class F>
-struct ntrip_state_msg : message_t<ntrip_state_msg<F>, F, F::type_t::ntrip_state> {
-    enum mode_t : unsigned char { message = 0, client_state = 1, server_state = 2 };
+struct ntrip_state_msg : message_t<ntrip_state_msg<F>, F, F::type_t::ntrip_state>, ntrip_state_modes<F> {
+    using mode_t = typename ntrip_state_modes<F>::mode_t;
     mode_t mode{};
     double tstamp{};
     std::string text;

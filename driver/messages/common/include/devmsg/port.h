@@ -5,6 +5,8 @@
 
 #include "msg_base.h"
 
+#include <devmsg/shared_setting_values.h>
+
 #include <vorn/serial_types.h>
 
 #include <algorithm>
@@ -147,7 +149,7 @@ struct serial_rs232_mode_msg : message_t<serial_rs232_mode_msg<F>, F, F::type_t:
     }
 };
 
-DEVMSG_ONE_ENUM(usb_mode, mode_t, mode, serial_port, key, KEY_USB_MODE, serial_port = 0, drive = 1)
+DEVMSG_SHARED_ENUM(usb_mode, usb_modes, mode_t, mode, serial_port, key, KEY_USB_MODE)
 
 template <class F>
 using bad_baud_msg = empty_message_t<F, F::type_t::bad_baud>;
@@ -238,8 +240,8 @@ struct monitor_rate_msg : message_t<monitor_rate_msg<F>, F, F::type_t::monitor_r
     }
 };
 
-DEVMSG_ONE_ENUM(nmea_standard, std_t, standard, v4_10, key, KEY_NMEA_STANDARD, v3_0 = 0, v4_10 = 1)
-DEVMSG_ONE_ENUM(talker_id, mode_t, mode, off, key, KEY_FORCE_TALKER_ID, off = 0, gp = 1, gl = 2)
+DEVMSG_SHARED_ENUM(nmea_standard, nmea_standards, std_t, standard, v4_10, key, KEY_NMEA_STANDARD)
+DEVMSG_SHARED_ENUM(talker_id, talker_ids, mode_t, mode, off, key, KEY_FORCE_TALKER_ID)
 
 } // namespace devmsg
 

@@ -5,6 +5,8 @@
 
 #include "msg_base.h"
 
+#include <devmsg/shared_setting_values.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -188,8 +190,8 @@ struct ant_remote_msg : message_t<ant_remote_msg<F>, F, F::type_t::ant_remote> {
 };
 
 template <class F>
-struct datum_msg : message_t<datum_msg<F>, F, F::type_t::datum> {
-    enum output_datum_t : unsigned char { default_datum = 0, wgs84 = 1, gda94 = 2, user = 3 };
+struct datum_msg : message_t<datum_msg<F>, F, F::type_t::datum>, output_datums<F> {
+    using output_datum_t = typename output_datums<F>::output_datum_t;
     bool user_defined{};
     output_datum_t output_datum{};
     double ellipsoid_1{};
@@ -242,8 +244,8 @@ private:
 };
 
 template <class F>
-struct dynamics_msg : message_t<dynamics_msg<F>, F, F::type_t::dynamics> {
-    enum mode_t : unsigned char { static_mode = 0, low = 1, medium = 2, high = 3 };
+struct dynamics_msg : message_t<dynamics_msg<F>, F, F::type_t::dynamics>, dynamic_modes<F> {
+    using mode_t = typename dynamic_modes<F>::mode_t;
     bool user_specified{};
     mode_t overall{};
     mode_t rtk{};
@@ -254,7 +256,7 @@ struct dynamics_msg : message_t<dynamics_msg<F>, F, F::type_t::dynamics> {
     void reset()
     {
         user_specified = false;
-        overall = medium;
+        overall = mode_t::medium;
     }
     template <class V, class M>
     static void fields(V& v, M& m)
@@ -392,8 +394,8 @@ struct rapid_recovery_msg : message_t<rapid_recovery_msg<F>, F, F::type_t::rapid
 };
 
 template <class F>
-struct vertical_mode_msg : message_t<vertical_mode_msg<F>, F, F::type_t::vertical_mode> {
-    enum mode_t : unsigned char { auto_mode = 0, mode_3d = 1, mode_2d = 2 };
+struct vertical_mode_msg : message_t<vertical_mode_msg<F>, F, F::type_t::vertical_mode>, vertical_modes<F> {
+    using mode_t = typename vertical_modes<F>::mode_t;
     mode_t mode{};
     bool use_2d_height{};
     double height_2d{};
@@ -401,7 +403,7 @@ struct vertical_mode_msg : message_t<vertical_mode_msg<F>, F, F::type_t::vertica
     void init() { reset(); }
     void reset()
     {
-        mode = mode_3d;
+        mode = mode_t::mode_3d;
         use_2d_height = false;
         height_2d = 0;
     }
@@ -425,11 +427,11 @@ struct vertical_mode_msg : message_t<vertical_mode_msg<F>, F, F::type_t::vertica
 };
 
 template <class F>
-struct extended_nav_info_msg : message_t<extended_nav_info_msg<F>, F, F::type_t::extended_nav_info> {
-    enum datum_t : unsigned char { wgs84 = 0, itrf2020 = 1, non_default = 2 };
-    enum geoid_t : unsigned char { none = 0, ggm02 = 1, geoid99 = 2 };
-    enum nav_mode_t : unsigned char {};
-    enum nav_source_t : unsigned char {};
+struct extended_nav_info_msg : message_t<extended_nav_info_msg<F>, F, F::type_t::extended_nav_info>, nav_datums<F> {
+    using datum_t = typename nav_datums<F>::datum_t;
+    using geoid_t = typename nav_datums<F>::geoid_t;
+    using nav_mode_t = typename nav_datums<F>::nav_mode_t;
+    using nav_source_t = typename nav_datums<F>::nav_source_t;
     double tstamp{};
     unsigned gps_week{};
     double gps_seconds{};

@@ -37,8 +37,8 @@ DEVMSG_ONE_ENUM(usb_mode, mode_t, mode, host, key, KEY_USB_MODE, host = 0, seria
 DEVMSG_REPORT_VALUE(flash_status, std::string, text)
 
 template <class F>
-struct log_cmd_msg : message_t<log_cmd_msg<F>, F, F::type_t::log_cmd> {
-    enum cmd_t : unsigned char { start = 0, stop = 1, pause = 2, resume = 3, force_start = 4, signature = 5 };
+struct log_cmd_msg : message_t<log_cmd_msg<F>, F, F::type_t::log_cmd>, F::log_cmds {
+    using cmd_t = typename F::log_cmds::cmd_t;
     typename F::log_device_t device{};
     cmd_t cmd{};
     DEVMSG_CONSTRUCTORS(log_cmd_msg)
@@ -52,8 +52,8 @@ struct log_cmd_msg : message_t<log_cmd_msg<F>, F, F::type_t::log_cmd> {
 };
 
 template <class F>
-struct log_state_msg : message_t<log_state_msg<F>, F, F::type_t::log_state> {
-    enum state_t : unsigned char { stopped = 0, paused = 1, ready = 2, running = 3, unknown = 4 };
+struct log_state_msg : message_t<log_state_msg<F>, F, F::type_t::log_state>, F::log_states {
+    using state_t = typename F::log_states::state_t;
     typename F::log_device_t device{};
     state_t state{};
     std::string text;
@@ -85,8 +85,8 @@ struct log_text_msg : message_t<log_text_msg<F, Id>, F, Id> {
 };
 
 template <class F>
-struct log_drive_format_msg : message_t<log_drive_format_msg<F>, F, F::type_t::log_drive_format> {
-    enum fs_type_t : unsigned char { fs_default = 0, fat = 1, fat32 = 2 };
+struct log_drive_format_msg : message_t<log_drive_format_msg<F>, F, F::type_t::log_drive_format>, F::fs_types {
+    using fs_type_t = typename F::fs_types::fs_type_t;
     typename F::log_device_t device{};
     fs_type_t fs_type{};
     DEVMSG_CONSTRUCTORS(log_drive_format_msg)

@@ -38,20 +38,16 @@ enum class dalrek_type_t : unsigned char {
 // The highest identifier of the set.
 constexpr unsigned dalrek_last_type = 108;
 
-// The receiver's ports (codes and texts in the family data); no_port (11)
-// stands for none.
-enum dalrek_port_t : unsigned char {
-    dalrek_com1 = 0, dalrek_com2, dalrek_usb, dalrek_bluetooth, dalrek_eth1, dalrek_eth2, dalrek_eth3, dalrek_eth4,
-    dalrek_usb_drive, dalrek_flash, dalrek_ntrip, dalrek_no_port,
-};
-static_assert(dalrek_no_port == dalrek_family::no_port, "the family data and the set agree on the ports");
+// The receiver's ports, from the family data (codes and texts there);
+// dalrek_no_port (11) stands for none.
+using dalrek_family::dalrek_port_t;
+using namespace dalrek_family::ports;
 
 // A correction source.
 enum class dalrek_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
 
-// A logging device: the external USB drive (the receiver's drive "B:"), the
-// internal flash memory (drive "A:").
-enum dalrek_log_device_t : unsigned char { dalrek_log_usb_drive = 0, dalrek_log_flash = 1, dalrek_log_unknown = 2 };
+// A logging device, from the family data.
+using dalrek_log_device_t = dalrek_family::setting_values::log_devices::device_t;
 
 // The keys the dalrek settings name their own way.
 struct dalrek_key_names {

@@ -6,9 +6,11 @@
 
 #include "misket_family/device_messages.h"
 #include "misket_family/family_data.h"
+#include "misket_family/ports.h"
 #include "misket_family/setting_values.h"
 
 #include <devmsg/firmware_component.h>
+#include <devmsg/shared_setting_values.h>
 #include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
 
@@ -29,35 +31,16 @@ enum class misket_type_t : unsigned char {
 // The highest identifier of the set; the driver ignores types above it.
 constexpr unsigned misket_last_type = 106;
 
-// The receiver's ports; no_port (19) stands for none.
-enum misket_port_t : unsigned char {
-    misket_com1 = 0,
-    misket_com2,
-    misket_com3,
-    misket_com4,
-    misket_usb1,
-    misket_usb2,
-    misket_bluetooth,
-    misket_eth1,
-    misket_eth2,
-    misket_eth3,
-    misket_eth4,
-    misket_eth5,
-    misket_eth6,
-    misket_eth7,
-    misket_eth8,
-    misket_userlog,
-    misket_datalog,
-    misket_ntripc,
-    misket_ntrips,
-    misket_no_port,
-};
+// The receiver's ports, from the family data.
+using misket_family::misket_port_t;
+using namespace misket_family::ports;
 
 // A correction source.
 enum class misket_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
 
-// Wi-Fi security.
-enum class misket_security_type_t : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
+// Wi-Fi security, the maker's families' values as the misket set's own type.
+struct misket_family_t;
+using misket_security_type_t = devmsg::wifi_securities<misket_family_t>::security_t;
 
 // The family's values for the message templates.
 struct misket_family_t : misket_family::setting_values {
@@ -67,8 +50,7 @@ struct misket_family_t : misket_family::setting_values {
     using security_type_t = misket_security_type_t;
 
     static constexpr port_t no_port = misket_no_port;
-    // txrx_info carries one record per port value 0 .. port_count - 1.
-    static constexpr unsigned port_count = 19;
+    static constexpr unsigned port_count = misket_family::port_count;
 
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "DAZIDIDAV1";

@@ -7,10 +7,12 @@
 
 #include "pannix_family/device_messages.h"
 #include "pannix_family/family_data.h"
+#include "pannix_family/ports.h"
 #include "pannix_family/setting_values.h"
 #include "pannix_msg/variant.h"
 
 #include <devmsg/firmware_component.h>
+#include <devmsg/shared_setting_values.h>
 #include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
 
@@ -30,16 +32,15 @@ enum class PNX_N(type_t) : unsigned char {
 // The highest identifier of the set; the driver ignores types above it.
 constexpr unsigned PNX_N(last_type) = 103;
 
-// The receiver's ports; no_port (14) stands for none.
-enum PNX_N(port_t) : unsigned char {
-    PNX_N(com1) = 0, PNX_N(com2), PNX_N(com3), PNX_N(com4), PNX_N(usb1), PNX_N(usb2),
-    PNX_N(eth1), PNX_N(eth2), PNX_N(eth3), PNX_N(eth4), PNX_N(eth5), PNX_N(eth6), PNX_N(eth7), PNX_N(eth8),
-    PNX_N(no_port),
-};
+// The receiver's ports, from the family data, as a type of this build's own
+// (the family traits below name it); no_port (14) stands for none.
+struct PNX_N(family_t);
+using PNX_N(port_t) = pannix_family::port_values<PNX_N(family_t)>::port_t;
 
-// A correction source; Wi-Fi security.
+// A correction source; Wi-Fi security (the maker's families' values as this
+// build's own type).
 enum class PNX_N(corr_t) : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
-enum class PNX_N(security_type_t) : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
+using PNX_N(security_type_t) = devmsg::wifi_securities<PNX_N(family_t)>::security_t;
 
 // The family's values for the message templates.
 struct PNX_N(family_t) : pannix_family::setting_values {
@@ -48,9 +49,8 @@ struct PNX_N(family_t) : pannix_family::setting_values {
     using corr_t = PNX_N(corr_t);
     using security_type_t = PNX_N(security_type_t);
 
-    static constexpr port_t no_port = PNX_N(no_port);
-    // txrx_info carries one record per port value 0 .. port_count - 1.
-    static constexpr unsigned port_count = 14;
+    static constexpr port_t no_port = port_t::no_port;
+    static constexpr unsigned port_count = pannix_family::port_values<PNX_N(family_t)>::count;
 
     static inline const char* const default_base_name = "DAZIDIDAV1";
     // extended_nav_info has no rapid-recovery flag; GGAMODE has the
