@@ -233,6 +233,51 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     EXPECT_EQ(after.find("[USEPROFILE]\"FIELD\""), std::string::npos) << hobrak_test::escaped_commands({after});
 }
 
+// The application saves the receiver's settings as a new profile, then
+// deletes it: the profile list the application is handed shows the new
+// profile, and each command goes out once (the listing shows profiles,
+// never the command, and must not make it go again) over longer than the
+// driver waits for an answer before it sends a request again.
+TEST_F(dalrek_e2e, AProfileSaveAsAndADeleteGoOutOnceEach)
+{
+    ASSERT_NO_FATAL_FAILURE(start_with_profile());
+    const auto listed = [&](const std::string& name, std::size_t from) {
+        return seen(
+            [&](const frame_t& f) {
+                vorn::dalrek_profile_list_t entry;
+                if (f.key.category != cat_device || f.key.type != static_cast<unsigned>(entry.id) || f.route != port)
+                    return false;
+                try {
+                    vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+                    entry.decodeContents(dec);
+                } catch (const std::exception&) {
+                    return false;
+                }
+                return entry.name == name;
+            },
+            from);
+    };
+    const std::string save_as = "[PROFILE]SAVEAS,\"SPARE\"\r\n", remove = "[PROFILE]DELETE,\"SPARE\"\r\n";
+    const auto count = [&](const std::string& cmd) {
+        std::size_t n = 0;
+        for (std::size_t at = emu.received().find(cmd); at != std::string::npos; at = emu.received().find(cmd, at + 1))
+            ++n;
+        return n;
+    };
+    vorn::dalrek_profile_t m;
+    m.cmd = m.save;
+    m.name = "SPARE";
+    const std::size_t from = client.history().size();
+    ASSERT_TRUE(send(m));
+    EXPECT_TRUE(serve_until([&] { return listed("SPARE", from); }, 2 * wait_ms)) << server.stderr_text();
+    m.cmd = m.delete_profile;
+    ASSERT_TRUE(send(m));
+    EXPECT_TRUE(serve_until([&] { return received(remove); }, wait_ms));
+    // the driver's wait for an answer (10 s, whatever the time scale) and more
+    EXPECT_FALSE(serve_until([&] { return count(save_as) > 1 || count(remove) > 1; }, 12000))
+        << hobrak_test::escaped_commands({emu.received()});
+}
+
 TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)
 {
     ASSERT_NO_FATAL_FAILURE(start());

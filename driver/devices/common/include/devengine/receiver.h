@@ -463,8 +463,19 @@ public:
             query_timer.start(timing.query_ms);
         return true;
     }
-    // The receiver reported the profile in use: the user's switches sent on
-    // this link are decided.
+    // A change of the receiver's stored profiles (a save as, a delete): its
+    // listing shows profiles, never the command, so no read-back closes it.
+    // A user's change is decided by the receiver's next report of its
+    // profiles (`profile_reported`), never sent again on its link.
+    bool push_profile_change(builder_t& b, list_t& out)
+    {
+        if (!push_cmd_dev(b, out))
+            return false;
+        user_by_report_ = user_request_;
+        return true;
+    }
+    // The receiver reported the profile in use or a profile of its listing:
+    // the user's switches and profile changes sent on this link are decided.
     void profile_reported()
     {
         if (requests_.reported())
@@ -840,7 +851,8 @@ public:
         switch (m.cmd) {
         case Msg::delete_profile:
             b.set_delete(m.name);
-            break;
+            push_profile_change(b, out);
+            return true;
         case Msg::list:
             return true;  // the re-armed listing row answers it
         case Msg::active_name:
@@ -851,7 +863,8 @@ public:
             break;
         case Msg::save_as:
             b.set_save_as(m.name);
-            break;
+            push_profile_change(b, out);
+            return true;
         case Msg::use: {
             UseBuilder u(this);
             u.set_name(m.name);
