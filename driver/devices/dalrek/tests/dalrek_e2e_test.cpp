@@ -43,6 +43,18 @@ struct dalrek_e2e : e2e_base<dalrek_stateful_receiver_t> {
     {
         return [this, type](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
     }
+    // A frame's contents read into `msg`; false when they do not read.
+    template <class M>
+    static bool decoded(const frame_t& f, M& msg)
+    {
+        try {
+            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+            msg.decodeContents(dec);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     // The link up and the receiver's profile reported (its name known).
     void start_with_profile()
     {
@@ -135,15 +147,7 @@ TEST_F(dalrek_e2e, TheReceiversAlmanacsReachTheApplicationWhole)
     vorn::almanac_msg_t<vorn::alm_data_gps_t> gps;
     vorn::almanac_msg_t<vorn::alm_data_glonass_t> glonass;
     const auto decode = [](const frame_t& f, auto& msg, vorn::alm_constellation_t c) {
-        if (!is_event(f, ev_almanacs))
-            return false;
-        try {
-            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
-            msg.decodeContents(dec);
-        } catch (const std::exception&) {
-            return false;
-        }
-        return msg.constellation == c;
+        return is_event(f, ev_almanacs) && decoded(f, msg) && msg.constellation == c;
     };
     std::size_t read = 0;
     bool have_gps = false, have_glonass = false;
@@ -245,15 +249,7 @@ TEST_F(dalrek_e2e, AProfileSaveAsAndADeleteGoOutOnceEach)
         return seen(
             [&](const frame_t& f) {
                 vorn::dalrek_profile_list_t entry;
-                if (f.key.category != cat_device || f.key.type != static_cast<unsigned>(entry.id) || f.route != port)
-                    return false;
-                try {
-                    vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
-                    entry.decodeContents(dec);
-                } catch (const std::exception&) {
-                    return false;
-                }
-                return entry.name == name;
+                return device(static_cast<unsigned>(entry.id))(f) && decoded(f, entry) && entry.name == name;
             },
             from);
     };
