@@ -177,6 +177,9 @@ TEST(StoreRule, TheOrdersThatBrokeItBefore)
          random_schedule(601444), "comc_baud", "57600"},
         {"a stored setting's answer on its way at a kill is not taken for the user's next command",
          random_schedule(20066), "fake_level", "2"},
+        {"an answer to a query asked before the user's value was taken, held behind its acknowledgement, does not "
+         "use up the set-again of the link: a power cycle later on that link is mended on it",
+         random_schedule(549108), "fake_level", "2"},
         {"a relink sends only the last of the open requests of a setting",
          with_up({set(level, "1"), set(level, "2"), set(level, "3"), set(level, "4"), ev(l), ev(l), ev(l), ev(l),
                   ev(k)}),

@@ -33,9 +33,10 @@ void drive_command(D& d, unsigned drive, unsigned value, const std::string* cons
 
 } // namespace
 
-// Delete, save as, use (a switch: every row is asked again, and profile
-// saves wait, until the receiver reports the new profile, which is asked
-// first; that report decides the switch) or list. The name goes through the
+// Delete, save as (decided by the receiver's next report of its profiles),
+// use (a switch: every row is asked again, and profile saves wait, until
+// the receiver reports the new profile, which is asked first; that report
+// decides the switch) or list. The name goes through the
 // builder's check: a name that would change the command sends nothing.
 // The listing and the profile in use are asked again after each.
 void dalrek_device_t::handle_ui_profile(const vorn::dalrek_profile_t& m, list_t& out)
@@ -60,7 +61,7 @@ void dalrek_device_t::handle_ui_profile(const vorn::dalrek_profile_t& m, list_t&
             profile.set_delete(m.name);
         else
             profile.set_save(m.name);
-        push_cmd_dev(profile, out);
+        push_profile_change(profile, out);
     }
     for (unsigned row : {row_profile, row_use_profile})
         add_query(row);

@@ -43,6 +43,18 @@ struct dalrek_e2e : e2e_base<dalrek_stateful_receiver_t> {
     {
         return [this, type](const frame_t& f) { return f.key.category == cat_device && f.key.type == type && f.route == port; };
     }
+    // A frame's contents read into `msg`; false when they do not read.
+    template <class M>
+    static bool decoded(const frame_t& f, M& msg)
+    {
+        try {
+            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
+            msg.decodeContents(dec);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     // The link up and the receiver's profile reported (its name known).
     void start_with_profile()
     {
@@ -135,15 +147,7 @@ TEST_F(dalrek_e2e, TheReceiversAlmanacsReachTheApplicationWhole)
     vorn::almanac_msg_t<vorn::alm_data_gps_t> gps;
     vorn::almanac_msg_t<vorn::alm_data_glonass_t> glonass;
     const auto decode = [](const frame_t& f, auto& msg, vorn::alm_constellation_t c) {
-        if (!is_event(f, ev_almanacs))
-            return false;
-        try {
-            vorn::msg_decoder_t dec(f.key, f.contents.data(), f.contents.size());
-            msg.decodeContents(dec);
-        } catch (const std::exception&) {
-            return false;
-        }
-        return msg.constellation == c;
+        return is_event(f, ev_almanacs) && decoded(f, msg) && msg.constellation == c;
     };
     std::size_t read = 0;
     bool have_gps = false, have_glonass = false;
@@ -231,6 +235,43 @@ TEST_F(dalrek_e2e, AProfileSwitchAndAPortSettingThroughTheServer)
     // the change made after it
     const std::string after = emu.received().substr(switched_at + 1);
     EXPECT_EQ(after.find("[USEPROFILE]\"FIELD\""), std::string::npos) << hobrak_test::escaped_commands({after});
+}
+
+// The application saves the receiver's settings as a new profile, then
+// deletes it: the profile list the application is handed shows the new
+// profile, and each command goes out once (the listing shows profiles,
+// never the command, and must not make it go again) over longer than the
+// driver waits for an answer before it sends a request again.
+TEST_F(dalrek_e2e, AProfileSaveAsAndADeleteGoOutOnceEach)
+{
+    ASSERT_NO_FATAL_FAILURE(start_with_profile());
+    const auto listed = [&](const std::string& name, std::size_t from) {
+        return seen(
+            [&](const frame_t& f) {
+                vorn::dalrek_profile_list_t entry;
+                return device(static_cast<unsigned>(entry.id))(f) && decoded(f, entry) && entry.name == name;
+            },
+            from);
+    };
+    const std::string save_as = "[PROFILE]SAVEAS,\"SPARE\"\r\n", remove = "[PROFILE]DELETE,\"SPARE\"\r\n";
+    const auto count = [&](const std::string& cmd) {
+        std::size_t n = 0;
+        for (std::size_t at = emu.received().find(cmd); at != std::string::npos; at = emu.received().find(cmd, at + 1))
+            ++n;
+        return n;
+    };
+    vorn::dalrek_profile_t m;
+    m.cmd = m.save;
+    m.name = "SPARE";
+    const std::size_t from = client.history().size();
+    ASSERT_TRUE(send(m));
+    EXPECT_TRUE(serve_until([&] { return listed("SPARE", from); }, 2 * wait_ms)) << server.stderr_text();
+    m.cmd = m.delete_profile;
+    ASSERT_TRUE(send(m));
+    EXPECT_TRUE(serve_until([&] { return received(remove); }, wait_ms));
+    // the driver's wait for an answer (10 s, whatever the time scale) and more
+    EXPECT_FALSE(serve_until([&] { return count(save_as) > 1 || count(remove) > 1; }, 12000))
+        << hobrak_test::escaped_commands({emu.received()});
 }
 
 TEST_F(dalrek_e2e, TheRawLogWithoutDiagnosticsHoldsTheReceiversBytes)

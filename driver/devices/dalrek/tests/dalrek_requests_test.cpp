@@ -6,6 +6,7 @@
 
 #include "capture_file.h"
 #include "device_fixture.h"
+#include "profile_change_checks.h"
 
 #include "vorn/commands.h"
 
@@ -546,6 +547,18 @@ TEST_F(requests_fixture, AProfileSwitchIsDecidedByTheProfileInUseAndNeverSentAga
         const std::string name = c.in_use[0] == '"' ? "\"FIELD\"" : "\"OLD\"";
         EXPECT_EQ(ctl.sent, std::vector<std::string>{cmd("PROFILE", "SAVEAS," + name)});
     }
+}
+
+// A save-as or a delete of a profile goes out once per request: the
+// listing names no command, so its read-back cannot close the request; the
+// receiver's report of its profiles decides it.
+TEST(ProfileChange, GoesOutOncePerRequestAndTheListingFollows)
+{
+    using P = vorn::dalrek_profile_t;
+    for (const profile_change_case_t& c : profile_change_cases)
+        expect_profile_change_sent_once<dalrek_device_t>(c, [](bool save_as, const std::string& name) {
+            return msg<P>([&](auto& m) { m.cmd = save_as ? P::save : P::delete_profile, m.name = name; });
+        });
 }
 
 // A profile dump into a file: refused while one runs or when the file

@@ -25,46 +25,13 @@ void misket_device_t::handle_dev_use_profile(const misket::msg_use_profile_t& v,
         remove_query(row_use_profile);
 }
 
+// Delete, list, active name, save, save as, use (a switch: every row is
+// asked again once the receiver reports the new profile); the listing and
+// the profile in use are asked again after each.
 void misket_device_t::handle_ui_profile(const vorn::misket_profile_t& m, list_t& out)
 {
-    using P = vorn::misket_profile_t;
-    switch (m.cmd) {
-    case P::delete_profile: {
-        misket::build_profile_t b(this);
-        b.set_delete(m.name);
-        push_cmd_dev(b, out);
-        break;
-    }
-    case P::list:
-        break;
-    case P::active_name: {
-        misket::build_profile_t b(this);
-        b.set_list_name();
-        push_cmd_dev(b, out);
-        break;
-    }
-    case P::save: {
-        misket::build_profile_t b(this);
-        b.set_save();
-        push_cmd_dev(b, out);
-        break;
-    }
-    case P::save_as: {
-        misket::build_profile_t b(this);
-        b.set_save_as(m.name);
-        push_cmd_dev(b, out);
-        break;
-    }
-    case P::use: {
-        misket::build_use_profile_t b(this);
-        b.set_name(m.name);
-        push_profile_switch(b, row_use_profile, out);
-        requery_pending = true;
-        break;
-    }
-    default:
+    if (!request_profile<misket::build_use_profile_t>(m, requery_pending, row_use_profile, out))
         return;
-    }
     add_query(row_profile);
     add_query(row_use_profile);
 }

@@ -3,6 +3,7 @@
 // the datum request, held requests, settings and random input.
 
 #include "device_fixture.h"
+#include "profile_change_checks.h"
 #include "raw_log_drop_checks.h"
 #include "raw_log_every_secret.h"
 
@@ -1233,6 +1234,20 @@ TEST_F(device_fixture, UseProfileNoneMakesTheReceiverSaveAndUseDefault)
     EXPECT_TRUE(has(cmds, "[PROFILE]SAVEAS,\"DEFAULT\"\r\n")) << ::testing::PrintToString(cmds);
     EXPECT_TRUE(has(cmds, "[USEPROFILE]\"DEFAULT\"\r\n"));
     EXPECT_TRUE(acc::queries(dev).pending(misket_device_t::row_use_profile));
+}
+
+// A save-as or a delete of a profile goes out once per request: the
+// listing names no command, so its read-back cannot close the request; the
+// receiver's report of its profiles decides it.
+TEST(ProfileChange, GoesOutOncePerRequestAndTheListingFollows)
+{
+    using P = vorn::misket_profile_t;
+    for (const profile_change_case_t& c : profile_change_cases)
+        expect_profile_change_sent_once<misket_device_t>(c, [](bool save_as, const std::string& name) {
+            auto m = std::make_shared<P>();
+            m->cmd = save_as ? P::save_as : P::delete_profile, m->name = name;
+            return m;
+        });
 }
 
 // The ports a firmware update may use: serial and USB, and Ethernet when the

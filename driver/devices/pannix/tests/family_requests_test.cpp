@@ -7,6 +7,7 @@
 #include "device.h"
 #include "driver_fixture.h"
 #include "family_test.h"
+#include "profile_change_checks.h"
 
 #include <algorithm>
 #include <functional>
@@ -336,6 +337,19 @@ TEST_F(requests_fixture, CorrectionSatelliteIsReplayedFromTheStoredSettings)
     EXPECT_EQ(commands(out), (std::vector<std::string>{"[STARFIREALTSAT]ON,3\r\n", "[STARFIREALTSAT]OFF\r\n"}));
     EXPECT_TRUE(acc::profile_save_pending(dev));
     EXPECT_EQ(pending_rows(), std::vector<unsigned>{});
+}
+
+// A save-as or a delete of a profile goes out once per request: the
+// listing names no command, so its read-back cannot close the request; the
+// receiver's report of its profiles decides it.
+TEST(ProfileChange, GoesOutOncePerRequestAndTheListingFollows)
+{
+    for (const profile_change_case_t& c : profile_change_cases)
+        expect_profile_change_sent_once<D>(c, [](bool save_as, const std::string& name) {
+            auto m = std::make_shared<profile_t>();
+            m->cmd = save_as ? profile_t::save_as : profile_t::delete_profile, m->name = name;
+            return m;
+        });
 }
 
 // ---- one-off commands: no row, no profile save ----

@@ -87,6 +87,7 @@ struct maker_frames_t {
             if (auto msg = profile_list_entry<typename T::profile_list_msg_t>(typename F::profile_t(m))) {
                 out.push_back(msg.release());
                 d.remove_query(rows.profile);
+                d.profile_reported();
             }
             return true;
         case F::profile_begin: {

@@ -463,8 +463,19 @@ public:
             query_timer.start(timing.query_ms);
         return true;
     }
-    // The receiver reported the profile in use: the user's switches sent on
-    // this link are decided.
+    // A change of the receiver's stored profiles (a save as, a delete): its
+    // listing shows profiles, never the command, so no read-back closes it.
+    // A user's change is decided by the receiver's next report of its
+    // profiles (`profile_reported`), never sent again on its link.
+    bool push_profile_change(builder_t& b, list_t& out)
+    {
+        if (!push_cmd_dev(b, out))
+            return false;
+        user_by_report_ = user_request_;
+        return true;
+    }
+    // The receiver reported the profile in use or a profile of its listing:
+    // the user's switches and profile changes sent on this link are decided.
     void profile_reported()
     {
         if (requests_.reported())
@@ -840,7 +851,8 @@ public:
         switch (m.cmd) {
         case Msg::delete_profile:
             b.set_delete(m.name);
-            break;
+            push_profile_change(b, out);
+            return true;
         case Msg::list:
             return true;  // the re-armed listing row answers it
         case Msg::active_name:
@@ -851,7 +863,8 @@ public:
             break;
         case Msg::save_as:
             b.set_save_as(m.name);
-            break;
+            push_profile_change(b, out);
+            return true;
         case Msg::use: {
             UseBuilder u(this);
             u.set_name(m.name);
@@ -1450,6 +1463,7 @@ private:
         readback_fields_.clear();
         requests_.link_lost();
         set_again_done_ = false;
+        lost_asked_again_ = false;
         own_outputs_timer.stop();
         own_outputs_.clear();  // the set-up turns the port's output off first
         output_listing_.clear();
@@ -1720,17 +1734,41 @@ private:
     // The receiver reports a value of its own where the user set one, and
     // nothing of the user's is open or waits for an answer: it lost the
     // user's values (a power cycle). They are set again, once per link,
-    // and the device window says so.
+    // and the device window says so. A report that differs may answer a
+    // query asked before the user's value was taken (its answer shows the
+    // old value and proves no loss): the rows that read the user's values
+    // are first asked again, and only their answers to those queries,
+    // still differing, have the values set again (rows still unanswered
+    // after the longest answer time are not waited for).
     void set_again_if_lost(list_t& out)
     {
         if (set_again_done_ || !this->connected || update_active_ || active_port == port_unknown
-            || user_settings_.empty() || !requests_.empty() || !setting_acks_.empty() || !settings_load_msgs.empty())
+            || user_settings_.empty() || !requests_.empty() || !setting_acks_.empty() || !settings_load_msgs.empty()) {
+            lost_asked_again_ = false;
             return;
+        }
         ZQConfig reported;
         self().save_receiver_settings(reported);
         const std::vector<std::string> lost = user_settings_.differing(reported);
-        if (lost.empty())
+        if (lost.empty()) {
+            lost_asked_again_ = false;
             return;
+        }
+        const double now = rule_clock();
+        if (!lost_asked_again_) {
+            lost_asked_again_ = true;
+            lost_asked_at_ = now;
+            for (unsigned row : user_rows_asked_) {
+                add_query(row);
+                queries.add_changed(row);
+            }
+            return;
+        }
+        if (now - lost_asked_at_ <= setting_acks_t::answer_s)
+            for (unsigned row : user_rows_asked_)
+                if (queries.pending(row))
+                    return;
+        lost_asked_again_ = false;
         set_again_done_ = true;
         tell_user(0, lost_values_notice(lost), out);
         ZQConfig mine;
@@ -1919,6 +1957,9 @@ private:
     std::uint64_t stored_token_ = std::uint64_t(1) << 62;
     // the user's values were set again on this link
     bool set_again_done_ = false;
+    // a report differed from the user's values: its rows are asked again
+    bool lost_asked_again_ = false;
+    double lost_asked_at_ = 0.0;
     // a stored setting of the replay is being sent
     bool replaying_ = false;
     std::vector<std::string> replay_cmds_;  // its commands not waiting yet

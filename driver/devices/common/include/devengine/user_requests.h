@@ -21,8 +21,10 @@
 //     settings, in place of the stored ones of its slot: `replay_into`).
 //     A request whose sending the receiver's report decides (a switch of
 //     profile: the receiver loads that profile, so sent again after a
-//     later setting it would undo it) is never sent again on its link:
-//     in doubt or unread, it waits for that report (`reported`).
+//     later setting it would undo it; a save as or a delete of a profile,
+//     whose listing shows profiles, never the command) is never sent again
+//     on its link: in doubt or unread, it waits for that report
+//     (`reported`).
 //  3. Accepted (every command of the request): a single setting's value
 //     is the user's at once; a read-back request arms its rows and what
 //     their answer writes is the user's (user_readback.h), and it stays
