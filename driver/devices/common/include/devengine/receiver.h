@@ -665,11 +665,23 @@ public:
         user_setting_due_ = true;
     }
 
+    // A row a request of the user's asks again goes ahead of the other
+    // pending rows: a link's first round of them takes longer than an
+    // accepted request waits for its read-back.
     void add_query(unsigned row)
     {
-        if (user_request_)
+        if (user_request_) {
             user_rows_.push_back(row);
+            ask_first(row);
+            return;
+        }
         queries.add(row);
+        if (!update_active_ && !query_timer.is_active())
+            query_timer.start(timing.query_ms);
+    }
+    void ask_first(unsigned row)
+    {
+        queries.add_first(row);
         if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
@@ -1244,7 +1256,7 @@ protected:
         const unsigned kind = self().handle_device_msg(m, out);
         for (unsigned row : unasked)
             if (!queries.pending(row))
-                add_query(row);
+                ask_first(row);
         if (watched(kind) && id < stream_ids_.size()) {
             stream_ids_[id] = true;
             return kind;
@@ -1539,7 +1551,7 @@ private:
                     readback_.arm(r.rows, rule_clock(), r.sent_at);
                     for (unsigned row : r.rows)
                         if (!queries.pending(row))
-                            add_query(row);
+                            ask_first(row);
                     requests_.accept(r);
                 }
                 user_setting_due_ = true;
