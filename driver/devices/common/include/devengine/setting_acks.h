@@ -131,13 +131,14 @@ public:
         auto d = doubt_.find(name);
         return d == doubt_.end() || now >= d->second.until;
     }
-    // The words of the commands that wait, and of those whose stray
-    // answers may still come.
+    // The words of the commands that wait (but those of token `but`), and
+    // of those whose stray answers may still come.
     template <class Fn>
-    void each_word(Fn fn) const
+    void each_word(Fn fn, std::uint64_t but = 0) const
     {
         for (const entry_t& e : waiting_)
-            fn(e.name);
+            if (e.token != but || but == 0)
+                fn(e.name);
         for (const auto& [name, d] : doubt_)
             fn(name);
     }
