@@ -1774,13 +1774,14 @@ private:
     }
     double recheck_s() const { return timing.ms(user_recheck_ms) / 1000.0; }
     // The receiver reports a value of its own where the user set one, and
-    // nothing of the user's is open or waits for an answer: it lost the
+    // nothing of the user's or the replay's is open or waits for an answer
+    // (the driver's own commands may): it lost the
     // user's values (a power cycle). They are set again, once per link,
     // and the device window says so.
     void set_again_if_lost(list_t& out)
     {
         if (set_again_done_ || !this->connected || update_active_ || active_port == port_unknown
-            || user_settings_.empty() || !requests_.empty() || !setting_acks_.empty() || !settings_load_msgs.empty())
+            || user_settings_.empty() || !requests_.empty() || setting_acks_.waits_but(own_token) || !settings_load_msgs.empty())
             return;
         ZQConfig reported;
         self().save_receiver_settings(reported);

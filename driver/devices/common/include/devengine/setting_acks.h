@@ -3,7 +3,10 @@
 
 // The commands sent to the receiver that wait for its acknowledgement, in
 // the order they went out, each with the token of what sent it (a request
-// of the user's, or a stored setting of the replay).
+// of the user's, a stored setting of the replay, or the driver itself: the
+// link's set-up, an almanac request, a profile save). Every command that
+// sets something waits here, whoever sent it: an answer of its word may be
+// its own, and one not counted would be taken for a later command's.
 //
 // An acknowledgement ("[OK]NAVELEVMASK", "[??]NAVELEVMASK") names only the
 // command's word; the receiver answers in the order commands arrive, so an
@@ -145,6 +148,11 @@ public:
     bool waits(std::uint64_t token) const
     {
         return std::any_of(waiting_.begin(), waiting_.end(), [&](const entry_t& e) { return e.token == token; });
+    }
+    // Whether a command of another token than `token` waits.
+    bool waits_but(std::uint64_t token) const
+    {
+        return std::any_of(waiting_.begin(), waiting_.end(), [&](const entry_t& e) { return e.token != token; });
     }
     bool expects(const std::string& name) const
     {
