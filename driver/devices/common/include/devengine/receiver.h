@@ -1979,8 +1979,7 @@ private:
     // a stored setting of the replay is being sent
     bool replaying_ = false;
     std::vector<std::string> replay_cmds_;  // its commands not waiting yet
-    // the token of the commands the driver sends of its own
-    static constexpr std::uint64_t own_token = std::uint64_t(1) << 63;
+    static constexpr std::uint64_t own_token = setting_acks_t::own_token;
     // a query path is sending (nested)
     unsigned asking_ = 0;
     struct asking_t {

@@ -23,7 +23,11 @@
 //     doubt alike: `doubt`).
 // An answer that cannot be told apart decides nothing: its command leaves
 // the list all the same, and the word stays in doubt until it is quiet
-// (nothing of it waits and no stray answer is due). A command unanswered
+// (nothing of it waits and no stray answer is due). The driver's own
+// commands (`own_token`) decide nothing either way, so an answer matched
+// to one leaves the word as it was: were it really the answer of a later
+// command, that command waits on, and its word's next answer is not told
+// apart (the command after it waits) or it expires. A command unanswered
 // for `answer_s` leaves the list (`expire`): its answer is taken as lost.
 
 #include <algorithm>
@@ -45,6 +49,8 @@ public:
     static constexpr std::size_t max_waiting = 64;
     // The longest a receiver takes to answer a command (seconds).
     static constexpr double answer_s = 10.0;
+    // The token of the commands the driver sends of its own.
+    static constexpr std::uint64_t own_token = std::uint64_t(1) << 63;
 
     struct answer_t {
         bool matched = false;   // a command of that word waited
@@ -93,7 +99,7 @@ public:
             }
         waiting_.erase(it);
         a.certain = certain;
-        if (!certain) {
+        if (!certain && a.token != own_token) {
             // every answer of the word still in the air is in doubt
             doubt_t& w = doubt_[name];
             w.until = std::max(w.until, last + answer_s);
