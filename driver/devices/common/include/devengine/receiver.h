@@ -1633,8 +1633,11 @@ private:
             });
             if (!r)
                 return;
-            driver_log(log_info, "request " + std::to_string(r->msg->type())
-                                         + " of the user's sent again: its answer was not told apart");
+            // accepted with no answer in doubt: its read-back is what never came
+            const char* why = r->state == requests_t::state_t::lost  ? "a new link came before it was decided"
+                              : !r->doubt && r->accepted >= r->commands ? "its read-back never came"
+                                                                         : "its answer was not told apart";
+            driver_log(log_info, "request " + std::to_string(r->msg->type()) + " of the user's sent again: " + why);
             const std::uint64_t id = r->id;
             if (auto copy = copy_request(*r->msg))
                 apply_user_request(*copy, out, id);
