@@ -8,9 +8,11 @@
 #include "driver_fixture.h"
 
 #include "devengine/test_access.h"
+#include "devengine/user_settings.h"
 
 #include "vorn/commands.h"
 #include "vorn/driver_state_keys.h"
+#include "vorn/feedback.h"
 
 #include <ZQConfig.h>
 #include <glib.h>
@@ -555,6 +557,80 @@ TEST(KeywordTable, BothDirectionsAndUnknownEntries)
     EXPECT_EQ(m, mode_msg_t::fast);
     EXPECT_EQ(devengine::word_of(fake_rx::mode_words, mode_msg_t::slow), &fake_rx::word_slow);
     EXPECT_EQ(devengine::word_of(fake_rx::mode_words, 9), nullptr);
+}
+
+// Every command the driver writes waits for its acknowledgement, whoever
+// sends it. A setting a handler sends of its own (a correction of the
+// receiver's value, the link's set-up) just before the user's request of
+// the same word has the first answer of that word, and that answer never
+// decides the user's request: whichever of the two the receiver refuses,
+// the store ends with the user's value only when the receiver took it,
+// and a refusal of the user's value is told.
+TEST(OwnCommands, AnAnswerToTheDriversOwnCommandNeverDecidesTheUsersRequest)
+{
+    struct case_t {
+        const char* name;
+        const char* own_answer;   // to the handler's [LEVEL]5
+        const char* user_answer;  // to the user's [LEVEL]7, each time it goes out
+        bool taken;
+    } const cases[] = {
+        {"the driver's own taken, the user's refused", "OK", "??", false},
+        {"the driver's own refused, the user's taken", "??", "OK", true},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller_t ctl;
+        bool told = false;
+        const auto tells = [&](const vorn::msg_list_t& l) {
+            for (const auto* m : l)
+                told = told || (m->category() == vorn::msg_t::CATEGORY_EVENT && m->type() == vorn::fb_error_t::TYPE);
+        };
+        ctl.seen = tells;
+        device_t d(&ctl);
+        vorn::msg_list_t l;
+        const auto feed = [&](const std::string& b) {
+            d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
+            tells(l);
+            l.clear_and_delete();
+        };
+        acc::test_clock_(d) = 1000.0;
+        d.init(l);
+        l.clear_and_delete();
+        feed(frame("PING", "A"));
+        std::string setup;  // the receiver takes the link's set-up
+        for (int i = 0; i < 6; ++i)
+            setup += frame("OK", "OUTPUT");
+        feed(setup + frame("LEVEL", "2"));
+
+        d.send_cmd<fake_rx::level_cmd_t>(l, [](fake_rx::level_cmd_t& b) { b.set_level(5); });
+        fake_rx::level_msg_t m;
+        m.level = 7;
+        vorn::msg_encoder_t enc;
+        enc.encodeMsg(m);
+        const std::vector<std::uint8_t> buf = enc.take();
+        vorn::msg_decoder_t dec(buf.data(), buf.size());
+        d.handle_ui_msg(dec, l);
+        ASSERT_EQ(commands(l), (std::vector<std::string>{"[LEVEL]5\r\n", "[LEVEL]7\r\n"}));
+        l.clear_and_delete();
+        feed(frame(c.own_answer, "LEVEL") + frame(c.user_answer, "LEVEL"));
+        // a request whose answer was not told apart goes again once no
+        // answer of its word can be on its way; the receiver answers alike
+        for (int round = 0; round < 3; ++round) {
+            acc::test_clock_(d) += devengine::setting_acks_t::answer_s + 1;
+            ctl.sent.clear();
+            devengine::test_access_t::handle_store_timer(d);
+            const std::vector<std::string> sent = ctl.sent;
+            for (const std::string& cmd : sent)
+                if (cmd == "[LEVEL]7\r\n")
+                    feed(frame(c.user_answer, "LEVEL"));
+        }
+        ZQConfig cfg;
+        d.settings_save(cfg);
+        const std::string* level = cfg.findText("fake_level");
+        EXPECT_EQ(level ? *level : "-", c.taken ? "7" : "2");
+        EXPECT_EQ(cfg.has(devengine::user_settings_t::mark_prefix() + "fake_level"), c.taken);
+        EXPECT_EQ(told, !c.taken);
+    }
 }
 
 } // namespace

@@ -36,7 +36,8 @@ std::vector<std::string> run(const std::vector<event_t>& events)
             acks.expect(e.word, e.at, e.token);
         } else if (e.what == 'a') {
             const auto a = acks.answer(e.word, e.at);
-            seen.push_back(a.matched ? std::to_string(a.token) + (a.certain ? " sure" : " doubt") : "-");
+            const std::string token = a.token == setting_acks_t::own_token ? "own" : std::to_string(a.token);
+            seen.push_back(a.matched ? token + (a.certain ? " sure" : " doubt") : "-");
         } else if (e.what == 'l') {
             acks.new_link(e.at);
         } else {
@@ -56,6 +57,7 @@ struct ack_case_t {
 TEST(SettingAcks, AnAnswerDecidesOnlyWhenItIsSurelyItsCommands)
 {
     const double late = setting_acks_t::answer_s + 1;
+    const std::uint64_t own = setting_acks_t::own_token;
     const ack_case_t cases[] = {
         {"one command, its answer", {{'s', "MASK", 0, 1}, {'a', "MASK", 0.1, 0}}, {"1 sure"}},
         {"two senders' commands of one word: neither answer is told apart",
@@ -77,6 +79,15 @@ TEST(SettingAcks, AnAnswerDecidesOnlyWhenItIsSurelyItsCommands)
         {"a new link while a command waits: its answer may still come",
          {{'s', "MASK", 0, 1}, {'l', "", 0.1, 0}, {'s', "MASK", 0.2, 2}, {'a', "MASK", 0.3, 0}},
          {"2 doubt"}},
+        {"the driver's own command before another's: its answer leaves the other's sure",
+         {{'s', "OUTPUT", 0, own}, {'s', "OUTPUT", 0, 1}, {'a', "OUTPUT", 0.1, 0}, {'a', "OUTPUT", 0.2, 0}},
+         {"own doubt", "1 sure"}},
+        {"the driver's own answer lost: the other's answer goes to the own command, the other's expires",
+         {{'s', "OUTPUT", 0, own}, {'s', "OUTPUT", 0, 1}, {'a', "OUTPUT", 0.1, 0}, {'e', "", late, 0}},
+         {"own doubt", "expired 1"}},
+        {"the driver's own command after another's: the other's answer is in doubt",
+         {{'s', "OUTPUT", 0, 1}, {'s', "OUTPUT", 0, own}, {'a', "OUTPUT", 0.1, 0}, {'a', "OUTPUT", 0.2, 0}},
+         {"1 doubt", "own doubt"}},
         {"a new link with nothing waiting leaves the next command sure",
          {{'s', "MASK", 0, 1}, {'a', "MASK", 0.1, 0}, {'l', "", 0.2, 0}, {'s', "MASK", 0.3, 2},
           {'a', "MASK", 0.4, 0}},

@@ -253,6 +253,57 @@ struct own_device_t {
     vorn::msg_list_t l;
 };
 
+// The rows a request asks again go ahead of the other pending rows. At a
+// link's set-up every row is pending, and a whole round of them (a hundred
+// rows, one a pump step) takes longer than an accepted request waits for
+// its read-back; so the request's own row is asked at the pump's next
+// step, wherever the round stands.
+TEST(UserReadbackOrder, TheRowsARequestAsksAgainGoAheadOfTheRound)
+{
+    struct case_t {
+        const char* name;
+        std::function<std::unique_ptr<vorn::msg_t>()> request;
+        const char* query;  // its row's query
+    };
+    const case_t cases[] = {
+        {"mode (a single setting)",
+         [] {
+             auto m = std::make_unique<fake_rx::mode_msg_t>();
+             m->mode = fake_rx::mode_msg_t::fast;
+             return m;
+         },
+         "[MODE]\r\n"},
+        {kinds[0].name, kinds[0].request, "[BAUD]\r\n"},
+        {kinds[1].name, kinds[1].request, "[LIST]\r\n"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver_test::controller_t ctl;
+        device_t d(&ctl);
+        vorn::msg_list_t l;
+        acc::test_clock_(d) = 1000.0;
+        d.init(l);
+        const std::string ping = frame("PING", "A");  // no row answered: all stay pending
+        d.decode(1.0, static_cast<unsigned>(ping.size()), reinterpret_cast<const unsigned char*>(ping.data()), l);
+        // the pump until it has just asked the case's row: every other row comes before it in the round
+        bool asked = false;
+        for (unsigned step = 0; step <= fake_rx::row_count && !asked; ++step) {
+            ctl.sent.clear();
+            devengine::test_access_t::handle_query_timer(d);
+            asked = std::find(ctl.sent.begin(), ctl.sent.end(), c.query) != ctl.sent.end();
+        }
+        ASSERT_TRUE(asked);
+        acc::test_clock_(d) += acc::timing(d).query_resend_s;  // every row due again
+        std::vector<std::uint8_t> buf;
+        std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*c.request(), buf));
+        d.handle_ui_msg(*dec, l);
+        ctl.sent.clear();
+        devengine::test_access_t::handle_query_timer(d);
+        EXPECT_EQ(ctl.sent, std::vector<std::string>{c.query});
+        l.clear_and_delete();
+    }
+}
+
 // The read-back is not the user's when the receiver refused the command,
 // or when the link was set up again between the acceptance and the answer
 // (the receiver restarted: its answer is its own value).

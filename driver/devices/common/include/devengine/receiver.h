@@ -300,7 +300,9 @@ public:
         for (const auto& r : requests_.open())
             for (const std::string& w : r.names)
                 word(w);
-        setting_acks_.each_word(word);
+        // (not those of the driver's own commands alone: the link's set-up
+        // and the almanac requests would write the store again and again)
+        setting_acks_.each_word(word, own_token);
         std::string text;
         for (const std::string& w : words)
             text += (text.empty() ? "" : " ") + w;
@@ -429,22 +431,34 @@ public:
     // Builds one command and hands it to the port; a command the builder
     // refuses writes nothing (false).
     // A command sent for a request of the user's is named for its
-    // acceptance (user_readback.h).
+    // acceptance (user_readback.h). Every command that sets something waits
+    // for its acknowledgement, whoever sends it (setting_acks.h): one the
+    // driver sends of its own (the link's set-up, an almanac request, a
+    // profile save, a handler's correction) decides nothing, but an answer
+    // of its word may be its own. A question (what the query paths send,
+    // or a command with no body) is answered by its reply, not by an
+    // acknowledgement.
     bool push_cmd_dev(builder_t& b, list_t& out)
     {
         const bool sent = push_built(b, out);
-        if (sent && replaying_ && !user_request_)
-            if (const std::string* name = frame_t::id_to_name(b.msg_id()))
-                if (replay_cmds_.size() < setting_acks_t::max_waiting)
-                    replay_cmds_.push_back(*name);
-        if (sent && user_request_)
-            if (const std::string* name = frame_t::id_to_name(b.msg_id())) {
-                user_cmds_.push_back(*name);
-                const auto* w = static_cast<const vorn::cmd_device_write_t*>(out.back());
-                user_fields_.push_back(command_field(reinterpret_cast<const char*>(w->buf), w->len));
-                user_bodies_.push_back({b.msg_id(), command_body(reinterpret_cast<const char*>(w->buf), w->len)});
-            }
-        return sent;
+        if (!sent)
+            return false;
+        const std::string* name = frame_t::id_to_name(b.msg_id());
+        if (!name)
+            return true;
+        const auto* w = static_cast<const vorn::cmd_device_write_t*>(out.back());
+        const char* text = reinterpret_cast<const char*>(w->buf);
+        if (user_request_) {
+            user_cmds_.push_back(*name);
+            user_fields_.push_back(command_field(text, w->len));
+            user_bodies_.push_back({b.msg_id(), command_body(text, w->len)});
+        } else if (replaying_) {
+            if (replay_cmds_.size() < setting_acks_t::max_waiting)
+                replay_cmds_.push_back(*name);
+        } else if (!asking_ && sets_something(text, w->len)) {
+            setting_acks_.expect(*name, rule_clock(), own_token);
+        }
+        return true;
     }
     // What the driver asked of its own port (output_setup_t keeps it).
     own_output_check_t& own_outputs() { return own_outputs_; }
@@ -524,7 +538,7 @@ public:
     void query_simple(list_t& out)
     {
         B b(this);
-        push_cmd_dev(b, out);
+        push_query(b, out);
     }
     template <class B, class Set>
     void send_cmd(list_t& out, Set set)
@@ -536,6 +550,7 @@ public:
     template <void (*Fn)(Derived&, list_t&)>
     void query_with(list_t& out)
     {
+        asking_t asking{asking_};
         Fn(self(), out);
     }
 
@@ -546,7 +561,7 @@ public:
         if (active_port == port_unknown)
             return;
         typename Traits::output_builder_t b(this);
-        push_cmd_dev(b, out);
+        push_query(b, out);
     }
     // The outputs of one port, by the family's port names.
     void query_output(unsigned port, list_t& out)
@@ -556,7 +571,7 @@ public:
             return;
         typename Traits::output_builder_t b(this);
         b.set_port(*name);
-        push_cmd_dev(b, out);
+        push_query(b, out);
     }
     template <unsigned Port>
     void query_output_port(list_t& out)
@@ -628,7 +643,7 @@ public:
     void query_setting(list_t& out)
     {
         typename S::builder_t b(this);
-        push_cmd_dev(b, out);
+        push_query(b, out);
     }
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
@@ -676,11 +691,23 @@ public:
         user_setting_due_ = true;
     }
 
+    // A row a request of the user's asks again goes ahead of the other
+    // pending rows: a link's first round of them takes longer than an
+    // accepted request waits for its read-back.
     void add_query(unsigned row)
     {
-        if (user_request_)
+        if (user_request_) {
             user_rows_.push_back(row);
+            ask_first(row);
+            return;
+        }
         queries.add(row);
+        if (!update_active_ && !query_timer.is_active())
+            query_timer.start(timing.query_ms);
+    }
+    void ask_first(unsigned row)
+    {
+        queries.add_first(row);
         if (!update_active_ && !query_timer.is_active())
             query_timer.start(timing.query_ms);
     }
@@ -729,6 +756,7 @@ public:
     {
         if (update_active_)
             return;  // the rows stay pending until the job has ended
+        asking_t asking{asking_};
         const bool pending = queries.step(self(), out, rule_clock(), timing.query_resend_s);
         if (pending && !query_timer.is_active())
             query_timer.start(timing.query_ms);
@@ -1092,13 +1120,16 @@ protected:
         if (user_cmds_.empty() || (!user_setting_path_ && user_rows_.empty())) {
             if (resend)
                 requests_.close(resend);  // it sends nothing now
+            expect_own_user_cmds();
             return;
         }
         typename requests_t::request_t* r = resend ? requests_.find(resend) : nullptr;
         if (!r) {
             r = requests_.sent(Derived::held_key(m), copy_request(m));
-            if (!r)
+            if (!r) {
+                expect_own_user_cmds();
                 return;
+            }
             // the replay does not send an earlier one of its slot after it
             const auto earlier = requests_.others_of(r->slot, r->id);
             settings_load_msgs.drop_user([&](std::uint64_t id) { return earlier.count(id) != 0; });
@@ -1121,6 +1152,15 @@ protected:
             if (!setting_acks_.expect(name, now, r->id))
                 requests_.in_doubt(*r);
         user_setting_due_ = true;
+    }
+    // The commands of a request of the user's that no rule decides (a
+    // restart, one not kept): they wait as the driver's own.
+    void expect_own_user_cmds()
+    {
+        const double now = rule_clock();
+        for (std::size_t i = 0; i < user_cmds_.size() && i < user_bodies_.size(); ++i)
+            if (!user_bodies_[i].second.empty() && user_bodies_[i].second[0] != '*')
+                setting_acks_.expect(user_cmds_[i], now, own_token);
     }
     // A request's copy, through its wire form (null if it has none).
     std::unique_ptr<request_t> copy_request(const request_t& m)
@@ -1257,7 +1297,7 @@ protected:
         const unsigned kind = self().handle_device_msg(m, out);
         for (unsigned row : unasked)
             if (!queries.pending(row))
-                add_query(row);
+                ask_first(row);
         if (watched(kind) && id < stream_ids_.size()) {
             stream_ids_[id] = true;
             return kind;
@@ -1367,6 +1407,22 @@ protected:
             --n;
         return std::string(b, n);
     }
+    // A command with a body (a checksum or the line end right after its
+    // word: none) sets something; one with none asks.
+    static bool sets_something(const char* text, std::size_t len)
+    {
+        const char* close = static_cast<const char*>(std::memchr(text, ']', len));
+        if (!close || close + 1 >= text + len)
+            return false;
+        return close[1] != '\r' && close[1] != '\n' && close[1] != '*';
+    }
+    // A question the query paths send: no acknowledgement answers it.
+    template <class B>
+    bool push_query(B& b, list_t& out)
+    {
+        asking_t asking{asking_};
+        return push_cmd_dev(b, out);
+    }
     // A command's text after its word, without its line end.
     static std::string command_body(const char* text, std::size_t len)
     {
@@ -1439,7 +1495,7 @@ private:
     void push_ping(list_t& out)
     {
         typename Traits::ping_builder_t ping(this);
-        push_cmd_dev(ping, out);
+        push_query(ping, out);
     }
     void reset_state()
     {
@@ -1553,7 +1609,7 @@ private:
                     readback_.arm(r.rows, rule_clock(), r.sent_at);
                     for (unsigned row : r.rows)
                         if (!queries.pending(row))
-                            add_query(row);
+                            ask_first(row);
                     requests_.accept(r);
                 }
                 user_setting_due_ = true;
@@ -1591,8 +1647,11 @@ private:
             });
             if (!r)
                 return;
-            driver_log(log_info, "request " + std::to_string(r->msg->type())
-                                         + " of the user's sent again: its answer was not told apart");
+            // accepted with no answer in doubt: its read-back is what never came
+            const char* why = r->state == requests_t::state_t::lost  ? "a new link came before it was decided"
+                              : !r->doubt && r->accepted >= r->commands ? "its read-back never came"
+                                                                         : "its answer was not told apart";
+            driver_log(log_info, "request " + std::to_string(r->msg->type()) + " of the user's sent again: " + why);
             const std::uint64_t id = r->id;
             if (auto copy = copy_request(*r->msg))
                 apply_user_request(*copy, out, id);
@@ -1732,7 +1791,8 @@ private:
     }
     double recheck_s() const { return timing.ms(user_recheck_ms) / 1000.0; }
     // The receiver reports a value of its own where the user set one, and
-    // nothing of the user's is open or waits for an answer: it lost the
+    // nothing of the user's or the replay's is open or waits for an answer
+    // (the driver's own commands may): it lost the
     // user's values (a power cycle). They are set again, once per link,
     // and the device window says so. A report that differs may answer a
     // query asked before the user's value was taken (its answer shows the
@@ -1743,7 +1803,8 @@ private:
     void set_again_if_lost(list_t& out)
     {
         if (set_again_done_ || !this->connected || update_active_ || active_port == port_unknown
-            || user_settings_.empty() || !requests_.empty() || !setting_acks_.empty() || !settings_load_msgs.empty()) {
+            || user_settings_.empty() || !requests_.empty() || setting_acks_.waits_but(own_token)
+            || !settings_load_msgs.empty()) {
             lost_asked_again_ = false;
             return;
         }
@@ -1963,6 +2024,16 @@ private:
     // a stored setting of the replay is being sent
     bool replaying_ = false;
     std::vector<std::string> replay_cmds_;  // its commands not waiting yet
+    static constexpr std::uint64_t own_token = setting_acks_t::own_token;
+    // a query path is sending (nested)
+    unsigned asking_ = 0;
+    struct asking_t {
+        unsigned& depth;
+        explicit asking_t(unsigned& d) : depth(d) { ++depth; }
+        ~asking_t() { --depth; }
+        asking_t(const asking_t&) = delete;
+        asking_t& operator=(const asking_t&) = delete;
+    };
     // the rows that read back the user's settings, asked again each period
     std::set<unsigned> user_rows_asked_;
     static constexpr const char* user_rows_key = vorn::driver_state_keys::readback_rows;

@@ -3,7 +3,10 @@
 
 // The commands sent to the receiver that wait for its acknowledgement, in
 // the order they went out, each with the token of what sent it (a request
-// of the user's, or a stored setting of the replay).
+// of the user's, a stored setting of the replay, or the driver itself: the
+// link's set-up, an almanac request, a profile save). Every command that
+// sets something waits here, whoever sent it: an answer of its word may be
+// its own, and one not counted would be taken for a later command's.
 //
 // An acknowledgement ("[OK]NAVELEVMASK", "[??]NAVELEVMASK") names only the
 // command's word; the receiver answers in the order commands arrive, so an
@@ -20,7 +23,11 @@
 //     doubt alike: `doubt`).
 // An answer that cannot be told apart decides nothing: its command leaves
 // the list all the same, and the word stays in doubt until it is quiet
-// (nothing of it waits and no stray answer is due). A command unanswered
+// (nothing of it waits and no stray answer is due). The driver's own
+// commands (`own_token`) decide nothing either way, so an answer matched
+// to one leaves the word as it was: were it really the answer of a later
+// command, that command waits on, and its word's next answer is not told
+// apart (the command after it waits) or it expires. A command unanswered
 // for `answer_s` leaves the list (`expire`): its answer is taken as lost.
 
 #include <algorithm>
@@ -42,6 +49,8 @@ public:
     static constexpr std::size_t max_waiting = 64;
     // The longest a receiver takes to answer a command (seconds).
     static constexpr double answer_s = 10.0;
+    // The token of the commands the driver sends of its own.
+    static constexpr std::uint64_t own_token = std::uint64_t(1) << 63;
 
     struct answer_t {
         bool matched = false;   // a command of that word waited
@@ -90,7 +99,7 @@ public:
             }
         waiting_.erase(it);
         a.certain = certain;
-        if (!certain) {
+        if (!certain && a.token != own_token) {
             // every answer of the word still in the air is in doubt
             doubt_t& w = doubt_[name];
             w.until = std::max(w.until, last + answer_s);
@@ -131,19 +140,25 @@ public:
         auto d = doubt_.find(name);
         return d == doubt_.end() || now >= d->second.until;
     }
-    // The words of the commands that wait, and of those whose stray
-    // answers may still come.
+    // The words of the commands that wait (but those of token `but`), and
+    // of those whose stray answers may still come.
     template <class Fn>
-    void each_word(Fn fn) const
+    void each_word(Fn fn, std::uint64_t but = 0) const
     {
         for (const entry_t& e : waiting_)
-            fn(e.name);
+            if (e.token != but || but == 0)
+                fn(e.name);
         for (const auto& [name, d] : doubt_)
             fn(name);
     }
     bool waits(std::uint64_t token) const
     {
         return std::any_of(waiting_.begin(), waiting_.end(), [&](const entry_t& e) { return e.token == token; });
+    }
+    // Whether a command of another token than `token` waits.
+    bool waits_but(std::uint64_t token) const
+    {
+        return std::any_of(waiting_.begin(), waiting_.end(), [&](const entry_t& e) { return e.token != token; });
     }
     bool expects(const std::string& name) const
     {
