@@ -86,15 +86,19 @@ textTally_t::hash_t looseHash(std::string_view setting)
     return looseHash(textTally_t::of(setting.substr(0, comma)), true, rest.substr(0, rest.find(',')));
 }
 
-// The lead a command's text is tallied by (its word and the field after it).
-std::size_t leadOf(std::string_view text)
+// The leads a command's text is tallied by: its word and the field after
+// it, and its word alone.
+struct leadsOf_t {
+    std::size_t lead, word;
+};
+leadsOf_t leadsOf(std::string_view text)
 {
     const std::size_t comma = text.find(',');
     const std::size_t word = leadTally_t::wordLead(text.substr(0, comma));
     if (comma == std::string_view::npos)
-        return leadTally_t::lead(word);
+        return {leadTally_t::lead(word), leadTally_t::ofWord(word)};
     const std::string_view rest = text.substr(comma + 1);
-    return leadTally_t::lead(word, rest.substr(0, rest.find(',')));
+    return {leadTally_t::lead(word, rest.substr(0, rest.find(','))), leadTally_t::ofWord(word)};
 }
 
 // The questions answered with several lines.
@@ -140,14 +144,16 @@ void asksOut_t::tally(std::string_view question, std::string_view setting, bool 
 {
     const std::string_view key = question.empty() ? setting : question;
     const textTally_t::hash_t h = question.empty() ? looseHash(setting) : textTally_t::of(question);
-    const std::size_t w = leadOf(key);
+    const leadsOf_t w = leadsOf(key);
     textTally_t& byKey = question.empty() ? loosely : asking;
     if (sent) {
         byKey.more(h);
-        leads.more(w);
+        leads.more(w.lead);
+        words.more(w.word);
     } else {
         byKey.fewer(h);
-        leads.fewer(w);
+        leads.fewer(w.lead);
+        words.fewer(w.word);
     }
 }
 

@@ -224,12 +224,15 @@ unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& ou
     // the receiver's answers to questions start "$>"; the rest stream
     const vorn::nmeaField_t* address = format.field(0);
     bool answer = address && address->size() > 2 && address->data()[0] == '$' && address->data()[1] == '>';
+    // most replies answer nothing counted: told by their command word before
+    // their fields are taken, else by their leading fields before the clock
+    // is read
+    answer = answer && userValues.asks().mayAnswerWord(std::string_view(address->data(), address->size()));
     if (answer) {
         asksOut_t::replyFields_t fields;
         std::size_t count = 0;
         for (; count < fields.size() && count < format.fieldCount(); ++count)
             fields[count] = std::string_view(format.field(count)->data(), format.field(count)->size());
-        // most replies answer nothing counted: told before the clock is read
         answer = userValues.asks().mayAnswer(fields, count);
         if (answer)
             userValues.replyCame(fields, count, wholeReply(format), vorn::gettstamp_sys());

@@ -1,8 +1,9 @@
-// The quick look at a reply (`mayAnswer`) never turns away one that the
-// full match would take: random schedules of questions, settings, replies,
-// clock steps and new links, played on two counts of what is out, one that
-// matches every reply and one that matches only what the quick look lets
-// through, as the driver does. Both must give the same answers throughout.
+// The quick look at a reply (`mayAnswerWord`, then `mayAnswer`) never
+// turns away one that the full match would take: random schedules of
+// questions, settings, replies, clock steps and new links, played on two
+// counts of what is out, one that matches every reply and one that matches
+// only what the quick look lets through, as the driver does. Both must give
+// the same answers throughout.
 
 #include "bramlet/asks_out.h"
 
@@ -85,8 +86,9 @@ std::string play(std::uint32_t seed)
             std::size_t count = 0;
             const asksOut_t::replyFields_t fields = leading(r, count);
             const std::optional<double> expected = full.answered(fields, count, r, now);
-            const std::optional<double> got =
-                quick.mayAnswer(fields, count) ? quick.answered(fields, count, r, now) : std::nullopt;
+            // the driver looks at the reply's first field alone first
+            const bool may = quick.mayAnswerWord(fields[0]) && quick.mayAnswer(fields, count);
+            const std::optional<double> got = may ? quick.answered(fields, count, r, now) : std::nullopt;
             if (expected != got)
                 return "event " + std::to_string(event) + ", reply " + r;
         } else if (kind < 98) {

@@ -30,8 +30,10 @@
 //
 // Most replies answer nothing counted (the stream's own, a receiver's
 // answers to another program): `mayAnswer` tells them before any lookup,
-// by the leading characters of their command word and first field, then
-// by the hashes of the texts `answered` would look up (`text_tally.h`).
+// by the leading characters of their command word (`mayAnswerWord`, before
+// the reply's other fields are taken), then of their command word and
+// first field, then by the hashes of the texts `answered` would look up
+// (`text_tally.h`).
 //
 // A command unanswered for as long as the receiver may be silent was lost;
 // at most `maxPerText` of a question's text, or of a command word among
@@ -70,16 +72,29 @@ public:
     using replyFields_t = std::array<std::string_view, replyFields>;
     std::optional<double> answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
                                    double now);
-    // Whether a reply of these leading fields may answer a command counted
-    // (false: `answered` would give nothing); no lookup, no allocation.
-    bool mayAnswer(const replyFields_t& fields, std::size_t count) const
+    // Whether a reply whose first field is `address` ("$>JTAU") may answer
+    // a command counted, told by its command word's lead alone: true of
+    // every reply that `mayAnswer` lets through, and looked at before the
+    // reply's other fields are taken. Most replies stop here.
+    bool mayAnswerWord(std::string_view address) const
     {
         // a line that continues a listing answers its question
         if (!listingText.empty())
             return true;
-        if (count == 0 || fields[0].size() < 3 || fields[0][0] != '$' || fields[0][1] != '>')
+        if (address.size() < 3 || address[0] != '$' || address[1] != '>')
             return false;
-        // the leads first, most replies stop there (the third field for
+        const std::string_view word(address.data() + 2, address.size() - 2);
+        return words.any(leadTally_t::ofWord(leadTally_t::wordLead(word)));
+    }
+    // Whether a reply of these leading fields may answer a command counted
+    // (false: `answered` would give nothing); no lookup, no allocation.
+    bool mayAnswer(const replyFields_t& fields, std::size_t count) const
+    {
+        if (!listingText.empty())
+            return true;
+        if (count == 0 || !mayAnswerWord(fields[0]))
+            return false;
+        // the leads next, most replies left stop there (the third field for
         // "$>JBAUD,38400,PORTC", which answers "$JBAUD,PORTC")
         const std::string_view word(fields[0].data() + 2, fields[0].size() - 2);
         const std::size_t w = leadTally_t::wordLead(word);
@@ -96,6 +111,7 @@ public:
         asking.clear();
         loosely.clear();
         leads.clear();
+        words.clear();
         listingText.clear();
     }
 
@@ -125,9 +141,9 @@ private:
     std::map<std::string, queue_t, std::less<>> loose;
     // how many commands are out: in `queues` by their question's text, in
     // `loose` by their command word and first field, and in both by their
-    // leads
+    // leads and by their command words' leads
     textTally_t asking, loosely;
-    leadTally_t leads;
+    leadTally_t leads, words;
     // the text a reply is matched by (kept: no allocation a reply)
     std::string scratch;
     // the listing the last reply was a line of, and the stamp of its question

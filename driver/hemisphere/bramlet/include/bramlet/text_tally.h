@@ -74,11 +74,16 @@ private:
 // of "JNMEA,PRECISION"; "#" for a field that may read as a number, which a
 // reply may write otherwise). A reply none of whose leads has a count
 // answers none of them: a look at four characters, where a hash walks the
-// texts. Leads that share a count only make a closer look necessary.
+// texts. Leads that share a count only make a closer look necessary. A
+// tally of the command words' leads alone (`ofWord`), every command counted
+// by its word whatever follows it, turns away most replies by their first
+// field, before the others are taken.
 class leadTally_t {
 public:
     // The part of a lead its command word gives.
     static std::size_t wordLead(std::string_view word) { return charAt(word, 1) * 131u + charAt(word, 2); }
+    // The lead of every command of a word, whatever follows it.
+    static std::size_t ofWord(std::size_t wordLead) { return wordLead % leads; }
     // The lead of a command word alone, and of a word with the field after it.
     static std::size_t lead(std::size_t wordLead) { return (wordLead * 131u) % leads; }
     static std::size_t lead(std::size_t wordLead, std::string_view field)
