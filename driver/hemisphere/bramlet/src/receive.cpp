@@ -78,7 +78,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
     scanner.reset(data, len);
     msg_list_t local;
     // the kinds of input seen, their times set once at the end
-    std::uint32_t seen = 0;
+    devengine::input_seen_t seen;
     while (::hemisphere::deviceMsg_t* msg = scanner.nextMessage()) {
         if (msg->state() == ::hemisphere::deviceMsgIncomplete) {
             scanner.backUp(msg->size());
@@ -104,11 +104,10 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             break;
         }
         ownOutputs.input_end();  // a line of the listing, or what closes it
-        if (kind < 32)
-            seen |= 1u << kind;
-        else if (kind != receiveNoInput)
-            input_times[kind] = tstamp;
-        if (kind == receiveNoInput || kind == inputOther)
+        if (kind == receiveNoInput)
+            continue;
+        seen.add(kind, input_times, tstamp);
+        if (kind == inputOther)
             continue;
         streamSinceLinkUp = true;
         backoff.succeeded();
@@ -116,9 +115,7 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
         if (silence.end() && connected)
             general_alarm_flag(0, false);
     }
-    for (unsigned kind = 0; seen; ++kind, seen >>= 1)
-        if (seen & 1u)
-            input_times[kind] = tstamp;
+    seen.stamp(input_times, tstamp);
     settleUserValues();
     data_cache.add(local);
     out.splice(out.end(), local);

@@ -99,11 +99,11 @@ public:
         else
             input_times[kind] = t;
     }
+    // the kinds seen only, lowest first (a read carries a few)
     void stamp(std::map<unsigned, double>& input_times, double t) const
     {
-        for (unsigned kind = 0, left = kinds_; left; ++kind, left >>= 1)
-            if (left & 1u)
-                input_times[kind] = t;
+        for (std::uint32_t left = kinds_; left; left &= left - 1)
+            input_times[static_cast<unsigned>(__builtin_ctz(left))] = t;
     }
 
 private:
