@@ -210,7 +210,7 @@ std::string_view bramlet_t::wholeReply(const vorn::nmeaFormat_t& format)
 
 unsigned bramlet_t::handleReply(const vorn::nmeaFormat_t& format, msg_list_t& out)
 {
-    std::unique_ptr<::hemisphere::commandMsg_t> reply(::hemisphere::commandMsgFactory_t::instance()->createMsg(format));
+    std::unique_ptr<::hemisphere::commandMsg_t> reply(replyFactory.createMsg(format));
     if (!reply)
         return inputOther;
     const auto route = static_cast<std::size_t>(reply->commandMsgType());

@@ -263,6 +263,8 @@ private:
     std::map<unsigned, msgHandler_t*> uiRoutes;
     // by reply kind
     std::vector<std::vector<msgHandler_t*>> replyRoutes;
+    // the replies' factory, taken once
+    const ::hemisphere::commandMsgFactory_t& replyFactory = *::hemisphere::commandMsgFactory_t::instance();
     std::map<unsigned, msgHandler_t*> binaryRoutes;
     std::map<queryType_t, msgHandler_t*> queryRoutes;
     vorn::data_diff_detail_t diffDetail;
