@@ -36,6 +36,21 @@ TEST(InputDeadline, TheOldestWatchedKindFromTheLinkStartPlusTheLimit)
     EXPECT_DOUBLE_EQ(devengine::streams_deadline({{13, 20.0}}, 10.0, 13, 5.0), 15.0);
 }
 
+// A read's kinds below 32 get their time once, at its end, and only the
+// kinds it carried (the lowest and the highest bit among them); a kind
+// from 32 up gets it at once.
+TEST(InputSeen, AReadStampsTheKindsItCarriedOnly)
+{
+    std::map<unsigned, double> times{{3, 1.0}, {5, 1.0}};
+    devengine::input_seen_t seen;
+    for (const unsigned kind : {5u, 0u, 31u, 5u, 17u})
+        seen.add(kind, times, 7.0);
+    seen.add(40, times, 6.0);
+    EXPECT_EQ(times, (std::map<unsigned, double>{{3, 1.0}, {5, 1.0}, {40, 6.0}}));
+    seen.stamp(times, 8.0);
+    EXPECT_EQ(times, (std::map<unsigned, double>{{0, 8.0}, {3, 1.0}, {5, 8.0}, {17, 8.0}, {31, 8.0}, {40, 6.0}}));
+}
+
 // On a link that is up the next check comes just after the deadline when
 // that is sooner than the period: a gap of 5.3 s against 5 s is seen at
 // 5 s, not at the next tick of a 2 s period. A link that is not set up
