@@ -318,8 +318,18 @@ private slots:
         hemisphereUiVectorConfiguration_t heading(s.device);
         heading.show();
         heading.findChild<QPushButton*>("queryButton")->click();
-        QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") != NoDataString; }, 30000),
-                 "no heading smoothing");
+        // Apply sends every number of the form: each one filled from the
+        // receiver first (an empty one is refused with a message box)
+        const char* const numbers[] = {"separationLabel",       "headingBiasLabel",  "pitchRollBiasLabel",
+                                       "headingSmoothingLabel", "rotSmoothingLabel", "pitchSmoothingLabel"};
+        const auto unfilled = [&] {
+            QStringList names;
+            for (const char* name : numbers)
+                if (label(heading, name) == NoDataString)
+                    names << name;
+            return names.join(", ");
+        };
+        QVERIFY2(s.run_until([&] { return unfilled().isEmpty(); }, 30000), qPrintable("not filled: " + unfilled()));
         QVERIFY(label(heading, "headingSmoothingLabel") != "12.500");
         heading.findChild<QLineEdit*>("headingSmoothingLineEdit")->setText("0012.500");
         apply(heading, "buttonBox");
@@ -456,6 +466,11 @@ private slots:
     // clock, here ten times faster.
     void rtkFixProgressShownAndAgedOut()
     {
+        // The receiver keeps its outputs from the earlier cases' links: it
+        // may stream the progress before this link's set-up has asked for
+        // it. Its stream is stopped only once the driver's own request for
+        // it has been taken, or that request would start it again.
+        const std::size_t linkStart = emu.received().size();
         hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
         const QString err = s.start("hemisphereVector");
         QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -463,36 +478,52 @@ private slots:
 
         hemisphereUiRtkStatus_t rtk(s.device);
         rtk.show();
-        // The page ages the progress from the last one it received, so the
-        // test times the same: a loaded machine may delay the receiver's
-        // stream, or deliver a progress already sent after the stream stops.
+        // The age of the last progress the page received, on the same clock
+        // as the page's timer; the page shows a progress from its arrival.
         QElapsedTimer sinceLast;
         sinceLast.start();
-        connect(s.device, &remoteBramlet_t::rtkFixProgressUpdated, &rtk, [&sinceLast] { sinceLast.restart(); });
-        // the driver asks for the progress once it has found the receiver
+        qint64 shownAt = 0;
+        connect(s.device, &remoteBramlet_t::rtkFixProgressUpdated, &rtk, [&] {
+            sinceLast.restart();
+            shownAt = 0;
+        });
         const std::string stream = "ASC," + emu.port_name() + ",PSAT,RTKPROG";
-        QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == "12"; }, 30000),
-                 qPrintable(label(rtk, "numSatsLabel")));
+        // a whole line of the driver's request, read by the receiver
+        const auto requestTaken = [&] {
+            const std::size_t at = emu.received().find("$JASC,PSAT,RTKPROG,", linkStart);
+            return at != std::string::npos && emu.received().find('\n', at) != std::string::npos;
+        };
+        QVERIFY2(s.run_until([&] { return requestTaken() && label(rtk, "numSatsLabel") == "12"; }, 30000),
+                 qPrintable(QString("asked for: %1, shown: %2")
+                                .arg(requestTaken() ? "yes" : "no", label(rtk, "numSatsLabel"))));
         QVERIFY(label(rtk, "readyLabel") != NoDataString);
         shot(rtk, "hemisphere-rtkStatus-live");
 
         emu.set(stream, "0");
-        // Cleared 500 ms after the last progress on the pages' clock (5 s
-        // of the page's own), and still cleared three such times later: no
-        // progress came after the one it aged out.
-        qint64 clearedAfter = -1;
+        // Cleared 500 ms after the last progress on the pages' clock (5 s of
+        // the page's own), and still cleared three such times later: no
+        // progress came after the one it aged out. The clear fell between
+        // the last look that saw the progress and the first that saw it
+        // gone, both ages of the last progress: a late look on a busy
+        // machine widens that span, it never shows a fault that is not.
+        qint64 clearedAt = -1;
         QVERIFY2(s.run_until(
                      [&] {
-                         if (label(rtk, "numSatsLabel") != NoDataString)
-                             clearedAfter = -1;
-                         else if (clearedAfter < 0)
-                             clearedAfter = sinceLast.elapsed();
-                         return clearedAfter >= 0 && sinceLast.elapsed() >= 1500;
+                         const qint64 age = sinceLast.elapsed();
+                         if (label(rtk, "numSatsLabel") != NoDataString) {
+                             shownAt = age;
+                             clearedAt = -1;
+                         } else if (clearedAt < 0) {
+                             clearedAt = age;
+                         }
+                         return clearedAt >= 0 && age >= 1500;
                      },
                      20000),
-                 qPrintable(label(rtk, "numSatsLabel")));
-        QVERIFY2(clearedAfter >= 400, qPrintable(QString::number(clearedAfter)));
-        QVERIFY2(clearedAfter < 4500, qPrintable(QString::number(clearedAfter)));
+                 qPrintable(QString("shown: %1, receiver's stream: %2")
+                                .arg(label(rtk, "numSatsLabel"),
+                                     QString::fromStdString(emu.setting(stream) ? *emu.setting(stream) : "none"))));
+        QVERIFY2(clearedAt >= 400, qPrintable(QString("cleared at %1 ms of age").arg(clearedAt)));
+        QVERIFY2(shownAt < 4500, qPrintable(QString("still shown at %1 ms of age").arg(shownAt)));
         QCOMPARE(label(rtk, "readyLabel"), NoDataString);
         shot(rtk, "hemisphere-rtkStatus-aged");
     }
