@@ -385,7 +385,10 @@ private slots:
                  qPrintable(label(heading, "gyroAidingLabel") + " " + label(heading, "movingBaseLabel")));
         QCOMPARE(*emu.setting("JATT,GYROAID"), std::string("NO"));
         QCOMPARE(*emu.setting("JATT,MOVEBAS"), std::string("NO"));
-        QCOMPARE(numbersOf(emu.setting("JATT,HTAU")), QList<double>{0.0});
+        // the numbers go out after the flags: the smoothing may reach the
+        // receiver after the flags' answers are back
+        QVERIFY2(s.run_until([&] { return numbersOf(emu.setting("JATT,HTAU")) == QList<double>{0.0}; }, 30000),
+                 emu.setting("JATT,HTAU") ? emu.setting("JATT,HTAU")->c_str() : "no smoothing");
     }
 
     // An output message switched on at a rate on port B: the receiver
