@@ -62,9 +62,20 @@ QString label(QWidget& page, const char* name)
     return l ? l->text() : QString();
 }
 
-void apply(QWidget& page, const char* box)
+// Presses Apply; a box the page opens (a value it refuses) is closed so
+// that the test cannot hang on it, and its text comes back (empty when
+// the page opened none).
+QString apply(QWidget& page, const char* box)
 {
+    QString refused;
+    QTimer::singleShot(0, &page, [&refused] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refused = shown->text();
+            shown->done(QMessageBox::Ok);
+        }
+    });
     page.findChild<QDialogButtonBox*>(box)->button(QDialogButtonBox::Apply)->click();
+    return refused;
 }
 
 // Types text into a coordinate field of the position dialog as the
@@ -132,7 +143,7 @@ private slots:
         QVERIFY2(s.run_until([&] { return label(nav, "gpsLabel") == YesString; }, 30000),
                  qPrintable(label(nav, "gpsLabel")));
         nav.findChild<QComboBox*>("gpsCombo")->setCurrentIndex(0);
-        apply(nav, "buttonBox");
+        QCOMPARE(apply(nav, "buttonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(nav, "gpsLabel") == NoString; }, 30000),
                  qPrintable(label(nav, "gpsLabel")));
         shot(nav, "hemisphere-navigationMode-live");
@@ -148,7 +159,7 @@ private slots:
                  "no fixed-base mode");
         const bool fixedBefore = label(base, "fixedLabel") == YesString;
         base.findChild<QComboBox*>("fixedCombo")->setCurrentIndex(fixedBefore ? 0 : 1);
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "fixedLabel") == (fixedBefore ? NoString : YesString); },
                              30000),
                  qPrintable(label(base, "fixedLabel")));
@@ -246,7 +257,7 @@ private slots:
         shot(nav, "hemisphere-navigationMode-noPreset-live");
 
         dynamic->setCurrentIndex(dynamic->findData(unsigned(hemisphere_family::DYN_MODE_TRANSIT)));
-        apply(nav, "buttonBox");
+        QCOMPARE(apply(nav, "buttonBox"), QString());
         const QString transit = toString(hemisphere_family::DYN_MODE_TRANSIT);
         QVERIFY2(s.run_until([&] { return label(nav, "dynamicModeLabel") == transit; }, 30000),
                  qPrintable(label(nav, "dynamicModeLabel")));
@@ -275,7 +286,7 @@ private slots:
         const QString latitudeBefore = label(base, "latitudeLabel");
 
         base.findChild<QLineEdit*>("stationIdLineEdit")->setText("517");
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "stationIdLabel") == "517"; }, 30000),
                  qPrintable(label(base, "stationIdLabel")));
         QVERIFY(emu.setting("JRTK,28"));
@@ -332,7 +343,7 @@ private slots:
         QVERIFY2(s.run_until([&] { return unfilled().isEmpty(); }, 30000), qPrintable("not filled: " + unfilled()));
         QVERIFY(label(heading, "headingSmoothingLabel") != "12.500");
         heading.findChild<QLineEdit*>("headingSmoothingLineEdit")->setText("0012.500");
-        apply(heading, "buttonBox");
+        QCOMPARE(apply(heading, "buttonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") == "12.500"; }, 30000),
                  qPrintable(label(heading, "headingSmoothingLabel")));
         QCOMPARE(numbersOf(emu.setting("JATT,HTAU")).value(0), 12.5);
@@ -368,14 +379,7 @@ private slots:
         QCOMPARE(label(heading, "gyroAidingLabel"), NoDataString);
         QCOMPARE(heading.findChild<QComboBox*>("gyroAidingCombo")->currentText(), QString("No"));
         // the form's separation of 0 is refused in a box; the rest goes out
-        QString refused;
-        QTimer::singleShot(0, &heading, [&refused] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                refused = box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        apply(heading, "buttonBox");
+        const QString refused = apply(heading, "buttonBox");
         QCOMPARE(refused, QString("Manual antenna separation must be 0.1 - 200.5"));
         QVERIFY2(s.run_until([&] { return emu.received().find("$JATT,GYROAID,NO") != std::string::npos; }, 30000),
                  "no gyro aiding sent");
@@ -417,7 +421,7 @@ private slots:
         zda->treeWidget()->setCurrentItem(zda);
         out.findChild<QComboBox*>("methodCombo")->setCurrentIndex(1);
         out.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
-        apply(out, "messagesButtonBox");
+        QCOMPARE(apply(out, "messagesButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA", "PORTB") == 5.0; }, 30000),
                  qPrintable(QString::number(emu.ascii_rate("GPZDA", "PORTB"))));
         QCOMPARE(emu.ascii_rate("GPZDA"), ownRate);
@@ -585,7 +589,7 @@ private slots:
         shot(base, "hemisphere-baseStation-unreadableName-live");
 
         QTest::keyClicks(base.findChild<QLineEdit*>("antennaNameLineEdit"), "HEMA45");
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "antennaNameLabel") == "HEMA45"; }, 30000),
                  qPrintable(label(base, "antennaNameLabel")));
         QVERIFY(emu.setting("JRTCM3,ANTNAME"));
