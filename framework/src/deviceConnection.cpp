@@ -9,6 +9,7 @@
 #include "tarsel/dlgOpenPort.h"
 #include "tarsel/dlgUploadFile.h"
 #include "tarsel/frameworkHelpers.h"
+#include "tarsel/windowPlacement.h"
 
 #include "vorn-common-qt/deviceInfo.h"
 #include "vorn-common-qt/qualitySettings.h"
@@ -598,7 +599,7 @@ void device_t::loadSettings(zqconfig::config_t &config)
     const int hi = QString::fromStdString(h).toInt();
     // the client area where it was, framed or not (move() would take the
     // frame's corner by whatever frame the toolkit knows of now)
-    setGeometry(QRect(QPoint(x, y), wi > 0 && hi > 0 ? QSize(wi, hi) : size()));
+    windowPlacement_t::putAt(this, QRect(QPoint(x, y), wi > 0 && hi > 0 ? QSize(wi, hi) : size()));
     restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
     if (!open)
         hide();

@@ -178,6 +178,17 @@ void windowPlacement_t::place(QWidget *window, bool opening)
         window->setGeometry(client);
 }
 
+void windowPlacement_t::putAt(QWidget *window, const QRect &client)
+{
+    window->setGeometry(client);
+    windowPlacement_t *p = placement();
+    if (!p || !p->m_chosen.contains(window))
+        return;
+    chosen_t &chosen = p->m_chosen[window];
+    const QSize size = client.size().expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+    chosen = chosen_t{QRect(client.topLeft(), size), chosen.frame, false};
+}
+
 // The title bar holds the title between the window's icon and its buttons,
 // each about as wide as the bar is high (the frame's top); the title is
 // measured in the program's bold font, no smaller than a window manager's.

@@ -57,6 +57,8 @@ using x11_test::idOf;
 using x11_test::waitMs;
 
 const int starts = 5;
+// the longest a start may take on a busy machine
+const int startMs = 60000;
 
 // the receivers the user added, each on a port of its own (the first with
 // a long title)
@@ -99,6 +101,9 @@ struct start_t
     context_t *context = new context_t(appTypeTarsel, "resource/Tarsel", "10.4.0", false, "");
     testSeam_t seam{context->controllerContext()->controller()};
     qcWindow_t *window = nullptr;
+    // whether the program has loaded its settings (it neither reads nor
+    // writes them before the server's ports are settled)
+    bool loaded = false;
 
     start_t()
     {
@@ -107,13 +112,17 @@ struct start_t
         seam.connectAndInitialize();
         for (const receiver_t &r : userReceivers)
             seam.addPort(r.port, r.portName);
-        const bool readyBefore = !ready.isEmpty();
         window = new qcWindow_t(context, nullptr);
         window->initialize();
-        if (readyBefore)
+        if (ready.isEmpty())
+            ready.wait(startMs);
+        // The test's server is ready at once: its ports may settle before
+        // the window listens (before it is made, or while its busy box is
+        // drawn as it is made, where the program's own server has not even
+        // been asked to start). The start's load it missed is run here.
+        if (!ready.isEmpty() && window->configOpInProgress())
             window->controllerInitialized();
-        else if (ready.isEmpty())
-            ready.wait(waitMs);
+        loaded = !window->configOpInProgress();
         window->show();
         // the server opens the restored windows' ports and reports their
         // receivers
@@ -338,6 +347,7 @@ class restoreX11Test : public QObject
         // a new user: no settings file
         QVERIFY(QDir(dir.path() + "/user").removeRecursively());
         auto s = std::make_unique<start_t>();
+        QVERIFY2(s->loaded, qPrintable(context("the first start did not load its settings")));
         QVERIFY(QTest::qWaitForWindowExposed(s->window, waitMs));
         for (const receiver_t &r : userReceivers)
             s->add(r);
@@ -374,6 +384,7 @@ class restoreX11Test : public QObject
             s->window->saveSettings();
             s.reset();
             s = std::make_unique<start_t>();
+            QVERIFY2(s->loaded, qPrintable(context(QString("start %1 did not load its settings").arg(n + 1))));
             QString fault;
             QVERIFY2(allInPlace(*s, fault), qPrintable(context(QString("start %1: %2").arg(n + 1).arg(fault))));
             if (shots)

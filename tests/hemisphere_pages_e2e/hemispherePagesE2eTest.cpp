@@ -62,9 +62,20 @@ QString label(QWidget& page, const char* name)
     return l ? l->text() : QString();
 }
 
-void apply(QWidget& page, const char* box)
+// Presses Apply; a box the page opens (a value it refuses) is closed so
+// that the test cannot hang on it, and its text comes back (empty when
+// the page opened none).
+QString apply(QWidget& page, const char* box)
 {
+    QString refused;
+    QTimer::singleShot(0, &page, [&refused] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refused = shown->text();
+            shown->done(QMessageBox::Ok);
+        }
+    });
     page.findChild<QDialogButtonBox*>(box)->button(QDialogButtonBox::Apply)->click();
+    return refused;
 }
 
 // Types text into a coordinate field of the position dialog as the
@@ -132,7 +143,7 @@ private slots:
         QVERIFY2(s.run_until([&] { return label(nav, "gpsLabel") == YesString; }, 30000),
                  qPrintable(label(nav, "gpsLabel")));
         nav.findChild<QComboBox*>("gpsCombo")->setCurrentIndex(0);
-        apply(nav, "buttonBox");
+        QCOMPARE(apply(nav, "buttonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(nav, "gpsLabel") == NoString; }, 30000),
                  qPrintable(label(nav, "gpsLabel")));
         shot(nav, "hemisphere-navigationMode-live");
@@ -148,7 +159,7 @@ private slots:
                  "no fixed-base mode");
         const bool fixedBefore = label(base, "fixedLabel") == YesString;
         base.findChild<QComboBox*>("fixedCombo")->setCurrentIndex(fixedBefore ? 0 : 1);
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "fixedLabel") == (fixedBefore ? NoString : YesString); },
                              30000),
                  qPrintable(label(base, "fixedLabel")));
@@ -246,7 +257,7 @@ private slots:
         shot(nav, "hemisphere-navigationMode-noPreset-live");
 
         dynamic->setCurrentIndex(dynamic->findData(unsigned(hemisphere_family::DYN_MODE_TRANSIT)));
-        apply(nav, "buttonBox");
+        QCOMPARE(apply(nav, "buttonBox"), QString());
         const QString transit = toString(hemisphere_family::DYN_MODE_TRANSIT);
         QVERIFY2(s.run_until([&] { return label(nav, "dynamicModeLabel") == transit; }, 30000),
                  qPrintable(label(nav, "dynamicModeLabel")));
@@ -275,7 +286,7 @@ private slots:
         const QString latitudeBefore = label(base, "latitudeLabel");
 
         base.findChild<QLineEdit*>("stationIdLineEdit")->setText("517");
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "stationIdLabel") == "517"; }, 30000),
                  qPrintable(label(base, "stationIdLabel")));
         QVERIFY(emu.setting("JRTK,28"));
@@ -318,11 +329,21 @@ private slots:
         hemisphereUiVectorConfiguration_t heading(s.device);
         heading.show();
         heading.findChild<QPushButton*>("queryButton")->click();
-        QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") != NoDataString; }, 30000),
-                 "no heading smoothing");
+        // Apply sends every number of the form: each one filled from the
+        // receiver first (an empty one is refused with a message box)
+        const char* const numbers[] = {"separationLabel",       "headingBiasLabel",  "pitchRollBiasLabel",
+                                       "headingSmoothingLabel", "rotSmoothingLabel", "pitchSmoothingLabel"};
+        const auto unfilled = [&] {
+            QStringList names;
+            for (const char* name : numbers)
+                if (label(heading, name) == NoDataString)
+                    names << name;
+            return names.join(", ");
+        };
+        QVERIFY2(s.run_until([&] { return unfilled().isEmpty(); }, 30000), qPrintable("not filled: " + unfilled()));
         QVERIFY(label(heading, "headingSmoothingLabel") != "12.500");
         heading.findChild<QLineEdit*>("headingSmoothingLineEdit")->setText("0012.500");
-        apply(heading, "buttonBox");
+        QCOMPARE(apply(heading, "buttonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(heading, "headingSmoothingLabel") == "12.500"; }, 30000),
                  qPrintable(label(heading, "headingSmoothingLabel")));
         QCOMPARE(numbersOf(emu.setting("JATT,HTAU")).value(0), 12.5);
@@ -358,14 +379,7 @@ private slots:
         QCOMPARE(label(heading, "gyroAidingLabel"), NoDataString);
         QCOMPARE(heading.findChild<QComboBox*>("gyroAidingCombo")->currentText(), QString("No"));
         // the form's separation of 0 is refused in a box; the rest goes out
-        QString refused;
-        QTimer::singleShot(0, &heading, [&refused] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                refused = box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        apply(heading, "buttonBox");
+        const QString refused = apply(heading, "buttonBox");
         QCOMPARE(refused, QString("Manual antenna separation must be 0.1 - 200.5"));
         QVERIFY2(s.run_until([&] { return emu.received().find("$JATT,GYROAID,NO") != std::string::npos; }, 30000),
                  "no gyro aiding sent");
@@ -375,7 +389,10 @@ private slots:
                  qPrintable(label(heading, "gyroAidingLabel") + " " + label(heading, "movingBaseLabel")));
         QCOMPARE(*emu.setting("JATT,GYROAID"), std::string("NO"));
         QCOMPARE(*emu.setting("JATT,MOVEBAS"), std::string("NO"));
-        QCOMPARE(numbersOf(emu.setting("JATT,HTAU")), QList<double>{0.0});
+        // the numbers go out after the flags: the smoothing may reach the
+        // receiver after the flags' answers are back
+        QVERIFY2(s.run_until([&] { return numbersOf(emu.setting("JATT,HTAU")) == QList<double>{0.0}; }, 30000),
+                 emu.setting("JATT,HTAU") ? emu.setting("JATT,HTAU")->c_str() : "no smoothing");
     }
 
     // An output message switched on at a rate on port B: the receiver
@@ -404,7 +421,7 @@ private slots:
         zda->treeWidget()->setCurrentItem(zda);
         out.findChild<QComboBox*>("methodCombo")->setCurrentIndex(1);
         out.findChild<QComboBox*>("rateCombo")->setCurrentText("5");
-        apply(out, "messagesButtonBox");
+        QCOMPARE(apply(out, "messagesButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return emu.ascii_rate("GPZDA", "PORTB") == 5.0; }, 30000),
                  qPrintable(QString::number(emu.ascii_rate("GPZDA", "PORTB"))));
         QCOMPARE(emu.ascii_rate("GPZDA"), ownRate);
@@ -456,6 +473,11 @@ private slots:
     // clock, here ten times faster.
     void rtkFixProgressShownAndAgedOut()
     {
+        // The receiver keeps its outputs from the earlier cases' links: it
+        // may stream the progress before this link's set-up has asked for
+        // it. Its stream is stopped only once the driver's own request for
+        // it has been taken, or that request would start it again.
+        const std::size_t linkStart = emu.received().size();
         hobrak_test::controller_session_t<remoteBramlet_t, hobrak_test::hemisphere_stateful_receiver_t> s(emu);
         const QString err = s.start("hemisphereVector");
         QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -463,36 +485,52 @@ private slots:
 
         hemisphereUiRtkStatus_t rtk(s.device);
         rtk.show();
-        // The page ages the progress from the last one it received, so the
-        // test times the same: a loaded machine may delay the receiver's
-        // stream, or deliver a progress already sent after the stream stops.
+        // The age of the last progress the page received, on the same clock
+        // as the page's timer; the page shows a progress from its arrival.
         QElapsedTimer sinceLast;
         sinceLast.start();
-        connect(s.device, &remoteBramlet_t::rtkFixProgressUpdated, &rtk, [&sinceLast] { sinceLast.restart(); });
-        // the driver asks for the progress once it has found the receiver
+        qint64 shownAt = 0;
+        connect(s.device, &remoteBramlet_t::rtkFixProgressUpdated, &rtk, [&] {
+            sinceLast.restart();
+            shownAt = 0;
+        });
         const std::string stream = "ASC," + emu.port_name() + ",PSAT,RTKPROG";
-        QVERIFY2(s.run_until([&] { return label(rtk, "numSatsLabel") == "12"; }, 30000),
-                 qPrintable(label(rtk, "numSatsLabel")));
+        // a whole line of the driver's request, read by the receiver
+        const auto requestTaken = [&] {
+            const std::size_t at = emu.received().find("$JASC,PSAT,RTKPROG,", linkStart);
+            return at != std::string::npos && emu.received().find('\n', at) != std::string::npos;
+        };
+        QVERIFY2(s.run_until([&] { return requestTaken() && label(rtk, "numSatsLabel") == "12"; }, 30000),
+                 qPrintable(QString("asked for: %1, shown: %2")
+                                .arg(requestTaken() ? "yes" : "no", label(rtk, "numSatsLabel"))));
         QVERIFY(label(rtk, "readyLabel") != NoDataString);
         shot(rtk, "hemisphere-rtkStatus-live");
 
         emu.set(stream, "0");
-        // Cleared 500 ms after the last progress on the pages' clock (5 s
-        // of the page's own), and still cleared three such times later: no
-        // progress came after the one it aged out.
-        qint64 clearedAfter = -1;
+        // Cleared 500 ms after the last progress on the pages' clock (5 s of
+        // the page's own), and still cleared three such times later: no
+        // progress came after the one it aged out. The clear fell between
+        // the last look that saw the progress and the first that saw it
+        // gone, both ages of the last progress: a late look on a busy
+        // machine widens that span, it never shows a fault that is not.
+        qint64 clearedAt = -1;
         QVERIFY2(s.run_until(
                      [&] {
-                         if (label(rtk, "numSatsLabel") != NoDataString)
-                             clearedAfter = -1;
-                         else if (clearedAfter < 0)
-                             clearedAfter = sinceLast.elapsed();
-                         return clearedAfter >= 0 && sinceLast.elapsed() >= 1500;
+                         const qint64 age = sinceLast.elapsed();
+                         if (label(rtk, "numSatsLabel") != NoDataString) {
+                             shownAt = age;
+                             clearedAt = -1;
+                         } else if (clearedAt < 0) {
+                             clearedAt = age;
+                         }
+                         return clearedAt >= 0 && age >= 1500;
                      },
                      20000),
-                 qPrintable(label(rtk, "numSatsLabel")));
-        QVERIFY2(clearedAfter >= 400, qPrintable(QString::number(clearedAfter)));
-        QVERIFY2(clearedAfter < 4500, qPrintable(QString::number(clearedAfter)));
+                 qPrintable(QString("shown: %1, receiver's stream: %2")
+                                .arg(label(rtk, "numSatsLabel"),
+                                     QString::fromStdString(emu.setting(stream) ? *emu.setting(stream) : "none"))));
+        QVERIFY2(clearedAt >= 400, qPrintable(QString("cleared at %1 ms of age").arg(clearedAt)));
+        QVERIFY2(shownAt < 4500, qPrintable(QString("still shown at %1 ms of age").arg(shownAt)));
         QCOMPARE(label(rtk, "readyLabel"), NoDataString);
         shot(rtk, "hemisphere-rtkStatus-aged");
     }
@@ -551,7 +589,7 @@ private slots:
         shot(base, "hemisphere-baseStation-unreadableName-live");
 
         QTest::keyClicks(base.findChild<QLineEdit*>("antennaNameLineEdit"), "HEMA45");
-        apply(base, "settingsButtonBox");
+        QCOMPARE(apply(base, "settingsButtonBox"), QString());
         QVERIFY2(s.run_until([&] { return label(base, "antennaNameLabel") == "HEMA45"; }, 30000),
                  qPrintable(label(base, "antennaNameLabel")));
         QVERIFY(emu.setting("JRTCM3,ANTNAME"));

@@ -43,6 +43,12 @@ public:
     static QRect areaFor(const QRect &frame);
     // Places `window` as it would be on opening.
     void place(QWidget *window, bool opening);
+    // The program puts `window`'s client area at `client` (put back where
+    // the settings had it, say): it is kept there once framed. Shown and
+    // not yet framed, the window may be where the window manager's report
+    // of its framing says, so that a move there is no move to the toolkit
+    // and no event of it reaches the placement: it is told here.
+    static void putAt(QWidget *window, const QRect &client);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
