@@ -7,6 +7,7 @@
 
 #include "devengine/settings_table.h"
 
+#include <functional>
 #include <string>
 
 namespace devengine {
@@ -43,7 +44,7 @@ struct keyword_t : entry_t<Msg, View, Builder, Row, Reply, true> {
     static bool read(const View& v, Msg& m)
     {
         std::string s;
-        return (v.*Get)(s) && value_of(Words, s, m.*Field);
+        return std::invoke(Get, v, s) && value_of(Words, s, m.*Field);
     }
     static bool write(const Msg& m, Builder& b)
     {
@@ -58,7 +59,7 @@ struct keyword_t : entry_t<Msg, View, Builder, Row, Reply, true> {
 // Settings of one field: the view's getter and the builder's setter.
 template <class Msg, class View, class Builder, unsigned Row, auto Reply, class T, T Msg::*Field, auto Get, auto Set>
 struct field_t : entry_t<Msg, View, Builder, Row, Reply, true> {
-    static bool read(const View& v, Msg& d) { return (v.*Get)(d.*Field); }
+    static bool read(const View& v, Msg& d) { return std::invoke(Get, v, d.*Field); }
     static bool write(const Msg& m, Builder& b)
     {
         (b.*Set)(m.*Field);
