@@ -12,13 +12,26 @@
       parsing each header (inclusive, over every translation unit that
       includes it) and the time spent instantiating each template (by name,
       without its arguments), and prints the N largest of each.
+
+  build-profile.py units BUILD_DIR REGEX [--runs N] [--source FILE] [--trace DIR]
+      Compiles, one at a time and with the compiler cache off, every unit of
+      BUILD_DIR/compile_commands.json whose source or output matches REGEX
+      (the object goes to a scratch folder, the tree is left as it is), N
+      times each, and prints the compiler's user, system and wall seconds
+      of every run (`/usr/bin/time`). --source FILE compiles FILE with the
+      matched unit's command instead (one source of a unity batch alone);
+      --trace DIR adds clang's -ftime-trace and keeps the traces in DIR.
 """
 
 import argparse
 import collections
 import json
 import os
+import re
+import shlex
+import subprocess
 import sys
+import tempfile
 
 
 def read_ninja_log(path):
@@ -129,6 +142,55 @@ def cmd_trace(args):
         print(f"  {sec:8.1f} s  {t[:160]}")
 
 
+def unit_command(entry, obj, source=None, trace=False):
+    """The unit's compile command writing `obj` (and compiling `source`)."""
+    argv = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    out = []
+    it = iter(argv)
+    for a in it:
+        if a == "-o":
+            next(it, None)
+            out += ["-o", obj]
+        elif a == "-c" and source:
+            next(it, None)
+            out += ["-c", source]
+        elif a in ("-MD", "-MMD"):
+            continue
+        elif a in ("-MF", "-MT", "-MQ"):
+            next(it, None)
+        else:
+            out.append(a)
+    if trace:
+        out.insert(1, "-ftime-trace")
+    return out
+
+
+def cmd_units(args):
+    with open(os.path.join(args.build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+    pattern = re.compile(args.regex)
+    chosen = [e for e in entries if pattern.search(e["file"]) or pattern.search(e.get("output", e.get("command", "")))]
+    if not chosen:
+        sys.exit(f"no unit of {args.build} matches {args.regex}")
+    env = dict(os.environ, CCACHE_DISABLE="1")
+    with tempfile.TemporaryDirectory() as scratch:
+        for i, e in enumerate(chosen):
+            obj = os.path.join(os.path.abspath(args.trace) if args.trace else scratch, f"unit{i}.o")
+            argv = unit_command(e, obj, os.path.abspath(args.source) if args.source else None, bool(args.trace))
+            name = args.source or os.path.relpath(e["file"], args.build)
+            for _ in range(args.runs):
+                times = os.path.join(scratch, "times")
+                r = subprocess.run(["/usr/bin/time", "-o", times, "-f", "%U %S %e"] + argv, cwd=e["directory"],
+                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                if r.returncode != 0:
+                    sys.exit(f"{name}: compile failed\n{r.stderr[-4000:]}")
+                with open(times, encoding="utf-8") as t:
+                    user, system, wall = (float(x) for x in t.read().split()[-3:])
+                print(f"{user:7.1f} user {system:5.1f} sys {wall:7.1f} wall  {name}", flush=True)
+            if args.trace:
+                os.remove(obj)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="cmd", required=True)
@@ -140,6 +202,13 @@ def main():
     t.add_argument("dir")
     t.add_argument("-n", type=int, default=30)
     t.set_defaults(func=cmd_trace)
+    u = sub.add_parser("units")
+    u.add_argument("build")
+    u.add_argument("regex")
+    u.add_argument("--runs", type=int, default=1)
+    u.add_argument("--source")
+    u.add_argument("--trace")
+    u.set_defaults(func=cmd_units)
     args = p.parse_args()
     args.func(args)
 

@@ -207,6 +207,9 @@ private:
     void handle_ui_output(const vorn::dalrek_output_t& m, list_t& out);
     void handle_ui_output_off(const vorn::dalrek_output_off_t& m, list_t& out);
     void handle_ui_profile_dump(const vorn::dalrek_profile_dump_t& m, list_t& out);
+    // a request of one of the settings table's settings (true when the
+    // table took it; settings_requests.cpp)
+    bool handle_setting_request(vorn::msg_t& m, list_t& out);
 
     // ---- the application's requests beyond the settings table, routed
     // by apply_own_request (requests.cpp): ports (requests_ports.cpp),

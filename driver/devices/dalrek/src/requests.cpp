@@ -3,7 +3,6 @@
 // the port.
 
 #include "dalrek_device.h"
-#include "settings_table.h"
 
 #include "devengine/request_slot.h"
 
@@ -101,7 +100,7 @@ void dalrek_device_t::apply_request(vorn::msg_t& m, list_t& out)
         webui_upload_cmd(static_cast<vorn::dalrek_webui_upload_cmd_t&>(m), out);
         break;
     default:
-        if (!dalrek_settings::table_t::request(*this, m, out))
+        if (!handle_setting_request(m, out))
             apply_own_request(m, out);
         break;
     }

@@ -13,15 +13,10 @@
 #include <ZQConfig.h>
 
 
-// The settings of the table: replies, requests (or replayed settings).
+// The replies of the table's settings (their requests: settings_requests.cpp).
 bool misket_device_t::handle_setting_reply(const misket::msg_t& m, list_t& out)
 {
     return misket_settings::table_t::reply(*this, m, out);
-}
-
-bool misket_device_t::handle_setting_request(vorn::msg_t& m, list_t& out)
-{
-    return misket_settings::table_t::request(*this, m, out);
 }
 
 void misket_device_t::settings_reset()

@@ -226,13 +226,16 @@ private:
     static void load_one(ZQConfig& cfg, replay_queue_t<Base>& q)
     {
         if constexpr (settings_detail::stored<One>::value) {
-            auto m = std::make_unique<typename One::msg_t>();
-            if (!m->load_cfg(cfg, One::store_prefix))
+            // held as the queue holds it: no owner of the message's own
+            // type is made for each row
+            std::unique_ptr<Base> owned(new typename One::msg_t());
+            auto& m = static_cast<typename One::msg_t&>(*owned);
+            if (!m.load_cfg(cfg, One::store_prefix))
                 return;
             if (settings_detail::replayed<One>::value == replay_t::when_user_set
-                && !user_settings_t::marked(cfg, *m, One::store_prefix))
+                && !user_settings_t::marked(cfg, m, One::store_prefix))
                 return;
-            q.push(std::move(m));
+            q.push(std::move(owned));
         }
     }
 };
