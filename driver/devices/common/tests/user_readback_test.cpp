@@ -397,7 +397,7 @@ TEST(UserReadbackOrder, EachCommandsRowIsAskedOnceAfterItWhateverIsInFlight)
                     break;
                 }
             }
-            EXPECT_EQ(std::count(ctl.sent.begin(), ctl.sent.end(), query), c.asked)
+            EXPECT_EQ(static_cast<unsigned>(std::count(ctl.sent.begin(), ctl.sent.end(), query)), c.asked)
                 << ::testing::PrintToString(ctl.sent);
             l.clear_and_delete();
             if (c.both_ports)
