@@ -180,6 +180,10 @@ TEST(StoreRule, TheOrdersThatBrokeItBefore)
         {"an answer to a query asked before the user's value was taken, held behind its acknowledgement, does not "
          "use up the set-again of the link: a power cycle later on that link is mended on it",
          random_schedule(549108), "fake_level", "2"},
+        {"a stored setting replayed after a relink while its word still waited for a repeated answer, the server "
+         "killed before its next save: the driver started again holds that answer in doubt, and takes neither it "
+         "nor its own replay's answer for the user's next command (a refused one)",
+         random_schedule(735492), "fake_level", "2"},
         {"a relink sends only the last of the open requests of a setting",
          with_up({set(level, "1"), set(level, "2"), set(level, "3"), set(level, "4"), ev(l), ev(l), ev(l), ev(l),
                   ev(k)}),

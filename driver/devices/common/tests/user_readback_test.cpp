@@ -304,6 +304,113 @@ TEST(UserReadbackOrder, TheRowsARequestAsksAgainGoAheadOfTheRound)
     }
 }
 
+// The queries of a request's row on the wire, whatever is in flight when
+// the request goes out or is accepted. The row is asked at the pump's next
+// step after the command (an answer of a query sent before it shows the
+// receiver's old value and clears the row before that step: then it is
+// not), and again at the acceptance when the row is not pending then: the
+// read-back is armed only at the acceptance and taken only from an answer
+// that came after it. An answer to a query sent before the command clears
+// the row even when the one asked after the command is still in flight:
+// the acceptance then asks once more (one query too many, the store right).
+// The read-back that follows is the user's.
+TEST(UserReadbackOrder, EachCommandsRowIsAskedOnceAfterItWhateverIsInFlight)
+{
+    // the script: r the request (port B), c the same setting of port C,
+    // p the pump's steps, o the receiver's answer to the query in flight
+    // at the start (sent before the command), k its acceptance, n its
+    // answer to a query sent after the command
+    struct case_t {
+        const char* name;
+        const char* script;
+        unsigned asked;      // the row's queries after the one in flight at the start
+        bool both_ports;     // baud only: the script sets port C as well
+    };
+    const case_t cases[] = {
+        {"nothing in flight: the acceptance finds the query asked after the command pending", "orpkpnp", 1, false},
+        {"the old answer before the pump's step: asked at the acceptance only", "ropkpnp", 1, false},
+        {"the old answer after the query asked after the command went out: asked again at the acceptance",
+         "rpokpnnp", 2, false},
+        {"the answer after the command before the acceptance (reordered): asked again at the acceptance",
+         "rponkpnp", 2, false},
+        {"two requests of the row before the pump's step: asked once for both", "orcpkkp", 1, true},
+        {"a second request after the first one's query went out: asked after each", "orpcpkkp", 2, true},
+    };
+    for (const kind_t& k : kinds)
+        for (const case_t& c : cases) {
+            if (c.both_ports && k.sent.size() > 1)
+                continue;
+            SCOPED_TRACE(std::string(k.name) + ": " + c.name + " (" + c.script + ")");
+            const unsigned row = k.sent.size() > 1 ? fake_rx::row_list : fake_rx::row_baud;
+            const std::string query = k.sent.size() > 1 ? "[LIST]\r\n" : "[BAUD]\r\n";
+            driver_test::controller_t ctl;
+            device_t d(&ctl);
+            vorn::msg_list_t l;
+            acc::test_clock_(d) = 1000.0;
+            d.init(l);
+            const auto feed = [&](const std::string& b) {
+                d.decode(1.0, static_cast<unsigned>(b.size()), reinterpret_cast<const unsigned char*>(b.data()), l);
+            };
+            feed(frame("PING", "A"));  // every row pending
+            // the pump until the round has just asked the row: its answer is in flight
+            bool asked = false;
+            for (unsigned step = 0; step <= fake_rx::row_count && !asked; ++step) {
+                ctl.sent.clear();
+                devengine::test_access_t::handle_query_timer(d);
+                asked = std::count(ctl.sent.begin(), ctl.sent.end(), query) == 1;
+            }
+            ASSERT_TRUE(asked);
+            ctl.sent.clear();
+            std::string acks = oks(k);
+            std::string new_answer = k.new_answer;
+            if (c.both_ports) {
+                acks = frame("OK", k.ack);
+                new_answer += frame("BAUD", "C,57600");
+            }
+            for (const char* s = c.script; *s; ++s) {
+                std::vector<std::uint8_t> buf;
+                switch (*s) {
+                case 'r':
+                case 'c': {
+                    auto m = k.request();
+                    if (*s == 'c') {
+                        auto& b = static_cast<fake_rx::baud_msg_t&>(*m);
+                        b.port = "C", b.baud = 57600;
+                    }
+                    std::unique_ptr<vorn::msg_decoder_t> dec(driver_test::encode(*m, buf));
+                    d.handle_ui_msg(*dec, l);
+                    break;
+                }
+                case 'p':
+                    // fewer steps than rows: the round sends others, never the row again by its interval
+                    for (unsigned i = 0; i < fake_rx::row_count; ++i)
+                        devengine::test_access_t::handle_query_timer(d);
+                    break;
+                case 'o':
+                    feed(k.old_answer);
+                    break;
+                case 'k':
+                    feed(acks);
+                    break;
+                case 'n':
+                    feed(frame("POS", "1") + new_answer);
+                    break;
+                }
+            }
+            EXPECT_EQ(static_cast<unsigned>(std::count(ctl.sent.begin(), ctl.sent.end(), query)), c.asked)
+                << ::testing::PrintToString(ctl.sent);
+            l.clear_and_delete();
+            if (c.both_ports)
+                continue;  // two requests of one word in flight: not told apart, decided later
+            EXPECT_FALSE(acc::queries(d).pending(row));
+            ZQConfig cfg;
+            d.settings_save(cfg);
+            bool marked = false;
+            EXPECT_EQ(k.stored(cfg, marked), k.new_value);
+            EXPECT_TRUE(marked);
+        }
+}
+
 // The read-back is not the user's when the receiver refused the command,
 // or when the link was set up again between the acceptance and the answer
 // (the receiver restarted: its answer is its own value).

@@ -1718,15 +1718,15 @@ private:
             settings_load_timer.stop();
     }
 
-    // A stored setting's command waits for its answer. A word no answer of
-    // which was due yet goes to the store at once: a driver started on it
-    // after a kill holds the answer still on its way in doubt.
+    // A stored setting's command waits for its answer, and its word goes
+    // to the store at once: a driver started on it after a kill holds the
+    // answer still on its way in doubt. (A word already busy is no
+    // exception: what made it busy, a repeated answer or a command sent
+    // before the relink, may be in memory only.)
     void expect_stored(const std::string& name, std::uint64_t token, std::function<void()> take = {})
     {
-        const double now = rule_clock();
-        if (setting_acks_.quiet(name, now))
-            user_setting_due_ = true;
-        setting_acks_.expect(name, now, token, std::move(take));
+        user_setting_due_ = true;
+        setting_acks_.expect(name, rule_clock(), token, std::move(take));
     }
 
     // ---- timers -----------------------------------------------------------
