@@ -13,7 +13,7 @@ void remoteMisketDevice_t::setAntennaAlignment(misketAntennaAlignmentMode_t mode
 {
     misketAntennaAlignmentMsg_t m;
     m.mode = mode_;
-    if (mode_ == misketAntennaAlignmentUser)
+    if (mode_ == misketAntennaAlignmentMode_t::user)
         m.userAngle = userAngle_;
     sendMessage(m);
 }
@@ -48,15 +48,15 @@ void remoteMisketDevice_t::setBasePosition(const misketBasePosition_t& pos_)
 }
 void remoteMisketDevice_t::resetBluetoothModule()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{0}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::reset_module)));
 }
 void remoteMisketDevice_t::bluetoothDisconnect()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{1}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::disconnect)));
 }
 void remoteMisketDevice_t::bluetoothDisconnectAndClearPin()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{2}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::clear_map)));
 }
 void remoteMisketDevice_t::setBluetoothPin(const std::string& pin_) { sendMessage(withField(&misketBluetoothPinMsg_t::pin, pin_)); }
 void remoteMisketDevice_t::setBluetoothEnabled(bool enabled_)
@@ -74,7 +74,7 @@ void remoteMisketDevice_t::setCorrectionEnabled(misketCorrectionType_t type_, bo
 void remoteMisketDevice_t::setRtgEnabled(bool enabled_, misketStarfireSource_t source_)
 {
     misketCorrectionEnableMsg_t m;
-    m.type = misketCorrectionRtg;
+    m.type = misketCorrectionType_t::starfire;
     m.enabled = enabled_;
     m.starfireSource = source_;
     sendMessage(m);
