@@ -8,7 +8,8 @@
 // only; every antenna alignment with the user's angle, which travels with the
 // user mode only; every StarFire almanac switch mode with the hours and
 // minutes, which travel with the automatic switch only; dalrek's USB modes;
-// the firmware components and their states. Values past the last named one
+// the firmware components and their states; pannix's NTRIP precise point
+// positioning off and on, the protocol travelling with on. Values past the last named one
 // travel too. The firmware components' names and dalrek's component type
 // bytes are the same in the application as in the device server's package
 // reader.
@@ -265,6 +266,21 @@ private slots:
         almanacSwitchModes<vorn::misket_sf_alm_switch_mode_t, misketStarfireAlmSwitchModeMsg_t>();
         almanacSwitchModes<vorn::dalrek_sf_alm_switch_mode_t, dalrekStarfireAlmSwitchModeMsg_t>();
         almanacSwitchModes<vorn::pannix_sf_alm_switch_mode_t, pannixStarfireAlmSwitchModeMsg_t>();
+    }
+    // Only the two named modes: for a mode past them the driver sends no
+    // protocol and the proxy reads one.
+    void ntripPppModesOfPannix()
+    {
+        for (unsigned protocol = 0; protocol <= 2; ++protocol)
+            optionalTail<vorn::pannix_ntrip_ppp_t, pannixNtripPPPMsg_t>(
+                1, 1, [](unsigned mode) { return mode == 1; },
+                [&](vorn::pannix_ntrip_ppp_t& x, unsigned mode) {
+                    x.mode = decltype(x.mode)(mode), x.protocol = decltype(x.protocol)(protocol);
+                },
+                [&](const pannixNtripPPPMsg_t& m, unsigned mode) {
+                    QCOMPARE(unsigned(m.ppp.mode), mode);
+                    QCOMPARE(unsigned(m.ppp.protocol), mode == 1 ? protocol : 0u);
+                });
     }
     void usbModesOfDalrek()
     {

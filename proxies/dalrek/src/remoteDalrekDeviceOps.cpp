@@ -227,7 +227,7 @@ void D::setGreetingEnabled(bool enabled) { sendMessage(withField(&dalrekGreeting
 void D::setNtripConfig(const dalrekNtripConfig_t& config) { sendMessage(withField(&dalrekNtripConfigMsg_t::config, config)); }
 
 namespace {
-dalrekNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
+dalrekNtripCommandMsg_t ntripCommand(bool server, dalrekNtripCommand_t command)
 {
     dalrekNtripCommandMsg_t m;
     m.server = server;
@@ -236,12 +236,12 @@ dalrekNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
 }
 } // namespace
 
-void D::ntripServerConnect() { sendMessage(ntripCommand(true, 0)); }
-void D::ntripServerDisconnect() { sendMessage(ntripCommand(true, 1)); }
-void D::ntripClientConnect() { sendMessage(ntripCommand(false, 0)); }
-void D::ntripClientDisconnect() { sendMessage(ntripCommand(false, 1)); }
-void D::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, 2)); }
-void D::getNewNtripSourceTable() { sendMessage(ntripCommand(false, 3)); }
+void D::ntripServerConnect() { sendMessage(ntripCommand(true, dalrekNtripCommand_t::connect)); }
+void D::ntripServerDisconnect() { sendMessage(ntripCommand(true, dalrekNtripCommand_t::disconnect)); }
+void D::ntripClientConnect() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::connect)); }
+void D::ntripClientDisconnect() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::disconnect)); }
+void D::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::source_table)); }
+void D::getNewNtripSourceTable() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::new_source_table)); }
 void D::resetBluetoothModule()
 {
     sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(dalrekBluetoothCommand_t::reset_module)));

@@ -208,7 +208,7 @@ void remoteMisketDevice_t::disableNtripAutoConnect()
 }
 
 namespace {
-misketNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
+misketNtripCommandMsg_t ntripCommand(bool server, misketNtripCommand_t command)
 {
     misketNtripCommandMsg_t m;
     m.server = server;
@@ -217,13 +217,13 @@ misketNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
 }
 } // namespace
 
-void remoteMisketDevice_t::ntripClientConnect() { sendMessage(ntripCommand(false, 0)); }
-void remoteMisketDevice_t::ntripClientDisconnect() { sendMessage(ntripCommand(false, 1)); }
-void remoteMisketDevice_t::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, 3)); }
-void remoteMisketDevice_t::getNewNtripSourceTable() { sendMessage(ntripCommand(false, 4)); }
-void remoteMisketDevice_t::ntripServerConnect() { sendMessage(ntripCommand(true, 0)); }
-void remoteMisketDevice_t::ntripServerDisconnect() { sendMessage(ntripCommand(true, 1)); }
-void remoteMisketDevice_t::ntripServerReconnect() { sendMessage(ntripCommand(true, 2)); }
+void remoteMisketDevice_t::ntripClientConnect() { sendMessage(ntripCommand(false, misketNtripCommand_t::connect)); }
+void remoteMisketDevice_t::ntripClientDisconnect() { sendMessage(ntripCommand(false, misketNtripCommand_t::disconnect)); }
+void remoteMisketDevice_t::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, misketNtripCommand_t::source_table)); }
+void remoteMisketDevice_t::getNewNtripSourceTable() { sendMessage(ntripCommand(false, misketNtripCommand_t::new_source_table)); }
+void remoteMisketDevice_t::ntripServerConnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::connect)); }
+void remoteMisketDevice_t::ntripServerDisconnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::disconnect)); }
+void remoteMisketDevice_t::ntripServerReconnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::reconnect)); }
 void remoteMisketDevice_t::setNtripConfig(const misketNtripConfig_t& config_)
 {
     sendMessage(withField(&misketNtripConfigMsg_t::config, config_));

@@ -61,6 +61,12 @@ struct setting_values {
     struct ntrip_devices {
         enum device_t : unsigned char { ethernet = 0, modem = 1 };
     };
+    // What an NTRIP command asks: the client connects, disconnects, or
+    // fetches the source table it has or a new one; a server knows connect
+    // and disconnect.
+    struct ntrip_cmds {
+        enum cmd_t : unsigned char { connect = 0, disconnect = 1, source_table = 2, new_source_table = 3 };
+    };
 
     // Logging on the receiver's drives. A logging device: the external USB
     // drive (the receiver's drive "B:"), the internal flash memory (drive

@@ -31,6 +31,7 @@ using dalrekOutputMethod_t = dalrek_family::setting_values::output_method_t;
 using dalrekGeoidalModel_t = dalrek_family::setting_values::geoidal_model_t;
 using dalrekVcomMode_t = dalrek_family::setting_values::vcom_mode_t;
 using dalrekNtripDevice_t = dalrek_family::setting_values::ntrip_devices::device_t;
+using dalrekNtripCommand_t = dalrek_family::setting_values::ntrip_cmds::cmd_t;
 
 using dalrekAntennaAlignmentMode_t = devmsg::antenna_alignments<remoteDalrekDevice_t>::mode_t;
 using dalrekCorrectionType_t = devmsg::correction_types<remoteDalrekDevice_t>::corr_t;

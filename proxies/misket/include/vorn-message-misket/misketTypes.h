@@ -51,7 +51,8 @@ using misketNetPriority_t = devmsg::net_priorities<remoteMisketDevice_t>::priori
 using misketNmeaStandard_t = devmsg::nmea_standards<remoteMisketDevice_t>::std_t;
 using misketNtripAuth_t = devmsg::ntrip_settings<remoteMisketDevice_t>::authentication_t;
 using misketNtripAutoConnect_t = devmsg::ntrip_settings<remoteMisketDevice_t>::auto_conn_t;
-enum misketNtripDevice_t : std::uint8_t {};
+using misketNtripDevice_t = misket_family::setting_values::ntrip_devices::device_t;
+using misketNtripCommand_t = misket_family::setting_values::ntrip_cmds::cmd_t;
 using misketNtripMode_t = devmsg::ntrip_state_modes<remoteMisketDevice_t>::mode_t;
 using misketOutputDatum_t = devmsg::output_datums<remoteMisketDevice_t>::output_datum_t;
 using misketOutputMethod_t = misket_family::setting_values::output_method_t;

@@ -58,8 +58,8 @@ using PXQ_N(NmeaStandard_t) = devmsg::nmea_standards<PXQ_PROXY>::std_t;
 using PXQ_N(StarfireAlmSwitchMode_t) = devmsg::sf_alm_switch_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(OutputDatum_t) = devmsg::output_datums<PXQ_PROXY>::output_datum_t;
 // Mode 0 (off) carries no protocol.
-enum PXQ_N(NtripPPPMode_t) : std::uint8_t { PXQ_N(NtripPPPOff) = 0 };
-enum PXQ_N(NtripPPPProtocol_t) : std::uint8_t {};
+using PXQ_N(NtripPPPMode_t) = pannix_family::setting_values::ntrip_ppp_values::mode_t;
+using PXQ_N(NtripPPPProtocol_t) = pannix_family::setting_values::ntrip_ppp_values::protocol_t;
 using PXQ_N(EthernetConfigSource_t) = devmsg::ethernet_sources<PXQ_PROXY>::ethernet_config_source_t;
 using PXQ_N(WiFiClientAction_t) = devmsg::wifi_client_actions<PXQ_PROXY>::action_t;
 using PXQ_N(WiFiRole_t) = devmsg::wifi_controls<PXQ_PROXY>::role_t;

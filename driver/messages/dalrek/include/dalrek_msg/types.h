@@ -88,12 +88,6 @@ struct dalrek_family_t : dalrek_family::setting_values {
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "QUELORREF1";
 
-    // Client: connect, disconnect, source table, new source table; a server
-    // knows connect and disconnect.
-    struct ntrip_cmds {
-        enum cmd_t : unsigned char { connect = 0, disconnect = 1, source_table = 2, new_source_table = 3 };
-    };
-
     DEVMSG_DECLARE_SETTINGS_BINDING
     DEVMSG_DECLARE_WIRE_BINDING
 };

@@ -62,12 +62,6 @@ struct misket_family_t : misket_family::setting_values {
 
     // Profile commands; the name travels with delete, save as and use.
     using profile_cmds = devmsg::named_profile_cmds;
-    struct ntrip_devices {
-        enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
-    };
-    struct ntrip_cmds {
-        enum cmd_t : unsigned char { connect = 0, disconnect = 1, reconnect = 2, source_table = 3, new_source_table = 4 };
-    };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
     DEVMSG_DECLARE_WIRE_BINDING
