@@ -66,7 +66,7 @@ const std::vector<row_t>& rows()
         {21, "sample", "wqlAlmanacInfoUpdated()", &proxy_t::wqlAlmanacInfoValid,
          [](d_t d, a_t) { return d.wqlAlmanacInfo().updated == 1600000000.0; }},
         {22, "starfire", "correctionEnabledUpdated(vorn_common_qt::%1CorrectionType_t,bool)", &proxy_t::starfireSourceValid,
-         [](d_t d, a_t a) { bool on = false; return d.getCorrectionEnabled(T(CorrectionType_t)::starfire, on) && on && arg<T(CorrectionType_t)>(a, 0) == 2; }},
+         [](d_t d, a_t a) { bool on = false; return d.getCorrectionEnabled(T(CorrectionType_t)::starfire, on) && on && arg<T(CorrectionType_t)>(a, 0) == T(CorrectionType_t)::starfire; }},
         {22, "starfire", "starfireSourceUpdated(vorn_common_qt::%1StarfireSource_t)", &proxy_t::starfireSourceValid,
          [](d_t d, a_t a) { return d.starfireSource() == 1 && arg<T(StarfireSource_t)>(a, 0) == 1; }},
         {23, "sample", "correctionMaxAgeUpdated(vorn_common_qt::%1CorrectionType_t,uint)", nullptr,
