@@ -156,7 +156,7 @@ void BM_FirmwareBytesPerSecondOnPty115200(benchmark::State& state)
     for (auto _ : state) {
         vorn::misket_firmware_update_t m;
         m.recs.resize(1);
-        m.recs[0].component = vorn::fw_nav;
+        m.recs[0].component = vorn::misket_fw_component_t::fw_nav;
         m.filename = path;
         vorn::msg_encoder_t enc;
         m.encodeContents(enc);

@@ -3,17 +3,30 @@
 // one, and every differential mode, with the base port and schedule where
 // the mode is a base mode, as the driver writes them and as the proxy reads
 // and writes them again; every port, the one standing for none among them;
-// dalrek's logging devices, commands, states and file systems. Values past
-// the last named one travel too.
+// dalrek's logging devices, commands, states and file systems; every
+// correction type with the StarFire source, which travels with StarFire's
+// only; every antenna alignment with the user's angle, which travels with the
+// user mode only; every StarFire almanac switch mode with the hours and
+// minutes, which travel with the automatic switch only; dalrek's USB modes;
+// the firmware components and their states; pannix's NTRIP precise point
+// positioning off and on, the protocol travelling with on. Values past the last named one
+// travel too. The firmware components' names and dalrek's component type
+// bytes are the same in the application as in the device server's package
+// reader.
 
 // The driver's headers come before Qt's: they use the word "signals".
 #include "dalrek_msg/messages.h"
 #include "misket_msg/messages.h"
 #include "pannix_msg/messages.h"
+#include "vorn/firmware_package.h"
+#include "vorn/firmware_package_ombrel.h"
 #include "vorn/msg_codec.h"
 
+#include "vorn-message-dalrek/dalrekFirmwareFile.h"
 #include "vorn-message-dalrek/dalrekMessages.h"
+#include "vorn-message-dalrek/dalrekNames.h"
 #include "vorn-message-misket/misketMessages.h"
+#include "vorn-message-misket/misketNames.h"
 #include "vorn-message-pannix/pannixMessages.h"
 
 #include <QtTest>
@@ -124,6 +137,90 @@ void logValues(DriverValue Driver::*driverValue, ProxyValue Proxy::*proxyValue, 
         }
 }
 
+// Driver bytes through the proxy and back, for a message whose optional
+// tail travels only with one value of its first field; `tail` is its
+// length in bytes, `carries` whether a value brings it.
+template <class Driver, class Proxy, class Fill, class Check>
+void optionalTail(unsigned valueCount, std::size_t tail, bool (*carries)(unsigned), Fill fill, Check check)
+{
+    Driver plain;
+    fill(plain, 0);
+    const std::size_t base = driverBytes(plain).size() - (carries(0) ? tail : 0);
+    for (unsigned value = 0; value <= valueCount; ++value) {
+        Driver x;
+        fill(x, value);
+        const auto bytes = driverBytes(x);
+        QCOMPARE(bytes.size(), base + (carries(value) ? tail : 0));
+        const Proxy m = proxyRead<Proxy>(bytes);
+        check(m, value);
+        QVERIFY(proxyBytes(m) == bytes);
+    }
+}
+
+// The StarFire source (one byte) travels with the StarFire type only.
+template <class Driver, class Proxy>
+void correctionEnables()
+{
+    for (unsigned source = 0; source <= 2; ++source)
+        optionalTail<Driver, Proxy>(
+            3, 1, [](unsigned type) { return type == 2; },
+            [&](Driver& x, unsigned type) {
+                x.corr = decltype(x.corr)(type), x.enabled = true, x.sf_source = decltype(x.sf_source)(source);
+            },
+            [&](const Proxy& m, unsigned type) {
+                QCOMPARE(unsigned(m.type), type);
+                QVERIFY(m.enabled);
+                QCOMPARE(unsigned(m.starfireSource), type == 2 ? source : 0u);
+            });
+}
+
+// The user's angle (four bytes) travels with the user mode only.
+template <class Driver, class Proxy>
+void antennaAlignments()
+{
+    optionalTail<Driver, Proxy>(
+        3, 4, [](unsigned mode) { return mode == 2; },
+        [](Driver& x, unsigned mode) { x.mode = decltype(x.mode)(mode), x.user_angle = 12.5f; },
+        [](const Proxy& m, unsigned mode) {
+            QCOMPARE(unsigned(m.mode), mode);
+            QCOMPARE(m.userAngle, mode == 2 ? 12.5f : 0.0f);
+        });
+}
+
+// The hours and minutes (four bytes each) travel with the automatic switch
+// only.
+template <class Driver, class Proxy>
+void almanacSwitchModes()
+{
+    optionalTail<Driver, Proxy>(
+        2, 8, [](unsigned mode) { return mode == 0; },
+        [](Driver& x, unsigned mode) { x.mode = decltype(x.mode)(mode), x.auto_hours = 3, x.auto_minutes = 45; },
+        [](const Proxy& m, unsigned mode) {
+            QCOMPARE(unsigned(m.policy.mode), mode);
+            QCOMPARE(m.policy.autoHours, mode == 0 ? 3u : 0u);
+            QCOMPARE(m.policy.autoMinutes, mode == 0 ? 45u : 0u);
+        });
+}
+
+// Every component (and one past them) with every state (and one past
+// them) in the progress report.
+template <class Driver, class Proxy>
+void firmwareProgress(unsigned componentCount)
+{
+    Driver x;
+    for (unsigned c = 0; c <= componentCount; ++c)
+        for (unsigned s = 0; s <= 4; ++s)
+            x.components.push_back({decltype(x.components[0].component)(c), decltype(x.components[0].status)(s)});
+    const auto bytes = driverBytes(x);
+    const Proxy m = proxyRead<Proxy>(bytes);
+    QCOMPARE(std::size_t(m.components.size()), x.components.size());
+    for (qsizetype i = 0; i < m.components.size(); ++i) {
+        QCOMPARE(unsigned(m.components[i].component), unsigned(x.components[i].component));
+        QCOMPARE(unsigned(m.components[i].status), unsigned(x.components[i].status));
+    }
+    QVERIFY(proxyBytes(m) == bytes);
+}
+
 } // namespace
 
 class settingValuesParityTest : public QObject {
@@ -151,6 +248,77 @@ private slots:
     void fileSystemsOfDalrek()
     {
         logValues(&vorn::dalrek_log_drive_format_t::fs_type, &dalrekLogDriveFormatMsg_t::filesystem, 3);
+    }
+    void correctionEnablesOfEachFamily()
+    {
+        correctionEnables<vorn::misket_correction_enable_t, misketCorrectionEnableMsg_t>();
+        correctionEnables<vorn::dalrek_corr_enable_t, dalrekCorrectionEnableMsg_t>();
+        correctionEnables<vorn::pannix_correction_enable_t, pannixCorrectionEnableMsg_t>();
+    }
+    void antennaAlignmentsOfEachFamily()
+    {
+        antennaAlignments<vorn::misket_ant_align_t, misketAntennaAlignmentMsg_t>();
+        antennaAlignments<vorn::dalrek_ant_align_t, dalrekAntennaAlignmentMsg_t>();
+        antennaAlignments<vorn::pannix_ant_align_t, pannixAntennaAlignmentMsg_t>();
+    }
+    void almanacSwitchModesOfEachFamily()
+    {
+        almanacSwitchModes<vorn::misket_sf_alm_switch_mode_t, misketStarfireAlmSwitchModeMsg_t>();
+        almanacSwitchModes<vorn::dalrek_sf_alm_switch_mode_t, dalrekStarfireAlmSwitchModeMsg_t>();
+        almanacSwitchModes<vorn::pannix_sf_alm_switch_mode_t, pannixStarfireAlmSwitchModeMsg_t>();
+    }
+    // Only the two named modes: for a mode past them the driver sends no
+    // protocol and the proxy reads one.
+    void ntripPppModesOfPannix()
+    {
+        for (unsigned protocol = 0; protocol <= 2; ++protocol)
+            optionalTail<vorn::pannix_ntrip_ppp_t, pannixNtripPPPMsg_t>(
+                1, 1, [](unsigned mode) { return mode == 1; },
+                [&](vorn::pannix_ntrip_ppp_t& x, unsigned mode) {
+                    x.mode = decltype(x.mode)(mode), x.protocol = decltype(x.protocol)(protocol);
+                },
+                [&](const pannixNtripPPPMsg_t& m, unsigned mode) {
+                    QCOMPARE(unsigned(m.ppp.mode), mode);
+                    QCOMPARE(unsigned(m.ppp.protocol), mode == 1 ? protocol : 0u);
+                });
+    }
+    void usbModesOfDalrek()
+    {
+        for (unsigned mode = 0; mode <= 3; ++mode) {
+            vorn::dalrek_usb_mode_t x;
+            x.mode = decltype(x.mode)(mode);
+            const auto bytes = driverBytes(x);
+            const auto m = proxyRead<dalrekUsbModeMsg_t>(bytes);
+            QCOMPARE(unsigned(m.mode), mode);
+            QVERIFY(proxyBytes(m) == bytes);
+        }
+    }
+    void firmwareProgressOfEachFamily()
+    {
+        firmwareProgress<vorn::misket_firmware_progress_t, misketFirmwareUpdateProgressMsg_t>(misketFirmwareComponentCount);
+        firmwareProgress<vorn::dalrek_fw_progress_t, dalrekFirmwareUpdateProgressMsg_t>(dalrekFirmwareComponentCount);
+        firmwareProgress<vorn::pannix_firmware_progress_t, pannixFirmwareUpdateProgressMsg_t>(pannixFirmwareComponentCount);
+    }
+    // The names the pages show are the names the server's package reader
+    // logs, for every component and one past them.
+    void firmwareComponentNamesAsThePackageReaders()
+    {
+        for (unsigned c = 0; c <= unsigned(misketFirmwareComponentCount); ++c)
+            QCOMPARE(misketFirmwareComponentString(misketFirmwareComponent_t(c)),
+                     QString::fromLatin1(quintar_firmware_component_string(quintar_firmware_component_t(c))));
+        for (unsigned c = 0; c <= unsigned(dalrekFirmwareComponentCount); ++c)
+            QCOMPARE(dalrekFirmwareComponentString(dalrekFirmwareComponent_t(c)),
+                     QString::fromLatin1(ombrel_fw_component_string(ombrel_fw_component_t(c))));
+    }
+    // A dalrek firmware file's component type byte names the same component
+    // in the application's scan as in the server's package reader.
+    void dalrekComponentTypeBytesAsThePackageReaders()
+    {
+        for (unsigned byte = 0; byte <= 0xff; ++byte) {
+            const unsigned server = ombrel_fw_component_of_code(std::uint8_t(byte));
+            const int expected = server < unsigned(dalrekFirmwareComponentCount) ? int(server) : -1;
+            QCOMPARE(dalrekFirmwareTraits_t::component(std::uint8_t(byte)), expected);
+        }
     }
 };
 

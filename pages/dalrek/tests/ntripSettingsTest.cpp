@@ -67,7 +67,7 @@ struct ntripPage_t : proxyFixture_t {
     void wqlSource(dalrekStarfireSource_t source)
     {
         dalrekCorrectionEnableMsg_t m;
-        m.type = dalrekCorrectionStarfire;
+        m.type = dalrekCorrectionType_t::starfire;
         m.enabled = true;
         m.starfireSource = source;
         inject(m);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(f.commands(), (QList<std::pair<bool, unsigned>>{{true, 1}, {false, 1}, {false, 3}}));
 
         // In WQL OTI mode the refresh is asked for first; No sends nothing.
-        f.wqlSource(dalrekStarfireOverIp);
+        f.wqlSource(dalrekStarfireSource_t::external);
         f.button("refreshMountPointsButton")->click();
         QMessageBox* box = messageBox("confirmRefreshBox");
         QVERIFY(box && box->isVisible());

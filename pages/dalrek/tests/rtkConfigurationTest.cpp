@@ -39,7 +39,7 @@ struct rtkPage_t : proxyFixture_t {
         inject(report(&dalrekMbrtkInclineMsg_t::config, dalrekMbrtkIncline_t{true, 20.0}));
         inject(report(&dalrekMbrtkFixBaselineMsg_t::config, dalrekMbrtkFixBaseline_t{true, 10.0, 0.05}));
         dalrekAntennaAlignmentMsg_t a;
-        a.mode = dalrekAlignmentUser;
+        a.mode = dalrekAntennaAlignmentMode_t::user;
         a.userAngle = 45.0f;
         inject(a);
     }

@@ -46,7 +46,7 @@ struct solutionPage_t : proxyFixture_t {
         c.autoConnect = dalrekNtripAutoConnect_t::client;
         inject(report(&dalrekNtripConfigMsg_t::config, c));
         dalrekCorrectionEnableMsg_t m;
-        m.type = dalrekCorrectionStarfire;
+        m.type = dalrekCorrectionType_t::starfire;
         m.enabled = true;
         m.starfireSource = source;
         inject(m);
@@ -223,7 +223,7 @@ private slots:
     void wqlLeavingTheInternetAsksToDisconnect()
     {
         solutionPage_t f;
-        f.wql(dalrekStarfireOverIp);
+        f.wql(dalrekStarfireSource_t::external);
         QVERIFY(f.page.findChild<QGroupBox*>("wqlNtripStatusGroup")->isVisibleTo(&f.page));
         dalrekNtripState_t general;
         general.mode = dalrekNtripMode_t::message;
@@ -236,7 +236,7 @@ private slots:
         f.combo("wqlModeCombo")->setCurrentIndex(0);
         f.seam.clearSent();
         apply(f.page);
-        QCOMPARE(lastSent<dalrekCorrectionEnableMsg_t>(f).starfireSource, dalrekStarfireOverAir);
+        QCOMPARE(lastSent<dalrekCorrectionEnableMsg_t>(f).starfireSource, dalrekStarfireSource_t::internal);
         QMessageBox* box = messageBox("ntripOffBox");
         QVERIFY(box && box->isVisible());
         f.seam.clearSent();

@@ -41,7 +41,7 @@ struct misketPageFamily_t {
     // type is enabled together with its source.
     static constexpr correctionType_t correctionTypes[] = {correctionType_t(0), correctionType_t(1),
                                                            correctionType_t(2)};
-    static constexpr correctionType_t correctionService = vorn_common_qt::misketCorrectionRtg;
+    static constexpr correctionType_t correctionService = vorn_common_qt::misketCorrectionType_t::starfire;
     using serviceSource_t = vorn_common_qt::misketStarfireSource_t;
     static constexpr serviceSource_t sourceSatellite = serviceSource_t(0);
     static constexpr serviceSource_t sourceInternet = serviceSource_t(1);
@@ -61,7 +61,7 @@ struct misketPageFamily_t {
     using rtkGlonassType_t = vorn_common_qt::misketRtkGlonassType_t;
     using mbrtkIncline_t = vorn_common_qt::misketMbrtkIncline_t;
     using mbrtkFixBaseline_t = vorn_common_qt::misketMbrtkFixBaseline_t;
-    static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::misketAntennaAlignmentUser;
+    static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::misketAntennaAlignmentMode_t::user;
 
     // Differential configuration and the base position.
     using selfSurveyStatus_t = vorn_common_qt::misketSelfSurveyStatus_t;
@@ -73,8 +73,8 @@ struct misketPageFamily_t {
 
     // Antennas.
     using antenna_t = vorn_common_qt::misketAntenna_t;
-    static constexpr antenna_t antenna1 = vorn_common_qt::misketAntenna1;
-    static constexpr antenna_t antenna2 = vorn_common_qt::misketAntenna2;
+    static constexpr antenna_t antenna1 = vorn_common_qt::misketAntenna_t::antenna1;
+    static constexpr antenna_t antenna2 = vorn_common_qt::misketAntenna_t::antenna2;
     using antennaInfo_t = vorn_common_qt::misketAntennaInfo_t;
     using antennaHeight_t = vorn_common_qt::misketAntennaHeight_t;
     using antennaRemote_t = vorn_common_qt::misketAntennaRemote_t;
@@ -86,7 +86,7 @@ struct misketPageFamily_t {
     using correctionSat_t = vorn_common_qt::misketCorrectionSat_t;
     using correctionSatStats_t = vorn_common_qt::misketCorrectionSatStats_t;
     using correctionSelection_t = vorn_common_qt::misketCorrectionSelection_t;
-    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchAuto;
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::misketStarfireAlmSwitchMode_t::auto_mode;
     using correctionSatSelectDialog_t = misketUiCorrectionSatSelectDialog_t;
     // The proxy's correction-satellite members as the satellite dialogs
     // call them; the satellite in use is the one the receiver names.

@@ -76,7 +76,7 @@ struct pageFixture_t : proxyFixture_t {
     void oti(bool on)
     {
         misketCorrectionEnableMsg_t m;
-        m.type = misketCorrectionRtg;
+        m.type = misketCorrectionType_t::starfire;
         m.enabled = true;
         m.starfireSource = misketStarfireSource_t(on ? 1 : 0);
         inject(m);

@@ -77,7 +77,7 @@ struct pxPageFamily_t {
     using virtualPortConfigDialog_t = PXQ_N(UiVirtualPortConfigDialog_t);
 
     // Antenna alignment.
-    static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::PXQ_N(AntennaAlignmentUser);
+    static constexpr antennaAlignmentMode_t alignmentUser = vorn_common_qt::PXQ_N(AntennaAlignmentMode_t)::user;
 
     // Ethernet; settings profiles with the profile dump and load.
     // The one configuration source the Ethernet page works on: the wired
@@ -113,8 +113,8 @@ struct pxPageFamily_t {
     // dialogs, RTK configuration, WiFi passkey. The dialog shells are named
     // here and defined in their own headers, which the page shells include.
     using antenna_t = vorn_common_qt::PXQ_N(Antenna_t);
-    static constexpr antenna_t antenna1 = vorn_common_qt::PXQ_N(Antenna1);
-    static constexpr antenna_t antenna2 = vorn_common_qt::PXQ_N(Antenna2);
+    static constexpr antenna_t antenna1 = vorn_common_qt::PXQ_N(Antenna_t)::antenna1;
+    static constexpr antenna_t antenna2 = vorn_common_qt::PXQ_N(Antenna_t)::antenna2;
     using antennaInfo_t = vorn_common_qt::PXQ_N(AntennaInfo_t);
     using antennaHeight_t = vorn_common_qt::PXQ_N(AntennaHeight_t);
     using antennaRemote_t = vorn_common_qt::PXQ_N(AntennaRemote_t);
@@ -125,7 +125,7 @@ struct pxPageFamily_t {
     using correctionSat_t = vorn_common_qt::PXQ_N(CorrectionSat_t);
     using correctionSatStats_t = vorn_common_qt::PXQ_N(CorrectionSatStats_t);
     using correctionSelection_t = vorn_common_qt::PXQ_N(CorrectionSelection_t);
-    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::PXQ_N(StarfireAlmSwitchAuto);
+    static constexpr starfireAlmSwitchMode_t almSwitchAuto = vorn_common_qt::PXQ_N(StarfireAlmSwitchMode_t)::auto_mode;
     using correctionSatSelectDialog_t = class PXQ_N(UiCorrectionSatSelectDialog_t);
     using correctionSatAccess = correctionSatAccessOf<device_t>;
 

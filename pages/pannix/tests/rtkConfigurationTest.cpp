@@ -53,7 +53,7 @@ struct pageFixture_t : proxyFixture_t {
         b.config = {true, 1.5, 0.05};
         inject(b);
         pannixAntennaAlignmentMsg_t a;
-        a.mode = pannixAntennaAlignmentUser;
+        a.mode = pannixAntennaAlignmentMode_t::user;
         a.userAngle = 90.0f;
         inject(a);
     }

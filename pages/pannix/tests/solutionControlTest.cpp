@@ -280,7 +280,7 @@ private slots:
     {
         solutionPage_t f;
         M(CorrectionEnableMsg_t) e;
-        e.type = M(CorrectionSbas);
+        e.type = M(CorrectionType_t)::sbas;
         e.enabled = false;
         f.inject(e);
         QCOMPARE(f.combo("sbasEnabledCombo")->currentText(), QString("No"));

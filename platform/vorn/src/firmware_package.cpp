@@ -2,6 +2,8 @@
 
 #include "vorn/str_consts.h"
 
+#include "devmsg/shared_setting_values.h"
+
 #include <cstring>
 #include <ostream>
 
@@ -13,12 +15,12 @@ const vorn::srec_dialect_t quintar_dialect = {"ZOD SWINFO VER ", 19, 3, 7, 7};
 
 } // namespace
 
+static_assert(QUINTAR_FW_ALL + 1 == devmsg::quintar_firmware_components<void>::count,
+              "the package reader knows every component the device messages carry");
+
 const char* quintar_firmware_component_string(quintar_firmware_component_t t)
 {
-    static const char* const names[] = {"BOOT1", "BOOT2",    "NAV",      "MTEST",      "PIOBOOT1",
-                                        "PIOBOOT2", "PIOAPP", "BLUETOOTH", "STM8",      "MFG PIOB",
-                                        "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99",
-                                        "GGM02",    "ALL"};
+    const auto& names = devmsg::quintar_firmware_component_names;
     return t < sizeof names / sizeof names[0] ? names[t] : vorn::Unknown_str;
 }
 

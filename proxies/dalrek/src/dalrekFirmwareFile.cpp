@@ -9,11 +9,11 @@ namespace vorn_common_qt {
 int dalrekFirmwareTraits_t::component(std::uint8_t typeByte)
 {
     switch (typeByte) {
-    case 0: return dalrekComponentBoot1;
-    case 1: return dalrekComponentBoot2;
-    case 2: return dalrekComponentNav;
-    case 10: return dalrekComponentPioBoot;
-    case 11: return dalrekComponentPioApp;
+    case 0: return dalrekFirmwareComponent_t::boot1;
+    case 1: return dalrekFirmwareComponent_t::boot2;
+    case 2: return dalrekFirmwareComponent_t::nav;
+    case 10: return dalrekFirmwareComponent_t::pioboot;
+    case 11: return dalrekFirmwareComponent_t::pioapp;
     default: return -1;
     }
 }

@@ -35,7 +35,7 @@ QString dalrekPortName(dalrekPort_t port)
 
 QString dalrekFirmwareComponentString(dalrekFirmwareComponent_t component)
 {
-    static const char* const names[] = {"BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"};
+    const auto& names = dalrek_family::setting_values::fw_components::component_names;
     return component < dalrekFirmwareComponentCount ? QString::fromLatin1(names[component]) : UnknownString;
 }
 

@@ -46,7 +46,7 @@ void D::setCorrectionEnabled(dalrekCorrectionType_t type, bool enabled)
     dalrekCorrectionEnableMsg_t m;
     m.type = type;
     m.enabled = enabled;
-    if (type == dalrekCorrectionStarfire && d_->starfireSource.valid())
+    if (type == dalrekCorrectionType_t::starfire && d_->starfireSource.valid())
         m.starfireSource = d_->starfireSource.value();
     sendMessage(m);
 }
@@ -54,7 +54,7 @@ void D::setCorrectionEnabled(dalrekCorrectionType_t type, bool enabled)
 void D::setRtgEnabled(bool enabled, dalrekStarfireSource_t source)
 {
     dalrekCorrectionEnableMsg_t m;
-    m.type = dalrekCorrectionStarfire;
+    m.type = dalrekCorrectionType_t::starfire;
     m.enabled = enabled;
     m.starfireSource = source;
     sendMessage(m);
@@ -227,7 +227,7 @@ void D::setGreetingEnabled(bool enabled) { sendMessage(withField(&dalrekGreeting
 void D::setNtripConfig(const dalrekNtripConfig_t& config) { sendMessage(withField(&dalrekNtripConfigMsg_t::config, config)); }
 
 namespace {
-dalrekNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
+dalrekNtripCommandMsg_t ntripCommand(bool server, dalrekNtripCommand_t command)
 {
     dalrekNtripCommandMsg_t m;
     m.server = server;
@@ -236,15 +236,24 @@ dalrekNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
 }
 } // namespace
 
-void D::ntripServerConnect() { sendMessage(ntripCommand(true, 0)); }
-void D::ntripServerDisconnect() { sendMessage(ntripCommand(true, 1)); }
-void D::ntripClientConnect() { sendMessage(ntripCommand(false, 0)); }
-void D::ntripClientDisconnect() { sendMessage(ntripCommand(false, 1)); }
-void D::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, 2)); }
-void D::getNewNtripSourceTable() { sendMessage(ntripCommand(false, 3)); }
-void D::resetBluetoothModule() { sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(0))); }
-void D::bluetoothDisconnect() { sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(1))); }
-void D::bluetoothDisconnectAndClearPin() { sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(2))); }
+void D::ntripServerConnect() { sendMessage(ntripCommand(true, dalrekNtripCommand_t::connect)); }
+void D::ntripServerDisconnect() { sendMessage(ntripCommand(true, dalrekNtripCommand_t::disconnect)); }
+void D::ntripClientConnect() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::connect)); }
+void D::ntripClientDisconnect() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::disconnect)); }
+void D::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::source_table)); }
+void D::getNewNtripSourceTable() { sendMessage(ntripCommand(false, dalrekNtripCommand_t::new_source_table)); }
+void D::resetBluetoothModule()
+{
+    sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(dalrekBluetoothCommand_t::reset_module)));
+}
+void D::bluetoothDisconnect()
+{
+    sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(dalrekBluetoothCommand_t::disconnect)));
+}
+void D::bluetoothDisconnectAndClearPin()
+{
+    sendMessage(withField(&dalrekBluetoothCommandMsg_t::command, std::uint8_t(dalrekBluetoothCommand_t::clear_map)));
+}
 void D::setBluetoothPin(const std::string& pin) { sendMessage(withField(&dalrekBluetoothPinMsg_t::pin, pin)); }
 void D::setBluetoothEnabled(bool enabled) { sendMessage(withField(&dalrekBluetoothStateMsg_t::enabled, enabled)); }
 void D::setTalkerIdMode(dalrekTalkerIdMode_t mode) { sendMessage(withField(&dalrekTalkerIdMsg_t::mode, mode)); }

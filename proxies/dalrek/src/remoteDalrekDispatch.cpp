@@ -28,7 +28,7 @@ dispatchRows_t<remoteDalrekDevice_t::private_t> remoteDalrekDevice_t::private_t:
         store<dalrekL1FallbackMsg_t>(&P::l1Fallback, &dalrekL1FallbackMsg_t::enabled, &D::l1FallbackUpdated),
         onMessage<dalrekAntennaAlignmentMsg_t, P>([](P& p, dalrekAntennaAlignmentMsg_t& m) {
             // The user angle travels, and is kept, only with the user mode.
-            const bool withAngle = m.mode == dalrekAlignmentUser;
+            const bool withAngle = m.mode == dalrekAntennaAlignmentMode_t::user;
             p.alignment.store({m.mode, withAngle ? m.userAngle : p.alignment.value().userAngle});
             emit p.owner()->antennaAlignmentModeUpdated(m.mode);
             if (withAngle)
@@ -53,7 +53,7 @@ dispatchRows_t<remoteDalrekDevice_t::private_t> remoteDalrekDevice_t::private_t:
             p.correctionsEnabled.insert(m.type, m.enabled);
             emit p.owner()->correctionEnabledUpdated(m.type, m.enabled);
             // The StarFire source travels only with the StarFire type.
-            if (m.type == dalrekCorrectionStarfire) {
+            if (m.type == dalrekCorrectionType_t::starfire) {
                 p.starfireSource.store(m.starfireSource);
                 emit p.owner()->starfireSourceUpdated(m.starfireSource);
             }

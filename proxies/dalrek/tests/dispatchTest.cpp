@@ -56,9 +56,9 @@ const std::vector<row_t>& rows()
          &dev_t_::useSolidEarthTideValid, [](const dev_t_& d) { return d.useSolidEarthTide(); }},
         {msg<dalrekL1FallbackMsg_t>([](auto& m) { m.enabled = true; }), "l1FallbackUpdated(bool)",
          &dev_t_::l1FallbackValid, [](const dev_t_& d) { return d.l1Fallback(); }},
-        {msg<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAlignmentUser; m.userAngle = 12.5f; }),
+        {msg<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAntennaAlignmentMode_t::user; m.userAngle = 12.5f; }),
          "antennaAlignmentUserAngleUpdated(float)", &dev_t_::antennaAlignmentValid,
-         [](const dev_t_& d) { return d.antennaAlignmentMode() == dalrekAlignmentUser && d.antennaAlignmentUserAngle() == 12.5f; }},
+         [](const dev_t_& d) { return d.antennaAlignmentMode() == dalrekAntennaAlignmentMode_t::user && d.antennaAlignmentUserAngle() == 12.5f; }},
         {msg<dalrekAntennaHeightMsg_t>([](auto& m) { m.height.useHeight = true; m.height.height = 1.25; }),
          "antennaHeightUpdated(vorn_common_qt::dalrekAntennaHeight_t)", &dev_t_::antennaHeightValid,
          [](const dev_t_& d) { return d.antennaHeight().useHeight && d.antennaHeight().height == 1.25; }},
@@ -72,12 +72,12 @@ const std::vector<row_t>& rows()
         {msg<dalrekAntennaRemoteMsg_t>([](auto& m) { m.remote.name = "R"; }),
          "antennaRemoteUpdated(vorn_common_qt::dalrekAntennaRemote_t)", &dev_t_::antennaRemoteValid,
          [](const dev_t_& d) { return d.antennaRemote().name == "R"; }},
-        {msg<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionStarfire; m.enabled = true; m.starfireSource = dalrekStarfireOverIp; }),
+        {msg<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::starfire; m.enabled = true; m.starfireSource = dalrekStarfireSource_t::external; }),
          "starfireSourceUpdated(vorn_common_qt::dalrekStarfireSource_t)", &dev_t_::starfireSourceValid,
-         [](const dev_t_& d) { bool on = false; return d.getCorrectionEnabled(dalrekCorrectionStarfire, on) && on && d.starfireSource() == dalrekStarfireOverIp; }},
-        {msg<dalrekCorrectionMaxAgeMsg_t>([](auto& m) { m.type = dalrekCorrectionSbas; m.maxAge = 60; }),
+         [](const dev_t_& d) { bool on = false; return d.getCorrectionEnabled(dalrekCorrectionType_t::starfire, on) && on && d.starfireSource() == dalrekStarfireSource_t::external; }},
+        {msg<dalrekCorrectionMaxAgeMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::sbas; m.maxAge = 60; }),
          "correctionMaxAgeUpdated(vorn_common_qt::dalrekCorrectionType_t,uint)", nullptr,
-         [](const dev_t_& d) { unsigned a = 0; return d.getCorrectionMaxAge(dalrekCorrectionSbas, a) && a == 60 && !d.getCorrectionMaxAge(dalrekCorrectionRtcm, a); }},
+         [](const dev_t_& d) { unsigned a = 0; return d.getCorrectionMaxAge(dalrekCorrectionType_t::sbas, a) && a == 60 && !d.getCorrectionMaxAge(dalrekCorrectionType_t::rtcm, a); }},
         {msg<dalrekVerticalModeMsg_t>([](auto& m) { m.config.mode = dalrekVerticalMode_t::mode_2d; m.config.use2dHeight = true; m.config.height2d = 3; }),
          "verticalConfigUpdated(vorn_common_qt::dalrekVerticalConfig_t)", &dev_t_::verticalConfigValid,
          [](const dev_t_& d) { return d.verticalConfig().height2d == 3; }},
@@ -155,15 +155,15 @@ const std::vector<row_t>& rows()
         {msg<dalrekProductInfoMsg_t>([](auto& m) { m.model = "DR1"; m.serial = "123"; }),
          "productInfoUpdated(std::string,std::string)", &dev_t_::productInfoValid,
          [](const dev_t_& d) { std::string l; return d.modelName() == "DR1" && d.serialNumber() == "123" && d.makeWqlIpLogin(&l) && l == "DR1.123"; }},
-        {msg<dalrekUsbModeMsg_t>([](auto& m) { m.mode = dalrekUsbMassStorage; }), "usbModeUpdated(vorn_common_qt::dalrekUsbMode_t)",
-         &dev_t_::usbModeValid, [](const dev_t_& d) { return d.usbMode() == dalrekUsbMassStorage; }},
+        {msg<dalrekUsbModeMsg_t>([](auto& m) { m.mode = dalrekUsbMode_t::drive; }), "usbModeUpdated(vorn_common_qt::dalrekUsbMode_t)",
+         &dev_t_::usbModeValid, [](const dev_t_& d) { return d.usbMode() == dalrekUsbMode_t::drive; }},
         {msg<dalrekLogAutoStartMsg_t>([](auto& m) { m.enabled = true; }), "logAutoStartUpdated(bool)",
          &dev_t_::logAutoStartValid, [](const dev_t_& d) { return d.logAutoStartEnabled(); }},
         {msg<dalrekSerialModeMsg_t>([](auto& m) { m.rs232 = true; }), "com2SerialModeUpdated(bool)",
          &dev_t_::com2SerialModeValid, [](const dev_t_& d) { return d.com2SerialModeIsRs232(); }},
         {msg<dalrekMonitorRateMsg_t>([](auto& m) { m.rate = 200; }), "monitorRateUpdated(uint)", &dev_t_::monitorRateValid,
          [](const dev_t_& d) { return d.monitorRate() == 200; }},
-        {msg<dalrekFirmwareUpdateProgressMsg_t>([](auto& m) { m.components = {{dalrekComponentNav, dalrekFirmwareUpdateStatus_t::done}}; }),
+        {msg<dalrekFirmwareUpdateProgressMsg_t>([](auto& m) { m.components = {{dalrekFirmwareComponent_t::nav, dalrekFirmwareUpdateStatus_t::done}}; }),
          "firmwareUpdateProgress(QList<vorn_common_qt::dalrekFirmwareUpdateProgress_t>)", nullptr,
          [](const dev_t_&) { return true; }},
         {msg<dalrekMeasUseMsg_t>([](auto& m) { m.measUse = {{"L5", true}}; }), "measUseUpdated(vorn_common_qt::remoteDalrekDevice_t::measUse_t)",
@@ -335,19 +335,19 @@ private slots:
 
         // A non-user alignment keeps the earlier angle and signals the mode only.
         dalrekAntennaAlignmentMsg_t user;
-        user.mode = dalrekAlignmentUser;
+        user.mode = dalrekAntennaAlignmentMode_t::user;
         user.userAngle = 33;
         f.inject(user);
         QSignalSpy angles(f.dev, &dev_t_::antennaAlignmentUserAngleUpdated);
         QSignalSpy modes(f.dev, &dev_t_::antennaAlignmentModeUpdated);
-        f.inject(withField(&dalrekAntennaAlignmentMsg_t::mode, dalrekAlignmentLateral));
+        f.inject(withField(&dalrekAntennaAlignmentMsg_t::mode, dalrekAntennaAlignmentMode_t::lat));
         QCOMPARE(angles.count(), 0);
         QCOMPARE(modes.count(), 1);
         QCOMPARE(f.dev->antennaAlignmentUserAngle(), 33.0f);
 
         // A correction type other than 2 never touches the StarFire source.
         QSignalSpy source(f.dev, &dev_t_::starfireSourceUpdated);
-        f.inject(withField(&dalrekCorrectionEnableMsg_t::type, dalrekCorrectionSbas));
+        f.inject(withField(&dalrekCorrectionEnableMsg_t::type, dalrekCorrectionType_t::sbas));
         QCOMPARE(source.count(), 0);
         QVERIFY(!f.dev->starfireSourceValid());
 

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(s.open(path));
         const auto* info = s.getInfo();
         QVERIFY2(info, qPrintable(s.errorString()));
-        QCOMPARE(info->type, int(dalrekComponentNav));
+        QCOMPARE(info->type, int(dalrekFirmwareComponent_t::nav));
         QCOMPARE(info->size, qint64(body.size()));
         QCOMPARE(info->lowestAddress, 0x1000u);
         QCOMPARE(info->highestAddress, 0x1017u);

@@ -199,7 +199,7 @@ private slots:
         dalrekAntennaAlignmentMsg_t align;
         align.userAngle = 3;
         QCOMPARE(size(align), std::size_t(1));
-        align.mode = dalrekAlignmentUser;
+        align.mode = dalrekAntennaAlignmentMode_t::user;
         QCOMPARE(size(align), std::size_t(5));
 
         dalrekOutputMsg_t out;
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(dalrekPortName(dalrek_no_port), UnknownString);
         QCOMPARE(DALREK_PORT_NAME_USB_DRIVE, QString("USB_DRIVE"));
         QCOMPARE(DALREK_PORT_NAME_FLASH, QString("FLASH"));
-        QCOMPARE(dalrekFirmwareComponentString(dalrekComponentPioBoot), QString("PIOBOOT"));
+        QCOMPARE(dalrekFirmwareComponentString(dalrekFirmwareComponent_t::pioboot), QString("PIOBOOT"));
         QCOMPARE(dalrekFirmwareComponentString(dalrekFirmwareComponent_t(5)), UnknownString);
         QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t::not_started), QString("Not started"));
         QCOMPARE(dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t::failed), QString("Failure"));

@@ -39,24 +39,24 @@ const std::vector<op_t>& setters()
         {"setPdopLimit", [](dev_t_* d) { d->setPdopLimit(6); }, expect<dalrekPdopLimitMsg_t>([](auto& m) { m.limit = 6; })},
         {"setUseSolidEarthTide", [](dev_t_* d) { d->setUseSolidEarthTide(true); }, expect<dalrekSolidEarthTideMsg_t>([](auto& m) { m.use = true; })},
         {"setL1Fallback", [](dev_t_* d) { d->setL1Fallback(true); }, expect<dalrekL1FallbackMsg_t>([](auto& m) { m.enabled = true; })},
-        {"setAntennaAlignment user", [](dev_t_* d) { d->setAntennaAlignment(dalrekAlignmentUser, 12.5f); },
-         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAlignmentUser; m.userAngle = 12.5f; })},
-        {"setAntennaAlignment default angle", [](dev_t_* d) { d->setAntennaAlignment(dalrekAlignmentUser); },
-         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAlignmentUser; })},
-        {"setAntennaAlignment lateral", [](dev_t_* d) { d->setAntennaAlignment(dalrekAlignmentLongitudinal, 9.f); },
-         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAlignmentLongitudinal; })},
+        {"setAntennaAlignment user", [](dev_t_* d) { d->setAntennaAlignment(dalrekAntennaAlignmentMode_t::user, 12.5f); },
+         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAntennaAlignmentMode_t::user; m.userAngle = 12.5f; })},
+        {"setAntennaAlignment default angle", [](dev_t_* d) { d->setAntennaAlignment(dalrekAntennaAlignmentMode_t::user); },
+         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAntennaAlignmentMode_t::user; })},
+        {"setAntennaAlignment lateral", [](dev_t_* d) { d->setAntennaAlignment(dalrekAntennaAlignmentMode_t::lon, 9.f); },
+         expect<dalrekAntennaAlignmentMsg_t>([](auto& m) { m.mode = dalrekAntennaAlignmentMode_t::lon; })},
         {"setAntennaHeight", [](dev_t_* d) { d->setAntennaHeight(height); }, expect<dalrekAntennaHeightMsg_t>([](auto& m) { m.height = height; })},
         {"setAntennaInfo", [](dev_t_* d) { d->setAntennaInfo(info); }, expect<dalrekAntennaInfoMsg_t>([](auto& m) { m.info = info; })},
         {"setAntennaRemote", [](dev_t_* d) { d->setAntennaRemote({true, "R"}); },
          expect<dalrekAntennaRemoteMsg_t>([](auto& m) { m.remote = {true, "R"}; })},
-        {"setCorrectionEnabled SBAS", [](dev_t_* d) { d->setCorrectionEnabled(dalrekCorrectionSbas, true); },
-         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionSbas; m.enabled = true; })},
-        {"setCorrectionEnabled StarFire unknown source", [](dev_t_* d) { d->setCorrectionEnabled(dalrekCorrectionStarfire, true); },
-         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionStarfire; m.enabled = true; })},
-        {"setRtgEnabled", [](dev_t_* d) { d->setRtgEnabled(true, dalrekStarfireOverIp); },
-         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionStarfire; m.enabled = true; m.starfireSource = dalrekStarfireOverIp; })},
-        {"setCorrectionMaxAge", [](dev_t_* d) { d->setCorrectionMaxAge(dalrekCorrectionRtcm, 90); },
-         expect<dalrekCorrectionMaxAgeMsg_t>([](auto& m) { m.type = dalrekCorrectionRtcm; m.maxAge = 90; })},
+        {"setCorrectionEnabled SBAS", [](dev_t_* d) { d->setCorrectionEnabled(dalrekCorrectionType_t::sbas, true); },
+         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::sbas; m.enabled = true; })},
+        {"setCorrectionEnabled StarFire unknown source", [](dev_t_* d) { d->setCorrectionEnabled(dalrekCorrectionType_t::starfire, true); },
+         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::starfire; m.enabled = true; })},
+        {"setRtgEnabled", [](dev_t_* d) { d->setRtgEnabled(true, dalrekStarfireSource_t::external); },
+         expect<dalrekCorrectionEnableMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::starfire; m.enabled = true; m.starfireSource = dalrekStarfireSource_t::external; })},
+        {"setCorrectionMaxAge", [](dev_t_* d) { d->setCorrectionMaxAge(dalrekCorrectionType_t::rtcm, 90); },
+         expect<dalrekCorrectionMaxAgeMsg_t>([](auto& m) { m.type = dalrekCorrectionType_t::rtcm; m.maxAge = 90; })},
         {"setVerticalConfig", [](dev_t_* d) { d->setVerticalConfig({dalrekVerticalMode_t::mode_2d, true, 4}); },
          expect<dalrekVerticalModeMsg_t>([](auto& m) { m.config = {dalrekVerticalMode_t::mode_2d, true, 4}; })},
         {"setDynamicConfig", [](dev_t_* d) { d->setDynamicConfig({true, dalrekDynamicMode_t::low, dalrekDynamicMode_t::high, dalrekDynamicMode_t::static_mode, true}); },
@@ -103,12 +103,12 @@ const std::vector<op_t>& setters()
         {"setGeoidalModel", [](dev_t_* d) { d->setGeoidalModel(dalrekGeoidalModel_t::ggm02); }, expect<dalrekGeoidalModelMsg_t>([](auto& m) { m.model = dalrekGeoidalModel_t::ggm02; })},
         {"setGgaMode", [](dev_t_* d) { d->setGgaMode(dalrekGgaMode_t::low, ggaQuality_t(5)); },
          expect<dalrekGgaModeMsg_t>([](auto& m) { m.mode = dalrekGgaMode_t::low; m.quality = ggaQuality_t(5); })},
-        {"setUsbMode", [](dev_t_* d) { d->setUsbMode(dalrekUsbSerial); }, expect<dalrekUsbModeMsg_t>([](auto& m) { m.mode = dalrekUsbSerial; })},
+        {"setUsbMode", [](dev_t_* d) { d->setUsbMode(dalrekUsbMode_t::serial_port); }, expect<dalrekUsbModeMsg_t>([](auto& m) { m.mode = dalrekUsbMode_t::serial_port; })},
         {"setLogAutoStart", [](dev_t_* d) { d->setLogAutoStart(true); }, expect<dalrekLogAutoStartMsg_t>([](auto& m) { m.enabled = true; })},
         {"setCom2SerialMode", [](dev_t_* d) { d->setCom2SerialMode(true); }, expect<dalrekSerialModeMsg_t>([](auto& m) { m.rs232 = true; })},
         {"setMonitorRate", [](dev_t_* d) { d->setMonitorRate(255); }, expect<dalrekMonitorRateMsg_t>([](auto& m) { m.rate = 255; })},
-        {"startFirmwareUpdate", [](dev_t_* d) { d->startFirmwareUpdate({{1, dalrekComponentPioApp, "app.srec"}}, "/ufl"); },
-         expect<dalrekFirmwareUpdateMsg_t>([](auto& m) { m.components = {{1, dalrekComponentPioApp, "app.srec"}}; m.path = "/ufl"; })},
+        {"startFirmwareUpdate", [](dev_t_* d) { d->startFirmwareUpdate({{1, dalrekFirmwareComponent_t::pioapp, "app.srec"}}, "/ufl"); },
+         expect<dalrekFirmwareUpdateMsg_t>([](auto& m) { m.components = {{1, dalrekFirmwareComponent_t::pioapp, "app.srec"}}; m.path = "/ufl"; })},
         {"setPosition", [](dev_t_* d) { d->setPosition({1, 2, 3}); }, expect<dalrekSetPositionMsg_t>([](auto& m) { m.position = {1, 2, 3}; })},
         {"setTime", [](dev_t_* d) { d->setTime(time); }, expect<dalrekSetTimeMsg_t>([](auto& m) { m.time = time; })},
         {"setMeasUse one", [](dev_t_* d) { d->setMeasUse(DALREK_MEAS_NAME_L5, true); },
@@ -150,8 +150,8 @@ const std::vector<op_t>& setters()
         {"enableNtripAutoConnect", [](dev_t_* d) { d->enableNtripAutoConnect({"M1", "M2"}); },
          expect<dalrekNtripAutoConnectMsg_t>([](auto& m) { m.enabled = true; m.points = {"M1", "M2"}; })},
         {"setNmeaStandard", [](dev_t_* d) { d->setNmeaStandard(dalrekNmeaStandard_t::v4_10); }, expect<dalrekNmeaStandardMsg_t>([](auto& m) { m.standard = dalrekNmeaStandard_t::v4_10; })},
-        {"setStarfireAlmSwitchPolicy", [](dev_t_* d) { d->setStarfireAlmSwitchPolicy({dalrekAlmSwitchAuto, 3, 30}); },
-         expect<dalrekStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy = {dalrekAlmSwitchAuto, 3, 30}; })},
+        {"setStarfireAlmSwitchPolicy", [](dev_t_* d) { d->setStarfireAlmSwitchPolicy({dalrekStarfireAlmSwitchMode_t::auto_mode, 3, 30}); },
+         expect<dalrekStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy = {dalrekStarfireAlmSwitchMode_t::auto_mode, 3, 30}; })},
         {"useNewStarfireAlm", [](dev_t_* d) { d->useNewStarfireAlm(); }, expect<dalrekUseNewStarfireAlmMsg_t>([](auto&) {})},
         {"setRapidRecoveryConfig", [](dev_t_* d) { d->setRapidRecoveryConfig({true, 5}); },
          expect<dalrekRapidRecoveryMsg_t>([](auto& m) { m.config = {true, 5}; })},
@@ -242,14 +242,14 @@ private slots:
     {
         proxyFixture_t f;
         dalrekCorrectionEnableMsg_t report;
-        report.type = dalrekCorrectionStarfire;
-        report.starfireSource = dalrekStarfireOverIp;
+        report.type = dalrekCorrectionType_t::starfire;
+        report.starfireSource = dalrekStarfireSource_t::external;
         f.inject(report);
         f.seam.clearSent();
-        f.dev->setCorrectionEnabled(dalrekCorrectionStarfire, false);
+        f.dev->setCorrectionEnabled(dalrekCorrectionType_t::starfire, false);
         QCOMPARE(sentMismatch(f.seam, report), QString());
         // Other types carry no source.
-        f.dev->setCorrectionEnabled(dalrekCorrectionRtcm, true);
+        f.dev->setCorrectionEnabled(dalrekCorrectionType_t::rtcm, true);
         QCOMPARE(sentMismatch(f.seam, [] { dalrekCorrectionEnableMsg_t m; m.enabled = true; return m; }()), QString());
     }
 

@@ -48,7 +48,7 @@ dispatchRows_t<remoteMisketDevice_t::private_t> remoteMisketDevice_t::private_t:
         }),
         onMessage<misketAntennaAlignmentMsg_t, P>([](P& p, misketAntennaAlignmentMsg_t& m) {
             // The user angle travels, and is kept, only with the user mode.
-            const bool withAngle = m.mode == misketAntennaAlignmentUser;
+            const bool withAngle = m.mode == misketAntennaAlignmentMode_t::user;
             p.alignment.store({m.mode, withAngle ? m.userAngle : p.alignment.value().userAngle});
             emit p.owner()->antennaAlignmentModeUpdated(m.mode);
             if (withAngle)
@@ -86,7 +86,7 @@ dispatchRows_t<remoteMisketDevice_t::private_t> remoteMisketDevice_t::private_t:
         onMessage<misketCorrectionEnableMsg_t, P>([](P& p, misketCorrectionEnableMsg_t& m) {
             p.correctionsEnabled.insert(m.type, m.enabled);
             // The StarFire source travels only with the RTG type.
-            const bool rtg = m.type == misketCorrectionRtg;
+            const bool rtg = m.type == misketCorrectionType_t::starfire;
             if (rtg)
                 p.starfireSource.store(m.starfireSource);
             emit p.owner()->correctionEnabledUpdated(m.type, m.enabled);

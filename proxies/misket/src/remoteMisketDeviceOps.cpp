@@ -13,7 +13,7 @@ void remoteMisketDevice_t::setAntennaAlignment(misketAntennaAlignmentMode_t mode
 {
     misketAntennaAlignmentMsg_t m;
     m.mode = mode_;
-    if (mode_ == misketAntennaAlignmentUser)
+    if (mode_ == misketAntennaAlignmentMode_t::user)
         m.userAngle = userAngle_;
     sendMessage(m);
 }
@@ -48,15 +48,15 @@ void remoteMisketDevice_t::setBasePosition(const misketBasePosition_t& pos_)
 }
 void remoteMisketDevice_t::resetBluetoothModule()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{0}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::reset_module)));
 }
 void remoteMisketDevice_t::bluetoothDisconnect()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{1}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::disconnect)));
 }
 void remoteMisketDevice_t::bluetoothDisconnectAndClearPin()
 {
-    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t{2}));
+    sendMessage(withField(&misketBluetoothCommandMsg_t::command, std::uint8_t(misketBluetoothCommand_t::clear_map)));
 }
 void remoteMisketDevice_t::setBluetoothPin(const std::string& pin_) { sendMessage(withField(&misketBluetoothPinMsg_t::pin, pin_)); }
 void remoteMisketDevice_t::setBluetoothEnabled(bool enabled_)
@@ -74,7 +74,7 @@ void remoteMisketDevice_t::setCorrectionEnabled(misketCorrectionType_t type_, bo
 void remoteMisketDevice_t::setRtgEnabled(bool enabled_, misketStarfireSource_t source_)
 {
     misketCorrectionEnableMsg_t m;
-    m.type = misketCorrectionRtg;
+    m.type = misketCorrectionType_t::starfire;
     m.enabled = enabled_;
     m.starfireSource = source_;
     sendMessage(m);
@@ -208,7 +208,7 @@ void remoteMisketDevice_t::disableNtripAutoConnect()
 }
 
 namespace {
-misketNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
+misketNtripCommandMsg_t ntripCommand(bool server, misketNtripCommand_t command)
 {
     misketNtripCommandMsg_t m;
     m.server = server;
@@ -217,13 +217,13 @@ misketNtripCommandMsg_t ntripCommand(bool server, std::uint8_t command)
 }
 } // namespace
 
-void remoteMisketDevice_t::ntripClientConnect() { sendMessage(ntripCommand(false, 0)); }
-void remoteMisketDevice_t::ntripClientDisconnect() { sendMessage(ntripCommand(false, 1)); }
-void remoteMisketDevice_t::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, 3)); }
-void remoteMisketDevice_t::getNewNtripSourceTable() { sendMessage(ntripCommand(false, 4)); }
-void remoteMisketDevice_t::ntripServerConnect() { sendMessage(ntripCommand(true, 0)); }
-void remoteMisketDevice_t::ntripServerDisconnect() { sendMessage(ntripCommand(true, 1)); }
-void remoteMisketDevice_t::ntripServerReconnect() { sendMessage(ntripCommand(true, 2)); }
+void remoteMisketDevice_t::ntripClientConnect() { sendMessage(ntripCommand(false, misketNtripCommand_t::connect)); }
+void remoteMisketDevice_t::ntripClientDisconnect() { sendMessage(ntripCommand(false, misketNtripCommand_t::disconnect)); }
+void remoteMisketDevice_t::getCurrentNtripSourceTable() { sendMessage(ntripCommand(false, misketNtripCommand_t::source_table)); }
+void remoteMisketDevice_t::getNewNtripSourceTable() { sendMessage(ntripCommand(false, misketNtripCommand_t::new_source_table)); }
+void remoteMisketDevice_t::ntripServerConnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::connect)); }
+void remoteMisketDevice_t::ntripServerDisconnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::disconnect)); }
+void remoteMisketDevice_t::ntripServerReconnect() { sendMessage(ntripCommand(true, misketNtripCommand_t::reconnect)); }
 void remoteMisketDevice_t::setNtripConfig(const misketNtripConfig_t& config_)
 {
     sendMessage(withField(&misketNtripConfigMsg_t::config, config_));

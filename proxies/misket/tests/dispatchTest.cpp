@@ -65,7 +65,7 @@ const std::vector<row_t>& rows()
         {21, "sample", "wqlAlmanacInfoUpdated()", &dev_t_::wqlAlmanacInfoValid,
          [](const dev_t_& d, const args_t&) { return d.wqlAlmanacInfo().updated != 0; }},
         {22, "starfire", "correctionEnabledUpdated(vorn_common_qt::misketCorrectionType_t,bool)", &dev_t_::starfireSourceValid,
-         [](const dev_t_& d, const args_t& a) { bool on = false; return d.getCorrectionEnabled(misketCorrectionRtg, on) && on && arg<misketCorrectionType_t>(a, 0) == 2 && arg<bool>(a, 1); }},
+         [](const dev_t_& d, const args_t& a) { bool on = false; return d.getCorrectionEnabled(misketCorrectionType_t::starfire, on) && on && arg<misketCorrectionType_t>(a, 0) == misketCorrectionType_t::starfire && arg<bool>(a, 1); }},
         {22, "starfire", "starfireSourceUpdated(vorn_common_qt::misketStarfireSource_t)", &dev_t_::starfireSourceValid,
          [](const dev_t_& d, const args_t& a) { return d.starfireSource() == 1 && arg<misketStarfireSource_t>(a, 0) == 1; }},
         {23, "sample", "correctionMaxAgeUpdated(vorn_common_qt::misketCorrectionType_t,endian::u32_t)", nullptr,

@@ -39,10 +39,10 @@ const std::vector<op_t>& ops()
     static const misketNtripConfig_t ntrip{"host", 2101, "MP", "user", "pw-secret", true,
                                            misketNtripAutoConnect_t(1), misketNtripDevice_t(0), misketNtripAuth_t(2)};
     static const std::vector<op_t> table = {
-        {"setAntennaAlignment user", [](dev_t_* d) { d->setAntennaAlignment(misketAntennaAlignmentUser, 12.5f); },
-         expect<misketAntennaAlignmentMsg_t>([](auto& m) { m.mode = misketAntennaAlignmentUser; m.userAngle = 12.5f; })},
-        {"setAntennaAlignment default angle", [](dev_t_* d) { d->setAntennaAlignment(misketAntennaAlignmentUser); },
-         expect<misketAntennaAlignmentMsg_t>([](auto& m) { m.mode = misketAntennaAlignmentUser; })},
+        {"setAntennaAlignment user", [](dev_t_* d) { d->setAntennaAlignment(misketAntennaAlignmentMode_t::user, 12.5f); },
+         expect<misketAntennaAlignmentMsg_t>([](auto& m) { m.mode = misketAntennaAlignmentMode_t::user; m.userAngle = 12.5f; })},
+        {"setAntennaAlignment default angle", [](dev_t_* d) { d->setAntennaAlignment(misketAntennaAlignmentMode_t::user); },
+         expect<misketAntennaAlignmentMsg_t>([](auto& m) { m.mode = misketAntennaAlignmentMode_t::user; })},
         {"setAntennaAlignment other", [](dev_t_* d) { d->setAntennaAlignment(misketAntennaAlignmentMode_t(1), 9.f); },
          expect<misketAntennaAlignmentMsg_t>([](auto& m) { m.mode = misketAntennaAlignmentMode_t(1); })},
         {"setAntennaDualMode", [](dev_t_* d) { d->setAntennaDualMode({"heading"}); },
@@ -64,12 +64,12 @@ const std::vector<op_t>& ops()
          expect<misketBluetoothCommandMsg_t>([](auto& m) { m.command = 2; })},
         {"setBluetoothPin", [](dev_t_* d) { d->setBluetoothPin("1234"); }, expect<misketBluetoothPinMsg_t>([](auto& m) { m.pin = "1234"; })},
         {"setBluetoothEnabled", [](dev_t_* d) { d->setBluetoothEnabled(true); }, expect<misketBluetoothStateMsg_t>([](auto& m) { m.enabled = true; })},
-        {"setCorrectionEnabled rtg before a source", [](dev_t_* d) { d->setCorrectionEnabled(misketCorrectionRtg, true); },
-         expect<misketCorrectionEnableMsg_t>([](auto& m) { m.type = misketCorrectionRtg; m.enabled = true; })},
+        {"setCorrectionEnabled rtg before a source", [](dev_t_* d) { d->setCorrectionEnabled(misketCorrectionType_t::starfire, true); },
+         expect<misketCorrectionEnableMsg_t>([](auto& m) { m.type = misketCorrectionType_t::starfire; m.enabled = true; })},
         {"setCorrectionEnabled other", [](dev_t_* d) { d->setCorrectionEnabled(misketCorrectionType_t(1), false); },
          expect<misketCorrectionEnableMsg_t>([](auto& m) { m.type = misketCorrectionType_t(1); })},
         {"setRtgEnabled", [](dev_t_* d) { d->setRtgEnabled(true, misketStarfireSource_t(3)); },
-         expect<misketCorrectionEnableMsg_t>([](auto& m) { m.type = misketCorrectionRtg; m.enabled = true; m.starfireSource = misketStarfireSource_t(3); })},
+         expect<misketCorrectionEnableMsg_t>([](auto& m) { m.type = misketCorrectionType_t::starfire; m.enabled = true; m.starfireSource = misketStarfireSource_t(3); })},
         {"setCorrectionMaxAge", [](dev_t_* d) { d->setCorrectionMaxAge(misketCorrectionType_t(1), 90); },
          expect<misketCorrectionMaxAgeMsg_t>([](auto& m) { m.type = misketCorrectionType_t(1); m.maxAge = 90; })},
         {"setNetPriority", [](dev_t_* d) { d->setNetPriority(misketNetPriority_t(2)); },
@@ -163,8 +163,8 @@ const std::vector<op_t>& ops()
          expect<misketSerialRs232ModeMsg_t>([](auto& m) { m.port = misket_com3; m.rs232 = true; })},
         {"setSerialConfig", [](dev_t_* d) { d->setSerialConfig(misket_com2, {38400, charSize7, parityEven, stopBits2}); },
          expect<misketSerialPortConfigMsg_t>([](auto& m) { m.port = misket_com2; m.config = {38400, charSize7, parityEven, stopBits2}; })},
-        {"setStarfireAlmSwitchPolicy", [](dev_t_* d) { d->setStarfireAlmSwitchPolicy({misketStarfireAlmSwitchAuto, 23, 59}); },
-         expect<misketStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy = {misketStarfireAlmSwitchAuto, 23, 59}; })},
+        {"setStarfireAlmSwitchPolicy", [](dev_t_* d) { d->setStarfireAlmSwitchPolicy({misketStarfireAlmSwitchMode_t::auto_mode, 23, 59}); },
+         expect<misketStarfireAlmSwitchModeMsg_t>([](auto& m) { m.policy = {misketStarfireAlmSwitchMode_t::auto_mode, 23, 59}; })},
         {"halt", [](dev_t_* d) { d->halt(); }, expect<misketShutdownMsg_t>([](auto&) {})},
         {"reboot", [](dev_t_* d) { d->reboot(5); }, expect<misketShutdownMsg_t>([](auto& m) { m.action = 1; m.delay = 5; })},
         {"setUseSolidEarthTide", [](dev_t_* d) { d->setUseSolidEarthTide(true); }, expect<misketSolidEarthTideMsg_t>([](auto& m) { m.use = true; })},
@@ -302,13 +302,13 @@ private slots:
     {
         proxyFixture_t f;
         misketCorrectionEnableMsg_t report;
-        report.type = misketCorrectionRtg;
+        report.type = misketCorrectionType_t::starfire;
         report.starfireSource = misketStarfireSource_t(2);
         f.inject(report);
         f.seam.clearSent();
-        f.dev->setCorrectionEnabled(misketCorrectionRtg, false);
+        f.dev->setCorrectionEnabled(misketCorrectionType_t::starfire, false);
         misketCorrectionEnableMsg_t want;
-        want.type = misketCorrectionRtg;
+        want.type = misketCorrectionType_t::starfire;
         want.starfireSource = misketStarfireSource_t(2);
         QCOMPARE(sentMismatch(f.seam, want), QString());
     }

@@ -15,7 +15,7 @@ void PXQ_PROXY::setAntennaAlignment(PXQ_N(AntennaAlignmentMode_t) mode_, float u
     // The angle is written only for the user mode; it travels only then.
     PXQ_N(AntennaAlignmentMsg_t) m;
     m.mode = mode_;
-    if (mode_ == PXQ_N(AntennaAlignmentUser))
+    if (mode_ == PXQ_N(AntennaAlignmentMode_t)::user)
         m.userAngle = userAngle_;
     sendMessage(m);
 }
@@ -41,11 +41,17 @@ void PXQ_PROXY::setBasePosition(const PXQ_N(BasePosition_t)& pos_)
 {
     sendMessage(withField(&PXQ_N(BasePositionMsg_t)::position, pos_));
 }
-void PXQ_PROXY::resetBluetoothModule() { sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t{0})); }
-void PXQ_PROXY::bluetoothDisconnect() { sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t{1})); }
+void PXQ_PROXY::resetBluetoothModule()
+{
+    sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t(PXQ_N(BluetoothCommand_t)::reset_module)));
+}
+void PXQ_PROXY::bluetoothDisconnect()
+{
+    sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t(PXQ_N(BluetoothCommand_t)::disconnect)));
+}
 void PXQ_PROXY::bluetoothDisconnectAndClearPin()
 {
-    sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t{2}));
+    sendMessage(withField(&PXQ_N(BluetoothCommandMsg_t)::command, std::uint8_t(PXQ_N(BluetoothCommand_t)::clear_map)));
 }
 void PXQ_PROXY::setBluetoothEnabled(bool enabled_) { sendMessage(withField(&PXQ_N(BluetoothStateMsg_t)::enabled, enabled_)); }
 void PXQ_PROXY::setBluetoothPin(const std::string& pin_) { sendMessage(withField(&PXQ_N(BluetoothPinMsg_t)::pin, pin_)); }
@@ -59,13 +65,13 @@ void PXQ_PROXY::warmRestart() { sendMessage(withField(&PXQ_N(RestartMsg_t)::cold
 void PXQ_PROXY::setCorrectionEnabled(PXQ_N(CorrectionType_t) type_, bool enabled_)
 {
     auto m = withFields(&PXQ_N(CorrectionEnableMsg_t)::type, type_, &PXQ_N(CorrectionEnableMsg_t)::enabled, enabled_);
-    if (type_ == PXQ_N(CorrectionStarfire))
+    if (type_ == PXQ_N(CorrectionType_t)::starfire)
         m.starfireSource = d_->starfireSource.value();
     sendMessage(m);
 }
 void PXQ_PROXY::setRtgEnabled(bool enabled_, PXQ_N(StarfireSource_t) source_)
 {
-    auto m = withFields(&PXQ_N(CorrectionEnableMsg_t)::type, PXQ_N(CorrectionStarfire),
+    auto m = withFields(&PXQ_N(CorrectionEnableMsg_t)::type, PXQ_N(CorrectionType_t)::starfire,
                         &PXQ_N(CorrectionEnableMsg_t)::enabled, enabled_);
     m.starfireSource = source_;
     sendMessage(m);

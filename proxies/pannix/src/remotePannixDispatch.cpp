@@ -23,7 +23,7 @@ dispatchRows_t<PXQ_PROXY::private_t> PXQ_PROXY::private_t::firstRows()
         }),
         onMessage<PXQ_N(AntennaAlignmentMsg_t), P>([](P& p, PXQ_N(AntennaAlignmentMsg_t)& m) {
             // The user angle travels, and is kept, only with the user mode.
-            const bool withAngle = m.mode == PXQ_N(AntennaAlignmentUser);
+            const bool withAngle = m.mode == PXQ_N(AntennaAlignmentMode_t)::user;
             p.alignment.store({m.mode, withAngle ? m.userAngle : p.alignment.value().userAngle});
             emit p.owner()->antennaAlignmentModeUpdated(m.mode);
             if (withAngle)
@@ -60,7 +60,7 @@ dispatchRows_t<PXQ_PROXY::private_t> PXQ_PROXY::private_t::firstRows()
             p.correctionsEnabled.insert(m.type, m.enabled);
             emit p.owner()->correctionEnabledUpdated(m.type, m.enabled);
             // The StarFire source travels only with the correction service.
-            if (m.type != PXQ_N(CorrectionStarfire))
+            if (m.type != PXQ_N(CorrectionType_t)::starfire)
                 return;
             p.starfireSource.store(m.starfireSource);
             emit p.owner()->starfireSourceUpdated(m.starfireSource);

@@ -43,13 +43,13 @@ const std::vector<op_t>& setters()
     static const ethernetConfig_t eth{0x0a000001, 0xffffff00, 0x0a0000fe, 1, 2};
     static const QList<T(FirmwareUpdateComponent_t)> parts{{0, T(FirmwareComponent_t)(2), "nav.srec"}};
     static const std::vector<op_t> table = {
-        {"setAntennaAlignment user", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentUser), 12.5f); },
-         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentUser); m.userAngle = 12.5f; })},
-        {"setAntennaAlignment default angle", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentUser)); },
-         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentUser); })},
+        {"setAntennaAlignment user", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentMode_t)::user, 12.5f); },
+         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentMode_t)::user; m.userAngle = 12.5f; })},
+        {"setAntennaAlignment default angle", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentMode_t)::user); },
+         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentMode_t)::user; })},
         // A mode other than 2 leaves the angle at the message's default.
-        {"setAntennaAlignment lateral", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentLateral), 9.f); },
-         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentLateral); })},
+        {"setAntennaAlignment lateral", [](d_t d) { d->setAntennaAlignment(T(AntennaAlignmentMode_t)::lat, 9.f); },
+         expect<T(AntennaAlignmentMsg_t)>([](auto& m) { m.mode = T(AntennaAlignmentMode_t)::lat; })},
         {"setAntennaDualMode", [](d_t d) { d->setAntennaDualMode({"heading"}); },
          expect<T(AntennaDualModeMsg_t)>([](auto& m) { m.mode = "heading"; })},
         {"setAntennaHeight", [](d_t d) { d->setAntennaHeight(h1, h2); },
@@ -70,12 +70,12 @@ const std::vector<op_t>& setters()
         {"coldRestart", [](d_t d) { d->coldRestart(true); },
          expect<T(RestartMsg_t)>([](auto& m) { m.cold = true; m.useBuiltinAlmanac = true; })},
         {"warmRestart", [](d_t d) { d->warmRestart(); }, expect<T(RestartMsg_t)>([](auto& m) { m.cold = false; })},
-        {"setCorrectionEnabled", [](d_t d) { d->setCorrectionEnabled(T(CorrectionSbas), true); },
-         expect<T(CorrectionEnableMsg_t)>([](auto& m) { m.type = T(CorrectionSbas); m.enabled = true; })},
+        {"setCorrectionEnabled", [](d_t d) { d->setCorrectionEnabled(T(CorrectionType_t)::sbas, true); },
+         expect<T(CorrectionEnableMsg_t)>([](auto& m) { m.type = T(CorrectionType_t)::sbas; m.enabled = true; })},
         {"setRtgEnabled", [](d_t d) { d->setRtgEnabled(true, T(StarfireSource_t)(1)); },
-         expect<T(CorrectionEnableMsg_t)>([](auto& m) { m.type = T(CorrectionStarfire); m.enabled = true; m.starfireSource = T(StarfireSource_t)(1); })},
-        {"setCorrectionMaxAge", [](d_t d) { d->setCorrectionMaxAge(T(CorrectionRtcm), 45); },
-         expect<T(CorrectionMaxAgeMsg_t)>([](auto& m) { m.type = T(CorrectionRtcm); m.maxAge = 45; })},
+         expect<T(CorrectionEnableMsg_t)>([](auto& m) { m.type = T(CorrectionType_t)::starfire; m.enabled = true; m.starfireSource = T(StarfireSource_t)(1); })},
+        {"setCorrectionMaxAge", [](d_t d) { d->setCorrectionMaxAge(T(CorrectionType_t)::rtcm, 45); },
+         expect<T(CorrectionMaxAgeMsg_t)>([](auto& m) { m.type = T(CorrectionType_t)::rtcm; m.maxAge = 45; })},
         {"setNetPriority", [](d_t d) { d->setNetPriority(T(NetPriority_t)::net2); }, expect<T(CorrectionNetPriorityMsg_t)>([](auto& m) { m.priority = T(NetPriority_t)::net2; })},
         {"autoSelectCorrectionSat", [](d_t d) { d->autoSelectCorrectionSat(); }, expect<T(CorrectionSatSelectMsg_t)>([](auto& m) { m.manual = false; })},
         {"selectCorrectionSat", [](d_t d) { d->selectCorrectionSat(7); },
@@ -153,8 +153,8 @@ const std::vector<op_t>& setters()
          expect<T(SerialRs232ModeMsg_t)>([](auto& m) { m.port = T(Port_t)::com2; m.rs232 = true; })},
         {"setSerialConfig", [](d_t d) { d->setSerialConfig(T(Port_t)::com4, serial); },
          expect<T(SerialPortConfigMsg_t)>([](auto& m) { m.port = T(Port_t)::com4; m.config = serial; })},
-        {"setStarfireAlmSwitchPolicy", [](d_t d) { d->setStarfireAlmSwitchPolicy({T(StarfireAlmSwitchAuto), 23, 59}); },
-         expect<T(StarfireAlmSwitchModeMsg_t)>([](auto& m) { m.policy = {T(StarfireAlmSwitchAuto), 23, 59}; })},
+        {"setStarfireAlmSwitchPolicy", [](d_t d) { d->setStarfireAlmSwitchPolicy({T(StarfireAlmSwitchMode_t)::auto_mode, 23, 59}); },
+         expect<T(StarfireAlmSwitchModeMsg_t)>([](auto& m) { m.policy = {T(StarfireAlmSwitchMode_t)::auto_mode, 23, 59}; })},
         {"halt", [](d_t d) { d->halt(); }, expect<T(ShutdownMsg_t)>([](auto& m) { m.action = 0; })},
         {"reboot", [](d_t d) { d->reboot(30); }, expect<T(ShutdownMsg_t)>([](auto& m) { m.action = 1; m.delay = 30; })},
         {"setUseSolidEarthTide", [](d_t d) { d->setUseSolidEarthTide(true); }, expect<T(SolidEarthTideMsg_t)>([](auto& m) { m.use = true; })},
@@ -240,9 +240,9 @@ private slots:
         proxyFixture_t f;
         f.injectGolden(22, "starfire");  // source 1
         f.seam.clearSent();
-        f.dev->setCorrectionEnabled(T(CorrectionStarfire), false);
+        f.dev->setCorrectionEnabled(T(CorrectionType_t)::starfire, false);
         T(CorrectionEnableMsg_t) want;
-        want.type = T(CorrectionStarfire);
+        want.type = T(CorrectionType_t)::starfire;
         want.starfireSource = T(StarfireSource_t)(1);
         QCOMPARE(sentMismatch(f.seam, proxyFixture_t::portId, want), QString());
     }

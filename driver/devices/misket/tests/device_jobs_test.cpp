@@ -170,7 +170,7 @@ TEST_F(device_fixture, ChannelStatusDuringAnUpdateTurnsTheOutputOffAgain)
     out.clear_and_delete();
     vorn::misket_firmware_update_t m;
     m.recs.resize(1);
-    m.recs[0].component = vorn::fw_nav;
+    m.recs[0].component = vorn::misket_fw_component_t::fw_nav;
     m.filename = tmpl;
     request(m);
     ASSERT_TRUE(acc::fw_updater(dev).is_active());

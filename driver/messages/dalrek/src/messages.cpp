@@ -7,7 +7,7 @@ namespace vorn {
 DEVMSG_ONE_BYTE_CODEC(dalrek_port_t)
 DEVMSG_ONE_BYTE_CODEC(dalrek_corr_t)
 DEVMSG_ONE_BYTE_CODEC(dalrek_log_device_t)
-DEVMSG_ONE_BYTE_CODEC(ombrel_fw_component_t)
+DEVMSG_ONE_BYTE_CODEC(dalrek_fw_component_t)
 
 namespace {
 

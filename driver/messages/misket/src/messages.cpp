@@ -4,7 +4,7 @@ namespace vorn {
 
 DEVMSG_ONE_BYTE_CODEC(misket_port_t)
 DEVMSG_ONE_BYTE_CODEC(misket_corr_t)
-DEVMSG_ONE_BYTE_CODEC(quintar_firmware_component_t)
+DEVMSG_ONE_BYTE_CODEC(misket_fw_component_t)
 
 std::unique_ptr<msg_t> misket_make_msg(unsigned type, msg_decoder_t& d)
 {

@@ -18,6 +18,21 @@
 
 namespace devmsg {
 
+// The two antennas of a dual-antenna receiver, as the antenna messages
+// index them.
+template <class Family>
+struct antennas {
+    enum antenna_t : unsigned char { antenna1 = 0, antenna2 = 1 };
+    static constexpr unsigned count = antenna2 + 1;
+};
+
+// How the antennas are aligned with the vehicle: lateral, longitudinal, or
+// at the user's angle (only this mode carries the angle).
+template <class Family>
+struct antenna_alignments {
+    enum mode_t : unsigned char { lat = 0, lon = 1, user = 2 };
+};
+
 // The datum positions are given in.
 template <class Family>
 struct output_datums {
@@ -80,6 +95,29 @@ struct ntrip_settings {
 template <class Family>
 struct ntrip_state_modes {
     enum mode_t : unsigned char { message = 0, client_state = 1, server_state = 2 };
+};
+
+// A correction source the receiver enables and ages: RTCM, SBAS, or the
+// maker's StarFire service (WQL, RTG); only StarFire's enable message carries
+// where its corrections come from.
+template <class Family>
+struct correction_types {
+    enum class corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
+};
+
+// Where StarFire corrections come from: internal, over the air from the
+// L-band satellite (OTA); external, over the Internet through the
+// receiver's NTRIP client (OTI).
+template <class Family>
+struct starfire_sources {
+    enum sf_source_t : unsigned char { internal = 0, external = 1 };
+};
+
+// When the receiver takes a new StarFire almanac: automatically (at the
+// hours and minutes the message carries) or when told.
+template <class Family>
+struct sf_alm_switch_modes {
+    enum mode_t : unsigned char { auto_mode = 0, manual = 1 };
 };
 
 // The corrections: the RTCM 2 version (2.2 or 2.3), the correction network
@@ -147,6 +185,34 @@ template <class Family>
 struct usb_modes {
     enum mode_t : unsigned char { serial_port = 0, drive = 1 };
 };
+
+// What a Bluetooth command asks of the module: reset it, drop the
+// connection, drop it and forget the paired devices.
+template <class Family>
+struct bluetooth_commands {
+    enum cmd_t : unsigned char { reset_module = 0, disconnect = 1, clear_map = 2 };
+};
+
+// A firmware component of the misket, pannix and torvel receivers, as the
+// firmware messages carry it; fw_all stands for the whole package. Its
+// names are quintar_firmware_component_names.
+template <class Family>
+struct quintar_firmware_components {
+    enum component_t : unsigned char {
+        fw_boot1 = 0, fw_boot2 = 1, fw_nav = 2, fw_mtest = 3, fw_pioboot1 = 4, fw_pioboot2 = 5,
+        fw_pioapp = 6, fw_bluetooth = 7, fw_stm8 = 8, fw_mfg_piob = 9, fw_mfg_gnss = 10, fw_ocean_tide = 11,
+        fw_global_geoid_grid = 12, fw_gpb = 13, fw_geoid99 = 14, fw_ggm02 = 15, fw_all = 16,
+    };
+    static constexpr unsigned count = fw_all + 1;
+};
+
+inline constexpr const char* quintar_firmware_component_names[] = {
+    "BOOT1", "BOOT2", "NAV", "MTEST", "PIOBOOT1", "PIOBOOT2", "PIOAPP", "BLUETOOTH", "STM8", "MFG PIOB",
+    "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99", "GGM02", "ALL",
+};
+static_assert(sizeof quintar_firmware_component_names / sizeof quintar_firmware_component_names[0] ==
+                  quintar_firmware_components<void>::count,
+              "a name for every firmware component");
 
 // A firmware component's update, and the web interface's upload.
 template <class Family>

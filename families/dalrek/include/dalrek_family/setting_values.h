@@ -42,9 +42,30 @@ struct setting_values {
         static constexpr bool carries_name(cmd_t c) { return c != list; }
     };
 
+    // The USB port: a host for a drive, a serial port, or a drive itself
+    // (mass storage).
+    struct usb_modes {
+        enum mode_t : unsigned char { host = 0, serial_port = 1, drive = 2 };
+    };
+
+    // The firmware components of the dalrek platform, as the firmware
+    // messages carry them (the components of its firmware files, in file
+    // order); their names are component_names.
+    struct fw_components {
+        enum component_t : unsigned char { boot1 = 0, boot2 = 1, nav = 2, pioboot = 3, pioapp = 4 };
+        static constexpr unsigned count = pioapp + 1;
+        static constexpr const char* component_names[count] = {"BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"};
+    };
+
     // The link an NTRIP connection uses.
     struct ntrip_devices {
         enum device_t : unsigned char { ethernet = 0, modem = 1 };
+    };
+    // What an NTRIP command asks: the client connects, disconnects, or
+    // fetches the source table it has or a new one; a server knows connect
+    // and disconnect.
+    struct ntrip_cmds {
+        enum cmd_t : unsigned char { connect = 0, disconnect = 1, source_table = 2, new_source_table = 3 };
     };
 
     // Logging on the receiver's drives. A logging device: the external USB

@@ -34,6 +34,17 @@ struct setting_values {
     enum output_method_t : unsigned char { off = 0, change = 1, interval = 2 };
     // An output block carries its interval for this method.
     static constexpr unsigned output_interval_method = interval;
+
+    // The link an NTRIP connection uses.
+    struct ntrip_devices {
+        enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
+    };
+    // What an NTRIP command asks: the client connects, disconnects, or
+    // fetches the source table it has or a new one; a server connects,
+    // disconnects or reconnects.
+    struct ntrip_cmds {
+        enum cmd_t : unsigned char { connect = 0, disconnect = 1, reconnect = 2, source_table = 3, new_source_table = 4 };
+    };
 };
 
 } // namespace misket_family

@@ -32,6 +32,13 @@ struct setting_values {
     enum output_method_t : unsigned char { off = 0, interval = 1 };
     // An output block carries its interval for this method.
     static constexpr unsigned output_interval_method = interval;
+
+    // The NTRIP precise-point-positioning service: off or on, and the
+    // protocol it uses while on.
+    struct ntrip_ppp_values {
+        enum mode_t : unsigned char { off = 0, on = 1 };
+        enum protocol_t : unsigned char { http = 0, https = 1 };
+    };
 };
 
 } // namespace pannix_family

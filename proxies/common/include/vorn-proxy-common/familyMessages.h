@@ -54,11 +54,11 @@ std::uint8_t action = 0;
 std::uint32_t delay = 0;
 };
 
-// The user angle travels with the user mode (2) only.
+// The user angle travels with the user mode only.
 FAMILY_MSG(antennaAlignmentMsgOf)
 {
     v.f(m.mode);
-    if (m.mode == 2)
+    if (m.mode == decltype(m.mode)::user)
         v.f(m.userAngle);
 }
 typename E::antennaAlignmentMode mode{};
@@ -69,12 +69,12 @@ FAMILY_MSG(antennaRemoteMsgOf) { v.f(m.remote.useAuto); v.f(m.remote.name); }
 antennaRemoteOf<E> remote;
 };
 
-// The StarFire source travels with the StarFire type (2) only.
+// The StarFire source travels with the StarFire type only.
 FAMILY_MSG(correctionEnableMsgOf)
 {
     v.f(m.type);
     v.f(m.enabled);
-    if (m.type == 2)
+    if (m.type == decltype(m.type)::starfire)
         v.f(m.starfireSource);
 }
 typename E::correctionType type{};

@@ -7,6 +7,8 @@
 
 #include "vorn-common-qt/strings.h"
 
+#include "devmsg/shared_setting_values.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -21,13 +23,7 @@ QString tableName(const char* const (&table)[N], unsigned v)
     return v < N ? QString::fromUtf8(table[v]) : UnknownString;
 }
 
-inline QString firmwareComponent(unsigned v)
-{
-    static const char* const names[] = {"BOOT1", "BOOT2", "NAV", "MTEST", "PIOBOOT1", "PIOBOOT2", "PIOAPP",
-        "BLUETOOTH", "STM8", "MFG PIOB", "MFG GNSS", "OCEAN TIDE", "GLOBAL GEOID GRID", "GPB", "GEOID99", "GGM02",
-        "ALL"};
-    return tableName(names, v);
-}
+inline QString firmwareComponent(unsigned v) { return tableName(devmsg::quintar_firmware_component_names, v); }
 inline QString firmwareUpdateStatus(unsigned v)
 {
     static const char* const names[] = {"Not started", "In progress", "Success", "Failure"};

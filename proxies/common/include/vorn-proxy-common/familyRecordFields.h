@@ -174,11 +174,11 @@ template <class V, class R> void rapidRecoveryConfig(V& v, R& r)
         v.f(r.fom);
 }
 
-// Hours and minutes travel with the automatic switch (mode 0) only.
+// Hours and minutes travel with the automatic switch only.
 template <class V, class R> void starfireAlmSwitchPolicy(V& v, R& r)
 {
     v.f(r.mode);
-    if (r.mode == 0) {
+    if (r.mode == decltype(r.mode)::auto_mode) {
         v.f(r.autoHours);
         v.f(r.autoMinutes);
     }

@@ -479,8 +479,8 @@
     cachedItem_t<std::string> activeProfile; \
     cachedItem_t<alignment_t> alignment; \
     cachedItem_t<N(AntennaDualMode_t)> dualMode; \
-    cachedItem_t<std::array<N(AntennaHeight_t), 2>> heights; \
-    cachedItem_t<std::array<N(AntennaInfo_t), 2>> infos; \
+    cachedItem_t<std::array<N(AntennaHeight_t), N(AntennaCount)>> heights; \
+    cachedItem_t<std::array<N(AntennaInfo_t), N(AntennaCount)>> infos; \
     cachedItem_t<QStringList> antennaList; \
     cachedItem_t<N(AntennaRemote_t)> antennaRemote; \
     cachedItem_t<bool> autoScheduleDtm; \

@@ -31,12 +31,11 @@ using dalrekOutputMethod_t = dalrek_family::setting_values::output_method_t;
 using dalrekGeoidalModel_t = dalrek_family::setting_values::geoidal_model_t;
 using dalrekVcomMode_t = dalrek_family::setting_values::vcom_mode_t;
 using dalrekNtripDevice_t = dalrek_family::setting_values::ntrip_devices::device_t;
+using dalrekNtripCommand_t = dalrek_family::setting_values::ntrip_cmds::cmd_t;
 
-enum dalrekAntennaAlignmentMode_t : std::uint8_t {
-    dalrekAlignmentLateral = 0, dalrekAlignmentLongitudinal = 1, dalrekAlignmentUser = 2
-};
-enum dalrekCorrectionType_t : std::uint8_t { dalrekCorrectionRtcm = 0, dalrekCorrectionSbas = 1, dalrekCorrectionStarfire = 2 };
-enum dalrekStarfireSource_t : std::uint8_t { dalrekStarfireOverAir = 0, dalrekStarfireOverIp = 1 };
+using dalrekAntennaAlignmentMode_t = devmsg::antenna_alignments<remoteDalrekDevice_t>::mode_t;
+using dalrekCorrectionType_t = devmsg::correction_types<remoteDalrekDevice_t>::corr_t;
+using dalrekStarfireSource_t = devmsg::starfire_sources<remoteDalrekDevice_t>::sf_source_t;
 using dalrekVerticalMode_t = devmsg::vertical_modes<remoteDalrekDevice_t>::mode_t;
 using dalrekDynamicMode_t = devmsg::dynamic_modes<remoteDalrekDevice_t>::mode_t;
 using dalrekMultipathMode_t = devmsg::rtk_multipaths<remoteDalrekDevice_t>::mode_t;
@@ -45,19 +44,17 @@ using dalrekRtkGlonassState_t = devmsg::rtk_glonass_values<remoteDalrekDevice_t>
 using dalrekRtkGlonassType_t = devmsg::rtk_glonass_values<remoteDalrekDevice_t>::type_t;
 using dalrekNetPriority_t = devmsg::net_priorities<remoteDalrekDevice_t>::priority_t;
 using dalrekGgaMode_t = devmsg::gga_values<remoteDalrekDevice_t>::mode_t;
-enum dalrekUsbMode_t : std::uint8_t { dalrekUsbHost = 0, dalrekUsbSerial = 1, dalrekUsbMassStorage = 2 };
+using dalrekUsbMode_t = dalrek_family::setting_values::usb_modes::mode_t;
 using dalrekNtripAutoConnect_t = devmsg::ntrip_settings<remoteDalrekDevice_t>::auto_conn_t;
 using dalrekNtripAuth_t = devmsg::ntrip_settings<remoteDalrekDevice_t>::authentication_t;
 using dalrekTalkerIdMode_t = devmsg::talker_ids<remoteDalrekDevice_t>::mode_t;
 using dalrekRtgUseMode_t = devmsg::rtg_use_modes<remoteDalrekDevice_t>::mode_t;
 using dalrekNmeaStandard_t = devmsg::nmea_standards<remoteDalrekDevice_t>::std_t;
-enum dalrekStarfireAlmSwitchMode_t : std::uint8_t { dalrekAlmSwitchAuto = 0, dalrekAlmSwitchManual = 1 };
+using dalrekStarfireAlmSwitchMode_t = devmsg::sf_alm_switch_modes<remoteDalrekDevice_t>::mode_t;
+using dalrekBluetoothCommand_t = devmsg::bluetooth_commands<remoteDalrekDevice_t>::cmd_t;
 using dalrekOutputDatum_t = devmsg::output_datums<remoteDalrekDevice_t>::output_datum_t;
-enum dalrekFirmwareComponent_t : std::uint8_t {
-    dalrekComponentBoot1 = 0, dalrekComponentBoot2 = 1, dalrekComponentNav = 2, dalrekComponentPioBoot = 3,
-    dalrekComponentPioApp = 4
-};
-constexpr int dalrekFirmwareComponentCount = 5;
+using dalrekFirmwareComponent_t = dalrek_family::setting_values::fw_components::component_t;
+constexpr int dalrekFirmwareComponentCount = dalrek_family::setting_values::fw_components::count;
 using dalrekFirmwareUpdateStatus_t = devmsg::firmware_statuses<remoteDalrekDevice_t>::status_t;
 using dalrekRtcmVersion_t = devmsg::rtcm_versions<remoteDalrekDevice_t>::mode_t;
 using dalrekLogDevice_t = dalrek_family::setting_values::log_devices::device_t;

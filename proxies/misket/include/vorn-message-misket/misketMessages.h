@@ -38,11 +38,11 @@ MISKET_SHARED_MSG(misketAntennaAlignmentMsg_t, ant_align, antennaAlignmentMsgOf)
 MISKET_ONE_FIELD_MSG(misketAntennaDualModeMsg_t, ant_dual_mode, std::string, mode, );
 
 MISKET_MSG(misketAntennaHeightMsg_t, ant_height) { v.array(m.heights, [](auto& w, auto& r) { misket_fields::antennaHeight(w, r); }); }
-std::array<misketAntennaHeight_t, 2> heights{};
+std::array<misketAntennaHeight_t, misketAntennaCount> heights{};
 };
 
 MISKET_MSG(misketAntennaInfoMsg_t, ant_info) { v.array(m.infos, [](auto& w, auto& r) { misket_fields::antennaInfo(w, r); }); }
-std::array<misketAntennaInfo_t, 2> infos{};
+std::array<misketAntennaInfo_t, misketAntennaCount> infos{};
 };
 
 MISKET_ONE_FIELD_MSG(misketAntennaListMsg_t, ant_list, std::string, name, );

@@ -38,11 +38,11 @@ PXQ_SHARED_MSG(AntennaAlignmentMsg_t, ant_align, antennaAlignmentMsgOf);
 PXQ_ONE_FIELD_MSG(AntennaDualModeMsg_t, ant_dual_mode, std::string, mode, );
 
 PXQ_MSG(AntennaHeightMsg_t, ant_height) { v.array(m.heights, [](auto& w, auto& r) { pannix_fields::antennaHeight(w, r); }); }
-std::array<PXQ_N(AntennaHeight_t), 2> heights{};
+std::array<PXQ_N(AntennaHeight_t), PXQ_N(AntennaCount)> heights{};
 };
 
 PXQ_MSG(AntennaInfoMsg_t, ant_info) { v.array(m.infos, [](auto& w, auto& r) { pannix_fields::antennaInfo(w, r); }); }
-std::array<PXQ_N(AntennaInfo_t), 2> infos{};
+std::array<PXQ_N(AntennaInfo_t), PXQ_N(AntennaCount)> infos{};
 };
 
 PXQ_ONE_FIELD_MSG(AntennaListMsg_t, ant_list, std::string, name, );

@@ -28,15 +28,13 @@ class PXQ_PROXY;
 using PXQ_N(Port_t) = pannix_family::port_values<PXQ_PROXY>::port_t;
 constexpr int PXQ_N(PortCount) = pannix_family::port_values<PXQ_PROXY>::count;
 
-enum PXQ_N(Antenna_t) : std::uint8_t { PXQ_N(Antenna1) = 0, PXQ_N(Antenna2) = 1 };
-enum PXQ_N(AntennaAlignmentMode_t) : std::uint8_t {
-    PXQ_N(AntennaAlignmentLateral) = 0, PXQ_N(AntennaAlignmentLongitudinal) = 1, PXQ_N(AntennaAlignmentUser) = 2
-};
-enum PXQ_N(CorrectionType_t) : std::uint8_t {
-    PXQ_N(CorrectionRtcm) = 0, PXQ_N(CorrectionSbas) = 1, PXQ_N(CorrectionStarfire) = 2
-};
+using PXQ_N(Antenna_t) = devmsg::antennas<PXQ_PROXY>::antenna_t;
+constexpr int PXQ_N(AntennaCount) = devmsg::antennas<PXQ_PROXY>::count;
+using PXQ_N(AntennaAlignmentMode_t) = devmsg::antenna_alignments<PXQ_PROXY>::mode_t;
+using PXQ_N(CorrectionType_t) = devmsg::correction_types<PXQ_PROXY>::corr_t;
 using PXQ_N(CorrectionSelection_t) = devmsg::correction_selections<PXQ_PROXY>::selection_t;
-enum PXQ_N(StarfireSource_t) : std::uint8_t {};
+using PXQ_N(StarfireSource_t) = devmsg::starfire_sources<PXQ_PROXY>::sf_source_t;
+using PXQ_N(BluetoothCommand_t) = devmsg::bluetooth_commands<PXQ_PROXY>::cmd_t;
 using PXQ_N(VerticalMode_t) = devmsg::vertical_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(DynamicMode_t) = devmsg::dynamic_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(MultipathMode_t) = devmsg::rtk_multipaths<PXQ_PROXY>::mode_t;
@@ -57,18 +55,18 @@ using PXQ_N(TalkerIdMode_t) = devmsg::talker_ids<PXQ_PROXY>::mode_t;
 using PXQ_N(RtgUseMode_t) = devmsg::rtg_use_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(NmeaStandard_t) = devmsg::nmea_standards<PXQ_PROXY>::std_t;
 // The automatic switch carries hours and minutes.
-enum PXQ_N(StarfireAlmSwitchMode_t) : std::uint8_t { PXQ_N(StarfireAlmSwitchAuto) = 0, PXQ_N(StarfireAlmSwitchManual) = 1 };
+using PXQ_N(StarfireAlmSwitchMode_t) = devmsg::sf_alm_switch_modes<PXQ_PROXY>::mode_t;
 using PXQ_N(OutputDatum_t) = devmsg::output_datums<PXQ_PROXY>::output_datum_t;
 // Mode 0 (off) carries no protocol.
-enum PXQ_N(NtripPPPMode_t) : std::uint8_t { PXQ_N(NtripPPPOff) = 0 };
-enum PXQ_N(NtripPPPProtocol_t) : std::uint8_t {};
+using PXQ_N(NtripPPPMode_t) = pannix_family::setting_values::ntrip_ppp_values::mode_t;
+using PXQ_N(NtripPPPProtocol_t) = pannix_family::setting_values::ntrip_ppp_values::protocol_t;
 using PXQ_N(EthernetConfigSource_t) = devmsg::ethernet_sources<PXQ_PROXY>::ethernet_config_source_t;
 using PXQ_N(WiFiClientAction_t) = devmsg::wifi_client_actions<PXQ_PROXY>::action_t;
 using PXQ_N(WiFiRole_t) = devmsg::wifi_controls<PXQ_PROXY>::role_t;
 using PXQ_N(WiFiSecurity_t) = devmsg::wifi_securities<PXQ_PROXY>::security_t;
 using PXQ_N(WiFiState_t) = devmsg::wifi_controls<PXQ_PROXY>::state_t;
-enum PXQ_N(FirmwareComponent_t) : std::uint8_t { PXQ_N(FirmwareComponentAll) = 16 };
-constexpr int PXQ_N(FirmwareComponentCount) = 17;
+using PXQ_N(FirmwareComponent_t) = devmsg::quintar_firmware_components<PXQ_PROXY>::component_t;
+constexpr int PXQ_N(FirmwareComponentCount) = devmsg::quintar_firmware_components<PXQ_PROXY>::count;
 using PXQ_N(FirmwareUpdateStatus_t) = devmsg::firmware_statuses<PXQ_PROXY>::status_t;
 using PXQ_N(RtcmVersion_t) = devmsg::rtcm_versions<PXQ_PROXY>::mode_t;
 using PXQ_N(WebUiUploadState_t) = devmsg::webui_upload_states<PXQ_PROXY>::state_t;

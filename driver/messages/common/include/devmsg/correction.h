@@ -22,13 +22,14 @@
 namespace devmsg {
 
 template <class F>
-struct correction_enable_msg : message_t<correction_enable_msg<F>, F, F::type_t::correction_enable> {
-    enum sf_source_t : unsigned char { internal = 0, external = 1 };
+struct correction_enable_msg : message_t<correction_enable_msg<F>, F, F::type_t::correction_enable>,
+                               starfire_sources<F> {
+    using sf_source_t = typename starfire_sources<F>::sf_source_t;
     typename F::corr_t corr{};
     bool enabled{};
     sf_source_t sf_source{};
     DEVMSG_CONSTRUCTORS(correction_enable_msg)
-    void init() { sf_source = internal; }
+    void init() { sf_source = sf_source_t::internal; }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
@@ -157,8 +158,9 @@ template <class F>
 using use_new_sf_alm_msg = empty_message_t<F, F::type_t::use_new_sf_alm>;
 
 template <class F>
-struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_t::sf_alm_switch_mode> {
-    enum mode_t : unsigned char { auto_mode = 0, manual = 1 };
+struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_t::sf_alm_switch_mode>,
+                                sf_alm_switch_modes<F> {
+    using mode_t = typename sf_alm_switch_modes<F>::mode_t;
     mode_t mode{};
     unsigned auto_hours{};
     unsigned auto_minutes{};
@@ -166,7 +168,7 @@ struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_
     void init() { reset(); }
     void reset()
     {
-        mode = auto_mode;
+        mode = mode_t::auto_mode;
         auto_hours = 0;
         auto_minutes = 0;
     }
@@ -174,7 +176,7 @@ struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_
     static void fields(V& v, M& m)
     {
         v.e8("mode", m.mode);
-        if (m.mode == auto_mode) {
+        if (m.mode == mode_t::auto_mode) {
             v.field("auto_hours", m.auto_hours);
             v.field("auto_minutes", m.auto_minutes);
         }
@@ -183,7 +185,7 @@ struct sf_alm_switch_mode_msg : message_t<sf_alm_switch_mode_msg<F>, F, F::type_
     static void settings(S& s, M& m)
     {
         s.key(keys::KEY_SF_ALM_SWITCH_MODE, m.mode);
-        if (m.mode == auto_mode) {
+        if (m.mode == mode_t::auto_mode) {
             s.optional(keys::KEY_SF_ALM_SWITCH_AUTO_HOURS, m.auto_hours, 0u);
             s.optional(keys::KEY_SF_ALM_SWITCH_AUTO_MINUTES, m.auto_minutes, 0u);
         }

@@ -3,7 +3,6 @@
 
 // Receiver information, maintenance, firmware and profile messages.
 
-#include "firmware_component.h"
 #include "msg_base.h"
 
 #include <devmsg/shared_setting_values.h>

@@ -102,8 +102,9 @@ DEVMSG_ONE_VALUE(bluetooth_state, bool, on, false, key, KEY_BLUETOOTH_ON)
 DEVMSG_REPORT_VALUE(wifi_version, std::string, version)
 
 template <class F>
-struct bluetooth_command_msg : message_t<bluetooth_command_msg<F>, F, F::type_t::bluetooth_command> {
-    enum cmd_t : unsigned char { reset_module = 0, disconnect = 1, clear_map = 2 };
+struct bluetooth_command_msg : message_t<bluetooth_command_msg<F>, F, F::type_t::bluetooth_command>,
+                               bluetooth_commands<F> {
+    using cmd_t = typename bluetooth_commands<F>::cmd_t;
     cmd_t cmd{};
     DEVMSG_CONSTRUCTORS(bluetooth_command_msg)
     void init() {}

@@ -26,25 +26,25 @@ struct query_msg : message_t<query_msg<F>, F, F::type_t::query> {
 };
 
 template <class F>
-struct ant_align_msg : message_t<ant_align_msg<F>, F, F::type_t::ant_align> {
-    enum mode_t : unsigned char { lat = 0, lon = 1, user = 2 };
+struct ant_align_msg : message_t<ant_align_msg<F>, F, F::type_t::ant_align>, antenna_alignments<F> {
+    using mode_t = typename antenna_alignments<F>::mode_t;
     mode_t mode{};
     float user_angle{};
     DEVMSG_CONSTRUCTORS(ant_align_msg)
     void init() { reset(); }
-    void reset() { mode = lon; }
+    void reset() { mode = mode_t::lon; }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
         v.e8("mode", m.mode);
-        if (m.mode == user)
+        if (m.mode == mode_t::user)
             v.field("user_angle", m.user_angle);
     }
     template <class S, class M>
     static void settings(S& s, M& m)
     {
         s.key(keys::KEY_ANT_ALIGN, m.mode);
-        if (m.mode == user) {
+        if (m.mode == mode_t::user) {
             if constexpr (S::loading())
                 m.user_angle = 0;
             s.key(keys::KEY_ANT_ALIGN_USER_ANGLE, m.user_angle);
@@ -104,7 +104,7 @@ struct antenna_info_t {
 template <class F>
 struct ant_height_msg : message_t<ant_height_msg<F>, F, F::type_t::ant_height> {
     using height_t = antenna_height_t;
-    std::array<height_t, 2> heights{};
+    std::array<height_t, antennas<F>::count> heights{};
     DEVMSG_CONSTRUCTORS(ant_height_msg)
     void init() { reset(); }
     void reset() { heights = {}; }
@@ -123,7 +123,7 @@ struct ant_height_msg : message_t<ant_height_msg<F>, F, F::type_t::ant_height> {
 template <class F>
 struct ant_info_msg : message_t<ant_info_msg<F>, F, F::type_t::ant_info> {
     using ant_info_t = antenna_info_t;
-    std::array<ant_info_t, 2> infos{};
+    std::array<ant_info_t, antennas<F>::count> infos{};
     DEVMSG_CONSTRUCTORS(ant_info_msg)
     void init() { reset(); }
     void reset() { infos = {}; }

@@ -104,7 +104,7 @@ DALREK_MSG_FOR_EACH(DALREK_DECLARE_MSG)
 DEVMSG_DECLARE_ONE_BYTE_CODEC(dalrek_port_t)
 DEVMSG_DECLARE_ONE_BYTE_CODEC(dalrek_corr_t)
 DEVMSG_DECLARE_ONE_BYTE_CODEC(dalrek_log_device_t)
-DEVMSG_DECLARE_ONE_BYTE_CODEC(ombrel_fw_component_t)
+DEVMSG_DECLARE_ONE_BYTE_CODEC(dalrek_fw_component_t)
 
 // Builds the message of identifier `type` from a decoder positioned after
 // the header; null for an identifier the set does not have (0, 50 to 56 and

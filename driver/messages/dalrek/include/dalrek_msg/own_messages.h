@@ -33,7 +33,10 @@ DEVMSG_ONE_VALUE(l1_fallback, bool, enabled, false, key, KEY_USE_L1_FALLBACK)
 DEVMSG_ONE_VALUE(log_auto_start, bool, enabled, false, key, KEY_LOG_AUTO_START)
 // COM2 in RS-232 mode (false: RS-422).
 DEVMSG_ONE_VALUE(serial_mode, bool, rs232, true, key, KEY_COM2_RS232)
-DEVMSG_ONE_ENUM(usb_mode, mode_t, mode, host, key, KEY_USB_MODE, host = 0, serial_port = 1, drive = 2)
+// The USB port's mode, the family's values (F::usb_modes).
+template <class F>
+using usb_modes_of = typename F::usb_modes;
+DEVMSG_SHARED_ENUM(usb_mode, usb_modes_of, mode_t, mode, host, key, KEY_USB_MODE)
 DEVMSG_REPORT_VALUE(flash_status, std::string, text)
 
 template <class F>

@@ -9,8 +9,7 @@
 #include "dalrek_family/setting_values.h"
 
 #include <devmsg/msg_base.h>
-
-#include <vorn/firmware_package_ombrel.h>
+#include <devmsg/shared_setting_values.h>
 
 #include <cstddef>
 #include <string>
@@ -43,8 +42,13 @@ constexpr unsigned dalrek_last_type = 108;
 using dalrek_family::dalrek_port_t;
 using namespace dalrek_family::ports;
 
-// A correction source.
-enum class dalrek_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
+// A correction source, the maker's families' values as the dalrek set's own
+// type.
+struct dalrek_family_t;
+using dalrek_corr_t = devmsg::correction_types<dalrek_family_t>::corr_t;
+
+// A firmware component, from the family data.
+using dalrek_fw_component_t = dalrek_family::setting_values::fw_components::component_t;
 
 // A logging device, from the family data.
 using dalrek_log_device_t = dalrek_family::setting_values::log_devices::device_t;
@@ -71,7 +75,7 @@ struct dalrek_family_t : dalrek_family::setting_values {
     static constexpr unsigned port_count = dalrek_no_port;
     using corr_t = dalrek_corr_t;
     using log_device_t = dalrek_log_device_t;
-    using fw_component_t = ombrel_fw_component_t;
+    using fw_component_t = dalrek_fw_component_t;
     using key_names = dalrek_key_names;
 
     // What the shared templates differ in: the dalrek Ethernet set-up has no
@@ -83,12 +87,6 @@ struct dalrek_family_t : dalrek_family::setting_values {
     static constexpr unsigned serial_default_baud = dalrek_family::default_baud;
     static constexpr bool ext_nav_has_rapid_recovery = true;
     static inline const char* const default_base_name = "QUELORREF1";
-
-    // Client: connect, disconnect, source table, new source table; a server
-    // knows connect and disconnect.
-    struct ntrip_cmds {
-        enum cmd_t : unsigned char { connect = 0, disconnect = 1, source_table = 2, new_source_table = 3 };
-    };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
     DEVMSG_DECLARE_WIRE_BINDING

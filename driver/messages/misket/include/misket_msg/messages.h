@@ -221,7 +221,7 @@ using misket_wrapped_corr_output_t = devmsg::wrapped_corr_output_msg<misket_fami
 // The one-byte codec of the set's shared enumerations on the core's coders.
 DEVMSG_DECLARE_ONE_BYTE_CODEC(misket_port_t)
 DEVMSG_DECLARE_ONE_BYTE_CODEC(misket_corr_t)
-DEVMSG_DECLARE_ONE_BYTE_CODEC(quintar_firmware_component_t)
+DEVMSG_DECLARE_ONE_BYTE_CODEC(misket_fw_component_t)
 
 // Builds the message of identifier `type` from a decoder positioned after
 // the header; null for an identifier the set does not have (0, 18-20, 43-45,

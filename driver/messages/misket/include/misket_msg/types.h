@@ -9,7 +9,6 @@
 #include "misket_family/ports.h"
 #include "misket_family/setting_values.h"
 
-#include <devmsg/firmware_component.h>
 #include <devmsg/shared_setting_values.h>
 #include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
@@ -35,11 +34,11 @@ constexpr unsigned misket_last_type = 106;
 using misket_family::misket_port_t;
 using namespace misket_family::ports;
 
-// A correction source.
-enum class misket_corr_t : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
-
-// Wi-Fi security, the maker's families' values as the misket set's own type.
+// A correction source, Wi-Fi security and the firmware components: the
+// maker's families' values as the misket set's own types.
 struct misket_family_t;
+using misket_corr_t = devmsg::correction_types<misket_family_t>::corr_t;
+using misket_fw_component_t = devmsg::quintar_firmware_components<misket_family_t>::component_t;
 using misket_security_type_t = devmsg::wifi_securities<misket_family_t>::security_t;
 
 // The family's values for the message templates.
@@ -58,17 +57,11 @@ struct misket_family_t : misket_family::setting_values {
     static constexpr std::size_t max_sbas_prns = 4;
     static constexpr bool survey_reports_remaining = false;
     static constexpr bool eth_config_has_source = true;
-    using fw_component_t = quintar_firmware_component_t;
+    using fw_component_t = misket_fw_component_t;
     using key_names = devmsg::keys::default_key_names;
 
     // Profile commands; the name travels with delete, save as and use.
     using profile_cmds = devmsg::named_profile_cmds;
-    struct ntrip_devices {
-        enum device_t : unsigned char { ethernet = 0, wifi = 1, modem = 2 };
-    };
-    struct ntrip_cmds {
-        enum cmd_t : unsigned char { connect = 0, disconnect = 1, reconnect = 2, source_table = 3, new_source_table = 4 };
-    };
 
     DEVMSG_DECLARE_SETTINGS_BINDING
     DEVMSG_DECLARE_WIRE_BINDING

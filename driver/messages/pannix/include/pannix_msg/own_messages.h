@@ -62,21 +62,22 @@ struct lte_modem_msg : message_t<lte_modem_msg<F>, F, F::type_t::lte_modem> {
     }
 };
 
-// The protocol travels only while the mode is on.
+// The protocol travels only while the mode is on; the values are the
+// family's (F::ntrip_ppp_values).
 template <class F>
-struct ntrip_ppp_msg : message_t<ntrip_ppp_msg<F>, F, F::type_t::ntrip_ppp> {
-    enum mode_t : unsigned char { off = 0, on = 1 };
-    enum protocol_t : unsigned char { http = 0, https = 1 };
+struct ntrip_ppp_msg : message_t<ntrip_ppp_msg<F>, F, F::type_t::ntrip_ppp>, F::ntrip_ppp_values {
+    using mode_t = typename F::ntrip_ppp_values::mode_t;
+    using protocol_t = typename F::ntrip_ppp_values::protocol_t;
     mode_t mode{};
     protocol_t protocol{};
     DEVMSG_CONSTRUCTORS(ntrip_ppp_msg)
-    void init() { mode = off, protocol = http; }
-    void reset() { mode = off; }
+    void init() { mode = mode_t::off, protocol = protocol_t::http; }
+    void reset() { mode = mode_t::off; }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
         v.e8("mode", m.mode);
-        if (m.mode == on)
+        if (m.mode == mode_t::on)
             v.e8("protocol", m.protocol);
     }
 };

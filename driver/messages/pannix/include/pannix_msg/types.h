@@ -11,7 +11,6 @@
 #include "pannix_family/setting_values.h"
 #include "pannix_msg/variant.h"
 
-#include <devmsg/firmware_component.h>
 #include <devmsg/shared_setting_values.h>
 #include <devmsg/profile_commands.h>
 #include <devmsg/msg_base.h>
@@ -37,9 +36,10 @@ constexpr unsigned PNX_N(last_type) = 103;
 struct PNX_N(family_t);
 using PNX_N(port_t) = pannix_family::port_values<PNX_N(family_t)>::port_t;
 
-// A correction source; Wi-Fi security (the maker's families' values as this
-// build's own type).
-enum class PNX_N(corr_t) : unsigned char { rtcm = 0, sbas = 1, starfire = 2 };
+// A correction source, Wi-Fi security and the firmware components (the
+// maker's families' values as this build's own types).
+using PNX_N(corr_t) = devmsg::correction_types<PNX_N(family_t)>::corr_t;
+using PNX_N(fw_component_t) = devmsg::quintar_firmware_components<PNX_N(family_t)>::component_t;
 using PNX_N(security_type_t) = devmsg::wifi_securities<PNX_N(family_t)>::security_t;
 
 // The family's values for the message templates.
@@ -59,7 +59,7 @@ struct PNX_N(family_t) : pannix_family::setting_values {
     static constexpr bool gga_has_scaling = true;
     // The misket values of the remaining template settings.
     using key_names = devmsg::keys::default_key_names;
-    using fw_component_t = quintar_firmware_component_t;
+    using fw_component_t = PNX_N(fw_component_t);
     static constexpr bool eth_config_has_source = true, survey_reports_remaining = false;
     static constexpr std::size_t max_sbas_prns = 4;
     static constexpr unsigned serial_default_baud = pannix_family::default_baud;
