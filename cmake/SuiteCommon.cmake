@@ -34,9 +34,8 @@ if(SUITE_SANITIZE OR SUITE_FUZZ)
     # These trees are only ever run under the sanitizers, never shipped: a
     # report needs function, file and line, which line tables give. No
     # optimisation: -O1 nearly doubled the compile time of a device library
-    # (gcc and clang), and the tests run well within their limits at -O0.
-    # Given after the build type's flags, so these win. Measured in
-    # cmake/README.md.
+    # (gcc and clang). Given after the build type's flags, so these win.
+    # Measured in cmake/README.md.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         set(suite_sanitize_codegen_default "-O0 -gline-tables-only")
     else()
@@ -46,6 +45,12 @@ if(SUITE_SANITIZE OR SUITE_FUZZ)
         "Optimisation and debug information of the sanitizer and fuzz builds (empty: the build type's)")
     separate_arguments(suite_sanitize_codegen UNIX_COMMAND "${SUITE_SANITIZE_CODEGEN}")
     add_compile_options(${suite_sanitize_codegen})
+    # A program here runs two to three times as long as in the optimised
+    # tree, and a loaded machine stretches that again: a test's hang guard
+    # is that many times longer, so it still tells a hang from a slow run.
+    set(SUITE_TIMEOUT_SCALE 2)
+else()
+    set(SUITE_TIMEOUT_SCALE 1)
 endif()
 
 # Adds each listed folder that has a CMakeLists.txt.
@@ -120,6 +125,7 @@ function(suite_gtest)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${SUITE_TIMEOUT_SCALE}")
     set(names ${T_NAME})
     if(T_PARTS)
         set(names "")

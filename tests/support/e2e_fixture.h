@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 using namespace hobrak_test;
@@ -27,6 +28,12 @@ constexpr int wait_ms = 5000;
 // The server's start (plug-ins loaded, under the sanitizers on a busy
 // machine) may take longer than a reply.
 constexpr int start_ms = 12 * wait_ms;
+// A round of the driver's questions (its whole table) fails once no new
+// reply was read for round_stall_ms (a row never asked, or a reply the
+// driver cannot read); a whole round on a loaded machine under the
+// sanitizers has round_ms.
+constexpr int round_stall_ms = 3 * wait_ms;
+constexpr int round_ms = 24 * wait_ms;
 // The driver's periods ten times faster, its input silence limit at the
 // real link's 5 s: the test serves the receiver between its own steps only,
 // and a sanitizer run on a busy machine may leave it unserved for longer
@@ -47,6 +54,7 @@ struct e2e_base : ::testing::Test {
         pty.clear();
         // the history keeps the frames of an earlier start: look at the new ones
         const std::size_t from = client.history().size();
+        started_at = from;
         ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (std::size_t i = from; i < client.history().size(); ++i) {
@@ -90,6 +98,48 @@ struct e2e_base : ::testing::Test {
                 return true;
         }
         return false;
+    }
+    // Serves until pred holds, as long as the driver keeps going: `done`
+    // counts what it has got through (rows read, queries answered), and the
+    // wait fails once that count stood still for stall_ms, or at cap_ms in
+    // all. A round of many questions then takes what a loaded machine
+    // needs, while a driver that stopped asking fails in stall_ms.
+    bool serve_while_going(const std::function<bool()>& pred, const std::function<std::size_t()>& done, int stall_ms,
+                           int cap_ms)
+    {
+        using clock = std::chrono::steady_clock;
+        const auto cap = clock::now() + std::chrono::milliseconds(cap_ms);
+        std::size_t last = done();
+        auto moved = clock::now();
+        while (clock::now() < cap) {
+            emu.serve(10);
+            client.drain(20);
+            if (pred())
+                return true;
+            const std::size_t now = done();
+            if (now != last)
+                last = now, moved = clock::now();
+            else if (clock::now() - moved > std::chrono::milliseconds(stall_ms))
+                return false;
+        }
+        return false;
+    }
+    // The device message types reported on the port since history entry from.
+    std::set<unsigned> reported_types(std::size_t from = 0) const
+    {
+        std::set<unsigned> out;
+        const auto& h = client.history();
+        for (std::size_t i = from; i < h.size(); ++i)
+            if (h[i].route == port && h[i].key.category == cat_device && !h[i].contents.empty())
+                out.insert(h[i].key.type);
+        return out;
+    }
+    // Serves a round of the driver's questions until pred holds: the round
+    // goes on as long as new kinds of reply are read since the last start,
+    // and fails once none came for round_stall_ms.
+    bool serve_round(const std::function<bool()>& pred)
+    {
+        return serve_while_going(pred, [&] { return reported_types(started_at).size(); }, round_stall_ms, round_ms);
     }
     bool seen(const std::function<bool(const frame_t&)>& p, std::size_t from = 0)
     {
@@ -169,6 +219,7 @@ struct e2e_base : ::testing::Test {
         EXPECT_FALSE(received(command)) << emu.received();
     }
     std::string device_type = "misket";
+    std::size_t started_at = 0;   // the client's history when the server last started
     server_process_t server;
     wire_client_t client;
     Emu emu;
@@ -218,6 +269,8 @@ using misket_e2e_support::fast_silence;
 using misket_e2e_support::own_link_case_name;
 using misket_e2e_support::own_link_case_t;
 using misket_e2e_support::own_link_e2e;
+using misket_e2e_support::round_ms;
+using misket_e2e_support::round_stall_ms;
 using misket_e2e_support::wait_ms;
 
 #endif

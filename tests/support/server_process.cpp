@@ -59,13 +59,33 @@ server_process_t::server_process_t()
 
 server_process_t::~server_process_t() { stop(); }
 
+std::vector<std::string> server_process_t::plugin_args() const
+{
+    if (only_.empty())
+        return {"--plugin-dir", build_dir() + "/lib", "--plugin-dir", build_dir() + "/test-plugins"};
+    for (const std::string& name : only_) {
+        const std::string from = build_dir() + "/lib/" + name + ".so";
+        const std::string to = chosen_plugins_.path() + "/" + name + ".so";
+        if (::access(to.c_str(), F_OK) == 0)
+            continue;
+        if (::access(from.c_str(), R_OK) != 0 || ::symlink(from.c_str(), to.c_str()) != 0) {
+            std::fprintf(stderr, "hobrak_test: plug-in %s cannot be chosen: %s\n", from.c_str(), std::strerror(errno));
+            return {};
+        }
+    }
+    return {"--plugin-dir", chosen_plugins_.path()};
+}
+
 bool server_process_t::start(const std::vector<std::string>& extra_args, const std::map<std::string, std::string>& env)
 {
     std::string exe = build_dir() + "/bin/Hobrak";
     if (!program_there(exe))
         return false;
-    std::vector<std::string> args = {exe, "--plugin-dir", build_dir() + "/lib", "--plugin-dir",
-                                     build_dir() + "/test-plugins", "--no-serial"};
+    std::vector<std::string> args = plugin_args();
+    if (args.empty())
+        return false;
+    args.insert(args.begin(), exe);
+    args.push_back("--no-serial");
     args.insert(args.end(), extra_args.begin(), extra_args.end());
     pid_ = fork();
     if (pid_ < 0)

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace hobrak_test {
@@ -46,6 +47,10 @@ public:
     // Starts build/bin/Hobrak with --plugin-dir build/lib, the given extra
     // arguments and environment; false when it cannot be spawned.
     bool start(const std::vector<std::string>& extra_args = {}, const std::map<std::string, std::string>& env = {});
+    // Later starts load only these plug-ins of build/lib (file names
+    // without ".so", such as "device_misket"): a test that starts the
+    // server many times spares the loading of the others.
+    void load_only(std::vector<std::string> plugins) { only_ = std::move(plugins); }
     // True when the process has ended within timeout_ms (exit status kept).
     bool wait_exit(int timeout_ms);
     bool running();
@@ -63,7 +68,11 @@ public:
     double cpu_seconds() const;
 
 private:
+    std::vector<std::string> plugin_args() const;
+
     temp_dir_t data_;
+    temp_dir_t chosen_plugins_;
+    std::vector<std::string> only_;
     std::string socket_path_;
     std::string stderr_path_;
     pid_t pid_ = -1;

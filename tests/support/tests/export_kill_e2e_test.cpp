@@ -50,6 +50,28 @@ mode_t mode_of(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// The lines of each text the other lacks, as "-line" (only in `was`) and
+// "+line" (only in `now`).
+std::string lines_apart(const std::string& was, const std::string& now)
+{
+    auto lines = [](const std::string& text) {
+        std::multiset<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            out.insert(line);
+        return out;
+    };
+    const std::multiset<std::string> a = lines(was), b = lines(now);
+    std::string out;
+    for (const std::string& l : a)
+        if (a.count(l) > b.count(l))
+            out += "-" + l + "\n";
+    for (const std::string& l : b)
+        if (b.count(l) > a.count(l))
+            out += "+" + l + "\n";
+    return out;
+}
+
 // A temporary a save of `name` through replace_file makes: "<name>.tmp"
 // and six letters or digits.
 bool is_replace_temporary_of(const std::string& entry, const std::string& name)
@@ -113,6 +135,8 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
     {
         emu.family = "misket";
         emu.renew();
+        // the server starts 25 times: the misket plug-in alone
+        server.load_only({"device_misket"});
     }
     std::string folder() const { return exports.path(); }
     std::string target() const { return exports.path() + "/export.cfg"; }
@@ -141,11 +165,14 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
     // same export, with the secrets, for a second (`plain`: this one).
     void start_and_export(const std::string& plain = "")
     {
-        // the silence limit scaled too: a link set up again while the
-        // exports run must not change what they hold
-        ASSERT_NO_FATAL_FAILURE(start(fast_silence));
+        // the silence limit at the real link's 5 s: a loaded machine can
+        // leave the receiver unserved past a scaled limit again and again,
+        // and each link set up again starts the driver's round anew, its own
+        // outputs (which the export lists) set up again on the way. An
+        // export across a relink is the case after the run of kills.
+        ASSERT_NO_FATAL_FAILURE(start(fast));
         ASSERT_TRUE(emu.wait_received("[PING]\r\n", wait_ms)) << server.stderr_text();
-        ASSERT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
+        ASSERT_TRUE(serve_round([&] { return received("[1PPS]\r\n"); })) << server.stderr_text();
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6 * wait_ms);
         std::string last;
         unsigned same = 0;
@@ -160,7 +187,8 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
             }
             serve_until([] { return false; }, 200);
         }
-        ADD_FAILURE() << "the export never held the receiver's settings:\n" << text_of(target()) << "\n"
+        ADD_FAILURE() << "the export never held the receiver's settings:\n"
+                      << (plain.empty() ? text_of(target()) : lines_apart(plain, text_of(target()))) << "\n"
                       << text_of(side()) << server.stderr_text();
     }
     // What a kill may leave: the export and its side file, whole, and at
@@ -191,7 +219,12 @@ struct export_kill_e2e : e2e_base<renewable_receiver_t<misket_stateful_receiver_
     temp_dir_t exports;
 };
 
-TEST_F(export_kill_e2e, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNothingElse)
+// The kills of a run: each part of the run kills at its own moments, so the
+// parts run side by side and each keeps its time limit on a busy machine.
+constexpr unsigned kills_in_all = 24, kills_a_part = 8;
+struct export_kill_moments : export_kill_e2e, ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(export_kill_moments, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNothingElse)
 {
     ASSERT_NO_FATAL_FAILURE(start_and_export());
     const std::string plain = text_of(target());
@@ -199,7 +232,7 @@ TEST_F(export_kill_e2e, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNot
     ASSERT_EQ(plain.find(std::string("=") + ntrip_password + "\n"), std::string::npos) << plain;
     // how many changes a run of exports makes in the folder: each kill
     // comes at another of them
-    constexpr unsigned kills = 24, queued = 16;
+    constexpr unsigned queued = 16;
     folder_events_t changes(folder());
     ASSERT_TRUE(changes.ok());
     changes.clear();
@@ -211,7 +244,8 @@ TEST_F(export_kill_e2e, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNot
     ASSERT_GT(in_a_run, queued);
 
     unsigned temporaries = 0;
-    for (unsigned k = 0; k < kills; ++k) {
+    const unsigned first = GetParam();
+    for (unsigned k = first; k < first + kills_a_part; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         changes.clear();
         for (unsigned i = 0; i < queued; ++i)
@@ -231,8 +265,10 @@ TEST_F(export_kill_e2e, AnExportKilledAtAnyMomentLeavesWholeFilesAndALaterOneNot
             break;
     }
     std::cout << "a run of " << queued << " exports: " << in_a_run << " changes in the folder; kills that left "
-              << "a replace_file temporary: " << temporaries << " of " << kills << "\n";
+              << "a replace_file temporary: " << temporaries << " of kills " << first << " to " << first + kills_a_part - 1 << "\n";
 }
+INSTANTIATE_TEST_SUITE_P(Kills, export_kill_moments, ::testing::Range(0u, kills_in_all, kills_a_part));
+
 
 // An export made after the link was set up again, before the driver has
 // read the receiver again (the receiver silent until the driver noticed),

@@ -26,22 +26,19 @@ using hobrak_test::renewable_receiver_t;
 
 template <class Receiver>
 struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {
-    // The device message types reported on the port since history entry from.
-    std::set<unsigned> reported(std::size_t from) const
-    {
-        std::set<unsigned> out;
-        const auto& h = this->client.history();
-        for (std::size_t i = from; i < h.size(); ++i)
-            if (h[i].route == this->port && h[i].key.category == cat_device && !h[i].contents.empty())
-                out.insert(h[i].key.type);
-        return out;
-    }
     bool holds_all(const std::set<unsigned>& have, const std::set<unsigned>& wanted) const
     {
         for (unsigned t : wanted)
             if (!have.count(t))
                 return false;
         return true;
+    }
+    static std::size_t count_held(const std::set<unsigned>& have, const std::set<unsigned>& wanted)
+    {
+        std::size_t n = 0;
+        for (unsigned t : wanted)
+            n += have.count(t);
+        return n;
     }
     static std::string missing(const std::set<unsigned>& have, const std::set<unsigned>& wanted)
     {
@@ -66,10 +63,10 @@ struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         ASSERT_TRUE(this->emu.wait_received("[PING]\r\n", wait_ms)) << this->server.stderr_text();
         ASSERT_TRUE(this->serve_until([&] { return this->active(); }, wait_ms)) << this->server.stderr_text();
         // the first connection: the driver asks its whole table once
-        ASSERT_TRUE(this->serve_until([&] { return this->received("[1PPS]\r\n"); }, 6 * wait_ms))
+        ASSERT_TRUE(this->serve_round([&] { return this->received("[1PPS]\r\n"); }))
             << this->server.stderr_text();
         serve_for(2000);
-        const std::set<unsigned> first = reported(0);
+        const std::set<unsigned> first = this->reported_types(0);
         const std::string first_log = this->server.stderr_text();
         ASSERT_EQ(first_log.find("could not be read"), std::string::npos) << first_log;
 
@@ -82,8 +79,10 @@ struct replay_e2e : e2e_base<renewable_receiver_t<Receiver>> {
         const std::size_t from = this->client.history().size();
         ASSERT_NO_FATAL_FAILURE(this->start());
         ASSERT_TRUE(this->emu.wait_received("[PING]\r\n", wait_ms)) << this->server.stderr_text();
-        EXPECT_TRUE(this->serve_until([&] { return holds_all(reported(from), first); }, 6 * wait_ms))
-            << "not read again: " << missing(reported(from), first) << "\n"
+        EXPECT_TRUE(this->serve_while_going([&] { return holds_all(this->reported_types(from), first); },
+                                            [&] { return count_held(this->reported_types(from), first); },
+                                            round_stall_ms, round_ms))
+            << "not read again: " << missing(this->reported_types(from), first) << "\n"
             << this->server.stderr_text();
         // the replay and the queries it makes again run their course
         serve_for(4000);

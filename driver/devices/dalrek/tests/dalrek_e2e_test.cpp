@@ -80,7 +80,7 @@ TEST_F(dalrek_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
     EXPECT_GT(emu.interval("SFSTATUS1B"), 0.0);
 
     // the query table drains: every row goes out, the last of all row 0
-    EXPECT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(serve_round([&] { return received("[1PPS]\r\n"); })) << server.stderr_text();
     for (const char* q : {"[2DNAVMODE]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[USEPROFILE]\r\n",
                           "[TRACKINGMODE]\r\n", "[SETTIME]\r\n", "[SETPOSITION]\r\n"})
         EXPECT_TRUE(received(q)) << q;

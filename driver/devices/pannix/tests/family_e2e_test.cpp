@@ -62,7 +62,7 @@ TEST_F(family_e2e, ConnectsDrainsTheQueryTableAndStreamsRecords)
     EXPECT_GT(emu.interval("PVT1B"), 0.0);
 
     // every row goes out, the last of all row 0
-    EXPECT_TRUE(serve_until([&] { return received("[1PPS]\r\n"); }, 6 * wait_ms)) << server.stderr_text();
+    EXPECT_TRUE(serve_round([&] { return received("[1PPS]\r\n"); })) << server.stderr_text();
     for (const char* q : {"[2DNAVMODE]\r\n", "[NAVELEVMASK]\r\n", "[PRODUCTINFO]\r\n", "[USEPROFILE]\r\n",
                           "[IRDMSTAT]\r\n", "[LEAPSECONDS]\r\n", "[CONSTCTL]\r\n"})
         EXPECT_TRUE(received(q)) << q;
