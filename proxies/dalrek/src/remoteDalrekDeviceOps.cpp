@@ -321,10 +321,8 @@ void D::setRapidRecoveryConfig(const dalrekRapidRecoveryConfig_t& config)
 void D::setWebUiEnabled(bool enabled) { sendMessage(withField(&dalrekWebControlMsg_t::enabled, enabled)); }
 void D::startWebUiUpload(const std::string& path)
 {
-    dalrekWebUiUploadCmdMsg_t m;
-    m.command = std::uint8_t(dalrekWebUiUploadCommand_t::start);
-    m.path = path;
-    sendMessage(m);
+    sendMessage(withFields(&dalrekWebUiUploadCmdMsg_t::command, std::uint8_t(dalrekWebUiUploadCommand_t::start),
+                           &dalrekWebUiUploadCmdMsg_t::path, path));
 }
 void D::cancelWebUiUpload()
 {
