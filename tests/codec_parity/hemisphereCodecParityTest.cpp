@@ -3,7 +3,9 @@
 // distinct values) decodes at the application end whole and re-encodes to
 // the same bytes, and what the application end writes decodes at the driver
 // end and re-encodes unchanged. Every id the application knows has a row.
-// Then the values of the records whose fields the two ends name apart.
+// Then the values of the records whose fields the two ends name apart, and
+// every mask of the masked records and messages: each field travels under
+// the bit the family data names for it at both ends.
 
 // The driver's headers come before Qt's: they use the word "signals".
 #include "golden_rows.h"
@@ -93,6 +95,42 @@ bytes_t driverContents(const M& m)
 {
     return hemi_test::contentsOf(m);
 }
+
+// The golden row of an id: the driver's message filled with distinct
+// values.
+const hemi_test::golden_row_t& goldenRow(std::uint32_t id)
+{
+    for (const auto& row : hemi_test::goldenRows())
+        if (row.id == id && row.make)
+            return row;
+    throw std::runtime_error("no golden row");
+}
+
+// Every mask of `bits` bits: the driver's message of the golden row with
+// that mask (setMask) through the application's class; check compares each
+// field the application reads with the driver's, under the mask; the
+// application writes the driver's bytes back.
+template <class D, class A, class SetMask, class Check>
+void everyMask(unsigned bits, SetMask setMask, Check check)
+{
+    const auto& row = goldenRow(A::messageId);
+    for (unsigned mask = 0; mask < (1u << bits); ++mask) {
+        const std::unique_ptr<vorn::msg_t> made = row.make();
+        auto& d = static_cast<D&>(*made);
+        setMask(d, mask);
+        const bytes_t bytes = driverContents(d);
+        msgDecoder_t dec(msgKey_t{4, A::messageId, 255}, bytes.data(), bytes.size());
+        const A a(dec);
+        QVERIFY2(dec.atEnd(), qPrintable(QString("id %1 mask %2: bytes left").arg(A::messageId).arg(mask)));
+        check(d, a, mask);
+        QVERIFY2(a.encoded() == bytes, qPrintable(QString("id %1 mask %2: written back otherwise").arg(A::messageId).arg(mask)));
+    }
+}
+
+// A field read under its bit: the driver's value when the mask has the bit,
+// the application's default otherwise.
+#define UNDER_BIT(bit, driverValue, appValue, empty)                                               \
+    QCOMPARE(appValue, (mask & (bit)) ? decltype(appValue)(driverValue) : decltype(appValue)(empty))
 
 } // namespace
 
@@ -245,6 +283,83 @@ private slots:
         const bytes_t rb = reset.encoded();
         vorn::msg_decoder_t rd(vorn_wire::msg_key_t{4, 87, 255}, rb.data(), rb.size());
         QCOMPARE(int(hemi::resetMsg_t(rd).value), int(hemi::RESET_BOOT));
+    }
+
+    void everyMaskOfTheMaskedRecords()
+    {
+        const auto recordMask = [](auto& d, unsigned mask) { d.record.mask = decltype(d.record.mask)(mask); };
+        everyMask<hemi::raimSettingsMsg_t, hemisphereRaimSettingsMsg_t>(3, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereRaimSettings_t::bits;
+            UNDER_BIT(B::HPR, d.record.hpr, a.settings.hpr, 0);
+            UNDER_BIT(B::OUTSIDE_HPR, d.record.outsideHprProbability, a.settings.outsideHpr, 0);
+            UNDER_BIT(B::FALSE_ALARM, d.record.falseAlarmProbability, a.settings.falseAlarm, 0);
+        });
+        everyMask<hemi::receiverInfoMsg_t, hemisphereReceiverInfoMsg_t>(6, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereReceiverInfo_t::bits;
+            UNDER_BIT(B::SERIAL_NUMBER, d.record.serialNumber, a.info.serialNumber, "");
+            UNDER_BIT(B::FLEET_NUMBER, d.record.fleetNumber, a.info.fleetNumber, 0);
+            UNDER_BIT(B::HARDWARE_VERSION, d.record.hardwareVersion, a.info.hardwareVersion, 0);
+            UNDER_BIT(B::PRODUCTION_DATE, d.record.productionDate, a.info.productionDateCode, "");
+            UNDER_BIT(B::APP_VERSION, d.record.appVersion, a.info.applicationVersion, "");
+            UNDER_BIT(B::DSP_VERSION, d.record.dspVersion, a.info.dspVersion, 0);
+        });
+        everyMask<hemi::lbandSatInfoMsg_t, hemisphereLbandSatInfoMsg_t>(4, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereLbandSatInfo_t::bits;
+            UNDER_BIT(B::FREQUENCY, d.record.frequency, a.info.frequency, 0);
+            UNDER_BIT(B::BAUD_RATE, d.record.baudRate, a.info.baudRate, 0);
+            UNDER_BIT(B::LONGITUDE, d.record.longitude, a.info.longitude, 0);
+            UNDER_BIT(B::SAT_ID, d.record.satId, a.info.satId, 0);
+        });
+        everyMask<hemi::lbandSelectedSatMsg_t, hemisphereLbandSelectedSatMsg_t>(6, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereLbandSelectedSatInfo_t::bits;
+            UNDER_BIT(B::REQUESTED_FREQUENCY, d.record.requestedFrequency, a.info.requestedFrequency, 0);
+            UNDER_BIT(B::FREQUENCY, d.record.frequency, a.info.usedFrequency, 0);
+            UNDER_BIT(B::BAUD_RATE, d.record.baudRate, a.info.baudRate, 0);
+            UNDER_BIT(B::LONGITUDE, d.record.longitude, a.info.longitude, 0);
+            UNDER_BIT(B::AUTO_MODE, d.record.autoMode, a.info.autoMode, false);
+            UNDER_BIT(B::SAT_ID, d.record.satId, a.info.satId, 0);
+        });
+        everyMask<hemi::lbandStatsMsg_t, hemisphereLbandStatsMsg_t>(3, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereLbandStats_t::bits;
+            UNDER_BIT(B::AGC, d.record.agc, a.stats.agc, 0);
+            UNDER_BIT(B::BER1, d.record.ber1, a.stats.ber1, 0);
+            UNDER_BIT(B::BER2, d.record.ber2, a.stats.ber2, 0);
+        });
+        everyMask<hemi::rtkFixProgressMsg_t, hemisphereRtkFixProgressMsg_t>(7, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereRtkFixProgress_t::bits;
+            UNDER_BIT(B::FIX_READY_KNOWN | B::FIX_RUNNING_KNOWN, d.record.flags, a.progress.status, 0);
+            UNDER_BIT(B::BASE_CONSTELLATIONS, d.record.baseConstellations, a.progress.fromBase, 0);
+            UNDER_BIT(B::SAT_COUNT, d.record.satCount, a.progress.satCount, 0);
+            UNDER_BIT(B::SUM1, d.record.sum1, a.progress.sum1, 0);
+            UNDER_BIT(B::SUM2, d.record.sum2, a.progress.sum2, 0);
+            UNDER_BIT(B::SUM3, d.record.sum3, a.progress.sum3, 0);
+        });
+        everyMask<hemi::rtkStatsMsg_t, hemisphereRtkStatsMsg_t>(9, recordMask, [](auto& d, auto& a, unsigned mask) {
+            using B = hemisphereRtkStats_t::bits;
+            UNDER_BIT(B::ROVER_SLIP_KNOWN | B::BASE_SLIP_KNOWN, d.record.slipFlags, a.stats.slips, 0);
+            UNDER_BIT(B::FIX_MODE, int(d.record.fixMode), int(a.stats.fixMode), int(hemisphere_family::RTK_FIX_NONE));
+            UNDER_BIT(B::DIFF_TYPE, int(d.record.diffType), int(a.stats.diffType), int(hemisphere_family::DIFF_TYPE_NONE));
+            UNDER_BIT(B::ACCURACY_STATUS, d.record.accuracyStatus, a.stats.warnings, 0);
+            UNDER_BIT(B::DIFF_AGE, d.record.diffAge, a.stats.diffAge, 0);
+            UNDER_BIT(B::BASE_DISTANCE, d.record.baseDistance, a.stats.distanceToBase, 0);
+            UNDER_BIT(B::HORIZONTAL_ACCURACY, d.record.horizontalAccuracy, a.stats.horizontalAccuracy, 0);
+            UNDER_BIT(B::SCINTILLATION, d.record.scintillation, a.stats.scintillation, 0);
+        });
+        everyMask<hemi::diffSourceTypeMsg_t, hemisphereDiffSourceTypeMsg_t>(
+            2, [](auto& d, unsigned mask) { d.mask = std::uint8_t(mask); },
+            [](auto& d, auto& a, unsigned mask) {
+                using B = hemisphereDiffSourceTypeMsg_t::bits;
+                UNDER_BIT(B::SOURCE, int(d.source), int(a.source), int(hemisphere_family::DIFF_SRC_NONE));
+                UNDER_BIT(B::TYPE, int(d.diffType), int(a.type), int(hemisphere_family::DIFF_TYPE_NONE));
+            });
+        everyMask<hemi::prnsExcludedMsg_t, hemispherePrnsExcludedMsg_t>(
+            2, [](auto& d, unsigned mask) { d.flags = std::uint8_t(mask); },
+            [](auto& d, auto& a, unsigned mask) {
+                using B = hemispherePrnsExcludedMsg_t::bits;
+                using prns_t = std::vector<std::uint8_t>;
+                UNDER_BIT(B::GPS, d.gpsPrns, a.gpsPrns, prns_t());
+                UNDER_BIT(B::GLONASS, d.glonassPrns, a.glonassPrns, prns_t());
+            });
     }
 };
 

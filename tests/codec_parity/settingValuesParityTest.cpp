@@ -9,10 +9,16 @@
 // user mode only; every StarFire almanac switch mode with the hours and
 // minutes, which travel with the automatic switch only; dalrek's USB modes;
 // the firmware components and their states; pannix's NTRIP precise point
-// positioning off and on, the protocol travelling with on. Values past the last named one
-// travel too. The firmware components' names and dalrek's component type
-// bytes are the same in the application as in the device server's package
-// reader.
+// positioning off and on, the protocol travelling with on; the self-survey
+// commands; the user's correction satellite, which travels with its
+// definition only; the shutdown commands with their delay; the web
+// interface's upload commands, the package's path travelling with the start
+// only; the Wi-Fi client's actions with the access point and passkey each
+// travels with, and the Wi-Fi passkey, which an open network goes without;
+// every monitor rate byte, and the navigation rates the proxies offer are
+// rates the driver takes. Values past the last named one travel too. The
+// firmware components' names and dalrek's component type bytes are the
+// same in the application as in the device server's package reader.
 
 // The driver's headers come before Qt's: they use the word "signals".
 #include "dalrek_msg/messages.h"
@@ -28,10 +34,14 @@
 #include "vorn-message-misket/misketMessages.h"
 #include "vorn-message-misket/misketNames.h"
 #include "vorn-message-pannix/pannixMessages.h"
+#include "vorn-proxy-common/linkItems.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 using namespace vorn_common_qt;
@@ -155,6 +165,124 @@ void optionalTail(unsigned valueCount, std::size_t tail, bool (*carries)(unsigne
         check(m, value);
         QVERIFY(proxyBytes(m) == bytes);
     }
+}
+
+// Every value of a message's leading byte, and one past the named ones
+// (valueCount of them): the driver's bytes through the proxy and back.
+template <class Driver, class Proxy, class Fill, class Check>
+void everyValue(unsigned valueCount, Fill fill, Check check)
+{
+    for (unsigned value = 0; value <= valueCount; ++value) {
+        Driver x;
+        fill(x, value);
+        const auto bytes = driverBytes(x);
+        const Proxy m = proxyRead<Proxy>(bytes);
+        check(m, value);
+        QVERIFY(proxyBytes(m) == bytes);
+    }
+}
+
+template <class Driver, class Proxy>
+void selfSurveyCommands()
+{
+    everyValue<Driver, Proxy>(
+        2, [](Driver& x, unsigned cmd) { x.cmd = decltype(x.cmd)(cmd); },
+        [](const Proxy& m, unsigned cmd) { QCOMPARE(unsigned(m.command), cmd); });
+}
+
+template <class Driver, class Proxy>
+void shutdowns()
+{
+    everyValue<Driver, Proxy>(
+        2, [](Driver& x, unsigned cmd) { x.cmd = decltype(x.cmd)(cmd), x.delay = 30; },
+        [](const Proxy& m, unsigned cmd) {
+            QCOMPARE(unsigned(m.action), cmd);
+            QCOMPARE(m.delay, 30u);
+        });
+}
+
+// The satellite's id and frequency (four bytes each) travel with its
+// definition (0) only.
+template <class Driver, class Proxy>
+void userSatellites()
+{
+    optionalTail<Driver, Proxy>(
+        2, 8, [](unsigned op) { return op == 0; },
+        [](Driver& x, unsigned op) { x.op = decltype(x.op)(op), x.sat_id = 98, x.frequency = 1545.5f; },
+        [](const Proxy& m, unsigned op) {
+            QCOMPARE(unsigned(m.action), op);
+            QCOMPARE(m.satId, op == 0 ? 98 : 0);
+            QCOMPARE(m.frequency, op == 0 ? 1545.5f : 0.0f);
+        });
+}
+
+// The package's path (a four-byte length and its bytes) travels with the
+// start (0) only.
+template <class Driver, class Proxy>
+void webUiUploadCommands()
+{
+    static const std::string path = "/w.pkg";
+    optionalTail<Driver, Proxy>(
+        2, 4 + path.size(), [](unsigned cmd) { return cmd == 0; },
+        [](Driver& x, unsigned cmd) { x.cmd = decltype(x.cmd)(cmd), x.path = path; },
+        [](const Proxy& m, unsigned cmd) {
+            QCOMPARE(unsigned(m.command), cmd);
+            QCOMPARE(QString::fromStdString(m.path), QString::fromStdString(cmd == 0 ? path : std::string()));
+        });
+}
+
+// The access point travels with connect (1), add (3) and remove (4), the
+// passkey with connect and add; values up to one past list (6).
+template <class Driver, class Proxy>
+void wiFiClientActions()
+{
+    everyValue<Driver, Proxy>(
+        7, [](Driver& x, unsigned a) { x.action = decltype(x.action)(a), x.ssid = "Harbour", x.passkey = "k3y"; },
+        [](const Proxy& m, unsigned a) {
+            QCOMPARE(unsigned(m.action), a);
+            QCOMPARE(QString::fromStdString(m.ssid), a == 1 || a == 3 || a == 4 ? QString("Harbour") : QString());
+            QCOMPARE(QString::fromStdString(m.passkey), a == 1 || a == 3 ? QString("k3y") : QString());
+        });
+}
+
+// The passkey travels unless the network is open (0).
+template <class Driver, class Proxy>
+void wiFiPasskeys()
+{
+    everyValue<Driver, Proxy>(
+        3, [](Driver& x, unsigned s) { x.security = decltype(x.security)(s), x.passkey = "k3y"; },
+        [](const Proxy& m, unsigned s) {
+            QCOMPARE(unsigned(m.security), s);
+            QCOMPARE(QString::fromStdString(m.passkey), s != 0 ? QString("k3y") : QString());
+        });
+}
+
+// Every byte of the monitor rate travels as it is.
+template <class Driver, class Proxy>
+void monitorRateBytes()
+{
+    everyValue<Driver, Proxy>(
+        255, [](Driver& x, unsigned r) { x.rate = decltype(x.rate)(r); },
+        [](const Proxy& m, unsigned r) { QCOMPARE(unsigned(m.rate), r); });
+}
+
+// The navigation rates the misket line's proxies offer, on every kind of
+// link, are rates the driver takes (its message's list of rates).
+template <class Driver, class Rate>
+void offeredNavRates()
+{
+    const auto& taken = Driver::rates;
+    for (const unsigned baud : {0u, 9600u, 115200u, 230400u, 460800u})
+        for (const bool known : {false, true})
+            for (const bool serial : {false, true}) {
+                serialPortCfg_t cfg;
+                cfg.speed = baud;
+                const auto offered = misketLineNavRates<Rate>(known, serial, baud ? &cfg : nullptr);
+                QVERIFY(!offered.empty());
+                for (const unsigned rate : offered)
+                    QVERIFY2(std::find(std::begin(taken), std::end(taken), rate) != std::end(taken),
+                             qPrintable(QString("rate %1 at %2 baud").arg(rate).arg(baud)));
+            }
 }
 
 // The StarFire source (one byte) travels with the StarFire type only.
@@ -298,6 +426,45 @@ private slots:
         firmwareProgress<vorn::misket_firmware_progress_t, misketFirmwareUpdateProgressMsg_t>(misketFirmwareComponentCount);
         firmwareProgress<vorn::dalrek_fw_progress_t, dalrekFirmwareUpdateProgressMsg_t>(dalrekFirmwareComponentCount);
         firmwareProgress<vorn::pannix_firmware_progress_t, pannixFirmwareUpdateProgressMsg_t>(pannixFirmwareComponentCount);
+    }
+    void selfSurveyCommandsOfEachFamily()
+    {
+        selfSurveyCommands<vorn::misket_self_survey_command_t, misketSelfSurveyCommandMsg_t>();
+        selfSurveyCommands<vorn::dalrek_self_survey_cmd_t, dalrekSelfSurveyCommandMsg_t>();
+        selfSurveyCommands<vorn::pannix_self_survey_command_t, pannixSelfSurveyCommandMsg_t>();
+    }
+    void shutdownsOfEachFamily()
+    {
+        shutdowns<vorn::misket_shutdown_t, misketShutdownMsg_t>();
+        shutdowns<vorn::dalrek_shutdown_t, dalrekShutdownMsg_t>();
+        shutdowns<vorn::pannix_shutdown_t, pannixShutdownMsg_t>();
+    }
+    void userSatellitesOfEachFamily()
+    {
+        userSatellites<vorn::misket_user_defined_sat_t, misketUserDefinedSatMsg_t>();
+        userSatellites<vorn::dalrek_user_def_sat_t, dalrekUserDefinedSatMsg_t>();
+        userSatellites<vorn::pannix_user_defined_sat_t, pannixUserDefinedSatMsg_t>();
+    }
+    void webUiUploadCommandsOfEachFamily()
+    {
+        webUiUploadCommands<vorn::misket_webui_upload_cmd_t, misketWebUiUploadCmdMsg_t>();
+        webUiUploadCommands<vorn::dalrek_webui_upload_cmd_t, dalrekWebUiUploadCmdMsg_t>();
+        webUiUploadCommands<vorn::pannix_webui_upload_cmd_t, pannixWebUiUploadCmdMsg_t>();
+    }
+    void wiFiOfMisketAndPannix()
+    {
+        wiFiClientActions<vorn::misket_wifi_client_t, misketWiFiClientMsg_t>();
+        wiFiClientActions<vorn::pannix_wifi_client_t, pannixWiFiClientMsg_t>();
+        wiFiPasskeys<vorn::misket_wifi_passkey_t, misketWiFiPasskeyMsg_t>();
+        wiFiPasskeys<vorn::pannix_wifi_passkey_t, pannixWiFiPasskeyMsg_t>();
+    }
+    void monitorRatesOfEachFamily()
+    {
+        monitorRateBytes<vorn::misket_monitor_rate_t, misketMonitorRateMsg_t>();
+        monitorRateBytes<vorn::dalrek_monitor_rate_t, dalrekMonitorRateMsg_t>();
+        monitorRateBytes<vorn::pannix_monitor_rate_t, pannixMonitorRateMsg_t>();
+        offeredNavRates<vorn::misket_monitor_rate_t, misketMonitorRate_t>();
+        offeredNavRates<vorn::pannix_monitor_rate_t, pannixMonitorRate_t>();
     }
     // The names the pages show are the names the server's package reader
     // logs, for every component and one past them.

@@ -104,19 +104,19 @@ void hemisphereOutputSettings_t::bindRaim()
         [this, p] {
             const hemisphereRaimSettings_t& r = p->raimSettings();
             showRadius();
-            ui_.probHprLabel->setText(r.mask & hemisphereRaimSettings_t::OutsideHprBit ? percent3(r.outsideHpr)
+            ui_.probHprLabel->setText(r.mask & hemisphereRaimSettings_t::bits::OUTSIDE_HPR ? percent3(r.outsideHpr)
                                                                                         : NoDataString);
-            ui_.probFalseLabel->setText(r.mask & hemisphereRaimSettings_t::FalseAlarmBit ? percent3(r.falseAlarm)
+            ui_.probFalseLabel->setText(r.mask & hemisphereRaimSettings_t::bits::FALSE_ALARM ? percent3(r.falseAlarm)
                                                                                          : NoDataString);
         },
         {ui_.probHprLineEdit, ui_.probFalseLineEdit, ui_.hprDistanceEdit},
         [this, p] {
             const hemisphereRaimSettings_t& r = p->raimSettings();
-            if (r.mask & hemisphereRaimSettings_t::HprBit)
+            if (r.mask & hemisphereRaimSettings_t::bits::HPR)
                 ui_.hprDistanceEdit->setDistance(r.hpr, vorn_common_qt::distanceMeters);
-            if (r.mask & hemisphereRaimSettings_t::OutsideHprBit)
+            if (r.mask & hemisphereRaimSettings_t::bits::OUTSIDE_HPR)
                 setEditDouble(ui_.probHprLineEdit, r.outsideHpr, 6, 3);
-            if (r.mask & hemisphereRaimSettings_t::FalseAlarmBit)
+            if (r.mask & hemisphereRaimSettings_t::bits::FALSE_ALARM)
                 setEditDouble(ui_.probFalseLineEdit, r.falseAlarm, 6, 3);
         });
     binding_.follow(p, &remoteBramlet_t::raimSettingsUpdated, *raim_);
@@ -131,7 +131,7 @@ void hemisphereOutputSettings_t::showRadius()
     }
     const hemisphereRaimSettings_t& r = proxy_->raimSettings();
     ui_.hprLabel->setText(
-        r.mask & hemisphereRaimSettings_t::HprBit
+        r.mask & hemisphereRaimSettings_t::bits::HPR
             ? QString::number(vorn_common_qt::convertDistance(r.hpr, ui_.hprDistanceEdit->unit()), 'f', 2)
             : NoDataString);
 }
@@ -176,7 +176,7 @@ void hemisphereOutputSettings_t::submitRaim(errorText_t& errors)
     hemisphereRaimSettings_t r;
     r.hpr = ui_.hprDistanceEdit->meters();
     if (r.hpr >= radiusMin && r.hpr <= radiusMax) {
-        r.mask |= hemisphereRaimSettings_t::HprBit;
+        r.mask |= hemisphereRaimSettings_t::bits::HPR;
     } else {
         errors << tr("Horizontal protection radius must be ")
                << (ui_.hprDistanceEdit->unit() == vorn_common_qt::distanceMeters ? QStringLiteral("1.00 m - 10000.00 m")
@@ -186,11 +186,11 @@ void hemisphereOutputSettings_t::submitRaim(errorText_t& errors)
     if (outputSettingInRange(ui_.probHprLineEdit, probabilityMin, probabilityMax,
                              tr("Maximum allowed probability of outside HPR must be 0.001% - 50.0%"), errors,
                              r.outsideHpr))
-        r.mask |= hemisphereRaimSettings_t::OutsideHprBit;
+        r.mask |= hemisphereRaimSettings_t::bits::OUTSIDE_HPR;
     if (outputSettingInRange(ui_.probFalseLineEdit, probabilityMin, probabilityMax,
                              tr("Maximum allowed probability of false alarm must be 0.001% - 50.0%"), errors,
                              r.falseAlarm))
-        r.mask |= hemisphereRaimSettings_t::FalseAlarmBit;
+        r.mask |= hemisphereRaimSettings_t::bits::FALSE_ALARM;
     if (r.mask != 0) {
         proxy_->setRaimSettings(r);
         raim_->countSend();

@@ -30,17 +30,17 @@ constexpr int statsStaleMs = 5000;
 using satInfo_t = vorn_common_qt::hemisphereLbandSatInfo_t;
 using selectedInfo_t = vorn_common_qt::hemisphereLbandSelectedSatInfo_t;
 using stats_t = vorn_common_qt::hemisphereLbandStats_t;
-constexpr unsigned satFrequencyBit = satInfo_t::FrequencyBit;
-constexpr unsigned satBaudBit = satInfo_t::BaudRateBit;
-constexpr unsigned satLongitudeBit = satInfo_t::LongitudeBit;
-constexpr unsigned selRequestedBit = selectedInfo_t::RequestedFrequencyBit;
-constexpr unsigned selUsedBit = selectedInfo_t::UsedFrequencyBit;
-constexpr unsigned selBaudBit = selectedInfo_t::BaudRateBit;
-constexpr unsigned selLongitudeBit = selectedInfo_t::LongitudeBit;
-constexpr unsigned selAutoBit = selectedInfo_t::AutoModeBit;
-constexpr unsigned statsAgcBit = stats_t::AgcBit;
-constexpr unsigned statsBer1Bit = stats_t::Ber1Bit;
-constexpr unsigned statsBer2Bit = stats_t::Ber2Bit;
+constexpr unsigned satFrequencyBit = satInfo_t::bits::FREQUENCY;
+constexpr unsigned satBaudBit = satInfo_t::bits::BAUD_RATE;
+constexpr unsigned satLongitudeBit = satInfo_t::bits::LONGITUDE;
+constexpr unsigned selRequestedBit = selectedInfo_t::bits::REQUESTED_FREQUENCY;
+constexpr unsigned selUsedBit = selectedInfo_t::bits::FREQUENCY;
+constexpr unsigned selBaudBit = selectedInfo_t::bits::BAUD_RATE;
+constexpr unsigned selLongitudeBit = selectedInfo_t::bits::LONGITUDE;
+constexpr unsigned selAutoBit = selectedInfo_t::bits::AUTO_MODE;
+constexpr unsigned statsAgcBit = stats_t::bits::AGC;
+constexpr unsigned statsBer1Bit = stats_t::bits::BER1;
+constexpr unsigned statsBer2Bit = stats_t::bits::BER2;
 
 QString frequencyString(double mhz)
 {

@@ -90,15 +90,15 @@ void hemisphereUiReceiverInformation_t::updateReceiverInfo()
     const hemisphereReceiverInfo_t info = valid ? d->proxy->receiverInfo() : hemisphereReceiverInfo_t();
     const auto text = [&](std::uint8_t bit, const QString& value) { return (info.mask & bit) ? value : NoDataString; };
     f.serialNumberLabel->setText(
-        text(hemisphereReceiverInfo_t::SerialNumberBit, QString::fromStdString(info.serialNumber)));
+        text(hemisphereReceiverInfo_t::bits::SERIAL_NUMBER, QString::fromStdString(info.serialNumber)));
     f.productionLabel->setText(
-        text(hemisphereReceiverInfo_t::ProductionDateCodeBit, QString::fromStdString(info.productionDateCode)));
+        text(hemisphereReceiverInfo_t::bits::PRODUCTION_DATE, QString::fromStdString(info.productionDateCode)));
     f.hardwareVersionLabel->setText(
-        text(hemisphereReceiverInfo_t::HardwareVersionBit, receiverInfoNumber(info.hardwareVersion)));
+        text(hemisphereReceiverInfo_t::bits::HARDWARE_VERSION, receiverInfoNumber(info.hardwareVersion)));
     f.softwareVersionLabel->setText(
-        text(hemisphereReceiverInfo_t::ApplicationVersionBit, QString::fromStdString(info.applicationVersion)));
-    f.dspVersionLabel->setText(text(hemisphereReceiverInfo_t::DspVersionBit, receiverInfoNumber(info.dspVersion)));
-    f.fleetLabel->setText(text(hemisphereReceiverInfo_t::FleetNumberBit, receiverInfoNumber(info.fleetNumber)));
+        text(hemisphereReceiverInfo_t::bits::APP_VERSION, QString::fromStdString(info.applicationVersion)));
+    f.dspVersionLabel->setText(text(hemisphereReceiverInfo_t::bits::DSP_VERSION, receiverInfoNumber(info.dspVersion)));
+    f.fleetLabel->setText(text(hemisphereReceiverInfo_t::bits::FLEET_NUMBER, receiverInfoNumber(info.fleetNumber)));
 }
 
 void hemisphereUiReceiverInformation_t::updateReceiverTypeInfo()

@@ -99,14 +99,14 @@ void hemisphereUiRtkStatus_t::updateRtkFixProgress()
     auto& f = d->form;
     const auto shown = [&](std::uint8_t bit, const QString& text) { return (p.mask & bit) ? text : NoDataString; };
     f.readyLabel->setText(
-        shown(hemisphereRtkFixProgress_t::ReadyKnownBit, rtkYesNo(p.status & hemisphereRtkFixProgress_t::StatusReady)));
-    f.runningLabel->setText(shown(hemisphereRtkFixProgress_t::RunningKnownBit,
-                                  rtkYesNo(p.status & hemisphereRtkFixProgress_t::StatusRunning)));
-    f.numSatsLabel->setText(shown(hemisphereRtkFixProgress_t::SatCountBit, QString::number(p.satCount)));
+        shown(hemisphereRtkFixProgress_t::bits::FIX_READY_KNOWN, rtkYesNo(p.status & hemisphereRtkFixProgress_t::bits::FLAG_FIX_READY)));
+    f.runningLabel->setText(shown(hemisphereRtkFixProgress_t::bits::FIX_RUNNING_KNOWN,
+                                  rtkYesNo(p.status & hemisphereRtkFixProgress_t::bits::FLAG_FIX_RUNNING)));
+    f.numSatsLabel->setText(shown(hemisphereRtkFixProgress_t::bits::SAT_COUNT, QString::number(p.satCount)));
     f.gpsLabel->setText(
-        shown(hemisphereRtkFixProgress_t::FromBaseBit, rtkYesNo(p.fromBase & hemisphereRtkFixProgress_t::FromBaseGps)));
-    f.glonassLabel->setText(shown(hemisphereRtkFixProgress_t::FromBaseBit,
-                                  rtkYesNo(p.fromBase & hemisphereRtkFixProgress_t::FromBaseGlonass)));
+        shown(hemisphereRtkFixProgress_t::bits::BASE_CONSTELLATIONS, rtkYesNo(p.fromBase & hemisphereRtkFixProgress_t::bits::BASE_GPS)));
+    f.glonassLabel->setText(shown(hemisphereRtkFixProgress_t::bits::BASE_CONSTELLATIONS,
+                                  rtkYesNo(p.fromBase & hemisphereRtkFixProgress_t::bits::BASE_GLONASS)));
     d->fixProgressTimer.start();
 }
 
@@ -127,17 +127,17 @@ void hemisphereUiRtkStatus_t::updateRtkStats()
     auto& f = d->form;
     const auto shown = [&](std::uint16_t bit, const QString& text) { return (s.mask & bit) ? text : NoDataString; };
     f.roverSlipLabel->setText(
-        shown(hemisphereRtkStats_t::RoverSlipKnownBit, rtkYesNo(s.slips & hemisphereRtkStats_t::RoverSlip)));
+        shown(hemisphereRtkStats_t::bits::ROVER_SLIP_KNOWN, rtkYesNo(s.slips & hemisphereRtkStats_t::bits::FLAG_ROVER_SLIP)));
     f.baseSlipLabel->setText(
-        shown(hemisphereRtkStats_t::BaseSlipKnownBit, rtkYesNo(s.slips & hemisphereRtkStats_t::BaseSlip)));
-    f.fixModeLabel->setText(shown(hemisphereRtkStats_t::FixModeBit, vorn_common_qt::toString(s.fixMode)));
-    f.diffTypeLabel->setText(shown(hemisphereRtkStats_t::DiffTypeBit, vorn_common_qt::toString(s.diffType)));
-    f.diffAgeLabel->setText(shown(hemisphereRtkStats_t::DiffAgeBit, QString::number(std::uint32_t(s.diffAge))));
+        shown(hemisphereRtkStats_t::bits::BASE_SLIP_KNOWN, rtkYesNo(s.slips & hemisphereRtkStats_t::bits::FLAG_BASE_SLIP)));
+    f.fixModeLabel->setText(shown(hemisphereRtkStats_t::bits::FIX_MODE, vorn_common_qt::toString(s.fixMode)));
+    f.diffTypeLabel->setText(shown(hemisphereRtkStats_t::bits::DIFF_TYPE, vorn_common_qt::toString(s.diffType)));
+    f.diffAgeLabel->setText(shown(hemisphereRtkStats_t::bits::DIFF_AGE, QString::number(std::uint32_t(s.diffAge))));
     f.distanceLabel->setText(
-        shown(hemisphereRtkStats_t::DistanceToBaseBit, QString::number(s.distanceToBase, 'f', 3)));
+        shown(hemisphereRtkStats_t::bits::BASE_DISTANCE, QString::number(s.distanceToBase, 'f', 3)));
     f.horAccuracyLabel->setText(
-        shown(hemisphereRtkStats_t::HorizontalAccuracyBit, QString::number(s.horizontalAccuracy, 'g', 6)));
-    if (s.mask & hemisphereRtkStats_t::WarningsBit) {
+        shown(hemisphereRtkStats_t::bits::HORIZONTAL_ACCURACY, QString::number(s.horizontalAccuracy, 'g', 6)));
+    if (s.mask & hemisphereRtkStats_t::bits::ACCURACY_STATUS) {
         // Accuracy flags by bit of the warning word.
         QLabel* const flags[] = {f.tooOldLabel,   f.diffMsgIssuesLabel, f.horPositionLabel,
                                  f.hdopLabel,     f.tooFewL1Label,      f.poorL1Label,
@@ -148,7 +148,7 @@ void hemisphereUiRtkStatus_t::updateRtkStats()
         clearAccuracyStatus();
     }
     f.ionoLabel->setText(
-        shown(hemisphereRtkStats_t::ScintillationBit, QString::number(std::uint32_t(s.scintillation))));
+        shown(hemisphereRtkStats_t::bits::SCINTILLATION, QString::number(std::uint32_t(s.scintillation))));
 
     for (const auto& signal : s.signalStats)
         updateItem(signal);

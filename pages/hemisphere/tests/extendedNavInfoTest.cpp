@@ -44,7 +44,7 @@ void reportNav(proxyFixture_t& f)
 void reportDiffType(proxyFixture_t& f, unsigned type)
 {
     hemisphereDiffSourceTypeMsg_t m;
-    m.mask = hemisphereDiffSourceTypeMsg_t::TypeBit;
+    m.mask = hemisphereDiffSourceTypeMsg_t::bits::TYPE;
     m.type = hemisphereDiffType_t(type);
     f.inject(m);
 }

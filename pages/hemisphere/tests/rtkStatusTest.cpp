@@ -47,7 +47,7 @@ void reportStats(proxyFixture_t& f, std::uint16_t mask, std::uint16_t warnings, 
 {
     hemisphereRtkStatsMsg_t m;
     m.stats.mask = mask;
-    m.stats.slips = hemisphereRtkStats_t::BaseSlip;
+    m.stats.slips = hemisphereRtkStats_t::bits::FLAG_BASE_SLIP;
     m.stats.fixMode = hemisphereRtkFixMode_t(1);
     m.stats.diffType = hemisphereDiffType_t(10);
     m.stats.warnings = warnings;

@@ -2,8 +2,6 @@
 
 #include "vorn/str_consts.h"
 
-#include "devmsg/shared_setting_values.h"
-
 #include <cstring>
 #include <ostream>
 
@@ -14,9 +12,6 @@ namespace {
 const vorn::srec_dialect_t quintar_dialect = {"ZOD SWINFO VER ", 19, 3, 7, 7};
 
 } // namespace
-
-static_assert(QUINTAR_FW_ALL + 1 == devmsg::quintar_firmware_components<void>::count,
-              "the package reader knows every component the device messages carry");
 
 const char* quintar_firmware_component_string(quintar_firmware_component_t t)
 {

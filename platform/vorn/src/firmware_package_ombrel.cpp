@@ -11,28 +11,22 @@ namespace {
 // end; the component type in header byte 7.
 const vorn::srec_dialect_t ombrel_dialect = {"ZOD SWINFO VER 001", 19, 3, 7, 7, true};
 
-// Type byte of each component, in component order.
-const std::uint8_t component_codes[] = {0, 1, 2, 10, 11};
-
 } // namespace
 
 const char* ombrel_fw_component_string(ombrel_fw_component_t t)
 {
-    static const char* const names[] = {"BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"};
-    return t < sizeof names / sizeof names[0] ? names[t] : vorn::Unknown_str;
+    return t < ombrel_fw_components::count ? ombrel_fw_components::component_names[t] : vorn::Unknown_str;
 }
 
 ombrel_fw_component_t ombrel_fw_component_of_code(std::uint8_t code)
 {
-    for (std::uint32_t t = 0; t < sizeof component_codes; ++t)
-        if (component_codes[t] == code)
-            return static_cast<ombrel_fw_component_t>(t);
-    return static_cast<ombrel_fw_component_t>(0x100u + code);
+    const int t = ombrel_fw_components::component_of_type_code(code);
+    return static_cast<ombrel_fw_component_t>(t >= 0 ? unsigned(t) : 0x100u + code);
 }
 
 std::uint8_t ombrel_fw_component_code(ombrel_fw_component_t t)
 {
-    return t < sizeof component_codes ? component_codes[t] : static_cast<std::uint8_t>(t & 0xff);
+    return t < ombrel_fw_components::count ? ombrel_fw_components::type_codes[t] : static_cast<std::uint8_t>(t & 0xff);
 }
 
 std::ostream& operator<<(std::ostream& os, ombrel_fw_component_t t) { return os << ombrel_fw_component_string(t); }

@@ -6,16 +6,10 @@
 
 namespace vorn_common_qt {
 
+// The type bytes are the family data's.
 int dalrekFirmwareTraits_t::component(std::uint8_t typeByte)
 {
-    switch (typeByte) {
-    case 0: return dalrekFirmwareComponent_t::boot1;
-    case 1: return dalrekFirmwareComponent_t::boot2;
-    case 2: return dalrekFirmwareComponent_t::nav;
-    case 10: return dalrekFirmwareComponent_t::pioboot;
-    case 11: return dalrekFirmwareComponent_t::pioapp;
-    default: return -1;
-    }
+    return dalrek_family::setting_values::fw_components::component_of_type_code(typeByte);
 }
 
 // The whole text up to its NUL: the record's last byte must be the NUL.

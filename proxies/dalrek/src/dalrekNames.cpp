@@ -46,7 +46,15 @@ QString dalrekFirmwareUpdateStatusString(dalrekFirmwareUpdateStatus_t status)
 }
 
 bool dalrekDiffModeIsBase(dalrekDiffMode_t mode) { return is_base_mode(mode); }
-bool dalrekDiffModeIsDynamic(dalrekDiffMode_t mode) { return mode == 0 || (mode >= 3 && mode <= 5); }
-bool dalrekDiffModeIsRtkXEnabled(dalrekDiffMode_t mode) { return mode == 1 || mode == 2; }
+bool dalrekDiffModeIsDynamic(dalrekDiffMode_t mode)
+{
+    using M = dalrekDiffMode_t;
+    return mode == M::rover_zod || (mode >= M::base_zod_62 && mode <= M::base_rtcm9);
+}
+bool dalrekDiffModeIsRtkXEnabled(dalrekDiffMode_t mode)
+{
+    using M = dalrekDiffMode_t;
+    return mode == M::rover_rtcm || mode == M::rover_rtcm3;
+}
 
 } // namespace vorn_common_qt

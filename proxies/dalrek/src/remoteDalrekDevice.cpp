@@ -48,7 +48,7 @@ void remoteDalrekDevice_t::handleDeviceMessage(msgDecoder_t* dec) { private_t::t
 
 void remoteDalrekDevice_t::updateValidNavRates()
 {
-    std::vector<unsigned> rates{1, 2};
+    std::vector<unsigned> rates{dalrekMonitorRate_t::hz1, dalrekMonitorRate_t::hz2};
     const auto finish = [this, &rates] {
         std::sort(rates.begin(), rates.end());
         if (rates == d_->validNavRates)
@@ -61,7 +61,7 @@ void remoteDalrekDevice_t::updateValidNavRates()
         return;
     }
     if (d_->activePort.value() > dalrek_com2) {
-        rates.insert(rates.end(), {25, 10, 5});
+        rates.insert(rates.end(), {dalrekMonitorRate_t::hz25, dalrekMonitorRate_t::hz10, dalrekMonitorRate_t::hz5});
         finish();
         return;
     }
@@ -71,7 +71,7 @@ void remoteDalrekDevice_t::updateValidNavRates()
         pcPort && pcPort->controller() ? pcPort->controller()->serialPort(static_cast<int>(pcPort->id())) : nullptr;
     const serialPortCfg_t* cfg = sp ? sp->serialPortConfig() : nullptr;
     if (cfg && cfg->speed > 115199)
-        rates.push_back(5);
+        rates.push_back(dalrekMonitorRate_t::hz5);
     finish();
 }
 

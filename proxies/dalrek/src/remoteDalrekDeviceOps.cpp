@@ -112,8 +112,14 @@ void D::turnOffAllOutput(dalrekPort_t port) { sendMessage(withField(&dalrekOutpu
 void D::setDiffConfig(const dalrekDiffConfig_t& config) { sendMessage(withField(&dalrekDiffModeMsg_t::config, config)); }
 void D::setBaseName(const std::string& name) { sendMessage(withField(&dalrekBaseNameMsg_t::name, name)); }
 void D::setBasePosition(const dalrekBasePosition_t& pos) { sendMessage(withField(&dalrekBasePositionMsg_t::position, pos)); }
-void D::startSelfSurvey() { sendMessage(withField(&dalrekSelfSurveyCommandMsg_t::command, std::uint8_t(0))); }
-void D::stopSelfSurvey() { sendMessage(withField(&dalrekSelfSurveyCommandMsg_t::command, std::uint8_t(1))); }
+void D::startSelfSurvey()
+{
+    sendMessage(withField(&dalrekSelfSurveyCommandMsg_t::command, std::uint8_t(dalrekSelfSurveyCommand_t::quick_start)));
+}
+void D::stopSelfSurvey()
+{
+    sendMessage(withField(&dalrekSelfSurveyCommandMsg_t::command, std::uint8_t(dalrekSelfSurveyCommand_t::stop)));
+}
 
 void D::selectCorrSat(int id)
 {
@@ -128,34 +134,39 @@ void D::autoSelectCorrSat() { sendMessage(withField(&dalrekCorrSatSelectMsg_t::m
 void D::defineUserCorrSat(int id, float freq)
 {
     dalrekUserDefinedSatMsg_t m;
-    m.action = 0;
+    m.action = std::uint8_t(dalrekUserSatOperation_t::define);
     m.satId = id;
     m.frequency = freq;
     sendMessage(m);
 }
 
-void D::deleteUserCorrSat() { sendMessage(withField(&dalrekUserDefinedSatMsg_t::action, std::uint8_t(1))); }
+void D::deleteUserCorrSat()
+{
+    sendMessage(withField(&dalrekUserDefinedSatMsg_t::action, std::uint8_t(dalrekUserSatOperation_t::remove)));
+}
 void D::setNetPriority(dalrekNetPriority_t priority) { sendMessage(withField(&dalrekCorrNetPriorityMsg_t::priority, priority)); }
 
 namespace {
-dalrekProfileMsg_t profileCommand(std::uint8_t command, const std::string& name)
+using profileCmds = dalrek_family::setting_values::profile_cmds;
+
+dalrekProfileMsg_t profileCommand(profileCmds::cmd_t command, const std::string& name)
 {
     dalrekProfileMsg_t m;
-    m.command = command;
+    m.command = std::uint8_t(command);
     m.name = name;
     return m;
 }
 } // namespace
 
-void D::deleteProfile(const std::string& name) { sendMessage(profileCommand(0, name)); }
-void D::saveAsProfile(const std::string& name) { sendMessage(profileCommand(1, name)); }
-void D::useProfile(const std::string& name) { sendMessage(profileCommand(2, name)); }
+void D::deleteProfile(const std::string& name) { sendMessage(profileCommand(profileCmds::delete_profile, name)); }
+void D::saveAsProfile(const std::string& name) { sendMessage(profileCommand(profileCmds::save, name)); }
+void D::useProfile(const std::string& name) { sendMessage(profileCommand(profileCmds::use, name)); }
 
 void D::listProfiles()
 {
     d_->profiles.clear();
     emit profilesCleared();
-    sendMessage(profileCommand(3, {}));
+    sendMessage(profileCommand(profileCmds::list, {}));
 }
 
 void D::dumpAsProfile(const std::string& path) { sendMessage(withField(&dalrekProfileDumpMsg_t::path, path)); }
@@ -308,8 +319,15 @@ void D::setRapidRecoveryConfig(const dalrekRapidRecoveryConfig_t& config)
 }
 
 void D::setWebUiEnabled(bool enabled) { sendMessage(withField(&dalrekWebControlMsg_t::enabled, enabled)); }
-void D::startWebUiUpload(const std::string& path) { sendMessage(withField(&dalrekWebUiUploadCmdMsg_t::path, path)); }
-void D::cancelWebUiUpload() { sendMessage(withField(&dalrekWebUiUploadCmdMsg_t::command, std::uint8_t(1))); }
+void D::startWebUiUpload(const std::string& path)
+{
+    sendMessage(withFields(&dalrekWebUiUploadCmdMsg_t::command, std::uint8_t(dalrekWebUiUploadCommand_t::start),
+                           &dalrekWebUiUploadCmdMsg_t::path, path));
+}
+void D::cancelWebUiUpload()
+{
+    sendMessage(withField(&dalrekWebUiUploadCmdMsg_t::command, std::uint8_t(dalrekWebUiUploadCommand_t::cancel)));
+}
 void D::setAutoScheduleDtm(bool enabled) { sendMessage(withField(&dalrekAutoScheduleDtmMsg_t::enabled, enabled)); }
 void D::setDatumConfig(const dalrekDatumConfig_t& config) { sendMessage(withField(&dalrekDatumMsg_t::config, config)); }
 void D::warmRestart() { sendMessage(dalrekRestartMsg_t{}); }
@@ -322,15 +340,18 @@ void D::coldRestart(bool useBuiltinAlmanac)
     sendMessage(m);
 }
 
-void D::halt(unsigned delaySec) { sendMessage(withField(&dalrekShutdownMsg_t::delay, std::uint32_t(delaySec))); }
-
-void D::reboot(unsigned delaySec)
+namespace {
+dalrekShutdownMsg_t shutdownCommand(dalrekShutdownCommand_t command, unsigned delaySec)
 {
     dalrekShutdownMsg_t m;
-    m.action = 1;
+    m.action = std::uint8_t(command);
     m.delay = delaySec;
-    sendMessage(m);
+    return m;
 }
+} // namespace
+
+void D::halt(unsigned delaySec) { sendMessage(shutdownCommand(dalrekShutdownCommand_t::halt, delaySec)); }
+void D::reboot(unsigned delaySec) { sendMessage(shutdownCommand(dalrekShutdownCommand_t::reboot, delaySec)); }
 
 void D::queryMessage(std::uint8_t id) { sendMessage(withField(&dalrekQueryMsg_t::requestedType, id)); }
 void D::queryAll() { queryMessage(dalrek_family::device_msg::query_all); }

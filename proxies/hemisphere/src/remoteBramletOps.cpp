@@ -77,7 +77,7 @@ void remoteBramlet_t::omniRestart() { sendMessage(withField(&hemisphereRebootMsg
 void remoteBramlet_t::setDiffSourceType(hemisphereDiffSource_t source, hemisphereDiffType_t type)
 {
     hemisphereDiffSourceTypeMsg_t m;
-    m.mask = hemisphereDiffSourceTypeMsg_t::SourceBit | hemisphereDiffSourceTypeMsg_t::TypeBit;
+    m.mask = hemisphereDiffSourceTypeMsg_t::bits::SOURCE | hemisphereDiffSourceTypeMsg_t::bits::TYPE;
     m.source = source;
     m.type = type;
     sendMessage(m);

@@ -32,11 +32,11 @@ dispatchRows_t<P> P::firstRows()
                 emit p.owner()->sbasPrnsUpdated(p.sbasPrns);
         }),
         onMessage<hemisphereDiffSourceTypeMsg_t, P>([](P& p, hemisphereDiffSourceTypeMsg_t& m) {
-            if (m.mask & hemisphereDiffSourceTypeMsg_t::SourceBit) {
+            if (m.mask & hemisphereDiffSourceTypeMsg_t::bits::SOURCE) {
                 p.diffSource.store(m.source);
                 emit p.owner()->diffSourceUpdated(m.source);
             }
-            if (m.mask & hemisphereDiffSourceTypeMsg_t::TypeBit) {
+            if (m.mask & hemisphereDiffSourceTypeMsg_t::bits::TYPE) {
                 p.diffType.store(m.type);
                 emit p.owner()->diffTypeUpdated(m.type);
             }

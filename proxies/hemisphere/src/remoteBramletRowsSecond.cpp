@@ -73,7 +73,7 @@ dispatchRows_t<P> hemiStatusRows()
         onMessage<hemisphereLbandSelectedSatMsg_t, P>([](P& p, hemisphereLbandSelectedSatMsg_t& m) {
             p.lbandSelectedSatInfo = m.info;
             emit p.owner()->lbandSelectedSatInfoUpdated();
-            if (m.info.mask & hemisphereLbandSelectedSatInfo_t::SatIdBit)
+            if (m.info.mask & hemisphereLbandSelectedSatInfo_t::bits::SAT_ID)
                 p.owner()->updateCorrSatId(m.info.satId, dataTimestamp());
         }),
         onMessage<hemisphereLbandSatInfoMsg_t, P>([](P& p, hemisphereLbandSatInfoMsg_t& m) {

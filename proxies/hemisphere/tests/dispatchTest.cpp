@@ -108,7 +108,7 @@ std::vector<row_t> flagRows()
 hemisphereRtkStats_t sampleStats()
 {
     hemisphereRtkStats_t s;
-    s.mask = hemisphereRtkStats_t::FixModeBit | hemisphereRtkStats_t::DiffAgeBit;
+    s.mask = hemisphereRtkStats_t::bits::FIX_MODE | hemisphereRtkStats_t::bits::DIFF_AGE;
     s.fixMode = hemisphere_family::RTK_FIX_FIXED;
     s.diffAge = 7;
     s.signalStats.push_back({hemisphere_family::SIG_TYPE_L2, hemisphere_family::SIG_QUALITY_B, 9});
@@ -157,7 +157,7 @@ std::vector<row_t> firstRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereDiffSourceTypeMsg_t m;
-             m.mask = hemisphereDiffSourceTypeMsg_t::SourceBit;
+             m.mask = hemisphereDiffSourceTypeMsg_t::bits::SOURCE;
              m.source = hemisphere_family::DIFF_SRC_BEACON;
              m.type = hemisphere_family::DIFF_TYPE_RTCM3;
              f.inject(m);
@@ -169,7 +169,7 @@ std::vector<row_t> firstRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereDiffSourceTypeMsg_t m;
-             m.mask = hemisphereDiffSourceTypeMsg_t::SourceBit | hemisphereDiffSourceTypeMsg_t::TypeBit;
+             m.mask = hemisphereDiffSourceTypeMsg_t::bits::SOURCE | hemisphereDiffSourceTypeMsg_t::bits::TYPE;
              m.source = hemisphere_family::DIFF_SRC_SBAS;
              m.type = hemisphere_family::DIFF_TYPE_SBAS;
              f.inject(m);
@@ -276,7 +276,7 @@ std::vector<row_t> firstRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereReceiverInfoMsg_t m;
-             m.info.mask = hemisphereReceiverInfo_t::SerialNumberBit | hemisphereReceiverInfo_t::DspVersionBit;
+             m.info.mask = hemisphereReceiverInfo_t::bits::SERIAL_NUMBER | hemisphereReceiverInfo_t::bits::DSP_VERSION;
              m.info.serialNumber = "SN123";
              m.info.dspVersion = 17;
              f.inject(m);
@@ -317,7 +317,7 @@ std::vector<row_t> secondRows()
           [](d_t d, a_t a) { return d.raimSettings().mask == 1 && d.raimSettings().hpr == 10.0 && arg<hemisphereRaimSettings_t>(a, 0).hpr == 10.0; }},
          [](vectorFixture_t& f) {
              hemisphereRaimSettingsMsg_t m;
-             m.settings.mask = hemisphereRaimSettings_t::HprBit;
+             m.settings.mask = hemisphereRaimSettings_t::bits::HPR;
              m.settings.hpr = 10.0;
              f.inject(m);
          }},
@@ -341,8 +341,8 @@ std::vector<row_t> secondRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereLbandSelectedSatMsg_t m;
-             m.info.mask = hemisphereLbandSelectedSatInfo_t::RequestedFrequencyBit |
-                           hemisphereLbandSelectedSatInfo_t::UsedFrequencyBit | hemisphereLbandSelectedSatInfo_t::LongitudeBit;
+             m.info.mask = hemisphereLbandSelectedSatInfo_t::bits::REQUESTED_FREQUENCY |
+                           hemisphereLbandSelectedSatInfo_t::bits::FREQUENCY | hemisphereLbandSelectedSatInfo_t::bits::LONGITUDE;
              m.info.requestedFrequency = 1545.9;
              m.info.usedFrequency = 1545.9;
              m.info.longitude = -1.7453;
@@ -355,7 +355,7 @@ std::vector<row_t> secondRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereLbandSatInfoMsg_t m;
-             m.info.mask = hemisphereLbandSatInfo_t::FrequencyBit | hemisphereLbandSatInfo_t::SatIdBit;
+             m.info.mask = hemisphereLbandSatInfo_t::bits::FREQUENCY | hemisphereLbandSatInfo_t::bits::SAT_ID;
              m.info.frequency = 1539.8325;
              m.info.satId = 7;
              f.inject(m);
@@ -369,7 +369,7 @@ std::vector<row_t> secondRows()
           [](d_t d, a_t a) { return d.rtkFixProgress().satCount == 11 && arg<hemisphereRtkFixProgress_t>(a, 0).satCount == 11; }},
          [](vectorFixture_t& f) {
              hemisphereRtkFixProgressMsg_t m;
-             m.progress.mask = hemisphereRtkFixProgress_t::SatCountBit;
+             m.progress.mask = hemisphereRtkFixProgress_t::bits::SAT_COUNT;
              m.progress.satCount = 11;
              f.inject(m);
          }},
@@ -385,7 +385,7 @@ std::vector<row_t> secondRows()
           }},
          [](vectorFixture_t& f) {
              hemisphereLbandStatsMsg_t m;
-             m.stats.mask = hemisphereLbandStats_t::Ber1Bit;
+             m.stats.mask = hemisphereLbandStats_t::bits::BER1;
              m.stats.ber1 = 12;
              m.timestamp = 1700000000.5;
              f.inject(m);
@@ -628,11 +628,11 @@ private slots:
     {
         vectorFixture_t f;
         hemisphereReceiverInfoMsg_t m;
-        m.info.mask = hemisphereReceiverInfo_t::SerialNumberBit;
+        m.info.mask = hemisphereReceiverInfo_t::bits::SERIAL_NUMBER;
         m.info.serialNumber = "A1";
         f.inject(m);
         QCOMPARE(f.dev->serialNumber(), std::string("A1"));
-        m.info.mask = hemisphereReceiverInfo_t::FleetNumberBit;
+        m.info.mask = hemisphereReceiverInfo_t::bits::FLEET_NUMBER;
         m.info.fleetNumber = 4;
         f.inject(m);
         QCOMPARE(f.dev->serialNumber(), std::string());
@@ -670,24 +670,24 @@ private slots:
     {
         vectorFixture_t f;
         hemisphereLbandSelectedSatMsg_t sel;
-        sel.info.mask = hemisphereLbandSelectedSatInfo_t::UsedFrequencyBit;
+        sel.info.mask = hemisphereLbandSelectedSatInfo_t::bits::FREQUENCY;
         f.inject(sel);
         QVERIFY(!f.dev->corrSatId().valid);
-        sel.info.mask = hemisphereLbandSelectedSatInfo_t::SatIdBit;
+        sel.info.mask = hemisphereLbandSelectedSatInfo_t::bits::SAT_ID;
         sel.info.satId = 98;
         f.inject(sel);
         QVERIFY(f.dev->corrSatId().valid);
         QCOMPARE(f.dev->corrSatId().value, 98);
 
         hemisphereLbandStatsMsg_t stats;
-        stats.stats.mask = hemisphereLbandStats_t::Ber2Bit;
+        stats.stats.mask = hemisphereLbandStats_t::bits::BER2;
         stats.timestamp = 100.0;
         f.inject(stats);
         QVERIFY(!f.dev->corrSatSnr().valid);
         vorn_common_qt_gui::qualityPanel_t panel;
         panel.setDevice(f.dev);
         const double now = vorn_common_qt::dataTimestamp();
-        stats.stats.mask = hemisphereLbandStats_t::AgcBit;
+        stats.stats.mask = hemisphereLbandStats_t::bits::AGC;
         stats.stats.agc = 1500;
         stats.timestamp = now;
         f.inject(stats);

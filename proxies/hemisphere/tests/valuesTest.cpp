@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(decoded<hemisphereDiffTypesAvailableMsg_t>(types.encoded()).types.size(), std::size_t(2));
 
         hemispherePrnsExcludedMsg_t prns;
-        prns.mask = hemispherePrnsExcludedMsg_t::GlonassBit;
+        prns.mask = hemispherePrnsExcludedMsg_t::bits::GLONASS;
         prns.gpsPrns = {3};
         prns.glonassPrns = {65, 70};
         QCOMPARE(prns.encoded(), bytes_t({2, 2, 65, 70}));

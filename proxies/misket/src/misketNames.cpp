@@ -99,7 +99,15 @@ QString misketFirmwareComponentString(misketFirmwareComponent_t c) { return fami
 QString misketFirmwareUpdateStatusString(misketFirmwareUpdateStatus_t s) { return family_names::firmwareUpdateStatus(s); }
 
 bool misketDiffModeIsBase(misketDiffMode_t mode) { return is_base_mode(mode); }
-bool misketDiffModeIsDynamic(misketDiffMode_t mode) { return mode == 3 || mode == 5 || mode == 6 || mode == 15; }
-bool misketDiffModeIsRtkXEnabled(misketDiffMode_t mode) { return mode <= 2 || mode == 4; }
+bool misketDiffModeIsDynamic(misketDiffMode_t mode)
+{
+    using M = misketDiffMode_t;
+    return mode == M::rover_zod || mode == M::base_rtcm1 || mode == M::base_rtcm9 || mode == M::base_62;
+}
+bool misketDiffModeIsRtkXEnabled(misketDiffMode_t mode)
+{
+    using M = misketDiffMode_t;
+    return mode <= M::rover_cmr_plus || mode == M::rover_rtcm3;
+}
 
 } // namespace vorn_common_qt

@@ -164,7 +164,7 @@ void remoteMisketDevice_t::updateValidNavRates()
 {
     const bool known = d_->activePort.valid() && d_->activePort.value() != misket_no_port;
     const bool serial = known && d_->activePort.value() <= misket_com4;
-    d_->validNavRates = misketLineNavRates(known, serial, serial ? pcSerialConfig(*this) : nullptr);
+    d_->validNavRates = misketLineNavRates<misketMonitorRate_t>(known, serial, serial ? pcSerialConfig(*this) : nullptr);
     emit validNavRatesUpdated(d_->validNavRates);
 }
 

@@ -248,26 +248,31 @@ void remoteMisketDevice_t::setPpsConfig(const misketPpsConfig_t& config_)
 }
 
 namespace {
-misketProfileMsg_t profileCommand(std::uint8_t action, const std::string& name = std::string())
+using profileCmds = devmsg::named_profile_cmds;
+
+misketProfileMsg_t profileCommand(profileCmds::cmd_t action, const std::string& name = std::string())
 {
     misketProfileMsg_t m;
-    m.action = action;
+    m.action = std::uint8_t(action);
     m.name = name;
     return m;
 }
 } // namespace
 
-void remoteMisketDevice_t::deleteProfile(const std::string& name_) { sendMessage(profileCommand(0, name_)); }
+void remoteMisketDevice_t::deleteProfile(const std::string& name_)
+{
+    sendMessage(profileCommand(profileCmds::delete_profile, name_));
+}
 void remoteMisketDevice_t::listProfiles()
 {
     d_->profiles.clear();
     emit profilesCleared();
-    sendMessage(profileCommand(1));
+    sendMessage(profileCommand(profileCmds::list));
 }
-void remoteMisketDevice_t::queryActiveProfile() { sendMessage(profileCommand(2)); }
-void remoteMisketDevice_t::saveProfile() { sendMessage(profileCommand(3)); }
-void remoteMisketDevice_t::saveAsProfile(const std::string& name_) { sendMessage(profileCommand(4, name_)); }
-void remoteMisketDevice_t::useProfile(const std::string& name_) { sendMessage(profileCommand(5, name_)); }
+void remoteMisketDevice_t::queryActiveProfile() { sendMessage(profileCommand(profileCmds::active_name)); }
+void remoteMisketDevice_t::saveProfile() { sendMessage(profileCommand(profileCmds::save)); }
+void remoteMisketDevice_t::saveAsProfile(const std::string& name_) { sendMessage(profileCommand(profileCmds::save_as, name_)); }
+void remoteMisketDevice_t::useProfile(const std::string& name_) { sendMessage(profileCommand(profileCmds::use, name_)); }
 void remoteMisketDevice_t::dumpAsProfile(const std::string& path_)
 {
     sendMessage(withField(&misketProfileDumpMsg_t::path, path_));
@@ -319,11 +324,11 @@ void remoteMisketDevice_t::setSbasPrns(const sbasPrns_t& prns_)
 void remoteMisketDevice_t::setSbasPrnsAuto() { sendMessage(withField(&misketSbasPrnsMsg_t::automatic, true)); }
 void remoteMisketDevice_t::startSelfSurvey()
 {
-    sendMessage(withField(&misketSelfSurveyCommandMsg_t::command, std::uint8_t{0}));
+    sendMessage(withField(&misketSelfSurveyCommandMsg_t::command, std::uint8_t(misketSelfSurveyCommand_t::quick_start)));
 }
 void remoteMisketDevice_t::stopSelfSurvey()
 {
-    sendMessage(withField(&misketSelfSurveyCommandMsg_t::command, std::uint8_t{1}));
+    sendMessage(withField(&misketSelfSurveyCommandMsg_t::command, std::uint8_t(misketSelfSurveyCommand_t::stop)));
 }
 void remoteMisketDevice_t::setSerialRs232Mode(misketPort_t port_, bool rs232_)
 {
@@ -345,17 +350,23 @@ void remoteMisketDevice_t::setStarfireAlmSwitchPolicy(const misketStarfireAlmSwi
 }
 
 namespace {
-misketShutdownMsg_t shutdownCommand(std::uint8_t action, unsigned int delay)
+misketShutdownMsg_t shutdownCommand(misketShutdownCommand_t action, unsigned int delay)
 {
     misketShutdownMsg_t m;
-    m.action = action;
+    m.action = std::uint8_t(action);
     m.delay = delay;
     return m;
 }
 } // namespace
 
-void remoteMisketDevice_t::halt(unsigned int delaySec_) { sendMessage(shutdownCommand(0, delaySec_)); }
-void remoteMisketDevice_t::reboot(unsigned int delaySec_) { sendMessage(shutdownCommand(1, delaySec_)); }
+void remoteMisketDevice_t::halt(unsigned int delaySec_)
+{
+    sendMessage(shutdownCommand(misketShutdownCommand_t::halt, delaySec_));
+}
+void remoteMisketDevice_t::reboot(unsigned int delaySec_)
+{
+    sendMessage(shutdownCommand(misketShutdownCommand_t::reboot, delaySec_));
+}
 void remoteMisketDevice_t::setUseSolidEarthTide(bool use_) { sendMessage(withField(&misketSolidEarthTideMsg_t::use, use_)); }
 void remoteMisketDevice_t::setTalkerIdMode(misketTalkerIdMode_t mode_) { sendMessage(withField(&misketTalkerIdMsg_t::mode, mode_)); }
 void remoteMisketDevice_t::setUsbMode(misketUsbMode_t mode_) { sendMessage(withField(&misketUsbModeMsg_t::mode, mode_)); }
@@ -363,14 +374,14 @@ void remoteMisketDevice_t::useNewStarfireAlm() { sendMessage(misketUseNewStarfir
 void remoteMisketDevice_t::defineUserCorrectionSat(int id_, float freq_)
 {
     misketUserDefinedSatMsg_t m;
-    m.action = 0;
+    m.action = std::uint8_t(misketUserSatOperation_t::define);
     m.satId = id_;
     m.frequency = freq_;
     sendMessage(m);
 }
 void remoteMisketDevice_t::deleteUserCorrectionSat()
 {
-    sendMessage(withField(&misketUserDefinedSatMsg_t::action, std::uint8_t{1}));
+    sendMessage(withField(&misketUserDefinedSatMsg_t::action, std::uint8_t(misketUserSatOperation_t::remove)));
 }
 void remoteMisketDevice_t::setVerticalConfig(const misketVerticalConfig_t& config_)
 {
@@ -380,13 +391,13 @@ void remoteMisketDevice_t::setWebUiEnabled(bool enabled_) { sendMessage(withFiel
 void remoteMisketDevice_t::startWebUiUpload(const std::string& path_)
 {
     misketWebUiUploadCmdMsg_t m;
-    m.command = 0;
+    m.command = std::uint8_t(misketWebUiUploadCommand_t::start);
     m.path = path_;
     sendMessage(m);
 }
 void remoteMisketDevice_t::cancelWebUiUpload()
 {
-    sendMessage(withField(&misketWebUiUploadCmdMsg_t::command, std::uint8_t{1}));
+    sendMessage(withField(&misketWebUiUploadCmdMsg_t::command, std::uint8_t(misketWebUiUploadCommand_t::cancel)));
 }
 
 namespace {

@@ -73,7 +73,10 @@ QString PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t) c) { return fa
 QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_t) s) { return family_names::firmwareUpdateStatus(s); }
 
 bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode) { return is_base_mode(mode); }
-bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode) { return mode == 1 || mode == 2; }
-bool PXQ_N(DiffModeIsKnown)(PXQ_N(DiffMode_t) mode) { return mode <= 2; }
+bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode)
+{
+    return mode == PXQ_N(DiffMode_t)::base_rtcm1 || mode == PXQ_N(DiffMode_t)::base_rtcm9;
+}
+bool PXQ_N(DiffModeIsKnown)(PXQ_N(DiffMode_t) mode) { return mode <= PXQ_N(DiffMode_t)::base_rtcm9; }
 
 } // namespace vorn_common_qt

@@ -39,7 +39,7 @@ void PXQ_PROXY::updateValidNavRates()
 {
     const bool known = d_->activePort.valid() && d_->activePort.value() < PXQ_N(Port_t)::no_port;
     const bool serial = known && d_->activePort.value() <= PXQ_N(Port_t)::com4;
-    std::vector<unsigned> rates = misketLineNavRates(known, serial, serial ? pcSerialConfig(*this) : nullptr);
+    std::vector<unsigned> rates = misketLineNavRates<PXQ_N(MonitorRate_t)>(known, serial, serial ? pcSerialConfig(*this) : nullptr);
     if (rates == d_->validNavRates)
         return;
     d_->validNavRates = rates;

@@ -92,11 +92,15 @@ void PXQ_PROXY::selectCorrectionSat(int id_)
 }
 void PXQ_PROXY::defineUserCorrectionSat(int id_, float freq_)
 {
-    auto m = withFields(&PXQ_N(UserDefinedSatMsg_t)::action, std::uint8_t{0}, &PXQ_N(UserDefinedSatMsg_t)::satId, id_);
+    auto m = withFields(&PXQ_N(UserDefinedSatMsg_t)::action, std::uint8_t(PXQ_N(UserSatOperation_t)::define),
+                        &PXQ_N(UserDefinedSatMsg_t)::satId, id_);
     m.frequency = freq_;
     sendMessage(m);
 }
-void PXQ_PROXY::deleteUserCorrectionSat() { sendMessage(withField(&PXQ_N(UserDefinedSatMsg_t)::action, std::uint8_t{1})); }
+void PXQ_PROXY::deleteUserCorrectionSat()
+{
+    sendMessage(withField(&PXQ_N(UserDefinedSatMsg_t)::action, std::uint8_t(PXQ_N(UserSatOperation_t)::remove)));
+}
 void PXQ_PROXY::setCorrectionSelection(PXQ_N(CorrectionSelection_t) selection_)
 {
     sendMessage(withField(&PXQ_N(CorrectionSelectionMsg_t)::selection, selection_));
@@ -183,28 +187,35 @@ void PXQ_PROXY::turnOffAllOutput(PXQ_N(Port_t) port_) { sendMessage(withField(&P
 void PXQ_PROXY::setPdopLimit(double limit_) { sendMessage(withField(&PXQ_N(PdopLimitMsg_t)::limit, limit_)); }
 void PXQ_PROXY::setPpsConfig(const PXQ_N(PpsConfig_t)& config_) { sendMessage(withField(&PXQ_N(PpsConfigMsg_t)::config, config_)); }
 
-// Profile actions: 0 delete, 1 list, 2 report the active one, 3 save, 4 save
-// as, 5 use.
+namespace {
+// A profile command of the family's set, with the profile's name where the
+// command carries one.
+PXQ_N(ProfileMsg_t) profileCommand(devmsg::named_profile_cmds::cmd_t command, const std::string& name = std::string())
+{
+    PXQ_N(ProfileMsg_t) m;
+    m.action = std::uint8_t(command);
+    m.name = name;
+    return m;
+}
+} // namespace
+
 void PXQ_PROXY::deleteProfile(const std::string& name_)
 {
-    sendMessage(withFields(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{0}, &PXQ_N(ProfileMsg_t)::name, name_));
+    sendMessage(profileCommand(devmsg::named_profile_cmds::delete_profile, name_));
 }
 void PXQ_PROXY::listProfiles()
 {
     d_->profiles.clear();
     emit profilesCleared();
-    sendMessage(withField(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{1}));
+    sendMessage(profileCommand(devmsg::named_profile_cmds::list));
 }
-void PXQ_PROXY::queryActiveProfile() { sendMessage(withField(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{2})); }
-void PXQ_PROXY::saveProfile() { sendMessage(withField(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{3})); }
+void PXQ_PROXY::queryActiveProfile() { sendMessage(profileCommand(devmsg::named_profile_cmds::active_name)); }
+void PXQ_PROXY::saveProfile() { sendMessage(profileCommand(devmsg::named_profile_cmds::save)); }
 void PXQ_PROXY::saveAsProfile(const std::string& name_)
 {
-    sendMessage(withFields(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{4}, &PXQ_N(ProfileMsg_t)::name, name_));
+    sendMessage(profileCommand(devmsg::named_profile_cmds::save_as, name_));
 }
-void PXQ_PROXY::useProfile(const std::string& name_)
-{
-    sendMessage(withFields(&PXQ_N(ProfileMsg_t)::action, std::uint8_t{5}, &PXQ_N(ProfileMsg_t)::name, name_));
-}
+void PXQ_PROXY::useProfile(const std::string& name_) { sendMessage(profileCommand(devmsg::named_profile_cmds::use, name_)); }
 void PXQ_PROXY::dumpAsProfile(const std::string& path_) { sendMessage(withField(&PXQ_N(ProfileDumpMsg_t)::path, path_)); }
 void PXQ_PROXY::setRapidRecoveryConfig(const PXQ_N(RapidRecoveryConfig_t)& config_)
 {
@@ -234,8 +245,14 @@ void PXQ_PROXY::setSbasPrns(const sbasPrns_t& prns_)
 {
     sendMessage(withFields(&PXQ_N(SbasPrnsMsg_t)::automatic, false, &PXQ_N(SbasPrnsMsg_t)::prns, prns_));
 }
-void PXQ_PROXY::startSelfSurvey() { sendMessage(withField(&PXQ_N(SelfSurveyCommandMsg_t)::command, std::uint8_t{0})); }
-void PXQ_PROXY::stopSelfSurvey() { sendMessage(withField(&PXQ_N(SelfSurveyCommandMsg_t)::command, std::uint8_t{1})); }
+void PXQ_PROXY::startSelfSurvey()
+{
+    sendMessage(withField(&PXQ_N(SelfSurveyCommandMsg_t)::command, std::uint8_t(PXQ_N(SelfSurveyCommand_t)::quick_start)));
+}
+void PXQ_PROXY::stopSelfSurvey()
+{
+    sendMessage(withField(&PXQ_N(SelfSurveyCommandMsg_t)::command, std::uint8_t(PXQ_N(SelfSurveyCommand_t)::stop)));
+}
 void PXQ_PROXY::setSerialRs232Mode(PXQ_N(Port_t) port_, bool rs232_)
 {
     sendMessage(withFields(&PXQ_N(SerialRs232ModeMsg_t)::port, port_, &PXQ_N(SerialRs232ModeMsg_t)::rs232, rs232_));
@@ -248,14 +265,18 @@ void PXQ_PROXY::setStarfireAlmSwitchPolicy(const PXQ_N(StarfireAlmSwitchPolicy_t
 {
     sendMessage(withField(&PXQ_N(StarfireAlmSwitchModeMsg_t)::policy, policy_));
 }
-void PXQ_PROXY::halt(unsigned int value_)
+namespace {
+PXQ_N(ShutdownMsg_t) shutdownCommand(PXQ_N(ShutdownCommand_t) command, unsigned int delay)
 {
-    sendMessage(withFields(&PXQ_N(ShutdownMsg_t)::action, std::uint8_t{0}, &PXQ_N(ShutdownMsg_t)::delay, std::uint32_t{value_}));
+    PXQ_N(ShutdownMsg_t) m;
+    m.action = std::uint8_t(command);
+    m.delay = std::uint32_t{delay};
+    return m;
 }
-void PXQ_PROXY::reboot(unsigned int value_)
-{
-    sendMessage(withFields(&PXQ_N(ShutdownMsg_t)::action, std::uint8_t{1}, &PXQ_N(ShutdownMsg_t)::delay, std::uint32_t{value_}));
-}
+} // namespace
+
+void PXQ_PROXY::halt(unsigned int value_) { sendMessage(shutdownCommand(PXQ_N(ShutdownCommand_t)::halt, value_)); }
+void PXQ_PROXY::reboot(unsigned int value_) { sendMessage(shutdownCommand(PXQ_N(ShutdownCommand_t)::reboot, value_)); }
 void PXQ_PROXY::setUseSolidEarthTide(bool use_) { sendMessage(withField(&PXQ_N(SolidEarthTideMsg_t)::use, use_)); }
 void PXQ_PROXY::setTalkerIdMode(PXQ_N(TalkerIdMode_t) mode_) { sendMessage(withField(&PXQ_N(TalkerIdMsg_t)::mode, mode_)); }
 void PXQ_PROXY::setUsbMode(PXQ_N(UsbMode_t) mode_) { sendMessage(withField(&PXQ_N(UsbModeMsg_t)::mode, mode_)); }
@@ -267,9 +288,13 @@ void PXQ_PROXY::setVerticalConfig(const PXQ_N(VerticalConfig_t)& config_)
 void PXQ_PROXY::setWebUiEnabled(bool enabled_) { sendMessage(withField(&PXQ_N(WebControlMsg_t)::enabled, enabled_)); }
 void PXQ_PROXY::startWebUiUpload(const std::string& path_)
 {
-    sendMessage(withFields(&PXQ_N(WebUiUploadCmdMsg_t)::command, std::uint8_t{0}, &PXQ_N(WebUiUploadCmdMsg_t)::path, path_));
+    sendMessage(withFields(&PXQ_N(WebUiUploadCmdMsg_t)::command, std::uint8_t(PXQ_N(WebUiUploadCommand_t)::start),
+                           &PXQ_N(WebUiUploadCmdMsg_t)::path, path_));
 }
-void PXQ_PROXY::cancelWebUiUpload() { sendMessage(withField(&PXQ_N(WebUiUploadCmdMsg_t)::command, std::uint8_t{1})); }
+void PXQ_PROXY::cancelWebUiUpload()
+{
+    sendMessage(withField(&PXQ_N(WebUiUploadCmdMsg_t)::command, std::uint8_t(PXQ_N(WebUiUploadCommand_t)::cancel)));
+}
 
 namespace {
 PXQ_N(WiFiClientMsg_t) wiFiCommand(PXQ_N(WiFiClientAction_t) action, const std::string& ssid = std::string(),

@@ -27,10 +27,9 @@ bool misket_device_t::handle_net_request(vorn::msg_t& msg, list_t& out)
             if (action >= 7)
                 return false;
             b.set_action(*actions[action]);
-            using A = misket_wifi_client_t;
-            if (m.action == A::connect || m.action == A::add || m.action == A::remove)
+            if (carries_ssid(m.action))
                 b.set_ssid(m.ssid);
-            if (m.action == A::connect || m.action == A::add)
+            if (carries_passkey(m.action))
                 b.set_passkey(m.passkey);
             return true;
         });

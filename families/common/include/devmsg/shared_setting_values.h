@@ -4,7 +4,9 @@
 // The setting values the maker's families carry alike in their device
 // messages (one byte each): positioning (datums, dynamics, the vertical
 // mode), the network (Ethernet source, Wi-Fi), NTRIP, the corrections, RTK,
-// the output and the firmware.
+// the self-survey, the output, the monitor rates, the shutdown, the
+// firmware and the web interface's upload. Where a value decides whether a
+// later field travels, the rule is here too.
 //
 // Each set is a class template over a class of one family's own (the
 // driver's family traits, the application's proxy class). The values are
@@ -73,14 +75,22 @@ struct wifi_controls {
 };
 
 // What the Wi-Fi client is asked to do.
+// The access point's name travels with connect, add and remove, its passkey
+// with connect and add; both found by argument-dependent lookup on the
+// action.
 template <class Family>
 struct wifi_client_actions {
     enum action_t : unsigned char { scan = 0, connect = 1, disconnect = 2, add = 3, remove = 4, remove_all = 5, list = 6 };
+    friend constexpr bool carries_ssid(action_t a) { return a == connect || a == add || a == remove; }
+    friend constexpr bool carries_passkey(action_t a) { return a == connect || a == add; }
 };
 
+// A passkey travels unless the network is open; found by argument-dependent
+// lookup on the security.
 template <class Family>
 struct wifi_securities {
     enum security_t : unsigned char { open = 0, wpa1 = 1, wpa2 = 2 };
+    friend constexpr bool carries_passkey(security_t s) { return s != open; }
 };
 
 // An NTRIP connection made at start-up, and how it logs in.
@@ -193,6 +203,38 @@ struct bluetooth_commands {
     enum cmd_t : unsigned char { reset_module = 0, disconnect = 1, clear_map = 2 };
 };
 
+// The base's self-survey: start it (quick start, from the position the
+// receiver has) or stop it.
+template <class Family>
+struct self_survey_commands {
+    enum cmd_t : unsigned char { quick_start = 0, stop = 1 };
+};
+
+// The user's own correction satellite: define it (its id and frequency
+// travel with the definition only) or remove it. Found by argument-dependent
+// lookup on the operation.
+template <class Family>
+struct user_sat_operations {
+    enum op_t : unsigned char { define = 0, remove = 1 };
+    friend constexpr bool carries_satellite(op_t op) { return op == define; }
+};
+
+// What a shutdown asks: halt the receiver or start it again, after the
+// delay the message carries.
+template <class Family>
+struct shutdown_commands {
+    enum cmd_t : unsigned char { halt = 0, reboot = 1 };
+};
+
+// The monitor rates the receiver takes, in Hz: a rate's value is its
+// frequency. The receiver starts at 1 Hz.
+template <class Family>
+struct monitor_rates {
+    enum rate_t : unsigned char { hz1 = 1, hz2 = 2, hz5 = 5, hz10 = 10, hz20 = 20, hz25 = 25, hz50 = 50, hz100 = 100 };
+    static constexpr rate_t rates[] = {hz1, hz2, hz5, hz10, hz20, hz25, hz50, hz100};
+    static constexpr rate_t default_rate = hz1;
+};
+
 // A firmware component of the misket, pannix and torvel receivers, as the
 // firmware messages carry it; fw_all stands for the whole package. Its
 // names are quintar_firmware_component_names.
@@ -218,6 +260,15 @@ static_assert(sizeof quintar_firmware_component_names / sizeof quintar_firmware_
 template <class Family>
 struct firmware_statuses {
     enum status_t : unsigned char { not_started = 0, in_progress = 1, done = 2, failed = 3 };
+};
+
+// The web interface's upload: start it (the package's path travels with
+// the start only) or cancel it. Found by argument-dependent lookup on the
+// command.
+template <class Family>
+struct webui_upload_commands {
+    enum cmd_t : unsigned char { start = 0, cancel = 1 };
+    friend constexpr bool carries_path(cmd_t cmd) { return cmd == start; }
 };
 
 template <class Family>

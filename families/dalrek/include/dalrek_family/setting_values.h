@@ -50,11 +50,22 @@ struct setting_values {
 
     // The firmware components of the dalrek platform, as the firmware
     // messages carry them (the components of its firmware files, in file
-    // order); their names are component_names.
+    // order); their names are component_names, and type_codes the type byte
+    // each has in a firmware file's component header (the application's
+    // file scan and the server's package reader read them alike).
     struct fw_components {
         enum component_t : unsigned char { boot1 = 0, boot2 = 1, nav = 2, pioboot = 3, pioapp = 4 };
         static constexpr unsigned count = pioapp + 1;
         static constexpr const char* component_names[count] = {"BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"};
+        static constexpr unsigned char type_codes[count] = {0, 1, 2, 10, 11};
+        // The component of a header's type byte; -1 for a byte of none.
+        static constexpr int component_of_type_code(unsigned char code)
+        {
+            for (unsigned c = 0; c < count; ++c)
+                if (type_codes[c] == code)
+                    return int(c);
+            return -1;
+        }
     };
 
     // The link an NTRIP connection uses.

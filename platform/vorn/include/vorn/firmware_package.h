@@ -14,34 +14,43 @@
 #include "vorn/srec_package.h"
 #include "vorn/thread.h"
 
+#include "devmsg/shared_setting_values.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// Firmware component types; they travel as one byte.
-enum quintar_firmware_component_t : std::uint32_t {
-    QUINTAR_FW_BOOT1 = 0,
-    QUINTAR_FW_BOOT2 = 1,
-    QUINTAR_FW_NAV = 2,
-    QUINTAR_FW_MTEST = 3,
-    QUINTAR_FW_PIOBOOT1 = 4,
-    QUINTAR_FW_PIOBOOT2 = 5,
-    QUINTAR_FW_PIOAPP = 6,
-    QUINTAR_FW_BLUETOOTH = 7,
-    QUINTAR_FW_STM8 = 8,
-    QUINTAR_FW_MFG_PIOB = 9,
-    QUINTAR_FW_MFG_GNSS = 10,
-    QUINTAR_FW_OCEAN_TIDE = 11,
-    QUINTAR_FW_GLOBAL_GEOID_GRID = 12,
-    QUINTAR_FW_GPB = 13,
-    QUINTAR_FW_GEOID99 = 14,
-    QUINTAR_FW_GGM02 = 15,
-    QUINTAR_FW_ALL = 16,
-};
+class quintar_fw_header_t;
 
-// "BOOT1", "BOOT2", "NAV", ... "ALL"; "Unknown" for other values.
+// The component values and names are the family data's
+// (devmsg::quintar_firmware_components, as the firmware messages carry
+// them); the reader's type holds any byte a header gives, named or not.
+using quintar_fw_components = devmsg::quintar_firmware_components<quintar_fw_header_t>;
+enum quintar_firmware_component_t : std::uint32_t {
+    QUINTAR_FW_BOOT1 = quintar_fw_components::fw_boot1,
+    QUINTAR_FW_BOOT2 = quintar_fw_components::fw_boot2,
+    QUINTAR_FW_NAV = quintar_fw_components::fw_nav,
+    QUINTAR_FW_MTEST = quintar_fw_components::fw_mtest,
+    QUINTAR_FW_PIOBOOT1 = quintar_fw_components::fw_pioboot1,
+    QUINTAR_FW_PIOBOOT2 = quintar_fw_components::fw_pioboot2,
+    QUINTAR_FW_PIOAPP = quintar_fw_components::fw_pioapp,
+    QUINTAR_FW_BLUETOOTH = quintar_fw_components::fw_bluetooth,
+    QUINTAR_FW_STM8 = quintar_fw_components::fw_stm8,
+    QUINTAR_FW_MFG_PIOB = quintar_fw_components::fw_mfg_piob,
+    QUINTAR_FW_MFG_GNSS = quintar_fw_components::fw_mfg_gnss,
+    QUINTAR_FW_OCEAN_TIDE = quintar_fw_components::fw_ocean_tide,
+    QUINTAR_FW_GLOBAL_GEOID_GRID = quintar_fw_components::fw_global_geoid_grid,
+    QUINTAR_FW_GPB = quintar_fw_components::fw_gpb,
+    QUINTAR_FW_GEOID99 = quintar_fw_components::fw_geoid99,
+    QUINTAR_FW_GGM02 = quintar_fw_components::fw_ggm02,
+    QUINTAR_FW_ALL = quintar_fw_components::fw_all,
+};
+static_assert(QUINTAR_FW_ALL + 1 == quintar_fw_components::count, "the reader names every component of the family data");
+
+// The family data's names, "BOOT1", "BOOT2", "NAV", ... "ALL"; "Unknown"
+// for other values.
 const char* quintar_firmware_component_string(quintar_firmware_component_t t);
 std::ostream& operator<<(std::ostream& os, quintar_firmware_component_t t);
 

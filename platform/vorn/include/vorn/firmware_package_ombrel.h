@@ -5,28 +5,36 @@
 // S-record files the application lists for them. A component starts with
 // the identification record holding exactly "ZOD SWINFO VER 001" and its
 // NUL (19 bytes), its data records are S3 records (32-bit addresses) ended
-// by an S7 record, and its type is byte 7 of its 64-byte header, coded 0,
-// 1, 2, 10 and 11 for BOOT1, BOOT2, NAV, PIOBOOT and PIOAPP. The loader
-// counts records: the update's progress through a component is records
-// loaded / records.
+// by an S7 record, and its type is byte 7 of its 64-byte header, coded as
+// the family data gives (dalrek_family::setting_values::fw_components). The
+// loader counts records: the update's progress through a component is
+// records loaded / records.
 
 #include "vorn/srec_package.h"
+
+#include "dalrek_family/setting_values.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-// Firmware component types of the older platform; they travel as one byte.
+// Firmware component types of the older platform: the dalrek family data's
+// values (as the firmware messages carry them), their names and their type
+// bytes. The reader's type is wider: a type byte of no component reads as
+// 0x100 + the byte.
+using ombrel_fw_components = dalrek_family::setting_values::fw_components;
 enum ombrel_fw_component_t : std::uint32_t {
-    OMBREL_FW_BOOT1 = 0,
-    OMBREL_FW_BOOT2 = 1,
-    OMBREL_FW_NAV = 2,
-    OMBREL_FW_PIOBOOT = 3,
-    OMBREL_FW_PIOAPP = 4,
+    OMBREL_FW_BOOT1 = ombrel_fw_components::boot1,
+    OMBREL_FW_BOOT2 = ombrel_fw_components::boot2,
+    OMBREL_FW_NAV = ombrel_fw_components::nav,
+    OMBREL_FW_PIOBOOT = ombrel_fw_components::pioboot,
+    OMBREL_FW_PIOAPP = ombrel_fw_components::pioapp,
 };
+static_assert(OMBREL_FW_PIOAPP + 1 == ombrel_fw_components::count, "the reader names every component of the family data");
 
-// "BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP"; "Unknown" for other values.
+// The family data's names, "BOOT1", "BOOT2", "NAV", "PIOBOOT", "PIOAPP";
+// "Unknown" for other values.
 const char* ombrel_fw_component_string(ombrel_fw_component_t t);
 
 // The component of a header's type byte; a byte of no component gives

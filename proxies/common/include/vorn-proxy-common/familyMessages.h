@@ -48,7 +48,8 @@ bool cold = false;
 bool useBuiltinAlmanac = false;
 };
 
-// action: 0 halt, 1 reboot; delay in seconds.
+// action: the family's shutdown command (<family>ShutdownCommand_t); delay
+// in seconds.
 FAMILY_MSG(shutdownMsgOf) { v.f(m.action); v.f(m.delay); }
 std::uint8_t action = 0;
 std::uint32_t delay = 0;
@@ -127,11 +128,12 @@ bool manual = false;
 int satId = 0;
 };
 
-// action: 0 define, 1 delete.
+// action: the family's operation (E::userSatOperation); the satellite
+// travels with the operations the family's rule names.
 FAMILY_MSG(userDefinedSatMsgOf)
 {
     v.f(m.action);
-    if (m.action == 0) {
+    if (carries_satellite(typename E::userSatOperation(m.action))) {
         v.f(m.satId);
         v.f(m.frequency);
     }
@@ -251,11 +253,12 @@ bool enabled = false;
 QList<std::string> points;
 };
 
-// 0 start (with the package path), 1 cancel.
+// command: the family's upload command (E::webUiUploadCommand); the
+// package's path travels with the commands the family's rule names.
 FAMILY_MSG(webUiUploadCmdMsgOf)
 {
     v.f(m.command);
-    if (m.command == 0)
+    if (carries_path(typename E::webUiUploadCommand(m.command)))
         v.f(m.path);
 }
 std::uint8_t command = 0;
@@ -277,15 +280,14 @@ QList<correctionSatStatsOf<E>> stats;
 std::uint8_t hubId = 0;
 };
 
-// Actions: 0 scan, 1 connect, 2 disconnect, 3 add, 4 remove, 5 remove all.
-// The access point travels with connect, add and remove; the passkey with
-// connect and add.
+// The access point and the passkey travel with the actions the family's
+// rule names.
 FAMILY_MSG(wiFiClientMsgOf)
 {
     v.f(m.action);
-    if (m.action == 1 || m.action == 3 || m.action == 4)
+    if (carries_ssid(m.action))
         v.f(m.ssid);
-    if (m.action == 1 || m.action == 3)
+    if (carries_passkey(m.action))
         v.secret(m.passkey);
 }
 typename E::wiFiClientAction action{};
@@ -309,11 +311,11 @@ typename E::wiFiRole role{};
 double band = 0;
 };
 
-// The passkey travels unless the network is open (0).
+// The passkey travels unless the network is open (the family's rule).
 FAMILY_MSG(wiFiPasskeyMsgOf)
 {
     v.f(m.security);
-    if (m.security != 0)
+    if (carries_passkey(m.security))
         v.secret(m.passkey);
 }
 typename E::wiFiSecurity security{};

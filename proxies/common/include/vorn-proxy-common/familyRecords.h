@@ -316,7 +316,9 @@ template <class E> struct wiFiClientApOf {
     using correctionType = FAMILY_RECORD_NAME(family, CorrectionType_t);                           \
     using starfireSource = FAMILY_RECORD_NAME(family, StarfireSource_t);                           \
     using ggaMode = FAMILY_RECORD_NAME(family, GgaMode_t);                                         \
-    using webUiUploadState = FAMILY_RECORD_NAME(family, WebUiUploadState_t);
+    using webUiUploadState = FAMILY_RECORD_NAME(family, WebUiUploadState_t);                       \
+    using webUiUploadCommand = FAMILY_RECORD_NAME(family, WebUiUploadCommand_t);                   \
+    using userSatOperation = FAMILY_RECORD_NAME(family, UserSatOperation_t);
 
 // The NTRIP client's enumerations, for the families whose records carry them.
 #define FAMILY_RECORD_NTRIP_ENUMS(family)                                                          \

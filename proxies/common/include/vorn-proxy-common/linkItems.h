@@ -27,20 +27,22 @@ inline const serialPortCfg_t* pcSerialConfig(const remoteDevice_t& dev)
 }
 
 // The navigation rates in Hz, ascending, of a receiver whose active port is
-// known (not none) and serial or not: 1 and 2 always; 5 and 10 from 115200
-// baud and 25 from 230400 on a serial link whose PC side is known, all on a
-// network link.
-inline std::vector<unsigned> misketLineNavRates(bool portKnown, bool serial, const serialPortCfg_t* cfg)
+// known (not none) and serial or not, among the family's monitor rates
+// (Rate, whose values are the rates in Hz): 1 and 2 always; 5 and 10 from
+// 115200 baud and 25 from 230400 on a serial link whose PC side is known,
+// all five on a network link.
+template <class Rate>
+std::vector<unsigned> misketLineNavRates(bool portKnown, bool serial, const serialPortCfg_t* cfg)
 {
-    std::vector<unsigned> rates{1, 2};
+    std::vector<unsigned> rates{Rate::hz1, Rate::hz2};
     if (!portKnown || (serial && !cfg))
         return rates;
     const unsigned baud = serial ? cfg->speed : 0;
     if (!serial || baud >= 230400)
-        rates.push_back(25);
+        rates.push_back(Rate::hz25);
     if (!serial || baud >= 115200) {
-        rates.push_back(10);
-        rates.push_back(5);
+        rates.push_back(Rate::hz10);
+        rates.push_back(Rate::hz5);
     }
     std::sort(rates.begin(), rates.end());
     return rates;

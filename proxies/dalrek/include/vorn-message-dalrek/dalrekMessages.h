@@ -109,8 +109,9 @@ using dalrekUserDefinedSatMsg_t = userDefinedSatMsgOf<DALREK_ID(user_def_sat), d
 
 DEVICE_ONE_FIELD_MSG(dalrekCorrNetPriorityMsg_t, DALREK_ID(corr_net_priority), dalrekNetPriority_t, priority, {});
 
-// command: 0 delete, 1 save as, 2 use (received: the active profile),
-// 3 list; every command but the list names a profile.
+// command: the family's profile command (delete, save, use, which received
+// is the active profile, and list); every command but the list names a
+// profile.
 DEVICE_MSG(dalrekProfileMsg_t, DALREK_ID(profile))
 {
     v.f(m.command);
@@ -134,8 +135,7 @@ using dalrekProductInfoMsg_t = productInfoMsgOf<DALREK_ID(product_info), dalrekE
 
 DEVICE_ONE_FIELD_MSG(dalrekUsbModeMsg_t, DALREK_ID(usb_mode), dalrekUsbMode_t, mode, {});
 
-// command: 0 start a new log file, 1 close it, 2 pause, 3 resume, 4 force
-// start, 5 create the logging signature.
+// command: the family's logging command (dalrekLogCommand_t).
 DEVICE_MSG(dalrekLogCommandMsg_t, DALREK_ID(log_cmd)) { v.f(m.device); v.f(m.command); }
 dalrekLogDevice_t device{};
 std::uint8_t command = 0;
@@ -192,8 +192,7 @@ using dalrekEthernetVcomMsg_t = ethernetVcomMsgOf<DALREK_ID(eth_vcom), dalrekEnu
 DEVICE_ONE_FIELD_MSG(dalrekGreetingMsg_t, DALREK_ID(greeting), bool, enabled, = false);
 DALREK_RECORD_MSG(dalrekNtripConfigMsg_t, DALREK_ID(ntrip_config), dalrekNtripConfig_t, config, ntripConfig);
 
-// command: 0 connect, 1 disconnect, 2 current source table, 3 new source
-// table.
+// command: the family's NTRIP command (dalrekNtripCommand_t).
 using dalrekNtripCommandMsg_t = ntripCommandMsgOf<DALREK_ID(ntrip_cmd), dalrekEnums_t>;
 
 DALREK_RECORD_MSG(dalrekNtripStateMsg_t, DALREK_ID(ntrip_state), dalrekNtripState_t, state, ntripState);

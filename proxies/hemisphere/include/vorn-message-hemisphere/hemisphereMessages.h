@@ -67,10 +67,10 @@ DEVICE_ONE_FIELD_MSG(hemisphereRebootMsg_t, HEMI_ID(MSG_REBOOT), bool, omni, = f
 DEVICE_MSG(hemisphereDiffSourceTypeMsg_t, HEMI_ID(MSG_DIFF_SOURCE_TYPE))
 {
     v.f(m.mask);
-    if (m.mask & SourceBit) v.f(m.source);
-    if (m.mask & TypeBit) v.f(m.type);
+    if (m.mask & bits::SOURCE) v.f(m.source);
+    if (m.mask & bits::TYPE) v.f(m.type);
 }
-enum : std::uint8_t { SourceBit = 0x01, TypeBit = 0x02 };
+using bits = hemisphere_family::diff_source_type_bits;
 std::uint8_t mask = 0;
 hemisphereDiffSource_t source = hemisphere_family::DIFF_SRC_NONE;
 hemisphereDiffType_t type = hemisphere_family::DIFF_TYPE_NONE;
@@ -152,10 +152,10 @@ DEVICE_ONE_FIELD_MSG(hemisphereBootLoaderVersionMsg_t, HEMI_ID(MSG_BOOT_LOADER_V
 DEVICE_MSG(hemispherePrnsExcludedMsg_t, HEMI_ID(MSG_PRNS_EXCLUDED))
 {
     v.f(m.mask);
-    if (m.mask & GpsBit) v.list(m.gpsPrns, 1, [](auto& w, auto& p) { w.f(p); });
-    if (m.mask & GlonassBit) v.list(m.glonassPrns, 1, [](auto& w, auto& p) { w.f(p); });
+    if (m.mask & bits::GPS) v.list(m.gpsPrns, 1, [](auto& w, auto& p) { w.f(p); });
+    if (m.mask & bits::GLONASS) v.list(m.glonassPrns, 1, [](auto& w, auto& p) { w.f(p); });
 }
-enum : std::uint8_t { GpsBit = 0x01, GlonassBit = 0x02 };
+using bits = hemisphere_family::prns_excluded_bits;
 std::uint8_t mask = 0;
 std::vector<std::uint8_t> gpsPrns;
 std::vector<std::uint8_t> glonassPrns;

@@ -10,6 +10,8 @@
 #include "vorn-message-hemisphere/hemisphereEnums.h"
 #include "vorn-message-hemisphere/hemisphereExport.h"
 
+#include "hemisphere_family/record_masks.h"
+
 #include "vorn-common-qt/endian.h"
 #include "vorn-common-qt/msg.h"
 
@@ -43,7 +45,7 @@ struct HEMI_EXPORT hemisphereMessageId_t {
 };
 
 struct hemisphereRaimSettings_t {
-    enum : std::uint8_t { HprBit = 0x01, OutsideHprBit = 0x02, FalseAlarmBit = 0x04 };
+    using bits = hemisphere_family::raim_settings_bits;
     std::uint8_t mask = 0;
     double hpr = 0;         // horizontal protection radius, metres
     double outsideHpr = 0;  // largest allowed probability of being outside it, percent
@@ -51,14 +53,7 @@ struct hemisphereRaimSettings_t {
 };
 
 struct hemisphereReceiverInfo_t {
-    enum : std::uint8_t {
-        SerialNumberBit = 0x01,
-        FleetNumberBit = 0x02,
-        HardwareVersionBit = 0x04,
-        ProductionDateCodeBit = 0x08,
-        ApplicationVersionBit = 0x10,
-        DspVersionBit = 0x20,
-    };
+    using bits = hemisphere_family::receiver_info_bits;
     std::uint8_t mask = 0;
     std::string serialNumber;
     endian::u32_t fleetNumber = 0;
@@ -86,17 +81,7 @@ struct hemisphereRtkPosition_t {
 // Mask bits 0 and 1 tell that the ready and the running bit of status are
 // known; either brings the status byte. fromBase travels under bit 6.
 struct hemisphereRtkFixProgress_t {
-    enum : std::uint8_t {
-        ReadyKnownBit = 0x01,
-        RunningKnownBit = 0x02,
-        SatCountBit = 0x04,
-        Sum1Bit = 0x08,
-        Sum2Bit = 0x10,
-        Sum3Bit = 0x20,
-        FromBaseBit = 0x40,
-    };
-    enum : std::uint8_t { StatusReady = 0x01, StatusRunning = 0x02 };
-    enum : std::uint8_t { FromBaseGps = 0x01, FromBaseGlonass = 0x02 };
+    using bits = hemisphere_family::rtk_fix_progress_bits;
     std::uint8_t mask = 0;
     std::uint8_t status = 0;
     std::uint8_t fromBase = 0;
@@ -114,18 +99,7 @@ struct hemisphereSignalStats_t {
 
 // The signal list always travels, after the masked fields.
 struct HEMI_EXPORT hemisphereRtkStats_t {
-    enum : std::uint16_t {
-        RoverSlipKnownBit = 0x001,
-        BaseSlipKnownBit = 0x002,
-        FixModeBit = 0x004,
-        DiffTypeBit = 0x008,
-        WarningsBit = 0x010,
-        DiffAgeBit = 0x020,
-        DistanceToBaseBit = 0x040,
-        HorizontalAccuracyBit = 0x080,
-        ScintillationBit = 0x100,
-    };
-    enum : std::uint8_t { RoverSlip = 0x01, BaseSlip = 0x02 };
+    using bits = hemisphere_family::rtk_stats_bits;
     // Warning flags by bit: 0 no or too old corrections, 1 problems with the
     // differential message, 2 horizontal position poor, 3 HDOP high, 4 fewer
     // than 6 L1 satellites, 5 poor L1 SNRs, 6 not in RTK mode, 7 RTK only
@@ -150,7 +124,7 @@ struct HEMI_EXPORT hemisphereRtkStats_t {
 // One satellite of the L-band satellite list. The longitude is the
 // satellite's orbital longitude in radians, as the driver stores it.
 struct hemisphereLbandSatInfo_t {
-    enum : std::uint8_t { FrequencyBit = 0x01, BaudRateBit = 0x02, LongitudeBit = 0x04, SatIdBit = 0x08 };
+    using bits = hemisphere_family::lband_sat_info_bits;
     std::uint8_t mask = 0;
     double frequency = 0;  // MHz
     endian::u32_t baudRate = 0;
@@ -160,14 +134,7 @@ struct hemisphereLbandSatInfo_t {
 
 // The satellite the receiver tracks; longitude in radians.
 struct hemisphereLbandSelectedSatInfo_t {
-    enum : std::uint8_t {
-        RequestedFrequencyBit = 0x01,
-        UsedFrequencyBit = 0x02,
-        BaudRateBit = 0x04,
-        LongitudeBit = 0x08,
-        AutoModeBit = 0x10,
-        SatIdBit = 0x20,
-    };
+    using bits = hemisphere_family::lband_selected_sat_info_bits;
     std::uint8_t mask = 0;
     double requestedFrequency = 0;  // MHz
     double usedFrequency = 0;       // MHz
@@ -178,7 +145,7 @@ struct hemisphereLbandSelectedSatInfo_t {
 };
 
 struct hemisphereLbandStats_t {
-    enum : std::uint8_t { AgcBit = 0x01, Ber1Bit = 0x02, Ber2Bit = 0x04 };
+    using bits = hemisphere_family::lband_stats_bits;
     std::uint8_t mask = 0;
     endian::u32_t agc = 0;
     endian::u32_t ber1 = 0;

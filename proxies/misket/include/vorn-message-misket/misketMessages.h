@@ -121,8 +121,7 @@ MISKET_SHARED_MSG(misketNtripAutoConnectMsg_t, ntrip_auto_connect, ntripAutoConn
 
 MISKET_RECORD_MSG(misketNtripActivityMsg_t, ntrip_activity, misketNtripActivity_t, activity, ntripActivity);
 
-// command: 0 connect, 1 disconnect, 2 reconnect, 3 current source table,
-// 4 new source table.
+// command: the family's NTRIP command (misketNtripCommand_t).
 MISKET_SHARED_MSG(misketNtripCommandMsg_t, ntrip_cmd, ntripCommandMsgOf);
 
 MISKET_RECORD_MSG(misketNtripConfigMsg_t, ntrip_config, misketNtripConfig_t, config, ntripConfig);
@@ -142,8 +141,7 @@ MISKET_RECORD_MSG(misketPpsConfigMsg_t, pps_config, misketPpsConfig_t, config, p
 
 MISKET_SHARED_MSG(misketProductInfoMsg_t, product_info, productInfoMsgOf);
 
-// action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
-// 5 use.
+// action: a profile command of the family data (devmsg::named_profile_cmds).
 MISKET_SHARED_MSG(misketProfileMsg_t, profile, profileMsgOf);
 
 MISKET_SHARED_MSG(misketProfileListMsg_t, profile_list, profileListMsgOf);

@@ -133,8 +133,8 @@ PXQ_ONE_FIELD_MSG(PdopLimitMsg_t, pdop_limit, double, limit, = 0);
 PXQ_RECORD_MSG(PpsConfigMsg_t, pps_config, PXQ_N(PpsConfig_t), config, ppsConfig);
 PXQ_SHARED_MSG(ProductInfoMsg_t, product_info, productInfoMsgOf);
 
-// action: 0 delete, 1 list, 2 report the active profile, 3 save, 4 save as,
-// 5 use; the name travels with 0, 4 and 5.
+// action: a profile command of the family data (devmsg::named_profile_cmds),
+// which says which commands carry the name.
 PXQ_SHARED_MSG(ProfileMsg_t, profile, profileMsgOf);
 
 PXQ_SHARED_MSG(ProfileListMsg_t, profile_list, profileListMsgOf);

@@ -37,12 +37,14 @@ PXQ_EXPORT QString toString(PXQ_N(WiFiSecurity_t) security);
 PXQ_EXPORT QString PXQ_N(FirmwareComponentString)(PXQ_N(FirmwareComponent_t) component);
 PXQ_EXPORT QString PXQ_N(FirmwareUpdateStatusString)(PXQ_N(FirmwareUpdateStatus_t) status);
 
-// Base modes are the values above 0; 1 and 2 are the dynamic base modes.
+// Base modes are the values above the rover's; RTCM 1 and RTCM 9 are the
+// dynamic base modes.
 PXQ_EXPORT bool PXQ_N(DiffModeIsBase)(PXQ_N(DiffMode_t) mode);
 PXQ_EXPORT bool PXQ_N(DiffModeIsDynamic)(PXQ_N(DiffMode_t) mode);
-// The modes the application sets: 0 rover, 1 and 2 base. The receiver may
-// report the further base modes 3 to 6; they are carried as read, but a page
-// shows them as unknown and does not send them back.
+// The modes the application sets: the rover, the RTCM 1 and RTCM 9 bases.
+// The receiver may report the further base modes (RTCM 1003 to MSM4); they
+// are carried as read, but a page shows them as unknown and does not send
+// them back.
 PXQ_EXPORT bool PXQ_N(DiffModeIsKnown)(PXQ_N(DiffMode_t) mode);
 
 } // namespace vorn_common_qt

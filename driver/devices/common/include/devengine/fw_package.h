@@ -31,8 +31,10 @@ struct quintar_package_t : package_of_t<quintar_firmware_component_t, quintar_fw
     static std::uint64_t weight(const info_t& i) { return i.size; }
     static constexpr unsigned loading_baud = 115200;
     static constexpr unsigned prog_timeout_ticks = 45;
-    // PIOBOOT1, PIOBOOT2 and PIOAPP
-    static bool is_pio(unsigned type) { return type >= 4 && type <= 6; }
+    static bool is_pio(unsigned type)
+    {
+        return type == QUINTAR_FW_PIOBOOT1 || type == QUINTAR_FW_PIOBOOT2 || type == QUINTAR_FW_PIOAPP;
+    }
 };
 
 // The older packages of the dalrek receivers: progress by data records.
@@ -41,8 +43,7 @@ struct ombrel_package_t : package_of_t<ombrel_fw_component_t, ombrel_fw_comp_inf
     static std::uint64_t weight(const info_t& i) { return i.records; }
     static constexpr unsigned loading_baud = 57600;
     static constexpr unsigned prog_timeout_ticks = 15;
-    // PIOBOOT and PIOAPP
-    static bool is_pio(unsigned type) { return type == 3 || type == 4; }
+    static bool is_pio(unsigned type) { return type == OMBREL_FW_PIOBOOT || type == OMBREL_FW_PIOAPP; }
 };
 
 } // namespace devengine::fwu

@@ -6,6 +6,8 @@
 // the profile dump's flush, and the OUTPUT command's method words of the
 // family's output view.
 
+#include "devmsg/shared_setting_values.h"
+
 #include "vorn/device.h"
 #include "vorn/files.h"
 #include "vorn/msg.h"
@@ -22,7 +24,8 @@ struct maker_traits_t {
     using request_t = vorn::msg_t;
     using port_cfg_t = vorn::port_cfg_t;
     static constexpr unsigned max_binary_len = 2048;
-    static constexpr unsigned monitor_rates[] = {1, 2, 5, 10, 20, 25, 50, 100};
+    // The maker's rates, as the monitor-rate message carries them.
+    static constexpr const auto& monitor_rates = devmsg::monitor_rates<maker_traits_t>::rates;
     static void dump_closed(const std::string& path) { vorn::sync_file_async(path); }
     static inline const std::string* const method_off = &OutputView::method_off;
     static inline const std::string* const method_once = &OutputView::method_once;

@@ -133,8 +133,9 @@ struct correction_sat_stats_msg
 };
 
 template <class F>
-struct user_defined_sat_msg : message_t<user_defined_sat_msg<F>, F, F::type_t::user_defined_sat> {
-    enum op_t : unsigned char { define = 0, remove = 1 };
+struct user_defined_sat_msg : message_t<user_defined_sat_msg<F>, F, F::type_t::user_defined_sat>,
+                              user_sat_operations<F> {
+    using op_t = typename user_sat_operations<F>::op_t;
     op_t op{};
     int sat_id{};
     float frequency{};
@@ -144,7 +145,7 @@ struct user_defined_sat_msg : message_t<user_defined_sat_msg<F>, F, F::type_t::u
     static void fields(V& v, M& m)
     {
         v.e8("op", m.op);
-        if (m.op == define) {
+        if (carries_satellite(m.op)) {
             v.field("sat_id", m.sat_id);
             v.field("frequency", m.frequency);
         }
@@ -339,9 +340,9 @@ struct wrapped_corr_output_msg : message_t<wrapped_corr_output_msg<F>, F, F::typ
 };
 
 template <class F>
-struct self_survey_command_msg
-    : message_t<self_survey_command_msg<F>, F, F::type_t::self_survey_command> {
-    enum cmd_t : unsigned char { quick_start = 0, stop = 1 };
+struct self_survey_command_msg : message_t<self_survey_command_msg<F>, F, F::type_t::self_survey_command>,
+                                 self_survey_commands<F> {
+    using cmd_t = typename self_survey_commands<F>::cmd_t;
     cmd_t cmd{};
     DEVMSG_CONSTRUCTORS(self_survey_command_msg)
     void init() {}

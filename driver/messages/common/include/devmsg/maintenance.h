@@ -56,8 +56,8 @@ struct restart_msg : message_t<restart_msg<F>, F, F::type_t::restart> {
 };
 
 template <class F>
-struct shutdown_msg : message_t<shutdown_msg<F>, F, F::type_t::shutdown> {
-    enum cmd_t : unsigned char { halt = 0, reboot = 1 };
+struct shutdown_msg : message_t<shutdown_msg<F>, F, F::type_t::shutdown>, shutdown_commands<F> {
+    using cmd_t = typename shutdown_commands<F>::cmd_t;
     cmd_t cmd{};
     unsigned delay{};
     DEVMSG_CONSTRUCTORS(shutdown_msg)
@@ -170,8 +170,9 @@ struct profile_dump_msg : message_t<profile_dump_msg<F>, F, F::type_t::profile_d
 };
 
 template <class F>
-struct webui_upload_cmd_msg : message_t<webui_upload_cmd_msg<F>, F, F::type_t::webui_upload_cmd> {
-    enum cmd_t : unsigned char { start = 0, cancel = 1 };
+struct webui_upload_cmd_msg : message_t<webui_upload_cmd_msg<F>, F, F::type_t::webui_upload_cmd>,
+                              webui_upload_commands<F> {
+    using cmd_t = typename webui_upload_commands<F>::cmd_t;
     cmd_t cmd{};
     std::string path;
     DEVMSG_CONSTRUCTORS(webui_upload_cmd_msg)
@@ -180,7 +181,7 @@ struct webui_upload_cmd_msg : message_t<webui_upload_cmd_msg<F>, F, F::type_t::w
     static void fields(V& v, M& m)
     {
         v.e8("cmd", m.cmd);
-        if (m.cmd == start)
+        if (carries_path(m.cmd))
             v.field("path", m.path);
     }
 };

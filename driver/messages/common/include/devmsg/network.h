@@ -154,7 +154,7 @@ struct wifi_passkey_msg : message_t<wifi_passkey_msg<F>, F, F::type_t::wifi_pass
     static void fields(V& v, M& m)
     {
         v.e8("security", m.security);
-        if (static_cast<unsigned>(m.security) != 0)
+        if (carries_passkey(m.security))
             v.field("passkey", m.passkey);
     }
 };
@@ -177,9 +177,9 @@ struct wifi_client_msg : message_t<wifi_client_msg<F>, F, F::type_t::wifi_client
     static void fields(V& v, M& m)
     {
         v.e8("action", m.action);
-        if (m.action == action_t::connect || m.action == action_t::add || m.action == action_t::remove)
+        if (carries_ssid(m.action))
             v.field("ssid", m.ssid);
-        if (m.action == action_t::connect || m.action == action_t::add)
+        if (carries_passkey(m.action))
             v.field("passkey", m.passkey);
     }
 };

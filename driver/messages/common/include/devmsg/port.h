@@ -221,13 +221,12 @@ struct pps_config_msg : message_t<pps_config_msg<F>, F, F::type_t::pps_config> {
 DEVMSG_ONE_VALUE(greeting, bool, enabled, true, key, KEY_GREETING)
 // The rate code is the rate in Hz; a stored code that is no rate is refused.
 template <class F>
-struct monitor_rate_msg : message_t<monitor_rate_msg<F>, F, F::type_t::monitor_rate> {
-    enum rate_t : unsigned char { hz1 = 1, hz2 = 2, hz5 = 5, hz10 = 10, hz20 = 20, hz25 = 25, hz50 = 50, hz100 = 100 };
-    static constexpr rate_t rates[] = {hz1, hz2, hz5, hz10, hz20, hz25, hz50, hz100};
+struct monitor_rate_msg : message_t<monitor_rate_msg<F>, F, F::type_t::monitor_rate>, monitor_rates<F> {
+    using rate_t = typename monitor_rates<F>::rate_t;
     rate_t rate{};
     DEVMSG_CONSTRUCTORS(monitor_rate_msg)
     void init() { reset(); }
-    void reset() { rate = hz1; }
+    void reset() { rate = monitor_rates<F>::default_rate; }
     template <class V, class M>
     static void fields(V& v, M& m)
     {
@@ -236,7 +235,7 @@ struct monitor_rate_msg : message_t<monitor_rate_msg<F>, F, F::type_t::monitor_r
     template <class S, class M>
     static void settings(S& s, M& m)
     {
-        s.key_number(keys::KEY_MONITOR_RATE, m.rate, rates);
+        s.key_number(keys::KEY_MONITOR_RATE, m.rate, monitor_rates<F>::rates);
     }
 };
 

@@ -9,6 +9,8 @@
 
 #include "hemisphere_uimsg/enums.h"
 
+#include "hemisphere_family/record_masks.h"
+
 #include <cstdint>
 #include <string>
 
@@ -45,8 +47,7 @@ struct dynamicModeConfig_t {
 };
 
 // Masked: a field travels and is stored only when its bit is set.
-struct raimSettings_t {
-    enum : std::uint8_t { HPR = 0x01, OUTSIDE_HPR = 0x02, FALSE_ALARM = 0x04 };
+struct raimSettings_t : hemisphere_family::raim_settings_bits {
     std::uint8_t mask = 0;
     double hpr = 0.0;
     double outsideHprProbability = 0.0;
@@ -66,15 +67,7 @@ struct smartLinkConfig_t {
 
 // Masked: the L-band satellite selection in use. The driver sets the
 // longitude and identifier bits together.
-struct lbandSelectedSatInfo_t {
-    enum : std::uint8_t {
-        REQUESTED_FREQUENCY = 0x01,
-        FREQUENCY = 0x02,
-        BAUD_RATE = 0x04,
-        LONGITUDE = 0x08,
-        AUTO_MODE = 0x10,
-        SAT_ID = 0x20,
-    };
+struct lbandSelectedSatInfo_t : hemisphere_family::lband_selected_sat_info_bits {
     std::uint8_t mask = 0;
     double requestedFrequency = 0.0;
     double frequency = 0.0;

@@ -51,9 +51,8 @@ class sbasPrnsMsg_t : public msg_t {
 };
 
 // Masked: the source iff bit 0, the type iff bit 1.
-class diffSourceTypeMsg_t : public msg_t {
+class diffSourceTypeMsg_t : public msg_t, public hemisphere_family::diff_source_type_bits {
     HEMI_MSG_CLASS_HEAD(diffSourceTypeMsg_t, MSG_DIFF_SOURCE_TYPE)
-    enum : std::uint8_t { SOURCE = 0x01, TYPE = 0x02 };
     std::uint8_t mask = 0;
     diffSource_t source = DIFF_SRC_NONE;
     diffType_t diffType = DIFF_TYPE_NONE;
@@ -72,9 +71,8 @@ class flashDriveOpenFileMsg_t : public msg_t {
 };
 
 // Flags: the GPS list travels iff bit 0, the GLONASS list iff bit 1.
-class prnsExcludedMsg_t : public msg_t {
+class prnsExcludedMsg_t : public msg_t, public hemisphere_family::prns_excluded_bits {
     HEMI_MSG_CLASS_HEAD(prnsExcludedMsg_t, MSG_PRNS_EXCLUDED)
-    enum : std::uint8_t { GPS = 0x01, GLONASS = 0x02 };
     std::uint8_t flags = 0;
     std::vector<std::uint8_t> gpsPrns;
     std::vector<std::uint8_t> glonassPrns;

@@ -8,6 +8,8 @@
 
 #include "hemisphere_uimsg/enums.h"
 
+#include "hemisphere_family/record_masks.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,15 +22,7 @@ class msg_decoder_t;
 
 namespace hemisphere {
 
-struct receiverInfo_t {
-    enum : std::uint8_t {
-        SERIAL_NUMBER = 0x01,
-        FLEET_NUMBER = 0x02,
-        HARDWARE_VERSION = 0x04,
-        PRODUCTION_DATE = 0x08,
-        APP_VERSION = 0x10,
-        DSP_VERSION = 0x20,
-    };
+struct receiverInfo_t : hemisphere_family::receiver_info_bits {
     std::uint8_t mask = 0;
     std::string serialNumber;
     std::uint32_t fleetNumber = 0;
@@ -56,8 +50,7 @@ struct extNavInfo_t {
     double velocityUp = 0.0;
 };
 
-struct lbandSatInfo_t {
-    enum : std::uint8_t { FREQUENCY = 0x01, BAUD_RATE = 0x02, LONGITUDE = 0x04, SAT_ID = 0x08 };
+struct lbandSatInfo_t : hemisphere_family::lband_sat_info_bits {
     std::uint8_t mask = 0;
     double frequency = 0.0;
     std::uint32_t baudRate = 0;
@@ -70,8 +63,7 @@ struct lbandSatInfo_t {
     bool operator!=(const lbandSatInfo_t& o) const { return !(*this == o); }
 };
 
-struct lbandStats_t {
-    enum : std::uint8_t { AGC = 0x01, BER1 = 0x02, BER2 = 0x04 };
+struct lbandStats_t : hemisphere_family::lband_stats_bits {
     std::uint8_t mask = 0;
     std::uint32_t agc = 0;
     std::uint32_t ber1 = 0;
@@ -101,19 +93,8 @@ struct rtkDistances_t {
     double up = 0.0;
 };
 
-// The fix flags byte travels when either of its flags is known (bits 0, 1);
-// the mask bits do not follow the field order.
-struct rtkFixProgress_t {
-    enum : std::uint8_t {
-        FIX_READY_KNOWN = 0x01,
-        FIX_RUNNING_KNOWN = 0x02,
-        SAT_COUNT = 0x04,
-        SUM1 = 0x08,
-        SUM2 = 0x10,
-        SUM3 = 0x20,
-        BASE_CONSTELLATIONS = 0x40,
-    };
-    enum : std::uint8_t { FLAG_FIX_READY = 0x01, FLAG_FIX_RUNNING = 0x02 };
+// The mask and flag bits are the family data's.
+struct rtkFixProgress_t : hemisphere_family::rtk_fix_progress_bits {
     std::uint8_t mask = 0;
     std::uint8_t flags = 0;
     std::uint8_t baseConstellations = 0;
@@ -129,20 +110,8 @@ struct signalStats_t {
     std::uint8_t satCount = 0;
 };
 
-// u16 mask; the signal list always travels.
-struct rtkStats_t {
-    enum : std::uint16_t {
-        ROVER_SLIP_KNOWN = 0x001,
-        BASE_SLIP_KNOWN = 0x002,
-        FIX_MODE = 0x004,
-        DIFF_TYPE = 0x008,
-        ACCURACY_STATUS = 0x010,
-        DIFF_AGE = 0x020,
-        BASE_DISTANCE = 0x040,
-        HORIZONTAL_ACCURACY = 0x080,
-        SCINTILLATION = 0x100,
-    };
-    enum : std::uint8_t { FLAG_ROVER_SLIP = 0x01, FLAG_BASE_SLIP = 0x02 };
+// u16 mask (the family data's bits); the signal list always travels.
+struct rtkStats_t : hemisphere_family::rtk_stats_bits {
     std::uint16_t mask = 0;
     std::uint8_t slipFlags = 0;
     rtkFixMode_t fixMode = RTK_FIX_NONE;
