@@ -25,6 +25,11 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -317,6 +322,49 @@ private slots:
         QVERIFY2(whereDragged() && leftScreen.contains(x.frameRect(idOf(dialog))), qPrintable("dragged: " + describe()));
         QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_dragged_" + shot), &error), qPrintable(error));
         dialog->close();
+    }
+
+    // A new dialog whose content grew while it was unshown (the Log Data's
+    // "CSV Logging" button, added when a connected device reports its CSV
+    // log) takes its new size as it opens, after the program placed it: it
+    // is still centred on its window by that size, not widened to the right
+    // of a corner worked out for the old one.
+    void aDialogThatGrowsAsItOpensIsCentredByItsNewSize()
+    {
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        device_t *dev = main.window->doAddNewDevice("Simulator", "Simulator", Qt::red);
+        dev->setGeometry(150, 300, 560, 420);
+        dev->showDevice();
+        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        auto *dialog = new QDialog(dev);
+        dialog->setWindowTitle("Grows");
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel("Logging Stopped", dialog));
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        buttons->addButton("Start Logging", QDialogButtonBox::ResetRole);
+        buttons->addButton("Stop Logging", QDialogButtonBox::ResetRole);
+        layout->addWidget(buttons);
+        dialog->resize(dialog->minimumSizeHint());
+        const int natural = dialog->width();
+        // the device's report comes while the dialog is unshown
+        buttons->addButton("CSV Logging With A Long Name", QDialogButtonBox::ResetRole);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        const QRect ownerFrame = x.frameRect(idOf(dev));
+        auto centred = [&] {
+            const QRect d = x.frameRect(idOf(dialog));
+            return x.clientRect(idOf(dialog)).width() > natural && centredOn(d, ownerFrame);
+        };
+        const bool ok = waitFor(centred, waitMs) && x.windowManagerCaughtUp(waitMs) && centred();
+        QVERIFY2(ok, qPrintable(frameText(x.frameRect(idOf(dialog))) + " over " + frameText(ownerFrame) + ", natural width "
+                                + QString::number(natural) + "\n" + x.describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_grown_dialog_centred"), &error), qPrintable(error));
+        delete dialog;
     }
 
     // A device dialog opened for the first time is wide enough for its
