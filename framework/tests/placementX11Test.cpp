@@ -10,6 +10,7 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/frameworkHelpers.h"
 #include "tarsel/mainDialogs.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
 
@@ -364,6 +365,35 @@ private slots:
                                 + QString::number(natural) + "\n" + x.describe()));
         QString error;
         QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_grown_dialog_centred"), &error), qPrintable(error));
+        delete dialog;
+    }
+
+    // A window kept on the screen as it opens (the Log Data of a connected
+    // device, fitted to its mode when the device reports its CSV log, just
+    // as it is shown again at start) stays where it was put: its frame's
+    // corner is taken by the window manager's frame, not from the client
+    // area's before the window is framed, which moved it down and right by
+    // the frame at each start.
+    void aWindowKeptOnTheScreenAsItOpensStaysWhereItWasPut()
+    {
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        auto *dialog = new QDialog(main.window);
+        dialog->setWindowTitle("Kept");
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel("Logging Stopped", dialog));
+        const QRect put(leftScreen.topLeft() + QPoint(240, 310), QSize(380, 200));
+        dialog->setGeometry(put);
+        dialog->show();
+        tarsel::keepOnScreen(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        auto there = [&] { return x.isViewable(idOf(dialog)) && x.clientRect(idOf(dialog)) == put; };
+        const bool ok = waitFor(there, waitMs) && x.windowManagerCaughtUp(waitMs) && there();
+        QVERIFY2(ok, qPrintable(QString("client at (%1, %2), put at (%3, %4)\n")
+                                    .arg(x.clientRect(idOf(dialog)).x()).arg(x.clientRect(idOf(dialog)).y())
+                                    .arg(put.x()).arg(put.y()) + x.describe()));
         delete dialog;
     }
 
