@@ -86,6 +86,21 @@ bool centredOn(const QRect &dialog, const QRect &window)
     return !dialog.isEmpty() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
 }
 
+// The main window shown at its place of these tests and a device window of
+// `type` named `name` shown with its client area at `client`; null when
+// either is not exposed in time.
+device_t *showDeviceWindow(mainWindow_t &main, const QString &type, const QString &name, const QRect &client)
+{
+    main.window->setGeometry(100, 100, 600, 400);
+    main.window->show();
+    if (!QTest::qWaitForWindowExposed(main.window, waitMs))
+        return nullptr;
+    device_t *dev = main.window->doAddNewDevice(type, name, Qt::red);
+    dev->setGeometry(client);
+    dev->showDevice();
+    return QTest::qWaitForWindowExposed(dev, waitMs) ? dev : nullptr;
+}
+
 // The window manager's process on the test's display (the session's
 // script starts it with that display), or 0.
 pid_t windowManagerPid()
@@ -333,13 +348,8 @@ private slots:
     void aDialogThatGrowsAsItOpensIsCentredByItsNewSize()
     {
         mainWindow_t main;
-        main.window->setGeometry(100, 100, 600, 400);
-        main.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
-        device_t *dev = main.window->doAddNewDevice("Simulator", "Simulator", Qt::red);
-        dev->setGeometry(150, 300, 560, 420);
-        dev->showDevice();
-        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        device_t *dev = showDeviceWindow(main, "Simulator", "Simulator", QRect(150, 300, 560, 420));
+        QVERIFY(dev);
         QVERIFY(x.windowManagerCaughtUp(waitMs));
         auto *dialog = new QDialog(dev);
         dialog->setWindowTitle("Grows");
@@ -412,13 +422,8 @@ private slots:
     {
         QFETCH(QString, title);
         mainWindow_t main;
-        main.window->setGeometry(100, 100, 600, 400);
-        main.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
-        device_t *dev = main.window->doAddNewDevice("Hemisphere VS1000", "Hemisphere S1000 Rover", Qt::red);
-        dev->setGeometry(150, 150, 560, 500);
-        dev->showDevice();
-        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        device_t *dev = showDeviceWindow(main, "Hemisphere VS1000", "Hemisphere S1000 Rover", QRect(150, 150, 560, 500));
+        QVERIFY(dev);
         vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, title);
         QVERIFY2(page, qPrintable(title));
         page->show();
