@@ -214,7 +214,12 @@ void placeInside(QWidget *window, QPoint at, const QRect &avail)
 void keepOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    placeInside(window, window->frameGeometry().topLeft(), screen ? screen->availableGeometry() : QRect());
+    // the frame's corner by the window manager's frame: until the window is
+    // framed, frameGeometry() is the client area, and the client area would
+    // move down and right by the frame each time
+    const QMargins m = windowFrame(window);
+    placeInside(window, window->geometry().topLeft() - QPoint(m.left(), m.top()),
+                screen ? screen->availableGeometry() : QRect());
 }
 
 } // namespace tarsel

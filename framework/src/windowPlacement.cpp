@@ -178,6 +178,29 @@ void windowPlacement_t::place(QWidget *window, bool opening)
         window->setGeometry(client);
 }
 
+// The program changed `window` before it was framed. One centred on
+// opening whose size alone changed (its layout took in what was added
+// while it was unshown, as it opened) stays centred where it was, by its
+// new size, moved in as far as its screen needs; any other change is the
+// program's own place for it.
+void windowPlacement_t::programChanged(QWidget *window, chosen_t &chosen)
+{
+    const QRect now = window->geometry();
+    if (!chosen.centred || now.topLeft() != chosen.client.topLeft() || now.size() == chosen.client.size()) {
+        chosen = chosen_t{now, chosen.frame, false};
+        return;
+    }
+    const QMargins &m = chosen.frame;
+    const QPoint grown((chosen.client.width() - now.width()) / 2, (chosen.client.height() - now.height()) / 2);
+    QRect client(chosen.client.topLeft() + grown, now.size());
+    const QRect avail = areaFor(chosen.client.marginsAdded(m));
+    if (!avail.isEmpty())
+        client.moveTopLeft(inside(client.topLeft() - QPoint(m.left(), m.top()), client.size().grownBy(m), avail)
+                           + QPoint(m.left(), m.top()));
+    chosen.client = client;
+    window->setGeometry(client);
+}
+
 void windowPlacement_t::putAt(QWidget *window, const QRect &client)
 {
     window->setGeometry(client);
@@ -249,7 +272,7 @@ bool windowPlacement_t::eventFilter(QObject *watched, QEvent *event)
         if (!event->spontaneous() && m_chosen.contains(w)) {
             chosen_t &chosen = m_chosen[w];
             if (w->geometry() != chosen.client)
-                chosen = chosen_t{w->geometry(), chosen.frame, false};
+                programChanged(w, chosen);
         }
         break;
     default:

@@ -10,6 +10,7 @@
 #include "tarsel/controllerContext.h"
 #include "tarsel/device.h"
 #include "tarsel/deviceStore.h"
+#include "tarsel/frameworkHelpers.h"
 #include "tarsel/mainDialogs.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
 
@@ -25,6 +26,11 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QStyleOptionComboBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -78,6 +84,21 @@ bool centredOn(const QRect &dialog, const QRect &window)
 {
     const QPoint off = dialog.center() - window.center();
     return !dialog.isEmpty() && std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+}
+
+// The main window shown at its place of these tests and a device window of
+// `type` named `name` shown with its client area at `client`; null when
+// either is not exposed in time.
+device_t *showDeviceWindow(mainWindow_t &main, const QString &type, const QString &name, const QRect &client)
+{
+    main.window->setGeometry(100, 100, 600, 400);
+    main.window->show();
+    if (!QTest::qWaitForWindowExposed(main.window, waitMs))
+        return nullptr;
+    device_t *dev = main.window->doAddNewDevice(type, name, Qt::red);
+    dev->setGeometry(client);
+    dev->showDevice();
+    return QTest::qWaitForWindowExposed(dev, waitMs) ? dev : nullptr;
 }
 
 // The window manager's process on the test's display (the session's
@@ -319,6 +340,73 @@ private slots:
         dialog->close();
     }
 
+    // A new dialog whose content grew while it was unshown (the Log Data's
+    // "CSV Logging" button, added when a connected device reports its CSV
+    // log) takes its new size as it opens, after the program placed it: it
+    // is still centred on its window by that size, not widened to the right
+    // of a corner worked out for the old one.
+    void aDialogThatGrowsAsItOpensIsCentredByItsNewSize()
+    {
+        mainWindow_t main;
+        device_t *dev = showDeviceWindow(main, "Simulator", "Simulator", QRect(150, 300, 560, 420));
+        QVERIFY(dev);
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        auto *dialog = new QDialog(dev);
+        dialog->setWindowTitle("Grows");
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel("Logging Stopped", dialog));
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        buttons->addButton("Start Logging", QDialogButtonBox::ResetRole);
+        buttons->addButton("Stop Logging", QDialogButtonBox::ResetRole);
+        layout->addWidget(buttons);
+        dialog->resize(dialog->minimumSizeHint());
+        const int natural = dialog->width();
+        // the device's report comes while the dialog is unshown
+        buttons->addButton("CSV Logging With A Long Name", QDialogButtonBox::ResetRole);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        const QRect ownerFrame = x.frameRect(idOf(dev));
+        auto centred = [&] {
+            const QRect d = x.frameRect(idOf(dialog));
+            return x.clientRect(idOf(dialog)).width() > natural && centredOn(d, ownerFrame);
+        };
+        const bool ok = waitFor(centred, waitMs) && x.windowManagerCaughtUp(waitMs) && centred();
+        QVERIFY2(ok, qPrintable(frameText(x.frameRect(idOf(dialog))) + " over " + frameText(ownerFrame) + ", natural width "
+                                + QString::number(natural) + "\n" + x.describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath("x11_grown_dialog_centred"), &error), qPrintable(error));
+        delete dialog;
+    }
+
+    // A window kept on the screen as it opens (the Log Data of a connected
+    // device, fitted to its mode when the device reports its CSV log, just
+    // as it is shown again at start) stays where it was put: its frame's
+    // corner is taken by the window manager's frame, not from the client
+    // area's before the window is framed, which moved it down and right by
+    // the frame at each start.
+    void aWindowKeptOnTheScreenAsItOpensStaysWhereItWasPut()
+    {
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        auto *dialog = new QDialog(main.window);
+        dialog->setWindowTitle("Kept");
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(new QLabel("Logging Stopped", dialog));
+        const QRect put(leftScreen.topLeft() + QPoint(240, 310), QSize(380, 200));
+        dialog->setGeometry(put);
+        dialog->show();
+        tarsel::keepOnScreen(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        auto there = [&] { return x.isViewable(idOf(dialog)) && x.clientRect(idOf(dialog)) == put; };
+        const bool ok = waitFor(there, waitMs) && x.windowManagerCaughtUp(waitMs) && there();
+        QVERIFY2(ok, qPrintable(QString("client at (%1, %2), put at (%3, %4)\n")
+                                    .arg(x.clientRect(idOf(dialog)).x()).arg(x.clientRect(idOf(dialog)).y())
+                                    .arg(put.x()).arg(put.y()) + x.describe()));
+        delete dialog;
+    }
+
     // A device dialog opened for the first time is wide enough for its
     // title, the long type and name and all, beside the title bar's icon
     // and buttons (each as wide as the bar, read from the X server), so the
@@ -334,13 +422,8 @@ private slots:
     {
         QFETCH(QString, title);
         mainWindow_t main;
-        main.window->setGeometry(100, 100, 600, 400);
-        main.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
-        device_t *dev = main.window->doAddNewDevice("Hemisphere VS1000", "Hemisphere S1000 Rover", Qt::red);
-        dev->setGeometry(150, 150, 560, 500);
-        dev->showDevice();
-        QVERIFY(QTest::qWaitForWindowExposed(dev, waitMs));
+        device_t *dev = showDeviceWindow(main, "Hemisphere VS1000", "Hemisphere S1000 Rover", QRect(150, 150, 560, 500));
+        QVERIFY(dev);
         vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, title);
         QVERIFY2(page, qPrintable(title));
         page->show();

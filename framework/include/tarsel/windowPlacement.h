@@ -27,7 +27,9 @@ namespace tarsel {
 // window is on the screen), and the window is put right again once it is
 // framed: where it was put on opening, or where the program put it since;
 // a new window centred by a frame other than the one it got (the window
-// manager had not said in time) is centred again by its own.
+// manager had not said in time) is centred again by its own, and one whose
+// size changes as it opens (its layout taking in what was added while it
+// was unshown) is centred again by its new size.
 class windowPlacement_t : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,7 @@ private:
         bool centred = false;
     };
     QHash<const QWidget *, chosen_t> m_chosen;
+    void programChanged(QWidget *window, chosen_t &chosen);
 };
 
 } // namespace tarsel
