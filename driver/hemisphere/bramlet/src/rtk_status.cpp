@@ -126,7 +126,7 @@ void rtkHandler_t::decode(const ::hemisphere::psatRtkProgMsg_t& msg, msg_list_t&
     if (msg.decodeSum3(fixProgress.sum3))
         fixProgress.mask |= f::SUM3;
     if (msg.decodeBaseConstellationMask(v)) {
-        fixProgress.baseConstellations = static_cast<std::uint8_t>(v & 0x03);
+        fixProgress.baseConstellations = static_cast<std::uint8_t>(v & (f::BASE_GPS | f::BASE_GLONASS));
         fixProgress.mask |= f::BASE_CONSTELLATIONS;
     }
     auto* m = new rtkFixProgressMsg_t;

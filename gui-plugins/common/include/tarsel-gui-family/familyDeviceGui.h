@@ -18,6 +18,7 @@
 //   menuEntries()                  the menu, a list of pageMenuEntry_t in
 //                                  order (an empty title is a separator).
 
+#include <devmsg/shared_setting_values.h>
 #include <vorn-common-qt/remotePort.h>
 #include <vorn-page-binding/proxyLifetime.h>
 #include <vorn_common_qt_gui/qcGraphsView.h>
@@ -100,7 +101,7 @@ public:
         auto* proxy = familyProxy();
         if (!proxy)
             return;
-        proxy->setMonitorRate(1);
+        proxy->setMonitorRate(devmsg::monitor_rates<proxy_t>::default_rate);
         showDtmWarning_ = true;
         proxy->setShowDtmWarning(true);
     }
