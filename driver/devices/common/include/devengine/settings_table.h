@@ -35,12 +35,16 @@
 // reply handling (settle: message appended, cached, row cleared; an
 // unreadable reply logged and the row left pending), the request handling
 // (command sent, row re-armed, profile save due) and the save and load of
-// the settings store. A keyword <-> enumeration table (`keyword_row_t`)
+// the settings store. Replies and requests go through one row descriptor
+// per setting (devengine/setting_row.h), so the engine's handling of them
+// is compiled once however long the table. A keyword <-> enumeration table (`keyword_row_t`)
 // serves the reply (`value_of`) and the request (`word_of`) alike.
 
 #include "devengine/replay_queue.h"
+#include "devengine/setting_row.h"
 #include "devengine/user_settings.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -127,12 +131,35 @@ struct has_settled<S, Dev, List,
     : std::true_type {};
 } // namespace settings_detail
 
-// What follows a reply the table took (the setting's `settled`, if any).
-template <class S, class Dev, class List>
-void after_settle(Dev& d, List& out)
+// The row descriptor of entry S for device class Dev: with its request
+// (`Request`), its reply (`Reply`) or both; an entry the table keeps only
+// for the store's order has neither.
+template <class S, class Dev, bool Request = true, bool Reply = true>
+constexpr typename Dev::setting_row setting_row_of()
 {
-    if constexpr (settings_detail::has_settled<S, Dev, List>::value)
-        S::settled(d, out);
+    using row_t = typename Dev::setting_row;
+    row_t r;
+    if constexpr (settings_detail::handled<S>::value) {
+        using fns = setting_row_fns_t<S, row_t>;
+        r.row = S::row;
+        r.type = static_cast<typename row_t::type_t>(S::msg_t::id);
+        r.reply_id = static_cast<typename row_t::reply_id_t>(S::reply_id);
+        r.profile_save = S::profile_save;
+        r.stored = settings_detail::stored<S>::value;
+        if constexpr (Request) {
+            r.command = &fns::command;
+            r.copy = &fns::copy;
+            r.keep = &fns::keep;
+        }
+        if constexpr (Reply) {
+            r.reply_name = &S::view_t::msg_name;
+            r.read = &fns::read;
+            r.keep = &fns::keep;
+            if constexpr (settings_detail::has_settled<S, typename row_t::dev_t, typename row_t::list_t>::value)
+                r.settled = &fns::settled;
+        }
+    }
+    return r;
 }
 
 template <class... S>
@@ -148,14 +175,24 @@ struct settings_table_t {
     template <class Dev, class Frame, class List>
     static bool reply(Dev& d, const Frame& m, List& out)
     {
-        return (reply_one<S>(d, m, out) || ...);
+        for (const auto& r : rows<Dev>)
+            if (r.read && m.msg_id() == r.reply_id) {
+                d.settle_setting_row(r, m, out);
+                return true;
+            }
+        return false;
     }
 
     // A request (or replayed setting) of one of the settings.
     template <class Dev, class Msg, class List>
     static bool request(Dev& d, Msg& m, List& out)
     {
-        return (request_one<S>(d, m, out) || ...);
+        for (const auto& r : rows<Dev>)
+            if (r.command && m.type() == static_cast<unsigned>(r.type)) {
+                d.apply_setting_row(r, static_cast<const typename Dev::request_t&>(m), out);
+                return true;
+            }
+        return false;
     }
 
     // The settings the receiver reported, into the store, in table order
@@ -193,28 +230,9 @@ private:
                 d.queries.bind(One::row, &Dev::template query_setting<One>);
         }
     }
-    template <class One, class Dev, class Frame, class List>
-    static bool reply_one(Dev& d, const Frame& m, List& out)
-    {
-        if constexpr (settings_detail::handled<One>::value) {
-            if (m.msg_id() == One::reply_id) {
-                d.template settle_setting<One>(m, out);
-                return true;
-            }
-        }
-        return false;
-    }
-    template <class One, class Dev, class Msg, class List>
-    static bool request_one(Dev& d, Msg& m, List& out)
-    {
-        if constexpr (settings_detail::handled<One>::value) {
-            if (m.type() == static_cast<unsigned>(One::msg_t::id)) {
-                d.template apply_setting<One>(static_cast<const typename One::msg_t&>(m), out);
-                return true;
-            }
-        }
-        return false;
-    }
+    // Every entry's row descriptor, in table order.
+    template <class Dev>
+    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> rows = {setting_row_of<S, Dev>()...};
     template <class One, class Dev>
     static void save_one(Dev& d, ZQConfig& cfg)
     {
