@@ -656,14 +656,15 @@ public:
     // A reply of a table's setting (the row's descriptor, setting_row.h):
     // read into a new message, which is appended, cached and its row
     // cleared, then the row's own step; a reply that does not read is
-    // logged and its row left pending.
+    // logged and its row left pending. (One function for every row, kept
+    // out of the family's frame dispatch.)
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
     {
         static constexpr setting_row r = setting_row_of<S, Derived, false, true>();
         settle_setting_row(r, m, out);
     }
-    void settle_setting_row(const setting_row& r, const frame_t& m, list_t& out)
+    [[gnu::noinline]] void settle_setting_row(const setting_row& r, const frame_t& m, list_t& out)
     {
         std::unique_ptr<request_t> msg = r.read(m);
         if (!msg) {
@@ -687,7 +688,10 @@ public:
         static constexpr setting_row r = setting_row_of<S, Derived, true, false>();
         apply_setting_row(r, m, out);
     }
-    void apply_setting_row(const setting_row& r, const request_t& m, list_t& out) { r.command(self(), m, out, r); }
+    [[gnu::noinline]] void apply_setting_row(const setting_row& r, const request_t& m, list_t& out)
+    {
+        r.command(self(), m, out, r);
+    }
     // The row's command, built from the request (`written` false: the
     // value is outside the accepted ones, nothing is sent or asked).
     void send_setting(const setting_row& r, builder_t& b, bool written, const request_t& m, list_t& out)

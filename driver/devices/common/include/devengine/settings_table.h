@@ -37,8 +37,9 @@
 // (command sent, row re-armed, profile save due) and the save and load of
 // the settings store. Replies and requests go through one row descriptor
 // per setting (devengine/setting_row.h), so the engine's handling of them
-// is compiled once however long the table. A keyword <-> enumeration table (`keyword_row_t`)
-// serves the reply (`value_of`) and the request (`word_of`) alike.
+// is compiled once however long the table. A keyword <-> enumeration table
+// (`keyword_row_t`) serves the reply (`value_of`) and the request
+// (`word_of`) alike.
 
 #include "devengine/replay_queue.h"
 #include "devengine/setting_row.h"
@@ -171,28 +172,30 @@ struct settings_table_t {
         (bind_one<S>(d), ...);
     }
 
-    // The reply of one of the settings: true when the table took it.
+    // The reply of one of the settings: true when the table took it. (The
+    // frame is told by comparisons the compiler sees whole; the handling
+    // is the engine's one path over the row's descriptor.)
     template <class Dev, class Frame, class List>
     static bool reply(Dev& d, const Frame& m, List& out)
     {
-        for (const auto& r : rows<Dev>)
-            if (r.read && m.msg_id() == r.reply_id) {
-                d.settle_setting_row(r, m, out);
-                return true;
-            }
-        return false;
+        const auto id = m.msg_id();
+        std::size_t i = 0;
+        if (!((replies_to<S>(id) || (++i, false)) || ...))
+            return false;
+        d.settle_setting_row(rows<Dev>[i], m, out);
+        return true;
     }
 
     // A request (or replayed setting) of one of the settings.
     template <class Dev, class Msg, class List>
     static bool request(Dev& d, Msg& m, List& out)
     {
-        for (const auto& r : rows<Dev>)
-            if (r.command && m.type() == static_cast<unsigned>(r.type)) {
-                d.apply_setting_row(r, static_cast<const typename Dev::request_t&>(m), out);
-                return true;
-            }
-        return false;
+        const unsigned type = m.type();
+        std::size_t i = 0;
+        if (!((requests<S>(type) || (++i, false)) || ...))
+            return false;
+        d.apply_setting_row(rows<Dev>[i], static_cast<const typename Dev::request_t&>(m), out);
+        return true;
     }
 
     // The settings the receiver reported, into the store, in table order
@@ -229,6 +232,22 @@ private:
             if constexpr (One::queried)
                 d.queries.bind(One::row, &Dev::template query_setting<One>);
         }
+    }
+    template <class One, class Id>
+    static constexpr bool replies_to(Id id)
+    {
+        if constexpr (settings_detail::handled<One>::value)
+            return id == One::reply_id;
+        else
+            return false;
+    }
+    template <class One>
+    static constexpr bool requests(unsigned type)
+    {
+        if constexpr (settings_detail::handled<One>::value)
+            return type == static_cast<unsigned>(One::msg_t::id);
+        else
+            return false;
     }
     // Every entry's row descriptor, in table order.
     template <class Dev>
