@@ -135,7 +135,7 @@ struct has_settled<S, Dev, List,
 // The row descriptor of entry S for device class Dev: with its request
 // (`Request`), its reply (`Reply`) or both; an entry the table keeps only
 // for the store's order has neither.
-template <class S, class Dev, bool Request = true, bool Reply = true>
+template <class S, class Dev, bool Request, bool Reply>
 constexpr typename Dev::setting_row setting_row_of()
 {
     using row_t = typename Dev::setting_row;
@@ -182,7 +182,7 @@ struct settings_table_t {
         std::size_t i = 0;
         if (!((replies_to<S>(id) || (++i, false)) || ...))
             return false;
-        d.settle_setting_row(rows<Dev>[i], m, out);
+        d.settle_setting_row(reply_rows<Dev>[i], m, out);
         return true;
     }
 
@@ -194,7 +194,7 @@ struct settings_table_t {
         std::size_t i = 0;
         if (!((requests<S>(type) || (++i, false)) || ...))
             return false;
-        d.apply_setting_row(rows<Dev>[i], static_cast<const typename Dev::request_t&>(m), out);
+        d.apply_setting_row(request_rows<Dev>[i], static_cast<const typename Dev::request_t&>(m), out);
         return true;
     }
 
@@ -249,9 +249,15 @@ private:
         else
             return false;
     }
-    // Every entry's row descriptor, in table order.
+    // Every entry's row descriptor, in table order: for its request, and
+    // for its reply (apart, so that a source with the one does not
+    // generate the rows' functions of the other).
     template <class Dev>
-    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> rows = {setting_row_of<S, Dev>()...};
+    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> request_rows = {
+        setting_row_of<S, Dev, true, false>()...};
+    template <class Dev>
+    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> reply_rows = {
+        setting_row_of<S, Dev, false, true>()...};
     template <class One, class Dev>
     static void save_one(Dev& d, ZQConfig& cfg)
     {
