@@ -407,6 +407,45 @@ TEST_F(receiver_fixture, NumberSettingKeepsItsRangeAndItsPlaceInTheStore)
     EXPECT_NE(std::find(ctl2.sent.begin(), ctl2.sent.end(), "[MODE]FAST\r\n"), ctl2.sent.end());
 }
 
+// Entries kept only for the store's order between the rows: each reply
+// and each request still reaches its own row, and one of no row none.
+TEST_F(receiver_fixture, RepliesAndRequestsReachTheirOwnRowsPastEntriesKeptForTheStore)
+{
+    using table_t = devengine::settings_table_t<devengine::stored_only_t<fake_rx::baud_msg_t>, fake_rx::mode_setting_t,
+                                                devengine::stored_only_t<fake_rx::list_msg_t>, fake_rx::level_setting_t>;
+    connect();
+    out.clear_and_delete();
+    const auto reply = [&](const std::string& bytes) {
+        fake_rx::frame_t f;
+        const auto size = static_cast<unsigned>(bytes.size());
+        EXPECT_EQ(f.decode(reinterpret_cast<const unsigned char*>(bytes.data()), size, 0, nullptr), size) << bytes;
+        return table_t::reply(dev, f, out);
+    };
+    EXPECT_TRUE(reply(frame("LEVEL", "4")));
+    EXPECT_EQ(dev.cached<fake_rx::level_msg_t>().level, 4u);
+    EXPECT_EQ(dev.levels_taken, 1u);  // the level row's own step after its reply
+    EXPECT_FALSE(acc::queries(dev).pending(fake_rx::row_level));
+    EXPECT_TRUE(reply(frame("MODE", "FAST")));
+    EXPECT_EQ(dev.cached<mode_msg_t>().mode, mode_msg_t::fast);
+    EXPECT_EQ(dev.levels_taken, 1u);
+    EXPECT_FALSE(reply(frame("PING", "A")));
+    EXPECT_EQ(device_msgs<fake_rx::level_msg_t>(out, fake_rx::type_level).size(), 1u);
+    EXPECT_EQ(device_msgs<mode_msg_t>(out, fake_rx::type_mode).size(), 1u);
+    out.clear_and_delete();
+
+    fake_rx::level_msg_t level;
+    level.level = 2;
+    EXPECT_TRUE(table_t::request(dev, level, out));
+    mode_msg_t mode;
+    mode.mode = mode_msg_t::slow;
+    EXPECT_TRUE(table_t::request(dev, mode, out));
+    fake_rx::baud_msg_t baud;  // in the table for the store only
+    EXPECT_FALSE(table_t::request(dev, baud, out));
+    EXPECT_EQ(commands(out), (std::vector<std::string>{"[LEVEL]2\r\n", "[MODE]SLOW\r\n"}));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_level));
+    EXPECT_TRUE(acc::queries(dev).pending(fake_rx::row_mode));
+}
+
 TEST_F(receiver_fixture, ProfileSaveAndMonitorRateGoThroughTheTimersAndTheStore)
 {
     connect();

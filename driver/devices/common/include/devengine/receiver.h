@@ -417,6 +417,9 @@ public:
     // ---- the message cache: settings the receiver reported (received) and
     // status items kept for the snapshot and the identity (cache valid) ----
     using type_t = typename Traits::type_t;
+    using cache_t = message_cache_t<type_t, request_t>;
+    using derived_t = Derived;
+    using setting_row = setting_row_t<receiver_t>;
     bool received_valid(type_t t) const { return cache.received(t); }
     void set_received_valid(type_t t, bool on) { cache.set_received(t, on); }
     bool cache_valid(type_t t) const { return cache.cache_valid(t); }
@@ -507,6 +510,11 @@ public:
         B b(this);
         if (!set(b))
             return false;
+        return send_request(b, row, save, out);
+    }
+    // The same for a command already set.
+    bool send_request(builder_t& b, unsigned row, bool save, list_t& out)
+    {
         const bool sent = push_cmd_dev(b, out);
         add_query(row);
         if (save && sent)
@@ -645,48 +653,76 @@ public:
         typename S::builder_t b(this);
         push_query(b, out);
     }
+    // A reply of a table's setting (the row's descriptor, setting_row.h):
+    // read into a new message, which is appended, cached and its row
+    // cleared, then the row's own step; a reply that does not read is
+    // logged and its row left pending. (One function for every row, kept
+    // out of the family's frame dispatch.)
     template <class S>
     void settle_setting(const frame_t& m, list_t& out)
     {
-        if (settle<typename S::msg_t, typename S::view_t>(m, S::row, out, &S::read))
-            after_settle<S>(self(), out);
+        static constexpr setting_row r = setting_row_of<S, Derived, false, true>();
+        settle_setting_row(r, m, out);
     }
-    // The request of a stored setting waits for the receiver's
-    // acknowledgement: once accepted, the value set is the driver's copy
-    // (and so the store's) without waiting for the query's answer. A
-    // request of the user's is then the user's value, written at once.
+    [[gnu::noinline]] void settle_setting_row(const setting_row& r, const frame_t& m, list_t& out)
+    {
+        std::unique_ptr<request_t> msg = r.read(m);
+        if (!msg) {
+            reply_unreadable(r.row, *r.reply_name);
+            return;
+        }
+        r.keep(cache, *msg);
+        remove_query(r.row);
+        out.push_back(msg.release());
+        if (r.settled)
+            r.settled(self(), out);
+    }
+    // The request of a table's setting. The request of a stored setting
+    // waits for the receiver's acknowledgement: once accepted, the value
+    // set is the driver's copy (and so the store's) without waiting for the
+    // query's answer. A request of the user's is then the user's value,
+    // written at once.
     template <class S>
     void apply_setting(const typename S::msg_t& m, list_t& out)
     {
-        const std::string* name = nullptr;
-        const bool sent = request<typename S::builder_t>(S::row, S::profile_save, out, [&](typename S::builder_t& b) {
-            name = frame_t::id_to_name(b.msg_id());
-            return S::write(m, b);
-        });
-        if constexpr (settings_detail::stored<S>::value)
-            if (sent && name) {
-                if (user_request_) {
-                    // the request's rule takes it (apply_user_request)
-                    user_setting_path_ = true;
-                    user_take_ = [this, m](unsigned slot) { take_user_value(m, slot); };
-                } else {
-                    expect_stored(*name, ++stored_token_, [this, m] { cache.store(m); });
-                    replay_cmds_.clear();  // waits already
-                }
-            }
+        static constexpr setting_row r = setting_row_of<S, Derived, true, false>();
+        apply_setting_row(r, m, out);
+    }
+    [[gnu::noinline]] void apply_setting_row(const setting_row& r, const request_t& m, list_t& out)
+    {
+        r.command(self(), m, out, r);
+    }
+    // The row's command, built from the request (`written` false: the
+    // value is outside the accepted ones, nothing is sent or asked).
+    void send_setting(const setting_row& r, builder_t& b, bool written, const request_t& m, list_t& out)
+    {
+        if (!written)
+            return;
+        const std::string* name = frame_t::id_to_name(b.msg_id());
+        const bool sent = send_request(b, r.row, r.profile_save, out);
+        if (!r.stored || !sent || !name)
+            return;
+        const std::shared_ptr<const request_t> value = r.copy(m);
+        const auto keep = r.keep;
+        if (user_request_) {
+            // the request's rule takes it (apply_user_request)
+            user_setting_path_ = true;
+            user_take_ = [this, value, type = r.type, keep](unsigned) { take_user_value(*value, type, keep); };
+        } else {
+            expect_stored(*name, ++stored_token_, [this, value, keep] { keep(cache, *value); });
+            replay_cmds_.clear();  // waits already
+        }
     }
     // The user's value accepted: the keys the driver's save writes for it
     // (none for a setting the family does not store) become the user's,
     // and the store is due at once.
-    template <class M>
-    void take_user_value(const M& m, unsigned slot)
+    void take_user_value(const request_t& m, type_t type, void (*keep)(cache_t&, const request_t&))
     {
         ZQConfig before, after;
-        cache.set_received(M::id, false);
+        cache.set_received(type, false);
         self().save_receiver_settings(before);
-        cache.store(m);
+        keep(cache, m);
         self().save_receiver_settings(after);
-        (void)slot;
         user_settings_.take_changed(before, after);
         user_setting_due_ = true;
     }
@@ -1083,7 +1119,7 @@ protected:
     unsigned named_port_ = port_unknown;
     unsigned monitor_rate = 1;
     profile_dump_t<Traits> profile_dump;
-    message_cache_t<typename Traits::type_t, request_t> cache;
+    cache_t cache;
     query_table_t<Derived, list_t> queries{query_rows};
     timing_t timing;
     driver_log_t driver_log;

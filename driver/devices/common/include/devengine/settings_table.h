@@ -35,12 +35,17 @@
 // reply handling (settle: message appended, cached, row cleared; an
 // unreadable reply logged and the row left pending), the request handling
 // (command sent, row re-armed, profile save due) and the save and load of
-// the settings store. A keyword <-> enumeration table (`keyword_row_t`)
-// serves the reply (`value_of`) and the request (`word_of`) alike.
+// the settings store. Replies and requests go through one row descriptor
+// per setting (devengine/setting_row.h), so the engine's handling of them
+// is compiled once however long the table. A keyword <-> enumeration table
+// (`keyword_row_t`) serves the reply (`value_of`) and the request
+// (`word_of`) alike.
 
 #include "devengine/replay_queue.h"
+#include "devengine/setting_row.h"
 #include "devengine/user_settings.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -127,12 +132,35 @@ struct has_settled<S, Dev, List,
     : std::true_type {};
 } // namespace settings_detail
 
-// What follows a reply the table took (the setting's `settled`, if any).
-template <class S, class Dev, class List>
-void after_settle(Dev& d, List& out)
+// The row descriptor of entry S for device class Dev: with its request
+// (`Request`), its reply (`Reply`) or both; an entry the table keeps only
+// for the store's order has neither.
+template <class S, class Dev, bool Request, bool Reply>
+constexpr typename Dev::setting_row setting_row_of()
 {
-    if constexpr (settings_detail::has_settled<S, Dev, List>::value)
-        S::settled(d, out);
+    using row_t = typename Dev::setting_row;
+    row_t r;
+    if constexpr (settings_detail::handled<S>::value) {
+        using fns = setting_row_fns_t<S, row_t>;
+        r.row = S::row;
+        r.type = static_cast<typename row_t::type_t>(S::msg_t::id);
+        r.reply_id = static_cast<typename row_t::reply_id_t>(S::reply_id);
+        r.profile_save = S::profile_save;
+        r.stored = settings_detail::stored<S>::value;
+        if constexpr (Request) {
+            r.command = &fns::command;
+            r.copy = &fns::copy;
+            r.keep = &fns::keep;
+        }
+        if constexpr (Reply) {
+            r.reply_name = &S::view_t::msg_name;
+            r.read = &fns::read;
+            r.keep = &fns::keep;
+            if constexpr (settings_detail::has_settled<S, typename row_t::dev_t, typename row_t::list_t>::value)
+                r.settled = &fns::settled;
+        }
+    }
+    return r;
 }
 
 template <class... S>
@@ -144,18 +172,30 @@ struct settings_table_t {
         (bind_one<S>(d), ...);
     }
 
-    // The reply of one of the settings: true when the table took it.
+    // The reply of one of the settings: true when the table took it. (The
+    // frame is told by comparisons the compiler sees whole; the handling
+    // is the engine's one path over the row's descriptor.)
     template <class Dev, class Frame, class List>
     static bool reply(Dev& d, const Frame& m, List& out)
     {
-        return (reply_one<S>(d, m, out) || ...);
+        const auto id = m.msg_id();
+        std::size_t i = 0;
+        if (!((replies_to<S>(id) || (++i, false)) || ...))
+            return false;
+        d.settle_setting_row(reply_rows<Dev>[i], m, out);
+        return true;
     }
 
     // A request (or replayed setting) of one of the settings.
     template <class Dev, class Msg, class List>
     static bool request(Dev& d, Msg& m, List& out)
     {
-        return (request_one<S>(d, m, out) || ...);
+        const unsigned type = m.type();
+        std::size_t i = 0;
+        if (!((requests<S>(type) || (++i, false)) || ...))
+            return false;
+        d.apply_setting_row(request_rows<Dev>[i], static_cast<const typename Dev::request_t&>(m), out);
+        return true;
     }
 
     // The settings the receiver reported, into the store, in table order
@@ -193,28 +233,31 @@ private:
                 d.queries.bind(One::row, &Dev::template query_setting<One>);
         }
     }
-    template <class One, class Dev, class Frame, class List>
-    static bool reply_one(Dev& d, const Frame& m, List& out)
+    template <class One, class Id>
+    static constexpr bool replies_to(Id id)
     {
-        if constexpr (settings_detail::handled<One>::value) {
-            if (m.msg_id() == One::reply_id) {
-                d.template settle_setting<One>(m, out);
-                return true;
-            }
-        }
-        return false;
+        if constexpr (settings_detail::handled<One>::value)
+            return id == One::reply_id;
+        else
+            return false;
     }
-    template <class One, class Dev, class Msg, class List>
-    static bool request_one(Dev& d, Msg& m, List& out)
+    template <class One>
+    static constexpr bool requests(unsigned type)
     {
-        if constexpr (settings_detail::handled<One>::value) {
-            if (m.type() == static_cast<unsigned>(One::msg_t::id)) {
-                d.template apply_setting<One>(static_cast<const typename One::msg_t&>(m), out);
-                return true;
-            }
-        }
-        return false;
+        if constexpr (settings_detail::handled<One>::value)
+            return type == static_cast<unsigned>(One::msg_t::id);
+        else
+            return false;
     }
+    // Every entry's row descriptor, in table order: for its request, and
+    // for its reply (apart, so that a source with the one does not
+    // generate the rows' functions of the other).
+    template <class Dev>
+    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> request_rows = {
+        setting_row_of<S, Dev, true, false>()...};
+    template <class Dev>
+    static constexpr std::array<typename Dev::setting_row, sizeof...(S)> reply_rows = {
+        setting_row_of<S, Dev, false, true>()...};
     template <class One, class Dev>
     static void save_one(Dev& d, ZQConfig& cfg)
     {
