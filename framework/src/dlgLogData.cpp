@@ -157,7 +157,27 @@ bool dlgLogData_t::needsDirectory() const { return d->needsDirectory; }
 QVBoxLayout *dlgLogData_t::layout() const { return d->verticalLayout; }
 void dlgLogData_t::showCsvLogging() {}
 
-void dlgLogData_t::addButton(QPushButton *button) { d->buttonBox->addButton(button, QDialogButtonBox::ResetRole); }
+// The box shows every button it lays out, one hidden before too. On a dialog
+// that is on the screen the layouts above it would take that width in for a
+// moment, and the window would keep it: the dialog's own layout waits while
+// the box is changed, a hidden button is hidden again, and the box's size is
+// told anew to the layouts between it and the dialog.
+void dlgLogData_t::addButton(QPushButton *button, bool visible)
+{
+    QList<QAbstractButton *> hidden;
+    for (QAbstractButton *b : d->buttonBox->buttons())
+        if (b->isHidden())
+            hidden << b;
+    const bool enabled = d->verticalLayout->isEnabled();
+    d->verticalLayout->setEnabled(false);
+    d->buttonBox->addButton(button, QDialogButtonBox::ResetRole);
+    button->setVisible(visible);
+    for (QAbstractButton *b : std::as_const(hidden))
+        b->hide();
+    d->verticalLayout->setEnabled(enabled);
+    for (QWidget *w = d->buttonBox; w && w != this; w = w->parentWidget())
+        w->updateGeometry();
+}
 
 void dlgLogData_t::setDiagnosticVisible(bool visible)
 {

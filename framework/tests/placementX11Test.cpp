@@ -12,6 +12,7 @@
 #include "tarsel/deviceStore.h"
 #include "tarsel/frameworkHelpers.h"
 #include "tarsel/mainDialogs.h"
+#include "tarsel/qc/dlgExtLogData.h"
 #include "tarsel/qc/dlgGeneralSettings.h"
 
 #include "vorn-common-qt/testSeam.h"
@@ -405,6 +406,75 @@ private slots:
                                     .arg(x.clientRect(idOf(dialog)).x()).arg(x.clientRect(idOf(dialog)).y())
                                     .arg(put.x()).arg(put.y()) + x.describe()));
         delete dialog;
+    }
+
+    // A Log Data dialog on the screen when its device reports a CSV log (at
+    // start, a dialog left open is shown again before its device reports)
+    // takes in the "CSV Logging" button: it grows to the width the button
+    // needs, or keeps a wider one the user gave it, and no wider. The button
+    // box shows for a moment the "Raw Logging" button it holds hidden; a
+    // window that took that width in kept it.
+    void aLogDataOnTheScreenTakesTheCsvButtonsWidthOnly_data()
+    {
+        QTest::addColumn<int>("widened");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("at its own width, as it opens") << 0 << false;
+        QTest::newRow("widened by the user, as it opens") << 200 << false;
+        QTest::newRow("at its own width, framed") << 0 << true;
+        QTest::newRow("widened by the user, framed") << 200 << true;
+    }
+    void aLogDataOnTheScreenTakesTheCsvButtonsWidthOnly()
+    {
+        QFETCH(int, widened);
+        QFETCH(bool, framed);
+        mainWindow_t main;
+        main.window->setGeometry(100, 100, 600, 400);
+        main.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.window, waitMs));
+        auto *dialog = new tarsel::qc::dlgExtLogData_t(main.context, main.window);
+        const auto cleanup = qScopeGuard([dialog] { delete dialog; });
+        dialog->setGeometry(QRect(leftScreen.topLeft() + QPoint(120, 300), dialog->minimumSizeHint() + QSize(widened, 0)));
+        const int before = dialog->width();
+        dialog->show();
+        if (framed) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+            QVERIFY(waitFor([&] { return x.clientRect(idOf(dialog)) == dialog->geometry(); }, waitMs));
+            QVERIFY(x.windowManagerCaughtUp(waitMs));
+            QCOMPARE(x.clientRect(idOf(dialog)).width(), before);
+        }
+        dialog->showCsvLogging();
+        auto *csv = dialog->findChild<QPushButton *>("csvLoggingButton");
+        auto *raw = dialog->findChild<QPushButton *>("rawLoggingButton");
+        QVERIFY(csv && raw);
+        QVERIFY(csv->isVisible() && raw->isHidden());
+        // the width the dialog needs once its layouts have taken the button
+        // in, or the wider one it had
+        auto wanted = [&] { return std::max(before, dialog->minimumSizeHint().width()); };
+        auto right = [&] { return x.clientRect(idOf(dialog)).width() == wanted() && dialog->width() == wanted(); };
+        const bool ok = waitFor(right, waitMs) && x.windowManagerCaughtUp(waitMs) && right();
+        QVERIFY2(ok, qPrintable(QString("client %1 wide (was %2), %3 wanted\n")
+                                    .arg(x.clientRect(idOf(dialog)).width()).arg(before).arg(wanted()) + x.describe()));
+        // at its own width, the dialog needed more room for the button
+        QVERIFY(widened > 0 || wanted() > before);
+        // the user switches to the CSV log and back: the dialog keeps the
+        // width the CSV fields took, and takes no more
+        QTest::mouseClick(csv, Qt::LeftButton);
+        QVERIFY(raw->isVisible() && csv->isHidden());
+        QVERIFY(waitFor([&] { return x.clientRect(idOf(dialog)).size() == dialog->size(); }, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        const int csvWidth = x.clientRect(idOf(dialog)).width();
+        QTest::mouseClick(raw, Qt::LeftButton);
+        QVERIFY(csv->isVisible() && raw->isHidden());
+        auto back = [&] {
+            const int w = std::max(csvWidth, dialog->minimumSizeHint().width());
+            return x.clientRect(idOf(dialog)).width() == w && dialog->width() == w;
+        };
+        const bool backOk = waitFor(back, waitMs) && x.windowManagerCaughtUp(waitMs) && back();
+        QVERIFY2(backOk, qPrintable(QString("back to the raw log: client %1 wide, %2 in the CSV mode\n")
+                                        .arg(x.clientRect(idOf(dialog)).width()).arg(csvWidth) + x.describe()));
+        QString error;
+        QVERIFY2(x.screenshot(suite_x11::screenshotPath(QString("x11_log_data_csv_%1_%2").arg(widened).arg(framed)), &error),
+                 qPrintable(error));
     }
 
     // A device dialog opened for the first time is wide enough for its

@@ -83,10 +83,8 @@ void dlgExtLogData_t::showCsvLogging()
     d->rawLoggingButton = new QPushButton(QStringLiteral("Raw Logging"), this);
     d->rawLoggingButton->setObjectName(QStringLiteral("rawLoggingButton"));
     connect(d->rawLoggingButton, &QPushButton::clicked, this, &dlgExtLogData_t::setRawLogging);
-    addButton(d->rawLoggingButton);
-    addButton(d->csvLoggingButton);
-    d->csvLoggingButton->show();
-    d->rawLoggingButton->hide();
+    addButton(d->rawLoggingButton, false);
+    addButton(d->csvLoggingButton, true);
     updateUi();
 }
 
@@ -115,9 +113,11 @@ void dlgExtLogData_t::setRawLogging()
 {
     if (!d->csvLoggingButton)
         return;
-    d->csvLoggingButton->show();
+    // hidden first: a window on the screen takes in at once the size of a
+    // button shown while the other is still there, and keeps it
     d->rawLoggingButton->hide();
     d->csvFieldsGroup->hide();
+    d->csvLoggingButton->show();
     updateUi();
     fitToMode();
 }

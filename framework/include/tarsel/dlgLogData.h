@@ -58,7 +58,7 @@ protected slots:
 
 protected:
     virtual void checkButtons(bool logging);
-    void addButton(QPushButton *button);
+    void addButton(QPushButton *button, bool visible = true);
     QVBoxLayout *layout() const;
     void updateLogCfg(const vorn_common_qt::logCfg_t *cfg);
     void showLogState(const vorn_common_qt::logCfg_t *cfg);
