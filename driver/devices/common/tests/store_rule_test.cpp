@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -69,7 +70,9 @@ TEST(StoreRule, HoldsForRandomFaultSchedules)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     const std::uint64_t first = env_number("STORE_RULE_FIRST_SEED", fuzz ? default_count + 1 : 1);
     unsigned failed = 0;
+    std::uint64_t ran = 0;
     for (std::uint64_t seed = first; seconds ? std::chrono::steady_clock::now() < end : seed < first + count; ++seed) {
+        ++ran;
         const std::string bad = run_schedule(store_rule::random_schedule(seed));
         if (bad.empty())
             continue;
@@ -77,6 +80,8 @@ TEST(StoreRule, HoldsForRandomFaultSchedules)
         if (++failed >= 10)
             break;
     }
+    std::printf("%llu schedules run from seed %llu\n", static_cast<unsigned long long>(ran),
+                static_cast<unsigned long long>(first));
 }
 
 // The orders that broke the store before, each a schedule by itself.
