@@ -87,6 +87,10 @@ dlgLogData_t::dlgLogData_t(context_t *context, QWidget *parent) : deviceDialog_t
     diagRow->addWidget(d->diagnosticLabel);
     diagRow->addWidget(d->diagnosticCombo);
     d->verticalLayout->addLayout(diagRow);
+    // shown once the device's type says it logs diagnostics: a dialog shown
+    // again at start before its device is known would take the row's height
+    // and keep it when the device hides the row
+    setDiagnosticVisible(false);
 
     d->ageGroup = new QGroupBox(QStringLiteral("Delete Log Files At Least This Many Days Old:"), this);
     d->ageGroup->setObjectName(QStringLiteral("ageGroup"));

@@ -27,6 +27,7 @@
 #include "vorn-common-qt/strings.h"
 #include "vorn-common-qt/testSeam.h"
 #include "vorn_common_qt_gui/tarselPage.h"
+#include "vorn-wire/server_protocol.h"
 
 #include "x11Desktop.h"
 #include "x11MainWindow.h"
@@ -128,7 +129,7 @@ struct start_t
         // receivers
         for (const receiver_t &r : userReceivers)
             if (deviceStore_t::instance()->deviceForName(r.name))
-                seam.loadDevice(r.port, r.typeWord, r.name.toStdString());
+                load(r);
     }
     ~start_t()
     {
@@ -138,12 +139,22 @@ struct start_t
     start_t(const start_t &) = delete;
     start_t &operator=(const start_t &) = delete;
 
+    // The server's report of a receiver on its port, and of its log (its Log
+    // Data shows what the device's type logs then, left open or not).
+    void load(const receiver_t &r)
+    {
+        seam.loadDevice(r.port, r.typeWord, r.name.toStdString());
+        seam.injectEvent(r.port, vorn_wire::ev_log_config, vorn_wire::payload_bytes(vorn_wire::log_config_t{}));
+        seam.injectEvent(r.port, vorn_wire::ev_csv_output_config,
+                         vorn_wire::payload_bytes(vorn_wire::csv_output_config_t{}));
+    }
+
     // A receiver added by the user: its window on its port, the device there.
     void add(const receiver_t &r)
     {
         device_t *dev = window->doAddNewDevice(r.type, r.name, Qt::darkCyan);
         dev->openSerial(allDeviceInfo_t::instance().findByDesc(r.type)->defaultSerialCfg(), r.port, false);
-        seam.loadDevice(r.port, r.typeWord, r.name.toStdString());
+        load(r);
         dev->showDevice();
     }
 
