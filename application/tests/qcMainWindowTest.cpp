@@ -17,6 +17,7 @@
 #include "vorn-common-qt/remoteController.h"
 #include "vorn-common-qt/testSeam.h"
 #include "vorn_common_qt_gui/tarselDialog.h"
+#include "zqconfig/config.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -270,6 +271,36 @@ private slots:
         QTRY_VERIFY(config->isVisible());
         QCOMPARE(config->findChild<QComboBox *>("autoCombo")->currentText(), QString("No"));
         config->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    }
+
+    // Each window of the main window keeps its place and whether it is open
+    // under keys of its own (All Error Ellipses and Position Comparison once
+    // shared theirs).
+    void everyPageKeepsItsPlaceUnderKeysOfItsOwn()
+    {
+        int placed = 0;
+        const auto dialogs = window->findChildren<vorn_common_qt_gui::tarselDialog_t *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *dialog : dialogs) {
+            dialog->setGeometry(QRect(20 + 7 * placed, 30 + 5 * placed, 300, 200));
+            ++placed;
+        }
+        QVERIFY(placed > 5);
+        zqconfig::config_t config;
+        window->saveSettings(config);
+        QStringList geometries, shown;
+        for (const std::string &key : config.keys()) {
+            const QString k = QString::fromStdString(key);
+            if (k.startsWith("port_") || k == "mw_geometry")
+                continue;
+            if (k.endsWith("_geometry"))
+                geometries << k;
+            else if (k.endsWith("_visible"))
+                shown << k;
+        }
+        QVERIFY2(geometries.size() == placed, qPrintable(QString("%1 places kept of %2: ").arg(geometries.size()).arg(placed)
+                                                         + geometries.join(' ')));
+        for (const QString &g : std::as_const(geometries))
+            QVERIFY2(shown.contains(g.chopped(int(sizeof("geometry")) - 1) + "visible"), qPrintable(g));
     }
 
     void exportWithoutSettingsFile()

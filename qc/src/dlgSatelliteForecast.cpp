@@ -273,6 +273,8 @@ dlgSatelliteCalculation_t::dlgSatelliteCalculation_t(tarsel::context_t *context,
     : dlgSatelliteForecast_t(context, parent), m_config(new dlgSatelliteCalculationConfig_t(this))
 {
     setWindowTitle(QStringLiteral("Satellite Calculation"));
+    // its place and state kept under keys of its own, not the forecast's
+    setObjectName(QStringLiteral("dlgSatelliteCalculation"));
     connect(m_config, &QDialog::accepted, this, &dlgSatelliteCalculation_t::getNewConfigSettings);
     setSettingsButtonVisible(true);
 }

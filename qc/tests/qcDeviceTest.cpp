@@ -381,6 +381,38 @@ private slots:
         QCOMPARE(qc->horizontalLimit, 7.5);
     }
 
+    // Each dialog and plot of a device window keeps its place and whether it
+    // is open under keys of its own: two that shared them came back both at
+    // the place of the one saved last.
+    void everyPageKeepsItsPlaceUnderKeysOfItsOwn()
+    {
+        qcDevice_t *w = app->window("Sim", 1);
+        int placed = 0;
+        for (auto *page : w->pageGroup()->pages())
+            if (QWidget *dialog = page->dialog()) {
+                dialog->setGeometry(QRect(20 + 7 * placed, 30 + 5 * placed, 300, 200));
+                ++placed;
+            }
+        QVERIFY(placed > 10);
+        zqconfig::config_t config;
+        w->saveSettings(config);
+        const std::string own = w->outputKey(std::string());
+        QStringList geometries, shown;
+        for (const std::string &key : config.keys()) {
+            const QString k = QString::fromStdString(key);
+            if (key.compare(0, own.size(), own) != 0)
+                continue;
+            if (k.endsWith("_geometry"))
+                geometries << k;
+            else if (k.endsWith("_visible"))
+                shown << k;
+        }
+        QVERIFY2(geometries.size() == placed, qPrintable(QString("%1 places kept of %2: ").arg(geometries.size()).arg(placed)
+                                                         + geometries.join(' ')));
+        for (const QString &g : std::as_const(geometries))
+            QVERIFY2(shown.contains(g.chopped(int(sizeof("geometry")) - 1) + "visible"), qPrintable(g));
+    }
+
     void styleSheets()
     {
         using namespace tarsel::qc;
