@@ -287,20 +287,9 @@ private slots:
         QVERIFY(placed > 5);
         zqconfig::config_t config;
         window->saveSettings(config);
-        QStringList geometries, shown;
-        for (const std::string &key : config.keys()) {
-            const QString k = QString::fromStdString(key);
-            if (k.startsWith("port_") || k == "mw_geometry")
-                continue;
-            if (k.endsWith("_geometry"))
-                geometries << k;
-            else if (k.endsWith("_visible"))
-                shown << k;
-        }
-        QVERIFY2(geometries.size() == placed, qPrintable(QString("%1 places kept of %2: ").arg(geometries.size()).arg(placed)
-                                                         + geometries.join(' ')));
-        for (const QString &g : std::as_const(geometries))
-            QVERIFY2(shown.contains(g.chopped(int(sizeof("geometry")) - 1) + "visible"), qPrintable(g));
+        const QString fault = extTest::placeKeysFault(
+            config.keys(), [](const QString &key) { return !key.startsWith("port_") && key != "mw_geometry"; }, placed);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void exportWithoutSettingsFile()

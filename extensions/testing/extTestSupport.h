@@ -129,4 +129,29 @@ inline std::vector<std::uint8_t> heightRecord(double ellipsoidal)
     return out;
 }
 
+// Each window placed before a save keeps its place and its state under keys
+// of its own: what is wrong with the saved `keys` (those `mine` tells as the
+// saving window's), or nothing. Two windows that share keys leave fewer
+// places than were given.
+inline QString placeKeysFault(const std::vector<std::string> &keys, const std::function<bool(const QString &)> &mine,
+                              int placed)
+{
+    QStringList geometries, shown;
+    for (const std::string &key : keys) {
+        const QString k = QString::fromStdString(key);
+        if (!mine(k))
+            continue;
+        if (k.endsWith("_geometry"))
+            geometries << k;
+        else if (k.endsWith("_visible"))
+            shown << k;
+    }
+    if (geometries.size() != placed)
+        return QString("%1 places kept of %2: ").arg(geometries.size()).arg(placed) + geometries.join(' ');
+    for (const QString &g : std::as_const(geometries))
+        if (!shown.contains(g.chopped(int(sizeof("geometry")) - 1) + "visible"))
+            return g + " kept without its window's state";
+    return {};
+}
+
 } // namespace extTest

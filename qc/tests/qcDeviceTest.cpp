@@ -396,21 +396,10 @@ private slots:
         QVERIFY(placed > 10);
         zqconfig::config_t config;
         w->saveSettings(config);
-        const std::string own = w->outputKey(std::string());
-        QStringList geometries, shown;
-        for (const std::string &key : config.keys()) {
-            const QString k = QString::fromStdString(key);
-            if (key.compare(0, own.size(), own) != 0)
-                continue;
-            if (k.endsWith("_geometry"))
-                geometries << k;
-            else if (k.endsWith("_visible"))
-                shown << k;
-        }
-        QVERIFY2(geometries.size() == placed, qPrintable(QString("%1 places kept of %2: ").arg(geometries.size()).arg(placed)
-                                                         + geometries.join(' ')));
-        for (const QString &g : std::as_const(geometries))
-            QVERIFY2(shown.contains(g.chopped(int(sizeof("geometry")) - 1) + "visible"), qPrintable(g));
+        const QString own = QString::fromStdString(w->outputKey(std::string()));
+        const QString fault =
+            extTest::placeKeysFault(config.keys(), [&](const QString &key) { return key.startsWith(own); }, placed);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void styleSheets()
