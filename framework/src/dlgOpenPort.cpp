@@ -262,9 +262,11 @@ void dlgOpenPort_t::showSerialPage()
 
 void dlgOpenPort_t::showEthernetPage()
 {
+    // the one hidden first: a dialog on the screen would take in both buttons
+    // side by side for a moment, and keep the width
     if (d->serialButton) {
-        d->serialButton->show();
         d->ethernetButton->hide();
+        d->serialButton->show();
     }
     d->stackedWidget->setCurrentWidget(d->ethernetPage);
 }

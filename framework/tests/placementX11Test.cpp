@@ -477,6 +477,43 @@ private slots:
                  qPrintable(error));
     }
 
+    // Open Port of a device with an Ethernet port switches between its
+    // serial and Ethernet pages by a button of each: the dialog on the
+    // screen takes the width the page shown needs, or keeps a wider one,
+    // never the width of both buttons side by side.
+    void openPortKeepsItsWidthAcrossItsPages()
+    {
+        mainWindow_t main;
+        device_t *dev = showDeviceWindow(main, "Simulator", "Simulator", QRect(150, 150, 560, 500));
+        QVERIFY(dev);
+        vorn_common_qt_gui::tarselPage_t *page = devicePage(dev, "Open Port...");
+        QVERIFY(page);
+        page->show();
+        QWidget *dialog = page->widget();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, waitMs));
+        QVERIFY(waitFor([&] { return x.clientRect(idOf(dialog)) == dialog->geometry(); }, waitMs));
+        QVERIFY(x.windowManagerCaughtUp(waitMs));
+        auto *serial = dialog->findChild<QPushButton *>("serialButton");
+        auto *ethernet = dialog->findChild<QPushButton *>("ethernetButton");
+        QVERIFY(serial && ethernet);
+        int before = x.clientRect(idOf(dialog)).width();
+        for (QPushButton *button : {ethernet, serial, ethernet}) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->isHidden());
+            auto right = [&] {
+                const int wanted = std::max(before, dialog->minimumSizeHint().width());
+                return x.clientRect(idOf(dialog)).width() == wanted && dialog->width() == wanted;
+            };
+            const bool ok = waitFor(right, waitMs) && x.windowManagerCaughtUp(waitMs) && right();
+            QVERIFY2(ok, qPrintable(QString("after %1: client %2 wide, %3 before\n")
+                                        .arg(button->text())
+                                        .arg(x.clientRect(idOf(dialog)).width())
+                                        .arg(before) + x.describe()));
+            before = x.clientRect(idOf(dialog)).width();
+        }
+        dialog->close();
+    }
+
     // A device dialog opened for the first time is wide enough for its
     // title, the long type and name and all, beside the title bar's icon
     // and buttons (each as wide as the bar, read from the X server), so the

@@ -135,8 +135,11 @@ bool dlgSatelliteForecast_t::refreshTimerActive() const { return d->refreshTimer
 
 void dlgSatelliteForecast_t::setSettingsButtonVisible(bool visible)
 {
-    d->settingsButton->setVisible(visible);
-    d->refreshButton->setVisible(!visible);
+    // the one hidden first, so the two never stand side by side
+    QPushButton *shown = visible ? d->settingsButton : d->refreshButton;
+    QPushButton *hidden = visible ? d->refreshButton : d->settingsButton;
+    hidden->hide();
+    shown->show();
 }
 
 unsigned dlgSatelliteForecast_t::forecastStep(unsigned durationSeconds, int widestDataWidth)

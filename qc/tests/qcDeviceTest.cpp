@@ -381,12 +381,22 @@ private slots:
         QCOMPARE(qc->horizontalLimit, 7.5);
     }
 
-    // Each dialog and plot of a device window keeps its place and whether it
-    // is open under keys of its own: two that shared them came back both at
-    // the place of the one saved last.
+    // Each dialog and plot of a device window of every family keeps its
+    // place and whether it is open under keys of its own: two that shared
+    // them came back both at the place of the one saved last.
+    void everyPageKeepsItsPlaceUnderKeysOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("typeWord");
+        for (const char *word : {"sim", "misket", "dalrek", "pannix", "torvel", "hemisphereVector", "hemisphereV500",
+                                 "hemisphereR623"})
+            QTest::newRow(word) << QString(word);
+    }
     void everyPageKeepsItsPlaceUnderKeysOfItsOwn()
     {
-        qcDevice_t *w = app->window("Sim", 1);
+        QFETCH(QString, typeWord);
+        const auto *info = vorn_common_qt::allDeviceInfo_t::instance().findByType(typeWord.toStdString());
+        QVERIFY2(info, qPrintable(typeWord));
+        qcDevice_t *w = app->window("Rx", 1, info->desc(), typeWord.toStdString());
         int placed = 0;
         for (auto *page : w->pageGroup()->pages())
             if (QWidget *dialog = page->dialog()) {
