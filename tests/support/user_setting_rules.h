@@ -237,9 +237,8 @@ struct user_setting_rule_t : Base {
     {
         Derived& d = self();
         const unsigned b = Derived::port_b, c = Derived::port_c;
-        ASSERT_TRUE(serve_until(
-            [&] { return d.stored_baud(b) == Derived::factory_baud && d.stored_baud(c) == Derived::factory_baud; },
-            4 * wait_ms))
+        ASSERT_TRUE(this->serve_round(
+            [&] { return d.stored_baud(b) == Derived::factory_baud && d.stored_baud(c) == Derived::factory_baud; }))
             << state();
         d.mute_baud_queries(true);
         d.refuse_port_c();

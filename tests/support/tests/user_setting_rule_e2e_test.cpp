@@ -68,7 +68,8 @@ struct maker_rule : user_setting_rule_t<maker_rule<Receiver>, e2e_base<renewable
         this->emu.family = f.type;
         this->emu.renew();
         ASSERT_NO_FATAL_FAILURE(start_again());
-        ASSERT_TRUE(this->serve_until([&] { return stored_mask() == factory_mask; }, 6 * wait_ms))
+        // the first round of the driver's questions fills the store
+        ASSERT_TRUE(this->serve_round([&] { return stored_mask() == factory_mask; }))
             << this->store() << this->server.stderr_text();
     }
     void start_again()
