@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -122,7 +123,12 @@ private slots:
         QVERIFY2(runUntil(storeHoldsTheMask, 30000), qPrintable(files().join(", ")));
         for (const QString& name : files()) {
             QFile f(name);
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+            if (!f.open(QIODevice::ReadOnly)) {
+                // the server writes a store to a temporary file it then
+                // renames: one listed a moment before may be gone
+                QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
+                continue;
+            }
             QVERIFY2(!f.readAll().contains(secret.toUtf8()), qPrintable(name));
         }
     }

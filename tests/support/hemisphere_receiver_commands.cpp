@@ -117,11 +117,17 @@ std::string hemisphere_stateful_receiver_t::port_of(const std::string& token) co
     return token.empty() || token == "THIS" ? port_ : token;
 }
 
+// A query as mute_query names it: its word and its first field.
+std::string hemisphere_stateful_receiver_t::query_of(const fields_t& f)
+{
+    return f.size() > 1 && !f[1].empty() ? f[0] + "," + f[1] : f[0];
+}
+
 void hemisphere_stateful_receiver_t::command(const fields_t& f)
 {
     const std::string& word = f[0];
     replying_to_ = word;
-    if (silent_words_.count(word) || (muted_words_.count(word) && !has_number(f)))
+    if (silent_words_.count(word) || (!has_number(f) && (muted_words_.count(word) || muted_queries_.count(query_of(f)))))
         return;
     const auto limit = limits_.find(word);
     const bool over = limit != limits_.end() && f.size() > 1 && !f[1].empty()

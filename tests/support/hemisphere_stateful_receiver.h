@@ -113,6 +113,13 @@ public:
     {
         on ? void(muted_words_.insert(word)) : void(muted_words_.erase(word));
     }
+    // One query of a word, named by its word and first field ("JSHOW",
+    // "JSHOW,CONF"), goes unanswered; the word's other queries are
+    // answered as ever.
+    void mute_query(const std::string& query, bool on)
+    {
+        on ? void(muted_queries_.insert(query)) : void(muted_queries_.erase(query));
+    }
     // The replies to the commands of `word` (taken as ever) are held back
     // in the order they were made, until release_replies.
     void hold_replies(const std::string& word) { held_replies_.hold(word); }
@@ -177,6 +184,7 @@ private:
     void show(const fields_t& f);
     std::string show_lines() const;
     void baud_command(const fields_t& f);
+    static std::string query_of(const fields_t& f);
     void air(const fields_t& f);
     void smooth(const fields_t& f);
     void raim(const fields_t& f);
@@ -218,7 +226,7 @@ private:
     hemisphere_flash_drive_t drive_;
     std::set<std::string> silent_words_, refused_, held_words_;
     std::map<std::string, double> limits_;
-    std::set<std::string> muted_words_;
+    std::set<std::string> muted_words_, muted_queries_;
     held_answers_t held_replies_;
     std::string replying_to_;  // the word of the command being answered
     std::vector<fields_t> held_;

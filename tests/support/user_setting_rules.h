@@ -46,12 +46,22 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace hobrak_test {
+
+// The server of every row: the driver's periods ten times faster, its
+// silence limit the real link's 5 s. The rows' relinks wait that long;
+// a shorter limit let a sanitizer run on a busy machine, which left the
+// receiver unserved for a few seconds, make relinks of its own mid-row
+// (the rows set values on a link that is up: one that is down keeps only
+// the last request of a setting).
+inline const std::map<std::string, std::string> user_setting_env = {{"VORN_DRIVER_TIME_SCALE", "10"},
+                                                                     {"VORN_DRIVER_SILENCE_SCALE", "1"}};
 
 inline std::string number_text(double v)
 {
@@ -132,12 +142,18 @@ struct user_setting_rule_t : Base {
     // ---- faults ----
     // The receiver falls silent until the driver noticed it, then answers
     // again: the driver sets the link up again. `meanwhile` runs while it
-    // is silent. Where the receiver's bytes resume.
+    // is silent. Where the receiver's bytes resume. The driver has seen
+    // the silence when it logs it or, where a silence it logged before has
+    // not ended yet (no stream since a link it set up again by itself on a
+    // busy machine: the line is not written twice), when it sets the link
+    // up again meanwhile.
     std::size_t relink(const std::function<void()>& meanwhile = [] {})
     {
         const std::size_t log_mark = this->server.stderr_text().size();
+        const std::size_t silent_from = self().received_size();
         self().fall_silent(true);
-        EXPECT_TRUE(serve_until([&] { return logged_since("no input for", log_mark); }, 4 * wait_ms))
+        EXPECT_TRUE(serve_until(
+            [&] { return logged_since("no input for", log_mark) || self().pinged_since(silent_from); }, 4 * wait_ms))
             << this->server.stderr_text();
         meanwhile();
         const std::size_t mark = self().received_size();
@@ -318,6 +334,23 @@ struct user_setting_rule_t : Base {
         const std::size_t mark = relink([&] { d.mute_mask_queries(false); });
         expect_mask_settles(39, mark);
     }
+    // The user sets the mask and port B while the link is down (the
+    // receiver silent, the driver setting the link up again): once the
+    // receiver answers again it takes the user's values, and the store
+    // keeps them; the stored B is not sent.
+    void setting_while_the_link_is_down()
+    {
+        Derived& d = self();
+        const unsigned b = Derived::port_b;
+        ASSERT_TRUE(serve_until([&] { return d.stored_baud(b) == Derived::factory_baud; }, 4 * wait_ms)) << state();
+        const std::size_t mark = relink([&] {
+            EXPECT_TRUE(send_user_mask(30));
+            EXPECT_TRUE(d.send_baud(b, Derived::user_baud));
+        });
+        expect_mask_settles(30, mark);
+        expect_baud_settles(b, Derived::user_baud, mark);
+        EXPECT_FALSE(d.baud_sent(b, Derived::factory_baud, mark)) << rule_lines(d.received_since(mark));
+    }
     // The user's 30 is replayed to a receiver that restarted; 0.3 s after
     // it took the replayed value it loses it again (a power cycle its
     // streams outlive): it is set again, once.
@@ -387,6 +420,7 @@ const std::vector<user_setting_row_t<Fixture>>& user_setting_rows()
         {"TwoAnswersInTheOtherOrder", [](Fixture& f) { f.answers_given_in({25, 35}, {1, 0}, 35, 25); }},
         {"ARelinkOvertakesTheAcknowledgement", [](Fixture& f) { f.relink_overtakes_the_acknowledgement(); }},
         {"TenInFlightMostAnswersLost", [](Fixture& f) { f.ten_in_flight_most_answers_lost(); }},
+        {"ASettingWhileTheLinkIsDown", [](Fixture& f) { f.setting_while_the_link_is_down(); }},
         {"APowerCycleDuringTheReplay", [](Fixture& f) { f.power_cycle_during_the_replay(); }},
         {"ARelinkThenAKillBeforeTheReadBack", [](Fixture& f) { f.relink_then_kill_before_the_read_back(); }},
         {"AKillAtTheAcknowledgement", [](Fixture& f) { f.kill_after_the_acknowledgement(0); }},

@@ -75,7 +75,7 @@ struct maker_rule : user_setting_rule_t<maker_rule<Receiver>, e2e_base<renewable
     void start_again()
     {
         const std::size_t mark = received_size();
-        ASSERT_NO_FATAL_FAILURE(this->start(fast_silence));
+        ASSERT_NO_FATAL_FAILURE(this->start(hobrak_test::user_setting_env));
         ASSERT_TRUE(this->emu->wait_received("[PING]\r\n", wait_ms, mark)) << this->server.stderr_text();
         ASSERT_TRUE(this->serve_until([&] { return this->active(); }, 2 * wait_ms)) << this->server.stderr_text();
     }

@@ -145,6 +145,7 @@ struct event_t {
         swap = 'w',      // the next two answers change places
         hold = 'h',      // the next answer goes behind the others
         relink = 'k',    // the link is set up again
+        down = 'o',      // the link goes down: its set-up waits for the receiver's answer (the next relink)
         kill = 'x',      // the server is killed and started again
         power = 'p',     // the receiver is power-cycled
         tick = 't',      // `dt` seconds pass: the driver's timers run
@@ -216,6 +217,11 @@ public:
         case event_t::relink:
             relink();
             break;
+        case event_t::down:
+            dev_->init(out_);
+            after_call();
+            down_ = true;
+            break;
         case event_t::kill:
             start(file_);
             break;
@@ -233,7 +239,7 @@ public:
     {
         // the rule sets lost values again once per link: a receiver that
         // lost them twice on one link gets them at the next
-        if (power_cycles_on_link_ > 1)
+        if (power_cycles_on_link_ > 1 || down_)
             relink();
         for (int round = 0; round < 120; ++round) {
             while (!answers_.empty())
@@ -323,14 +329,20 @@ private:
         ZQConfig general = file;
         dev_->settings_load_general(general, "");
         link_up_ = false;
+        down_ = false;
         relink();
     }
+    // A set-up under way (the link down) is answered; else the link is set
+    // up again.
     void relink()
     {
         power_cycles_on_link_ = 0;
         set_again_on_link_ = 0;
-        dev_->init(out_);
-        after_call();
+        if (!down_) {
+            dev_->init(out_);
+            after_call();
+        }
+        down_ = false;
         feed(frame("PING", "A"));  // the set-up's answer is never lost
     }
     void deliver_one()
@@ -429,6 +441,7 @@ private:
     std::deque<std::pair<std::string, double>> answers_;  // the receiver's answers on their way, and when
     ZQConfig file_;                    // the server's store file
     bool link_up_ = false, save_due_ = false;
+    bool down_ = false;  // a set-up waits for the receiver's answer
     double clock_ = 1000.0;
     struct user_set_t {
         unsigned slot;
@@ -469,8 +482,10 @@ inline std::vector<event_t> random_schedule(std::uint64_t seed)
             e.kind = event_t::swap;
         } else if (r < 73) {
             e.kind = event_t::hold;
-        } else if (r < 77) {
+        } else if (r < 75) {
             e.kind = event_t::relink;
+        } else if (r < 77) {
+            e.kind = event_t::down;
         } else if (r < 81) {
             e.kind = event_t::kill;
         } else if (r < 85) {

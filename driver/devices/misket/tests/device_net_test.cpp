@@ -511,6 +511,7 @@ const request_case_t request_cases[] = {
 
 TEST_F(net_fixture, RequestsSendTheirExactCommandReArmTheirRowsAndMarkAProfileSave)
 {
+    connect();  // a request on a link that is not up waits for the link
     for (const auto& c : request_cases) {
         clear_rows();
         acc::profile_save_pending(dev) = false;

@@ -70,7 +70,11 @@ void bramlet_t::pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t&
         // every question, whoever asks it (the query timer, the link's
         // set-up, a handler reading back what it set): its answer may come
         // after a request of the user's
-        // (and every setting: a receiver may answer one with itself)
+        // (and every setting: a receiver may answer one with itself); a
+        // request of the user's on a link that is not up is not sent
+        // (handleUserRequest)
+        if (userRequest && !connected)
+            return;
         if (writer.question())
             userValues.asks().asked(b.line, vorn::gettstamp_sys(), timing.input_silence_s);
         else

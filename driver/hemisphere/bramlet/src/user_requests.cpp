@@ -4,6 +4,7 @@
 #include "bramlet/bramlet.h"
 #include "bramlet/msg_handler.h"
 
+#include "devengine/command_out.h"
 #include "devengine/request_text.h"
 
 #include "hemisphere_uimsg/messages.h"
@@ -53,21 +54,43 @@ void bramlet_t::runUserRequest(msgHandler_t* h, msg_decoder_t& dec, double now, 
     h->handleUiMsg(dec, out);
 }
 
+// On a link that is not up a request is not sent (the receiver, away,
+// silent or at another speed, may not hear it, and no reply of it could be
+// counted on): it waits for the link's replay, in the store. One its
+// handler opened waits as it is; one that opened nothing (what it sets
+// depends on the port the link is on, unknown until the link is up) waits
+// in its wire form, and the replay hands it to its handler.
 void bramlet_t::handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out)
 {
     // the handler reads a copy; the request's wire text is what the store keeps
     std::vector<std::uint8_t> contents(dec.remaining());
     if (!contents.empty())
         dec.decodeBytes(contents.data(), contents.size());
+    const std::string text = devengine::request_wire_text(wireRequest_t(dec.key(), contents));
     msg_decoder_t copy(dec.key(), contents.data(), contents.size());
+    const std::uint64_t last = userValues.lastRequest();
+    msg_list_t made;
+    openUserRequest(h, copy, text, made);
+    if (!connected) {
+        devengine::drop_receiver_writes(made);
+        if (userValues.lastRequest() != last)
+            userValues.overtakenSince(last);
+        else if (std::vector<std::uint8_t> wire; devengine::request_wire_bytes(text, wire) && storedRequestValid(wire))
+            userValues.waitForLink(text, "request " + std::to_string(dec.type()));
+        userValueDue = true;
+    }
+    out.append(made);
+}
+
+void bramlet_t::openUserRequest(msgHandler_t* h, msg_decoder_t& dec, const std::string& text, msg_list_t& out)
+{
     ZQConfig before;
     saveReported(before);
     // stamped before any of its commands
     const double sent = userValues.asks().stamp(vorn::gettstamp_sys());
-    runUserRequest(h, copy, sent, out);
+    runUserRequest(h, dec, sent, out);
     if (userRequestQueries.empty() || userRequestNamed)
         return;
-    const std::string text = devengine::request_wire_text(wireRequest_t(dec.key(), contents));
     std::vector<std::uint8_t> wire;
     if (!devengine::request_wire_bytes(text, wire) || !storedRequestValid(wire)) {
         driver_log(devengine::log_warning, "the request of " + userRequestWords

@@ -231,6 +231,28 @@ void userValues_t::newLink()
     requests.link_lost();
 }
 
+void userValues_t::overtakenSince(std::uint64_t id)
+{
+    for (requests_t::request_t& r : requests.open())
+        if (r.id > id) {
+            r.accepted = 0;
+            r.msg->touched = false;
+            requests.overtaken(r);
+        }
+}
+
+void userValues_t::waitForLink(const std::string& message, const std::string& label)
+{
+    auto m = std::make_unique<request_t>();
+    m->message = message;
+    m->label = label;
+    requests_t::request_t* r = requests.sent(nextChangeSlot++, std::move(m));
+    if (nextChangeSlot < changeSlots)
+        nextChangeSlot = changeSlots;
+    if (r)
+        requests.overtaken(*r);
+}
+
 void userValues_t::replay(ZQConfig& cfg)
 {
     for (requests_t::request_t& r : requests.open()) {

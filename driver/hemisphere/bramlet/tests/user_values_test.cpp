@@ -374,6 +374,51 @@ struct ownDevice_t {
     }
 };
 
+// A request made while the link is down (its set-up waits for the
+// receiver) sends nothing: it is in the store at once, and the link's
+// replay sends it in place of the stored value. So is a list of another
+// port, which the driver cannot address before the link names its own.
+TEST_F(UserValuesTest, ARequestWhileTheLinkIsDownWaitsForTheLinksReplay)
+{
+    struct down_case_t {
+        const char* name;
+        std::function<std::unique_ptr<vorn::msg_t>()> request;
+        const char* command;
+        const char* stored_command;  // the stored value's, never sent (none: nothing stored)
+    };
+    const down_case_t cases[] = {
+        {"a single value", [] { return mask_of(25); }, "$JMASK,25\r", "$JMASK,5\r"},
+        {"an output list of another port",
+         [] {
+             auto m = std::make_unique<vh::outputAsciiMsg_t>();
+             m->port = vh::PORT_B;
+             m->blocks.push_back({"GPGGA", 5});
+             return std::unique_ptr<vorn::msg_t>(std::move(m));
+         },
+         "$JASC,GPGGA,5,PORTB", nullptr},
+    };
+    for (const down_case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownDevice_t own;
+        own.link();
+        own.feed("$>JSHOW,CONF,N,0.0,10.0,5,A,N,1800,AUTO");
+        vorn::msg_list_t l;
+        own.d.init(l);
+        l.clear_and_delete();
+        own.d.require_save_now();
+        EXPECT_EQ(own.request(*c.request()), std::vector<std::string>{});
+        ASSERT_TRUE(own.d.require_save_now());
+        ZQConfig stored_cfg;
+        own.d.settings_save(stored_cfg);
+        EXPECT_EQ(open_requests(stored_cfg), 1u) << stored_cfg.serialize();
+        const std::string sent = replayed(own.d, stored_cfg);
+        EXPECT_NE(sent.find(c.command), std::string::npos) << sent;
+        if (c.stored_command) {
+            EXPECT_EQ(sent.find(c.stored_command), std::string::npos) << sent;
+        }
+    }
+}
+
 // A receiver that reports another value of the user's while nothing of the
 // user's is open or asked (a power cycle) gets the user's values again,
 // once per link, and the device window is told.

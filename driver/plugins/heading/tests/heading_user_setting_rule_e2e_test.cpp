@@ -27,12 +27,7 @@ namespace {
 using namespace heading_e2e;
 using hobrak_test::user_setting_rule_t;
 
-// The driver's periods ten times faster; its silence limit at 2.5 s, short
-// enough for the relinks the cases make (the receiver falls silent), and
-// long enough that a sanitizer run on a busy machine, which may leave the
-// receiver unserved for a second, makes none of its own mid-case.
-const std::map<std::string, std::string> rule_env = {{"VORN_DRIVER_TIME_SCALE", "10"},
-                                                     {"VORN_DRIVER_SILENCE_SCALE", "2"}};
+using hobrak_test::user_setting_env;
 
 struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_t>>,
                      ::testing::WithParamInterface<std::size_t> {
@@ -43,13 +38,13 @@ struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_
 
     void connect_and_settle()
     {
-        ASSERT_NO_FATAL_FAILURE(connect(rule_env));
+        ASSERT_NO_FATAL_FAILURE(connect(user_setting_env));
         ASSERT_TRUE(serve_until([&] { return stored_mask() == factory_mask; }, 4 * wait_ms)) << store();
     }
     void start_again()
     {
         const std::size_t mark = received_size();
-        ASSERT_NO_FATAL_FAILURE(start(rule_env));
+        ASSERT_NO_FATAL_FAILURE(start(user_setting_env));
         ASSERT_TRUE(serve_until([&] { return pinged_since(mark); }, wait_ms)) << server.stderr_text();
     }
     void run_row() { hobrak_test::user_setting_rows<vector_rule>()[GetParam()].run(*this); }
@@ -94,8 +89,14 @@ struct vector_rule : user_setting_rule_t<vector_rule, fixture_t<vector_receiver_
     void hold_mask_answers() { emu.hold_replies("JMASK"); }
     std::size_t held_mask_answers() const { return emu.held_replies(); }
     void release_mask_answers(const std::vector<std::size_t>& order) { emu.release_replies(order); }
-    // the driver reads the mask back in the "$JSHOW" listing
-    void mute_mask_queries(bool on) { emu.mute_queries("JSHOW", on); }
+    // the driver reads the mask back in the "$JSHOW" listing (and its
+    // "CONF" line); the link's own question, "$JSHOW,THISPORT", is
+    // answered as ever
+    void mute_mask_queries(bool on)
+    {
+        emu.mute_query("JSHOW", on);
+        emu.mute_query("JSHOW,CONF", on);
+    }
     void refuse_mask_above(double limit) { emu.refuse_above("JMASK", limit); }
     void reset_mask() { emu.set("JMASK", "5"); }
     void mute_baud_queries(bool on) { emu.mute_queries("JBAUD", on); }

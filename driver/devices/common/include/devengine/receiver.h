@@ -1033,8 +1033,10 @@ public:
     {
         if (update_active_ || active_port == port_unknown)
             return;
+        const std::uint64_t before = requests_.last_id();
         for (auto& m : held_requests.take_all())
             apply_user_request(*m, out);
+        requests_.ahead(before);
     }
 
     // While the port carries a firmware update or web upload, settings
@@ -1129,7 +1131,16 @@ protected:
     // A request of the application (or one it made that waited, or an open
     // one sent again: `resend`). One that sets something is open until the
     // receiver's answer decides it (user_requests.h), in the store at once.
+    // On a link that is not up it is not sent (the receiver, away, silent
+    // or at another speed, may not hear it, and no answer of it could be
+    // counted on): it waits for the link's replay.
     void apply_user_request(request_t& m, list_t& out, std::uint64_t resend = 0)
+    {
+        list_t made;
+        apply_user_request_into(m, made, resend);
+        out.append(made);
+    }
+    void apply_user_request_into(request_t& m, list_t& out, std::uint64_t resend)
     {
         if (!resend) {
             // a replay under way does not send its stored value of the slot after it
@@ -1169,6 +1180,12 @@ protected:
             // the replay does not send an earlier one of its slot after it
             const auto earlier = requests_.others_of(r->slot, r->id);
             settings_load_msgs.drop_user([&](std::uint64_t id) { return earlier.count(id) != 0; });
+        }
+        if (!this->connected) {
+            drop_receiver_writes(out);
+            requests_.overtaken(*r);
+            user_setting_due_ = true;
+            return;
         }
         std::vector<unsigned> rows;
         if (!user_setting_path_)

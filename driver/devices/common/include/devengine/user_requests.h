@@ -18,7 +18,10 @@
 //     request open and it is sent again, as the user's, once no command of
 //     its words waits (`next_resend`); so is one that a new link overtook
 //     (the relink's replay sends the last of its slot after the stored
-//     settings, in place of the stored ones of its slot: `replay_into`).
+//     settings, in place of the stored ones of its slot: `replay_into`),
+//     and one that went out while the link was down (the receiver away,
+//     silent or at another speed may not have heard it: `overtaken`), or
+//     the replay would send the stored value of its slot after it.
 //     A request whose sending the receiver's report decides (a switch of
 //     profile: the receiver loads that profile, so sent again after a
 //     later setting it would undo it; a save as or a delete of a profile,
@@ -114,6 +117,7 @@ public:
         bool doubt = false;          // an answer of this sending was not told apart
         bool by_report = false;      // this sending is decided by the receiver's report
         double sent_at = 0.0;        // when this sending went out
+        bool ahead_of_replay = false; // sent as the link came up, before its replay (`ahead`)
         state_t state = state_t::sent;
         std::function<void(unsigned)> take;  // a single setting's value made the user's (its slot)
     };
@@ -215,6 +219,18 @@ public:
                    && std::none_of(r.rows.begin(), r.rows.end(), [&](unsigned row) { return pending(row); });
         });
     }
+    // The requests opened after `id` went out as the link came up (one
+    // held until the receiver named its port), ahead of the link's replay:
+    // the replay sends no stored value of their slots.
+    void ahead(std::uint64_t id)
+    {
+        for (request_t& r : open_)
+            if (r.id > id)
+                r.ahead_of_replay = true;
+    }
+    // `r` went out on a link that is not up: it waits for the link's
+    // replay as one a new link overtook.
+    void overtaken(request_t& r) { r.state = state_t::lost, r.by_report = false; }
     // The link is gone: every open request waits for the replay.
     void link_lost()
     {
@@ -259,13 +275,14 @@ public:
     // stored items, in place of the stored items of their slot (`slot_of`):
     // of each slot the last open one, when it is one of them (the earlier
     // ones go again only if it is refused: `next_resend`); `copy` makes the
-    // copy the queue owns.
+    // copy the queue owns. Nor does a stored item go of the slot of a
+    // request sent as the link came up, ahead of its replay (`ahead`).
     template <class Queue, class SlotOf, class Copy>
     void replay_into(Queue& q, SlotOf slot_of, Copy copy)
     {
         std::set<std::pair<unsigned, unsigned>> replaced;  // slot, type
-        for (const request_t& r : open_)
-            if (r.state == state_t::lost)
+        for (request_t& r : open_)
+            if (r.state == state_t::lost || std::exchange(r.ahead_of_replay, false))
                 replaced.insert({r.slot, r.msg->type()});
         if (replaced.empty())
             return;
@@ -323,6 +340,8 @@ public:
 
     bool empty() const { return open_.empty(); }
     std::size_t size() const { return open_.size(); }
+    // The id the last request opened got (later ones get higher ids).
+    std::uint64_t last_id() const { return last_id_; }
     void clear() { open_.clear(); }
     const std::list<request_t>& open() const { return open_; }
     std::list<request_t>& open() { return open_; }

@@ -179,6 +179,7 @@ protected:
     // only the queries that read it back is kept open as it came
     // (src/user_requests.cpp).
     void handleUserRequest(msgHandler_t* h, msg_decoder_t& dec, msg_list_t& out);
+    void openUserRequest(msgHandler_t* h, msg_decoder_t& dec, const std::string& text, msg_list_t& out);
     // Hands request `dec` to `h` as the user's: the queries it asks again
     // and the command words it sends are gathered.
     // the request goes out at `now` (seconds; a stamp before its commands)

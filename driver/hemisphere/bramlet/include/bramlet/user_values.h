@@ -48,6 +48,11 @@
 // yet (their answers still on their way), and a shorter list leaves no
 // tail of a longer one.
 //
+// A request made while the link is down is not sent: it waits for the
+// link's replay as one a new link overtook (`overtakenSince`), or, when
+// its handler could open nothing without the link (a list of another
+// port, before the link names its own), in its wire form (`waitForLink`).
+//
 // A receiver that reports another value of the user's while nothing is
 // open or asked has lost them (a power cycle): `lostValues` names them,
 // and the device sets them again, once per link.
@@ -118,6 +123,14 @@ public:
     bool settle(const ZQConfig& reported, const areaSave_t& areaSave, std::vector<queryType_t>& askAgain);
     // A new link: the open requests wait for its replay.
     void newLink();
+    // The id of the last request opened; those opened after `id` went out
+    // on a link that is not up: they wait for its replay.
+    std::uint64_t lastRequest() const { return requests.last_id(); }
+    void overtakenSince(std::uint64_t id);
+    // A request made while the link is down that opened nothing (`message`
+    // its stored form): it waits for the link's replay, which hands it to
+    // its handler (`resending` then keeps it open or closes it).
+    void waitForLink(const std::string& message, const std::string& label);
     // The replay of the stored settings `cfg`: the open requests' values
     // written over it; they wait for their read-back again.
     void replay(ZQConfig& cfg);
