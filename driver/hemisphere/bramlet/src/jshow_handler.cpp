@@ -15,6 +15,8 @@
 #include "vorn/feedback.h"
 #include "vorn/time.h"
 
+#include <utility>
+
 #include <cmath>
 #include <map>
 
@@ -42,6 +44,7 @@ bool jshowSafeAscii(const std::string& name, double rate)
 jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
 {
     using namespace ::hemisphere;
+    d->setReportHandler(this);
     d->setUiMsgHandler(MSG_ACTIVE_PORT, this);
     d->setCommandHandler(typeJshowThisPort, this);
     d->setQueryHandler(queryActive, this);
@@ -73,6 +76,7 @@ void jshowHandler_t::init(msg_list_t&)
     known = 0;
     outputs.clear();
     outputsReported = false;
+    reportLineNow = reportOpen = outputsSeen = reportHalf = false;
     bauds.clear();
 }
 
@@ -80,9 +84,11 @@ void jshowHandler_t::queryGeneralReport(msg_list_t& out)
 {
     device()->pushCommand(::hemisphere::jshowWriter_t(), out);
     outputs.clear();
-    // the lists are rebuilt from the report's lines: until one came, the
-    // stored lists stay as they are
+    // the lists are rebuilt from the report's lines: until a whole report
+    // came, the stored lists stay as they are
     outputsReported = false;
+    outputsSeen = false;
+    reportHalf = reportHalf || reportOpen || reportLineNow;
     device()->askedOutputs().listing_asked(vorn::gettstamp_sys());
     out.push_back(new outputStartMsg_t);
 }
@@ -210,6 +216,7 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
     case typeJshowBaud:
     case typeJshowAlt:
         device()->askedOutputs().listing_line();  // a line of the general report
+        reportLineNow = true;
         break;
     default:
         break;
@@ -278,16 +285,12 @@ void jshowHandler_t::decodeReport(const ::hemisphere::commandMsg_t& msg, msg_lis
     unsigned v = 0;
     switch (msg.commandMsgType()) {
     case typeJshowMask:
-        if (static_cast<const jshowMaskMsg_t&>(msg).decodeElevationMask(v)) {
-            reportMask(v, out);
-            device()->disableQuery(queryGeneral);
-        }
+        if (static_cast<const jshowMaskMsg_t&>(msg).decodeElevationMask(v))
+            reportMask(v, out);  // the report is answered once it closes
         break;
     case typeJshowAge:
-        if (static_cast<const jshowAgeMsg_t&>(msg).decodeMaxDiffAge(v)) {
+        if (static_cast<const jshowAgeMsg_t&>(msg).decodeMaxDiffAge(v))
             reportAge(v, out);
-            device()->disableQuery(queryGeneral);
-        }
         break;
     default: {
         const auto& conf = static_cast<const jshowConfMsg_t&>(msg);
@@ -342,7 +345,23 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
         m->blocks.push_back({static_cast<std::uint16_t>(id), rate});
         out.push_back(m);
     }
-    outputsReported = true;
+    outputsSeen = true;
+}
+
+void jshowHandler_t::inputEnd()
+{
+    if (reportLineNow) {
+        reportLineNow = false;
+        reportOpen = true;
+        return;
+    }
+    if (!reportOpen)
+        return;
+    reportOpen = false;
+    const bool half = std::exchange(reportHalf, false);
+    if (half)
+        return;  // asked again: the report after it comes whole
+    outputsReported = outputsReported || std::exchange(outputsSeen, false);
     device()->disableQuery(queryGeneral);
 }
 

@@ -58,6 +58,9 @@ struct fixture_t : ::testing::Test {
         return driver_test::commands(out);
     }
     std::vector<std::string> reply(const std::string& body) { return feed(line(body)); }
+    // An input that is no line of the general report: it closes the report
+    // whose lines came before it.
+    void reportEnd() { feed(line("$PTEST,1")); }
     // The device after init and the receiver's "THISPORT" answer, the
     // questions of the link's set-up answered (a test that looks at an
     // answer feeds it; the receiver answers in order, so one still out

@@ -408,6 +408,7 @@ TEST_F(CoreTest, PendingQueriesAreResentUntilAnswered)
     for (const char* r : {"$>JI,311,0,7,01152026,0,0,1.2Ab,3", "$>JSYSVER,5", "$>JVERSION,VS1000,2.1",
                           "$>JSHOW,MASK,10"})
         reply(r);
+    reportEnd();
     for (unsigned q : {21u, 22u, 23u, 53u, 3u})
         EXPECT_FALSE(dev.queryPending(q)) << q;
     EXPECT_TRUE(dev.queryPending(78));

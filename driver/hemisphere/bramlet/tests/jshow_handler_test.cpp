@@ -24,6 +24,7 @@ TEST_F(JshowHandlerTest, ReportLines)
     ASSERT_EQ(sent<vh::elevationMaskMsg_t>(vh::MSG_ELEVATION_MASK).size(), 1u);
     EXPECT_EQ(sent<vh::elevationMaskMsg_t>(vh::MSG_ELEVATION_MASK)[0]->value, 10);
     EXPECT_EQ(driver_test::of<vorn::msg_t>(out, vorn::msg_t::CATEGORY_EVENT, vorn::fb_elevation_mask_t::TYPE).size(), 1u);
+    reportEnd();
     EXPECT_FALSE(dev.queryPending(3));
 
     vh::elevationMaskMsg_t mask;

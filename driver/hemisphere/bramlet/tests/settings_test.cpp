@@ -34,6 +34,7 @@ TEST_F(SettingsTest, SavesWhatTheReceiverReported)
     for (const char* r : {"$>JSHOW,MASK,10", "$>JSHOW,AGE,1800", "$>JSHOW,ALT,SATS,5", "$>JSHOW,BAUD,19200,PORTB",
                           "$>JSHOW,ASC,GPGSV,1.0,PORTB", "$>JSHOW,ASC,GPGGA,5.0,PORTB", "$>JSHOW,BIN,2,10,PORTB"})
         reply(r);
+    reportEnd();
     ZQConfig cfg;
     dev.settings_save(cfg);
     std::string s;
@@ -69,6 +70,10 @@ TEST_F(SettingsTest, OutputListsAreReplacedOnceReported)
     EXPECT_EQ(keys(cfg), keys(before));
 
     reply("$>JSHOW,ASC,GPGGA,1.0,PORTB");
+    // the report read halfway: the stored lists stay as they are
+    dev.settings_save(cfg);
+    EXPECT_EQ(keys(cfg), keys(before));
+    reportEnd();
     dev.settings_save(cfg);
     std::string s;
     EXPECT_TRUE(cfg.get("output_cfg_port_b_0_id", s) && s == "GPGGA");
