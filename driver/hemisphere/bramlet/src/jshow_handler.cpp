@@ -44,7 +44,7 @@ bool jshowSafeAscii(const std::string& name, double rate)
 jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
 {
     using namespace ::hemisphere;
-    d->setReportHandler(this);
+    d->askedOutputs().on_listing_whole([this] { reportWhole(); });
     d->setUiMsgHandler(MSG_ACTIVE_PORT, this);
     d->setCommandHandler(typeJshowThisPort, this);
     d->setQueryHandler(queryActive, this);
@@ -76,7 +76,7 @@ void jshowHandler_t::init(msg_list_t&)
     known = 0;
     outputs.clear();
     outputsReported = false;
-    reportLineNow = reportOpen = outputsSeen = reportHalf = false;
+    outputsSeen = false;
     bauds.clear();
 }
 
@@ -88,7 +88,6 @@ void jshowHandler_t::queryGeneralReport(msg_list_t& out)
     // came, the stored lists stay as they are
     outputsReported = false;
     outputsSeen = false;
-    reportHalf = reportHalf || reportOpen || reportLineNow;
     device()->askedOutputs().listing_asked(vorn::gettstamp_sys());
     out.push_back(new outputStartMsg_t);
 }
@@ -216,7 +215,6 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
     case typeJshowBaud:
     case typeJshowAlt:
         device()->askedOutputs().listing_line();  // a line of the general report
-        reportLineNow = true;
         break;
     default:
         break;
@@ -348,19 +346,8 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
     outputsSeen = true;
 }
 
-void jshowHandler_t::inputEnd()
+void jshowHandler_t::reportWhole()
 {
-    if (reportLineNow) {
-        reportLineNow = false;
-        reportOpen = true;
-        return;
-    }
-    if (!reportOpen)
-        return;
-    reportOpen = false;
-    const bool half = std::exchange(reportHalf, false);
-    if (half)
-        return;  // asked again: the report after it comes whole
     outputsReported = outputsReported || std::exchange(outputsSeen, false);
     device()->disableQuery(queryGeneral);
 }

@@ -3,7 +3,6 @@
 // differential detail made at each GGA.
 
 #include "bramlet/bramlet.h"
-#include "bramlet/jshow_handler.h"
 #include "bramlet/msg_handler.h"
 
 #include "vorn-decode/nmea_msg.h"
@@ -105,8 +104,6 @@ unsigned bramlet_t::decode(double tstamp, unsigned len, const unsigned char* dat
             break;
         }
         ownOutputs.input_end();  // a line of the listing, or what closes it
-        if (reportHandler)
-            reportHandler->inputEnd();
         if (kind == receiveNoInput)
             continue;
         seen.add(kind, input_times, tstamp);

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ public:
     void listing_line() { listing_.line(); }
     // The end of one input, a line of the listing or another.
     void input_end() { listing_.input_end(); }
+    // `f` runs each time a listing closes whole.
+    void on_listing_whole(std::function<void()> f) { listing_.on_whole(std::move(f)); }
     // At `now`, `period` seconds after the last check: hold the listing
     // once it closed whole, unless an output was asked after it was asked
     // for (it may not show that one yet: asked for again); ask for it when

@@ -17,6 +17,8 @@
 // closes whole. Lines that come when no listing is asked for are left.
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace devengine {
 
@@ -25,8 +27,15 @@ public:
     // How many listings asked for while one was coming are counted.
     static constexpr unsigned max_open = 8;
 
-    // A new link: nothing asked, nothing coming.
-    void clear() { *this = own_listing_t(); }
+    // A new link: nothing asked, nothing coming (the watcher stays).
+    void clear()
+    {
+        std::function<void()> watcher = std::move(on_whole_);
+        *this = own_listing_t();
+        on_whole_ = std::move(watcher);
+    }
+    // `f` runs each time a listing closes whole.
+    void on_whole(std::function<void()> f) { on_whole_ = std::move(f); }
 
     // A listing was asked for at `now`, after `asks` asks of outputs.
     void asked(double now, unsigned long asks)
@@ -60,8 +69,11 @@ public:
         if (!lines_)
             return;
         lines_ = false;
-        if (--open_ == 0)
+        if (--open_ == 0) {
             whole_ = true;
+            if (on_whole_)
+                on_whole_();
+        }
     }
 
     // Whether a listing is to be asked for at `now`: none asked (or the
@@ -92,6 +104,7 @@ private:
     bool whole_ = false;
     unsigned long asks_at_ = 0;
     double asked_at_ = 0.0;
+    std::function<void()> on_whole_;
 };
 
 } // namespace devengine

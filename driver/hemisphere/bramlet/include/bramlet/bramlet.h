@@ -54,8 +54,6 @@ namespace vorn::hemisphere::device {
 
 class msgHandler_t;
 
-class jshowHandler_t;
-
 class bramlet_t : public vorn::data_logger_t, public sigc::trackable {
 public:
     bramlet_t(vorn::dev_controller_t* controller, const std::string& msgPrefix);
@@ -86,8 +84,6 @@ public:
     void setCommandHandler(::hemisphere::commandMsgType_t kind, msgHandler_t* handler);
     void setBinaryHandler(unsigned id, msgHandler_t* handler);
     void setQueryHandler(queryType_t type, msgHandler_t* handler);
-    // The handler of the general report, told of the end of every input.
-    void setReportHandler(jshowHandler_t* handler) { reportHandler = handler; }
     msgHandler_t* uiMsgHandler(msgType_t type) const;
     std::vector<msgHandler_t*> commandHandler(::hemisphere::commandMsgType_t kind) const;
     msgHandler_t* binaryHandler(unsigned id) const;
@@ -238,7 +234,6 @@ private:
     devengine::store_watch_t storeWatch;
     // What the driver asked its own port to output since the link's set-up.
     devengine::asked_outputs_t ownOutputs;
-    jshowHandler_t* reportHandler = nullptr;
     userValues_t userValues;
     // the receiver took a value the user set, or a request of the user's
     // opened or closed: the store is due at once

@@ -33,13 +33,6 @@ public:
         double rate;
     };
 
-    // The end of one input (a frame or a sentence): the first that is no
-    // line of the general report closes the report whose lines came before
-    // it. Only then is the report answered and are its output lists the
-    // store's: a report read halfway (its lines split across reads, a save
-    // between them) keeps the stored lists of the ports still to come.
-    void inputEnd();
-
 private:
     // queryOwnOutputs: the output the driver asked of its own port, held
     // against the listing once one came (a type of its own, kept pending
@@ -82,10 +75,14 @@ private:
     // a whole report with output lines came since init: the stored lists
     // are replaced on save
     bool outputsReported = false;
-    bool reportLineNow = false;  // the input being read is a line of the report
-    bool reportOpen = false;     // lines of a report came, not closed yet
-    bool outputsSeen = false;    // output lines among them
-    bool reportHalf = false;     // the report was asked again (its lists cleared) while its lines came
+    bool outputsSeen = false;  // output lines in the report being read
+    // The report's lines come as a burst with no end marker: it is whole
+    // once the first input after them that is no line of it came (the
+    // rule of the driver's own listing, asked_outputs.h, whose close calls
+    // this). Only then is it answered and are its lists the store's: a
+    // report read halfway (a save between its reads) keeps the stored
+    // lists of the ports still to come.
+    void reportWhole();
     std::map<port_t, unsigned> bauds;
     altitudeAidingConfig_t altitude;
 };
