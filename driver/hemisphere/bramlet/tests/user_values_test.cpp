@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <vector>
 #include <string>
 #include <memory>
@@ -417,6 +418,43 @@ TEST_F(UserValuesTest, ARequestWhileTheLinkIsDownWaitsForTheLinksReplay)
             EXPECT_EQ(sent.find(c.stored_command), std::string::npos) << sent;
         }
     }
+}
+
+// A list of another port is read back in the general report, whose lines
+// may come in more than one read: the request is decided on the whole
+// report (closed by the first input after it that is no line of it), not
+// on its first lines, and the store's list is the whole one.
+TEST_F(UserValuesTest, AListIsDecidedOnTheWholeReportNotOnItsFirstLines)
+{
+    ownDevice_t o;
+    o.link();
+    o.feed("$>JSHOW,ASC,GPGSV,1.0,PORTB");
+    o.feed("$PTEST,1");
+    o.d.require_save_now();
+    vh::outputAsciiMsg_t m;
+    m.port = vh::PORT_B;
+    m.blocks.push_back({"GPGGA", 5});
+    EXPECT_EQ(o.request(m), (std::vector<std::string>{"$JASC,GPGGA,5,PORTB\r\n", "$JSHOW\r\n"}));
+    o.d.require_save_now();
+    // the report after it: its first line, then a store check between reads
+    o.feed("$>JSHOW,ASC,GPGGA,5.0,PORTB");
+    o.d.handleStoreTimer();
+    ZQConfig half;
+    o.d.settings_save(half);
+    EXPECT_EQ(open_requests(half), 1u) << half.serialize();
+    EXPECT_FALSE(half.has(mark_of("output_cfg_port_b_0_id"))) << half.serialize();
+    // the rest of it, and the input that closes it
+    o.feed("$>JSHOW,ASC,GPGSV,1.0,PORTB");
+    o.feed("$PTEST,1");
+    o.d.handleStoreTimer();
+    ZQConfig whole;
+    o.d.settings_save(whole);
+    EXPECT_EQ(open_requests(whole), 0u) << whole.serialize();
+    std::set<std::string> ids;
+    for (const char* k : {"output_cfg_port_b_0_id", "output_cfg_port_b_1_id"})
+        ids.insert(stored(whole, k));
+    EXPECT_EQ(ids, (std::set<std::string>{"GPGGA", "GPGSV"})) << whole.serialize();
+    EXPECT_TRUE(o.notices.empty());
 }
 
 // A receiver that reports another value of the user's while nothing of the
