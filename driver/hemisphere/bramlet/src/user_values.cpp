@@ -31,6 +31,14 @@ bool userValues_t::expect(queryType_t readBack, const ZQConfig& values, double n
     return true;
 }
 
+unsigned userValues_t::changeSlot()
+{
+    const unsigned slot = nextChangeSlot++;
+    if (nextChangeSlot < changeSlots)
+        nextChangeSlot = changeSlots;
+    return slot;
+}
+
 bool userValues_t::expectChanges(const std::string& message, const std::string& label,
                                  const std::set<queryType_t>& queries, const ZQConfig& before, double now)
 {
@@ -38,9 +46,7 @@ bool userValues_t::expectChanges(const std::string& message, const std::string& 
         return false;
     auto m = std::make_unique<request_t>();
     m->message = message;
-    requests_t::request_t* r = requests.sent(nextChangeSlot++, std::move(m));
-    if (nextChangeSlot < changeSlots)
-        nextChangeSlot = changeSlots;
+    requests_t::request_t* r = requests.sent(changeSlot(), std::move(m));
     if (!r)
         return false;
     sendingChanges(*r, label, queries, before, now);
@@ -246,9 +252,7 @@ void userValues_t::waitForLink(const std::string& message, const std::string& la
     auto m = std::make_unique<request_t>();
     m->message = message;
     m->label = label;
-    requests_t::request_t* r = requests.sent(nextChangeSlot++, std::move(m));
-    if (nextChangeSlot < changeSlots)
-        nextChangeSlot = changeSlots;
+    requests_t::request_t* r = requests.sent(changeSlot(), std::move(m));
     if (r)
         requests.overtaken(*r);
 }

@@ -201,6 +201,8 @@ private:
     // requests that name their queries get slots of their own, from here
     static constexpr unsigned changeSlots = 1u << 24;
     unsigned nextChangeSlot = changeSlots;
+    // A slot of its own for a request that names only its queries.
+    unsigned changeSlot();
     std::size_t answeredCount = 0;
     asksOut_t questions;
     // the requests the reply in hand is no read-back of: whether the query
