@@ -234,7 +234,7 @@ TEST_F(server_fixture_t, NoDescriptorLeftDoesNotSpin)
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
     ASSERT_TRUE(server.start());
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
-    ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+    ASSERT_EQ(server.connect_client(client), "") << server.stderr_text();
     ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
 
     // Clients one after the other, each saying hello, until the server has

@@ -100,7 +100,7 @@ TEST_F(server_fixture_t, PortIdsStayAcrossRestarts)
     // same data folder, second start
     ASSERT_TRUE(server.start({"--pty", "2"}));
     wire_client_t again;
-    ASSERT_EQ(again.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+    ASSERT_EQ(server.connect_client(again), "") << server.stderr_text();
     ASSERT_TRUE(again.handshake(start_ms)) << server.stderr_text();
     std::vector<std::pair<std::uint32_t, std::string>> second;
     for (auto& f : again.history())
@@ -175,7 +175,7 @@ TEST_F(server_fixture_t, StoredSettingsReplayOnceTheReceiverAnswers)
 
     ASSERT_TRUE(server.start());
     wire_client_t again;
-    ASSERT_EQ(again.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+    ASSERT_EQ(server.connect_client(again), "") << server.stderr_text();
     ASSERT_TRUE(again.handshake(start_ms)) << server.stderr_text();
     ASSERT_TRUE(again.request(pty_id, req_load_device, load_device_req_t{"echo", "again"}));
     std::string new_path;   // a new pseudo-terminal, the same port id

@@ -81,7 +81,7 @@ TEST_P(IdleExit, TheServerWaitsForItsStarterAndStillExits)
         break;
     case starter_t::connects_and_leaves: {
         wire_client_t client;
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+        ASSERT_EQ(server.connect_client(client), "") << server.stderr_text();
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         client.close();
         break;

@@ -207,7 +207,7 @@ TEST_F(server_fixture_t, WqlIpConfigIsKeptAndReported)
     server.stop();
     ASSERT_TRUE(server.start());
     wire_client_t late;
-    ASSERT_EQ(late.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+    ASSERT_EQ(server.connect_client(late), "") << server.stderr_text();
     ASSERT_TRUE(late.handshake(start_ms)) << server.stderr_text();
     auto it = std::find_if(late.history().begin(), late.history().end(),
                            [](const frame_t& f) { return is_event(f, ev_wql_ip_config); });

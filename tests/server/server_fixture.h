@@ -18,8 +18,8 @@
 namespace hobrak_test {
 
 constexpr int wait_ms = 5000;
-// The server loads every plug-in before it listens: slow under the
-// sanitizers on a loaded machine.
+// A handshake with a server that has just started listening (its
+// devices reported first): slow under the sanitizers on a loaded machine.
 constexpr int start_ms = 4 * wait_ms;
 
 inline std::vector<std::uint8_t> line_msg(const std::string& line)
@@ -49,7 +49,7 @@ protected:
     void start_server(const std::vector<std::string>& args = {}, const std::map<std::string, std::string>& env = {})
     {
         ASSERT_TRUE(server.start(args, env));
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+        ASSERT_EQ(server.connect_client(client), "") << server.stderr_text();
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         // the first pseudo-terminal
         for (auto& f : client.history()) {

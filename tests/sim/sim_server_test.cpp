@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.start({"--pty", "2", "--no-serial"}));
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "") << server.stderr_text();
+        ASSERT_EQ(server.connect_client(client), "") << server.stderr_text();
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (const auto& f : client.history()) {
             if (vw::is_event(f, vw::ev_port_added)) {

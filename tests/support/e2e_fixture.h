@@ -25,8 +25,9 @@ using namespace vorn_wire;
 namespace misket_e2e_support {
 
 constexpr int wait_ms = 5000;
-// The server's start (plug-ins loaded, under the sanitizers on a busy
-// machine) may take longer than a reply.
+// The handshake of a server that has just started listening (its ports
+// and devices reported first, under the sanitizers on a busy machine) may
+// take longer than a reply.
 constexpr int start_ms = 12 * wait_ms;
 // A round of the driver's questions (its whole table) fails once no new
 // reply was read for round_stall_ms (a row never asked, or a reply the
@@ -55,7 +56,7 @@ struct e2e_base : ::testing::Test {
         // the history keeps the frames of an earlier start: look at the new ones
         const std::size_t from = client.history().size();
         started_at = from;
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
+        ASSERT_EQ(server.connect_client(client), "");
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         for (std::size_t i = from; i < client.history().size(); ++i) {
             const auto& f = client.history()[i];

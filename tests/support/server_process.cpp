@@ -1,4 +1,5 @@
 #include "server_process.h"
+#include "wire_client.h"
 
 #include <cerrno>
 #include <chrono>
@@ -112,6 +113,22 @@ bool server_process_t::start(const std::vector<std::string>& extra_args, const s
         _exit(127);
     }
     return true;
+}
+
+std::string server_process_t::connect_client(wire_client_t& client)
+{
+    // only a hung server takes this long: a start is seconds, minutes on
+    // the most loaded runs seen
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    for (;;) {
+        const std::string err = client.connect(socket_path_, 200);
+        if (err.empty())
+            return err;
+        if (!running())
+            return "the server ended before it listened (status " + std::to_string(status_) + ")";
+        if (std::chrono::steady_clock::now() >= guard)
+            return "the server never listened: " + err;
+    }
 }
 
 bool server_process_t::running()

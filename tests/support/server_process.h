@@ -12,6 +12,8 @@
 
 namespace hobrak_test {
 
+class wire_client_t;
+
 // A fresh folder under $TMPDIR (or /tmp), removed with its contents by the
 // destructor.
 class temp_dir_t {
@@ -47,6 +49,12 @@ public:
     // Starts build/bin/Hobrak with --plugin-dir build/lib, the given extra
     // arguments and environment; false when it cannot be spawned.
     bool start(const std::vector<std::string>& extra_args = {}, const std::map<std::string, std::string>& env = {});
+    // Connects `client` once the server listens: a server loads every
+    // plug-in before it listens, which a loaded machine under the
+    // sanitizers stretches past any fixed bound, so this waits while the
+    // process lives (a hang guard of a few minutes aside). "" when
+    // connected; else why not, the server's end among the reasons.
+    std::string connect_client(wire_client_t& client);
     // Later starts load only these plug-ins of build/lib (file names
     // without ".so", such as "device_misket"): a test that starts the
     // server many times spares the loading of the others.

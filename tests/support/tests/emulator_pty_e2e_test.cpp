@@ -144,7 +144,7 @@ struct pty2_t {
 // empty, or what failed.
 std::string load_on_pty2(server_process_t& server, wire_client_t& client, pty2_t& pty2)
 {
-    if (!client.connect(server.socket_path(), start_ms).empty() || !client.handshake(start_ms))
+    if (!server.connect_client(client).empty() || !client.handshake(start_ms))
         return "no connection to the server\n" + server.stderr_text();
     for (const auto& f : client.history())
         if (is_event(f, ev_port_added) && payload_from<port_added_ev_t>(f.contents).name == "PTY2") {

@@ -119,7 +119,7 @@ struct family_rig_t {
     // Connects to the server and finds the port `wanted` picks.
     std::string connect(const std::function<bool(const port_added_ev_t&)>& wanted)
     {
-        if (!client.connect(server.socket_path(), start_ms).empty() || !client.handshake(start_ms))
+        if (!server.connect_client(client).empty() || !client.handshake(start_ms))
             return "no connection to the server\n" + server.stderr_text();
         for (const auto& f : client.history())
             if (is_event(f, ev_port_added) && wanted(payload_from<port_added_ev_t>(f.contents)))
@@ -340,7 +340,7 @@ TEST(EmulatorWithServer, EveryFamilyGivesPresentPositionsThroughItsDriver)
         server_process_t server;
         ASSERT_TRUE(server.start({"--no-serial", "--serial", path}));
         wire_client_t client;
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
+        ASSERT_EQ(server.connect_client(client), "");
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         std::uint32_t port = 0xffffffffu;
         for (const auto& f : client.history())
@@ -511,7 +511,7 @@ TEST(EmulatorWithServer, AListeningReceiverTakesTheNextLinkWithItsSettings)
         server_process_t server;
         ASSERT_TRUE(server.start({"--no-serial"}));
         wire_client_t client;
-        ASSERT_EQ(client.connect(server.socket_path(), start_ms), "");
+        ASSERT_EQ(server.connect_client(client), "");
         ASSERT_TRUE(client.handshake(start_ms)) << server.stderr_text();
         net_cfg_t cfg;
         cfg.enabled = true;

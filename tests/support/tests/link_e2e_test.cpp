@@ -94,8 +94,11 @@ user_setting_t float_timeout_of(const family_case_t& c)
 template <class Receiver>
 struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // Started with a fresh receiver of the family; the link is up. The
-    // silence limit is scaled too: these cases lose links and set them up.
-    void connect(const family_case_t& c, const std::map<std::string, std::string>& env = fast_silence)
+    // silence limit is the real link's 5 s unless a case is about the
+    // pace of silences itself: a scaled limit lets a loaded machine set
+    // the link up again in the middle of a case, which then never sees
+    // the round it waits for.
+    void connect(const family_case_t& c, const std::map<std::string, std::string>& env = fast)
     {
         this->device_type = c.type;
         this->emu.family = c.type;
@@ -245,7 +248,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // not served while the two commands come in.
     void expect_each_answer_matched(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c, fast));
+        ASSERT_NO_FATAL_FAILURE(connect(c));
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         this->emu->mute_query("NAVELEVMASK", true);
@@ -338,7 +341,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // a moment does not set the link up again and again meanwhile.
     void kill_after_acknowledgement(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c, fast));
+        ASSERT_NO_FATAL_FAILURE(connect(c));
         ASSERT_TRUE(this->serve_until([&] { return stored_mask() == 10; }, 6 * wait_ms))
             << store() << this->server.stderr_text();
         const std::size_t from = this->client.history().size(), sent_at = this->emu.received().size();
@@ -565,7 +568,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // limit). A load only stretches the spacing.
     void expect_set_ups_paced(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_NO_FATAL_FAILURE(connect(c, fast_silence));
         this->emu->hold_streams(true);
         const std::string said = "the set-up is asked less often";
         ASSERT_TRUE(this->serve_until([&] { return logged(said) > 0; }, 8 * wait_ms)) << this->server.stderr_text();
@@ -587,7 +590,7 @@ struct link_e2e : e2e_base<renewable_receiver_t<Receiver>> {
     // spaces the pings further apart.
     void expect_unanswered_pings_paced(const family_case_t& c)
     {
-        ASSERT_NO_FATAL_FAILURE(connect(c));
+        ASSERT_NO_FATAL_FAILURE(connect(c, fast_silence));
         ASSERT_TRUE(this->serve_until([&] { return this->emu->position_interval() > 0; }, 2 * wait_ms))
             << this->emu.received();
         // a ping it never hears: the link is down for good

@@ -373,18 +373,20 @@ TEST_F(vector_e2e, ASilentCommandIsAskedAgainEveryPeriod)
     emu.silence_word("JSYSVER");
     ASSERT_NO_FATAL_FAILURE(connect());
     ASSERT_TRUE(serve_until([&] { return times("$JSYSVER\r\n") >= 2; }, 3 * wait_ms)) << server.stderr_text();
-    // over a window of ten periods: repeated, at the period (not faster);
-    // what the receiver reads at either end of the window may have been
-    // sent just outside it (a test process left waiting on a busy machine
-    // reads late), so one more at each end
+    // over a window of at least ten periods, which lasts until it has come
+    // twice more (a loaded machine may leave the driver unserved for
+    // periods): repeated, at the period (not faster); what the receiver
+    // reads at either end of the window may have been sent just outside it
+    // (a test process left waiting reads late), so one more at each end
     serve_for(scaled_period_ms / 4);
     const std::size_t mark = emu.received().size();
     const auto t0 = std::chrono::steady_clock::now();
     serve_for(10 * scaled_period_ms);
+    EXPECT_TRUE(serve_until([&] { return times("$JSYSVER\r\n", mark) >= 2; }, 3 * wait_ms))
+        << server.stderr_text();
     const double periods =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / scaled_period_ms;
     const std::size_t n = times("$JSYSVER\r\n", mark);
-    EXPECT_GE(n, 2u);
     EXPECT_LE(static_cast<double>(n), periods + 2.0) << hobrak_test::escaped_commands({emu.received().substr(mark)});
 
     // answered, it stops: once the driver has taken the answer (the
