@@ -90,23 +90,40 @@ void refreshX11Test::aSmallWindowOnTopOfTheFocusedOneKeepsRefreshing()
     // window manager may pass over a crossing while it maps a window: the
     // mouse goes again until the focus follows)
     const QPoint off = x.screen().bottomRight() - QPoint(20, 20);
-    bool focused = false;
-    for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
-        x.movePointer(off);
-        x.movePointer(large.window.geometry().topLeft() + QPoint(50 + attempt, 50));
-        focused = waitFor([&] { return x.activeWindow() == largeId; }, 1000);
+    const auto focusLarge = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            x.movePointer(off);
+            x.movePointer(large.window.geometry().topLeft() + QPoint(50 + attempt, 50));
+            if (waitFor([&] { return x.activeWindow() == largeId; }, 1000))
+                return true;
+        }
+        return false;
+    };
+    // three refreshes of the small window while the large one has the
+    // focus, in the order the user sees. The window manager gives a new
+    // window the focus as it maps it, which on a loaded machine may reach
+    // the X server after the pointer gave it to the large one: a measure
+    // the focus left is made again (a window that took the focus on every
+    // refresh fails all of them).
+    bool measured = false;
+    for (int round = 0; round < 3 && !measured; ++round) {
+        QVERIFY2(focusLarge(), qPrintable(x.describe()));
+        QVERIFY(waitFor([&] { return large.window.isActiveWindow(); }, 5000));
+        QVERIFY2(x.isAbove(smallId, largeId), qPrintable(x.describe()));
+        const int before = small.runs;
+        small.clock.start();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY2(waitFor([&] { return small.runs >= before + 3; }, 8000),
+                 qPrintable(QString("%1 refreshes in %2 ms\n").arg(small.runs - before).arg(t.elapsed())
+                            + x.describe()));
+        small.clock.stop();
+        measured = x.isAbove(smallId, largeId) && x.activeWindow() == largeId;
+        if (!measured)
+            qWarning("the focus left the large window while the small one refreshed: measured again\n%s",
+                     qPrintable(x.describe()));
     }
-    QVERIFY2(focused, qPrintable(x.describe()));
-    QVERIFY(waitFor([&] { return large.window.isActiveWindow(); }, 5000));
-    QVERIFY2(x.isAbove(smallId, largeId), qPrintable(x.describe()));
-
-    small.clock.start();
-    QElapsedTimer t;
-    t.start();
-    QVERIFY2(waitFor([&] { return small.runs >= 3; }, 8000),
-             qPrintable(QString("%1 refreshes in %2 ms\n").arg(small.runs).arg(t.elapsed()) + x.describe()));
-    // still the order the user sees
-    QVERIFY2(x.isAbove(smallId, largeId) && x.activeWindow() == largeId, qPrintable(x.describe()));
+    QVERIFY2(measured, qPrintable(x.describe()));
     QString error;
     QVERIFY2(x.screenshot(suite_x11::screenshotPath(QStringLiteral("x11_refresh_small_on_focused_large")), &error),
              qPrintable(error));

@@ -409,11 +409,11 @@ bool bramlet_t::takeAsk(queryType_t type)
     return outstandingAsks.take(type, vorn::gettstamp_sys(), timing.input_silence_s);
 }
 
-void bramlet_t::disableQuery(queryType_t type)
+void bramlet_t::disableQuery(queryType_t type, std::optional<double> asked)
 {
     pendingQueries.erase(type);
     outstandingAsks.answered(type);
-    const bool again = userValues.answered(type);
+    const bool again = userValues.answered(type, asked);
     // until the receiver has told its port, the same period asks for it
     if (pendingQueries.empty() && connected)
         query_timer.stop();

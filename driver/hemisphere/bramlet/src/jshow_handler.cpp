@@ -44,7 +44,7 @@ bool jshowSafeAscii(const std::string& name, double rate)
 jshowHandler_t::jshowHandler_t(bramlet_t* d) : msgHandler_t(d)
 {
     using namespace ::hemisphere;
-    d->askedOutputs().on_listing_whole([this] { reportWhole(); });
+    d->askedOutputs().on_listing_close([this](bool whole) { reportClosed(whole); });
     d->setUiMsgHandler(MSG_ACTIVE_PORT, this);
     d->setCommandHandler(typeJshowThisPort, this);
     d->setQueryHandler(queryActive, this);
@@ -75,18 +75,20 @@ void jshowHandler_t::init(msg_list_t&)
 {
     known = 0;
     outputs.clear();
+    comingOutputs.clear();
     outputsReported = false;
     outputsSeen = false;
+    reportAsked.reset();
     bauds.clear();
 }
 
 void jshowHandler_t::queryGeneralReport(msg_list_t& out)
 {
     device()->pushCommand(::hemisphere::jshowWriter_t(), out);
-    outputs.clear();
     // the lists are rebuilt from the report's lines: until a whole report
-    // came, the stored lists stay as they are
-    outputsReported = false;
+    // came, the last whole one's stay (in the store, and as what a user's
+    // request of a list is held against)
+    comingOutputs.clear();
     outputsSeen = false;
     device()->askedOutputs().listing_asked(vorn::gettstamp_sys());
     out.push_back(new outputStartMsg_t);
@@ -214,7 +216,7 @@ unsigned jshowHandler_t::decodeCommand(const ::hemisphere::commandMsg_t& msg, ms
     case typeJshowBin:
     case typeJshowBaud:
     case typeJshowAlt:
-        device()->askedOutputs().listing_line();  // a line of the general report
+        reportLine();
         break;
     default:
         break;
@@ -319,7 +321,7 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
         const port_t p = replyPort(hasPort, field);
         if (p == jshowNoPort)
             return;
-        outputs[p].ascii.setRate(name, rate);
+        comingOutputs[p].ascii.setRate(name, rate);
         auto* m = new outputAsciiMsg_t;
         m->port = p;
         m->blocks.push_back({name, rate});
@@ -337,7 +339,7 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
         const port_t p = replyPort(hasPort, field);
         if (p == jshowNoPort)
             return;
-        outputs[p].binary.setRate(id, rate);
+        comingOutputs[p].binary.setRate(id, rate);
         auto* m = new outputBinaryMsg_t;
         m->port = p;
         m->blocks.push_back({static_cast<std::uint16_t>(id), rate});
@@ -346,10 +348,27 @@ void jshowHandler_t::decodeOutputLine(const ::hemisphere::commandMsg_t& msg, msg
     outputsSeen = true;
 }
 
-void jshowHandler_t::reportWhole()
+void jshowHandler_t::reportLine()
 {
+    // a line of the general report: of one asked for, the earliest question
+    // its lines answer
+    if (!device()->askedOutputs().listing_line())
+        return;
+    const std::optional<double> asked = device()->replyAsked();
+    if (asked && (!reportAsked || *asked < *reportAsked))
+        reportAsked = asked;
+}
+
+void jshowHandler_t::reportClosed(bool whole)
+{
+    const std::optional<double> asked = std::exchange(reportAsked, std::nullopt);
+    device()->generalReportClosed();
+    if (!whole)
+        return;
     outputsReported = outputsReported || std::exchange(outputsSeen, false);
-    device()->disableQuery(queryGeneral);
+    outputs = std::move(comingOutputs);
+    comingOutputs.clear();
+    device()->disableQuery(queryGeneral, asked);
 }
 
 void jshowHandler_t::decodeBaud(const ::hemisphere::commandMsg_t& msg, msg_list_t& out)

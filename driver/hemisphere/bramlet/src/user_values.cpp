@@ -94,16 +94,10 @@ std::vector<std::string> userValues_t::expireChanges(double now)
 void userValues_t::replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, std::string_view whole,
                              double now)
 {
-    passedOver.clear();
-    const std::optional<double> asked = questions.answered(fields, count, whole, now);
-    if (!asked)
-        return;
-    for (const requests_t::request_t& r : requests.open())
-        if (r.state == requests_t::state_t::sent && *asked < r.msg->sentAt)
-            passedOver[r.id] = true;  // asked again: a setting answered bare stays counted
+    inHandAsked = questions.answered(fields, count, whole, now);
 }
 
-bool userValues_t::answered(queryType_t readBack)
+bool userValues_t::answered(queryType_t readBack, std::optional<double> asked)
 {
     bool askAgain = false;
     for (requests_t::request_t& r : requests.open()) {
@@ -114,8 +108,10 @@ bool userValues_t::answered(queryType_t readBack)
         const bool reads = m.message.empty() ? r.slot == readBack : m.queries.count(readBack) != 0;
         if (!reads)
             continue;
-        if (const auto p = passedOver.find(r.id); p != passedOver.end()) {
-            askAgain = askAgain || p->second;
+        // an answer of a question sent before the request: asked again (a
+        // setting answered bare stays counted)
+        if (asked && *asked < m.sentAt) {
+            askAgain = true;
             continue;
         }
         if (m.message.empty()) {
@@ -233,7 +229,7 @@ void userValues_t::newLink()
     }
     answeredCount = 0;
     questions.clear();
-    passedOver.clear();
+    inHandAsked.reset();
     requests.link_lost();
 }
 

@@ -457,6 +457,62 @@ TEST_F(UserValuesTest, AListIsDecidedOnTheWholeReportNotOnItsFirstLines)
     EXPECT_TRUE(o.notices.empty());
 }
 
+// The general report asked before a list of another port was requested
+// (the query timer asks it again while it is unanswered) shows the lists
+// before the request; its lines close at the first input after them, a
+// stream's, after their own replies. However many such reports come, they
+// decide nothing: the request is the user's once a report asked after the
+// command shows it, and no refusal is told.
+TEST_F(UserValuesTest, TheGeneralReportsOfQuestionsSentBeforeAListDecideNothing)
+{
+    constexpr hd::queryType_t general_report = 3;  // its query: "$JSHOW"
+    for (const unsigned asked_before : {1u, 2u, 3u}) {
+        SCOPED_TRACE(std::to_string(asked_before) + " report(s) asked before the list");
+        ownDevice_t o;
+        o.link();
+        o.feed("$>JSHOW,ASC,GPGSV,1.0,PORTB");
+        o.feed("$PTEST,1");
+        o.d.handleStoreTimer();
+        o.ctl.sent.clear();
+        for (unsigned i = 0; i < asked_before; ++i) {
+            acc::pendingQueries(o.d) = {general_report};
+            o.d.handleQueryTimer();
+        }
+        ASSERT_EQ(std::count(o.ctl.sent.begin(), o.ctl.sent.end(), "$JSHOW\r\n"), asked_before);
+        vh::outputAsciiMsg_t m;
+        m.port = vh::PORT_B;
+        m.blocks.push_back({"GPGGA", 5});
+        o.request(m);
+        // the receiver answers in order: the reports asked before, the
+        // command's acknowledgement, then a report asked after it (the
+        // driver asks again until one decides the request)
+        for (unsigned i = 0; i < asked_before; ++i) {
+            o.feed("$>JSHOW,ASC,GPGSV,1.0,PORTB");
+            o.feed("$PTEST,1");
+        }
+        o.feed("$>");
+        ZQConfig cfg;
+        for (int round = 0; round < 2 + static_cast<int>(asked_before); ++round) {
+            o.d.handleStoreTimer();
+            cfg = ZQConfig();
+            o.d.settings_save(cfg);
+            if (open_requests(cfg) == 0)
+                break;
+            o.d.handleQueryTimer();
+            o.feed("$>JSHOW,ASC,GPGGA,5.0,PORTB");
+            o.feed("$>JSHOW,ASC,GPGSV,1.0,PORTB");
+            o.feed("$PTEST,1");
+        }
+        EXPECT_EQ(open_requests(cfg), 0u) << cfg.serialize();
+        std::set<std::string> ids;
+        for (const char* k : {"output_cfg_port_b_0_id", "output_cfg_port_b_1_id"})
+            ids.insert(stored(cfg, k));
+        EXPECT_EQ(ids, (std::set<std::string>{"GPGGA", "GPGSV"})) << cfg.serialize();
+        EXPECT_TRUE(cfg.has(mark_of("output_cfg_port_b_0_id"))) << cfg.serialize();
+        EXPECT_EQ(o.notices, std::vector<std::string>{});
+    }
+}
+
 // A receiver that reports another value of the user's while nothing of the
 // user's is open or asked (a power cycle) gets the user's values again,
 // once per link, and the device window is told.

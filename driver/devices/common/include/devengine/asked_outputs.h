@@ -91,12 +91,14 @@ public:
 
     // The listing was asked for at `now`.
     void listing_asked(double now) { listing_.asked(now, asks_); }
-    // The input being read is a line of the listing.
-    void listing_line() { listing_.line(); }
+    // The input being read is a line of the listing: true when the
+    // listing was asked for (its close is to come).
+    bool listing_line() { return listing_.line(); }
     // The end of one input, a line of the listing or another.
     void input_end() { listing_.input_end(); }
-    // `f` runs each time a listing closes whole.
-    void on_listing_whole(std::function<void()> f) { listing_.on_whole(std::move(f)); }
+    // `f` runs each time the lines of a listing close, told whether the
+    // listing is whole.
+    void on_listing_close(std::function<void(bool whole)> f) { listing_.on_close(std::move(f)); }
     // At `now`, `period` seconds after the last check: hold the listing
     // once it closed whole, unless an output was asked after it was asked
     // for (it may not show that one yet: asked for again); ask for it when

@@ -30,12 +30,13 @@ public:
     // A new link: nothing asked, nothing coming (the watcher stays).
     void clear()
     {
-        std::function<void()> watcher = std::move(on_whole_);
+        std::function<void(bool)> watcher = std::move(on_close_);
         *this = own_listing_t();
-        on_whole_ = std::move(watcher);
+        on_close_ = std::move(watcher);
     }
-    // `f` runs each time a listing closes whole.
-    void on_whole(std::function<void()> f) { on_whole_ = std::move(f); }
+    // `f` runs each time the lines of a listing close, told whether the
+    // listing is whole.
+    void on_close(std::function<void(bool whole)> f) { on_close_ = std::move(f); }
 
     // A listing was asked for at `now`, after `asks` asks of outputs.
     void asked(double now, unsigned long asks)
@@ -51,12 +52,14 @@ public:
         whole_ = false;
         asked_at_ = now;
     }
-    // The input being read is a line of a listing.
-    void line()
+    // The input being read is a line of a listing: true when a listing
+    // was asked for (its close is to come).
+    bool line()
     {
         line_now_ = true;
         if (open_)
             lines_ = true;
+        return lines_;
     }
     // The end of one input (a frame or a sentence): one that was no line of
     // the listing closes the listing whose lines came before it.
@@ -69,11 +72,10 @@ public:
         if (!lines_)
             return;
         lines_ = false;
-        if (--open_ == 0) {
-            whole_ = true;
-            if (on_whole_)
-                on_whole_();
-        }
+        const bool whole = --open_ == 0;
+        whole_ = whole_ || whole;
+        if (on_close_)
+            on_close_(whole);
     }
 
     // Whether a listing is to be asked for at `now`: none asked (or the
@@ -104,7 +106,7 @@ private:
     bool whole_ = false;
     unsigned long asks_at_ = 0;
     double asked_at_ = 0.0;
-    std::function<void()> on_whole_;
+    std::function<void(bool)> on_close_;
 };
 
 } // namespace devengine

@@ -26,7 +26,10 @@
 // "$JFLASH,DIR"): the lines that follow the first with no other reply
 // between are the same answer, but for a line of a longer question's text
 // ("$JSHOW,CONF", a question of one line that no listing holds), which
-// answers that question. Two listings back to back count as one.
+// answers that question. Two listings back to back count as one. The
+// general report's lines also end at any other input (a stream's line or
+// frame): the driver's own listing closes them (`listingClosed`), and a
+// report after that answers the next question.
 //
 // Most replies answer nothing counted (the stream's own, a receiver's
 // answers to another program): `mayAnswer` tells them before any lookup,
@@ -72,6 +75,13 @@ public:
     using replyFields_t = std::array<std::string_view, replyFields>;
     std::optional<double> answered(const replyFields_t& fields, std::size_t count, std::string_view whole,
                                    double now);
+    // The lines of the listing of question `text` closed: a line of that
+    // text after this starts the answer of the next question.
+    void listingClosed(std::string_view text)
+    {
+        if (listingText == text)
+            listingText.clear();
+    }
     // Whether a reply whose first field is `address` ("$>JTAU") may answer
     // a command counted, told by its command word's lead alone: true of
     // every reply that `mayAnswer` lets through, and looked at before the

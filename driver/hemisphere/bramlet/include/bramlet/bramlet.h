@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,7 +95,17 @@ public:
     // refuses its contents or the command does not fit a port write.
     void pushCommand(const ::hemisphere::msgWriter_t& writer, msg_list_t& out);
     void enableQuery(queryType_t type);
-    void disableQuery(queryType_t type);
+    // `type` was answered by the reply in hand.
+    void disableQuery(queryType_t type) { disableQuery(type, userValues.replyAsked()); }
+    // ... by an answer of the question that went out at `asked` (a listing,
+    // whose lines close after their replies).
+    void disableQuery(queryType_t type, std::optional<double> asked);
+    // When the question the reply in hand answers went out (none: it
+    // answers no question counted).
+    std::optional<double> replyAsked() const { return userValues.replyAsked(); }
+    // The lines of the general report closed (the first input after them
+    // that is no line of them came).
+    void generalReportClosed() { userValues.asks().listingClosed("JSHOW"); }
     bool queryPending(queryType_t type) const { return pendingQueries.count(type) != 0; }
     // A query kept to one ask at a time (devengine/outstanding_asks.h): true
     // when `type` may be sent now, the ask then awaiting its answer; false

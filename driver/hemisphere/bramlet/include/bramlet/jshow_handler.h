@@ -13,6 +13,7 @@
 #include "hemisphere_uimsg/output_config.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,18 +72,26 @@ private:
     unsigned known = 0;
     unsigned elevationMask = 0;
     unsigned maxDiffAge = 0;
-    outputConfig_t outputs;
+    // the lists of the last whole report, and those of the report being
+    // read
+    outputConfig_t outputs, comingOutputs;
     // a whole report with output lines came since init: the stored lists
     // are replaced on save
     bool outputsReported = false;
     bool outputsSeen = false;  // output lines in the report being read
-    // The report's lines come as a burst with no end marker: it is whole
-    // once the first input after them that is no line of it came (the
-    // rule of the driver's own listing, asked_outputs.h, whose close calls
-    // this). Only then is it answered and are its lists the store's: a
-    // report read halfway (a save between its reads) keeps the stored
-    // lists of the ports still to come.
-    void reportWhole();
+    // when the question the report being read answers went out (its lines
+    // are replies of it): a request sent after that is not read back by it
+    std::optional<double> reportAsked;
+    // The report's lines come as a burst with no end marker: they close
+    // at the first input after them that is no line of them (the rule of
+    // the driver's own listing, asked_outputs.h, whose close calls this),
+    // the report whole unless it was asked again while they came. Only a
+    // whole report is answered and are its lists the store's: a report
+    // read halfway (a save between its reads) keeps the stored lists of
+    // the ports still to come. It answers as of its question, not of the
+    // input that closed it.
+    void reportLine();
+    void reportClosed(bool whole);
     std::map<port_t, unsigned> bauds;
     altitudeAidingConfig_t altitude;
 };

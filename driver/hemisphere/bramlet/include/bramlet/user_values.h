@@ -70,6 +70,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -108,11 +109,17 @@ public:
     // requests that went out after the question it answers, it is no
     // read-back.
     void replyCame(const asksOut_t::replyFields_t& fields, std::size_t count, std::string_view whole, double now);
-    void replyDone() { passedOver.clear(); }
-    // The handler of `readBack` took an answer of it. True: an open request
-    // passed it over, and no later question of it is out: the query is to
-    // be asked again.
-    bool answered(queryType_t readBack);
+    void replyDone() { inHandAsked.reset(); }
+    // When the question the reply in hand answers went out (none: it
+    // answers no question counted, or no reply is in hand).
+    std::optional<double> replyAsked() const { return inHandAsked; }
+    // The handler of `readBack` took an answer of it (the reply in hand).
+    // True: an open request passed it over: the query is to be asked
+    // again.
+    bool answered(queryType_t readBack) { return answered(readBack, inHandAsked); }
+    // The same for an answer of the question that went out at `asked`
+    // (one whose lines closed after their reply: a listing).
+    bool answered(queryType_t readBack, std::optional<double> asked);
     bool anyAnswered() const { return answeredCount != 0; }
     // Writes what the handlers of the queries hold over a save.
     using areaSave_t = std::function<void(const std::set<queryType_t>&, ZQConfig&)>;
@@ -205,9 +212,9 @@ private:
     unsigned changeSlot();
     std::size_t answeredCount = 0;
     asksOut_t questions;
-    // the requests the reply in hand is no read-back of: whether the query
-    // is to be asked again for them
-    std::map<std::uint64_t, bool> passedOver;
+    // when the question the reply in hand answers went out: no read-back of
+    // a request sent after it
+    std::optional<double> inHandAsked;
     std::vector<std::string> refused;
     std::set<queryType_t> readBacks;
     devengine::user_settings_t user;
